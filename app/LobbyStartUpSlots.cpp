@@ -34,7 +34,6 @@
 #include "lobby/LobbySocial.h"
 #include "lobby/LobbyStories.h"
 #include "lobby/LobbyTutorial.h"
-#include "lobby/shell/ZuRedDotChecker.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
 #include "story/commands/ZuKestrovaManager.h"
@@ -240,9 +239,6 @@ void SetLobbyRoles() {
     dw::SetRole<dw::LobbyCodex>(std::make_unique<CodexForLobby>());
     dw::SetRole<dw::LobbyBroadcasts>(std::make_unique<BroadcastsForLobby>());
     dw::SetRole<dw::LobbyExpedition>(std::make_unique<ExpeditionForLobby>());
-    // The shop sits below the lobby: its package tab asks the lobby's rule
-    // through the core.
-    dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage = ZuRedDotChecker::IsNeed_Shop_Package;
 }
 
 } // namespace app

@@ -51,7 +51,8 @@
 #include "story/commands/StoryCommandsRegistration.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
-#include "core/Hooks.h"
+#include "core/app/CoreGameTexts.h"
+#include "core/app/Roles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TextAsset.h"
@@ -92,7 +93,7 @@ void ConfigureContentRoot(const std::string& contentRoot) {
 // (one record a line, the key and one text per language, "┃" between), read
 // into one LocalizationData on a persistent object, made again when that
 // object is gone (a new engine). The bundles carry no "LocalizationData"
-// template whose component would hold the records, so the hook reads the
+// template whose component would hold the records, so the role reads the
 // table the bundles do carry. No text asset, no table: the text step's own
 // check then waits.
 constexpr const char* kGameTextAsset = "GameText.strings.bytes";
@@ -113,6 +114,14 @@ LocalizationData* LoadGameTexts() {
     table->count = static_cast<int>(table->rawDataList.size());
     return table.Get();
 }
+
+// The text database's table; the forced lookup of one language's text reads
+// the same table.
+class AppGameTexts final : public dw::CoreGameTexts {
+public:
+    LocalizationData* LoadGameText() override { return LoadGameTexts(); }
+    LocalizationData* LoadTemplate() override { return LoadGameTexts(); }
+};
 
 // --- the desktop key bindings (keys) ---
 // Decided: the base bindings and the player's copy are loaded once at start,
@@ -192,9 +201,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     SetLobbyRoles();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);
-    dw::CoreHooks::Get().loadGameText = LoadGameTexts;
-    // The forced lookup of one language's text reads the same table.
-    dw::CoreHooks::Get().loadTemplate = LoadGameTexts;
+    dw::SetRole<dw::CoreGameTexts>(std::make_unique<AppGameTexts>());
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
     // --- the desktop key bindings (keys) ---
     LoadKeyBindings();

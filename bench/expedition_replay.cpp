@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "tests/expedition/ReplayRows.h"
 #include "tests/expedition/ReplayRun.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void BM_ReplayBattles(benchmark::State& state) {
     state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
     state.counters["frames_per_pass"] = static_cast<double>(replayFrames);
     state.SetItemsProcessed(frames);
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
 }
 BENCHMARK(BM_ReplayBattles)->Unit(benchmark::kMillisecond);
 

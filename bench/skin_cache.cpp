@@ -23,6 +23,7 @@
 #include "platform/lib/Format.h"
 #include "platform/rig/RigModel.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct SkinScene {
         pf::SceneManager::LoadScene(0);
         first = RigTemplate(kFirstSkin);
         second = RigTemplate(kSecondSkin);
-        dw::CoreHooks::Get().loadLive2DTemplate = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadLive2DTemplate = [this](const std::string& name) -> pf::Template* {
             if (name == "L2D_10100") return first;
             if (name == "L2D_10200") return second;
             return nullptr;
@@ -69,7 +70,7 @@ struct SkinScene {
     }
     ~SkinScene() {
         pf::DestroyImmediate(root);
-        dw::CoreHooks::Get().loadLive2DTemplate = nullptr;
+        dwtest::CoreRoles().Resources().loadLive2DTemplate = nullptr;
     }
 
     pf::Engine engine;

@@ -5,10 +5,11 @@
 // one, it calls a role (core/app/Roles.h: dw::CoreTutorial, dw::CoreServer,
 // ... each in its own header beside its callers), or one of the shapes here:
 // - a service slot of dw::CoreHooks: a function that the module implementing
-//   it fills in its registration function (startup fills the resource
-//   manager's clean-up, ...). An empty slot means "that module is not
-//   there": the call is skipped or answers "none", as a missing object
-//   would. A new call is a role method, not a new slot.
+//   it fills in its registration function; the ones left wait for modules
+//   not built yet (the spectator, the tournament, the story engine). An
+//   empty slot means "that module is not there": the call is skipped or
+//   answers "none", as a missing object would. A new call is a role method,
+//   not a new slot.
 // - an interface that an object with a lifetime implements and registers with
 //   the manager that calls it, held in a dw::LiveSlot (core/app/LiveSlot.h)
 //   that reads as none once the object is destroyed (the start screen
@@ -51,8 +52,6 @@ class TokenAcquirer;
 namespace Duskwarden::Model {
 struct BattleOptionParam; // the battle options record (data/records/BattleOptionParam.h)
 } // namespace Duskwarden::Model
-// --- ZuNickCheckManager (lobbyrest) ---
-class RequestDelegateError; // why a REST request failed (net/api/RequestDelegateError.h)
 
 namespace dw {
 
@@ -321,65 +320,12 @@ struct NicknameBuyAnswer {
     std::string message;  // Unavailable: the server's message
 };
 
-// --- ZuNickCheckManager: the nickname rules' answer (lobbyrest) ---
-// What ZuNickCheckManager.IsException answers: the text keys of the message
-// and its title (both none when every rule passed) and the broken rule as a
-// ZuE_NickCheckType value (NONE 0 ... USING_NICK_NAME 8).
-struct NickCheckAnswer {
-    std::optional<std::string> messageKey;
-    std::optional<std::string> titleKey;
-    int type = 0;
-    friend bool operator==(const NickCheckAnswer&, const NickCheckAnswer&) = default;
-};
-
 struct CoreHooks {
-    // --- ZuGameManager: the scene change's clean-up ---
-    // The resource manager's (startup), called in this order.
-    std::function<void()> clearAllPreload;
-    std::function<void()> clearAsyncList;
-    std::function<void()> clearPool;
-    std::function<void()> clearAtlas;
-
-    // --- NicknameChange ---
-    // The signed-in user's nickname (ZuPlayerInfo, data); none before sign-in.
-    std::function<std::optional<std::string>()> signedInNickname;
-
-    // --- LocalizationDB ---
-    // ZuResourceManager.Load of "LocalizationData" with the template
-    // extension (no preload group, registered as preloaded): the template's
-    // LocalizationData component, none when the template or its component is
-    // missing (startup).
-    std::function<LocalizationData*()> loadGameText;
-    // ZuResourceManager.LoadTemplate("LocalizationData"), for
-    // GetTextFromDB_Force (startup).
-    std::function<LocalizationData*()> loadTemplate;
-
-    // --- ZuXml ---
-    // ZuResourceManager.Load of a text asset by its file name (no preload
-    // group, registered as preloaded): the asset's bytes as stored, none when
-    // no bundle holds it (startup).
-    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& fileName)> loadTextAsset;
-
     // --- BackKeyControl ---
     // Spectator.Destroy when a spectator model exists (features_spectator).
     std::function<void()> destroySpectator;
-    // --- ZuUIManager and ZuUIPopupManager ---
-    // The resource manager (startup); each answers none for a missing
-    // template or asset. ZuResourceManager.LoadInstantiate (a new instance
-    // from the object pool), LoadGlobalInstantiate (named after its template,
-    // kept in the global instances), LoadTemplate(name, None) and
-    // Load(fileName, None, true).
-    std::function<pf::SceneObject*(const std::string& templateName)> loadInstantiate;
-    std::function<pf::SceneObject*(const std::string& templateName)> loadGlobalInstantiate;
-    std::function<pf::Template*(const std::string& templateName)> loadTemplateAsset;
-    std::function<pf::Asset*(const std::string& fileName)> loadAsset;
-    // --- SkinRenderer: the rig templates and their preload group (skin) ---
-    // ZuResourceManager.LoadTemplate(name, Live2D): the template, kept in the
-    // Live2D preload group; none when missing. ClearPreload(Live2D), which
-    // every renderer's cache release shares (startup).
-    std::function<pf::Template*(const std::string& templateName)> loadLive2DTemplate;
-    std::function<void()> clearLive2DPreload;
 
+    // --- ZuUIManager ---
     // The tournament screen's tab (ZuTournamentManager, features_events):
     // IsEnd, summary.IsParticipated(), summary.IsParticipated(stage),
     // IsDropOutForPrevStage. Empty: no tournament (IsEnd true, no entry).
@@ -390,181 +336,6 @@ struct CoreHooks {
     // The back key is ignored while ZuKestrovaManager.p_isInitialized
     // (story_commands) is true.
     std::function<bool()> storyIsInitialized;
-
-    // --- GoodsTexts and GoodsResource: the goods pictures ---
-    // The resource manager (startup). IsExistResource: the asset registry
-    // holds an asset of exactly that name (callers append ".png").
-    // LoadTexture: the texture of the name without its extension plus ".png",
-    // the placeholder "rainbow.png" when it is missing, none for an empty name
-    // or an asset that is no texture; kept in the preload list when asked.
-    // LoadTexture2D: the same when it is a 2D texture. Empty: no resources.
-    std::function<bool(const std::string& name)> isExistResource;
-    std::function<pf::Texture*(const std::string& name, bool setPreload)> loadTexture;
-    std::function<pf::Texture2D*(const std::string& name, bool setPreload)> loadTexture2D;
-
-    // --- ZuProductConfig: the shop products' atlases ---
-    // ZuResourceManager.LoadAtlas (startup): the atlas of a ZuE_ATLAS_TYPE
-    // value name (an unrecognised name gives Common's, "None" none), or none
-    // when it does not load. Empty: no atlases.
-    std::function<pf::ui::Atlas*(const std::string& atlasName)> loadAtlas;
-
-    // --- ZuSoundManager and its players ---
-    // The class code (characterNum) of the character row that owns the skin
-    // (CharacterDB.FindClassDataBySkinType(skinCode, false)), else of the row
-    // whose character code is skinCode (CharacterDB.Find); none when neither
-    // exists (data).
-    // ZuPvE_MasteryTypeExtension.GetBossSkinCode: the boss skin of the
-    // expedition unit row of that class and grade, 0 without a row
-    // (expedition_session); empty: 0.
-    std::function<int(int unitClass, int unitGrade)> bossSkinCode;
-
-    // --- ZuSocialManager ---
-    // Decided: the acquirer is the login kit's pf::kits::TokenAcquirer (core
-    // links the kits), made by startup's AuthTokenAcquirer.Create, so the
-    // core drives IsAuthenticated and FetchToken itself and only the choice
-    // of acquirer lives above it. None: no acquirer for that provider.
-    std::function<std::shared_ptr<pf::kits::TokenAcquirer>(int authProvider)> createTokenAcquirer;
-
-    // --- ZuPlayerInfo: the login-time lobby checks ---
-    // ZuUIL_Lobby.UpdateEventPopup: the lobby screen shows its pending event
-    // popups (lobby).
-    std::function<void()> lobbyUpdateEventPopup;
-
-    // --- ZuUIScene ---
-    // The resource manager (startup) drops the preloads a screen leaves
-    // behind: those of the kinds Live2D and Texture.
-    std::function<void()> clearScreenPreloads;
-
-    // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
-    // The currency is a PurchaseMethod number of the data model (data).
-    // PurchaseMethodExtension.GetSpriteName: the currency's icon sprite;
-    // empty for a method without one.
-    std::function<std::string(int purchaseMethod)> currencySpriteName;
-    // PurchaseMethodExtension.GetAlertText: the looked-up shortage text.
-    std::function<std::string(int purchaseMethod)> currencyShortageText;
-    // ZuPlayerInfo.IsEnoughCurrency: the player holds at least the price.
-    std::function<bool(int purchaseMethod, int price)> isEnoughCurrency;
-
-    // --- PopupBuilder: the purchase popups' button (PopupBuilders.h) ---
-    // PurchaseMethodExtension.GetPopupStyle of a PurchaseMethod number as a
-    // PopupButtonStyle number (data).
-    std::function<int(int purchaseMethod)> currencyPopupStyle;
-
-    // --- LobbyGoodsCard, ProductRenderer, ProfileButton ---
-    // GoodsTexts.GetName and GoodsExtension.ResourceMeta of the goods (data);
-    // none: the card shows no name and no picture.
-    std::function<std::optional<GoodsCardArt>(const GoodsCardGoods& goods)> goodsCardArt;
-    // ZuPlayerInfo.p_characterSkins of the signed-in player (data); empty
-    // without a player.
-    std::function<std::vector<GoodsCardSkin>()> signedInCharacterSkins;
-    // ZuInvenManager.GetInvenGoods(type, subType) holds an entry (data).
-    std::function<bool(int goodsType, const std::string& subType)> inventoryHoldsGoods;
-    // ZuProductConfig's picture of a ProductName number (data): as goodsCardArt.
-    std::function<std::optional<GoodsCardArt>(int productName)> productArt;
-    // CharacterDB.GetSkinTexture(skinCode, false) and
-    // GetDefaultProfileSprite(characterClass) (data).
-    std::function<pf::Texture*(int skinCode)> characterSkinTexture;
-    std::function<pf::Texture*(int characterClass)> characterProfileTexture;
-    // ResearchLevelDB.GetLevelIconName(level) (data).
-    std::function<std::string(int level)> researchLevelIconName;
-    // --- The lobby's small views (ui/lobbykit) ---
-    // Leagues are League values (MOUSE5 1 .. DRAGON1 50). Empty slots answer
-    // none, "" or false.
-    // The active skin (activeCharacterSkinType) of ZuPlayerInfo.enterCharacter;
-    // none without a signed-in player or entered character (data).
-    std::function<std::optional<int>()> enteredCharacterSkin;
-    // The signed-in player's league; none before sign-in (data).
-    std::function<std::optional<int>()> playerLeague;
-    // The name and description texts of the player's activated potential
-    // skill; none without one (data).
-    std::function<std::optional<std::pair<std::string, std::string>>()> activatedPotentialSkillTexts;
-    // NormalMatchingModeExt.GetModeDesc and GetLeagueDesc of a
-    // NormalMatchingMode value: localized texts, empty for other values (lobby).
-    std::function<std::string(int normalMatchingMode)> normalModeDesc;
-    std::function<std::string(int normalMatchingMode)> normalLeagueDesc;
-    // ZuPlayerInfo.IsAssigningLeague: the player is in placement (data).
-    std::function<bool()> playerIsAssigningLeague;
-    // The player's count of carnivore placement games
-    // (ZuPlayerInfo.p_carnivorousTenPlay; data).
-    std::function<int()> carnivorePlacementGames;
-    // What the league button shows of a league: LeagueExtension.GetIconName,
-    // LeagueData.GetLevelMarkSprite() and its localized name; none without a
-    // table row (data).
-    std::function<std::optional<LeagueShown>(int league)> leagueShown;
-    // LeagueDB.GetPointFromServer (data).
-    std::function<int(bool isCarnivorousLeague, int serverPoint)> leaguePointFromServer;
-    // The running league promotion (ZuPlayerInfo.p_upgradeLeagueInfo) with
-    // the points the next promotion league needs; none when none runs (data).
-    std::function<std::optional<LeaguePromotionShown>()> leaguePromotion;
-    // WeaponTypeExtension.GetIconName of a ZuE_WEAPON_TYPE value (data).
-    std::function<std::string(int weaponType)> weaponIconName;
-    // VeteranGradeExtension.GetName of the grade of the mastery rank the
-    // weapon type reaches at that familiarity (BattleDB; data).
-    std::function<std::string(int weaponType, float familiarity)> masteryGradeName;
-    // --- ZuProductManager: the shop's product state (features_shop) ---
-    // IsExistPromotion: a promotion exists for the product id.
-    // The sale price of the product table's row of that id under its
-    // promotion (GetPromotion(id).getSalePrice(row)); none without a
-    // promotion or without the row.
-    // IsActiveLive2D: the player owns a skin of that skin type whose animated
-    // version is switched on.
-    // Empty: no promotions, no animated skins.
-    std::function<bool(const std::string& productId)> isExistPromotion;
-    std::function<std::optional<int>(const std::string& productId)> promotionSalePrice;
-    std::function<bool(int skinType)> isActiveLive2D;
-
-    // --- NicknameChange: the paid nickname change (features_shop) ---
-    // The product of ProductName.NICKNAME_CHANGE: ZuProductConfig's product
-    // id and sprite, the product table's row. None without the id or the row.
-    std::function<std::optional<NicknameChangeProduct>()> nicknameChangeProduct;
-    // The gem balance of the signed-in user; none before sign-in.
-    std::function<std::optional<std::int64_t>()> signedInGems;
-    // UserApi.checkExistNickName, decoded with ApiRequestHandler.Process, as
-    // a routine the caller awaits on its own component: it calls back once
-    // (the standard error handling has already run for every answer but
-    // Free) and then ends; abandoned with its host, it releases the request
-    // without calling back.
-    std::function<pf::Routine(std::string name, std::function<void(NicknameCheckAnswer)>)> checkExistNickName;
-    // UserApi.modifyShopNickName through RequestDelegate: on success the
-    // signed-in user's nickname is the reply's and the player's values are
-    // refreshed before the answer.
-    std::function<void(const std::string& name, std::function<void(const NicknameBuyAnswer&)>)>
-        modifyShopNickName;
-    // --- ZuUIL_Dna_Icon: a signature's picture and colours (data) ---
-    // A character is its ZuE_CharacterClass number, a signature kind its
-    // ZuE_SignatureType number.
-    // CharacterDB.GetDefaultEventStateTexture: the default event-state
-    // picture of the character's default skin; none when unknown.
-    std::function<pf::Texture*(int characterClass)> signatureCharacterTexture;
-    // ZuSignatureTypeExtension.GetColor(type, alpha): the kind's colour, the
-    // alpha above 0 replacing the colour's.
-    std::function<pf::Color(int signatureType, float alpha)> signatureTypeColor;
-    // ZuEnum.TryGetValueAllCase of both names (as given, title case, upper
-    // case): the two numbers, 0 for a name that is no value.
-    std::function<std::pair<int, int>(std::string_view characterText, std::string_view signatureText)>
-        signatureNamesToValues;
-
-    // --- ZuNickCheckManager: the nickname checker outside the lobby (lobbyrest) ---
-    // For the tutorial's nickname screen and the friend search, which cannot
-    // link the lobby.
-    // ZuNickCheckManager.IsException(hopeNick, checkSwearWord): the rules in
-    // their order, the banned-word rule only when asked for; a null name is
-    // std::nullopt. No side effects (lobby).
-    std::function<NickCheckAnswer(std::optional<std::string_view> hopeNick, bool checkSwearWord)>
-        zuNickCheckManagerIsException;
-    // ZuNickCheckManager.CheckNicknameProgress(inputText, callback,
-    // errorCallback): the server's duplicate check, run on the persistent
-    // host so that it outlives the calling screen. `callback` runs when the
-    // server accepts the name, `errorCallback` with the unchanged error and
-    // the name when it does not; either may be empty (lobby).
-    std::function<void(const std::string& inputText, std::function<void()> callback,
-                       std::function<void(const RequestDelegateError& error, const std::string& inputText)>
-                           errorCallback)>
-        zuNickCheckManagerCheckNicknameProgress;
-    // --- the shop's package dot (lobbywidgets) ---
-    // ZuRedDotChecker.IsNeed_Shop_Package (lobby): a new package or a
-    // promotion the player has not seen yet. Empty: no dot.
-    std::function<bool()> zuRedDotCheckerIsNeedShopPackage;
 
     static CoreHooks& Get();
 };

@@ -45,12 +45,6 @@
 
 namespace {
 
-// The signed-in user; none before the login or without a player state.
-ZuPlayerInfo::User* SignedInUser() {
-    ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    return player ? player->p_user().get() : nullptr;
-}
-
 // --- CharacterDB: the default starting set of a class ---
 // The weapon of the class's leading mastery (Eva's first melee weapon in the
 // starting-set order) and the chest armour, from the starting items of the
@@ -182,66 +176,6 @@ void RegisterProductTable() {
 void RegisterData() {
     // The running battle the battle records read (battle).
     dw::ExpectRole<dw::DataBattleSession>("dw::DataBattleSession");
-    dw::CoreHooks& core = dw::CoreHooks::Get();
-    core.signedInNickname = []() -> std::optional<std::string> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return std::nullopt;
-        return user->nickname;
-    };
-    // --- LobbyGoodsCard and ProductRenderer: the player's skins and goods, the pictures ---
-    core.signedInCharacterSkins = [] {
-        std::vector<dw::GoodsCardSkin> skins;
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->p_characterSkins) return skins;
-        for (const auto& skin : *player->p_characterSkins)
-            skins.push_back({skin.characterSkinType, skin.owned, skin.activeLive2D, skin.enableDtm});
-        return skins;
-    };
-    core.inventoryHoldsGoods = [](int goodsType, const std::string& subType) {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player && player->p_invenManager &&
-               player->p_invenManager->GetInvenGoods(static_cast<Duskwarden::Model::GoodsType>(goodsType), subType);
-    };
-    core.characterSkinTexture = [](int skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); };
-    core.characterProfileTexture = [](int characterClass) -> pf::Texture* {
-        const auto characters = GameDB::character();
-        return characters ? characters->GetDefaultProfileSprite(characterClass) : nullptr;
-    };
-    core.researchLevelIconName = [](int level) { return ResearchLevelDB::GetLevelIconName(level); };
-    core.goodsCardArt = [](const dw::GoodsCardGoods& card) -> std::optional<dw::GoodsCardArt> {
-        const Duskwarden::Model::Goods goods(static_cast<Duskwarden::Model::GoodsType>(card.goodsType), card.subType,
-                                             card.amount);
-        const auto meta = GoodsExtension::ResourceMeta(goods);
-        if (!meta) return std::nullopt;
-        dw::GoodsCardArt art;
-        art.name = GoodsTexts::GetName(goods);
-        art.artResourceType = static_cast<int>(meta->GetArtResourceType());
-        if (meta->GetArtResourceType() == Duskwarden::Model::ArtResourceType::Texture) {
-            art.texture = meta->GetTexture();
-        } else {
-            art.atlasName = meta->GetAtlas();
-            art.spriteName = meta->GetSprite();
-        }
-        if (const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(meta.get()))
-            art.thumbTexture = thumbnail->GetThumTexture();
-        return art;
-    };
-    core.productArt = [](int productName) -> std::optional<dw::GoodsCardArt> {
-        const auto name = static_cast<Duskwarden::Model::ProductName>(productName);
-        using Duskwarden::Model::ZuProductConfig;
-        const ZuProductConfig::ProductMeta& meta = ZuProductConfig::MetaFind(name);
-        if (&meta == &ZuProductConfig::NULL_META()) return std::nullopt;
-        dw::GoodsCardArt art;
-        art.name = ZuProductConfig::GetLocalizationName(name);
-        art.artResourceType = static_cast<int>(meta.artResourceType);
-        if (meta.artResourceType == Duskwarden::Model::ArtResourceType::Texture) {
-            art.texture = ZuProductConfig::GetTexture(name);
-        } else {
-            art.atlasName = ZuProductConfig::GetAtlasName(name);
-            art.spriteName = ZuProductConfig::GetSpriteName(name);
-        }
-        return art;
-    };
 
     // --- ZuPlayerInfo: the research draws' event tabs ---
     dw::SetRole<dw::TechnologyDrawEvents>(std::make_unique<PlayerDrawEvents>());
@@ -250,8 +184,9 @@ void RegisterData() {
     dw::SetRole<dw::NetGameTables>(std::make_unique<DataNetTables>());
     dw::SetRole<dw::NetSessionData>(std::make_unique<DataNetSession>());
     dw::SetRole<dw::NetPlayerRecords>(std::make_unique<DataNetRecords>());
-    // --- the core's role: the signed-in player, the network manager's checks, the tables it reads ---
+    // --- the core's roles: the signed-in player, the network manager's checks, the tables it reads ---
     dw::SetRole<dw::CorePlayerData>(std::make_unique<DataCorePlayer>());
+    dw::SetRole<dw::CoreGameTables>(std::make_unique<DataCoreTables>());
 
     // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
     dw::OwnedGoodsHooks::Get().findInvenGoods =
@@ -279,26 +214,6 @@ void RegisterData() {
             box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
     };
     inven.playEquipSound = [] { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP); };
-
-    // --- ZuUIG_MessageBox_Input_Purchase: the price box's currency ---
-    using Duskwarden::Model::PurchaseMethod;
-    using Duskwarden::Model::PurchaseMethodExtension;
-    core.currencySpriteName = [](int method) {
-        return PurchaseMethodExtension::GetSpriteName(static_cast<PurchaseMethod>(method));
-    };
-    core.currencyShortageText = [](int method) {
-        return PurchaseMethodExtension::GetAlertText(static_cast<PurchaseMethod>(method));
-    };
-    // No player state: nothing is held.
-    core.isEnoughCurrency = [](int method, int price) {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player && player->IsEnoughCurrency(static_cast<PurchaseMethod>(method), price);
-    };
-
-    // --- PopupBuilder: the purchase popups' button style ---
-    core.currencyPopupStyle = [](int method) {
-        return static_cast<int>(PurchaseMethodExtension::GetPopupStyle(static_cast<PurchaseMethod>(method)));
-    };
 
     // --- PerkDB ---
     // No perk table yet (before the game-data load): no row.
@@ -403,96 +318,5 @@ void RegisterData() {
         const QuestData* row = quests ? quests->Find(questId) : nullptr;
         if (!row) return std::nullopt;
         return row->questTarget;
-    };
-
-    // --- ZuUIL_Dna_Icon: a signature's picture, colours and names ---
-    using ZuScript::GameDB::ZuE_SignatureType;
-    // No character table yet: no picture.
-    core.signatureCharacterTexture = [](int characterClass) -> pf::Texture* {
-        const CharacterDB* characters = GameDB::character();
-        return characters ? characters->GetDefaultEventStateTexture(characterClass) : nullptr;
-    };
-    core.signatureTypeColor = [](int signatureType, float alpha) {
-        return ZuScript::GameDB::ZuSignatureTypeExtension::GetColor(static_cast<ZuE_SignatureType>(signatureType),
-                                                                    alpha);
-    };
-    core.signatureNamesToValues = [](std::string_view characterText, std::string_view signatureText) {
-        Duskwarden::Model::ZuE_CharacterClass characterClass{};
-        ZuE_SignatureType signatureType{};
-        ZuEnum::TryGetValueAllCase(characterText, characterClass);
-        ZuEnum::TryGetValueAllCase(signatureText, signatureType);
-        return std::pair<int, int>(static_cast<int>(characterClass), static_cast<int>(signatureType));
-    };
-
-    // --- The lobby's small views: the player's entered skin, league, placement and
-    // potential skill, and the league and mastery rows they show ---
-    // Without a signed-in player or a table each answers none, 0 or "". The
-    // texts of the normal-match modes (normalModeDesc, normalLeagueDesc) are
-    // the lobby's, not the data model's.
-    using Duskwarden::Model::League;
-    core.enteredCharacterSkin = []() -> std::optional<int> {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!SignedInUser() || !player->p_enterCharacter) return std::nullopt;
-        return player->p_enterCharacter->activeCharacterSkinType;
-    };
-    core.playerLeague = []() -> std::optional<int> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user) return std::nullopt;
-        return static_cast<int>(user->league);
-    };
-    core.activatedPotentialSkillTexts = []() -> std::optional<std::pair<std::string, std::string>> {
-        const ZuPlayerInfo::User* user = SignedInUser();
-        const SkillData* row = user ? Duskwarden::Model::GetActivatedPotentialSkillData(*user) : nullptr;
-        if (!row) return std::nullopt;
-        return std::pair{row->GetName(false), row->GetDesc(false)};
-    };
-    core.playerIsAssigningLeague = [] {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player && player->IsAssigningLeague();
-    };
-    core.carnivorePlacementGames = [] {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        return player ? player->p_carnivorousTenPlay : 0;
-    };
-    // The placement icon is League NONE's, which has no row of its own: its
-    // row reads as an empty one (no level mark, "????").
-    core.leagueShown = [](int league) -> std::optional<dw::LeagueShown> {
-        const LeagueDB* leagues = GameDB::league();
-        const LeagueData* row = leagues ? leagues->Find(static_cast<League>(league)) : nullptr;
-        static const LeagueData noLeague;
-        if (!row && league == static_cast<int>(League::NONE)) row = &noLeague;
-        if (!row) return std::nullopt;
-        return dw::LeagueShown{Duskwarden::Model::LeagueExtension::GetIconName(static_cast<League>(league)),
-                               row->GetLevelMarkSprite(), row->name()};
-    };
-    core.leaguePointFromServer = [](bool isCarnivorousLeague, int serverPoint) {
-        const LeagueDB* leagues = GameDB::league();
-        return leagues ? leagues->GetPointFromServer(isCarnivorousLeague, serverPoint) : serverPoint;
-    };
-    // The next promotion league is the one after the player's own; 0 points
-    // without its row.
-    core.leaguePromotion = []() -> std::optional<dw::LeaguePromotionShown> {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        const ZuPlayerInfo::User* user = SignedInUser();
-        if (!user || !player->p_upgradeLeagueInfo) return std::nullopt;
-        const LeagueDB* leagues = GameDB::league();
-        const LeagueData* next =
-            leagues ? leagues->Find(Duskwarden::Model::LeagueExtension::NextPromotionLeague(user->league)) : nullptr;
-        return dw::LeaguePromotionShown{player->p_upgradeLeagueInfo->getTotalGainPoint,
-                                        next ? next->p_needUpgradePoint() : 0};
-    };
-    core.weaponIconName = [](int weaponType) {
-        return Duskwarden::Model::WeaponTypeExtension::GetIconName(
-            static_cast<Duskwarden::Model::ZuE_WEAPON_TYPE>(weaponType));
-    };
-    // No battle table: the empty rank's grade, as a familiarity no row reaches.
-    core.masteryGradeName = [](int weaponType, float familiarity) {
-        const BattleDB* battle = GameDB::battle();
-        const VeteranGrade grade =
-            battle ? battle->GetMasteryRankDataByWeaponType(static_cast<Duskwarden::Model::ZuE_WEAPON_TYPE>(weaponType),
-                                                            familiarity)
-                         .grade
-                   : VeteranGrade::NONE;
-        return VeteranGradeExtension::GetName(grade);
     };
 }

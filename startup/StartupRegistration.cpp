@@ -1,11 +1,12 @@
 #include "startup/StartupRegistration.h"
 
-#include "core/Hooks.h"
 #include "core/story/ScriptAsset.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/TypeRegistry.h"
+#include "core/app/CoreResources.h"
+#include "core/app/CoreTokenAcquirers.h"
 #include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "net/api/NetStartScene.h"
@@ -78,11 +79,67 @@ public:
     }
 };
 
+// The resource manager as the modules below start-up load and clear through
+// it.
+class StartupCoreResources : public dw::CoreResources {
+public:
+    void ClearAllPreload() override { ZuResourceManager::Instance().ClearAllPrelad(); }
+    void ClearAsyncList() override { ZuResourceManager::Instance().ClearAsyncList(); }
+    void ClearPool() override { ZuResourceManager::Instance().ClearPool(); }
+    void ClearAtlas() override { ZuResourceManager::Instance().ClearAtlas(); }
+    void ClearScreenPreloads() override {
+        ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D);
+        ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Texture);
+    }
+    // ZuXml and the sound banks: the XML tables and banks are text assets of
+    // the bundles.
+    std::optional<std::vector<std::uint8_t>> LoadTextAsset(const std::string& fileName) override {
+        auto* text = dynamic_cast<pf::TextAsset*>(
+            ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true));
+        if (!text) return std::nullopt;
+        return text->Bytes();
+    }
+    pf::SceneObject* LoadInstantiate(const std::string& name) override {
+        return ZuResourceManager::Instance().LoadInstantiate(name);
+    }
+    pf::SceneObject* LoadGlobalInstantiate(const std::string& name) override {
+        return ZuResourceManager::Instance().LoadGlobalInstantiate(name);
+    }
+    pf::Template* LoadTemplate(const std::string& name) override {
+        return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::None);
+    }
+    pf::Asset* LoadAsset(const std::string& fileName) override {
+        return ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true);
+    }
+    pf::Template* LoadLive2DTemplate(const std::string& name) override {
+        return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::Live2D);
+    }
+    void ClearLive2DPreload() override { ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D); }
+    bool IsExistResource(const std::string& name) override {
+        return ZuResourceManager::Instance().IsExistResource(name);
+    }
+    pf::Texture* LoadTexture(const std::string& name, bool setPreload) override {
+        return ZuResourceManager::Instance().LoadTexture(name, setPreload);
+    }
+    pf::Texture2D* LoadTexture2D(const std::string& name, bool setPreload) override {
+        return ZuResourceManager::Instance().LoadTexture2D(name, setPreload);
+    }
+    pf::ui::Atlas* LoadAtlas(const std::string& atlasName) override {
+        return ZuResourceManager::Instance().LoadAtlas(atlasName);
+    }
+};
+
+// The login providers' token sources as the account link makes them.
+class StartupTokenAcquirers : public dw::CoreTokenAcquirers {
+public:
+    std::shared_ptr<pf::kits::TokenAcquirer> Create(int provider) override {
+        return AuthTokenAcquirer::Create(static_cast<Duskwarden::Model::AuthProvider>(provider));
+    }
+};
+
 } // namespace
 
 void RegisterStartup() {
-    dw::CoreHooks& core = dw::CoreHooks::Get();
-
     // --- ZuUIS_StartSceneUI and its steps ---
     // The start scene's builder (StartSceneBuild.h) adds each step's
     // component by the class name of ZuUIS_StartSceneUI::kFullQueue: a step
@@ -136,18 +193,8 @@ void RegisterStartup() {
     pf::RegisterTemplate(ZuUIS_TransferAccount::ObjectName, &ZuUIS_TransferAccount::BuildTemplate,
                          pf::TemplateRoot::UI);
 
-    // --- ZuResourceManager: the scene change's clean-up, text assets ---
-    core.clearAllPreload = [] { ZuResourceManager::Instance().ClearAllPrelad(); };
-    core.clearAsyncList = [] { ZuResourceManager::Instance().ClearAsyncList(); };
-    core.clearPool = [] { ZuResourceManager::Instance().ClearPool(); };
-    core.clearAtlas = [] { ZuResourceManager::Instance().ClearAtlas(); };
-    // ZuXml: the XML tables are text assets of the bundles.
-    core.loadTextAsset = [](const std::string& fileName) -> std::optional<std::vector<std::uint8_t>> {
-        auto* text =
-            dynamic_cast<pf::TextAsset*>(ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true));
-        if (!text) return std::nullopt;
-        return text->Bytes();
-    };
+    // --- ZuResourceManager: what the modules below load and clear through it ---
+    dw::SetRole<dw::CoreResources>(std::make_unique<StartupCoreResources>());
 
     // --- ZuResourceManager: templates and story scripts read from bundles ---
     // The object trees of templates are built in code and registered with the
@@ -164,45 +211,8 @@ void RegisterStartup() {
             return ScriptAsset::Create(name, std::string(bytes.begin(), bytes.end()));
         });
 
-    // --- ZuUIManager and ZuUIPopupManager: instances of the UI templates ---
-    core.loadInstantiate = [](const std::string& name) { return ZuResourceManager::Instance().LoadInstantiate(name); };
-    core.loadGlobalInstantiate = [](const std::string& name) {
-        return ZuResourceManager::Instance().LoadGlobalInstantiate(name);
-    };
-    core.loadTemplateAsset = [](const std::string& name) {
-        return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::None);
-    };
-    // --- SkinRenderer: the rig templates and their preload group (skin) ---
-    core.loadLive2DTemplate = [](const std::string& name) {
-        return ZuResourceManager::Instance().LoadTemplate(name, ZuE_PRELOAD_TYPE::Live2D);
-    };
-    core.clearLive2DPreload = [] { ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D); };
-    core.loadAsset = [](const std::string& fileName) {
-        return ZuResourceManager::Instance().Load(fileName, ZuE_PRELOAD_TYPE::None, true);
-    };
-
     // --- ZuSocialManager: the login provider's token source ---
-    core.createTokenAcquirer = [](int provider) -> std::shared_ptr<pf::kits::TokenAcquirer> {
-        return AuthTokenAcquirer::Create(static_cast<Duskwarden::Model::AuthProvider>(provider));
-    };
-
-    // --- GoodsTexts and GoodsResource: the goods pictures ---
-    core.isExistResource = [](const std::string& name) { return ZuResourceManager::Instance().IsExistResource(name); };
-    core.loadTexture = [](const std::string& name, bool setPreload) {
-        return ZuResourceManager::Instance().LoadTexture(name, setPreload);
-    };
-    core.loadTexture2D = [](const std::string& name, bool setPreload) {
-        return ZuResourceManager::Instance().LoadTexture2D(name, setPreload);
-    };
-
-    // --- ZuProductConfig: the shop products' atlases ---
-    core.loadAtlas = [](const std::string& atlasName) { return ZuResourceManager::Instance().LoadAtlas(atlasName); };
-
-    // --- ZuUIScene: a closing screen's preloads ---
-    core.clearScreenPreloads = [] {
-        ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Live2D);
-        ZuResourceManager::Instance().ClearPreload(ZuE_PRELOAD_TYPE::Texture);
-    };
+    dw::SetRole<dw::CoreTokenAcquirers>(std::make_unique<StartupTokenAcquirers>());
 
     // --- ZuUIS_Step_Login and the MobTech boxes ---
     pf::TypeRegistry::Register<ZuUIS_Step_Login, ZuUIS_StepBase>("ZuUIS_Step_Login");

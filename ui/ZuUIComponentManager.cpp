@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuAttributeManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Instantiate.h"
@@ -84,8 +86,8 @@ bool ZuUIComponentManager::OnBack() {
 
 pf::SceneObject* ZuUIComponentManager::AttatchObject(pf::SceneObject* parent, const std::string& templateName,
                                                      bool resetTransform) {
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    pf::Template* source = load ? load(templateName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Template* source = resources ? resources->LoadTemplate(templateName) : nullptr;
     if (!parent) {
         ZuLogger::LogError("Parent object is null.");
         return nullptr;
@@ -126,8 +128,8 @@ pf::SceneObject* ZuUIComponentManager::AttatchObject(pf::SceneObject* parent, pf
 
 pf::SceneObject* ZuUIComponentManager::AttatchChild(pf::Transform* parent, const std::string& templateName,
                                                     bool resetTransform) {
-    const auto& load = dw::CoreHooks::Get().loadInstantiate;
-    pf::SceneObject* copy = load ? load(templateName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::SceneObject* copy = resources ? resources->LoadInstantiate(templateName) : nullptr;
     if (!copy) return nullptr;
     if (AttatchChild(parent, copy->transform(), resetTransform)) copy->SetName(templateName);
     return copy;

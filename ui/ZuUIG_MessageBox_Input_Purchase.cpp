@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -33,8 +36,8 @@ void ZuUIG_MessageBox_Input_Purchase::_ShowMessage(const ZuMessageBoxInfo& reque
     const auto& info = static_cast<const ZuMessageBoxInfo_Input_Purchase&>(request);
     if (pf::ui::Label* message = _lblMessage.Get()) message->SetText(info.message);
     if (pf::ui::Sprite* icon = _sprIcon.Get()) {
-        const auto& spriteName = dw::CoreHooks::Get().currencySpriteName;
-        icon->SetSpriteName(spriteName ? spriteName(info.purchaseMethod) : std::string());
+        auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+        icon->SetSpriteName(gameTables ? gameTables->CurrencySpriteName(info.purchaseMethod) : std::string());
     }
     SetButtonText(_goOK.Get(), std::to_string(info.price));
     ResetInput(info.keyboardType);
@@ -46,13 +49,14 @@ void ZuUIG_MessageBox_Input_Purchase::_ShowMessage(const ZuMessageBoxInfo& reque
 void ZuUIG_MessageBox_Input_Purchase::_OnClick_OK() {
     const auto info = std::dynamic_pointer_cast<const ZuMessageBoxInfo_Input_Purchase>(_current);
     if (!info) return;
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (hooks.isEnoughCurrency && hooks.isEnoughCurrency(info->purchaseMethod, info->price)) {
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    if (playerData && playerData->IsEnoughCurrency(info->purchaseMethod, info->price)) {
         ZuUIG_MessageBox_Input::_OnClick_OK();
         return;
     }
     Close();
-    const std::string shortage = hooks.currencyShortageText ? hooks.currencyShortageText(info->purchaseMethod) : "";
+    const std::string shortage = gameTables ? gameTables->CurrencyShortageText(info->purchaseMethod) : "";
     auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
     if (!box) return;
     box->ShowCustomMessage(shortage, LocalizationDB::Dynamic("알림"), LocalizationDB::Dynamic("구매하기"),

@@ -4,10 +4,10 @@
 // button.
 //
 // - Showing: the message; the currency's icon "Sprite_Icon" inside "BTN_OK"
-//   (CoreHooks::currencySpriteName); the price in decimal digits on OK's
+//   (dw::CoreGameTables::CurrencySpriteName); the price in decimal digits on OK's
 //   label; the input emptied with the request's keyboard type; the close
 //   button by the back-key rule.
-// - OK: when the player holds the price (CoreHooks::isEnoughCurrency) it acts
+// - OK: when the player holds the price (dw::CorePlayerData::IsEnoughCurrency) it acts
 //   as the input box's OK, the name check included. Otherwise this box closes
 //   and the global message box asks, as a CUSTOM OK_CANCEL box, the currency's
 //   shortage text with the looked-up "알림", "구매하기" and "취소"; OK there

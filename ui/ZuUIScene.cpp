@@ -1,6 +1,8 @@
 #include "ui/ZuUIScene.h"
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/EnumTable.h"
@@ -32,7 +34,7 @@ void ZuUIScene::ChangeScene(ZuE_UI_PART iPrevPartType, ZuE_UI_PART iPartType) {
 void ZuUIScene::CloseScene() {
     AllHide();
     AllClose();
-    if (const auto& clear = dw::CoreHooks::Get().clearScreenPreloads) clear();
+    if (auto* resources = dw::RoleOf<dw::CoreResources>()) resources->ClearScreenPreloads();
     _CloseScene();
 }
 

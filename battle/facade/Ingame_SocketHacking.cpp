@@ -20,6 +20,8 @@
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/GlobalConfig.h"
@@ -143,8 +145,8 @@ void Ingame_Socket::ShowPassCodeEnter() {
     winAwaitsPassCode_ = false;
 
     pf::SceneObject* parent = hooks.hackObjectParent ? hooks.hackObjectParent() : nullptr;
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    const pf::Template* source = load ? load(PassCodeSceneTemplate) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    const pf::Template* source = resources ? resources->LoadTemplate(PassCodeSceneTemplate) : nullptr;
     if (!parent || !source) {
         // Without its scene the entry can never be reached: the match goes on.
         ZuLogger::LogError(std::string("[Ingame_Socket.ShowPassCodeEnter] no ") +

@@ -4,6 +4,8 @@
 
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/sound/SoundEnums.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/Korean.h"
@@ -90,8 +92,8 @@ void ActionLogObject::Init() {
     }
     if (pf::Transform* sprite = transform()->Find("Macro/Sprite")) {
         emoji_ = pf::Ref<pf::ui::Sprite>(sprite->gameObject()->GetComponent<pf::ui::Sprite>());
-        const auto& load = dw::CoreHooks::Get().loadAtlas;
-        if (emoji_.Get() && load) emoji_.Get()->SetAtlas(load(kEmoticonAtlas));
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        if (emoji_.Get() && resources) emoji_.Get()->SetAtlas(resources->LoadAtlas(kEmoticonAtlas));
     }
 }
 

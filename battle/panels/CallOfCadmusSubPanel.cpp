@@ -10,6 +10,8 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -117,9 +119,9 @@ void CallOfCadmusSubPanelItem::SetItemData(const SkillData* useSkillData, int mo
     if (skillIconSprite) {
         const SkillData* skill = child->skillData();
         if (skill) {
-            const auto& load = dw::CoreHooks::Get().loadAtlas;
+            auto* resources = dw::RoleOf<dw::CoreResources>();
             const ZuE_ATLAS_TYPE atlas = ZuE_ATLAS_TYPE::StatusIcons;
-            skillIconSprite->SetAtlas(load ? load(PfEnumTable(atlas).ToString(atlas)) : nullptr);
+            skillIconSprite->SetAtlas(resources ? resources->LoadAtlas(PfEnumTable(atlas).ToString(atlas)) : nullptr);
             skillIconSprite->SetSpriteName(skill->GetIconSprite());
             if (skillInfoLabel) skillInfoLabel->SetText(skill->GetDescAdd(false));
         }

@@ -7,7 +7,9 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -88,8 +90,8 @@ void ChatLog::Init(pf::ui::Panel* clip) {
     icon_ = pf::Ref<pf::ui::Sprite>(gameObject()->GetComponent<pf::ui::Sprite>());
     emoji_ = pf::Ref<pf::ui::Sprite>(ComponentAt<pf::ui::Sprite>(*transform(), "Macro/Sprite"));
     alpha_ = pf::Ref<pf::ui::TweenAlpha>(gameObject()->GetComponent<pf::ui::TweenAlpha>());
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    if (emoji_.Get() && load) emoji_.Get()->SetAtlas(load(kEmoticonAtlas));
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (emoji_.Get() && resources) emoji_.Get()->SetAtlas(resources->LoadAtlas(kEmoticonAtlas));
 }
 
 void ChatLog::SetLog(const std::string& message) {

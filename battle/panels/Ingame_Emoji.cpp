@@ -6,6 +6,8 @@
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/BackKeyStatus.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
@@ -31,7 +33,7 @@ constexpr const char* kComeOnMark = "Comeon";
 void EmojiProperty::Init(const std::string& emojiName) {
     pf::ui::Sprite* picture = sprite.Get();
     if (!picture) return;
-    if (const auto& load = dw::CoreHooks::Get().loadAtlas) picture->SetAtlas(load(kEmoticonAtlas));
+    if (auto* resources = dw::RoleOf<dw::CoreResources>()) picture->SetAtlas(resources->LoadAtlas(kEmoticonAtlas));
     picture->SetSpriteName(pf::Format("{0}_{1}", type, emojiName));
 }
 

@@ -19,6 +19,8 @@
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -360,8 +362,8 @@ void Ingame_MiniMap::_OnCreate() {
     SetOption(Options::Closable);
     CurrentFieldStatus.clear();
     SkillObjects.clear();
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    skillObj = load ? load(kIconTemplate) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    skillObj = resources ? resources->LoadTemplate(kIconTemplate) : nullptr;
     desc = Part<MiniMapDesc>(gameObject(), "MiniMapDesc");
     if (Ingame* session = Ingame::inst()) {
         hub_ = session->eventManager;

@@ -8,6 +8,8 @@
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyPanel.h"
 #include "core/app/BackKeyControl.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuAttributeManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
@@ -97,8 +99,8 @@ ZuBattleUI* ZuBattleUIService::GetUI(const WidgetClass& widgetClass) {
         ZuLogger::LogError("Available Anchor Type");
         return nullptr;
     }
-    const auto& load = dw::CoreHooks::Get().loadInstantiate;
-    pf::SceneObject* made = load ? load(marker->templates()) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::SceneObject* made = resources ? resources->LoadInstantiate(marker->templates()) : nullptr;
     if (!made) {
         ZuLogger::LogError("[ZuBattleUIService.GetUI] the template " + marker->templates() + " is missing");
         return nullptr;

@@ -6,7 +6,7 @@
 //
 // GetUI<T> gives the one widget of class T, made on first use: the class's
 // marker gives template, anchor and groups; the template is instantiated
-// through the resource manager (CoreHooks::loadInstantiate), hidden, put
+// through the resource manager (dw::CoreResources::LoadInstantiate), hidden, put
 // under the anchor's root keeping its local placement; the T on its root is
 // taken (added, with a warning, when the template has none) and its Init
 // runs once. An empty template name, an anchor without root, a missing

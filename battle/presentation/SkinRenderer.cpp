@@ -12,7 +12,9 @@
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
@@ -309,8 +311,8 @@ bool SkinRenderer::BuildLive2D(int code) {
                            text + " shows its texture");
         return false;
     }
-    const auto& load = dw::CoreHooks::Get().loadLive2DTemplate;
-    const pf::Template* source = load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    const pf::Template* source = resources ? resources->LoadLive2DTemplate(name) : nullptr;
     if (!source) {
         ZuLogger::LogError("[SkinRenderer.SetLive2DSkin] no rig template " + name + " of skin " + text +
                            ", its texture is shown");
@@ -382,7 +384,7 @@ void SkinRenderer::DeleteLive2D() {
     _spineController = {};
     _spineMeshRenderer = {};
     animator = {};
-    if (const auto& clear = dw::CoreHooks::Get().clearLive2DPreload) clear();
+    if (auto* resources = dw::RoleOf<dw::CoreResources>()) resources->ClearLive2DPreload();
     pf::Resources::UnloadUnusedAssets();
 }
 

@@ -18,9 +18,10 @@
 //   basic panel's give-up popup.
 // The handlers and the panel closer are the private steps below; what they
 // act on registers itself (RegisterTarget, SetPopup, SetScenarioSkip) and
-// the calls into the session, the socket, the spectator and the tutorial go
-// through dw::CoreHooks (core/Hooks.h). Anything not registered or not
-// filled is skipped, as a missing panel would be.
+// the calls into the session, the socket and the tutorial go through their
+// roles, the spectator's through its dw::CoreHooks slot (core/Hooks.h).
+// Anything not registered, played or filled is skipped, as a missing panel
+// would be.
 //
 // Decided:
 // - The registrations outlive this component and scene changes (a panel may

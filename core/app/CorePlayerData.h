@@ -1,7 +1,8 @@
 #pragma once
 // What the data model (data) is to the core: the signed-in player and the
-// network manager's checks of its state, and the tables the core reads (the
-// outward links, the character codes the texts and sounds name, the draws'
+// network manager's checks of its state, what the lobby kit's views and the
+// price box show of that player, and the tables the core reads (the outward
+// links, the character codes the texts and sounds name, the draws'
 // schedule). Without a player nobody is signed in, no table has a row and a
 // request answers none at once.
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Hooks.h"
 
@@ -40,6 +43,29 @@ public:
     // isPossible, or none after an error; without a signed-in user it sends
     // nothing and answers none at once.
     virtual void CheckModeEnterable(int playMode, std::function<void(std::optional<bool> isPossible)> answer) = 0;
+    // --- what the lobby kit's views and the price box show of the signed-in player ---
+    // Each answers none, empty, 0 or false without a signed-in player.
+    // p_characterSkins.
+    virtual std::vector<GoodsCardSkin> CharacterSkins() const = 0;
+    // ZuInvenManager.GetInvenGoods(type, subType) holds an entry.
+    virtual bool InventoryHoldsGoods(int goodsType, const std::string& subType) const = 0;
+    // The active skin (activeCharacterSkinType) of p_enterCharacter.
+    virtual std::optional<int> EnteredCharacterSkin() const = 0;
+    // The player's League value.
+    virtual std::optional<int> PlayerLeague() const = 0;
+    // IsAssigningLeague: the player is in placement.
+    virtual bool IsAssigningLeague() const = 0;
+    // The count of carnivore placement games (p_carnivorousTenPlay).
+    virtual int CarnivorePlacementGames() const = 0;
+    // The running league promotion (p_upgradeLeagueInfo) with the points the
+    // next promotion league needs; none when none runs.
+    virtual std::optional<LeaguePromotionShown> LeaguePromotion() const = 0;
+    // The name and description texts of the activated potential skill; none
+    // without one.
+    virtual std::optional<std::pair<std::string, std::string>> ActivatedPotentialSkillTexts() const = 0;
+    // IsEnoughCurrency: the player holds at least the price of that
+    // PurchaseMethod number.
+    virtual bool IsEnoughCurrency(int purchaseMethod, int price) const = 0;
     // --- the tables ---
     // A link table over the server's name -> address map (UrlDB).
     virtual std::shared_ptr<IUrlTable> MakeUrlTable(const std::map<std::string, std::string>& urls) = 0;

@@ -3,8 +3,15 @@
 #include "core/app/BackKeyControl.h"
 #include "core/app/CoreBattleSession.h"
 #include "core/app/CoreBattleSockets.h"
+#include "core/app/CoreExpedition.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/CoreGameTexts.h"
+#include "core/app/CoreLobby.h"
 #include "core/app/CorePlayerData.h"
+#include "core/app/CoreResources.h"
 #include "core/app/CoreServer.h"
+#include "core/app/CoreShop.h"
+#include "core/app/CoreTokenAcquirers.h"
 #include "core/app/CoreTutorial.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGlobalObject.h"
@@ -22,8 +29,15 @@ void RegisterCore() {
     // The modules above that the core's managers call up into.
     dw::ExpectRole<dw::CoreBattleSession>("dw::CoreBattleSession");
     dw::ExpectRole<dw::CoreBattleSockets>("dw::CoreBattleSockets");
+    dw::ExpectRole<dw::CoreExpedition>("dw::CoreExpedition");
+    dw::ExpectRole<dw::CoreGameTables>("dw::CoreGameTables");
+    dw::ExpectRole<dw::CoreGameTexts>("dw::CoreGameTexts");
+    dw::ExpectRole<dw::CoreLobby>("dw::CoreLobby");
     dw::ExpectRole<dw::CorePlayerData>("dw::CorePlayerData");
+    dw::ExpectRole<dw::CoreResources>("dw::CoreResources");
     dw::ExpectRole<dw::CoreServer>("dw::CoreServer");
+    dw::ExpectRole<dw::CoreShop>("dw::CoreShop");
+    dw::ExpectRole<dw::CoreTokenAcquirers>("dw::CoreTokenAcquirers");
     dw::ExpectRole<dw::CoreTutorial>("dw::CoreTutorial");
     pf::TypeRegistry::Register<ZuGlobalObject>("ZuGlobalObject");
     pf::TypeRegistry::Register<ZuFirebase>("ZuFirebase");

@@ -6,6 +6,7 @@
 #include "core/app/CoreBattleSession.h"
 #include "core/app/CoreBattleSockets.h"
 #include "core/app/CorePlayerData.h"
+#include "core/app/CoreResources.h"
 #include "core/app/CoreServer.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGlobalObject.h"
@@ -113,11 +114,12 @@ void ZuGameManager::Execute(ZuE_GAMESCENE_TYPE target) {
     ZuUIManager& ui = ZuUIManager::Instance();
     ui.CloseUI();
 
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (hooks.clearAllPreload) hooks.clearAllPreload();
-    if (hooks.clearAsyncList) hooks.clearAsyncList();
-    if (hooks.clearPool) hooks.clearPool();
-    if (hooks.clearAtlas) hooks.clearAtlas();
+    if (auto* resources = dw::RoleOf<dw::CoreResources>()) {
+        resources->ClearAllPreload();
+        resources->ClearAsyncList();
+        resources->ClearPool();
+        resources->ClearAtlas();
+    }
 
     ZuNetworkManager& network = ZuNetworkManager::Instance();
     network.p_teamRoomUserList().clear();

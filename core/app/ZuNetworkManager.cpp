@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
 #include "core/app/CoreServer.h"
 #include "core/app/CorePlayerData.h"
@@ -83,10 +84,10 @@ pf::Component* ZuNetworkManager::CreateMatchingSocketComponent() {
 }
 
 pf::Component* ZuNetworkManager::CreateSocketComponent(const std::string& name) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    auto* resources = dw::RoleOf<dw::CoreResources>();
     auto* sockets = dw::RoleOf<dw::CoreBattleSockets>();
     if (sockets) sockets->DestroyBattleSocket(0.0f);
-    pf::Template* source = hooks.loadTemplateAsset ? hooks.loadTemplateAsset("Ingame_Socket") : nullptr;
+    pf::Template* source = resources ? resources->LoadTemplate("Ingame_Socket") : nullptr;
     if (!source) {
         ZuLogger::LogError("[ZuNetworkManager.CreateSocket] no template Ingame_Socket");
         return nullptr;

@@ -11,8 +11,9 @@
 //
 // What it needs of the modules above the core (the requests, the player's
 // potential skills and the skill table, the sockets, the battle options) are
-// the service slots of dw::CoreHooks under "ZuNetworkManager"; an empty slot
-// answers as a failed request or as "none". Message boxes are the UI
+// roles (dw::CoreServer, dw::CorePlayerData, dw::CoreBattleSockets, the
+// socket's template through dw::CoreResources); without a player a request
+// answers as a failed one or as "none". Message boxes are the UI
 // manager's global message box (p_messageBox), the loading overlay its
 // p_loading.
 //

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreTokenAcquirers.h"
 #include "core/app/Roles.h"
 #include "core/app/CoreServer.h"
 #include "core/app/CorePlayerData.h"
@@ -35,8 +36,8 @@ constexpr int CodeEnd = 9999;
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
 std::shared_ptr<pf::kits::TokenAcquirer> CreateAcquirer(AuthProvider provider) {
-    const auto& create = dw::CoreHooks::Get().createTokenAcquirer;
-    return create ? create(static_cast<int>(provider)) : nullptr;
+    auto* acquirers = dw::RoleOf<dw::CoreTokenAcquirers>();
+    return acquirers ? acquirers->Create(static_cast<int>(provider)) : nullptr;
 }
 
 std::int64_t SignedInUserNum() {

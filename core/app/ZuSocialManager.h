@@ -14,8 +14,8 @@
 // - While a link runs, touch is blocked with the loading overlay and new
 //   attempts are refused. The overlay's own 10 s time-out does not end that.
 //
-// The acquirers, the signed-in player's provider and the two requests are
-// the service slots of dw::CoreHooks under "ZuSocialManager"; the per-frame
+// The acquirers (dw::CoreTokenAcquirers), the signed-in player's provider
+// (dw::CorePlayerData) and the two requests (dw::CoreServer) are roles; the per-frame
 // waits run as routines on the persistent host (ZuGlobalObject).
 //
 // Decided: a failed log-in request is sent again after 1 s, at most

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuAttributeManager.h"
 #include "core/app/ZuGlobalObject.h"
 #include "core/config/ZuUserConfig.h"
@@ -63,9 +65,9 @@ namespace {
 
 // The bytes of a text asset of the bundles, none when no bundle holds it.
 std::optional<std::vector<std::uint8_t>> LoadTextAsset(const std::string& fileName) {
-    const auto& load = dw::CoreHooks::Get().loadTextAsset;
-    if (!load) return std::nullopt;
-    return load(fileName);
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (!resources) return std::nullopt;
+    return resources->LoadTextAsset(fileName);
 }
 
 constexpr pf::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};

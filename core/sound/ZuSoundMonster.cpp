@@ -1,6 +1,8 @@
 #include "core/sound/ZuSoundMonster.h"
 
 #include "core/Hooks.h"
+#include "core/app/CoreExpedition.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnumText.h"
 #include "core/sound/ZuSoundManager.h"
@@ -68,9 +70,9 @@ void ZuSoundMonster::PlayMonsterVoice(const std::string& monsterVoice, ZuE_MONST
 void ZuSoundMonster::PlayMonsterVoice(dw::UnitClass monsterType, ZuE_CHARACTER_SITUATION situation, bool isEffect) {
     int code = 0;
     if (dw::IsBossMonster(monsterType)) {
-        const auto& bossSkin = dw::CoreHooks::Get().bossSkinCode;
+        auto* expedition = dw::RoleOf<dw::CoreExpedition>();
         constexpr int kGradeCommon = 201;
-        const int skin = bossSkin ? bossSkin(static_cast<int>(monsterType), kGradeCommon) : 0;
+        const int skin = expedition ? expedition->BossSkinCode(static_cast<int>(monsterType), kGradeCommon) : 0;
         if (soundManager) soundManager->PlayVoice(ZuE_VOICE_TYPE::ENEMY, skin, situation, {}, false);
     } else if (dw::TryGetDummyMonster(monsterType, code)) {
         PlayDummyMonsterVoice(code, GetMonsterSituation(situation), _monster);

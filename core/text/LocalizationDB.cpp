@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTexts.h"
 #include "core/app/Roles.h"
 #include "core/app/CorePlayerData.h"
 #include "core/log/ZuLogger.h"
@@ -196,8 +197,8 @@ void LocalizationDB::LoadDB(SupportLanguage forLanguage, const std::vector<Local
 }
 
 void LocalizationDB::GameTextLoad() {
-    const auto& load = dw::CoreHooks::Get().loadGameText;
-    LocalizationData* data = load ? load() : nullptr;
+    auto* gameTexts = dw::RoleOf<dw::CoreGameTexts>();
+    LocalizationData* data = gameTexts ? gameTexts->LoadGameText() : nullptr;
     if (!data) {
         ZuLogger::LogError("[LocalizationDB.GameTextLoad] LocalizationData is missing");
         return;
@@ -333,8 +334,8 @@ std::string LocalizationDB::FindKey(std::string_view fragment) {
 }
 
 std::string LocalizationDB::GetTextFromDB_Force(SupportLanguage forLanguage, std::string_view key) {
-    const auto& load = dw::CoreHooks::Get().loadTemplate;
-    LocalizationData* data = load ? load() : nullptr;
+    auto* gameTexts = dw::RoleOf<dw::CoreGameTexts>();
+    LocalizationData* data = gameTexts ? gameTexts->LoadTemplate() : nullptr;
     if (!data) return {};
     for (const auto& record : data->rawDataList) {
         if (record.key != key) continue;

@@ -21,8 +21,9 @@
 // - DiscoverText of a character the table does not know formats with an
 //   empty code text.
 // - The resource manager and the character table live above the core; the
-//   modules that own them fill the core's hooks (loadGameText, loadTemplate,
-//   characterCode in core/Hooks.h; tests install fakes).
+//   modules that own them play the core's roles (dw::CoreGameTexts'
+//   LoadGameText and LoadTemplate, dw::CorePlayerData::CharacterCode; tests
+//   set doubles).
 #include <array>
 #include <cstdint>
 #include <functional>

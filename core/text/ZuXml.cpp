@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/Exceptions.h"
@@ -23,8 +25,9 @@ bool ZuXml::Load(const std::string& strFileName, bool bLoadResMgr) {
     doc.emplace();
     try {
         if (bLoadResMgr) {
-            const auto& load = dw::CoreHooks::Get().loadTextAsset;
-            std::optional<std::vector<std::uint8_t>> bytes = load ? load(strFileName) : std::nullopt;
+            auto* resources = dw::RoleOf<dw::CoreResources>();
+            std::optional<std::vector<std::uint8_t>> bytes = resources ? resources->LoadTextAsset(strFileName)
+                                                                       : std::nullopt;
             if (!bytes) throw pf::FileNotFoundException("The text asset " + strFileName + " is not in the bundles.");
             doc->Load(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         } else {

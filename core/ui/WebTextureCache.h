@@ -4,8 +4,8 @@
 // every downloaded image stays in memory for the rest of the run.
 //
 // Decided:
-// - The HTTP exchange is the network library's (CoreHooks::openWebFileRequest,
-//   filled by net): this component only looks at it once a frame.
+// - The HTTP exchange is the network library's (dw::CoreServer::OpenWebFileRequest,
+//   played by net): this component only looks at it once a frame.
 // - A download that does not end OK, and one whose body does not decode as a
 //   PNG or JPEG image, hands over an empty record and logs one error line
 //   naming the address and the outcome; the file it may have written at the

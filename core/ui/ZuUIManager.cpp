@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/CoreResources.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
@@ -354,9 +355,10 @@ dw::IUIGlobal* ZuUIManager::LoadUIGlobal(ZuE_UI_SCENE type) {
 }
 
 pf::SceneObject* ZuUIManager::InstantiateScreen(const std::string& templateName, bool isGlobal) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    const auto& instantiate = isGlobal ? hooks.loadGlobalInstantiate : hooks.loadInstantiate;
-    pf::SceneObject* object = instantiate ? instantiate(templateName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::SceneObject* object = nullptr;
+    if (resources)
+        object = isGlobal ? resources->LoadGlobalInstantiate(templateName) : resources->LoadInstantiate(templateName);
     if (!object) return nullptr;
     Place(object, isGlobal ? goUIGlobal_.Get() : goUIRoot_.Get());
     RefreshUIAnchor(object, isGlobal);
@@ -405,8 +407,8 @@ void ZuUIManager::CreateSceneUI() {
     CreateGlobalUI();
     registries_->scenes.clear();
     if (!goUIRoot_) {
-        const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-        if (pf::Template* rootTemplate = load ? load("UI_Root") : nullptr) {
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        if (pf::Template* rootTemplate = resources ? resources->LoadTemplate("UI_Root") : nullptr) {
             if (pf::SceneObject* root = pf::Instantiate(rootTemplate)) {
                 root->SetName("UI_Root");
                 goUIRoot_ = root;
@@ -426,8 +428,8 @@ void ZuUIManager::CreateSceneUI() {
 
 void ZuUIManager::CreateGlobalUI() {
     if (!InStartScene() && !goUIGlobal_) {
-        const auto& load = dw::CoreHooks::Get().loadGlobalInstantiate;
-        if (pf::SceneObject* global = load ? load("UI_Global") : nullptr) {
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        if (pf::SceneObject* global = resources ? resources->LoadGlobalInstantiate("UI_Global") : nullptr) {
             global->SetName("UI_Global");
             pf::DontDestroyOnLoad(global);
             goUIGlobal_ = global;

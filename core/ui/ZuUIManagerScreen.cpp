@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -27,8 +29,8 @@ constexpr float kPadAspect = 1.4f;
 const char kFallbackTexture[] = "UI_Mark.png";
 
 pf::Asset* LoadAsset(const std::string& fileName) {
-    const auto& load = dw::CoreHooks::Get().loadAsset;
-    return load ? load(fileName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadAsset(fileName) : nullptr;
 }
 
 // ceil(value * 10) / 10, the ceiling taken in double precision.
@@ -223,8 +225,8 @@ pf::SceneObject* ZuUIManager::SetSceneObjectActive(pf::SceneObject* root, std::s
 }
 
 pf::SceneObject* ZuUIManager::CreateUI(pf::SceneObject* parent, const std::string& templateName) {
-    const auto& instantiate = dw::CoreHooks::Get().loadInstantiate;
-    pf::SceneObject* object = instantiate ? instantiate(templateName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::SceneObject* object = resources ? resources->LoadInstantiate(templateName) : nullptr;
     if (!object) return nullptr;
     object->SetName(templateName);
     object->transform()->SetParent(parent ? parent->transform() : nullptr, false);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneObject.h"
@@ -32,8 +34,8 @@ dw::IUIPopup* ZuUIPopupManager::GetPopupUI(ZuE_UIPopup_Type type, std::string_vi
 }
 
 dw::IUIPopup* ZuUIPopupManager::LoadPoppuUI(std::string_view prefName) {
-    const auto& instantiate = dw::CoreHooks::Get().loadInstantiate;
-    pf::SceneObject* object = instantiate ? instantiate(std::string(prefName)) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::SceneObject* object = resources ? resources->LoadInstantiate(std::string(prefName)) : nullptr;
     if (!object) return nullptr;
     pf::SceneObject* root = ZuUIManager::Instance().p_goUIRoot();
     object->transform()->SetParent(root ? root->transform() : nullptr, false);

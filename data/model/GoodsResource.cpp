@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "data/model/GoodsCatalog.h"
 #include "platform/engine/Texture.h"
@@ -177,13 +179,13 @@ std::shared_ptr<const GoodsResource> Fill(GoodsType type, const GoodsResource& p
 } // namespace
 
 pf::Texture* GoodsResource::Placeholder() {
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    return load ? load("rainbow", true) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture("rainbow", true) : nullptr;
 }
 
 pf::Texture* GoodsResource::LoadTexture2D(const std::string& name) {
-    const auto& load = dw::CoreHooks::Get().loadTexture2D;
-    pf::Texture* loaded = load ? load(name, true) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Texture* loaded = resources ? resources->LoadTexture2D(name, true) : nullptr;
     return loaded ? loaded : Placeholder();
 }
 
@@ -192,8 +194,8 @@ pf::Texture* GoodsResource::GetTexture(std::string_view) const {
         ZuLogger::LogError("This goods is not texture type.");
         return Placeholder();
     }
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    pf::Texture* loaded = load ? load(Name(), true) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Texture* loaded = resources ? resources->LoadTexture(Name(), true) : nullptr;
     return loaded ? loaded : Placeholder();
 }
 
@@ -291,8 +293,9 @@ pf::Texture* ZuThumbnailGoodsResource::GetTexture(std::string_view newType) cons
     } else {
         candidate = std::string(newType) + Name();
     }
-    const auto& exists = dw::CoreHooks::Get().isExistResource;
-    if (!candidate.empty() && exists && exists(candidate + ".png")) return LoadTexture2D(candidate);
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (!candidate.empty() && resources && resources->IsExistResource(candidate + ".png"))
+        return LoadTexture2D(candidate);
     if (!texture) return Placeholder();
     return LoadTexture2D(*texture);
 }

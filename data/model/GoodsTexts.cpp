@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/AssetType.h"
@@ -336,8 +338,8 @@ std::string GoodsTexts::GetAssetTextureName(const Goods& goods) {
 }
 
 pf::Texture* GoodsTexts::GetAssetTexture(const Goods& goods) {
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    return load ? load(GetAssetTextureName(goods), true) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture(GetAssetTextureName(goods), true) : nullptr;
 }
 
 std::string GoodsTexts::GetSignatureName(const std::string& characterClass, const std::string& signatureType) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Hooks.h"
+#include "core/app/CoreLobby.h"
 #include "core/app/Roles.h"
 #include "core/app/CoreTutorial.h"
 #include "core/app/EngineReset.h"
@@ -143,8 +144,7 @@ void ZuPlayerInfo::CheckDormancyRP() {
 void ZuPlayerInfo::CheckLobbyEventPopup() {
     if (!isFirstLobby) return;
     if (ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Lobby) {
-        const auto& update = dw::CoreHooks::Get().lobbyUpdateEventPopup;
-        if (update) update();
+        if (auto* lobby = dw::RoleOf<dw::CoreLobby>()) lobby->UpdateEventPopup();
     }
     LobbyInEvnetFinish();
 }

@@ -1,6 +1,8 @@
 #include "data/records/ZuSignatureTypeExtension.h"
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 
 namespace ZuScript::GameDB {
@@ -70,8 +72,8 @@ pf::Color ZuSignatureTypeExtension::GetEffectColor(ZuE_SignatureType type, float
 pf::Texture2D* ZuSignatureTypeExtension::GetFrameTexture(ZuE_SignatureType type) {
     const std::string prefix = GetPrefixType(type);
     const std::string name = prefix == "M" ? "rainbow" : "Type_" + prefix;
-    const auto& load = dw::CoreHooks::Get().loadTexture2D;
-    return load ? load(name, true) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture2D(name, true) : nullptr;
 }
 
 } // namespace ZuScript::GameDB

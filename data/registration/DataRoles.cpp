@@ -4,11 +4,23 @@
 
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
+#include "data/model/BattleEnums.h"
+#include "data/model/GoodsCatalog.h"
+#include "data/model/GoodsResource.h"
+#include "data/model/GoodsTexts.h"
+#include "data/model/ItemTypeExtension.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/records/MatchingUser.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/PlayModeExtension.h"
+#include "data/records/PurchaseMethod.h"
+#include "data/records/ZuEnum.h"
+#include "data/records/ZuSignatureTypeExtension.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
+#include "data/tables/ResearchLevelDB.h"
 #include "data/tables/UrlDB.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -248,4 +260,189 @@ std::optional<int> DataCorePlayer::CharacterNumOfSkin(int skinCode) const {
 bool DataCorePlayer::RouletteOnSchedule(int rouletteType) const {
     const ProductDB* table = GameDB::product();
     return table && table->CheckSchedule(static_cast<Duskwarden::Model::ZuE_ROULETTE_TYPE>(rouletteType));
+}
+
+// --- what the lobby kit's views and the price box show of the signed-in player ---
+
+std::vector<dw::GoodsCardSkin> DataCorePlayer::CharacterSkins() const {
+    std::vector<dw::GoodsCardSkin> skins;
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    if (!player || !player->p_characterSkins) return skins;
+    for (const auto& skin : *player->p_characterSkins)
+        skins.push_back({skin.characterSkinType, skin.owned, skin.activeLive2D, skin.enableDtm});
+    return skins;
+}
+
+bool DataCorePlayer::InventoryHoldsGoods(int goodsType, const std::string& subType) const {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player && player->p_invenManager &&
+           player->p_invenManager->GetInvenGoods(static_cast<Duskwarden::Model::GoodsType>(goodsType), subType);
+}
+
+std::optional<int> DataCorePlayer::EnteredCharacterSkin() const {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    if (!NetRolesSignedInUser() || !player->p_enterCharacter) return std::nullopt;
+    return player->p_enterCharacter->activeCharacterSkinType;
+}
+
+std::optional<int> DataCorePlayer::PlayerLeague() const {
+    const ZuPlayerInfo::User* user = NetRolesSignedInUser();
+    if (!user) return std::nullopt;
+    return static_cast<int>(user->league);
+}
+
+bool DataCorePlayer::IsAssigningLeague() const {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player && player->IsAssigningLeague();
+}
+
+int DataCorePlayer::CarnivorePlacementGames() const {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player ? player->p_carnivorousTenPlay : 0;
+}
+
+// The next promotion league is the one after the player's own; 0 points
+// without its row.
+std::optional<dw::LeaguePromotionShown> DataCorePlayer::LeaguePromotion() const {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const ZuPlayerInfo::User* user = NetRolesSignedInUser();
+    if (!user || !player->p_upgradeLeagueInfo) return std::nullopt;
+    const LeagueDB* leagues = GameDB::league();
+    const LeagueData* next = leagues
+                                 ? leagues->Find(Duskwarden::Model::LeagueExtension::NextPromotionLeague(user->league))
+                                 : nullptr;
+    return dw::LeaguePromotionShown{player->p_upgradeLeagueInfo->getTotalGainPoint,
+                                    next ? next->p_needUpgradePoint() : 0};
+}
+
+std::optional<std::pair<std::string, std::string>> DataCorePlayer::ActivatedPotentialSkillTexts() const {
+    const ZuPlayerInfo::User* user = NetRolesSignedInUser();
+    const SkillData* row = user ? Duskwarden::Model::GetActivatedPotentialSkillData(*user) : nullptr;
+    if (!row) return std::nullopt;
+    return std::pair{row->GetName(false), row->GetDesc(false)};
+}
+
+// No player state: nothing is held.
+bool DataCorePlayer::IsEnoughCurrency(int method, int price) const {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    return player && player->IsEnoughCurrency(static_cast<Duskwarden::Model::PurchaseMethod>(method), price);
+}
+
+// --- the tables the lobby kit's views, the price box and the signature icon show ---
+
+std::optional<dw::GoodsCardArt> DataCoreTables::GoodsArt(const dw::GoodsCardGoods& card) const {
+    const Duskwarden::Model::Goods goods(static_cast<Duskwarden::Model::GoodsType>(card.goodsType), card.subType,
+                                         card.amount);
+    const auto meta = GoodsExtension::ResourceMeta(goods);
+    if (!meta) return std::nullopt;
+    dw::GoodsCardArt art;
+    art.name = GoodsTexts::GetName(goods);
+    art.artResourceType = static_cast<int>(meta->GetArtResourceType());
+    if (meta->GetArtResourceType() == Duskwarden::Model::ArtResourceType::Texture) {
+        art.texture = meta->GetTexture();
+    } else {
+        art.atlasName = meta->GetAtlas();
+        art.spriteName = meta->GetSprite();
+    }
+    if (const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(meta.get()))
+        art.thumbTexture = thumbnail->GetThumTexture();
+    return art;
+}
+
+std::optional<dw::GoodsCardArt> DataCoreTables::ProductArt(int productName) const {
+    const auto name = static_cast<Duskwarden::Model::ProductName>(productName);
+    using Duskwarden::Model::ZuProductConfig;
+    const ZuProductConfig::ProductMeta& meta = ZuProductConfig::MetaFind(name);
+    if (&meta == &ZuProductConfig::NULL_META()) return std::nullopt;
+    dw::GoodsCardArt art;
+    art.name = ZuProductConfig::GetLocalizationName(name);
+    art.artResourceType = static_cast<int>(meta.artResourceType);
+    if (meta.artResourceType == Duskwarden::Model::ArtResourceType::Texture) {
+        art.texture = ZuProductConfig::GetTexture(name);
+    } else {
+        art.atlasName = ZuProductConfig::GetAtlasName(name);
+        art.spriteName = ZuProductConfig::GetSpriteName(name);
+    }
+    return art;
+}
+
+pf::Texture* DataCoreTables::CharacterSkinTexture(int skinCode) const {
+    return CharacterDB::GetSkinTexture(skinCode, false);
+}
+
+pf::Texture* DataCoreTables::CharacterProfileTexture(int characterClass) const {
+    const auto characters = GameDB::character();
+    return characters ? characters->GetDefaultProfileSprite(characterClass) : nullptr;
+}
+
+std::string DataCoreTables::ResearchLevelIconName(int level) const { return ResearchLevelDB::GetLevelIconName(level); }
+
+// The placement icon is League NONE's, which has no row of its own: its
+// row reads as an empty one (no level mark, "????").
+std::optional<dw::LeagueShown> DataCoreTables::ShownLeague(int league) const {
+    const LeagueDB* leagues = GameDB::league();
+    const LeagueData* row = leagues ? leagues->Find(static_cast<Duskwarden::Model::League>(league)) : nullptr;
+    static const LeagueData noLeague;
+    if (!row && league == static_cast<int>(Duskwarden::Model::League::NONE)) row = &noLeague;
+    if (!row) return std::nullopt;
+    return dw::LeagueShown{
+        Duskwarden::Model::LeagueExtension::GetIconName(static_cast<Duskwarden::Model::League>(league)),
+        row->GetLevelMarkSprite(), row->name()};
+}
+
+int DataCoreTables::LeaguePointFromServer(bool isCarnivorousLeague, int serverPoint) const {
+    const LeagueDB* leagues = GameDB::league();
+    return leagues ? leagues->GetPointFromServer(isCarnivorousLeague, serverPoint) : serverPoint;
+}
+
+std::string DataCoreTables::WeaponIconName(int weaponType) const {
+    return Duskwarden::Model::WeaponTypeExtension::GetIconName(
+        static_cast<Duskwarden::Model::ZuE_WEAPON_TYPE>(weaponType));
+}
+
+// No battle table: the empty rank's grade, as a familiarity no row reaches.
+std::string DataCoreTables::MasteryGradeName(int weaponType, float familiarity) const {
+    const BattleDB* battle = GameDB::battle();
+    const VeteranGrade grade = battle
+                                   ? battle
+                                         ->GetMasteryRankDataByWeaponType(
+                                             static_cast<Duskwarden::Model::ZuE_WEAPON_TYPE>(weaponType), familiarity)
+                                         .grade
+                                   : VeteranGrade::NONE;
+    return VeteranGradeExtension::GetName(grade);
+}
+
+std::string DataCoreTables::CurrencySpriteName(int method) const {
+    return Duskwarden::Model::PurchaseMethodExtension::GetSpriteName(
+        static_cast<Duskwarden::Model::PurchaseMethod>(method));
+}
+
+std::string DataCoreTables::CurrencyShortageText(int method) const {
+    return Duskwarden::Model::PurchaseMethodExtension::GetAlertText(
+        static_cast<Duskwarden::Model::PurchaseMethod>(method));
+}
+
+int DataCoreTables::CurrencyPopupStyle(int method) const {
+    return static_cast<int>(Duskwarden::Model::PurchaseMethodExtension::GetPopupStyle(
+        static_cast<Duskwarden::Model::PurchaseMethod>(method)));
+}
+
+// No character table yet: no picture.
+pf::Texture* DataCoreTables::SignatureCharacterTexture(int characterClass) const {
+    const CharacterDB* characters = GameDB::character();
+    return characters ? characters->GetDefaultEventStateTexture(characterClass) : nullptr;
+}
+
+pf::Color DataCoreTables::SignatureTypeColor(int signatureType, float alpha) const {
+    return ZuScript::GameDB::ZuSignatureTypeExtension::GetColor(
+        static_cast<ZuScript::GameDB::ZuE_SignatureType>(signatureType), alpha);
+}
+
+std::pair<int, int> DataCoreTables::SignatureNamesToValues(std::string_view characterText,
+                                                           std::string_view signatureText) const {
+    Duskwarden::Model::ZuE_CharacterClass characterClass{};
+    ZuScript::GameDB::ZuE_SignatureType signatureType{};
+    ZuEnum::TryGetValueAllCase(characterText, characterClass);
+    ZuEnum::TryGetValueAllCase(signatureText, signatureType);
+    return std::pair<int, int>(static_cast<int>(characterClass), static_cast<int>(signatureType));
 }

@@ -2,9 +2,10 @@
 // The data model's players of the roles below it: the game-data tables, the
 // signed-in player's state as the session and the error handling read it,
 // the same state as the replies write it back, and the player and tables as
-// the core reads them. Each reads
+// the core and the views below the data model read them. Each reads
 // GameDB's tables and ZuPlayerInfo when it is called; without them the answer
 // is none, and a write changes nothing.
+#include "core/app/CoreGameTables.h"
 #include "core/app/CorePlayerData.h"
 #include "net/api/NetGameTables.h"
 #include "net/api/NetPlayerRecords.h"
@@ -66,4 +67,33 @@ public:
     std::optional<std::string> CharacterCode(int characterNum) const override;
     std::optional<int> CharacterNumOfSkin(int skinCode) const override;
     bool RouletteOnSchedule(int rouletteType) const override;
+    std::vector<dw::GoodsCardSkin> CharacterSkins() const override;
+    bool InventoryHoldsGoods(int goodsType, const std::string& subType) const override;
+    std::optional<int> EnteredCharacterSkin() const override;
+    std::optional<int> PlayerLeague() const override;
+    bool IsAssigningLeague() const override;
+    int CarnivorePlacementGames() const override;
+    std::optional<dw::LeaguePromotionShown> LeaguePromotion() const override;
+    std::optional<std::pair<std::string, std::string>> ActivatedPotentialSkillTexts() const override;
+    bool IsEnoughCurrency(int purchaseMethod, int price) const override;
+};
+
+class DataCoreTables : public dw::CoreGameTables {
+public:
+    std::optional<dw::GoodsCardArt> GoodsArt(const dw::GoodsCardGoods& goods) const override;
+    std::optional<dw::GoodsCardArt> ProductArt(int productName) const override;
+    pf::Texture* CharacterSkinTexture(int skinCode) const override;
+    pf::Texture* CharacterProfileTexture(int characterClass) const override;
+    std::string ResearchLevelIconName(int level) const override;
+    std::optional<dw::LeagueShown> ShownLeague(int league) const override;
+    int LeaguePointFromServer(bool isCarnivorousLeague, int serverPoint) const override;
+    std::string WeaponIconName(int weaponType) const override;
+    std::string MasteryGradeName(int weaponType, float familiarity) const override;
+    std::string CurrencySpriteName(int purchaseMethod) const override;
+    std::string CurrencyShortageText(int purchaseMethod) const override;
+    int CurrencyPopupStyle(int purchaseMethod) const override;
+    pf::Texture* SignatureCharacterTexture(int characterClass) const override;
+    pf::Color SignatureTypeColor(int signatureType, float alpha) const override;
+    std::pair<int, int> SignatureNamesToValues(std::string_view characterText,
+                                               std::string_view signatureText) const override;
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/CharacterDB.h"
@@ -18,13 +20,13 @@ using namespace Duskwarden::Model;
 namespace {
 
 pf::Texture* LoadTexture2D(const std::string& name, bool setPreload) {
-    const auto& load = dw::CoreHooks::Get().loadTexture2D;
-    return load ? load(name, setPreload) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture2D(name, setPreload) : nullptr;
 }
 
 pf::Texture* LoadTexture(const std::string& name, bool setPreload) {
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    return load ? load(name, setPreload) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture(name, setPreload) : nullptr;
 }
 
 // A picture of the skin code, or the fall-back when the code is 0 or the
@@ -173,9 +175,9 @@ pf::Texture* CharacterDB::GetSkinTexture(std::int32_t skinCode, bool isOverlay) 
     // the matching card tells "placeholder" apart to fall back on the class's
     // default skin.
     const std::string name = pf::Format(isOverlay ? "CharFullOverlay_{0:00000}" : "CharFull_{0:00000}", skinCode);
-    const auto& exists = dw::CoreHooks::Get().isExistResource;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
     pf::Texture* texture = nullptr;
-    if (skinCode != 0 && exists && exists(name + ".png")) texture = LoadTexture2D(name, true);
+    if (skinCode != 0 && resources && resources->IsExistResource(name + ".png")) texture = LoadTexture2D(name, true);
     return texture ? texture : LoadTexture("placeholder", true);
 }
 
@@ -211,13 +213,13 @@ std::optional<std::map<std::int32_t, pf::Texture2D*>> CharacterDB::GetSkinTextur
                                                                                          bool isOverlay) {
     if (skinCode == 0) return std::nullopt;
     std::map<std::int32_t, pf::Texture2D*> pieces;
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (!hooks.isExistResource || !hooks.loadTexture2D) return pieces;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (!resources) return pieces;
     for (std::int32_t piece = 0; piece < 8; ++piece) {
         const std::string name = pf::Format(isOverlay ? "CharFullOverlay_{0:00000}_{1:00}" : "CharFull_{0:00000}_{1:00}",
                                             skinCode, piece);
-        if (!hooks.isExistResource(name + ".png")) continue;
-        if (pf::Texture2D* texture = hooks.loadTexture2D(name, false)) pieces[piece] = texture;
+        if (!resources->IsExistResource(name + ".png")) continue;
+        if (pf::Texture2D* texture = resources->LoadTexture2D(name, false)) pieces[piece] = texture;
     }
     return pieces;
 }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/lib/Format.h"
 
@@ -90,8 +92,8 @@ pf::Texture* ExpeditionUnitDB::MonsterPicture(const char* format, std::int32_t u
     const bool dummy = PfEnumTable(cls).IsDefined(cls) &&
                        PfEnumTable(cls).ToString(cls).find("DUMMY") != std::string::npos;
     const std::int32_t number = dummy ? unitClass : unitClass % 10000;
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    return load ? load(pf::Format(format, number), false) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture(pf::Format(format, number), false) : nullptr;
 }
 
 pf::Texture* ExpeditionUnitDB::GetMonsterTexture(std::int32_t unitClass) const {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundModelTypes.h"
 #include "core/text/LocalizationDB.h"
@@ -28,8 +30,8 @@ bool Defined(E value) {
 }
 
 pf::Texture2D* LoadTexture2D(const std::string& name) {
-    const auto& load = dw::CoreHooks::Get().loadTexture2D;
-    return load ? load(name, false) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture2D(name, false) : nullptr;
 }
 
 bool Contains(const std::vector<std::int32_t>* list, std::int32_t code) {

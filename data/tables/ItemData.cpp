@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -227,10 +229,11 @@ std::string ItemData::GetGradeColor(bool grayed) const {
 }
 
 pf::Texture2D* ItemData::GetIconTexture() const {
-    const auto& load = dw::CoreHooks::Get().loadTexture2D;
-    if (!load) return nullptr;
-    if (pf::Texture2D* texture = load(pf::Format("ItemIcon_{0:00000}", code), false)) return texture;
-    return load("rainbow", false);
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (!resources) return nullptr;
+    if (pf::Texture2D* texture = resources->LoadTexture2D(pf::Format("ItemIcon_{0:00000}", code), false))
+        return texture;
+    return resources->LoadTexture2D("rainbow", false);
 }
 
 std::string ItemData::GetItemCodeName() const {

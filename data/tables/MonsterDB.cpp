@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/PlayModeExtension.h"
@@ -24,8 +26,8 @@ bool MonsterEnumDefined(E value) {
 }
 
 pf::Texture* LoadTexture(const std::string& name) {
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    return load ? load(name, false) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture(name, false) : nullptr;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
 #include "core/app/EngineReset.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/ZuXml.h"
@@ -67,8 +69,8 @@ Meta ReadMeta(const ZuXmlNode& node, const std::string& elementName) {
 }
 
 pf::Texture* LoadTexture(const std::string& name) {
-    const auto& load = dw::CoreHooks::Get().loadTexture;
-    return load ? load(name, true) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture(name, true) : nullptr;
 }
 
 std::string KeyOr(const std::optional<std::string>& given, const char* prefix, ProductName name) {
@@ -129,8 +131,8 @@ pf::ui::Atlas* ZuProductConfig::GetAtlas(ProductName name) {
         ZuLogger::LogError("[ProductConfig.GetAtlas] " + NameOf(name) + " is Texture. There is no atlas");
         return nullptr;
     }
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    if (pf::ui::Atlas* atlas = load ? load(meta.atlas.value_or("")) : nullptr) return atlas;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (pf::ui::Atlas* atlas = resources ? resources->LoadAtlas(meta.atlas.value_or("")) : nullptr) return atlas;
     ZuLogger::LogError("[ProductMeta.GetAtlas] " + meta.atlas.value_or("NULL") + " is not valid resource.");
     return nullptr;
 }

@@ -1,8 +1,23 @@
 #include "expedition/session/ExpeditionSessionRegistration.h"
 
-#include "core/Hooks.h"
+#include <memory>
+
+#include "core/app/CoreExpedition.h"
+#include "core/app/Roles.h"
 #include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
+
+namespace {
+
+// The expedition's unit rows as the core's boss voices read them.
+class ExpeditionCoreUnits final : public dw::CoreExpedition {
+public:
+    int BossSkinCode(int unitClass, int unitGrade) const override {
+        return static_cast<int>(Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetBossSkinCode(unitClass, unitGrade));
+    }
+};
+
+} // namespace
 
 void RegisterExpeditionSession() {
     // --- item skills (equipment) ---
@@ -12,9 +27,7 @@ void RegisterExpeditionSession() {
     RegisterEnemyGroups();
     // --- (team) ---
     // --- the boss's voice: its skin by class and grade ---
-    dw::CoreHooks::Get().bossSkinCode = [](int unitClass, int unitGrade) {
-        return static_cast<int>(Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetBossSkinCode(unitClass, unitGrade));
-    };
+    dw::SetRole<dw::CoreExpedition>(std::make_unique<ExpeditionCoreUnits>());
     // --- the headless view of a visit (e2e) ---
     RegisterExpeditionSceneView();
     // --- (e2e) ---

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/CoreShop.h"
 #include "core/app/Roles.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -54,6 +55,32 @@ public:
     }
 };
 
+// The product state and the paid nickname change as the views below the shop
+// read and send them.
+class ShopCoreProducts final : public dw::CoreShop {
+public:
+    bool IsExistPromotion(const std::string& productId) const override {
+        return ZuProductManager::Instance().IsExistPromotion(productId);
+    }
+    std::optional<int> PromotionSalePrice(const std::string& productId) const override {
+        return ZuProductManager::Instance().GetSalePrice(productId);
+    }
+    bool IsActiveLive2D(int skinType) const override { return ZuProductManager::Instance().IsActiveLive2D(skinType); }
+    std::optional<dw::NicknameChangeProduct> NicknameProduct() const override { return NicknameChangeProduct(); }
+    std::optional<std::int64_t> SignedInGems() const override {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_user()) return std::nullopt;
+        return player->p_user()->gem;
+    }
+    pf::Routine CheckExistNickName(std::string name, std::function<void(dw::NicknameCheckAnswer)> answer) override {
+        return shop::CheckExistNickName(std::move(name), std::move(answer));
+    }
+    void ModifyShopNickName(const std::string& name,
+                            std::function<void(const dw::NicknameBuyAnswer&)> answer) override {
+        shop::ModifyShopNickName(name, std::move(answer));
+    }
+};
+
 // The shop's product state as the replies update it. The promotion list's
 // new request and the season-pass and avatar-room purchase popups are not
 // built in this client: those follow-ups do nothing.
@@ -78,25 +105,7 @@ public:
 
 void RegisterFeaturesShop() {
     dw::SetRole<dw::LobbyShopScreens>(std::make_unique<ShopLobbyScreens>());
-    dw::CoreHooks& core = dw::CoreHooks::Get();
-    core.isExistPromotion = [](const std::string& productId) {
-        return ZuProductManager::Instance().IsExistPromotion(productId);
-    };
-    core.promotionSalePrice = [](const std::string& productId) {
-        return ZuProductManager::Instance().GetSalePrice(productId);
-    };
-    core.isActiveLive2D = [](int skinType) { return ZuProductManager::Instance().IsActiveLive2D(skinType); };
-
-    core.nicknameChangeProduct = NicknameChangeProduct;
-    core.signedInGems = []() -> std::optional<std::int64_t> {
-        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->p_user()) return std::nullopt;
-        return player->p_user()->gem;
-    };
-    core.checkExistNickName = [](std::string name, std::function<void(dw::NicknameCheckAnswer)> answer) {
-        return shop::CheckExistNickName(std::move(name), std::move(answer));
-    };
-    core.modifyShopNickName = shop::ModifyShopNickName;
+    dw::SetRole<dw::CoreShop>(std::make_unique<ShopCoreProducts>());
 
     dw::SetRole<dw::NetShopState>(std::make_unique<ShopNetState>());
     // --- purchase popups (purchase) ---

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/PurchaseMethod.h"
 #include "features/shop/PopupWidgets.h"
@@ -74,8 +76,8 @@ void ZuUIL_Simple_Purchase_Popup::_SetData(const std::any& data) {
 
 void ZuUIL_Simple_Purchase_Popup::UpdateImgData() {
     ZuUIComponent::SetActive(_imageGroup.Get(), true);
-    const auto& loadAtlas = dw::CoreHooks::Get().loadAtlas;
-    pf::ui::Atlas* atlas = loadAtlas ? loadAtlas(_data.atlas) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::ui::Atlas* atlas = resources ? resources->LoadAtlas(_data.atlas) : nullptr;
     if (atlas)
         ZuUIComponent::SetSprite(_iconSprite.Get(), atlas, _data.spriteName, false);
     else

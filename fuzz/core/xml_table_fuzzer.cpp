@@ -9,6 +9,7 @@
 #include "core/text/ZuXml.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Exceptions.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +56,7 @@ void ReadAll(const ZuXmlNode& node, const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
-    dw::CoreHooks::Get().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
+    dwtest::CoreRoles().Resources().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
     ZuXml xml;
     if (!xml.Load("Fuzz.xml", true)) {
         if (!xml.IsLoad() || !xml.p_InnerXml().empty()) __builtin_trap();
@@ -75,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     return 0;
 }

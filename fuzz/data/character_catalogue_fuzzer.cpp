@@ -6,6 +6,7 @@
 #include "core/Hooks.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::uint8_t> bytes(data, data + size);
-    dw::CoreHooks::Get().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
+    dwtest::CoreRoles().Resources().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
     std::shared_ptr<CharacterDB> table;
     try {
         table = std::make_shared<CharacterDB>(CharacterDB::Model{});
@@ -36,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int grade = 0; grade <= 5; ++grade)
         (void)table->GetCharacterGradeData(static_cast<Duskwarden::Model::CharacterGrade>(grade));
     GameDB::Clear();
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/Hooks.h"
 #include "data/tables/CosmeticCatalogues.h"
 #include "data/tables/ProductData.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Duskwarden::Model::ZuProductConfig;
     const std::vector<std::uint8_t> bytes(data, data + size);
-    dw::CoreHooks::Get().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
+    dwtest::CoreRoles().Resources().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
     CosmeticCatalogues catalogues;
     try {
         catalogues.LoadCatalogues();
@@ -44,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         (void)ZuProductConfig::GetLocalizationPopupTooltipKey(name);
     }
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/Hooks.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Duskwarden::Model;
     const std::vector<std::uint8_t> bytes(data, data + size);
-    dw::CoreHooks::Get().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
+    dwtest::CoreRoles().Resources().loadTextAsset = [&](const std::string&) { return std::optional(bytes); };
     std::shared_ptr<LeagueDB> table;
     try {
         table = std::make_shared<LeagueDB>(LeagueDB::Model{});
@@ -38,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)table->GetPointFromServer(true, 3000);
     GameDB::Clear();
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     return 0;
 }

@@ -1,7 +1,5 @@
-#include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/gameready/GameReadyTemplate.h"
-#include "lobby/gameready/NormalMatchingModeExt.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
@@ -21,9 +19,4 @@ void RegisterLobbyGameReady() {
     pf::TypeRegistry::Register<ZuUIL_GameReadyPart_TeamRoom>("ZuUIL_GameReadyPart_TeamRoom");
     pf::TypeRegistry::Register<ZuUIL_GameReadySetting>("ZuUIL_GameReadySetting");
     pf::RegisterTemplate("UIL_GameReady", BuildGameReadyTemplate, pf::TemplateRoot::UI);
-
-    using Mode = Duskwarden::Model::NormalMatchingMode;
-    dw::CoreHooks& core = dw::CoreHooks::Get();
-    core.normalModeDesc = [](int mode) { return NormalMatchingModeExt::GetModeDesc(static_cast<Mode>(mode)); };
-    core.normalLeagueDesc = [](int mode) { return NormalMatchingModeExt::GetLeagueDesc(static_cast<Mode>(mode)); };
 }

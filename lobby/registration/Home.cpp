@@ -1,7 +1,12 @@
 #include "lobby/registration/LobbyRegistrationParts.h"
 
-#include "core/Hooks.h"
+#include <memory>
+#include <string>
+
+#include "core/app/CoreLobby.h"
+#include "core/app/Roles.h"
 #include "core/ui/ZuUIManager.h"
+#include "lobby/gameready/NormalMatchingModeExt.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
@@ -13,6 +18,21 @@ namespace {
 
 // The home screen while the lobby scene has it; none otherwise.
 ZuUIL_Lobby* Home() { return ZuUIManager::Instance().p_lobbyUI(); }
+
+// The home screen's event popups and the normal-match modes' texts as the
+// modules below the lobby ask for them.
+class LobbyCoreScreens final : public dw::CoreLobby {
+public:
+    void UpdateEventPopup() override {
+        if (ZuUIL_Lobby* home = Home()) home->UpdateEventPopup();
+    }
+    std::string NormalModeDesc(int mode) const override {
+        return NormalMatchingModeExt::GetModeDesc(static_cast<Duskwarden::Model::NormalMatchingMode>(mode));
+    }
+    std::string NormalLeagueDesc(int mode) const override {
+        return NormalMatchingModeExt::GetLeagueDesc(static_cast<Duskwarden::Model::NormalMatchingMode>(mode));
+    }
+};
 
 } // namespace
 
@@ -29,7 +49,5 @@ void RegisterLobbyHome() {
         },
         pf::TemplateRoot::UI);
 
-    dw::CoreHooks::Get().lobbyUpdateEventPopup = [] {
-        if (ZuUIL_Lobby* home = Home()) home->UpdateEventPopup();
-    };
+    dw::SetRole<dw::CoreLobby>(std::make_unique<LobbyCoreScreens>());
 }

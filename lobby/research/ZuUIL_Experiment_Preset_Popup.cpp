@@ -1,6 +1,7 @@
 #include "lobby/research/ZuUIL_Experiment_Preset_Popup.h"
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
@@ -55,10 +56,10 @@ void ZuUIL_Experiment_Preset_Popup::_OnCreate() {
         ZuUIManager::Instance().SetUILabel(object, "Label_Selected", tab.labelKey, true);
     }
     // The resource manager's LoadTemplate(name, None), through the core's slot.
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    if (dw::IItemCatalogueView* view = _dicItemView.Get(); view && load) {
-        view->SetTemplate_SubTab(load(kSubTabTemplate), kSubTabs);
-        view->SetTemplate_Item(load(kItemTemplate));
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    if (dw::IItemCatalogueView* view = _dicItemView.Get(); view && resources) {
+        view->SetTemplate_SubTab(resources->LoadTemplate(kSubTabTemplate), kSubTabs);
+        view->SetTemplate_Item(resources->LoadTemplate(kItemTemplate));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
+#include "core/app/CoreShop.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
@@ -80,8 +81,8 @@ void ZuUIL_LobbyCharacter::UpdateEnterCharacter() {
         return;
     }
     const int skin = entered->activeCharacterSkinType;
-    const auto& live = dw::CoreHooks::Get().isActiveLive2D;
-    renderer->SetSkin(skin, live && live(skin), false, true);
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    renderer->SetSkin(skin, shop && shop->IsActiveLive2D(skin), false, true);
     ApplyStatus();
 }
 

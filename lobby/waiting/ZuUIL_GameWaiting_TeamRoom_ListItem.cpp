@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreShop.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
@@ -77,8 +79,8 @@ void ZuUIL_GameWaiting_TeamRoom_ListItem::SetSkinGradeFrame(std::int32_t skinTyp
 }
 
 bool ZuUIL_GameWaiting_TeamRoom_ListItem::ActiveLive2DOf(std::int32_t skinType) {
-    const auto& active = dw::CoreHooks::Get().isActiveLive2D;
-    return active && active(skinType);
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    return shop && shop->IsActiveLive2D(skinType);
 }
 
 ZuUIL_GameWaitingPart_TeamRoom* ZuUIL_GameWaiting_TeamRoom_ListItem::Part() const {

@@ -32,6 +32,7 @@
 #include "lobby/LobbySocial.h"
 #include "lobby/LobbyStories.h"
 #include "lobby/LobbyTutorial.h"
+#include "lobby/shell/ZuRedDotChecker.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "net/Hooks.h"
 #include "net/api/NetShopState.h"
@@ -151,14 +152,14 @@ TEST_F(LobbyStartUpSlotsTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOn
 TEST_F(LobbyStartUpSlotsTest, EverySideWidgetRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
-    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage) << "shop";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>()) << "shop";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyBroadcasts>()) << "spectator";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyEvents>()) << "tournament";
 }
 
-// The side widgets read the managers as they are at the call, and the shop's
-// package tab reaches the lobby's rule over the same product state: a
-// promotion is new until the packages have been looked at.
+// The side widgets read the managers as they are at the call, and the
+// lobby's package rule reads the same product state: a promotion is new
+// until the packages have been looked at.
 TEST_F(LobbyStartUpSlotsTest, TheSideWidgetRolesReadTheManagersAndThePackageDotClearsOnAVisit) {
     pf::PlayerPrefs::Reset();
     app::RegisterGameModules({});
@@ -183,7 +184,7 @@ TEST_F(LobbyStartUpSlotsTest, TheSideWidgetRolesReadTheManagersAndThePackageDotC
     EXPECT_FALSE(broadcasts.IsStreamer());
     EXPECT_FALSE(broadcasts.SavedMyRoomStartDtm()) << "no saved room";
 
-    const auto& packageDot = dw::CoreHooks::Get().zuRedDotCheckerIsNeedShopPackage;
+    const auto packageDot = &ZuRedDotChecker::IsNeed_Shop_Package;
     EXPECT_FALSE(packageDot()) << "nothing listed";
     ZuProductManager& products = ZuProductManager::Instance();
     Duskwarden::Model::Promotion promotion("pack-x");

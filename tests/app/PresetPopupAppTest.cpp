@@ -23,6 +23,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/InputFixture.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUI_Dot.h"
@@ -56,10 +57,10 @@ protected:
         Step();
         app::RegisterGameModules({});
         // Templates come from the code-built registry, not from bundles.
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };

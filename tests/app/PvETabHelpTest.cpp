@@ -20,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/lib/Json.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GameReadyPartsFixture.h"
 #include "tests/support/GlobalScreens.h"
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         GameReadyPartsTest::SetUp();
         RegisterExpeditionScreens();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         dwtest::InstantiateScreensFromRegisteredTemplates();

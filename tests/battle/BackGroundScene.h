@@ -10,16 +10,17 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
-// Call after the scene is started; clear CoreHooks::loadTemplateAsset after.
+// Call after the scene is started; clear the resource double's loadTemplateAsset after.
 inline void ServeBasicLantern() {
     pf::Template* lantern = pf::Template::Create("Basic_Lantern", pf::TemplateRecipe{[](pf::SceneObject& root) {
         root.AddComponent<pf::Animator>();
         root.AddComponent<LanternFX_PlayControl>();
     }});
-    dw::CoreHooks::Get().loadTemplateAsset = [lantern](const std::string& name) -> pf::Template* {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [lantern](const std::string& name) -> pf::Template* {
         return name == EffectManager::BasicLantern ? lantern : nullptr;
     };
 }

@@ -28,6 +28,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
         // Area 5's pictures "B3" and "B3N"; area 11 ("C4") and the camp
         // (23, "S1") have no night.
         for (const char* name : {"B3", "B3N", "C4", "S1", "O1"}) pictures[name] = pf::Texture2D::Create(200, 100);
-        dw::CoreHooks::Get().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
             const auto found = pictures.find(name);
             return found == pictures.end() ? nullptr : found->second;
         };
@@ -70,7 +71,7 @@ protected:
     void TearDown() override {
         Ingame::Destroy();
         GameDB::set_fieldType(nullptr);
-        dw::CoreHooks::Get().loadTexture2D = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
     }
 
     float Value(const char* name) { return background->shader->Material()->GetFloat(name); }

@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "core/app/Roles.h"
 #include "core/app/CoreBattleSockets.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ protected:
     int Active() { return pf::SceneManager::GetActiveScene()->BuildIndex(); }
 
     pf::Engine engine;
-    dw::CoreHooks& hooks = dw::CoreHooks::Get();
     std::vector<std::string> lines;
 };
 

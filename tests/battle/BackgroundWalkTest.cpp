@@ -35,6 +35,7 @@
 #include "platform/engine/Transform.h"
 #include "tests/battle/BackGroundScene.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
         ASSERT_NE(EffectManager::inst(), nullptr);
         ASSERT_TRUE(EffectManager::inst()->lantern) << "the lantern is made hidden with the layer";
     }
-    void TearDown() override { dw::CoreHooks::Get().loadTemplateAsset = nullptr; }
+    void TearDown() override { dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr; }
 
     float Value(const char* name) { return background->shader->Material()->GetFloat(name); }
     bool LanternShown() { return EffectManager::inst()->lantern->gameObject()->ActiveSelf(); }
@@ -230,7 +231,7 @@ TEST_F(BackgroundWalkTest, ASceneWithoutThePictureEndsTheSearchAtOnce) {
 TEST_F(BackgroundWalkTest, AnAreaShowsItsDayAndNightPicturesScaledToTheScreenAndTheBlurTakesTheTimeOfDay) {
     std::map<std::string, pf::Texture2D*> pictures;
     for (const char* name : {"B3", "B3N", "S1"}) pictures[name] = pf::Texture2D::Create(200, 100);
-    dw::CoreHooks::Get().loadTexture2D = [&](const std::string& name, bool) -> pf::Texture2D* {
+    dwtest::CoreRoles().Resources().loadTexture2D = [&](const std::string& name, bool) -> pf::Texture2D* {
         const auto found = pictures.find(name);
         return found == pictures.end() ? nullptr : found->second;
     };
@@ -268,7 +269,7 @@ TEST_F(BackgroundWalkTest, AnAreaShowsItsDayAndNightPicturesScaledToTheScreenAnd
     EXPECT_EQ(material->GetFloat("_NightAmount"), 1.0f);
     Ingame::Destroy();
     GameDB::set_fieldType(nullptr);
-    dw::CoreHooks::Get().loadTexture2D = nullptr;
+    dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
 }
 
 TEST_F(BackgroundWalkTest, ItsFirstPictureIsThePlayersAreaOrTheCampAndInATutorialOnlyWithAServer) {

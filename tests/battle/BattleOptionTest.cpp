@@ -36,6 +36,7 @@
 #include "platform/lib/Json.h"
 #include "core/app/Roles.h"
 #include "core/app/CoreBattleSockets.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(BattleOptionTest, TheNetworkManagerMakesTheSocketsOfTheBattleConnection) 
     matching->set_p_startTeamMatching(true);
     EXPECT_TRUE(dw::RoleOf<dw::CoreBattleSockets>()->TeamMatchingStarted());
 
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);
     };
     Ingame_Socket* first = manager.CreateSocket("Battle 1");

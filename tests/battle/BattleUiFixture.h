@@ -28,6 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 
@@ -49,14 +50,15 @@ public:
         RegisterBattleConnection();
         RegisterBattleSession();
         RegisterBattlePanels();
-        auto& core = dw::CoreHooks::Get();
-        savedInstantiate_ = core.loadInstantiate;
-        savedTemplate_ = core.loadTemplateAsset;
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        savedInstantiate_ = dwtest::CoreRoles().Resources().loadInstantiate;
+        savedTemplate_ = dwtest::CoreRoles().Resources().loadTemplateAsset;
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             const auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
         const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
         pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);
         pf::SceneManager::LoadScene(scene);
@@ -67,9 +69,8 @@ public:
     }
     void TearDown() {
         if (Ingame::inst()) Ingame::Destroy();
-        auto& core = dw::CoreHooks::Get();
-        core.loadInstantiate = savedInstantiate_;
-        core.loadTemplateAsset = savedTemplate_;
+        dwtest::CoreRoles().Resources().loadInstantiate = savedInstantiate_;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = savedTemplate_;
         ZuFirebase::SetLineView({});
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
     }

@@ -18,6 +18,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle/BattleUiFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(BattleUiServiceTest, AFailedMakingIsLoggedKeepsNothingAndIsTriedAgain) {
     EXPECT_TRUE(scene.LoggedError("ui is Null"));
 
     // A template that cannot be made, then can.
-    auto& load = dw::CoreHooks::Get().loadInstantiate;
+    auto& load = dwtest::CoreRoles().Resources().loadInstantiate;
     const auto saved = load;
     load = [](const std::string&) -> pf::SceneObject* { return nullptr; };
     EXPECT_EQ(service.GetUI<ZuUIB_WarningMessage>(), nullptr);

@@ -27,6 +27,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
             {"Duskwarden_Sound_Korean_SFX.bytes",
              R"({"events": [{"path": "event:/SFX/EffectStatus", "length": 60000}]})"},
         };
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [assets](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             auto it = assets.find(name);
             if (it == assets.end()) return std::nullopt;
@@ -71,7 +72,7 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         dw::IngameHudHooks::Get().bloodEffectSetStatus = nullptr;
         ZuSoundManager::Instance().Clear();
-        dw::CoreHooks::Get().loadTextAsset = {};
+        dwtest::CoreRoles().Resources().loadTextAsset = {};
         LocalizationDB::voiceLanguage = SupportLanguage{};
         pf::SceneManager::ClearBuildList();
     }

@@ -19,6 +19,7 @@
 #include "platform/engine/Template.h"
 #include "tests/battle/ItemPopupFixture.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
@@ -77,7 +78,7 @@ TEST_F(CharacterPanelPeer, TakingOffBySlotSendsTheWornItemAndTheReplyClosesThePa
 }
 
 TEST_F(CharacterPanelPeer, TheGiveUpSendsOnceAndNothingMoreOnceTheGameHasEnded) {
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);
     };
     PopUpControl::SetInstance(

@@ -34,6 +34,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "tests/battle/ItemPopupFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBlocks.h"
@@ -99,7 +100,7 @@ protected:
     // The battle scene's question popup.
     void ShowPopupControl() {
         // The popup builds its blocks from their templates.
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         pf::SceneObject* built = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera);

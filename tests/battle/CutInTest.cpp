@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -45,8 +46,8 @@ protected:
         dwtest::StartInEmptyScene();
         files["CharacterSkinData.xml"] = ReadFile("content/bundles/lobby_common/tables/CharacterSkinData.xml");
         files["CharacterGradeData.xml"] = ReadFile("content/bundles/lobby_common/tables/CharacterGradeData.xml");
-        auto& core = dw::CoreHooks::Get();
-        core.loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
@@ -56,10 +57,10 @@ protected:
             texture->SetName(name);
             textures[name] = texture;
         }
-        core.isExistResource = [this](const std::string& name) {
+        dwtest::CoreRoles().Resources().isExistResource = [this](const std::string& name) {
             return name.size() > 4 && textures.count(name.substr(0, name.size() - 4)) > 0;
         };
-        core.loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
             const auto found = textures.find(name);
             return found == textures.end() ? nullptr : found->second;
         };
@@ -72,10 +73,9 @@ protected:
         cutIn = player->GetComponent<SkillEffectManager>();
     }
     ~CutInTest() override {
-        auto& core = dw::CoreHooks::Get();
-        core.loadTextAsset = nullptr;
-        core.isExistResource = nullptr;
-        core.loadTexture2D = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().isExistResource = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
         GameDB::set_character(nullptr);
     }
     pf::ui::TextureWidget& picture() { return *cutIn->charRenderer(); }

@@ -30,6 +30,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
         dwtest::StartInEmptyScene();
         RegisterBattlePanels();
         pf::Texture2D* icon = pf::Texture2D::Create(1, 1);
-        dw::CoreHooks::Get().loadTexture2D = [icon](const std::string&, bool) { return icon; };
+        dwtest::CoreRoles().Resources().loadTexture2D = [icon](const std::string&, bool) { return icon; };
         GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(kEnemyItemTable)));
         GameDB::set_perk(std::make_shared<PerkDB>(
             pf::FromJson<PerkDB::Model>(R"({"perkData":[{"rid":10001,"pcg":10000,"plv":1,"ski":5001}]})")));

@@ -34,6 +34,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/battle/ItemPopupFixture.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {
@@ -103,7 +104,7 @@ protected:
         using namespace fieldskill;
         const std::vector<SkillData> rows = fieldskill::LoadTables();
 
-        dw::CoreHooks::Get().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
             if (missingTemplates.count(name)) return nullptr;
             const pf::Template* source = pf::Resources::Load<pf::Template>(name);
             if (!source) return nullptr;
@@ -131,7 +132,7 @@ protected:
         Step();
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadInstantiate = nullptr;
+        dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
         if (Ingame::inst()) Ingame::Destroy();
         GameDB::set_item(nullptr);
         GameDB::set_skill(nullptr);

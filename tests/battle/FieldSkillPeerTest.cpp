@@ -30,6 +30,7 @@
 #include "tests/battle/BattleUiFixture.h"
 #include "tests/battle/FieldSkillFixture.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
@@ -215,11 +216,11 @@ TEST_F(FieldSkillPeerTest, RefusedOpeningsAreLoggedAndSendNothing) {
         {"a sub-panel template the content lacks", Skill::ACTIVATE_TURRET, "RobotSubPanel",
          "_currentOpenSubPanel is Null"},
     };
-    auto& core = dw::CoreHooks::Get();
-    const auto serve = core.loadInstantiate;
+    const auto serve = dwtest::CoreRoles().Resources().loadInstantiate;
     for (const Case& c : cases) {
         const std::string missing = c.missingTemplate ? c.missingTemplate : "";
-        core.loadInstantiate = [serve, missing](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [serve,
+                                                           missing](const std::string& name) -> pf::SceneObject* {
             return name == missing ? nullptr : serve(name);
         };
         scene.lines.clear();
@@ -227,7 +228,7 @@ TEST_F(FieldSkillPeerTest, RefusedOpeningsAreLoggedAndSendNothing) {
         EXPECT_TRUE(scene.Logged(c.message)) << c.what;
         EXPECT_FALSE(panel->IsOpened()) << c.what;
     }
-    core.loadInstantiate = serve;
+    dwtest::CoreRoles().Resources().loadInstantiate = serve;
     // A request that goes: everything the cases sent would have come before it.
     facade->CheckEvolutionCondition(kOneTarget, kTargetA, {});
     ASSERT_TRUE(Answered(1));

@@ -29,6 +29,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle/FacadeActionFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ protected:
     void SetUp() override {
         HackingTest::SetUp();
         pf::RegisterTemplate("Hacking_Camera_Obj", [](pf::SceneObject& root) { pf::CreateChild(root, "Hacking"); });
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         hackObject = pf::SceneObject::Create("HackObject");
@@ -222,7 +223,7 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         HackingTest::TearDown();
     }
     bool Won() const {

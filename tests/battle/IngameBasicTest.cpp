@@ -44,6 +44,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/battle/BattleRoleDoubles.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
@@ -88,7 +89,7 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         ZuUserConfig::Instance().SetDisplayCutout(false);
         // The popup builds its blocks from their templates.
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);

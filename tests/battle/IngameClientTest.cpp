@@ -23,6 +23,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "tests/battle/IngameClientFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 
 namespace {
@@ -381,7 +382,7 @@ TEST(IngameClientSocketObjectTest, TheBattleSocketObjectCarriesTheClientBesideTh
     pf::Engine engine;
     dwtest::StartInEmptyScene();
     RegisterBattleConnection();
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);
     };
     Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Battle 1");

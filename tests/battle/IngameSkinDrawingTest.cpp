@@ -44,6 +44,7 @@
 #include "platform/rig/RigModel.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -90,18 +91,17 @@ protected:
         session = Ingame::InitScenario();
         ASSERT_NE(session, nullptr);
         session->player->fieldCharacter->userNickname = "Wren";
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.isExistResource = [this](const std::string& name) {
+        dwtest::CoreRoles().Resources().isExistResource = [this](const std::string& name) {
             return name.size() > 4 && textures.count(name.substr(0, name.size() - 4)) > 0;
         };
-        hooks.loadTexture2D = [this](const std::string& name, bool) { return Texture(name); };
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) { return Texture(name); };
         // Every wild animal's full picture is the one animal picture.
-        hooks.loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             return name.rfind("MobFull_", 0) == 0 ? Texture(kDrawAnimal) : nullptr;
         };
         // A cache release unloads the templates nothing uses: each is made
         // again when asked for after that.
-        hooks.loadLive2DTemplate = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadLive2DTemplate = [this](const std::string& name) -> pf::Template* {
             ++loads[name];
             const auto found = rigs.find(name);
             if (found == rigs.end()) return nullptr;
@@ -116,11 +116,10 @@ protected:
         AddRig(kDrawPlainRig, {false, false});
     }
     void TearDown() override {
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.isExistResource = nullptr;
-        hooks.loadTexture2D = nullptr;
-        hooks.loadTexture = nullptr;
-        hooks.loadLive2DTemplate = nullptr;
+        dwtest::CoreRoles().Resources().isExistResource = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture = nullptr;
+        dwtest::CoreRoles().Resources().loadLive2DTemplate = nullptr;
         GameDB::set_monster(nullptr);
         if (Ingame::inst()) Ingame::Destroy();
         pf::PlayerPrefs::Reset();

@@ -38,6 +38,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/base/ButtonProperty.h"
 
@@ -80,7 +81,7 @@ protected:
             std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleFieldTable()), nullptr));
         RegisterBattleSession();
         RegisterBattlePanels();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         session = Ingame::InitScenario();

@@ -30,6 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/UiSound.h"
@@ -61,7 +62,7 @@ protected:
         camera->SetTag("MainCamera");
         for (const char* name : {"UI/Ingame_Result", "UI/RankUpEffect", "UI/RankDownEffect"})
             pf::BuildTemplate(pf::Resources::Load<pf::Template>(name), camera);
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         PopUpControl::SetInstance(

@@ -40,6 +40,7 @@
 #include "platform/engine/Time.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
@@ -101,7 +102,7 @@ protected:
         // Scene 0 is the start scene, whose own overlays these are there.
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {

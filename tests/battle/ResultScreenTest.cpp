@@ -12,6 +12,7 @@
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/ZuUIB_Tournament_Win_Panel.h"
 #include "core/Hooks.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/UiRegistration.h"
 #include "ui/popup/PopUpControl.h"
 #include "battle/facade/IngameActionHooks.h"
@@ -191,7 +192,7 @@ protected:
     void SetUp() override {
         ResultScreen::SetUp();
         RegisterUi();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         // The texts show under their own keys.
@@ -231,7 +232,7 @@ protected:
 
     void TearDown() override {
         for (const char* key : kTournamentKeys) LocalizationDB::localData.Remove(key);
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         ResultScreen::TearDown();
     }
 

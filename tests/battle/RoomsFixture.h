@@ -152,7 +152,7 @@ private:
         ingame.sessionExists = [this] { return sessionExists; };
         ingame.currentFieldType = [this] { return currentField; };
         dwtest::CoreRoles().Server().checkRunningBattle = [this] { calls.push_back("checkRunningBattle"); };
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
     }

@@ -24,6 +24,7 @@
 #include "platform/engine/Time.h"
 #include "tests/battle/BackGroundScene.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         Ingame::Destroy();
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
     }
 
     // Every call of SearchManager::End writes this line first.

@@ -28,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "tests/battle/HudCommandsFixture.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
@@ -45,7 +46,7 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         ZuNetworkManager::Instance().isGameWin = false;
         scene.Build();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         dw::IngameRequestFailedHooks::Get().gameLose = [this] { ++defeats; };
@@ -62,7 +63,7 @@ protected:
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return connected; }));
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         dw::IngameRequestFailedHooks::Get().gameLose = nullptr;
         scene.Clear();
     }

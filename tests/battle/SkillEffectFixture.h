@@ -20,6 +20,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace skillfxtest {
@@ -42,14 +43,14 @@ class SkillEffectFixture : public ::testing::Test {
 protected:
     SkillEffectFixture() {
         dwtest::StartInEmptyScene();
-        dw::CoreHooks::Get().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
             const auto found = templates.find(name);
             return found == templates.end() ? nullptr : found->second;
         };
         parent = pf::SceneObject::Create("CastSkillEffect");
         parent->SetLayer(5);
     }
-    ~SkillEffectFixture() override { dw::CoreHooks::Get().loadTemplateAsset = nullptr; }
+    ~SkillEffectFixture() override { dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr; }
 
     void AddEffect(const std::string& name, EffectChild child = EffectChild::ParticlesAndAnimator) {
         templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[name, child](pf::SceneObject& root) {

@@ -34,6 +34,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/battle/SkillEffectFixture.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
@@ -78,7 +79,7 @@ protected:
                     ->AddComponent<pf::Animator>()
                     ->SetRuntimeAnimatorController(skillfxtest::EffectController(name));
             }});
-        dw::CoreHooks::Get().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
             const auto found = templates.find(name);
             return found == templates.end() ? nullptr : found->second;
         };
@@ -106,7 +107,7 @@ protected:
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         GameDB::Clear();
         pf::PlayerPrefs::Reset();
         pf::SetLogEcho(true);

@@ -20,6 +20,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/battle/SkillEffectFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SoundTestFixture.h"
 
 namespace {
@@ -54,14 +55,14 @@ protected:
             templates[name] = pf::Template::Create(name, pf::TemplateRecipe{[name](pf::SceneObject& root) {
                 root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(skillfxtest::EffectController(name));
             }});
-        dw::CoreHooks::Get().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
             const auto found = templates.find(name);
             return found == templates.end() ? nullptr : found->second;
         };
         parent = pf::SceneObject::Create("Effects");
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         SoundTest::TearDown();
     }
     const EventInstance* Slot(Sound type) { return manager().p_soundSkillEffect()->Slot(type); }

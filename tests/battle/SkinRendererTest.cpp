@@ -49,6 +49,7 @@
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/base/ButtonProperty.h"
 
@@ -89,35 +90,33 @@ protected:
         dwtest::StartInEmptyScene();
         pf::PlayerPrefs::Reset();
         placeholder = pf::Texture2D::Create(2, 2);
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.isExistResource = [this](const std::string& name) {
+        dwtest::CoreRoles().Resources().isExistResource = [this](const std::string& name) {
             return name.size() > 4 && textures.count(name.substr(0, name.size() - 4)) > 0;
         };
-        hooks.loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
             const auto found = textures.find(name);
             return found == textures.end() ? nullptr : found->second;
         };
-        hooks.loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             return name == "placeholder" ? placeholder : nullptr;
         };
-        hooks.loadLive2DTemplate = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadLive2DTemplate = [this](const std::string& name) -> pf::Template* {
             ++loads[name];
             const auto found = templates.find(name);
             return found == templates.end() ? nullptr : found->second;
         };
-        hooks.clearLive2DPreload = [this] { ++preloadClears; };
+        dwtest::CoreRoles().Resources().clearLive2DPreload = [this] { ++preloadClears; };
         AddPictures(kSkin, {0, 3});
         AddLayeredTemplate(kSkin);
         AddSkeletalTemplate(kSpineSkin);
     }
     ~SkinRendererTest() override {
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.isExistResource = nullptr;
-        hooks.loadTexture2D = nullptr;
-        hooks.loadTexture = nullptr;
-        hooks.loadLive2DTemplate = nullptr;
-        hooks.clearLive2DPreload = nullptr;
-        hooks.loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().isExistResource = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture = nullptr;
+        dwtest::CoreRoles().Resources().loadLive2DTemplate = nullptr;
+        dwtest::CoreRoles().Resources().clearLive2DPreload = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         GameDB::set_character(nullptr);
         SkinRenderer::clickCallbackBlock = false;
         pf::PlayerPrefs::Reset();
@@ -385,7 +384,8 @@ TEST_F(SkinRendererTest, TheSkinsRowPlacesTheRigAndANegativeScaleMirrorsIt) {
         "ExistLive2D=\"TRUE\" Live2DX=\"12\" Live2DY=\"-30\" Live2DScale=\"-0.5\" Grade=\"Common\" "
         "Grade_Live2D=\"Rare\"/>"
         "</CharacterSkinData>";
-    dw::CoreHooks::Get().loadTextAsset = [skins](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [skins](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "CharacterSkinData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(skins.begin(), skins.end());
     };

@@ -36,6 +36,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -372,8 +373,8 @@ protected:
              R"({"events": [{"path": "event:/Skill/StatusEffect/Skill_12036", "length": 60000, "fadeOut": 500},
                             {"path": "event:/Skill/StatusEffect/Skill_13511", "length": 60000}]})"},
         };
-        dw::CoreHooks::Get().loadTextAsset = [assets](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [assets](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             auto it = assets.find(name);
             if (it == assets.end()) return std::nullopt;
             return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
@@ -382,7 +383,7 @@ protected:
         hub.OnStatusEffectDeactivated.Subscribe([this](int id) { ended.push_back(id); });
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTextAsset = {};
+        dwtest::CoreRoles().Resources().loadTextAsset = {};
         LocalizationDB::voiceLanguage = SupportLanguage{};
         pf::SceneManager::ClearBuildList();
     }

@@ -38,6 +38,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 
@@ -537,7 +538,7 @@ TEST_F(StatusIconPanelTest, ARemovedStripHearsNoMoreEvents) {
 
 TEST_F(StatusIconPanelTest, TheBattleSceneHoldsTheStripOnTheSessionsHub) {
     RegisterUi();
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);
     };
     Own(Field);
@@ -550,7 +551,7 @@ TEST_F(StatusIconPanelTest, TheBattleSceneHoldsTheStripOnTheSessionsHub) {
     EXPECT_NE(strip->SkillIcon(Field), nullptr);
     hub->AddWound(WoundType::HEAD);
     EXPECT_NE(strip->WoundIcon(WoundType::HEAD), nullptr);
-    dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(StatusIconTest, TheFlashShowsBothLightsGrowsTheIconAndEndsHiddenAtNormalS
 
 TEST_F(StatusIconTest, AnIconTakesThePotentialAtlasOnlyWhenAskedElseTheStatusOne) {
     std::vector<std::string> loaded;
-    dw::CoreHooks::Get().loadAtlas = [&loaded](const std::string& name) -> pf::ui::Atlas* {
+    dwtest::CoreRoles().Resources().loadAtlas = [&loaded](const std::string& name) -> pf::ui::Atlas* {
         loaded.push_back(name);
         return nullptr;
     };
@@ -188,7 +189,7 @@ TEST_F(StatusIconTest, AnIconTakesThePotentialAtlasOnlyWhenAskedElseTheStatusOne
     broken->Init();
     broken->InitAtlas(ZuE_ATLAS_TYPE::StatusIcons);
     ZuFirebase::SetLineView({});
-    dw::CoreHooks::Get().loadAtlas = {};
+    dwtest::CoreRoles().Resources().loadAtlas = {};
     EXPECT_EQ(loaded.size(), 3u) << "no sprite: nothing loaded";
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("[StatusIcon.InitAtlas] iconSprite is Null"), std::string::npos);

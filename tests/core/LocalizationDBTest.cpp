@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -55,15 +56,15 @@ protected:
             lines_.push_back(text);
         });
         full_ = std::make_unique<LocalizationData>();
-        dw::CoreHooks::Get().loadGameText = [this] { return full_.get(); };
-        dw::CoreHooks::Get().loadTemplate = [this] { return full_.get(); };
+        dwtest::CoreRoles().GameTexts().loadGameText = [this] { return full_.get(); };
+        dwtest::CoreRoles().GameTexts().loadTemplate = [this] { return full_.get(); };
     }
     void TearDown() override {
         pf::RemoveLogHandler(handler_);
         ZuFirebase::SetEngineLogMirror(false);
         pf::SetLogEcho(true);
         LocalizationDB::ResetForTests();
-        dw::CoreHooks::Get() = {}; // no engine here to reset them
+        dwtest::CoreRoles().Reset(); // no engine here to reset them
         pf::Resources::ResetForTests();
         pf::PlayerPrefs::Reset();
     }
@@ -210,7 +211,7 @@ TEST_F(LocalizationDBTest, ShortRecordOfATableIsLoggedAndTheRestLoads) {
 TEST_F(LocalizationDBTest, MissingFullTableLeavesTheTableAsItWas) {
     pf::PlayerPrefs::SetString("YvLanguage", "Korean");
     LocalizationDB::StartTextLoad(StartText());
-    dw::CoreHooks::Get().loadGameText = [] { return nullptr; };
+    dwtest::CoreRoles().GameTexts().loadGameText = [] { return nullptr; };
     LocalizationDB::GameTextLoad();
     EXPECT_FALSE(LocalizationDB::isGameTextLoadComplete);
     EXPECT_EQ(LocalizationDB::LoadText("Start/Title"), "ko:title");
@@ -415,7 +416,7 @@ TEST_F(LocalizationDBTest, FindKeyParsingStringAndForcedLanguage) {
     full_->rawDataList = {Record("Character/FullName/001", "Hero")};
     EXPECT_EQ(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, "Character/FullName/001"), "en:Hero");
     EXPECT_EQ(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, "Missing"), "");
-    dw::CoreHooks::Get().loadTemplate = nullptr;
+    dwtest::CoreRoles().GameTexts().loadTemplate = nullptr;
     EXPECT_EQ(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, "Character/FullName/001"), "");
 
     EXPECT_EQ(LocalizationDB::GetNumberComma(1234567), "1,234,567");

@@ -109,7 +109,6 @@ protected:
     }
 
     ZuNetworkManager& manager() { return ZuNetworkManager::Instance(); }
-    dw::CoreHooks& hooks() { return dw::CoreHooks::Get(); }
 
     // The server check answers when the test says so, as the request would on a later frame.
     using CheckAnswer =
@@ -358,7 +357,7 @@ TEST_F(NetworkManagerTest, AMatchingSocketIsMadeOnceAndReused) {
 TEST_F(NetworkManagerTest, ABattleSocketReplacesTheOldOneUnderItsNewName) {
     pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<FakeBattleSocket>(); });
     pf::Template* socketTemplate = nullptr;
-    hooks().loadTemplateAsset = [&](const std::string& name) -> pf::Template* {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [&](const std::string& name) -> pf::Template* {
         journal.push_back("load " + name);
         return socketTemplate;
     };

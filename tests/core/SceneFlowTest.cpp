@@ -100,11 +100,10 @@ protected:
             pf::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
 
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.clearAllPreload = [] { Note("clearAllPreload"); };
-        hooks.clearAsyncList = [] { Note("clearAsyncList"); };
-        hooks.clearPool = [] { Note("clearPool"); };
-        hooks.clearAtlas = [] {
+        dwtest::CoreRoles().Resources().clearAllPreload = [] { Note("clearAllPreload"); };
+        dwtest::CoreRoles().Resources().clearAsyncList = [] { Note("clearAsyncList"); };
+        dwtest::CoreRoles().Resources().clearPool = [] { Note("clearPool"); };
+        dwtest::CoreRoles().Resources().clearAtlas = [] {
             Note("clearAtlas team=" + std::to_string(ZuNetworkManager::Instance().p_teamRoomUserList().size()));
         };
         dwtest::CoreRoles().Session().destroyIngameSession = [] {

@@ -91,8 +91,8 @@ protected:
         ZuUserConfig::Instance().RemoveEncryptedUserNum(); // the preferences outlive an engine
 
         ZuNetworkManager::Instance().set_p_mobteckProvider(AuthProvider::STEAM);
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.createTokenAcquirer = [this](int provider) -> std::shared_ptr<pf::kits::TokenAcquirer> {
+        dwtest::CoreRoles().TokenAcquirers().createTokenAcquirer =
+            [this](int provider) -> std::shared_ptr<pf::kits::TokenAcquirer> {
             ++acquirersMade;
             return std::make_shared<pf::kits::ScriptedTokenAcquirer>(static_cast<Kit>(provider), script);
         };
@@ -228,7 +228,7 @@ class SocialCodeTest : public SocialManagerTest {
 protected:
     void SetUp() override {
         SocialManagerTest::SetUp();
-        dw::CoreHooks::Get().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
             if (name != "UIL_CodeInputPopup") return nullptr;
             pf::SceneObject* object = pf::SceneObject::Create(name);
             popup = object->AddComponent<FakeCodeInput>();
@@ -355,7 +355,9 @@ TEST_F(SocialManagerTest, ATokenFailureEndsInTheTokenFailureBox) {
 
     // No acquirer for the provider ends the same way.
     box->shown.clear();
-    dw::CoreHooks::Get().createTokenAcquirer = [](int) { return std::shared_ptr<pf::kits::TokenAcquirer>(); };
+    dwtest::CoreRoles().TokenAcquirers().createTokenAcquirer = [](int) {
+        return std::shared_ptr<pf::kits::TokenAcquirer>();
+    };
     manager().ConnectSocial();
     ExpectTokenFailureBox();
 }

@@ -237,7 +237,7 @@ TEST_F(SoundVoiceTest, MonsterVoicesByClassAndSituation) {
     EXPECT_EQ(PathOf(monster.p_monster()), "event:/Monster/Dummy/Dummy_20001/DIE");
     manager().PlayMonsterSound(dw::UnitClass{10004}, Situation::ATTACK, true);
     EXPECT_EQ(PathOf(monster.p_monsterEffect()), "event:/Monster/Hound");
-    dw::CoreHooks::Get().bossSkinCode = [](int unitClass, int grade) {
+    dwtest::CoreRoles().Expedition().bossSkinCode = [](int unitClass, int grade) {
         return unitClass == 30001 && grade == 201 ? 1005 : 0;
     };
     manager().PlayMonsterSound(dw::UnitClass{30001}, Situation::HIT, false);

@@ -207,20 +207,21 @@ protected:
             pf::CreateChild(root, "UIS_Loading")->AddComponent<FakeLoading>()->label = "startLoading";
         });
 
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             NoteUiCall("instantiate " + name);
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
-        hooks.loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadGlobalInstantiate = [](const std::string& name) -> pf::SceneObject* {
             NoteUiCall("global " + name);
             auto* source = pf::Resources::Load<pf::Template>(name);
             pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
             if (object) object->SetName(name);
             return object;
         };
-        hooks.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
 
         pf::SceneObject* mainCamera = pf::SceneObject::Create("Main Camera");
         mainCamera->SetTag("MainCamera");

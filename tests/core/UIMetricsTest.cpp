@@ -26,6 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/UiRoot.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         mainCamera = pf::SceneObject::Create("Main Camera");
         mainCamera->SetTag("MainCamera");
         mainCamera->AddComponent<pf::Camera>();
-        dw::CoreHooks::Get().loadAsset = [this](const std::string& name) -> pf::Asset* {
+        dwtest::CoreRoles().Resources().loadAsset = [this](const std::string& name) -> pf::Asset* {
             auto it = assets.find(name);
             return it == assets.end() ? nullptr : it->second;
         };
@@ -273,7 +274,7 @@ TEST_F(UIMetricsTest, SceneObjectActiveFindsTheChildAndSetsItsFlag) {
 TEST_F(UIMetricsTest, CreateUINamesTheInstanceAfterItsTemplateUnderTheParent) {
     struct Item : pf::ScriptBehaviour {};
     pf::RegisterTemplate("UIL_Item", [](pf::SceneObject& root) { root.AddComponent<Item>(); });
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
         auto* source = pf::Resources::Load<pf::Template>(name);
         return source ? pf::Instantiate(source) : nullptr;
     };

@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ protected:
         for (auto [type, name] : kPopupTemplates) PopupTemplate(name, 1);
         PopupTemplate("A", 3);
         PopupTemplate("B", 2);
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };

@@ -13,6 +13,7 @@
 #include "platform/lib/Culture.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -34,7 +35,8 @@ const char* const kLeagues = R"xml(<?xml version="1.0" encoding="utf-8"?>
 class XmlTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             auto it = assets.find(name);
             if (it == assets.end()) return std::nullopt;
             return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
@@ -44,7 +46,7 @@ protected:
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
-        dw::CoreHooks::Get() = {}; // no engine here to reset them
+        dwtest::CoreRoles().Reset(); // no engine here to reset them
         pf::Culture::SetCurrent("en-US");
     }
 
@@ -135,7 +137,7 @@ TEST_F(XmlTableTest, AFailedLoadNamesTheFileAndLeavesAnEmptyDocument) {
     EXPECT_NE(lines.back().find("Line 1, position"), std::string::npos) << lines.back();
 
     // Without the resource manager every table is missing.
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     EXPECT_FALSE(xml.Load("LeagueTypeData.xml", true));
 }
 

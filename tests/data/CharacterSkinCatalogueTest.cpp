@@ -21,6 +21,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ protected:
     void SetUp() override {
         files["CharacterSkinData.xml"] = ReadFile("content/bundles/lobby_common/tables/CharacterSkinData.xml");
         files["CharacterGradeData.xml"] = ReadFile("content/bundles/lobby_common/tables/CharacterGradeData.xml");
-        dw::CoreHooks& core = dw::CoreHooks::Get();
-        core.loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
@@ -68,14 +69,15 @@ protected:
             texture->SetName(name);
             textures[name] = texture;
         }
-        core.isExistResource = [this](const std::string& name) {
+        dwtest::CoreRoles().Resources().isExistResource = [this](const std::string& name) {
             return name.size() > 4 && textures.count(name.substr(0, name.size() - 4)) > 0;
         };
-        core.loadTexture = [this](const std::string& name, bool preload) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool preload) -> pf::Texture* {
             loaded.push_back(name + (preload ? " (preload)" : ""));
             return Find(name);
         };
-        core.loadTexture2D = [this](const std::string& name, bool preload) -> pf::Texture2D* {
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name,
+                                                               bool preload) -> pf::Texture2D* {
             loaded.push_back(name + (preload ? " (preload)" : ""));
             return Find(name);
         };
@@ -348,7 +350,7 @@ TEST_F(CharacterSkinCatalogueTest, PicturesFallBackWhenTheCodeIsZeroOrThePicture
     EXPECT_EQ(table->GetDefaultProfileSprite(7), textures["GoodsTex_CharProfile_00000"]);
     EXPECT_EQ(table->GetDefaultEventStateTexture(ZuE_CharacterClass::Aya), textures["Fx_Event_Attack_Char_00000"]);
 
-    dw::CoreHooks::Get() = {};
+    dwtest::CoreRoles().Reset();
     EXPECT_EQ(CharacterDB::GetSkinTexture(100101, false), nullptr) << "no resource manager";
 }
 
@@ -384,7 +386,7 @@ TEST_F(CharacterSkinCatalogueTest, TheMatchingCardShowsTheSkinInUseElseTheClassD
     EXPECT_EQ(info.first, textures["placeholder"]) << "Rurad's default picture is missing too";
     EXPECT_EQ(info.second, CharacterDB::GetMatchingCharacterRect(100201));
 
-    dw::CoreHooks::Get() = {};
+    dwtest::CoreRoles().Reset();
     character.characterClass = 7;
     character.activeCharacterSkinType = 0;
     EXPECT_TRUE(table->TryGetMatchingCardTextureInfo(character, info)) << "no picture, but a rectangle";

@@ -21,6 +21,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(FieldTypeDBTest, NamesAndPicturesOfAnArea) {
 
     std::vector<std::string> loaded;
     pf::Texture2D* picture = pf::Texture2D::Create(1, 1);
-    dw::CoreHooks::Get().loadTexture2D = [&](const std::string& name, bool) -> pf::Texture2D* {
+    dwtest::CoreRoles().Resources().loadTexture2D = [&](const std::string& name, bool) -> pf::Texture2D* {
         loaded.push_back(name);
         return picture;
     };

@@ -38,6 +38,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Crc32.h"
 #include "platform/lib/Json.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
@@ -133,7 +134,7 @@ protected:
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ui.set_p_s_messageBox(box);
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (missingScenario == name) return std::nullopt;
             const std::string xml = "<Scenario/>";

@@ -16,6 +16,7 @@
 #include "data/model/GoodsResource.h"
 #include "platform/engine/Texture.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -35,13 +36,16 @@ protected:
              {"rainbow", "CharFull_00123", "GoodsTex_Lamp_Tex", "GoodsTex_Thum_Lamp_Tex", "GoodsTex_Thum_Bg_Tex",
               "GoodsTex_CharProfile_10200", "GoodsTex_Thum_Voice_Tex", "Lamp_Tex", "Bg_Tex"})
             textures[name] = pf::Texture2D::Create(1, 1);
-        dw::CoreHooks& core = dw::CoreHooks::Get();
-        core.isExistResource = [this](const std::string& name) {
+        dwtest::CoreRoles().Resources().isExistResource = [this](const std::string& name) {
             asked.push_back(name);
             return name.size() > 4 && textures.count(name.substr(0, name.size() - 4)) > 0;
         };
-        core.loadTexture = [this](const std::string& name, bool) -> pf::Texture* { return Find(name); };
-        core.loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* { return Find(name); };
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+            return Find(name);
+        };
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
+            return Find(name);
+        };
 
         Catalog& catalog = Catalog::Get();
         catalog.defaultSkinCode = [](int characterClass) -> std::optional<int> {
@@ -246,9 +250,9 @@ TEST_F(GoodsResourceTest, ResourceMetaOfAWantedClassGivesNoneForAnother) {
 }
 
 TEST_F(GoodsResourceTest, WithoutAResourceManagerTexturesAreNone) {
-    dw::CoreHooks::Get().loadTexture = {};
-    dw::CoreHooks::Get().loadTexture2D = {};
-    dw::CoreHooks::Get().isExistResource = {};
+    dwtest::CoreRoles().Resources().loadTexture = {};
+    dwtest::CoreRoles().Resources().loadTexture2D = {};
+    dwtest::CoreRoles().Resources().isExistResource = {};
     EXPECT_EQ(GoodsResource::Get(G::LANTERN, "L1")->GetTexture(), nullptr);
     EXPECT_EQ(GoodsResource::NONE()->GetTexture(), nullptr);
 }

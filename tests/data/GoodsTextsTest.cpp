@@ -16,6 +16,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(GoodsTextsTest, TheCurrencyTextureIsNamedByTypeAndAmount) {
     EXPECT_EQ(GoodsTexts::GetAssetTexture(GoodsFromReply("1-GEM", 50)), nullptr); // no resource manager
     std::vector<std::pair<std::string, bool>> loads;
     pf::Texture2D* picture = pf::Texture2D::Create(1, 1);
-    dw::CoreHooks::Get().loadTexture = [&](const std::string& name, bool preload) -> pf::Texture* {
+    dwtest::CoreRoles().Resources().loadTexture = [&](const std::string& name, bool preload) -> pf::Texture* {
         loads.emplace_back(name, preload);
         return picture;
     };

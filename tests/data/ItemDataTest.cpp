@@ -20,6 +20,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ TEST_F(ItemDataTest, NamesColoursAndCodes) {
         EXPECT_EQ(Row(c.code).GetGradeColor(true), c.grayed) << c.code;
     }
     std::vector<std::string> asked;
-    dw::CoreHooks::Get().loadTexture2D = [&asked](const std::string& name, bool) -> pf::Texture2D* {
+    dwtest::CoreRoles().Resources().loadTexture2D = [&asked](const std::string& name, bool) -> pf::Texture2D* {
         asked.push_back(name);
         return nullptr;
     };
@@ -263,7 +264,7 @@ TEST_F(ItemDataTest, NamesColoursAndCodes) {
     EXPECT_EQ(db->GetIconTexture(0), nullptr);
     EXPECT_EQ(asked, (std::vector<std::string>{"ItemIcon_17000", "rainbow", "ItemIcon_00000", "rainbow"}))
         << "five digits, then the placeholder";
-    dw::CoreHooks::Get().loadTexture2D = nullptr;
+    dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
     EXPECT_EQ(Row(53001).GetItemCodeName(), "SILENCER");
     EXPECT_EQ(Row(101101).GetItemCodeName(), "101101");
     LocalizationDB::localData.Set("활", "Bow");

@@ -22,6 +22,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ protected:
     void SetUp() override {
         LocalizationDB::ResetForTests();
         files["LeagueTypeData.xml"] = ReadFile("content/bundles/lobby_common/tables/LeagueTypeData.xml");
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());

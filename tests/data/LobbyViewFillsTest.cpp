@@ -21,6 +21,8 @@
 #include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
+#include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ protected:
         LocalizationDB::ResetForTests();
         RegisterData();
         const std::string leagues = "<LeagueTypeData>" + Row(4, 20) + Row(6, 45) + "</LeagueTypeData>";
-        dw::CoreHooks::Get().loadTextAsset = [leagues](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [leagues](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "LeagueTypeData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(leagues.begin(), leagues.end());
         };
@@ -68,73 +70,72 @@ protected:
 };
 
 TEST_F(LobbyViewFillsTest, ThePlayersSlotsAnswerOnlyOnceSignedIn) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     ZuPlayerInfo::Create().p_enterCharacter = ZuPlayerInfo::Character{};
-    EXPECT_EQ(hooks.enteredCharacterSkin(), std::nullopt) << "a character but nobody signed in";
-    EXPECT_EQ(hooks.playerLeague(), std::nullopt);
-    EXPECT_EQ(hooks.activatedPotentialSkillTexts(), std::nullopt);
-    EXPECT_EQ(hooks.leaguePromotion(), std::nullopt);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->EnteredCharacterSkin(), std::nullopt)
+        << "a character but nobody signed in";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->PlayerLeague(), std::nullopt);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->ActivatedPotentialSkillTexts(), std::nullopt);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->LeaguePromotion(), std::nullopt);
     ZuPlayerInfo::Clear();
-    EXPECT_FALSE(hooks.playerIsAssigningLeague());
-    EXPECT_EQ(hooks.carnivorePlacementGames(), 0);
+    EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->IsAssigningLeague());
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->CarnivorePlacementGames(), 0);
 
     ZuPlayerInfo& player = SignIn();
-    EXPECT_EQ(hooks.enteredCharacterSkin(), 100102);
-    EXPECT_EQ(hooks.playerLeague(), 4);
-    EXPECT_EQ(hooks.carnivorePlacementGames(), 3);
-    EXPECT_FALSE(hooks.playerIsAssigningLeague()) << "a herbivore league has no placement";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->EnteredCharacterSkin(), 100102);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->PlayerLeague(), 4);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->CarnivorePlacementGames(), 3);
+    EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->IsAssigningLeague()) << "a herbivore league has no placement";
     player.p_user()->league = League::FOX5;
-    EXPECT_TRUE(hooks.playerIsAssigningLeague()) << "3 of 10 placement games";
-    EXPECT_EQ(hooks.activatedPotentialSkillTexts(), std::nullopt) << "no skill table";
+    EXPECT_TRUE(dw::RoleOf<dw::CorePlayerData>()->IsAssigningLeague()) << "3 of 10 placement games";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->ActivatedPotentialSkillTexts(), std::nullopt) << "no skill table";
     player.p_enterCharacter.reset();
-    EXPECT_EQ(hooks.enteredCharacterSkin(), std::nullopt);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->EnteredCharacterSkin(), std::nullopt);
 }
 
 TEST_F(LobbyViewFillsTest, LeagueRowsThePromotionAndMasteryGradesComeFromTheLoadedTables) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    EXPECT_EQ(hooks.leagueShown(4), std::nullopt) << "no table";
-    EXPECT_EQ(hooks.leaguePointFromServer(true, 3000), 3000);
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->ShownLeague(4), std::nullopt) << "no table";
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->LeaguePointFromServer(true, 3000), 3000);
     GameDB::set_league(std::make_shared<LeagueDB>(LeagueDB::Model{}));
     LocalizationDB::localData.Set("Lobby_LUI/League/MOUSE", "Mouse ");
 
-    const std::optional<dw::LeagueShown> mouse2 = hooks.leagueShown(4);
+    const std::optional<dw::LeagueShown> mouse2 = dw::RoleOf<dw::CoreGameTables>()->ShownLeague(4);
     ASSERT_TRUE(mouse2);
     EXPECT_EQ(mouse2->iconName, "Common_Main_League_Loading_Result_Icon_mouse");
     EXPECT_EQ(mouse2->levelMarkSprite, "Common_Main_Leage_Loading_Result_Icon_number_02");
     EXPECT_EQ(mouse2->name, "Mouse 2");
-    const std::optional<dw::LeagueShown> placement = hooks.leagueShown(0);
+    const std::optional<dw::LeagueShown> placement = dw::RoleOf<dw::CoreGameTables>()->ShownLeague(0);
     ASSERT_TRUE(placement) << "the placement icon has no row of its own";
     EXPECT_EQ(placement->iconName, "Common_Main_League_Loading_Result_Icon_Placement");
     EXPECT_EQ(placement->levelMarkSprite, "");
     EXPECT_EQ(placement->name, "????");
-    EXPECT_EQ(hooks.leagueShown(5), std::nullopt) << "a league without a row";
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->ShownLeague(5), std::nullopt) << "a league without a row";
 
     ZuPlayerInfo& player = SignIn();
-    EXPECT_EQ(hooks.leaguePromotion(), std::nullopt) << "no promotion running";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->LeaguePromotion(), std::nullopt) << "no promotion running";
     Duskwarden::Model::UpgradeLeagueInfo series;
     series.getTotalGainPoint = 17;
     player.p_upgradeLeagueInfo = series;
-    const std::optional<dw::LeaguePromotionShown> promotion = hooks.leaguePromotion();
+    const std::optional<dw::LeaguePromotionShown> promotion = dw::RoleOf<dw::CorePlayerData>()->LeaguePromotion();
     ASSERT_TRUE(promotion);
     EXPECT_EQ(promotion->totalGainedPoint, 17);
     EXPECT_EQ(promotion->nextLeagueNeedPoint, 45) << "RABBIT5 (6) follows MOUSE2 in promotion";
     player.p_user()->league = League::RABBIT4;
-    EXPECT_EQ(hooks.leaguePromotion()->nextLeagueNeedPoint, 0) << "HORSE5 (11) has no row";
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->LeaguePromotion()->nextLeagueNeedPoint, 0) << "HORSE5 (11) has no row";
 
     const int punch = static_cast<int>(Duskwarden::Model::ZuE_WEAPON_TYPE::PUNCH);
-    EXPECT_EQ(hooks.masteryGradeName(punch, 150.f), "NONE") << "no battle table";
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->MasteryGradeName(punch, 150.f), "NONE") << "no battle table";
     GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(SampleTable("battle"))));
-    EXPECT_EQ(hooks.masteryGradeName(punch, 149.f), "E");
-    EXPECT_EQ(hooks.masteryGradeName(punch, 150.f), "E+");
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->MasteryGradeName(punch, 149.f), "E");
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->MasteryGradeName(punch, 150.f), "E+");
 }
 
 } // namespace
 
 TEST_F(LobbyViewFillsTest, TheGoodsCardsReadTheSignedInPlayersSkinsAndGoods) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    ASSERT_TRUE(hooks.signedInCharacterSkins && hooks.inventoryHoldsGoods);
-    EXPECT_TRUE(hooks.signedInCharacterSkins().empty()) << "nobody signed in";
-    EXPECT_FALSE(hooks.inventoryHoldsGoods(static_cast<int>(Duskwarden::Model::GoodsType::CHARACTER_SKIN), "100102"));
+    ASSERT_NE(dw::RoleOf<dw::CorePlayerData>(), nullptr);
+    EXPECT_TRUE(dw::RoleOf<dw::CorePlayerData>()->CharacterSkins().empty()) << "nobody signed in";
+    EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(
+        static_cast<int>(Duskwarden::Model::GoodsType::CHARACTER_SKIN), "100102"));
 
     ZuPlayerInfo& player = SignIn();
     Duskwarden::Model::CharacterSkin owned;
@@ -144,7 +145,7 @@ TEST_F(LobbyViewFillsTest, TheGoodsCardsReadTheSignedInPlayersSkinsAndGoods) {
     Duskwarden::Model::CharacterSkin offered;
     offered.characterSkinType = 100103;
     player.p_characterSkins = std::vector{owned, offered};
-    const std::vector<dw::GoodsCardSkin> skins = hooks.signedInCharacterSkins();
+    const std::vector<dw::GoodsCardSkin> skins = dw::RoleOf<dw::CorePlayerData>()->CharacterSkins();
     ASSERT_EQ(skins.size(), 2u);
     EXPECT_EQ(skins[0].characterSkinType, 100102);
     EXPECT_TRUE(skins[0].owned && skins[0].activeLive2D);
@@ -153,18 +154,17 @@ TEST_F(LobbyViewFillsTest, TheGoodsCardsReadTheSignedInPlayersSkinsAndGoods) {
     player.p_invenManager = std::make_shared<ZuInvenManager>();
     const auto skinType = Duskwarden::Model::GoodsType::CHARACTER_SKIN;
     player.p_invenManager->Replace(std::vector{Duskwarden::Model::InvenGoods(skinType, "100102", 1)});
-    EXPECT_TRUE(hooks.inventoryHoldsGoods(static_cast<int>(skinType), "100102"));
-    EXPECT_FALSE(hooks.inventoryHoldsGoods(static_cast<int>(skinType), "100103"));
+    EXPECT_TRUE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(static_cast<int>(skinType), "100102"));
+    EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(static_cast<int>(skinType), "100103"));
 }
 
 TEST_F(LobbyViewFillsTest, AGoodsCardTakesTheGoodsNameAndItsRegisteredPicture) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    ASSERT_TRUE(hooks.goodsCardArt);
+    ASSERT_NE(dw::RoleOf<dw::CoreGameTables>(), nullptr);
     dw::GoodsCardGoods gold;
     gold.goodsType = static_cast<int>(Duskwarden::Model::GoodsType::ASSET);
     gold.subType = "GOLD";
     gold.amount = 300;
-    const std::optional<dw::GoodsCardArt> art = hooks.goodsCardArt(gold);
+    const std::optional<dw::GoodsCardArt> art = dw::RoleOf<dw::CoreGameTables>()->GoodsArt(gold);
     ASSERT_TRUE(art);
     EXPECT_EQ(art->artResourceType, static_cast<int>(Duskwarden::Model::ArtResourceType::Sprite));
     EXPECT_EQ(art->spriteName, "Common_Icon_Gold");

@@ -19,6 +19,7 @@
 #include "platform/lib/Random.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(MonsterDBTest, TextsByClassWeaponPlaceAndSupplyBoxes) {
 TEST_F(MonsterDBTest, TexturesUseTheBaseClassCodeAndCropsByClass) {
     std::vector<std::string> loaded;
     pf::Texture2D* picture = pf::Texture2D::Create(1, 1);
-    dw::CoreHooks::Get().loadTexture = [&](const std::string& name, bool) -> pf::Texture* {
+    dwtest::CoreRoles().Resources().loadTexture = [&](const std::string& name, bool) -> pf::Texture* {
         loaded.push_back(name);
         return picture;
     };

@@ -47,7 +47,6 @@ protected:
     void TearDown() override {
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
-        dw::CoreHooks::Get() = {};
         dwtest::CoreRoles().Reset();
         dw::OwnedGoodsHooks::Get() = {};
     }

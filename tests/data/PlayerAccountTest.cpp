@@ -280,7 +280,7 @@ TEST_F(PlayerAccountTest, TheDormancyBoxShowsOncePerDayCount) {
 
 TEST_F(PlayerAccountTest, TheLobbyEventPopupRunsOnTheFirstVisitOnly) {
     int popups = 0, finished = 0;
-    dw::CoreHooks::Get().lobbyUpdateEventPopup = [&] { ++popups; };
+    dwtest::CoreRoles().Lobby().lobbyUpdateEventPopup = [&] { ++popups; };
     dwtest::CoreRoles().Tutorial().tutorialFinishLoginOpenEvent = [&] { ++finished; };
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Atlas.h"
 #include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ class ProductDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         file = ReadFile("content/bundles/lobby_common/tables/ProductData.xml");
-        dw::CoreHooks& core = dw::CoreHooks::Get();
-        core.loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "ProductData.xml" || !file) return std::nullopt;
             return std::vector<std::uint8_t>(file->begin(), file->end());
         };
@@ -48,12 +49,12 @@ protected:
             texture->SetName(name);
             textures[name] = texture;
         }
-        core.loadTexture = [this](const std::string& name, bool preload) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool preload) -> pf::Texture* {
             loaded.push_back(name + (preload ? " (preload)" : ""));
             const auto it = textures.find(name);
             return it == textures.end() ? nullptr : it->second;
         };
-        core.loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
+        dwtest::CoreRoles().Resources().loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
             atlasesAsked.push_back(name);
             return name == "LobbyUI_4th" ? &lobbyAtlas : nullptr;
         };

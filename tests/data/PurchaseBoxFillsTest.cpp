@@ -9,6 +9,8 @@
 #include "data/records/PurchaseMethod.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -28,8 +30,7 @@ protected:
 };
 
 TEST_F(PurchaseBoxFillsTest, TheCurrencyIconAndShortageTextComeFromTheMethod) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    ASSERT_TRUE(hooks.currencySpriteName && hooks.currencyShortageText);
+    ASSERT_NE(dw::RoleOf<dw::CoreGameTables>(), nullptr);
     struct Case {
         int method;
         const char* sprite;
@@ -46,16 +47,17 @@ TEST_F(PurchaseBoxFillsTest, TheCurrencyIconAndShortageTextComeFromTheMethod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
-        EXPECT_EQ(hooks.currencySpriteName(c.method), c.sprite);
-        EXPECT_EQ(hooks.currencyShortageText(c.method), c.key) << "a missing key shows as itself";
+        EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->CurrencySpriteName(c.method), c.sprite);
+        EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->CurrencyShortageText(c.method), c.key)
+            << "a missing key shows as itself";
     }
     LocalizationDB::localData["보석부족"] = "Not enough gems";
-    EXPECT_EQ(hooks.currencyShortageText(3), "Not enough gems");
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->CurrencyShortageText(3), "Not enough gems");
 }
 
 TEST_F(PurchaseBoxFillsTest, ThePriceIsHeldOnlyUpToThePlayersBalance) {
-    const auto& enough = dw::CoreHooks::Get().isEnoughCurrency;
-    ASSERT_TRUE(enough);
+    const auto enough = [](const auto&... args) { return dw::RoleOf<dw::CorePlayerData>()->IsEnoughCurrency(args...); };
+    ASSERT_NE(dw::RoleOf<dw::CorePlayerData>(), nullptr);
     ZuPlayerInfo::Clear();
     EXPECT_FALSE(enough(3, 0)) << "no player state";
     ZuPlayerInfo& player = ZuPlayerInfo::Get();

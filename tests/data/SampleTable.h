@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 // The text of a file under the source tree; empty when it is missing.
 inline std::string SampleFile(const std::string& path) {
@@ -38,14 +39,14 @@ public:
         for (const char* file : kCatalogues)
             files[std::string(file) + ".xml"] =
                 SampleFile("content/bundles/lobby_common/tables/" + std::string(file) + ".xml");
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
         };
     }
-    ~SampleTextAssets() { dw::CoreHooks::Get().loadTextAsset = {}; }
+    ~SampleTextAssets() { dwtest::CoreRoles().Resources().loadTextAsset = {}; }
     SampleTextAssets(const SampleTextAssets&) = delete;
     SampleTextAssets& operator=(const SampleTextAssets&) = delete;
 

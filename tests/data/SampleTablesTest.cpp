@@ -36,6 +36,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -332,7 +333,8 @@ TEST_F(SampleTablesTest, TheLeagueFileCoversTheLadderInOrder) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
                      std::ios::binary);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "LeagueTypeData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };
@@ -383,7 +385,8 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
         for (const Goods& goods : row.goods) checkGoods(goods);
 
     // Each avatar bonus names an avatar of the avatar catalogue.
-    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/" + name,
                          std::ios::binary);
         if (!in) return std::nullopt;
@@ -391,7 +394,7 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
     };
     CosmeticCatalogues catalogues;
     catalogues.LoadCatalogues();
-    dw::CoreHooks::Get().loadTextAsset = {};
+    dwtest::CoreRoles().Resources().loadTextAsset = {};
     for (const std::string pid : {"avatar_cat", "avatar_fox"}) {
         const AvatarBonusData* row = GameDB::avatarBonus()->FindByProductId(pid);
         ASSERT_NE(row, nullptr) << pid;
@@ -415,7 +418,8 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
 
 // Serves the bundles' client tables by file name.
 void ServeBundleTables() {
-    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/" + name, std::ios::binary);
         if (!in) return std::nullopt;
         return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});

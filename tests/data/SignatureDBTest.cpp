@@ -16,6 +16,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ TEST_F(SignatureDBTest, KindHelpers) {
 
     std::vector<std::string> asked;
     EXPECT_EQ(ZuSignatureTypeExtension::GetFrameTexture(K::A_GROWTH), nullptr) << "no resource manager";
-    dw::CoreHooks::Get().loadTexture2D = [&](const std::string& name, bool preload) -> pf::Texture2D* {
+    dwtest::CoreRoles().Resources().loadTexture2D = [&](const std::string& name, bool preload) -> pf::Texture2D* {
         asked.push_back(name + (preload ? "+" : "-"));
         return nullptr;
     };

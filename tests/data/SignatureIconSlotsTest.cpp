@@ -11,6 +11,8 @@
 #include "data/DataRegistration.h"
 #include "data/records/ZuSignatureTypeExtension.h"
 #include "tests/support/CapturedLog.h"
+#include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ protected:
 };
 
 TEST_F(SignatureIconSlotsTest, NamesAreReadAsGivenInTitleCaseAndInUpperCase) {
-    const auto& names = dw::CoreHooks::Get().signatureNamesToValues;
-    ASSERT_TRUE(names);
+    const auto names = [](const auto&... args) {
+        return dw::RoleOf<dw::CoreGameTables>()->SignatureNamesToValues(args...);
+    };
+    ASSERT_NE(dw::RoleOf<dw::CoreGameTables>(), nullptr);
     const std::pair<int, int> zividuA(static_cast<int>(ZuE_CharacterClass::Zividu),
                                       static_cast<int>(ZuE_SignatureType::A_GROWTH));
     EXPECT_EQ(names("zividu", "a_growth"), zividuA);
@@ -36,14 +40,14 @@ TEST_F(SignatureIconSlotsTest, NamesAreReadAsGivenInTitleCaseAndInUpperCase) {
 }
 
 TEST_F(SignatureIconSlotsTest, ColoursAreTheKindsWithTheSpritesAlphaAndThereIsNoPictureWithoutATable) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    ASSERT_TRUE(hooks.signatureTypeColor);
+    ASSERT_NE(dw::RoleOf<dw::CoreGameTables>(), nullptr);
     const int a = static_cast<int>(ZuE_SignatureType::A_GROWTH);
-    EXPECT_EQ(hooks.signatureTypeColor(a, 0.5f),
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->SignatureTypeColor(a, 0.5f),
               ZuScript::GameDB::ZuSignatureTypeExtension::GetColor(ZuE_SignatureType::A_GROWTH, 0.5f));
-    EXPECT_EQ(hooks.signatureTypeColor(a, 0.5f).a, 0.5f);
-    ASSERT_TRUE(hooks.signatureCharacterTexture);
-    EXPECT_EQ(hooks.signatureCharacterTexture(static_cast<int>(ZuE_CharacterClass::Zividu)), nullptr);
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->SignatureTypeColor(a, 0.5f).a, 0.5f);
+    ASSERT_NE(dw::RoleOf<dw::CoreGameTables>(), nullptr);
+    EXPECT_EQ(dw::RoleOf<dw::CoreGameTables>()->SignatureCharacterTexture(static_cast<int>(ZuE_CharacterClass::Zividu)),
+              nullptr);
 }
 
 } // namespace

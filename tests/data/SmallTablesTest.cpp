@@ -17,6 +17,7 @@
 #include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -103,13 +104,14 @@ CosmeticCatalogues AvatarCatalogue() {
   <AvatarType_Cat AvatarType="Cat" Code="1" Texture="Avatar_Cat" X="0.5" Y="-12.25"/>
   <AvatarType_Owl AvatarType="Owl" Code="3" Texture="Avatar_Owl" X="0" Y="0"/>
 </AvatarTypeData>)";
-    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "AvatarTypeData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };
     CosmeticCatalogues catalogues;
     catalogues.LoadCatalogues();
-    dw::CoreHooks::Get().loadTextAsset = {};
+    dwtest::CoreRoles().Resources().loadTextAsset = {};
     return catalogues;
 }
 

@@ -23,6 +23,7 @@
 #include "expedition/battle/cards/ZuPvECardController.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "tests/expedition/BattleTurnFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ inline void AIConstants(const std::map<std::string, std::string>& values) {
     std::string xml = "<PvEGlobalData><PvEConstantData>";
     for (const auto& [name, value] : values) xml += "<" + name + " VALUE=\"" + value + "\"/>";
     xml += "</PvEConstantData></PvEGlobalData>";
-    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "PvEGlobalConstantData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };
@@ -68,7 +70,7 @@ inline void AIConstants(const std::map<std::string, std::string>& values) {
 
 inline void AIClearConstants() {
     AIConstants({});
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
 }
 
 // The real card maker with a scripted turn-start hand, so merges go through

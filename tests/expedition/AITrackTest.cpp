@@ -20,6 +20,7 @@
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "tests/expedition/BattleTurnFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ inline void TrackConstants(const std::map<std::string, std::string>& values) {
     std::string xml = "<PvEGlobalData><PvEConstantData>";
     for (const auto& [name, value] : values) xml += "<" + name + " VALUE=\"" + value + "\"/>";
     xml += "</PvEConstantData></PvEGlobalData>";
-    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "PvEGlobalConstantData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };
@@ -72,7 +74,7 @@ protected:
         ZuPvEScene::RemoveReceiver(radar.get());
         Duskwarden::PvE::ZuUIP_TutorialGuideUI::IsPlaying = false;
         TrackConstants({});
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         GameDB::set_item(nullptr);
         BattleTurnFixture::TearDown();
     }

@@ -15,6 +15,7 @@
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/session/tables/ZuPvESkillDetailDB.h"
 #include "tests/expedition/EffectFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -36,7 +37,8 @@ protected:
     void SetUp() override {
         EffectFixture::SetUp();
         InstallSkillRows();
-        dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvESkillDetailData.xml") return std::nullopt;
             const std::string text = R"(<PvESkillDetailData><Card_1002><Level_1>
                 <Skill SortOrder="1" SkillIcon="PvE_SkillIcon_Guard" EffectID="100201" /></Level_1><Level_2>
@@ -68,7 +70,7 @@ protected:
     }
     void TearDown() override {
         ZuPvEBattleController::CreateEffectSkill() = nullptr;
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ZuPvESkillDetailDB::Instance().Load(); // nothing to read: empty again
         EffectFixture::TearDown();
     }

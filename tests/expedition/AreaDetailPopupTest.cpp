@@ -26,6 +26,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 #include "tests/expedition/ToastRecorder.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -90,7 +91,7 @@ protected:
     void SetUp() override {
         StartInEmptyScene();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         pf::RegisterTemplate(ZuUIP_Expedition_AreaDetailPopUpUI::CATEGORY_TEMPLATE,
@@ -148,7 +149,7 @@ protected:
     }
     void TearDown() override {
         dw::ExpeditionHooks::Get() = {};
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         GameDB::set_item(nullptr);
         GameDB::set_fieldType(nullptr);
         GameDB::set_expeditionArea(nullptr);

@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -54,7 +55,7 @@ ItemData BagWidgetRow(std::int32_t code, ItemType type = ItemType::MATERIAL) {
 class BagPopupWidgetTest : public dwtest::NoticeSceneFixture {
 protected:
     BagPopupWidgetTest() {
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         ItemDB::Model model;
@@ -77,7 +78,7 @@ protected:
         popup = map->p_bagPopup();
     }
     ~BagPopupWidgetTest() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         GameDB::set_item(nullptr);
     }
     void Put(std::vector<Duskwarden::Model::FieldItem>& into, std::int32_t code, std::int32_t quantity = 1) {

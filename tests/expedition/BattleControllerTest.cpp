@@ -258,7 +258,8 @@ TEST_F(BattleControllerTest, AThrownWeaponCardNeedsNoWeaponOrAThrownOne) {
 TEST_F(BattleControllerTest, FoodCostsNothingWhileTheWearersFoodItemSkillApplies) {
     using Skill = Duskwarden::Model::Skill;
     const std::string table = "<PvEItemSkillData><BAKERS_DOZEN UpdateUIType=\"Main\" /></PvEItemSkillData>";
-    dw::CoreHooks::Get().loadTextAsset = [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "PvEItemSkillData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(table.begin(), table.end());
     };
@@ -322,7 +323,7 @@ TEST_F(BattleControllerTest, FoodCostsNothingWhileTheWearersFoodItemSkillApplies
         controller->ClearController();
         Frames(2);
     }
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
 }
 
 TEST_F(BattleControllerTest, ABattleFromTheContinueSaveHoldsItsSidesAndStartsNothing) {

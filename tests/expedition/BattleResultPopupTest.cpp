@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/expedition/BattleScreenFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/WidgetTaps.h"
 
 namespace dwtest::bscreen {
@@ -64,13 +65,13 @@ protected:
     }
     void TearDown() override {
         LoadConstants("");
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ZuUserConfig::Instance().SetPVELive2DOption(wasRigs);
         BattleScreenFixture::TearDown();
     }
     void LoadConstants(const std::string& constants) {
         xml = "<PvEGlobalData><PvEConstantData>" + constants + "</PvEConstantData><PvEGlobalLvData/></PvEGlobalData>";
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(xml.begin(), xml.end());

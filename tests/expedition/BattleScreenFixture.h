@@ -49,6 +49,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/SearchSceneFixture.h"
 
@@ -137,7 +138,7 @@ protected:
         for (const char* key : {"PVE_BATTLE_TURN_END_BTN", "PVE_BATTLE_ENEMY_TURN_BTN", "PVE_BATTLE_MY_TURN_LABEL_01",
                                 "PVE_BATTLE_ENEMY_TURN_LABEL_01"})
             LocalizationDB::localData[key] = key;
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionBattle();
@@ -174,7 +175,7 @@ protected:
         Frame();
         dw::ExpeditionHooks::Get() = {};
         Duskwarden::PvE::ZuPvEBattleEngines::Get() = {};
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_expeditionCard(nullptr);
         GameDB::set_expeditionUnit(nullptr);

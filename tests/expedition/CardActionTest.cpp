@@ -28,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 #include "tests/expedition/EffectFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
         ZuPvEScene::p_sGameManager()->p_battleController = battle;
         pf::RegisterTemplate(ZuCardActionController::OBJECT_NAME_CARD_SYNTHESIS,
                              [](pf::SceneObject& r) { r.AddComponent<ZuCardAction_CardSynthesis>(); });
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             const pf::Template* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
@@ -72,7 +73,7 @@ protected:
             pf::CreateChild(*screen, ZuCardActionController::OBJECT_NAME)->AddComponent<ZuCardActionController>();
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadInstantiate = nullptr;
+        dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
         EffectFixture::TearDown();
     }
 
@@ -240,7 +241,7 @@ TEST_F(CardActionTest, WhatCannotBeShownFinishesAtOnceAndLeavesTheFlagAlone) {
     EXPECT_EQ(finished, 2) << "a type without an animation";
 
     pf::Ref<pf::SceneObject> bare;
-    dw::CoreHooks::Get().loadInstantiate = [&bare](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadInstantiate = [&bare](const std::string& name) {
         pf::SceneObject* made = pf::SceneObject::Create(name);
         bare = made;
         return made;
@@ -249,7 +250,7 @@ TEST_F(CardActionTest, WhatCannotBeShownFinishesAtOnceAndLeavesTheFlagAlone) {
     EXPECT_EQ(finished, 3) << "a template without a card action";
     EXPECT_TRUE(bare.Raw() && !bare) << "its object is destroyed at once";
 
-    dw::CoreHooks::Get().loadInstantiate = nullptr;
+    dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
     controller->Play(ZuE_CARD_ACTION_TYPE::CardSynthesis, two, Levelled(2), Counted());
     EXPECT_EQ(finished, 4) << "no template";
 

@@ -30,6 +30,7 @@
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/units/ZuPvEEquipEffect.h"
 #include "tests/expedition/EffectFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -101,7 +102,7 @@ protected:
         battle.AddTurnCount(kTurn);
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         EffectFixture::TearDown();
     }
 
@@ -124,7 +125,8 @@ protected:
     // begun, and begins them; answers the strike's strength.
     float ReadyWideArea(ZuPvECharacter& unit) {
         using Duskwarden::Model::Skill;
-        dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEItemSkillData.xml") return std::nullopt;
             const std::string text = R"(<PvEItemSkillData><STORMWIND ConditionValue="2" Value="0.5" /></PvEItemSkillData>)";
             return std::vector<std::uint8_t>(text.begin(), text.end());

@@ -34,6 +34,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition/ExpeditionTestRows.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/expedition/PvETableFiles.h"
 #include "tests/support/DevControl.h"
@@ -85,7 +86,8 @@ protected:
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
-        dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
             const std::string text = dw::test::PvETableFiles::Content(
                 "content/bundles/lobby_common/tables/PvEGlobalConstantData.xml");
@@ -135,7 +137,7 @@ protected:
                                       const std::vector<std::any>&) { Note("ai " + std::to_string(state)); };
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ZuFirebase::ResetForTests();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();

@@ -31,6 +31,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/expedition/CraftTableRows.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 
@@ -62,7 +63,7 @@ class CraftPopupTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionScreens();
@@ -102,7 +103,7 @@ protected:
     }
     void TearDown() override {
         ZuPvEScene::RemoveReceiver(preparationInbox.get());
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         GameDB::set_fieldType(nullptr);

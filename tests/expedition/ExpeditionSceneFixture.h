@@ -37,6 +37,7 @@
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "tests/expedition/PvETableFiles.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {
@@ -74,7 +75,8 @@ protected:
         pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
 
         // The run reads its constants from the sample bundle's table.
-        dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
             const std::string text = PvETableFiles::Content(
                 "content/bundles/lobby_common/tables/PvEGlobalConstantData.xml");
@@ -109,7 +111,7 @@ protected:
     void TearDown() override {
         EndTheRunRequest();
         ApiConstants::apiRoot = savedRoot;
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ZuFirebase::ResetForTests();
         ZuPlayerInfo::Clear();
         ZuSceneManager::Instance().Clear();

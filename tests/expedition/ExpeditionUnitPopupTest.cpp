@@ -25,6 +25,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -50,9 +51,10 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
@@ -65,9 +67,8 @@ protected:
         GameDB::set_character(nullptr);
         GameDB::set_expeditionUnit(nullptr);
         GameDB::set_expeditionCard(nullptr);
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = nullptr;
-        core.loadInstantiate = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
     }
 
     // Characters 0 (no unit), 1 to 4 and 6; units 1 and 2 may enter, 3 may

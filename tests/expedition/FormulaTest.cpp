@@ -18,6 +18,7 @@
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Random.h"
 #include "tests/expedition/RecordsTestUnits.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ protected:
     Duskwarden::Model::FieldItem& WearItemSkill(ZuPvECharacter& unit, Duskwarden::Model::Skill skillKey,
                                                 std::string element) {
         itemSkillTable_ = "<PvEItemSkillData>" + element + "</PvEItemSkillData>";
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEItemSkillData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(itemSkillTable_.begin(), itemSkillTable_.end());
         };
@@ -83,7 +85,7 @@ protected:
         unit.EquipFieldItem(item);
         return *unit.FindFieldItem(blade.code);
     }
-    void TearDown() override { dw::CoreHooks::Get().loadTextAsset = nullptr; }
+    void TearDown() override { dwtest::CoreRoles().Resources().loadTextAsset = nullptr; }
 
     std::vector<ItemData> rows_;
     std::string itemSkillTable_;

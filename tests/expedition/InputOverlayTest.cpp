@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         StartInEmptyScene();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::CoreHooks::Get().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
             if (name != "UIE_CommandOverlay") return nullptr;
             pf::SceneObject* label = pf::SceneObject::Create(name); // no text widget of its own
             if (withFrame) {
@@ -75,7 +76,7 @@ protected:
     }
     void TearDown() override {
         OvikInputManager::Clear();
-        dw::CoreHooks::Get().loadInstantiate = {};
+        dwtest::CoreRoles().Resources().loadInstantiate = {};
         ZuFirebase::ResetForTests();
     }
 

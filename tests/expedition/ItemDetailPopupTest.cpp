@@ -29,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/expedition/CraftTableRows.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -62,7 +63,7 @@ class ItemDetailPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionScreens();
@@ -115,7 +116,7 @@ protected:
     }
     void TearDown() override {
         dw::ExpeditionHooks::Get() = {};
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         GameDB::set_fieldType(nullptr);

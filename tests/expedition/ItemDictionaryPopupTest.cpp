@@ -30,6 +30,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
@@ -93,9 +94,10 @@ protected:
         SearchSceneFixture::SetUp();
         RegisterUi();
         RegisterExpeditionScreens();
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
@@ -118,9 +120,8 @@ protected:
     }
     void TearDown() override {
         ZuPvEScene::RemoveReceiver(preparationInbox.get());
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = nullptr;
-        core.loadInstantiate = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
         GameDB::set_item(nullptr);
         ZuUITabButton::ResetForTests();
         SearchSceneFixture::TearDown();

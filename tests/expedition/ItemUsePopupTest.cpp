@@ -29,6 +29,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -86,7 +87,7 @@ protected:
         RegisterExpeditionScreens();
         SearchSceneFixture::SetUp();
         RegisterExpeditionScreens();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         ItemDB::Model model;
@@ -132,7 +133,7 @@ protected:
         posted.clear();
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         GameDB::set_item(nullptr);
         SearchSceneFixture::TearDown();
     }

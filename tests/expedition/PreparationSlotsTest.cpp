@@ -75,7 +75,7 @@ class PreparationSlotsTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionScreens();
@@ -111,7 +111,7 @@ protected:
     void TearDown() override {
         ZuUIP_TutorialGuideUI::ResetStatics();
         dwtest::CoreRoles().Player().signedInPlayer = nullptr;
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         SearchSceneFixture::TearDown();
@@ -509,7 +509,7 @@ TEST_F(PreparationSlotsTest, TheDictionaryButtonOpensTheScreenRootsDictionary) {
     pf::RegisterTemplate(
         kStandIn, [](pf::SceneObject& root) { root.AddComponent<Duskwarden::PvE::ZuUIP_ItemDictionaryPopUpUI>(); },
         pf::TemplateRoot::UI);
-    dw::CoreHooks::Get().loadTemplateAsset = [kStandIn](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [kStandIn](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name == ZuUIP_SceneUI::TEMPLATE_ITEM_DICTIONARY ? kStandIn : name);
     };
     pf::SceneObject::CreateUI(ZuUIP_SceneUI::OBJECT_NAME)->AddComponent<ZuUIP_SceneUI>()->Initialize();

@@ -14,6 +14,7 @@
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuPvETeam.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/PvECharacterFixture.h"
 
 namespace {
@@ -78,7 +79,8 @@ TEST_F(TeamTest, AUnitTakesItsSlotAndTheSideTheTeamHadWhenItJoined) {
 TEST_F(TeamTest, AComputerTeamWaitsByItsLeadersKind) {
     const std::string xml = R"(<PvEGlobalData><PvEConstantData><MOVE_DELAY_UNIT VALUE="3"/>)"
                             R"(<MOVE_DELAY_WILD_ANIMAL VALUE="2"/></PvEConstantData></PvEGlobalData>)";
-    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "PvEGlobalConstantData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };

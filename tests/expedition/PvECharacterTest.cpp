@@ -16,6 +16,7 @@
 #include "data/tables/CharacterDB.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/engine/SystemInfo.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/PvECharacterFixture.h"
 
 namespace {
@@ -404,7 +405,7 @@ class UnitSkinTest : public PvECharacterFixture {
 protected:
     void LoadSkins(const std::string& entries) {
         const std::string xml = "<CharacterSkinData>" + entries + "</CharacterSkinData>";
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "CharacterSkinData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(xml.begin(), xml.end());

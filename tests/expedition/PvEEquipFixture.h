@@ -17,6 +17,7 @@
 #include "data/tables/SkillDB.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "expedition/session/units/itemskills/ZuPvEEquipEffectSkills.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/PvECharacterFixture.h"
 
 namespace dwtest {
@@ -60,7 +61,7 @@ inline std::string ItemSkillSampleFile() {
 // Installs the skill rows and the skill items in GameDB and serves the item
 // skill table's file from `file` (none: no file); answers the item rows.
 inline std::vector<ItemData> InstallItemSkills(const std::optional<std::string>* file) {
-    dw::CoreHooks::Get().loadTextAsset =
+    dwtest::CoreRoles().Resources().loadTextAsset =
         [file](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "PvEItemSkillData.xml" || !*file) return std::nullopt;
         return std::vector<std::uint8_t>((*file)->begin(), (*file)->end());
@@ -88,7 +89,7 @@ protected:
         SetItems(items);
         LoadItemSkills(SampleFile());
     }
-    void TearDown() override { dw::CoreHooks::Get().loadTextAsset = nullptr; }
+    void TearDown() override { dwtest::CoreRoles().Resources().loadTextAsset = nullptr; }
 
     static std::string SampleFile() { return ItemSkillSampleFile(); }
     // Reads the item skill table from that text (elements only: the root is

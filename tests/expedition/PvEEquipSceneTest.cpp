@@ -15,6 +15,7 @@
 #include "expedition/session/units/ZuPvETeam.h"
 #include "tests/expedition/ExpeditionSceneFixture.h"
 #include "tests/expedition/PvEEquipFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ExpeditionSceneFixture::TearDown();
     }
     // Puts the run into a battle with a user team of side BLUE.

@@ -37,6 +37,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/ExpeditionLoopback.h"
@@ -111,8 +112,9 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
         dwtest::InstantiateScreensFromRegisteredTemplates();
         dw::SetRole<dw::ExpeditionDifficultyButtons>(&buttons);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
@@ -152,7 +154,7 @@ protected:
     // The screen made from its template and entered as the lobby enters it.
     ZuUIL_PvE_Ranking* Enter() {
         if (!screen) {
-            pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate(ZuUIL_PvE_Ranking::TEMPLATE_NAME);
+            pf::SceneObject* object = dwtest::CoreRoles().Resources().loadInstantiate(ZuUIL_PvE_Ranking::TEMPLATE_NAME);
             screen = object ? object->GetComponent<ZuUIL_PvE_Ranking>() : nullptr;
             if (!screen) return nullptr;
             screen->SetData(ZuE_UI_SCENE::L_PvE_Ranking);

@@ -17,6 +17,7 @@
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuPvETeam.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/PvECharacterFixture.h"
 
 namespace {
@@ -38,8 +39,8 @@ class PvERunExperienceTest : public dwtest::PvECharacterFixture {
 protected:
     void SetUp() override {
         PvECharacterFixture::SetUp();
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(xml.begin(), xml.end());
         };

@@ -29,6 +29,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/ExpeditionLoopback.h"
@@ -81,8 +82,9 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        auto& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
         dwtest::InstantiateScreensFromRegisteredTemplates();
         ZuTimeCacheService::Instance().Clear();
         // Today's history stands in for the shop module's, which these screens do not link.
@@ -115,7 +117,7 @@ protected:
             std::count_if(all.begin(), all.end(), [&](const dwtest::Noted& n) { return n.path == path; }));
     }
     ZuUIL_PvE_Shop* Make() {
-        pf::SceneObject* object = dw::CoreHooks::Get().loadInstantiate(ZuUIL_PvE_Shop::TEMPLATE_NAME);
+        pf::SceneObject* object = dwtest::CoreRoles().Resources().loadInstantiate(ZuUIL_PvE_Shop::TEMPLATE_NAME);
         screen = object ? object->GetComponent<ZuUIL_PvE_Shop>() : nullptr;
         if (screen) screen->SetData(ZuE_UI_SCENE::L_PvE_Shop);
         return screen;

@@ -12,20 +12,21 @@
 
 #include "core/Hooks.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dw::test {
 
 class PvETableFiles {
 public:
     PvETableFiles() {
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
         };
     }
-    ~PvETableFiles() { dw::CoreHooks::Get().loadTextAsset = nullptr; }
+    ~PvETableFiles() { dwtest::CoreRoles().Resources().loadTextAsset = nullptr; }
     PvETableFiles(const PvETableFiles&) = delete;
     PvETableFiles& operator=(const PvETableFiles&) = delete;
 

@@ -33,6 +33,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
 #include "tests/expedition/ExpeditionSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -89,7 +90,7 @@ protected:
         pf::EngineRandom::InitState(20261229);
         RegisterEnemyGroups();
         const std::string constants = ConstantFile();
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [constants](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvEGlobalConstantData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(constants.begin(), constants.end());

@@ -10,6 +10,7 @@
 #include "data/tables/GameDB.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(PvEUnitTable, WeaponKindsByGroupClassAndBoss) {
 TEST(PvEUnitTable, MonsterPicturesAreNamedByClassAndNeedACommonRow) {
     dw::test::CapturedLog log;
     std::vector<std::string> asked;
-    dw::CoreHooks::Get().loadTexture = [&](const std::string& name, bool) -> pf::Texture* {
+    dwtest::CoreRoles().Resources().loadTexture = [&](const std::string& name, bool) -> pf::Texture* {
         asked.push_back(name);
         return nullptr; // the test only watches the names
     };

@@ -17,6 +17,7 @@
 #include "expedition/session/units/ZuPvESkillEffectBase.h"
 #include "platform/engine/Engine.h"
 #include "tests/expedition/ReplayRun.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool ReplayIsBasicAttack(ExpeditionSkillId id) { return (id >= 1 && id <= 3) || 
 class ReplayContentTest : public ::testing::Test {
 protected:
     void SetUp() override { dwtest::replay::LoadReplayContent(); }
-    void TearDown() override { dw::CoreHooks::Get().loadTextAsset = nullptr; }
+    void TearDown() override { dwtest::CoreRoles().Resources().loadTextAsset = nullptr; }
     pf::Engine engine;
 };
 

@@ -40,6 +40,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Random.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest::replay {
 
@@ -136,7 +137,8 @@ inline void LoadReplayContent() {
     for (const dw::GameDBTable& entry : GameDB::ServerTables())
         for (const char* key : kTables)
             if (entry.key == key) entry.Decode(ReplayContentFile("content/metaData/" + entry.key + ".json"))();
-    dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "PvEGlobalConstantData.xml" && name != "PvESkillDetailData.xml" && name != "PvEItemSkillData.xml")
             return std::nullopt;
         const std::string text = ReplayContentFile("content/bundles/lobby_common/tables/" + name);

@@ -25,6 +25,7 @@
 #include "platform/lib/WallClock.h"
 #include "tests/expedition/ReplayRows.h"
 #include "tests/expedition/ReplayRun.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/ExpeditionLoopback.h"
 #include "tests/support/RealTimeSteps.h"
 
@@ -133,7 +134,7 @@ protected:
         if (!started) return;
         started = false;
         if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) run->p_battleController.reset();
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         EndVisit();
     }
 

@@ -14,6 +14,7 @@
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/engine/ParticleSystem.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace Duskwarden::PvE {
 namespace {
@@ -35,7 +36,7 @@ protected:
         }
         pf::RegisterTemplate(ZuCardActionController::OBJECT_NAME_CARD_SYNTHESIS,
                              [](pf::SceneObject& r) { r.AddComponent<ZuCardAction_CardSynthesis>(); });
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             const pf::Template* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
@@ -44,7 +45,7 @@ protected:
         controller =
             pf::CreateChild(*screen, ZuCardActionController::OBJECT_NAME)->AddComponent<ZuCardActionController>();
     }
-    ~SceneUIMergeBurstTest() override { dw::CoreHooks::Get().loadInstantiate = nullptr; }
+    ~SceneUIMergeBurstTest() override { dwtest::CoreRoles().Resources().loadInstantiate = nullptr; }
 
     pf::SceneObject* Card(const std::string& name, float x) {
         pf::SceneObject* card = pf::CreateChild(*screen, name);

@@ -41,6 +41,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Panel.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 
 namespace Duskwarden::PvE {
@@ -102,7 +103,7 @@ protected:
         pf::TypeRegistry::Register<FakeTeamInfoPopup, ZuUIComponent>("ZuUIP_TeamUI_InfoPopup");
         pf::TypeRegistry::Register<FakeItemUse, ZuUIComponent>("ZuUIP_ItemUsePopUpUI");
         pf::TypeRegistry::Register<FakeTeamStrip, ZuUIComponent>("ZuUIP_ExpeditionTeamUI");
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterPopupTemplates();
@@ -117,7 +118,7 @@ protected:
         for (const char* name : kStandInNames) pf::TypeRegistry::Forget(name);
         for (auto& inbox : inboxes) ZuPvEScene::RemoveReceiver(inbox.get());
         SceneUITestPopup::closedByBack = nullptr;
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         ZuFirebase::ResetForTests();
     }
 

@@ -22,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
         RegisterExpeditionScreens();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         for (SearchObj id : {SearchObj::TEAM_UI_INFO_POPUP, SearchObj::BATTLE_ENEMY_UI_INFO_POPUP}) {
@@ -53,8 +54,8 @@ protected:
     }
     void TearDown() override {
         for (auto& popup : popups) ZuPvEScene::RemoveReceiver(popup.get());
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         SearchSceneFixture::TearDown();
     }
     static Entry* MakeEntry(const char* name) {
@@ -67,8 +68,8 @@ protected:
     }
     void LoadDetails(const std::string& body) {
         const std::string file = "<PvESkillDetailData>" + body + "</PvESkillDetailData>";
-        dw::CoreHooks::Get().loadTextAsset = [file](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [file](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "PvESkillDetailData.xml") return std::nullopt;
             return std::vector<std::uint8_t>(file.begin(), file.end());
         };

@@ -26,6 +26,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Transform.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ class SkinCameraLive2DTest : public SkinCameraTest {
 protected:
     void SetUp() override {
         SkinCameraTest::SetUp();
-        saved = dw::CoreHooks::Get();
+        saved = dwtest::CoreRoles().Resources().loadTextAsset;
         std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/CharacterGradeData.xml",
                          std::ios::binary);
         std::stringstream grades;
@@ -288,8 +289,8 @@ protected:
         files["CharacterGradeData.xml"] = grades.str();
         files["CharacterSkinData.xml"] = "<CharacterSkinData>" + SkinRow(700, true) + SkinRow(701, false) +
                                          "</CharacterSkinData>";
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name)
-            -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
@@ -297,7 +298,7 @@ protected:
         GameDB::set_character(std::make_shared<CharacterDB>(CharacterDB::Model{}));
     }
     void TearDown() override {
-        dw::CoreHooks::Get() = saved;
+        dwtest::CoreRoles().Resources().loadTextAsset = saved;
         SkinCameraTest::TearDown();
     }
     static std::string SkinRow(int code, bool live) {
@@ -312,7 +313,7 @@ protected:
                                                 pf::Box(false), pf::Box(false), pf::Box(false)});
     }
 
-    dw::CoreHooks saved;
+    decltype(dwtest::CoreResourcesDouble::loadTextAsset) saved;
     std::map<std::string, std::string> files;
 };
 
@@ -323,7 +324,7 @@ TEST_F(SkinCameraLive2DTest, TheStartingUnitShowsItsAnimatedModelOnlyAsThePlayer
     run->startCharacterClass = 7;
     run->startCharacterSkinCode = 700;
     bool switchedOn = false;
-    dw::CoreHooks::Get().isActiveLive2D = [&switchedOn](int) { return switchedOn; };
+    dwtest::CoreRoles().Shop().isActiveLive2D = [&switchedOn](int) { return switchedOn; };
     struct Case {
         const char* what;
         int unitClass;

@@ -30,6 +30,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "tests/expedition/NoticeSceneFixture.h"
 #include "tests/expedition/ToastRecorder.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/widgets/ZuUISlider.h"
 
@@ -344,7 +345,7 @@ TEST_F(SpotCardTest, OpeningTheScreenAsksForTheChoiceGuidePage) {
 TEST_F(SpotCardTest, TheTipButtonShowsTheProgressTooltipAtItself) {
     pf::RegisterTemplate(Duskwarden::PvE::ZuUIP_SceneUI::TEMPLATE_TOOLTIP, ZuUIG_ToolTipBox::BuildTemplate,
                          pf::TemplateRoot::UI);
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);
     };
     auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
@@ -366,7 +367,7 @@ TEST_F(SpotCardTest, TheTipButtonShowsTheProgressTooltipAtItself) {
     };
     EXPECT_EQ(label("Label_TitleMessage"), "Progress");
     EXPECT_EQ(label("Label_Message"), "Each search counts once");
-    dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
 }
 
 TEST_F(SpotCardTest, TheDeveloperButtonExistsOnlyInDeveloperBuilds) {

@@ -36,6 +36,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "tests/expedition/CraftTableRows.h"
 #include "tests/expedition/ToastRecorder.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -83,7 +84,7 @@ class TeamItemCraftTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionScreens();
@@ -142,7 +143,7 @@ protected:
         posted.clear();
     }
     void TearDown() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         SearchSceneFixture::TearDown();

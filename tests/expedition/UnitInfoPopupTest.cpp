@@ -51,6 +51,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/support/SearchSceneFixture.h"
@@ -106,7 +107,7 @@ protected:
                  {"머리 방어구", "Head"},
                  {"무기", "Weapon"}})
             LocalizationDB::localData[key] = text;
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterExpeditionExplore();
@@ -139,7 +140,7 @@ protected:
         pf::SceneManager::LoadScene(0);
         Frame();
         dw::ExpeditionHooks::Get() = {};
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         GameDB::set_expeditionCard(nullptr);

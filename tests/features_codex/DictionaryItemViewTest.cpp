@@ -21,6 +21,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/InputFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/TouchGesture.h"
@@ -98,10 +99,10 @@ protected:
             pf::CreateChild(cell, "Label_Desc")->AddComponent<pf::ui::Label>();
             cell.AddComponent<TouchedCell>();
         });
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };

@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ class BannerConfigTest : public ::testing::Test {
 protected:
     BannerConfigTest() {
         pf::SetLogEcho(false);
-        dw::CoreHooks::Get().loadTextAsset = [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const std::string* text = name == ZuBannerConfig::kFileName ? &bannerXml
                                       : name == "ProductData.xml"      ? &productXml
                                                                        : nullptr;
@@ -40,7 +42,7 @@ protected:
         GameDB::Clear();
         productXml.clear();
         ZuProductConfig::LoadData(); // no file: no entries left for the next suite
-        dw::CoreHooks::Get().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         pf::SetLogEcho(true);
     }
 

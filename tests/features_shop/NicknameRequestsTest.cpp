@@ -21,6 +21,8 @@
 #include "net/api/UserApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -46,7 +48,7 @@ protected:
     std::optional<Answer> Check(const std::string& name) {
         std::optional<Answer> answer;
         int calls = 0;
-        host->StartRoutine(dw::CoreHooks::Get().checkExistNickName(name, [&](Answer a) {
+        host->StartRoutine(dw::RoleOf<dw::CoreShop>()->CheckExistNickName(name, [&](Answer a) {
             answer = a;
             ++calls;
         }));
@@ -56,7 +58,7 @@ protected:
     }
     std::optional<dw::NicknameBuyAnswer> Buy(const std::string& name) {
         std::optional<dw::NicknameBuyAnswer> answer;
-        dw::CoreHooks::Get().modifyShopNickName(name, [&](const dw::NicknameBuyAnswer& a) { answer = a; });
+        dw::RoleOf<dw::CoreShop>()->ModifyShopNickName(name, [&](const dw::NicknameBuyAnswer& a) { answer = a; });
         EXPECT_TRUE(StepUntil([&] { return answer.has_value(); })) << name;
         return answer;
     }
@@ -95,13 +97,13 @@ TEST_F(NicknameRequestsTest, ANetworkFailureIsAFailedCheckWithItsOwnBoxNotATaken
 TEST_F(NicknameRequestsTest, BeforeSignInTheCheckFailsWithoutSending) {
     ZuPlayerInfo::Clear();
     std::optional<Answer> answer;
-    host->StartRoutine(dw::CoreHooks::Get().checkExistNickName("Polar", [&](Answer a) { answer = a; }));
+    host->StartRoutine(dw::RoleOf<dw::CoreShop>()->CheckExistNickName("Polar", [&](Answer a) { answer = a; }));
     EXPECT_EQ(answer, Answer::Failed) << "answered at once";
 }
 
 TEST_F(NicknameRequestsTest, ACheckAbandonedWithItsHostNeverAnswers) {
     bool answered = false;
-    host->StartRoutine(dw::CoreHooks::Get().checkExistNickName("Polar", [&](Answer) { answered = true; }));
+    host->StartRoutine(dw::RoleOf<dw::CoreShop>()->CheckExistNickName("Polar", [&](Answer) { answered = true; }));
     pf::DestroyImmediate(host->gameObject());
     host = nullptr;
     // The login's reply and this check's would both have arrived by now.

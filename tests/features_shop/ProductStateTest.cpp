@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -88,13 +89,13 @@ TEST_F(ProductStateTest, ThePlayersOwnPromotionComesFirstThenTheFirstGlobalOne) 
 
     Reply({Promo("gold_pack", 1, 10), Promo("gold_pack", 2, 20)}, {}, {});
     EXPECT_EQ(shop.GetPromotion("gold_pack")->promotionId, 1) << "a new reply replaces the lists";
-    EXPECT_FALSE(dw::CoreHooks::Get().isExistPromotion("other"));
-    EXPECT_TRUE(dw::CoreHooks::Get().isExistPromotion("gold_pack"));
+    EXPECT_FALSE(dw::RoleOf<dw::CoreShop>()->IsExistPromotion("other"));
+    EXPECT_TRUE(dw::RoleOf<dw::CoreShop>()->IsExistPromotion("gold_pack"));
 }
 
 TEST_F(ProductStateTest, TheSalePriceNeedsBothThePromotionAndTheTableRow) {
     Reply({Promo("gold_pack", 1, 30), Promo("missing_row", 2, 30), Promo("nickname_change", 3, 0)}, {}, {});
-    const auto& sale = dw::CoreHooks::Get().promotionSalePrice;
+    const auto sale = [](const auto&... args) { return dw::RoleOf<dw::CoreShop>()->PromotionSalePrice(args...); };
     EXPECT_EQ(sale("gold_pack"), std::optional<int>(69)) << "99.9 at 70 %, rounded down";
     EXPECT_EQ(sale("nickname_change"), std::optional<int>(300)) << "no discount: the listed price";
     EXPECT_EQ(sale("missing_row"), std::nullopt);
@@ -102,7 +103,7 @@ TEST_F(ProductStateTest, TheSalePriceNeedsBothThePromotionAndTheTableRow) {
 }
 
 TEST_F(ProductStateTest, AnAnimatedSkinIsAnOwnedSkinWithItsRigSwitchedOn) {
-    const auto& live2D = dw::CoreHooks::Get().isActiveLive2D;
+    const auto live2D = [](const auto&... args) { return dw::RoleOf<dw::CoreShop>()->IsActiveLive2D(args...); };
     EXPECT_FALSE(live2D(1001)) << "no skin list yet";
     Reply({}, {}, {Skin(1001, true), Skin(1002, false)});
     struct Case {
@@ -118,9 +119,10 @@ TEST_F(ProductStateTest, AnAnimatedSkinIsAnOwnedSkinWithItsRigSwitchedOn) {
 }
 
 TEST_F(ProductStateTest, TheNicknameChangeProductComesFromThePresentationFileAndTheTable) {
-    const auto& product = dw::CoreHooks::Get().nicknameChangeProduct;
+    const auto product = [](const auto&... args) { return dw::RoleOf<dw::CoreShop>()->NicknameProduct(args...); };
     std::string xml;
-    dw::CoreHooks::Get().loadTextAsset = [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "ProductData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };
@@ -141,7 +143,7 @@ TEST_F(ProductStateTest, TheNicknameChangeProductComesFromThePresentationFileAnd
           R"(ResourceName="Ticket_Nickname" Atlas="LobbyUI_4th"/></ProductData>)";
     ZuProductConfig::LoadData();
     EXPECT_FALSE(product()) << "an id the table does not hold";
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
 }
 
 } // namespace

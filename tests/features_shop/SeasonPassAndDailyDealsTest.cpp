@@ -16,6 +16,7 @@
 #include "net/Hooks.h"
 #include "net/api/NetShopState.h"
 #include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -96,7 +97,8 @@ TEST(DailyDealsTest, DealsAreKeptByTheirProductNameWithEqualNamesInReplyOrder) {
                             R"(<GOLD_5600 ProductId="gold" ResourceType="Sprite" ResourceName="g" Atlas="a"/>)"
                             R"(<GEM_250 ProductId="gem" ResourceType="Sprite" ResourceName="e" Atlas="a"/>)"
                             R"(</ProductData>)";
-    dw::CoreHooks::Get().loadTextAsset = [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "ProductData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };
@@ -116,7 +118,7 @@ TEST(DailyDealsTest, DealsAreKeptByTheirProductNameWithEqualNamesInReplyOrder) {
 
     dw::RoleOf<dw::NetShopState>()->UpdateDailyProductList({deal(9, "gold")});
     EXPECT_EQ(ZuProductManager::Instance().GetDailyProductList().size(), 1u) << "a reply replaces the deals";
-    dw::CoreHooks::Get().loadTextAsset = nullptr;
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     Duskwarden::Model::ZuProductConfig::LoadData();
 }
 

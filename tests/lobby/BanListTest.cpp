@@ -28,6 +28,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "tests/lobby/LobbyServerTest.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ protected:
         pf::SceneManager::LoadScene(1);
         engine.Step(0.016f);
         RegisterLobbyNickname();
-        dw::CoreHooks& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };

@@ -33,6 +33,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/lobby/OverlayFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace boosterstest {
 
@@ -60,14 +61,16 @@ class BoostersFixture : public overlaytest::OverlayFixture {
 protected:
     BoostersFixture() {
         RegisterLobbyBoosters();
-        dw::CoreHooks& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
         // The grade catalogue: grade 3 needs 600 experience.
-        core.loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "CharacterGradeData.xml") return std::nullopt;
             const std::string text = ReadSource("content/bundles/lobby_common/tables/CharacterGradeData.xml");
             return std::vector<std::uint8_t>(text.begin(), text.end());

@@ -89,7 +89,7 @@ protected:
         RegisterBattleConnection();
         RegisterLobbyGameReady();
         RegisterLobbyMatchingScreens();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         matchPeer.Load(nlohmann::json::object());
@@ -628,7 +628,7 @@ TEST_F(GameReadyTest, TheBasicTutorialStartsOnlyOnOk) {
 TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
     // The waiting room the lobby scene holds learns that the player was invited.
     RegisterLobbyWaiting();
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) {
         return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
     };
     ZuUIManager& ui = ZuUIManager::Instance();
@@ -649,7 +649,7 @@ TEST_F(GameReadyTest, AnInvitedJoinSendsTheRoomKeyAsOnePathSegment) {
 // template on the part asked for, and its tabs switch parts.
 TEST_F(GameReadyTest, TheUIManagerOpensTheScreenOnThePartWithItsTab) {
     ZuPlayerInfo::Get().IsHideLabyrinth = true;
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) {
         return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
     };
     ZuUIManager& ui = ZuUIManager::Instance();

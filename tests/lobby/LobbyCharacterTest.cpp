@@ -41,6 +41,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/lobby/LobbyServerTest.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
@@ -341,7 +342,7 @@ protected:
         pf::PlayerPrefs::Reset();
         dwtest::Play<dw::LobbyCodex, dwtest::CodexDouble>().initThemeFurniture = [this] { ++furnitureReloads; };
         // The pictures, one per name, as the resource manager would load them.
-        dw::CoreHooks::Get().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             auto& texture = textures[name];
             if (!texture) texture = pf::Texture2D::Create(4, 4);
             return texture;

@@ -50,6 +50,7 @@
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/lobby/MatchingStateOverlay.h"
 #include "tests/lobby/OverlayFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -156,7 +157,7 @@ protected:
                                                             R"(", "length": 60000}]})";
         assets["CharacterVoiceTypeDetailData.xml"] = kVoiceTable;
         LocalizationDB::voiceLanguage = SupportLanguage::Korean;
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             auto it = assets.find(name);
             if (it == assets.end()) return std::nullopt;

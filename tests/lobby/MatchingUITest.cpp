@@ -28,6 +28,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/ui/Label.h"
 #include "tests/lobby/OverlayFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/EmptyScene.h"
@@ -299,7 +300,7 @@ protected:
         ZuPlayerInfo::Get().p_user()->nickname = "Wren";
         overlaytest::EnterLobbyScene();
         box = overlaytest::RegisterRecordingBox();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {

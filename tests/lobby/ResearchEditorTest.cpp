@@ -30,7 +30,7 @@
 namespace {
 
 using Item = ZuUIL_Experiment_Perk_Edit_Select_Item;
-using Popup = ZuUIL_Experiment_Perk_Edit_Select_Popup;
+using PerkSelectPopup = ZuUIL_Experiment_Perk_Edit_Select_Popup;
 
 constexpr pf::Color32 kWhite{255, 255, 255, 255};
 
@@ -90,12 +90,12 @@ protected:
     void Settle() {
         for (int i = 0; i < 30; ++i) engine.Step(0.016f);
     }
-    Popup* OpenPopup() {
-        Popup* popup = ZuUIPopupManager::Instance().p_perkSelect();
+    PerkSelectPopup* OpenPopup() {
+        PerkSelectPopup* popup = ZuUIPopupManager::Instance().p_perkSelect();
         EXPECT_NE(popup, nullptr);
         return popup;
     }
-    static std::vector<Item*> MainItems(Popup* popup) {
+    static std::vector<Item*> MainItems(PerkSelectPopup* popup) {
         return popup->p_perkScrollView()->GetItemList<Item>(true).value_or(std::vector<Item*>{});
     }
     static std::vector<int> Ids(const std::vector<Item*>& items) {
@@ -103,7 +103,7 @@ protected:
         for (Item* item : items) ids.push_back(item->p_perk().id);
         return ids;
     }
-    static std::vector<int> ShownNormalIds(Popup* popup) {
+    static std::vector<int> ShownNormalIds(PerkSelectPopup* popup) {
         std::vector<int> ids;
         for (const auto& item : popup->p_perkNormalItems())
             if (item && item->gameObject()->ActiveSelf()) ids.push_back(item->p_perk().id);
@@ -215,7 +215,7 @@ TEST_F(ResearchEditorView, UnknownFamiliesAndMissingRowsStayUsable) {
 TEST_F(ResearchEditorView, TheMainListChoosesAFamilyAndClearsItsNormalPerks) {
     editor->SetData(false, PerkApi::PerkPreset(7, 1, "mine", 10000, 10101, 10201));
     Tap("RightInfo/Perk_Special/Button_PerkIcon_Special");
-    Popup* popup = OpenPopup();
+    PerkSelectPopup* popup = OpenPopup();
     ASSERT_TRUE(popup->IsOpen());
     EXPECT_EQ(popup->p_titleLabel()->Text(), "SB_PERK_05");
     const std::vector<Item*> items = MainItems(popup);
@@ -244,7 +244,7 @@ TEST_F(ResearchEditorView, TheMainListChoosesAFamilyAndClearsItsNormalPerks) {
 TEST_F(ResearchEditorView, EachNormalListHoldsItsFamilysTierAndKeepsTheOtherSlot) {
     editor->SetData(false, PerkApi::PerkPreset(7, 1, "mine", 30001, 30101, 30201));
     editor->OnClick_Btn_PerkIconNormal2();
-    Popup* popup = OpenPopup();
+    PerkSelectPopup* popup = OpenPopup();
     EXPECT_EQ(popup->p_titleLabel()->Text(), "SB_PERK_04");
     EXPECT_FALSE(At(popup->gameObject(), "Perk_Main")->ActiveSelf());
     EXPECT_EQ(ShownNormalIds(popup), (std::vector<int>{30201, 30202})) << "ordered by skill id";
@@ -276,7 +276,7 @@ TEST_F(ResearchEditorView, EachNormalListHoldsItsFamilysTierAndKeepsTheOtherSlot
 
 TEST_F(ResearchEditorView, ALockedMainChoiceCannotBeTouchedAndShowsGrey) {
     editor->OnClick_Btn_PerkIconMain();
-    Popup* popup = OpenPopup();
+    PerkSelectPopup* popup = OpenPopup();
     Item* main = MainItems(popup)[1];
     pf::SceneObject* block = At(main->gameObject(), "Pattern/Perk_Main");
     for (const bool lock : {true, false}) {

@@ -28,6 +28,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/UiRegistration.h"
 
 namespace dwtest {
@@ -62,10 +63,10 @@ inline std::string SampleMetaData(const std::string& key) {
 
 // Templates load through the resource registry, as the UI manager asks for them.
 inline void LoadTemplatesFromRegistry() {
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
         return pf::Resources::Load<pf::Template>(name);
     };
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
         auto* source = pf::Resources::Load<pf::Template>(name);
         return source ? pf::Instantiate(source) : nullptr;
     };

@@ -12,6 +12,7 @@
 #include "core/Hooks.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -23,7 +24,8 @@ inline bool LoadSampleLeagues() {
     text << in.rdbuf();
     const std::string xml = text.str();
     if (xml.empty()) return false;
-    dw::CoreHooks::Get().loadTextAsset = [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "LeagueTypeData.xml") return std::nullopt;
         return std::vector<std::uint8_t>(xml.begin(), xml.end());
     };

@@ -22,6 +22,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIScene.h"
 #include "ui/base/ZuUIButton.h"
@@ -49,9 +50,10 @@ protected:
         pf::RegisterTemplate(
             "UIL_Lobby", [](pf::SceneObject& root) { root.AddComponent<TrainingRoomTestHome>(); },
             pf::TemplateRoot::UI);
-        dw::CoreHooks& core = dw::CoreHooks::Get();
-        core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        core.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };

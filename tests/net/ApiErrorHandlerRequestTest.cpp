@@ -115,8 +115,9 @@ TEST_F(ApiErrorHandlerRequestTest, NotExactPhaseShowsItsBoxAndTheCallerHearsOfIt
 
 TEST_F(ApiErrorHandlerRequestTest, RejoinFromTheLobbyEndsInItsBoxAndItsSocket) {
     pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<FakeBattleSocket>(); });
-    dw::CoreHooks& core = dw::CoreHooks::Get();
-    core.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
     dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
         return object.GetComponent<FakeBattleSocket>();
     };

@@ -24,6 +24,8 @@
 #include "startup/StartupRegistration.h"
 #include "startup/ZuDmmManager.h"
 #include "startup/ZuMobtechManager.h"
+#include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -281,7 +283,7 @@ TEST_F(AuthTokenAcquirerTest, TheSlotHandsOutTheAcquirerAndItsToken) {
     store->personaName = "steam-1";
     store->delayFrames = 2;
 
-    auto acquirer = dw::CoreHooks::Get().createTokenAcquirer(static_cast<int>(Kit::STEAM));
+    auto acquirer = dw::RoleOf<dw::CoreTokenAcquirers>()->Create(static_cast<int>(Kit::STEAM));
     ASSERT_TRUE(acquirer);
     EXPECT_EQ(acquirer->Provider(), Kit::STEAM);
     Answer answer;
@@ -295,7 +297,7 @@ TEST_F(AuthTokenAcquirerTest, TheSlotHandsOutTheAcquirerAndItsToken) {
 }
 
 TEST_F(AuthTokenAcquirerTest, AProviderWithoutAnAcquirerHasNone) {
-    EXPECT_FALSE(dw::CoreHooks::Get().createTokenAcquirer(static_cast<int>(Kit::GOOGLE)));
+    EXPECT_FALSE(dw::RoleOf<dw::CoreTokenAcquirers>()->Create(static_cast<int>(Kit::GOOGLE)));
     EXPECT_FALSE(AuthTokenAcquirer::Create(AuthProvider::GOOGLE));
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "NO_GPGS");

@@ -49,6 +49,7 @@
 #include "startup/ZuUIS_Step_Logo.h"
 #include "startup/ZuUIS_Step_TermsAgree.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/TempDir.h"
 
@@ -117,7 +118,7 @@ protected:
         Tolvane::Http::HttpRequestFactory::ResetForTests();
         ZuPlayerInfo::Clear();
         LocalizationDB::isGameTextLoadComplete = false;
-        dw::CoreHooks::Get().loadGameText = nullptr;
+        dwtest::CoreRoles().GameTexts().loadGameText = nullptr;
         pf::SceneManager::ClearBuildList();
         pf::TypeRegistry::Clear();
         ResetApplication();
@@ -284,7 +285,7 @@ TEST_F(ContentStepsTest, TheDownloadStepShowsTheProgressAndEndsWhenEveryAssetIsR
 TEST_F(ContentStepsTest, GameTextsLoadOnceARunAndTheStepWaitsForThem) {
     auto* step = Step<ZuUIS_StepBase>("Step_GameTextLoad");
     int loads = 0;
-    dw::CoreHooks::Get().loadGameText = [&]() -> LocalizationData* {
+    dwtest::CoreRoles().GameTexts().loadGameText = [&]() -> LocalizationData* {
         ++loads;
         return nullptr; // nothing to load: the database stays incomplete
     };

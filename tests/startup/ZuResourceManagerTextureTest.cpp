@@ -15,6 +15,8 @@
 #include "startup/StartupRegistration.h"
 #include "startup/ZuResourceManager.h"
 #include "tests/startup/ResourceBundles.h"
+#include "core/app/Roles.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -59,13 +61,12 @@ TEST_F(ZuResourceManagerTextureTest, TexturesLoadByNameWithTheStandByImageForAMi
 
 TEST_F(ZuResourceManagerTextureTest, TheCoreSlotsReachTheResourceManager) {
     RegisterStartup();
-    const dw::CoreHooks& core = dw::CoreHooks::Get();
-    ASSERT_TRUE(core.isExistResource && core.loadTexture && core.loadTexture2D);
-    EXPECT_TRUE(core.isExistResource("Gem.png"));
+    ASSERT_NE(dw::RoleOf<dw::CoreResources>(), nullptr);
+    EXPECT_TRUE(dw::RoleOf<dw::CoreResources>()->IsExistResource("Gem.png"));
     pf::Texture2D* gem = resources().LoadTexture2D("Gem", false);
     ASSERT_NE(gem, nullptr);
-    EXPECT_EQ(core.loadTexture("Gem", true), gem);
-    EXPECT_EQ(core.loadTexture2D("Gem", true), gem);
+    EXPECT_EQ(dw::RoleOf<dw::CoreResources>()->LoadTexture("Gem", true), gem);
+    EXPECT_EQ(dw::RoleOf<dw::CoreResources>()->LoadTexture2D("Gem", true), gem);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
@@ -22,12 +23,12 @@ inline pf::SceneObject* InstantiateRegisteredTemplate(const std::string& name) {
 }
 
 inline void InstantiateGlobalsFromRegisteredTemplates() {
-    dw::CoreHooks::Get().loadGlobalInstantiate = &InstantiateRegisteredTemplate;
+    dwtest::CoreRoles().Resources().loadGlobalInstantiate = &InstantiateRegisteredTemplate;
 }
 
 // The screens and popups the same way (the UI manager's and the popups' own loads).
 inline void InstantiateScreensFromRegisteredTemplates() {
-    dw::CoreHooks::Get().loadInstantiate = &InstantiateRegisteredTemplate;
+    dwtest::CoreRoles().Resources().loadInstantiate = &InstantiateRegisteredTemplate;
 }
 
 } // namespace dwtest

@@ -10,23 +10,25 @@
 
 #include "core/Hooks.h"
 #include "platform/engine/Texture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
 
 class NamedPictures {
 public:
     NamedPictures()
-        : savedTexture(dw::CoreHooks::Get().loadTexture), savedTexture2D(dw::CoreHooks::Get().loadTexture2D) {
-        dw::CoreHooks::Get().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+        : savedTexture(dwtest::CoreRoles().Resources().loadTexture),
+          savedTexture2D(dwtest::CoreRoles().Resources().loadTexture2D) {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             return Make(name);
         };
-        dw::CoreHooks::Get().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) -> pf::Texture2D* {
             return Make(name);
         };
     }
     ~NamedPictures() {
-        dw::CoreHooks::Get().loadTexture = savedTexture;
-        dw::CoreHooks::Get().loadTexture2D = savedTexture2D;
+        dwtest::CoreRoles().Resources().loadTexture = savedTexture;
+        dwtest::CoreRoles().Resources().loadTexture2D = savedTexture2D;
     }
     NamedPictures(const NamedPictures&) = delete;
     NamedPictures& operator=(const NamedPictures&) = delete;
@@ -41,8 +43,8 @@ private:
         return made.back().get();
     }
 
-    decltype(dw::CoreHooks::loadTexture) savedTexture;
-    decltype(dw::CoreHooks::loadTexture2D) savedTexture2D;
+    decltype(dwtest::CoreResourcesDouble::loadTexture) savedTexture;
+    decltype(dwtest::CoreResourcesDouble::loadTexture2D) savedTexture2D;
     std::vector<std::unique_ptr<pf::Texture2D>> made;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 namespace soundtest {
@@ -43,7 +44,7 @@ protected:
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         LocalizationDB::voiceLanguage = SupportLanguage::Korean;
-        dw::CoreHooks::Get().loadTextAsset =
+        dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             auto it = assets.find(name);
             if (it == assets.end()) return std::nullopt;

@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "tutorial/ZuTutorialOpening.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         pf::SceneManager::LoadScene(1);
         RegisterTutorial();
         // The resource manager's instantiation, played by the engine's templates.
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };

@@ -1,5 +1,6 @@
 // The game-mode explanation: the rows a mode and league give, their colours
 // and the stacking of rows of any height under one background.
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/lobbykit/LobbyGameModeTooltip.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,8 @@ protected:
             "{0} bonus [{1}]50%[-]";
         LocalizationDB::localData["무료 체험 캐릭터는\\n최고등급으로 출전됩니다."] = "Free trial at top grade";
         LocalizationDB::localData["TOURNAMENT_TOOLTIP_03"] = "Tournament";
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.normalModeDesc = [](int mode) { return "mode" + std::to_string(mode); };
-        hooks.normalLeagueDesc = [](int mode) { return "leagues" + std::to_string(mode); };
+        dwtest::CoreRoles().Lobby().normalModeDesc = [](int mode) { return "mode" + std::to_string(mode); };
+        dwtest::CoreRoles().Lobby().normalLeagueDesc = [](int mode) { return "leagues" + std::to_string(mode); };
 
         pf::SceneObject* go = Child(nullptr, "GameModeTooltip");
         go->SetActive(false);

@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/lobbykit/LobbyGoodsCard.h"
 
 #include <gtest/gtest.h>
@@ -99,12 +100,12 @@ protected:
         thumb = pf::Texture2D::Create(40, 40);
         mask = pf::Texture2D::Create(256, 256);
 
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
             if (!templateLoads) return nullptr;
             return pf::Resources::Load<pf::Template>(name);
         };
-        hooks.goodsCardArt = [this](const dw::GoodsCardGoods& g) -> std::optional<dw::GoodsCardArt> {
+        dwtest::CoreRoles().Tables().goodsCardArt =
+            [this](const dw::GoodsCardGoods& g) -> std::optional<dw::GoodsCardArt> {
             if (g.subType == "none") return std::nullopt;
             dw::GoodsCardArt art;
             art.name = "Name of " + g.goodsCode;
@@ -115,27 +116,28 @@ protected:
             art.thumbTexture = thumb;
             return art;
         };
-        hooks.loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
+        dwtest::CoreRoles().Resources().loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
             return name == "Goods" ? atlas : nullptr;
         };
-        hooks.loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             return name == "256" ? mask : nullptr;
         };
-        hooks.signedInCharacterSkins = [this] { return skins; };
-        hooks.inventoryHoldsGoods = [this](int type, const std::string& sub) {
+        dwtest::CoreRoles().Player().signedInCharacterSkins = [this] { return skins; };
+        dwtest::CoreRoles().Player().inventoryHoldsGoods = [this](int type, const std::string& sub) {
             return type == heldType && sub == heldSubType;
         };
-        hooks.currencySpriteName = [](int method) { return method == 3 ? "Common_Icon_Gem" : ""; };
+        dwtest::CoreRoles().Tables().currencySpriteName = [](int method) {
+            return method == 3 ? "Common_Icon_Gem" : "";
+        };
     }
     void TearDown() override {
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadTemplateAsset = nullptr;
-        hooks.goodsCardArt = nullptr;
-        hooks.loadAtlas = nullptr;
-        hooks.loadTexture = nullptr;
-        hooks.signedInCharacterSkins = nullptr;
-        hooks.inventoryHoldsGoods = nullptr;
-        hooks.currencySpriteName = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Tables().goodsCardArt = nullptr;
+        dwtest::CoreRoles().Resources().loadAtlas = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture = nullptr;
+        dwtest::CoreRoles().Player().signedInCharacterSkins = nullptr;
+        dwtest::CoreRoles().Player().inventoryHoldsGoods = nullptr;
+        dwtest::CoreRoles().Tables().currencySpriteName = nullptr;
         LocalizationDB::localData.clear();
         OvikTweenButton::ResetForTests();
         ZuFirebase::ResetForTests();
@@ -232,9 +234,8 @@ TEST_F(GoodsCardTest, PurchaseStateByGoodsTypeSkinListAndInventory) {
     }
 
     // Without the data model's answers nothing is owned.
-    auto& hooks = dw::CoreHooks::Get();
-    hooks.signedInCharacterSkins = nullptr;
-    hooks.inventoryHoldsGoods = nullptr;
+    dwtest::CoreRoles().Player().signedInCharacterSkins = nullptr;
+    dwtest::CoreRoles().Player().inventoryHoldsGoods = nullptr;
     EXPECT_TRUE(card->CheckPurchaseAble(Goods(Card::CHARACTER_SKIN)));
     EXPECT_TRUE(card->CheckPurchaseAble(Goods(Card::FURNITURE)));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/ui/LobbyKitFixture.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
@@ -45,9 +46,8 @@ protected:
         ChildWith<pf::ui::Sprite>(icon, "RankNumSprite");
         item = go->AddComponent<Top100Item>();
         go->SetActive(true);
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.playerIsAssigningLeague = [this] { return placing; };
-        hooks.playerLeague = [this] { return league; };
+        dwtest::CoreRoles().Player().playerIsAssigningLeague = [this] { return placing; };
+        dwtest::CoreRoles().Player().playerLeague = [this] { return league; };
     }
     bool NumberSpriteShown() const { return item->spriteRankNumber->Enabled(); }
     Top100Item* item = nullptr;
@@ -145,16 +145,17 @@ protected:
         promotionRp = ChildWith<pf::ui::Label>(table->gameObject(), "Label_PromotionRP");
         button = go->AddComponent<LeagueButton>();
         go->SetActive(true);
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.leagueShown = [](int league) -> std::optional<dw::LeagueShown> {
+        dwtest::CoreRoles().Tables().leagueShown = [](int league) -> std::optional<dw::LeagueShown> {
             if (league > 50) return std::nullopt;
             return dw::LeagueShown{"Icon_" + std::to_string(league), "Mark_" + std::to_string(league),
                                    "League " + std::to_string(league)};
         };
-        hooks.leaguePointFromServer = [](bool carnivore, int point) { return carnivore ? point - 2000 : point; };
-        hooks.carnivorePlacementGames = [] { return 3; };
-        hooks.playerLeague = [this] { return own; };
-        hooks.leaguePromotion = [this] { return promotion; };
+        dwtest::CoreRoles().Tables().leaguePointFromServer = [](bool carnivore, int point) {
+            return carnivore ? point - 2000 : point;
+        };
+        dwtest::CoreRoles().Player().carnivorePlacementGames = [] { return 3; };
+        dwtest::CoreRoles().Player().playerLeague = [this] { return own; };
+        dwtest::CoreRoles().Player().leaguePromotion = [this] { return promotion; };
     }
     LeagueButton* button = nullptr;
     pf::ui::Sprite* icon = nullptr;
@@ -218,9 +219,10 @@ protected:
     MasteryItemTest() {
         dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
         LocalizationDB::localData["Lobby_RUI/Character/Mastery_INFO_12"] = "Twelve's mastery";
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.weaponIconName = [](int weapon) { return "Icon_Weapon_" + std::to_string(weapon); };
-        hooks.masteryGradeName = [this](int weapon, float familiarity) {
+        dwtest::CoreRoles().Tables().weaponIconName = [](int weapon) {
+            return "Icon_Weapon_" + std::to_string(weapon);
+        };
+        dwtest::CoreRoles().Tables().masteryGradeName = [this](int weapon, float familiarity) {
             asked = familiarity;
             return weapon == 5 ? std::string("C+") : std::string("F");
         };

@@ -18,6 +18,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/ui/LobbyKitFixture.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/UiSound.h"
@@ -80,7 +81,7 @@ TEST_F(LobbySmallViewsTest, DailyMissionMarksShowTheirClearStateAndFirstLoginIsA
 class LobbyUserGameTipTest : public lobbykit::LobbyKitFixture {
 protected:
     LobbyUserGameTipTest() {
-        dw::CoreHooks::Get().playerLeague = [this] { return league; };
+        dwtest::CoreRoles().Player().playerLeague = [this] { return league; };
         pf::EngineRandom::InitState(7);
     }
     ~LobbyUserGameTipTest() override { pf::EngineRandom::SetGenerator(nullptr); }
@@ -202,9 +203,8 @@ public:
 
 TEST_F(LobbySmallViewsTest, TheRoomCharacterRedrawsOnlyWhenTheSkinChangesOrAfterClear) {
     int skin = 10100;
-    auto& hooks = dw::CoreHooks::Get();
-    hooks.enteredCharacterSkin = [&]() -> std::optional<int> { return skin; };
-    hooks.isActiveLive2D = [](int s) { return s == 10200; };
+    dwtest::CoreRoles().Player().enteredCharacterSkin = [&]() -> std::optional<int> { return skin; };
+    dwtest::CoreRoles().Shop().isActiveLive2D = [](int s) { return s == 10200; };
     pf::SceneObject* go = Child(nullptr, "RoomCharacter");
     go->SetActive(false);
     auto* panel = ChildWith<pf::ui::Panel>(go, "Panel");
@@ -229,7 +229,7 @@ TEST_F(LobbySmallViewsTest, TheRoomCharacterRedrawsOnlyWhenTheSkinChangesOrAfter
 
     view->Show(false);
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
-    hooks.enteredCharacterSkin = nullptr;
+    dwtest::CoreRoles().Player().enteredCharacterSkin = nullptr;
     view->Show(true);
     EXPECT_TRUE(panel->gameObject()->ActiveSelf());
     EXPECT_TRUE(Logged("[LobbyRoomCharacter.Show] no entered character"));
@@ -254,7 +254,7 @@ TEST_F(LobbySmallViewsTest, WithoutTheShopsAnswerTheLiveVersionIsOff) {
 
 TEST_F(LobbySmallViewsTest, ThePotentialTooltipShowsTheActivatedSkillEachTimeItIsEnabled) {
     std::optional<std::pair<std::string, std::string>> skill = std::make_pair("Haste", "Run faster");
-    dw::CoreHooks::Get().activatedPotentialSkillTexts = [&] { return skill; };
+    dwtest::CoreRoles().Player().activatedPotentialSkillTexts = [&] { return skill; };
     pf::SceneObject* go = Child(nullptr, "PotentialToolTip");
     go->SetActive(false);
     auto* name = ChildWith<pf::ui::Label>(go, "TipName");

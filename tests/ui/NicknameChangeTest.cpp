@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/ui/GlobalScreenFixture.h"
 #include "ui/lobbykit/LobbyPanelManager.h"
@@ -95,9 +96,12 @@ protected:
     NicknameTest() {
         OvikTweenButton::ResetForTests();
         Text(kFree, kFree);
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        hooks.currencySpriteName = [](int method) { return method == 3 ? "Common_Icon_Gem" : ""; };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Tables().currencySpriteName = [](int method) {
+            return method == 3 ? "Common_Icon_Gem" : "";
+        };
         popup = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), root)->GetComponent<PopUpControl>();
         PopUpControl::SetInstance(popup);
         popup->InitConnectObject();
@@ -108,17 +112,23 @@ protected:
         lobby = Global<FakeLobbyGlobal>(ZuE_UI_SCENE::G_LobbyGlobalUI, "LobbyGlobal");
         host = pf::SceneObject::Create("Host")->AddComponent<Host>();
 
-        hooks.nicknameChangeProduct = [this] { return product; };
-        hooks.isExistPromotion = [this](const std::string& id) { return sale.has_value() && id == product->productId; };
-        hooks.promotionSalePrice = [this](const std::string&) { return sale; };
-        hooks.signedInGems = [this] { return gems; };
-        hooks.signedInNickname = [this] { return current; };
-        hooks.checkExistNickName = [this](std::string name, std::function<void(Answer)> answer) {
+        dwtest::CoreRoles().Shop().nicknameChangeProduct = [this] { return product; };
+        dwtest::CoreRoles().Shop().isExistPromotion = [this](const std::string& id) {
+            return sale.has_value() && id == product->productId;
+        };
+        dwtest::CoreRoles().Shop().promotionSalePrice = [this](const std::string&) { return sale; };
+        dwtest::CoreRoles().Shop().signedInGems = [this] { return gems; };
+        dwtest::CoreRoles().Player().signedInPlayer = [this]() -> std::optional<dw::SignedInPlayer> {
+            if (!current) return std::nullopt;
+            return dw::SignedInPlayer{1, *current};
+        };
+        dwtest::CoreRoles().Shop().checkExistNickName = [this](std::string name, std::function<void(Answer)> answer) {
             checks.push_back(name);
             pendingCheck = std::move(answer);
             return PendingCheck([this] { return !pendingCheck; });
         };
-        hooks.modifyShopNickName = [this](const std::string& name, std::function<void(const dw::NicknameBuyAnswer&)> a) {
+        dwtest::CoreRoles().Shop().modifyShopNickName = [this](const std::string& name,
+                                                               std::function<void(const dw::NicknameBuyAnswer&)> a) {
             bought.push_back(name);
             pendingBuy = std::move(a);
         };
@@ -128,16 +138,15 @@ protected:
         Settle();
     }
     ~NicknameTest() override {
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadTemplateAsset = nullptr;
-        hooks.currencySpriteName = nullptr;
-        hooks.nicknameChangeProduct = nullptr;
-        hooks.isExistPromotion = nullptr;
-        hooks.promotionSalePrice = nullptr;
-        hooks.signedInGems = nullptr;
-        hooks.signedInNickname = nullptr;
-        hooks.checkExistNickName = nullptr;
-        hooks.modifyShopNickName = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Tables().currencySpriteName = nullptr;
+        dwtest::CoreRoles().Shop().nicknameChangeProduct = nullptr;
+        dwtest::CoreRoles().Shop().isExistPromotion = nullptr;
+        dwtest::CoreRoles().Shop().promotionSalePrice = nullptr;
+        dwtest::CoreRoles().Shop().signedInGems = nullptr;
+        dwtest::CoreRoles().Player().signedInPlayer = nullptr;
+        dwtest::CoreRoles().Shop().checkExistNickName = nullptr;
+        dwtest::CoreRoles().Shop().modifyShopNickName = nullptr;
         OvikTweenButton::ResetForTests();
         BigPanel::ResetInstanceForTests();
         ClosablePanel::ResetInstanceForTests();

@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/studio/OvikComboBox.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,14 @@ protected:
     OvikComboBoxTest() {
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         OvikComboBox::ComboBoxItem::ResetForTests();
-        dw::CoreHooks::Get().loadTemplateAsset = [](const std::string& name) {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         pf::ui::Panel* back = MakePanel("Back", 0);
         MakeHit<pf::ui::Sprite>("Backdrop", back->gameObject(), 300.f, -200.f, 0, 100, 100);
     }
     ~OvikComboBoxTest() override {
-        dw::CoreHooks::Get().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         OvikComboBox::ComboBoxItem::ResetForTests();
         ZuFirebase::SetLineView({});
     }
@@ -361,7 +362,7 @@ TEST_F(OvikComboBoxTest, SettingsRefreshTheOpenList) {
 }
 
 TEST_F(OvikComboBoxTest, AMissingRowTemplateIsLoggedAndAddsNothing) {
-    dw::CoreHooks::Get().loadTemplateAsset = [](const std::string&) -> pf::Template* { return nullptr; };
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string&) -> pf::Template* { return nullptr; };
     Build();
     Add("A");
     EXPECT_EQ(box->Count(), 0);

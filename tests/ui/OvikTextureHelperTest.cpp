@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/studio/OvikTextureHelper.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,9 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) logErrors.emplace_back(text);
         });
-        savedLoad = dw::CoreHooks::Get().loadTexture;
+        savedLoad = dwtest::CoreRoles().Resources().loadTexture;
         mask = pf::Texture2D::Create(256, 256);
-        dw::CoreHooks::Get().loadTexture = [this](const std::string& name, bool preload) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool preload) -> pf::Texture* {
             loads.emplace_back(name, preload);
             return maskLoads ? mask : nullptr;
         };
@@ -40,7 +41,7 @@ protected:
         widget = MakeWidget("Picture");
     }
     ~OvikTextureHelperTest() override {
-        dw::CoreHooks::Get().loadTexture = savedLoad;
+        dwtest::CoreRoles().Resources().loadTexture = savedLoad;
         OvikTextureHelper::ResetForTests();
         ZuFirebase::SetLineView({});
         pf::SetLogEcho(true);
@@ -50,7 +51,7 @@ protected:
     }
 
     pf::Engine engine;
-    decltype(dw::CoreHooks::loadTexture) savedLoad;
+    decltype(dwtest::CoreResourcesDouble::loadTexture) savedLoad;
     std::vector<std::pair<std::string, bool>> loads;
     bool maskLoads = true;
     pf::Texture2D* mask = nullptr;

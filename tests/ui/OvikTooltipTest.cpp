@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/studio/OvikTooltip.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class OvikTooltipTest : public uiinput::InputFixture {
 protected:
     OvikTooltipTest() {
         OvikTooltip::ResetForTests();
-        savedLoad = dw::CoreHooks::Get().loadAtlas;
+        savedLoad = dwtest::CoreRoles().Resources().loadAtlas;
         auto* atlasGo = pf::SceneObject::Create("Common");
         atlas = atlasGo->AddComponent<pf::ui::Atlas>();
         pf::ui::SpriteData box;
@@ -31,7 +32,7 @@ protected:
         box.SetRect(0, 0, 30, 30);
         box.SetBorder(10, 10, 10, 10);
         atlas->AddSprite(box);
-        dw::CoreHooks::Get().loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
+        dwtest::CoreRoles().Resources().loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
             loads.push_back(name);
             return atlas;
         };
@@ -44,7 +45,7 @@ protected:
     }
     ~OvikTooltipTest() override {
         ZuFirebase::SetLineView({});
-        dw::CoreHooks::Get().loadAtlas = savedLoad;
+        dwtest::CoreRoles().Resources().loadAtlas = savedLoad;
         OvikTooltip::ResetForTests();
     }
     bool Shown() const { return tip->uiSprite && tip->uiSprite->gameObject()->ActiveSelf(); }
@@ -53,7 +54,7 @@ protected:
         Step();
     }
 
-    decltype(dw::CoreHooks::loadAtlas) savedLoad;
+    decltype(dwtest::CoreResourcesDouble::loadAtlas) savedLoad;
     pf::ui::Atlas* atlas = nullptr;
     std::vector<std::string> loads;
     std::vector<std::string> lines;
@@ -179,7 +180,7 @@ TEST_F(OvikTooltipTest, AnAtlasWithoutTheBoxIsLoggedAndTheTextStillShows) {
 }
 
 TEST_F(OvikTooltipTest, AnAtlasThatDoesNotLoadIsLoggedAndTriedAgain) {
-    dw::CoreHooks::Get().loadAtlas = {};
+    dwtest::CoreRoles().Resources().loadAtlas = {};
     tip->SetText("Hello");
     tip->Show();
     EXPECT_TRUE(Shown());

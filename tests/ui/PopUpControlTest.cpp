@@ -1,6 +1,7 @@
 // The generic popup built from its template in the lobby scene, its blocks
 // made from descriptions, and its buttons, backdrop and close button touched
 // through the UI camera, frame by frame on the manual clock.
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/popup/PopUpControl.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,15 @@ protected:
         Text("확인", "OK");
         Text("취소", "Cancel");
         Text("구매하기", "Buy");
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
-        hooks.currencySpriteName = [](int method) { return method == 3 ? "Common_Icon_Gem" : ""; };
-        hooks.currencyPopupStyle = [](int method) { return method == 0 ? 0 : method == 2 ? 3 : 2; };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        dwtest::CoreRoles().Tables().currencySpriteName = [](int method) {
+            return method == 3 ? "Common_Icon_Gem" : "";
+        };
+        dwtest::CoreRoles().Tables().currencyPopupStyle = [](int method) {
+            return method == 0 ? 0 : method == 2 ? 3 : 2;
+        };
         pf::SceneObject* go = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), root);
         popup = go->GetComponent<PopUpControl>();
         PopUpControl::SetInstance(popup);
@@ -50,10 +56,9 @@ protected:
         Settle();
     }
     ~PopUpControlTest() override {
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadTemplateAsset = nullptr;
-        hooks.currencySpriteName = nullptr;
-        hooks.currencyPopupStyle = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        dwtest::CoreRoles().Tables().currencySpriteName = nullptr;
+        dwtest::CoreRoles().Tables().currencyPopupStyle = nullptr;
         OvikTweenButton::ResetForTests();
     }
 

@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/lobbykit/ProductRenderer.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,7 @@ protected:
             atlas->AddSprite(pf::ui::SpriteData{"goods_gold", 0, 0, 60, 60});
             atlases[name] = atlas;
         }
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
+        dwtest::CoreRoles().Resources().loadAtlas = [this](const std::string& name) -> pf::ui::Atlas* {
             loads.push_back(name);
             auto it = atlases.find(name);
             return it == atlases.end() ? nullptr : it->second;
@@ -45,11 +45,10 @@ protected:
         renderer->SetDepth(10);
     }
     void TearDown() override {
-        auto& hooks = dw::CoreHooks::Get();
-        hooks.loadAtlas = nullptr;
-        hooks.productArt = nullptr;
-        hooks.characterSkinTexture = nullptr;
-        hooks.characterProfileTexture = nullptr;
+        dwtest::CoreRoles().Resources().loadAtlas = nullptr;
+        dwtest::CoreRoles().Tables().productArt = nullptr;
+        dwtest::CoreRoles().Tables().characterSkinTexture = nullptr;
+        dwtest::CoreRoles().Tables().characterProfileTexture = nullptr;
         ZuFirebase::ResetForTests();
     }
     bool Logged(const std::string& part) const {
@@ -120,7 +119,7 @@ TEST_F(ProductRendererTest, AMissingAtlasOrSpriteIsLoggedAndShowsNothing) {
     renderer->SetSprite("Gone", "goods_gem");
     EXPECT_FALSE(renderer->uiSprite->Enabled());
     EXPECT_TRUE(Logged("no atlas for sprite goods_gem: Gone"));
-    dw::CoreHooks::Get().loadAtlas = nullptr;
+    dwtest::CoreRoles().Resources().loadAtlas = nullptr;
     renderer->SetSprite("Common", "goods_gem");
     EXPECT_FALSE(renderer->uiSprite->Enabled());
     renderer->SetLobbyProductSprite(nullptr, "goods_gem");
@@ -149,8 +148,7 @@ TEST_F(ProductRendererTest, AProductsPictureFollowsItsArtTypeAndCharactersShowTh
     pf::Texture* banner = pf::Texture2D::Create(32, 32);
     pf::Texture* skin = pf::Texture2D::Create(16, 16);
     pf::Texture* profile = pf::Texture2D::Create(24, 24);
-    auto& hooks = dw::CoreHooks::Get();
-    hooks.productArt = [&](int name) -> std::optional<dw::GoodsCardArt> {
+    dwtest::CoreRoles().Tables().productArt = [&](int name) -> std::optional<dw::GoodsCardArt> {
         dw::GoodsCardArt art;
         if (name == 1) {
             art.artResourceType = 1;
@@ -178,8 +176,8 @@ TEST_F(ProductRendererTest, AProductsPictureFollowsItsArtTypeAndCharactersShowTh
     }
     EXPECT_TRUE(Logged("no picture for product 99"));
 
-    hooks.characterSkinTexture = [&](int code) { return code == 1001 ? skin : nullptr; };
-    hooks.characterProfileTexture = [&](int cls) { return cls == 7 ? profile : nullptr; };
+    dwtest::CoreRoles().Tables().characterSkinTexture = [&](int code) { return code == 1001 ? skin : nullptr; };
+    dwtest::CoreRoles().Tables().characterProfileTexture = [&](int cls) { return cls == 7 ? profile : nullptr; };
     renderer->SetCharacterSkin(1001);
     EXPECT_EQ(renderer->uiTexture->MainTexture(), skin);
     renderer->SetCharacterProfile(7);

@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/lobbykit/ShopItemViews.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         LocalizationDB::localData.clear();
-        dw::CoreHooks::Get().researchLevelIconName = nullptr;
+        dwtest::CoreRoles().Tables().researchLevelIconName = nullptr;
     }
     template <class T>
     T* Child(pf::SceneObject* parent, const char* name) {
@@ -185,7 +186,9 @@ TEST_F(ShopItemViewsTest, TheProfileButtonShowsTheNicknameLevelAndTheLevelsIconO
     EXPECT_EQ(button->nickNameLabel->Text(), "Mira");
     EXPECT_EQ(button->level->Text(), "12");
     EXPECT_EQ(button->rightLevelIcon->SpriteName(), "") << "no icons without the table";
-    dw::CoreHooks::Get().researchLevelIconName = [](int level) { return "research_lv" + std::to_string(level / 10); };
+    dwtest::CoreRoles().Tables().researchLevelIconName = [](int level) {
+        return "research_lv" + std::to_string(level / 10);
+    };
     button->UpdateProfile("Mira", 12);
     EXPECT_EQ(button->rightLevelIcon->SpriteName(), "research_lv1");
     EXPECT_EQ(button->leftLevelIcon->SpriteName(), "research_lv1");

@@ -29,6 +29,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIGlobal.h"
@@ -170,7 +171,7 @@ protected:
         dw::UiBaseLinks::Get().addFade = [](pf::SceneObject& o) { return o.AddComponent<FakeFade>(); };
         dw::UiBaseLinks::Get().addNotch = [](pf::SceneObject& o) { return o.AddComponent<FakeNotch>(); };
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        dw::CoreHooks::Get().clearScreenPreloads = [] { Note("preloads dropped"); };
+        dwtest::CoreRoles().Resources().clearScreenPreloads = [] { Note("preloads dropped"); };
 
         pf::RegisterTemplate("UIL_Shop", [](pf::SceneObject& root) {
             root.AddComponent<TestScreen>();

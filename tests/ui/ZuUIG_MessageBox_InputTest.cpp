@@ -1,5 +1,6 @@
 // The input and purchase boxes: the name rules, the answers and what a
 // queued input request keeps, with touches on their buttons.
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
 
 #include <gtest/gtest.h>
@@ -194,10 +195,15 @@ class ZuUIG_MessageBox_Input_PurchaseTest : public ZuUIG_MessageBox_InputTest {
 protected:
     ZuUIG_MessageBox_Input_PurchaseTest() {
         purchase = ui().p_messageBox_input_purchase();
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.currencySpriteName = [](int method) { return method == kGem ? "Common_Icon_Gem" : ""; };
-        hooks.currencyShortageText = [](int method) { return method == kGem ? "Not enough gems" : ""; };
-        hooks.isEnoughCurrency = [this](int method, int price) { return method == kGem && price <= gems; };
+        dwtest::CoreRoles().Tables().currencySpriteName = [](int method) {
+            return method == kGem ? "Common_Icon_Gem" : "";
+        };
+        dwtest::CoreRoles().Tables().currencyShortageText = [](int method) {
+            return method == kGem ? "Not enough gems" : "";
+        };
+        dwtest::CoreRoles().Player().isEnoughCurrency = [this](int method, int price) {
+            return method == kGem && price <= gems;
+        };
         Text("알림", "Notice");
         Text("구매하기", "Buy");
         Text("취소", "Cancel");
@@ -271,7 +277,7 @@ TEST_F(ZuUIG_MessageBox_Input_PurchaseTest, APriceAboveTheBalanceOffersTheShopIn
 }
 
 TEST_F(ZuUIG_MessageBox_Input_PurchaseTest, WithoutThePlayersDataThePriceCountsAsNotHeld) {
-    dw::CoreHooks::Get().isEnoughCurrency = nullptr;
+    dwtest::CoreRoles().Player().isEnoughCurrency = nullptr;
     purchase->ShowMessage(Purchase(0));
     Settle();
     purchase->p_input()->SetValue("NewName");

@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/widgets/ZuUIGrid.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ public:
 
 class ZuUIGridTest : public ::testing::Test {
 protected:
-    ZuUIGridTest() : saved(dw::CoreHooks::Get().loadInstantiate) {
+    ZuUIGridTest() : saved(dwtest::CoreRoles().Resources().loadInstantiate) {
         pf::TypeRegistry::Register<Cell, ZuGridItem>("uigridtest.Cell");
         pf::TypeRegistry::Register<ZuUIL_PvE_ShopItem, Cell>("uigridtest.ZuUIL_PvE_ShopItem");
         pf::TypeRegistry::Register<Row, ZuTableItem>("uigridtest.Row");
@@ -87,7 +88,7 @@ protected:
         Prototype<Cell>("Cell");
         Prototype<ZuUIL_PvE_ShopItem>("UIL_PvE_Shop_Item");
         Prototype<Row>("Row");
-        dw::CoreHooks::Get().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
             ++made[name];
             auto it = prototypes.find(name);
             if (it == prototypes.end()) return nullptr;
@@ -99,7 +100,7 @@ protected:
         grid = pf::SceneObject::Create("Grid")->AddComponent<ZuUIGrid>();
     }
     ~ZuUIGridTest() override {
-        dw::CoreHooks::Get().loadInstantiate = saved;
+        dwtest::CoreRoles().Resources().loadInstantiate = saved;
         ZuFirebase::SetLineView({});
     }
     template <class T>

@@ -1,6 +1,7 @@
 // The signature icon with the game data stood in by the core's slots: each
 // form colours and shows it, each refusal logs and leaves it as it was, and
 // a missing part is logged by name.
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
 
 #include <gtest/gtest.h>
@@ -54,18 +55,17 @@ protected:
     ZuUIL_Dna_IconTest() {
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         RegisterUi();
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.signatureCharacterTexture = [this](int characterClass) -> pf::Texture* {
+        dwtest::CoreRoles().Tables().signatureCharacterTexture = [this](int characterClass) -> pf::Texture* {
             pictureAsked.push_back(characterClass);
             return picture.Get();
         };
-        hooks.signatureTypeColor = [](int type, float alpha) {
+        dwtest::CoreRoles().Tables().signatureTypeColor = [](int type, float alpha) {
             pf::Color c = type == 101 ? kGrowthA : pf::Color(0.5f, 0.5f, 0.5f, 1.0f);
             if (alpha > 0.0f) c.a = alpha;
             return c;
         };
         // As the data's all-case lookup answers for these names.
-        hooks.signatureNamesToValues = [](std::string_view character, std::string_view kind) {
+        dwtest::CoreRoles().Tables().signatureNamesToValues = [](std::string_view character, std::string_view kind) {
             const int c = character == "zividu" || character == "Zividu" || character == "ZIVIDU" ? 1 : 0;
             const int k = kind == "a_growth" || kind == "A_GROWTH" ? 101 : 0;
             return std::pair<int, int>(c, k);
@@ -86,10 +86,9 @@ protected:
         icon = Make("Test_DnaIcon");
     }
     ~ZuUIL_Dna_IconTest() override {
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.signatureCharacterTexture = nullptr;
-        hooks.signatureTypeColor = nullptr;
-        hooks.signatureNamesToValues = nullptr;
+        dwtest::CoreRoles().Tables().signatureCharacterTexture = nullptr;
+        dwtest::CoreRoles().Tables().signatureTypeColor = nullptr;
+        dwtest::CoreRoles().Tables().signatureNamesToValues = nullptr;
         ZuFirebase::SetLineView({});
     }
 

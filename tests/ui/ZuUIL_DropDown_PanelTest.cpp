@@ -1,6 +1,7 @@
 // The opened drop-down list, driven by injected touches through the UI
 // camera: entries laid out and the panel grown to fit them, the chosen entry
 // reported once, the list closed by a choice or a release outside it.
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/widgets/ZuUIL_DropDown_Panel.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class ZuUIL_DropDown_PanelTest : public globalscreens::GlobalScreenFixture {
 protected:
     ZuUIL_DropDown_PanelTest() {
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::CoreHooks::Get().loadInstantiate = dw::CoreHooks::Get().loadGlobalInstantiate;
+        dwtest::CoreRoles().Resources().loadInstantiate = dwtest::CoreRoles().Resources().loadGlobalInstantiate;
         owner = pf::SceneObject::Create("Owner");
         owner->transform()->SetParent(root->transform(), false);
         owner->transform()->SetLocalPosition(pf::Vector3(0.0f, 200.0f, 0.0f));
@@ -175,7 +176,7 @@ TEST_F(ZuUIL_DropDown_PanelTest, AReleaseOverAnItemKeepsTheListOpen) {
 
 TEST_F(ZuUIL_DropDown_PanelTest, AnItemTemplateWithoutItsMarkAndLabelIsLoggedAndStillChooses) {
     // An item template with only its widget and collider.
-    dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
         pf::SceneObject* item = pf::SceneObject::Create(name);
         item->AddComponent<pf::ui::Widget>()->SetDimensions(200, 40);
         item->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(200.0f, 40.0f, 0.0f));

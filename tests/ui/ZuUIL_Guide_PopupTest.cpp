@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/popup/ZuUIL_Guide_Popup.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,11 @@ class ZuUIL_Guide_PopupTest : public globalscreens::GlobalScreenFixture {
 protected:
     ZuUIL_Guide_PopupTest() {
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::CoreHooks& hooks = dw::CoreHooks::Get();
-        hooks.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
-        hooks.loadTexture = [this](const std::string& name, bool setPreload) -> pf::Texture* {
+        dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool setPreload) -> pf::Texture* {
             EXPECT_TRUE(setPreload) << name;
             ++loads[name];
             pf::Texture2D* texture = pf::Texture2D::Create(4, 4);
@@ -52,8 +52,8 @@ protected:
     }
     ~ZuUIL_Guide_PopupTest() override {
         ZuUIPopupManager::Instance().Clear();
-        dw::CoreHooks::Get().loadInstantiate = nullptr;
-        dw::CoreHooks::Get().loadTexture = nullptr;
+        dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture = nullptr;
         ZuFirebase::SetLineView({});
     }
 

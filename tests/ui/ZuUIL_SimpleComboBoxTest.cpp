@@ -1,3 +1,4 @@
+#include "tests/support/CoreRoleDoubles.h"
 #include "ui/studio/ZuUIL_SimpleComboBox.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ using S = ZuE_SOUND_FX_TYPE;
 class ZuUIL_SimpleComboBoxTest : public globalscreens::GlobalScreenFixture {
 protected:
     ZuUIL_SimpleComboBoxTest() {
-        dw::CoreHooks::Get().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
@@ -51,7 +52,7 @@ protected:
         box = go->AddComponent<ZuUIL_SimpleComboBox>();
         box->Init(true);
     }
-    ~ZuUIL_SimpleComboBoxTest() override { dw::CoreHooks::Get().loadInstantiate = nullptr; }
+    ~ZuUIL_SimpleComboBoxTest() override { dwtest::CoreRoles().Resources().loadInstantiate = nullptr; }
 
     static std::vector<ZuUIL_SimpleComboBox::DropDownData> Entries() {
         std::vector<ZuUIL_SimpleComboBox::DropDownData> list;

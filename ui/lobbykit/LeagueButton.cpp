@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/SceneObject.h"
@@ -38,8 +41,9 @@ void LeagueButton::Awake() {
 }
 
 void LeagueButton::UpdateLeague(int league, int point, bool isAssigningLeague) {
-    const auto& hooks = dw::CoreHooks::Get();
-    auto shown = [&](int of) { return hooks.leagueShown ? hooks.leagueShown(of) : std::nullopt; };
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    auto shown = [&](int of) { return gameTables ? gameTables->ShownLeague(of) : std::nullopt; };
 
     if (leaguePromotionRP) leaguePromotionRP->gameObject()->SetActive(false);
     const std::optional<dw::LeagueShown> data = shown(league);
@@ -50,7 +54,7 @@ void LeagueButton::UpdateLeague(int league, int point, bool isAssigningLeague) {
         const std::optional<dw::LeagueShown> none = shown(0);
         if (leagueIcon) leagueIcon->SetSpriteName(none ? none->iconName : std::string());
         if (leagueLabel) leagueLabel->SetText(LocalizationDB::Dynamic("배치중"));
-        const int played = hooks.carnivorePlacementGames ? hooks.carnivorePlacementGames() : 0;
+        const int played = playerData ? playerData->CarnivorePlacementGames() : 0;
         if (leagueRP) leagueRP->SetText(LocalizationDB::StringFormat("{0}판 남음", PlacementGames - played));
         if (tableRP) tableRP->Reposition();
         return;
@@ -60,14 +64,12 @@ void LeagueButton::UpdateLeague(int league, int point, bool isAssigningLeague) {
     if (leagueNumber) leagueNumber->SetSpriteName(data ? data->levelMarkSprite : std::string());
     if (leagueLabel) leagueLabel->SetText(data ? data->name : std::string());
 
-    const std::optional<int> own = hooks.playerLeague ? hooks.playerLeague() : std::nullopt;
+    const std::optional<int> own = playerData ? playerData->PlayerLeague() : std::nullopt;
     const bool carnivore = own && *own >= kFirstCarnivoreLeague;
     auto points = [&](int value) { return pf::Format(carnivore ? "RP : {0}" : "XP : {0}", value); };
-    if (leagueRP)
-        leagueRP->SetText(points(hooks.leaguePointFromServer ? hooks.leaguePointFromServer(carnivore, point) : point));
+    if (leagueRP) leagueRP->SetText(points(gameTables ? gameTables->LeaguePointFromServer(carnivore, point) : point));
 
-    const std::optional<dw::LeaguePromotionShown> promotion =
-        hooks.leaguePromotion ? hooks.leaguePromotion() : std::nullopt;
+    const std::optional<dw::LeaguePromotionShown> promotion = playerData ? playerData->LeaguePromotion() : std::nullopt;
     if (promotion) {
         if (leaguePromotionRP) leaguePromotionRP->gameObject()->SetActive(true);
         if (leagueLabel) leagueLabel->SetText(LocalizationDB::Dynamic("Promotion_System_01"));

@@ -10,8 +10,9 @@
 // - The parts are the children "LeagueIcon", "LeagueNumber", "LeagueLabel",
 //   "Table_RP" with "Table_RP/Label_RP" and "Table_RP/Label_PromotionRP",
 //   unless set on the template; missing ones are logged and skipped. The
-//   league data comes through CoreHooks (leagueShown, leaguePointFromServer,
-//   carnivorePlacementGames, leaguePromotion, playerLeague).
+//   league data comes through dw::CoreGameTables (ShownLeague,
+//   LeaguePointFromServer) and dw::CorePlayerData (CarnivorePlacementGames,
+//   LeaguePromotion, PlayerLeague).
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 

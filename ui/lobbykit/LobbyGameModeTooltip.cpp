@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreLobby.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/SceneObject.h"
@@ -16,10 +18,6 @@ namespace {
 
 using Type = LobbyGameModeTootipEntry::SummaryEntryType;
 constexpr int kTooltipFirstCarnivoreLeague = 26; // FOX5
-
-std::string FromHook(const std::function<std::string(int)>& hook, int value) {
-    return hook ? hook(value) : std::string();
-}
 
 } // namespace
 
@@ -74,12 +72,12 @@ void LobbyGameModeTooltip::SetSummary(Duskwarden::Model::PlayMode mode, int leag
             ZuLogger::LogError("[SetSummary] does not exist difficulties");
             return;
         }
-        const auto& hooks = dw::CoreHooks::Get();
+        auto* lobby = dw::RoleOf<dw::CoreLobby>();
         for (const int difficulty : difficulties) {
             entries.push_back({Type::Mode,
                                pf::Format("{0}: {1}", GetDifficultyName(difficulty),
-                                          FromHook(hooks.normalModeDesc, difficulty)),
-                               FromHook(hooks.normalLeagueDesc, difficulty), Entry_Margin_Y});
+                                          lobby ? lobby->NormalModeDesc(difficulty) : std::string()),
+                               lobby ? lobby->NormalLeagueDesc(difficulty) : std::string(), Entry_Margin_Y});
         }
         if (league < kTooltipFirstCarnivoreLeague && difficulties.size() == 2) {
             entries.push_back({Type::Reward,

@@ -11,7 +11,7 @@
 // - More contents than rows: the surplus is not shown.
 // - Difficulty names are the texts of "입문", "초보", "견습", "숙련"; their
 //   mode and league descriptions come from the lobby
-//   (CoreHooks::normalModeDesc, normalLeagueDesc).
+//   (dw::CoreLobby::NormalModeDesc, NormalLeagueDesc).
 #include <vector>
 
 #include "core/config/ModelEnums.h"

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app/CoreGameTables.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -185,8 +189,8 @@ void LobbyGoodsCard::ShowPicture(pf::ui::Widget* widget) {
 void LobbyGoodsCard::RenderGoods(const dw::GoodsCardGoods& goods) {
     goodsCache_ = goods;
     hasGoods_ = true;
-    const auto& artOf = dw::CoreHooks::Get().goodsCardArt;
-    std::optional<dw::GoodsCardArt> art = artOf ? artOf(goods) : std::nullopt;
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    std::optional<dw::GoodsCardArt> art = gameTables ? gameTables->GoodsArt(goods) : std::nullopt;
     if (!art) {
         ZuLogger::LogWarning("[LobbyGoodsCard.RenderGoods] no name or picture for goods " +
                              std::to_string(goods.goodsType) + "/" + goods.subType);
@@ -209,8 +213,8 @@ void LobbyGoodsCard::RenderGoods(const dw::GoodsCardGoods& goods) {
             picture.transform()->SetLocalPosition(at);
             FitPicture(picture);
         } else if (art->artResourceType == kSpriteArt && uiSprite) {
-            const auto& load = dw::CoreHooks::Get().loadAtlas;
-            pf::ui::Atlas* atlas = load ? load(art->atlasName) : nullptr;
+            auto* resources = dw::RoleOf<dw::CoreResources>();
+            pf::ui::Atlas* atlas = resources ? resources->LoadAtlas(art->atlasName) : nullptr;
             if (!atlas || !atlas->HasSprite(art->spriteName)) {
                 // A wrong or empty picture is worse than none.
                 ZuLogger::LogWarning("[LobbyGoodsCard.RenderGoods] no sprite " + art->spriteName + " in atlas " +
@@ -239,8 +243,8 @@ void LobbyGoodsCard::CreateCharacterRect() {
     if (!mat) {
         if (!shader) shader = pf::Shader::Find(SHADER_NAME);
         if (!maskTex) {
-            const auto& load = dw::CoreHooks::Get().loadTexture;
-            if (load) maskTex = load(MASK_TEXTURE_NAME, false);
+            auto* resources = dw::RoleOf<dw::CoreResources>();
+            if (resources) maskTex = resources->LoadTexture(MASK_TEXTURE_NAME, false);
         }
         if (!shader) {
             ZuLogger::LogWarning(std::string("[LobbyGoodsCard.CreateCharacterRect] no shader ") + SHADER_NAME);
@@ -282,15 +286,16 @@ void LobbyGoodsCard::RenderLimitType(const dw::GoodsCardGoods& goods) {
 }
 
 bool LobbyGoodsCard::IsHaveGoods(const dw::GoodsCardGoods& goods) const {
-    const auto& holds = dw::CoreHooks::Get().inventoryHoldsGoods;
-    return holds && holds(goods.goodsType, goods.subType);
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    return playerData && playerData->InventoryHoldsGoods(goods.goodsType, goods.subType);
 }
 
 bool LobbyGoodsCard::CheckExperianceSkin(const dw::GoodsCardSkin& skin) { return skin.enableDtm > pf::DateTime::Now(); }
 
 bool LobbyGoodsCard::CheckPurchaseAble(const dw::GoodsCardGoods& goods) {
-    const auto& skinsOf = dw::CoreHooks::Get().signedInCharacterSkins;
-    const std::vector<dw::GoodsCardSkin> skins = skinsOf ? skinsOf() : std::vector<dw::GoodsCardSkin>{};
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    const std::vector<dw::GoodsCardSkin> skins = playerData ? playerData->CharacterSkins()
+                                                            : std::vector<dw::GoodsCardSkin>{};
     const dw::GoodsCardSkin* skin = nullptr;
     for (const dw::GoodsCardSkin& s : skins) {
         if (std::to_string(s.characterSkinType) == goods.subType) {
@@ -327,8 +332,8 @@ std::string LobbyGoodsCard::PriceText(float price) {
 void LobbyGoodsCard::RenderPrice(const dw::GoodsCardProduct& product) {
     if (!priceLabel) return;
     Show(priceLabel, true);
-    const auto& iconOf = dw::CoreHooks::Get().currencySpriteName;
-    priceLabel->set_iconName(iconOf ? iconOf(product.purchaseMethod) : std::string());
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    priceLabel->set_iconName(gameTables ? gameTables->CurrencySpriteName(product.purchaseMethod) : std::string());
     priceLabel->set_price(PriceText(product.price));
 }
 
@@ -354,8 +359,8 @@ void LobbyGoodsCardGroup::Init() {
     items.clear();
     for (LobbyGoodsCard* card : gameObject()->GetComponentsInChildren<LobbyGoodsCard>(true)) items.emplace_back(card);
     if (static_cast<int>(items.size()) < itemCount) {
-        const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-        pf::Template* source = load ? load(LobbyGoodsCard::TEMPLATE_NAME) : nullptr;
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        pf::Template* source = resources ? resources->LoadTemplate(LobbyGoodsCard::TEMPLATE_NAME) : nullptr;
         while (static_cast<int>(items.size()) < itemCount) {
             pf::SceneObject* copy = source ? pf::Instantiate(source) : nullptr;
             LobbyGoodsCard* card = copy ? copy->GetComponent<LobbyGoodsCard>() : nullptr;

@@ -5,10 +5,10 @@
 //
 // The card is given plain records (core/Hooks.h: GoodsCardGoods,
 // GoodsCardProduct): the screens that hold the data model's goods build them.
-// The name and picture come from CoreHooks::goodsCardArt, the owned state
-// from CoreHooks::signedInCharacterSkins and inventoryHoldsGoods, the
-// currency icon from CoreHooks::currencySpriteName (all filled by the data
-// model's registration).
+// The name and picture come from dw::CoreGameTables::GoodsArt, the owned
+// state from dw::CorePlayerData::CharacterSkins and InventoryHoldsGoods, the
+// currency icon from dw::CoreGameTables::CurrencySpriteName (all played by
+// the data model).
 //
 // - Parts are found by child name ("Texture", "Sprite", "Tag" with "Live",
 //   "LiveTicket", "VoiceMark", "Frame" with "Fade", "DefaultBg",

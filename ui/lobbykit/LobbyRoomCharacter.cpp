@@ -1,6 +1,9 @@
 #include "ui/lobbykit/LobbyRoomCharacter.h"
 
 #include "core/Hooks.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreShop.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
@@ -28,8 +31,8 @@ void LobbyRoomCharacter::Show(bool isShow) {
         return;
     }
     panelObject->SetActive(true);
-    const auto& entered = dw::CoreHooks::Get().enteredCharacterSkin;
-    const std::optional<int> skin = entered ? entered() : std::nullopt;
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<int> skin = playerData ? playerData->EnteredCharacterSkin() : std::nullopt;
     if (!skin) {
         ZuLogger::LogError("[LobbyRoomCharacter.Show] no entered character");
         return;
@@ -47,8 +50,8 @@ void LobbyRoomCharacter::Init(int activeSkin) {
 void LobbyRoomCharacter::SetCharacter() {
     dw::ISkinRenderer* renderer = characterRenderer.Get();
     if (!renderer) return;
-    const auto& live = dw::CoreHooks::Get().isActiveLive2D;
-    const bool isLive2D = live && live(currentSkinCode);
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    const bool isLive2D = shop && shop->IsActiveLive2D(currentSkinCode);
     renderer->SetSkin(currentSkinCode, isLive2D, false, true);
 }
 

@@ -7,7 +7,7 @@
 // - The renderer is the first component below the object that is a
 //   dw::ISkinRenderer (the battle presentation's SkinRenderer); the panel is
 //   the kit's panel below it. Either may be set on the template instead.
-// - Without an entered character (CoreHooks::enteredCharacterSkin answers
+// - Without an entered character (dw::CorePlayerData::EnteredCharacterSkin answers
 //   none) Show(true) shows the panel, logs and draws nothing.
 #include "core/app/LiveSlot.h"
 #include "platform/engine/Object.h"

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/SceneObject.h"
@@ -51,8 +53,8 @@ std::string LobbyUserGameTip::MakePath(std::string_view pathType, std::string_vi
 
 void LobbyUserGameTip::UpdateTip() {
     Timer = 0.0f;
-    const auto& hook = dw::CoreHooks::Get().playerLeague;
-    const int league = hook ? hook().value_or(0) : 0;
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    const int league = playerData ? playerData->PlayerLeague().value_or(0) : 0;
     const auto [group, count] = GroupOf(league);
     _index = pf::EngineRandom::Range(1, count + 1);
     if (labelTitle) labelTitle->SetText(std::string(tip) + LocalizationDB::Dynamic(MakePath(titlePath, group, _index)));

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -28,8 +30,10 @@ void Lobby_WaitRoom_PotentialToolTip::Awake() {
 }
 
 void Lobby_WaitRoom_PotentialToolTip::OnEnable() {
-    const auto& hook = dw::CoreHooks::Get().activatedPotentialSkillTexts;
-    const std::optional<std::pair<std::string, std::string>> texts = hook ? hook() : std::nullopt;
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<std::pair<std::string, std::string>> texts = playerData
+                                                                         ? playerData->ActivatedPotentialSkillTexts()
+                                                                         : std::nullopt;
     if (tipName) tipName->SetText(texts ? texts->first : std::string());
     if (desc) desc->SetText(texts ? texts->second : std::string());
 }

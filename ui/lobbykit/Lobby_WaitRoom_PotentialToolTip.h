@@ -1,7 +1,7 @@
 #pragma once
 // The active potential skill in the waiting room: its name and description,
 // written each time the component is enabled. Without an activated skill
-// (CoreHooks::activatedPotentialSkillTexts answers none) both labels are
+// (dw::CorePlayerData::ActivatedPotentialSkillTexts answers none) both labels are
 // emptied. The labels are the children "TipName" and "Desc" unless set on
 // the template.
 #include "platform/engine/Object.h"

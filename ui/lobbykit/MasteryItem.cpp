@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/SceneObject.h"
@@ -68,14 +70,14 @@ void MasteryItem::SetMasteryInfo(int weaponType, float familiarity, float additi
 void MasteryItem::SetMasterySprite(int weaponType) {
     if (!masterySprite) return;
     ZuLogger::DebugHighlight("[MasteryItem.SetMasterySprite] sprite name : " + masterySprite->SpriteName());
-    const auto& icon = dw::CoreHooks::Get().weaponIconName;
-    masterySprite->SetSpriteName(icon ? icon(weaponType) : std::string());
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    masterySprite->SetSpriteName(gameTables ? gameTables->WeaponIconName(weaponType) : std::string());
 }
 
 void MasteryItem::SetMasteryValue(int weaponType, float baseFamiliarity, float /*maxFamiliarity*/) {
     if (!masteryLabel) return;
-    const auto& grade = dw::CoreHooks::Get().masteryGradeName;
-    masteryLabel->SetText(grade ? grade(weaponType, baseFamiliarity) : std::string());
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    masteryLabel->SetText(gameTables ? gameTables->MasteryGradeName(weaponType, baseFamiliarity) : std::string());
 }
 
 void MasteryItem::SetMasteryTooltip(bool isRandomMastery, int characterNumber) {

@@ -3,6 +3,9 @@
 #include <typeinfo>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -64,8 +67,8 @@ void ProductRenderer::Reset() {
 }
 
 void ProductRenderer::SetProductImage(int productName) {
-    const auto& hook = dw::CoreHooks::Get().productArt;
-    std::optional<dw::GoodsCardArt> art = hook ? hook(productName) : std::nullopt;
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    std::optional<dw::GoodsCardArt> art = gameTables ? gameTables->ProductArt(productName) : std::nullopt;
     if (!art) {
         ZuLogger::LogWarning("[ProductRenderer.SetProductImage] no picture for product " + std::to_string(productName));
         return;
@@ -82,8 +85,8 @@ void ProductRenderer::SetSprite(const std::string& atlasName, const std::string&
     uiTexture->SetEnabled(false);
     pf::ui::Atlas* atlas = uiSprite->GetAtlas();
     if (!atlas || atlas->gameObject()->Name() != atlasName) {
-        const auto& load = dw::CoreHooks::Get().loadAtlas;
-        atlas = load ? load(atlasName) : nullptr;
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        atlas = resources ? resources->LoadAtlas(atlasName) : nullptr;
     }
     ShowSprite(atlas, atlasName, spriteName);
 }
@@ -128,15 +131,15 @@ void ProductRenderer::SetTexture(pf::Texture* texture) {
 }
 
 void ProductRenderer::SetCharacterSkin(int skinCode) {
-    const auto& hook = dw::CoreHooks::Get().characterSkinTexture;
-    pf::Texture* texture = hook ? hook(skinCode) : nullptr;
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    pf::Texture* texture = gameTables ? gameTables->CharacterSkinTexture(skinCode) : nullptr;
     if (!texture) ZuLogger::LogWarning("[ProductRenderer.SetCharacterSkin] no texture of skin " + std::to_string(skinCode));
     SetTexture(texture);
 }
 
 void ProductRenderer::SetCharacterProfile(int characterClass) {
-    const auto& hook = dw::CoreHooks::Get().characterProfileTexture;
-    pf::Texture* texture = hook ? hook(characterClass) : nullptr;
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    pf::Texture* texture = gameTables ? gameTables->CharacterProfileTexture(characterClass) : nullptr;
     if (!texture)
         ZuLogger::LogWarning("[ProductRenderer.SetCharacterProfile] no profile of character " +
                              std::to_string(characterClass));

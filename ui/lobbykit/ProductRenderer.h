@@ -4,8 +4,8 @@
 // first sprite and the first texture below it, or children "sprite" and
 // "texture" it adds on the UI layer.
 //
-// - Pictures come from CoreHooks (productArt, characterSkinTexture,
-//   characterProfileTexture) and atlases from CoreHooks::loadAtlas; a missing
+// - Pictures come from dw::CoreGameTables (ProductArt, CharacterSkinTexture,
+//   CharacterProfileTexture) and atlases from dw::CoreResources::LoadAtlas; a missing
 //   atlas or a sprite name the atlas lacks is logged with both names, and the
 //   renderer keeps showing nothing rather than a wrong picture. An empty
 //   slot is a missing picture.

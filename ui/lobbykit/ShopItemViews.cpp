@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -138,12 +140,12 @@ std::string StarterPackItem::ConvertProductName(const std::string& productId) co
 void ProfileButton::UpdateProfile(const std::string& nickName, int levelValue) {
     if (auto* label = Part(nickNameLabel, "ProfileButton", "nickNameLabel")) label->SetText(nickName);
     if (auto* label = Part(level, "ProfileButton", "level")) label->SetText(pf::ToString(levelValue));
-    const auto& hook = dw::CoreHooks::Get().researchLevelIconName;
-    if (!hook) {
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    if (!gameTables) {
         ZuLogger::LogWarning("[ProfileButton.UpdateProfile] no level icons");
         return;
     }
-    const std::string icon = hook(levelValue);
+    const std::string icon = gameTables->ResearchLevelIconName(levelValue);
     if (auto* sprite = Part(rightLevelIcon, "ProfileButton", "rightLevelIcon")) sprite->SetSpriteName(icon);
     if (auto* sprite = Part(leftLevelIcon, "ProfileButton", "leftLevelIcon")) sprite->SetSpriteName(icon);
 }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CorePlayerData.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/SceneObject.h"
@@ -106,9 +108,9 @@ void Top100Item::SetLeagueTop100Info(const Ranking* ranking, bool isCurrentRanki
 }
 
 void Top100Item::SetMyRankInfo(const Ranking* ranking) {
-    const auto& hooks = dw::CoreHooks::Get();
-    const bool placing = hooks.playerIsAssigningLeague && hooks.playerIsAssigningLeague();
-    const std::optional<int> league = hooks.playerLeague ? hooks.playerLeague() : std::nullopt;
+    auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    const bool placing = playerData && playerData->IsAssigningLeague();
+    const std::optional<int> league = playerData ? playerData->PlayerLeague() : std::nullopt;
     const bool herbivore = league && *league < kFox5;
     if (!placing && !herbivore) {
         SetLeagueTop100Info(ranking, true);

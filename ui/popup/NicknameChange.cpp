@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "core/app/CorePlayerData.h"
+#include "core/app/CoreResources.h"
+#include "core/app/CoreShop.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
@@ -51,9 +55,9 @@ void GoToShop() {
 NicknameChange::NicknameChange(pf::ScriptBehaviour* parent) : parent(parent) {}
 
 int NicknameChange::DisplayPrice(const dw::NicknameChangeProduct& product) {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    if (hooks.isExistPromotion && hooks.isExistPromotion(product.productId) && hooks.promotionSalePrice)
-        if (std::optional<int> sale = hooks.promotionSalePrice(product.productId)) return *sale;
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    if (shop && shop->IsExistPromotion(product.productId))
+        if (std::optional<int> sale = shop->PromotionSalePrice(product.productId)) return *sale;
     return pf::FloorToInt(product.price);
 }
 
@@ -62,9 +66,9 @@ void NicknameChange::Reopen(const pf::Ref<pf::ScriptBehaviour>& parent) {
 }
 
 void NicknameChange::OnClickShowNickNamePopUp() {
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    std::optional<dw::NicknameChangeProduct> product =
-        hooks.nicknameChangeProduct ? hooks.nicknameChangeProduct() : std::nullopt;
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    std::optional<dw::NicknameChangeProduct> product = shop ? shop->NicknameProduct() : std::nullopt;
     if (!product) return;
     const int price = DisplayPrice(*product);
     ZuLogger::Debug("{0} {1} {2}", product->productId, product->price, product->purchaseMethod);
@@ -74,7 +78,7 @@ void NicknameChange::OnClickShowNickNamePopUp() {
         ZuLogger::LogError("[NicknameChange.OnClickShowNickNamePopUp] no popup to open");
         return;
     }
-    pf::ui::Atlas* atlas = hooks.loadAtlas ? hooks.loadAtlas(kProductAtlas) : nullptr;
+    pf::ui::Atlas* atlas = resources ? resources->LoadAtlas(kProductAtlas) : nullptr;
     pf::Ref<pf::ScriptBehaviour> owner = parent;
     popup->NicknameChangePopup(
         0, LocalizationDB::Dynamic("닉네임 변경"), LocalizationDB::Dynamic("변경할 이름을 입력해주세요."), price,
@@ -95,8 +99,8 @@ void NicknameChange::OnClickNickNameChange(const std::optional<dw::NicknameChang
         return;
     }
 
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
-    std::optional<std::int64_t> gems = hooks.signedInGems ? hooks.signedInGems() : std::nullopt;
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    std::optional<std::int64_t> gems = shop ? shop->SignedInGems() : std::nullopt;
     if (!gems) {
         ZuLogger::LogError("[NicknameChange.OnClickNickNameChange] no signed-in gem balance");
         return;
@@ -112,8 +116,9 @@ void NicknameChange::OnClickNickNameChange(const std::optional<dw::NicknameChang
     auto reopen = [owner] { Reopen(owner); };
     if (NicknameCheck::IsException(wish, reopen)) return;
 
-    std::optional<std::string> current = hooks.signedInNickname ? hooks.signedInNickname() : std::nullopt;
-    if (current && *current == wish) {
+    const auto* playerData = dw::RoleOf<dw::CorePlayerData>();
+    const std::optional<dw::SignedInPlayer> current = playerData ? playerData->SignedIn() : std::nullopt;
+    if (current && current->nickname == wish) {
         if (dw::IMessageBox* box = Box())
             box->ShowMessageFromGameText(kInUseMessage, kInUseTitle, ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
                                          [reopen](ZuE_MESSAGE_BOX_CONFIRM_TYPE) { reopen(); });
@@ -135,8 +140,8 @@ pf::Routine NicknameChange::CheckExistNickName(std::string name) {
 pf::Routine NicknameChange::CheckExistNickNameRoutine(NicknameChange self, std::string name) {
     ShowLoading(true);
     std::optional<dw::NicknameCheckAnswer> answer;
-    if (const auto& check = dw::CoreHooks::Get().checkExistNickName) {
-        co_await check(name, [&answer](dw::NicknameCheckAnswer a) { answer = a; });
+    if (auto* shop = dw::RoleOf<dw::CoreShop>()) {
+        co_await shop->CheckExistNickName(name, [&answer](dw::NicknameCheckAnswer a) { answer = a; });
     } else {
         ZuLogger::LogError("[NicknameChange.CheckExistNickName] no duplicate check to ask");
     }
@@ -166,13 +171,13 @@ pf::Routine NicknameChange::CheckExistNickNameRoutine(NicknameChange self, std::
 }
 
 void NicknameChange::BuyNickName(const std::string& name) {
-    const auto& modify = dw::CoreHooks::Get().modifyShopNickName;
-    if (!modify) {
+    auto* shop = dw::RoleOf<dw::CoreShop>();
+    if (!shop) {
         ZuLogger::LogError("[NicknameChange.BuyNickName] no purchase to send");
         return;
     }
     pf::Ref<pf::ScriptBehaviour> owner = parent;
-    modify(name, [owner](const dw::NicknameBuyAnswer& answer) {
+    shop->ModifyShopNickName(name, [owner](const dw::NicknameBuyAnswer& answer) {
         dw::IMessageBox* box = Box();
         switch (answer.outcome) {
         case dw::NicknameBuyAnswer::Outcome::Changed:

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/StringUtil.h"
@@ -51,8 +53,8 @@ pf::SceneObject* AddPopupBlock(pf::Transform* parent, const pf::Template* source
 namespace {
 
 pf::ui::Atlas* LoadAtlas(const char* name) {
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    return load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadAtlas(name) : nullptr;
 }
 
 void SetShown(pf::SceneObject* object, bool shown) {

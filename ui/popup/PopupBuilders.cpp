@@ -3,19 +3,21 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
+#include "core/app/Roles.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/InputField.h"
 
 namespace Duskwarden::Model {
 
 std::string PopupCurrencySprite(int purchaseMethod) {
-    const auto& sprite = dw::CoreHooks::Get().currencySpriteName;
-    return sprite ? sprite(purchaseMethod) : std::string();
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    return gameTables ? gameTables->CurrencySpriteName(purchaseMethod) : std::string();
 }
 
 PopupButtonStyle PopupCurrencyStyle(int purchaseMethod) {
-    if (const auto& style = dw::CoreHooks::Get().currencyPopupStyle)
-        return static_cast<PopupButtonStyle>(style(purchaseMethod));
+    if (auto* gameTables = dw::RoleOf<dw::CoreGameTables>())
+        return static_cast<PopupButtonStyle>(gameTables->CurrencyPopupStyle(purchaseMethod));
     return purchaseMethod == 0 ? PopupButtonStyle::POSITIVE_SMALL : PopupButtonStyle::BUY_GEM_BUTTON;
 }
 

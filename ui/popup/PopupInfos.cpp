@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/SceneObject.h"
@@ -23,8 +25,8 @@ constexpr pf::Color32 kBattleFont{217, 196, 184, 255};
 constexpr pf::Color32 kBattleEffect{107, 53, 37, 255};
 
 pf::Template* LoadBlockTemplate(const char* name) {
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    pf::Template* source = load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Template* source = resources ? resources->LoadTemplate(name) : nullptr;
     if (!source) ZuLogger::LogError(pf::Format("[PopupInfos] template {0} is missing", name));
     return source;
 }

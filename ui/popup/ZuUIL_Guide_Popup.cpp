@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -185,14 +187,14 @@ void ZuUIL_Guide_Popup::InItGuideData() {
     if (_guideDataDic.contains(_guideType)) return;
     const GuideKeys* keys = KeysOf(_guideType);
     if (!keys) return;
-    const auto& load = dw::CoreHooks::Get().loadTexture;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
     std::vector<GuideData> pages;
     for (int i = 0; i < PageCount(_guideType); ++i) {
         GuideData page;
         if (i < keys->illustrated) {
             page.contentType = GuideContent::Image;
             const std::string name = keys->image + TwoDigits(i + 1);
-            page.imageTexture = pf::Ref<pf::Texture>(load ? load(name, true) : nullptr);
+            page.imageTexture = pf::Ref<pf::Texture>(resources ? resources->LoadTexture(name, true) : nullptr);
             if (!page.imageTexture) ZuLogger::LogError("[ZuUIL_Guide_Popup.InItGuideData] no illustration " + name);
         }
         pages.push_back(std::move(page));

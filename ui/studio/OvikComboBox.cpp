@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/BoxCollider.h"
@@ -39,8 +41,8 @@ pf::Ref<pf::Template>& OvikComboBox::ComboBoxItem::Template() {
 std::shared_ptr<OvikComboBox::ComboBoxItem> OvikComboBox::ComboBoxItem::Create(pf::Transform* parent) {
     pf::Ref<pf::Template>& source = Template();
     if (!source) {
-        const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-        source = pf::Ref<pf::Template>(load ? load(TEMPLATE_NAME) : nullptr);
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        source = pf::Ref<pf::Template>(resources ? resources->LoadTemplate(TEMPLATE_NAME) : nullptr);
     }
     pf::SceneObject* copy = source ? pf::Instantiate(source.Get(), parent) : nullptr;
     if (!copy) {

@@ -1,6 +1,8 @@
 #include "ui/studio/OvikTextureHelper.h"
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"
@@ -37,8 +39,8 @@ void OvikTextureHelper::CreateMaskingMaterial(pf::ui::TextureWidget* uiTexture, 
     if (!state.initialized) {
         if (!state.shader) state.shader = pf::Ref<pf::Shader>(pf::Shader::Find(kMaskShader));
         if (!state.mask) {
-            const auto& load = dw::CoreHooks::Get().loadTexture;
-            state.mask = pf::Ref<pf::Texture>(load ? load(kMaskTexture, true) : nullptr);
+            auto* resources = dw::RoleOf<dw::CoreResources>();
+            state.mask = pf::Ref<pf::Texture>(resources ? resources->LoadTexture(kMaskTexture, true) : nullptr);
             if (!state.mask)
                 ZuLogger::LogError(std::string("[OvikTextureHelper.CreateMaskingMaterial] mask texture ") +
                                    kMaskTexture + " did not load");

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/BoxCollider.h"
@@ -24,8 +26,8 @@ pf::Ref<pf::ui::Atlas>& AtlasCacheSlot() {
 // The common atlas through the resource manager; "Common" is the
 // ZuE_ATLAS_TYPE name the seam takes.
 pf::ui::Atlas* LoadCommonAtlas() {
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    return load ? load("Common") : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadAtlas("Common") : nullptr;
 }
 
 } // namespace

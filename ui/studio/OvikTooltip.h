@@ -7,7 +7,7 @@
 // opened by Show(), it stays until Hide().
 //
 // - The common atlas is loaded once per run through the resource manager's
-//   seam (CoreHooks::loadAtlas) and kept in a program-wide cache that
+//   role (dw::CoreResources::LoadAtlas) and kept in a program-wide cache that
 //   ResetForTests() empties.
 // - Decided: an atlas that does not load, or that lacks the background
 //   sprite, is logged naming both (the atlas and the sprite); the bubble is

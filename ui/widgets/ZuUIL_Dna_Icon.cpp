@@ -1,7 +1,9 @@
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
 
 #include "core/Hooks.h"
+#include "core/app/CoreGameTables.h"
 #include "core/app/ObjectSearch.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Sprite.h"
@@ -31,9 +33,10 @@ void ZuUIL_Dna_Icon::FindParts() {
 }
 
 void ZuUIL_Dna_Icon::SetData(const std::string& characterText, const std::string& signatureText) {
-    const auto& names = dw::CoreHooks::Get().signatureNamesToValues;
-    const auto [characterClass, signatureType] = names ? names(characterText, signatureText)
-                                                       : std::pair<int, int>(0, 0);
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
+    const auto [characterClass, signatureType] = gameTables
+                                                     ? gameTables->SignatureNamesToValues(characterText, signatureText)
+                                                     : std::pair<int, int>(0, 0);
     if (characterClass == 0 || signatureType == 0) {
         LogRefusal("characterType or signatureType is Wrong || " + characterText + " || " + signatureText);
         return;
@@ -51,13 +54,12 @@ void ZuUIL_Dna_Icon::SetNumbers(int characterClass, int signatureType) {
 
 void ZuUIL_Dna_Icon::Apply(int characterClass, int signatureType) {
     FindParts(); // an icon set before it was ever shown has not been created yet
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    auto* gameTables = dw::RoleOf<dw::CoreGameTables>();
     pf::ui::TextureWidget* picture = _characterTexture.Get();
-    if (picture && hooks.signatureCharacterTexture)
-        picture->SetMainTexture(hooks.signatureCharacterTexture(characterClass));
-    if (hooks.signatureTypeColor) {
+    if (picture && gameTables) picture->SetMainTexture(gameTables->SignatureCharacterTexture(characterClass));
+    if (gameTables) {
         for (pf::ui::Sprite* sprite : {_backGroundFrameSprite.Get(), _backGroundSprite.Get(), _effectSprite.Get()})
-            if (sprite) sprite->SetColor(hooks.signatureTypeColor(signatureType, sprite->Alpha()));
+            if (sprite) sprite->SetColor(gameTables->SignatureTypeColor(signatureType, sprite->Alpha()));
     }
     SetActive(true);
 }

@@ -21,7 +21,7 @@
 // one whose characterClass is a ZuE_CharacterClass is a character's own
 // signature (CharacterSignatureData). The enumerations arrive as their
 // numbers; their names for the log come from their enum tables. The picture,
-// the colour and the name lookups are the game data's (dw::CoreHooks).
+// the colour and the name lookups are the game data's (dw::CoreGameTables).
 #include <string>
 #include <type_traits>
 #include <utility>

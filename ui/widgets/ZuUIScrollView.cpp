@@ -6,6 +6,8 @@
 #include <typeinfo>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Mathf.h"
@@ -187,8 +189,8 @@ bool ZuUIScrollView::CreateScrollViewItem() {
 // --- templates ---
 
 void ZuUIScrollView::SetTemplate(const std::string& name) {
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    pf::Template* source = load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Template* source = resources ? resources->LoadTemplate(name) : nullptr;
     pf::SceneObject* prototype = nullptr;
     if (source) {
         // Built inactive, so nothing of the prototype itself runs.

@@ -10,6 +10,8 @@
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/config/GlobalConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -161,8 +163,8 @@ void BackGroundMapEffect::SetRestrictionAlert() {
 }
 
 void BackGroundMapEffect::ObserverStartChangeBG() {
-    const auto& load = dw::CoreHooks::Get().loadTexture2D;
-    pf::Texture2D* picture = load ? load(ObserverPicture, false) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Texture2D* picture = resources ? resources->LoadTexture2D(ObserverPicture, false) : nullptr;
     if (!picture)
         ZuLogger::LogError(pf::Format("[BackGroundMapEffect.ObserverStartChangeBG] no picture {0}", ObserverPicture));
     SetBackground(picture, nullptr, false);

@@ -17,6 +17,8 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -47,8 +49,8 @@ using Duskwarden::Model::ItemGrade;
 namespace {
 
 const pf::Template* FxLoadTemplate(const std::string& name) {
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    return load && !name.empty() ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources && !name.empty() ? resources->LoadTemplate(name) : nullptr;
 }
 
 pf::Color FxColorOf(pf::Color32 bytes) { return pf::Color::FromColor32(bytes); }

@@ -18,6 +18,8 @@
 #include "core/Hooks.h"
 #include "core/app/BackKeyControl.h"
 #include "core/app/BackKeyStatus.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/ui/PopupStyles.h"
@@ -84,8 +86,8 @@ void SetActive(pf::SceneObject* object, bool active) {
 const Ingame* LiveSession() { return Ingame::inst(); }
 
 pf::ui::Atlas* CommonAtlas() {
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    return load ? load("Common") : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadAtlas("Common") : nullptr;
 }
 
 // A one-button popup with the default title and no callbacks.

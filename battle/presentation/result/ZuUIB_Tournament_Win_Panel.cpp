@@ -3,6 +3,8 @@
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/PopupStyles.h"
@@ -85,9 +87,9 @@ void ZuUIB_Tournament_Win_Panel::OnClosed() {
     const std::string message = result.rank == 1
                                     ? LocalizationDB::LoadText("TOURNAMENT_RESULT_POPUP_01")
                                     : LocalizationDB::StringFormat("TOURNAMENT_RESULT_POPUP_05", result.rank);
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
     popup->RewardPopup2(message, LocalizationDB::LoadText("TOURNAMENT_25"), result.tournamentBonusTP,
-                        load ? load("Common") : nullptr, "Tp_Icon");
+                        resources ? resources->LoadAtlas("Common") : nullptr, "Tp_Icon");
 }
 
 void ZuUIB_Tournament_Win_Panel::sfx_play(int sfxtype) {

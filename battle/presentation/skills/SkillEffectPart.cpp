@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Animator.h"
@@ -17,8 +19,8 @@ bool SkillEffectPart::Load(pf::SceneObject* parent, const std::string& templateN
     particles = nullptr;
     animator = nullptr;
     if (!parent) return false;
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    const pf::Template* source = load ? load(templateName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    const pf::Template* source = resources ? resources->LoadTemplate(templateName) : nullptr;
     if (!source) return false;
     pf::SceneObject* made = nullptr;
     try {

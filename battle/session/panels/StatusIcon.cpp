@@ -6,6 +6,8 @@
 
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/StatusEffectContext.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "data/model/WorldRecords.h"
 #include "core/Hooks.h"
 #include "core/log/ZuLogger.h"
@@ -86,8 +88,8 @@ void StatusIcon::InitAtlas(ZuE_ATLAS_TYPE atlas) {
     const pf::ui::Atlas* current = icon_->GetAtlas();
     if (current && current->gameObject()->Name() == PfEnumTable(atlas).ToString(atlas)) return;
     const ZuE_ATLAS_TYPE kind = atlas == ZuE_ATLAS_TYPE::PotentialIcons ? atlas : ZuE_ATLAS_TYPE::StatusIcons;
-    const auto& load = dw::CoreHooks::Get().loadAtlas;
-    icon_->SetAtlas(load ? load(PfEnumTable(kind).ToString(kind)) : nullptr);
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    icon_->SetAtlas(resources ? resources->LoadAtlas(PfEnumTable(kind).ToString(kind)) : nullptr);
 }
 
 // ---- data ----

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "expedition/battle/cards/ZuCardActionBase.h"
 #include "platform/engine/SceneObject.h"
@@ -37,8 +39,8 @@ ZuCardActionBase* ZuCardActionController::CreateObject(const std::string& name) 
 }
 
 pf::SceneObject* ZuCardActionController::CretateActionObject(pf::Transform* parent, const std::string& templateName) {
-    const auto& load = dw::CoreHooks::Get().loadInstantiate;
-    pf::SceneObject* made = load ? load(templateName) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::SceneObject* made = resources ? resources->LoadInstantiate(templateName) : nullptr;
     if (!made) return nullptr;
     made->SetName(templateName);
     ZuUIUtill::SetParent(made, parent, true);

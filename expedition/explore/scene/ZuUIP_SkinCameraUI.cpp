@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreShop.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/CharacterDB.h"
@@ -120,8 +122,8 @@ void ZuUIP_SkinCameraUI::SetPicture(const Slot& slot, std::int32_t unitClass, st
         const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
         if (useLive2D && run && run->startCharacterClass != 0 && run->startCharacterSkinCode != 0 &&
             run->startCharacterClass == unitClass && run->startCharacterSkinCode == skinCode) {
-            const auto& isActive = dw::CoreHooks::Get().isActiveLive2D;
-            useLive2D = isActive && isActive(skinCode);
+            auto* shop = dw::RoleOf<dw::CoreShop>();
+            useLive2D = shop && shop->IsActiveLive2D(skinCode);
         }
         slot.renderer->SetSkin(skinCode, useLive2D, 0, true);
     } else {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "expedition/battle/cards/ZuCardActionController.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -46,8 +48,8 @@ ZuUIP_BattleUI_CardUI::CardItem* CardHandMake(ZuUIP_BattleUI_CardUI::CardKind ki
     const bool skill = kind == ZuUIP_BattleUI_CardUI::CardKind::Skill;
     const char* name =
         skill ? ZuUIP_BattleUI_CardUI_SkillCardItem::TEMPLATE_NAME : ZuUIP_BattleUI_CardUI_ItemCardItem::TEMPLATE_NAME;
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    const pf::Template* source = load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    const pf::Template* source = resources ? resources->LoadTemplate(name) : nullptr;
     pf::SceneObject* object = nullptr;
     if (source) {
         object = pf::BuildTemplate(source, parent);

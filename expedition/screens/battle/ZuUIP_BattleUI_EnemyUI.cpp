@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "expedition/explore/scene/ZuUIP_SkinCameraUI.h"
@@ -151,8 +153,9 @@ void ZuUIP_BattleUI_EnemyUI::DeleteAllEnemy() {
 pf::SceneObject* ZuUIP_BattleUI_EnemyUI::MakeInfoBlock(int position) {
     pf::SceneObject* holder = FindChildObject(transform(), EnemyPanelInfo(position));
     if (!holder) return nullptr;
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    const pf::Template* source = load ? load(ZuUIP_BattleUI_EnemyUI_ItemInfo::TEMPLATE_NAME) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    const pf::Template* source = resources ? resources->LoadTemplate(ZuUIP_BattleUI_EnemyUI_ItemInfo::TEMPLATE_NAME)
+                                           : nullptr;
     if (source) return pf::BuildTemplate(source, holder);
     pf::SceneObject* block = pf::CreateChild(*holder, ZuUIP_BattleUI_EnemyUI_ItemInfo::TEMPLATE_NAME, pf::TemplateRoot::UI);
     ZuUIP_BattleUI_EnemyUI_ItemInfo::BuildTemplate(*block);

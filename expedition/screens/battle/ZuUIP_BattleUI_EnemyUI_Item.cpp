@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ExpeditionMasteryDB.h"
@@ -76,8 +78,8 @@ pf::Ref<pf::SceneObject> EnemyItemObject(const pf::Transform* root, const char* 
 // A copy of the named template under the parent: the loaded template when
 // there is one, else nothing.
 pf::SceneObject* EnemyItemFromTemplate(const std::string& name, pf::SceneObject* parent) {
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    const pf::Template* source = load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    const pf::Template* source = resources ? resources->LoadTemplate(name) : nullptr;
     return source ? pf::BuildTemplate(source, parent) : nullptr;
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/MapType.h"
@@ -64,8 +66,8 @@ ZuPvECommandController* DictionaryCommandController() {
 }
 
 pf::Template* DictionaryLoadTemplate(const char* name) {
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    pf::Template* source = load ? load(name) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::Template* source = resources ? resources->LoadTemplate(name) : nullptr;
     if (!source) ZuLogger::LogError(std::string("[ZuUIP_ItemDictionaryPopUpUI] template is missing: ") + name);
     return source;
 }

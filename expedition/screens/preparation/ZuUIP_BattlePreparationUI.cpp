@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemBaseStat.h"
@@ -162,8 +164,8 @@ void ZuUIP_BattlePreparationUI::Initialize() {
         _bagCapacity = run->INVENTORY_BAG_CAPACITY;
         _warehouseCapacity = run->INVENTORY_WAREHOUSE_CAPACITY;
     }
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
-    _templateItem = load ? load(SLOT_TEMPLATE) : nullptr;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    _templateItem = resources ? resources->LoadTemplate(SLOT_TEMPLATE) : nullptr;
     if (pf::SceneObject* bagObj = FindChildObject(self, "Bag")) {
         _uiBag = std::make_unique<BagUI>(bagObj, _bagCapacity);
         _uiBag->SetTemplate(_templateItem);

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/Inventory.h"
@@ -228,7 +230,8 @@ void ZuUIP_TeamUI_Item::Initialize() {
 
     _dicActionObject[ZuE_ACTION_OBJECT_TYPE::SHAKE] = std::make_unique<ZuShakeObject>(transform());
     _dicActionObject[ZuE_ACTION_OBJECT_TYPE::ENLARGE] = std::make_unique<ZuEnlargeObject>(transform());
-    if (const auto& load = dw::CoreHooks::Get().loadTemplateAsset) _effectItemTemplate = load(EFFECT_TEMPLATE);
+    if (auto* resources = dw::RoleOf<dw::CoreResources>())
+        _effectItemTemplate = resources->LoadTemplate(EFFECT_TEMPLATE);
 
     SetActive(mark_Main.Get(), false);
     _activeCharacterID = CharacterID::NONE;

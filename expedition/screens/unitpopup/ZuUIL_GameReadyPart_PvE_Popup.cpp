@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Hooks.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIPopupManager.h"
@@ -198,9 +200,11 @@ void ZuUIL_GameReadyPart_PvE_Popup_Item::SetData(const std::any& data) {
     for (int i = 0; i < gridTransform->ChildCount(); ++i)
         if (auto* thumb = gridTransform->GetChild(i)->gameObject()->GetComponent<ZuUIL_GameReadyPart_PvE_Popup_ThumbItem>())
             thumbs.push_back(thumb);
-    const auto& load = dw::CoreHooks::Get().loadTemplateAsset;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
     while (thumbs.size() < count) {
-        pf::Template* source = load ? load(ZuUIL_GameReadyPart_PvE_Popup_ThumbItem::TEMPLATE_NAME) : nullptr;
+        pf::Template* source = resources
+                                   ? resources->LoadTemplate(ZuUIL_GameReadyPart_PvE_Popup_ThumbItem::TEMPLATE_NAME)
+                                   : nullptr;
         pf::SceneObject* made = source ? pf::Instantiate(source, gridTransform) : nullptr;
         auto* thumb = made ? made->GetComponent<ZuUIL_GameReadyPart_PvE_Popup_ThumbItem>() : nullptr;
         if (!thumb) {
