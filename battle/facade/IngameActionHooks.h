@@ -285,29 +285,6 @@ struct IngameActionHooks {
     // FieldSkillPanel.AddOptionParam(skillCode, upgradeEquipment).
     std::function<void(int skillCode, bool upgradeEquipment)> fieldSkillPanelAddOptionParam;
 
-    // --- Hacking and the pass code (hacking) ---
-    // IngameUIManager.ShowHackingUI(onEnd): the hacking bar of the match
-    // mode, which calls onEnd once when the hacking completes.
-    std::function<void(std::function<void()> onEnd)> uiManagerShowHackingUI;
-    // GameContext.GetRestrictFieldDuration; GameContext.ResetFieldInformation,
-    // then IngameEventManager.UpdateField.
-    std::function<int()> gameContextGetRestrictFieldDuration;
-    std::function<void()> gameContextResetFieldInformation;
-    // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Activate
-    // with the status (no Update first); nothing without that context.
-    std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerSkillContextActivate;
-    // PlayerContext.UpdateLevelAndExp(level, exp).
-    std::function<void(int level, float exp)> playerUpdateLevelAndExp;
-    // Ingame_Basic and ZuBattleUIService closed (open again) through the
-    // panel base, for the pass-code scene.
-    std::function<void(bool open)> hudSetOpenForPassCode;
-    std::function<void(bool open)> battleUIServiceSetOpenForPassCode;
-    // The object "HackObject" under the parent of the battle UI manager's
-    // object; none when the scene has none.
-    std::function<pf::SceneObject*()> hackObjectParent;
-    // CheckHackStatus on the pass-code scene object, added when missing.
-    std::function<pf::Component*(pf::SceneObject& scene)> checkHackStatusAttach;
-
     // --- Chat, alerts and other battle requests (chat) ---
     // PanelAllTeamPlayers.ShowMyLog: the player's own team alert.
     std::function<void(const Duskwarden::Model::TeamPlayerLog& log)> panelAllTeamPlayersShowMyLog;
