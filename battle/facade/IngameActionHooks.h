@@ -45,14 +45,6 @@ struct FieldItem;
 struct SkillStatus;
 } // namespace Duskwarden::Model
 
-// --- Chat, alerts and other battle requests: records ---
-namespace Duskwarden::Model {
-struct FieldCharacterStatus;
-struct SilenceSet;
-struct TeamPlayerLog;
-enum class TeamAlertType : std::int32_t;
-} // namespace Duskwarden::Model
-
 // --- Rooms, rejoin and leaving: records ---
 #include <cstdint>
 #include <memory>
@@ -284,23 +276,6 @@ struct IngameActionHooks {
         fieldSkillPanelShowResult;
     // FieldSkillPanel.AddOptionParam(skillCode, upgradeEquipment).
     std::function<void(int skillCode, bool upgradeEquipment)> fieldSkillPanelAddOptionParam;
-
-    // --- Chat, alerts and other battle requests (chat) ---
-    // PanelAllTeamPlayers.ShowMyLog: the player's own team alert.
-    std::function<void(const Duskwarden::Model::TeamPlayerLog& log)> panelAllTeamPlayersShowMyLog;
-    // TeamAlertTypeExtension.GetDesc(type, option1, option2): the alert's text.
-    std::function<std::string(Duskwarden::Model::TeamAlertType type, int option1, const std::string& option2)>
-        teamAlertTypeGetDesc;
-    // PlayerContext.Mute(nickname, mute), UpdateMuteList, GetLastWord.
-    std::function<void(const std::string& nickname, bool mute)> playerMute;
-    std::function<void(const std::vector<Duskwarden::Model::SilenceSet>& muteList)> playerUpdateMuteList;
-    std::function<std::string()> playerGetLastWord;
-    // GameContext.EnemyUpdatedbyRecon: the players a reconnaissance saw.
-    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& seen)> gameContextEnemyUpdatedbyRecon;
-    // Ingame_Result_Players.UpdatePlayerStatus (UpdatePlayerStatusObserver
-    // for the spectator), when the result screen's player list exists.
-    std::function<void(const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, bool observer)>
-        resultPlayersUpdatePlayerStatus;
 
     // --- The island map (map) ---
     // Ingame_MiniMap.SetAiPosition(enemies): the computer players a location
