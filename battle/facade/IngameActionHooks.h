@@ -119,14 +119,6 @@ struct IngameActionHooks {
     // TeamViewParent.UpdateTeamSameField on PanelAllTeamPlayers' team view.
     std::function<void(int fieldType)> teamViewUpdateTeamSameField;
 
-    // BattleManager.enemyInfo, then StartBattle(fightInfoList, myResult,
-    // enemyResult, items, weaponType): the fight of the player's own attack.
-    std::function<void(const BattleUserInfo& enemy)> battleManagerSetEnemyInfo;
-    std::function<void(const std::vector<Duskwarden::Model::FightInfo>& fights,
-                       const Duskwarden::Model::FightInfo* myResult, const Duskwarden::Model::FightInfo* enemyResult,
-                       const std::vector<Duskwarden::Model::FieldItem>& items,
-                       Duskwarden::Model::ZuE_WEAPON_TYPE weapon)>
-        battleManagerStartBattle;
     // BattleManager.Encounter and Counter(fightInfoList, myResult,
     // enemyResult, items, enemy): a fight a search ran into, a counter-attack.
     using FightSequence = std::function<void(
@@ -135,16 +127,6 @@ struct IngameActionHooks {
         const BattleUserInfo& enemy)>;
     FightSequence battleManagerEncounter;
     FightSequence battleManagerCounter;
-    // Ingame_Corpse.ClearCorpseItem.
-    std::function<void()> corpseClearCorpseItem;
-    // Ingame_Corpse: a take the server refused (any code) gives the corpse
-    // back to the popup, so it can be taken again or left on closing.
-    std::function<void()> corpseTakeRefused;
-    // EventEffect exists; AddNewEventEffect(type, skin, attacker's coloured
-    // name, damage, skill code, hit) (an EventEffectType value).
-    std::function<bool()> eventEffectExists;
-    std::function<void(int type, int skin, const std::string& attacker, int damage, int skillCode, bool hit)>
-        eventEffectAddNewEventEffect;
     // EffectManager.OnStartHitEffect(attacked) and BackGroundMapEffect.MoveLeftRight(strong).
     std::function<void(bool attacked)> effectManagerOnStartHitEffect;
     std::function<void(bool strong)> backGroundMapEffectMoveLeftRight;
@@ -164,9 +146,6 @@ struct IngameActionHooks {
     std::function<void()> mainColliderCloseAllPopupPanel;
     // IngameUIManager.panelHacking's hacking runs (isEnable).
     std::function<bool()> uiManagerHackingRunning;
-    // GameWinEffect exists; GameWin(result, delay).
-    std::function<bool()> gameWinEffectExists;
-    std::function<void(const Duskwarden::Model::BattleResult& result, float delay)> gameWinEffectGameWin;
 
     // --- The item popup and the item panels ---
     // Ingame_ItemPopup.SetPreviewItemData: the items a search found.
@@ -281,11 +260,6 @@ struct IngameActionHooks {
     // Ingame_MiniMap.SetAiPosition(enemies): the computer players a location
     // reply names, shown as faces or counted.
     std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)> miniMapSetAiPosition;
-
-    // --- The end of a match ---
-    // GameWinEffect.GameWin(none, delay): the win whose result request
-    // failed still shows its victory, with the unknown-reason text.
-    std::function<void(float delay)> gameWinEffectGameWinNoResult;
 
     static IngameActionHooks& Get();
 };

@@ -14,6 +14,7 @@
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/GameWinEffect.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -416,7 +417,7 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
         network.isGameWin = true;
         network.previousPlayMode = static_cast<PlayMode>(dw::RunningBattle::PlayMode());
         Ingame_Socket* facade = Ingame_Socket::instance();
-        if (facade && Ask(TeamSocketNotificationActions().gameWinEffectExists)) {
+        if (facade && GameWinEffect::inst()) {
             const WinTeamNoti shown = *notice;
             facade->GetGameResult([shown](std::shared_ptr<BattleResult>) {
                 Call(TeamSocketNotificationHooks().gameWinEffectGameWinTeam, shown, 0.0f);
