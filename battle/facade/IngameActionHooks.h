@@ -208,34 +208,6 @@ struct IngameActionHooks {
 
 
     // --- Field skills and their item choices (skills) ---
-    // What a field skill's context says of itself (CharacterSkillContext):
-    // IsResultUsePanel, CheckBlockCondition, GetEffectSkillName,
-    // GetVarietyLocation (a VarietyLocation value) and IsSpecialSound.
-    struct FieldSkillContextFacts {
-        bool resultUsePanel = false;
-        bool blocked = false;
-        std::string effectSkillName;
-        int varietyLocation = 0;
-        bool specialSound = false;
-    };
-    // PlayerContext.FindSkillContext(skillId) and its facts; none without that context.
-    std::function<std::optional<FieldSkillContextFacts>(int skillId)> playerFieldSkillContext;
-    // CharacterSkillContext.OnActivate of the player's context of that skill.
-    std::function<void(int skillId)> skillContextOnActivate;
-    // CharacterSkillContext_UseItem.GetCastingEndLog(areaNames) of the
-    // player's context of that skill; none for any other context.
-    std::function<std::optional<std::string>(int skillId, const std::string& areaNames)> skillContextCastingEndLog;
-    // PlayerContext.GetEquipedFieldItem(WEAPON), as it is now; none without one.
-    std::function<std::optional<Duskwarden::Model::FieldItem>()> playerEquipedWeapon;
-    // PlayerContext's characterClass and Equipments.GetEquipFixWeaponType.
-    std::function<int()> playerCharacterClass;
-    std::function<Duskwarden::Model::ZuE_WEAPON_TYPE()> playerEquipFixWeaponType;
-    // PlayerContext.inventory takes the record, then Ingame_Basic.SetItem(inventory.FieldItems).
-    std::function<void(std::shared_ptr<Duskwarden::Model::Inventory> inventory)> playerSetInventory;
-    // GameContext.EnableMinimapAzaelTeam, UseFieldRader, UpdateEverythingLocations.
-    std::function<void(const std::map<std::int64_t, std::int32_t>& slayers)> gameContextEnableMinimapAzaelTeam;
-    std::function<void(const std::map<std::int32_t, std::int32_t>& counts)> gameContextUseFieldRader;
-    std::function<void(const Duskwarden::Model::EverythingLocation& location)> gameContextUpdateEverythingLocations;
     // IngameUIManager.ShowCastingUI(skillId, castingTime, icon, name, onEnd,
     // isActiveDelayCall): the skill casting bar; onEnd runs when it completes.
     std::function<void(int skillId, float castingTime, const std::string& icon, const std::string& name,
@@ -249,17 +221,6 @@ struct IngameActionHooks {
     std::function<void(const std::string& skillName)> hudSkillEffectPlay;
     // Ingame_Basic.ViewMap: the island map opened with its marks.
     std::function<void()> hudViewMap;
-    // FieldSkillPanel.SetSkillId(skillId), bindResultData =
-    // CharacterSkillContext.GetSkillResultData(result), opened as a popup.
-    std::function<void(int skillId, std::shared_ptr<const Duskwarden::Model::UseFieldSkillResult> result)>
-        fieldSkillPanelShowResult;
-    // FieldSkillPanel.AddOptionParam(skillCode, upgradeEquipment).
-    std::function<void(int skillCode, bool upgradeEquipment)> fieldSkillPanelAddOptionParam;
-
-    // --- The island map (map) ---
-    // Ingame_MiniMap.SetAiPosition(enemies): the computer players a location
-    // reply names, shown as faces or counted.
-    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)> miniMapSetAiPosition;
 
     static IngameActionHooks& Get();
 };
