@@ -130,18 +130,11 @@ struct IngameActionHooks {
     // EffectManager.OnStartHitEffect(attacked) and BackGroundMapEffect.MoveLeftRight(strong).
     std::function<void(bool attacked)> effectManagerOnStartHitEffect;
     std::function<void(bool strong)> backGroundMapEffectMoveLeftRight;
-    // PlayerContext.UpdateHealthStatus.
-    std::function<void(Duskwarden::Model::HealthStatus status)> playerUpdateHealthStatus;
-    // PlayerContext's skin (SkinType) and voice name, for the hit voice.
-    std::function<int()> playerSkinType;
-    std::function<std::string()> playerVoiceName;
     // GameContext.EnemyFindUpdated.
     std::function<void(const Duskwarden::Model::EnemyInfomation& enemy)> gameContextEnemyFindUpdated;
     // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Update
     // and Activate with the status; nothing without that context.
     std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerActivateSkillContext;
-    // Ingame_TreeNavigator.UpdateCurrentMap, when the navigator exists.
-    std::function<void()> treeNavigatorUpdateCurrentMap;
     // Ingame_MainCollider.CloseAllPopupPanel.
     std::function<void()> mainColliderCloseAllPopupPanel;
     // IngameUIManager.panelHacking's hacking runs (isEnable).

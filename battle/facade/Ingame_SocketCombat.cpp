@@ -23,6 +23,7 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/state/GameContext.h"
@@ -270,10 +271,12 @@ void Ingame_Socket::ShowEventEffect(const DamagedByUserAttack& attack) {
     const bool hit = fight ? fight->hitSuccess : chosen->hitSuccess;
     banners->AddNewEventEffect(kind, chosen->attackerInfo->charSkinType, chosen->GetColorAttackName(),
                                static_cast<int>(chosen->totalDamage), skill, hit);
-    if (chosen->defenderInfo) Call(hooks.playerUpdateHealthStatus, chosen->defenderInfo->healthStatus);
+    Ingame* session = Ingame::inst();
+    PlayerContext* player = session ? session->player.get() : nullptr;
+    if (chosen->defenderInfo && player) player->UpdateHealthStatus(chosen->defenderInfo->healthStatus);
 
-    const int skin = hooks.playerSkinType ? hooks.playerSkinType() : 0;
-    const std::string voice = hooks.playerVoiceName ? hooks.playerVoiceName() : std::string();
+    const int skin = player ? player->SkinType() : 0;
+    const std::string voice = player ? player->voiceName() : std::string();
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, ZuE_CHARACTER_SITUATION::HIT, voice);
     Call(hooks.effectManagerOnStartHitEffect, true);
     Call(hooks.backGroundMapEffectMoveLeftRight, false);
@@ -313,7 +316,7 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     Call(hooks.playerSetCurrentFieldType, result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     Call(hooks.rememberBoxClearRememberBox);
-    Call(hooks.treeNavigatorUpdateCurrentMap);
+    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
     Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
     UpdateMe(MeOf(result));
     Ingame* session = Ingame::inst();

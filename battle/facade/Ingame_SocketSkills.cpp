@@ -130,7 +130,10 @@ CharacterSkillContext* ContextOf(int skillId) {
     return player ? player->FindSkillContext(skillId) : nullptr;
 }
 
-int SkinType() { return Hooks().playerSkinType ? Hooks().playerSkinType() : 0; }
+int SkinType() {
+    const PlayerContext* player = SkillsPlayer();
+    return player ? player->SkinType() : 0;
+}
 
 void PlayFieldVoice(ZuE_CHARACTER_SITUATION situation) {
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, SkinType(), situation);

@@ -13,6 +13,7 @@
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/IngameUIManager.h"
@@ -374,7 +375,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         if (slots.moveMapEffectOnStartMoveEffectThen) slots.moveMapEffectOnStartMoveEffectThen(field, afterMove);
         else afterMove();
 
-        Call(acts.treeNavigatorUpdateCurrentMap);
+        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
         if (slots.effectManagerSetRestrictionAlert) {
             const Ingame* session = Ingame::inst();
             const GameContext* game = session ? session->game.get() : nullptr;

@@ -370,7 +370,8 @@ protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
         bannerPanel = dwtest::BuildBannerPanel(true);
-        actions.playerUpdateHealthStatus = [this](HealthStatus status) { health.push_back(status); };
+        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+            this, [this](HealthStatus status) { health.push_back(status); });
         actions.effectManagerOnStartHitEffect = [this](bool attacked) { flashes += attacked ? 1 : 0; };
         // An item skill logged as a cast, and a character skill.
         SkillDB::Model skills;
@@ -384,6 +385,10 @@ protected:
             skills.skillData.push_back(row);
         }
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        FacadeActionFixture::TearDown();
     }
     static DamagedByUserAttack Notice(const std::string& json) { return pf::FromJson<DamagedByUserAttack>(json); }
 
