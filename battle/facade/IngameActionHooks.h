@@ -78,10 +78,6 @@ struct IngameActionHooks {
     std::function<void(float offence, float defence)> playerUpdateBattleAbility;
     // PlayerContext.SetCurrentFieldType.
     std::function<void(int fieldType)> playerSetCurrentFieldType;
-    // IngameEventManager.FieldEffectForceDeactivated.
-    std::function<void()> eventManagerFieldEffectForceDeactivated;
-    // IngameEventManager.AnimationSetTrigger.
-    std::function<void(const std::string& trigger)> eventManagerAnimationSetTrigger;
 
     // --- The main HUD ---
     // Ingame_Panel<Ingame_Basic>.inst exists.

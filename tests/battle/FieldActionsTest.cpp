@@ -16,6 +16,7 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
@@ -48,6 +49,12 @@ protected:
         ingame.playMode = [this] { return mode; };
         ingame.myNickname = [] { return std::string("me"); };
 
+        // The session's hub, whose field effects and animation the facade drives.
+        session = Ingame::InitScenario();
+        session->eventManager->OnFieldEffectForceDeactivated.Subscribe(this, [this] { Note("fieldEffectsOff"); });
+        session->eventManager->OnAnimationSetTrigger.Subscribe(
+            this, [this](const std::string& trigger) { Note("trigger " + trigger); });
+
         auto& a = dw::IngameActionHooks::Get();
         a.hudExists = [this] { return hud; };
         a.hudStartMoveCoolDown = [this](float s) { Note(pf::Format("moveCoolDown {0}", s)); };
@@ -72,8 +79,6 @@ protected:
             Note(pf::Format("ability {0}", ab->level));
         };
         a.playerUpdateBattleAbility = [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); };
-        a.eventManagerFieldEffectForceDeactivated = [this] { Note("fieldEffectsOff"); };
-        a.eventManagerAnimationSetTrigger = [this](const std::string& t) { Note("trigger " + t); };
         a.searchManagerInterrupt = [this](int type) { Note(pf::Format("interrupt {0}", type)); };
         a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
         a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
@@ -101,6 +106,7 @@ protected:
         f.cancelSearch = [this] { Note("cancelSearch"); };
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         dwtest::BattleSession() = savedIngame;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         LocalizationDB::ResetForTests();
@@ -147,6 +153,7 @@ protected:
     }
 
     Ingame_Socket* facade = nullptr;
+    Ingame* session = nullptr;
     dwtest::BattleSessionDouble savedIngame;
     int area = 7;
     int mode = 20; // a solo mode

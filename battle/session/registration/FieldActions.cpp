@@ -17,7 +17,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 using dw::session::Player;
-using dw::session::Hub;
 
 void RegisterFieldActions() {
     // --- The player's context and the hub, for the reply helpers ---
@@ -36,12 +35,6 @@ void RegisterFieldActions() {
     };
     actions.playerSetCurrentFieldType = [](int fieldType) {
         if (PlayerContext* player = Player()) player->SetCurrentFieldType(fieldType);
-    };
-    actions.eventManagerFieldEffectForceDeactivated = [] {
-        if (IngameEventManager* hub = Hub()) hub->FieldEffectForceDeactivated();
-    };
-    actions.eventManagerAnimationSetTrigger = [](const std::string& trigger) {
-        if (IngameEventManager* hub = Hub()) hub->AnimationSetTrigger(trigger);
     };
 
     // --- The main HUD: whether it is there, and the prison camp's check it sends ---
