@@ -100,10 +100,6 @@ struct IngameActionHooks {
     std::function<bool()> uiManagerHackingOpened;
     std::function<void(bool isShowActionLog)> uiManagerHideHackingUI;
 
-    // --- The search sequence ---
-    // SearchManager.Interrupt(resultType): a BattleSearchResultType value.
-    std::function<void(int resultType)> searchManagerInterrupt;
-
     // --- The fight view, the corpse and the death and win screens ---
     // EffectManager.OnStartExhaust.
     std::function<void()> effectManagerOnStartExhaust;

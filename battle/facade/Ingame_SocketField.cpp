@@ -12,6 +12,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -246,7 +247,7 @@ void Ingame_Socket::EnqueueSearchResult(std::shared_ptr<SearchResult> result) {
                           result->EnemyFirstAttck();
     if (queue.empty() && (surprise || type == BattleSearchResultType::TRAP)) {
         queue.push_back(std::move(result));
-        Call(Hooks().searchManagerInterrupt, static_cast<int>(type));
+        if (SearchManager* search = SearchManager::Instance()) search->Interrupt(type);
         return;
     }
     while (!queue.empty()) {

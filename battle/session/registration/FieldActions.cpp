@@ -45,10 +45,6 @@ void RegisterFieldActions() {
 
     // --- SearchManager: the search sequence ---
     pf::TypeRegistry::Register<SearchManager>("SearchManager");
-    actions.searchManagerInterrupt = [](int resultType) {
-        if (SearchManager* search = SearchManager::Instance())
-            search->Interrupt(static_cast<Duskwarden::Model::BattleSearchResultType>(resultType));
-    };
     dw::IngameSocketHooks::Get().searchReady = [] {
         if (SearchManager* search = SearchManager::Instance()) search->Ready();
     };
