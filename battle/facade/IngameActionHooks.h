@@ -45,14 +45,6 @@ struct FieldItem;
 struct SkillStatus;
 } // namespace Duskwarden::Model
 
-// --- Chat, alerts and other battle requests: records ---
-namespace Duskwarden::Model {
-struct FieldCharacterStatus;
-struct SilenceSet;
-struct TeamPlayerLog;
-enum class TeamAlertType : std::int32_t;
-} // namespace Duskwarden::Model
-
 // --- Rooms, rejoin and leaving: records ---
 #include <cstdint>
 #include <memory>
@@ -86,10 +78,6 @@ struct IngameActionHooks {
     std::function<void(float offence, float defence)> playerUpdateBattleAbility;
     // PlayerContext.SetCurrentFieldType.
     std::function<void(int fieldType)> playerSetCurrentFieldType;
-    // IngameEventManager.FieldEffectForceDeactivated.
-    std::function<void()> eventManagerFieldEffectForceDeactivated;
-    // IngameEventManager.AnimationSetTrigger.
-    std::function<void(const std::string& trigger)> eventManagerAnimationSetTrigger;
 
     // --- The main HUD ---
     // Ingame_Panel<Ingame_Basic>.inst exists.
@@ -112,10 +100,6 @@ struct IngameActionHooks {
     std::function<bool()> uiManagerHackingOpened;
     std::function<void(bool isShowActionLog)> uiManagerHideHackingUI;
 
-    // --- The search sequence ---
-    // SearchManager.Interrupt(resultType): a BattleSearchResultType value.
-    std::function<void(int resultType)> searchManagerInterrupt;
-
     // --- The fight view, the corpse and the death and win screens ---
     // EffectManager.OnStartExhaust.
     std::function<void()> effectManagerOnStartExhaust;
@@ -127,14 +111,6 @@ struct IngameActionHooks {
     // TeamViewParent.UpdateTeamSameField on PanelAllTeamPlayers' team view.
     std::function<void(int fieldType)> teamViewUpdateTeamSameField;
 
-    // BattleManager.enemyInfo, then StartBattle(fightInfoList, myResult,
-    // enemyResult, items, weaponType): the fight of the player's own attack.
-    std::function<void(const BattleUserInfo& enemy)> battleManagerSetEnemyInfo;
-    std::function<void(const std::vector<Duskwarden::Model::FightInfo>& fights,
-                       const Duskwarden::Model::FightInfo* myResult, const Duskwarden::Model::FightInfo* enemyResult,
-                       const std::vector<Duskwarden::Model::FieldItem>& items,
-                       Duskwarden::Model::ZuE_WEAPON_TYPE weapon)>
-        battleManagerStartBattle;
     // BattleManager.Encounter and Counter(fightInfoList, myResult,
     // enemyResult, items, enemy): a fight a search ran into, a counter-attack.
     using FightSequence = std::function<void(
@@ -143,38 +119,18 @@ struct IngameActionHooks {
         const BattleUserInfo& enemy)>;
     FightSequence battleManagerEncounter;
     FightSequence battleManagerCounter;
-    // Ingame_Corpse.ClearCorpseItem.
-    std::function<void()> corpseClearCorpseItem;
-    // Ingame_Corpse: a take the server refused (any code) gives the corpse
-    // back to the popup, so it can be taken again or left on closing.
-    std::function<void()> corpseTakeRefused;
-    // EventEffect exists; AddNewEventEffect(type, skin, attacker's coloured
-    // name, damage, skill code, hit) (an EventEffectType value).
-    std::function<bool()> eventEffectExists;
-    std::function<void(int type, int skin, const std::string& attacker, int damage, int skillCode, bool hit)>
-        eventEffectAddNewEventEffect;
     // EffectManager.OnStartHitEffect(attacked) and BackGroundMapEffect.MoveLeftRight(strong).
     std::function<void(bool attacked)> effectManagerOnStartHitEffect;
     std::function<void(bool strong)> backGroundMapEffectMoveLeftRight;
-    // PlayerContext.UpdateHealthStatus.
-    std::function<void(Duskwarden::Model::HealthStatus status)> playerUpdateHealthStatus;
-    // PlayerContext's skin (SkinType) and voice name, for the hit voice.
-    std::function<int()> playerSkinType;
-    std::function<std::string()> playerVoiceName;
     // GameContext.EnemyFindUpdated.
     std::function<void(const Duskwarden::Model::EnemyInfomation& enemy)> gameContextEnemyFindUpdated;
     // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Update
     // and Activate with the status; nothing without that context.
     std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerActivateSkillContext;
-    // Ingame_TreeNavigator.UpdateCurrentMap, when the navigator exists.
-    std::function<void()> treeNavigatorUpdateCurrentMap;
     // Ingame_MainCollider.CloseAllPopupPanel.
     std::function<void()> mainColliderCloseAllPopupPanel;
     // IngameUIManager.panelHacking's hacking runs (isEnable).
     std::function<bool()> uiManagerHackingRunning;
-    // GameWinEffect exists; GameWin(result, delay).
-    std::function<bool()> gameWinEffectExists;
-    std::function<void(const Duskwarden::Model::BattleResult& result, float delay)> gameWinEffectGameWin;
 
     // --- The item popup and the item panels ---
     // Ingame_ItemPopup.SetPreviewItemData: the items a search found.
@@ -237,34 +193,6 @@ struct IngameActionHooks {
 
 
     // --- Field skills and their item choices (skills) ---
-    // What a field skill's context says of itself (CharacterSkillContext):
-    // IsResultUsePanel, CheckBlockCondition, GetEffectSkillName,
-    // GetVarietyLocation (a VarietyLocation value) and IsSpecialSound.
-    struct FieldSkillContextFacts {
-        bool resultUsePanel = false;
-        bool blocked = false;
-        std::string effectSkillName;
-        int varietyLocation = 0;
-        bool specialSound = false;
-    };
-    // PlayerContext.FindSkillContext(skillId) and its facts; none without that context.
-    std::function<std::optional<FieldSkillContextFacts>(int skillId)> playerFieldSkillContext;
-    // CharacterSkillContext.OnActivate of the player's context of that skill.
-    std::function<void(int skillId)> skillContextOnActivate;
-    // CharacterSkillContext_UseItem.GetCastingEndLog(areaNames) of the
-    // player's context of that skill; none for any other context.
-    std::function<std::optional<std::string>(int skillId, const std::string& areaNames)> skillContextCastingEndLog;
-    // PlayerContext.GetEquipedFieldItem(WEAPON), as it is now; none without one.
-    std::function<std::optional<Duskwarden::Model::FieldItem>()> playerEquipedWeapon;
-    // PlayerContext's characterClass and Equipments.GetEquipFixWeaponType.
-    std::function<int()> playerCharacterClass;
-    std::function<Duskwarden::Model::ZuE_WEAPON_TYPE()> playerEquipFixWeaponType;
-    // PlayerContext.inventory takes the record, then Ingame_Basic.SetItem(inventory.FieldItems).
-    std::function<void(std::shared_ptr<Duskwarden::Model::Inventory> inventory)> playerSetInventory;
-    // GameContext.EnableMinimapAzaelTeam, UseFieldRader, UpdateEverythingLocations.
-    std::function<void(const std::map<std::int64_t, std::int32_t>& slayers)> gameContextEnableMinimapAzaelTeam;
-    std::function<void(const std::map<std::int32_t, std::int32_t>& counts)> gameContextUseFieldRader;
-    std::function<void(const Duskwarden::Model::EverythingLocation& location)> gameContextUpdateEverythingLocations;
     // IngameUIManager.ShowCastingUI(skillId, castingTime, icon, name, onEnd,
     // isActiveDelayCall): the skill casting bar; onEnd runs when it completes.
     std::function<void(int skillId, float castingTime, const std::string& icon, const std::string& name,
@@ -278,62 +206,6 @@ struct IngameActionHooks {
     std::function<void(const std::string& skillName)> hudSkillEffectPlay;
     // Ingame_Basic.ViewMap: the island map opened with its marks.
     std::function<void()> hudViewMap;
-    // FieldSkillPanel.SetSkillId(skillId), bindResultData =
-    // CharacterSkillContext.GetSkillResultData(result), opened as a popup.
-    std::function<void(int skillId, std::shared_ptr<const Duskwarden::Model::UseFieldSkillResult> result)>
-        fieldSkillPanelShowResult;
-    // FieldSkillPanel.AddOptionParam(skillCode, upgradeEquipment).
-    std::function<void(int skillCode, bool upgradeEquipment)> fieldSkillPanelAddOptionParam;
-
-    // --- Hacking and the pass code (hacking) ---
-    // IngameUIManager.ShowHackingUI(onEnd): the hacking bar of the match
-    // mode, which calls onEnd once when the hacking completes.
-    std::function<void(std::function<void()> onEnd)> uiManagerShowHackingUI;
-    // GameContext.GetRestrictFieldDuration; GameContext.ResetFieldInformation,
-    // then IngameEventManager.UpdateField.
-    std::function<int()> gameContextGetRestrictFieldDuration;
-    std::function<void()> gameContextResetFieldInformation;
-    // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Activate
-    // with the status (no Update first); nothing without that context.
-    std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerSkillContextActivate;
-    // PlayerContext.UpdateLevelAndExp(level, exp).
-    std::function<void(int level, float exp)> playerUpdateLevelAndExp;
-    // Ingame_Basic and ZuBattleUIService closed (open again) through the
-    // panel base, for the pass-code scene.
-    std::function<void(bool open)> hudSetOpenForPassCode;
-    std::function<void(bool open)> battleUIServiceSetOpenForPassCode;
-    // The object "HackObject" under the parent of the battle UI manager's
-    // object; none when the scene has none.
-    std::function<pf::SceneObject*()> hackObjectParent;
-    // CheckHackStatus on the pass-code scene object, added when missing.
-    std::function<pf::Component*(pf::SceneObject& scene)> checkHackStatusAttach;
-
-    // --- Chat, alerts and other battle requests (chat) ---
-    // PanelAllTeamPlayers.ShowMyLog: the player's own team alert.
-    std::function<void(const Duskwarden::Model::TeamPlayerLog& log)> panelAllTeamPlayersShowMyLog;
-    // TeamAlertTypeExtension.GetDesc(type, option1, option2): the alert's text.
-    std::function<std::string(Duskwarden::Model::TeamAlertType type, int option1, const std::string& option2)>
-        teamAlertTypeGetDesc;
-    // PlayerContext.Mute(nickname, mute), UpdateMuteList, GetLastWord.
-    std::function<void(const std::string& nickname, bool mute)> playerMute;
-    std::function<void(const std::vector<Duskwarden::Model::SilenceSet>& muteList)> playerUpdateMuteList;
-    std::function<std::string()> playerGetLastWord;
-    // GameContext.EnemyUpdatedbyRecon: the players a reconnaissance saw.
-    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& seen)> gameContextEnemyUpdatedbyRecon;
-    // Ingame_Result_Players.UpdatePlayerStatus (UpdatePlayerStatusObserver
-    // for the spectator), when the result screen's player list exists.
-    std::function<void(const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, bool observer)>
-        resultPlayersUpdatePlayerStatus;
-
-    // --- The island map (map) ---
-    // Ingame_MiniMap.SetAiPosition(enemies): the computer players a location
-    // reply names, shown as faces or counted.
-    std::function<void(const std::vector<Duskwarden::Model::EnemyInfomation>& enemies)> miniMapSetAiPosition;
-
-    // --- The end of a match ---
-    // GameWinEffect.GameWin(none, delay): the win whose result request
-    // failed still shows its victory, with the unknown-reason text.
-    std::function<void(float delay)> gameWinEffectGameWinNoResult;
 
     static IngameActionHooks& Get();
 };

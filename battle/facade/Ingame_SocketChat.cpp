@@ -12,11 +12,15 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/facade/BattleWaitingRoom.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/TeamAlert.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
@@ -37,7 +41,6 @@ using namespace Duskwarden::Model;
 
 using dw::facade::Act;
 using dw::facade::Call;
-using dw::facade::Hooks;
 
 namespace {
 
@@ -50,6 +53,11 @@ std::string SignedInNickname() {
 }
 
 bool SessionExists() { return dw::RunningBattle::Exists(); }
+
+PlayerContext* ChatPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
 
 } // namespace
 
@@ -89,14 +97,14 @@ void Ingame_Socket::SendTeamAlert(TeamAlertType alertType, int option1, const st
             client.SendTeamAlert(alertType, option1, option2, std::move(reply));
         },
         [alertType, option1, option2](Ingame_Socket&, std::shared_ptr<pf::JsonValue>) {
-            const auto& hooks = Hooks();
             TeamPlayerLog log;
             log.alertType = alertType;
-            log.desc = dw::Ask(hooks.teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
+            log.desc = TeamAlertTypeExtension::GetDesc(alertType, option1, option2);
             log.nickName = SignedInNickname();
-            log.actvieSkinType = dw::Ask(hooks.playerSkinType, 0);
+            const PlayerContext* player = ChatPlayer();
+            log.actvieSkinType = player ? player->SkinType() : 0;
             log.fieldType = dw::RunningBattle::CurrentFieldType();
-            Call(hooks.panelAllTeamPlayersShowMyLog, log);
+            if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowMyLog")) view->ShowMyLog(log);
         });
 }
 
@@ -105,7 +113,7 @@ void Ingame_Socket::MuteChat(const std::string& nickname, int type) {
         this, "MuteChat",
         [&nickname, type](IngameClient& client, auto reply) { client.MuteChat(nickname, type, std::move(reply)); },
         [nickname, type](Ingame_Socket&, std::shared_ptr<ActionResult>) {
-            Call(Hooks().playerMute, nickname, type == 1);
+            if (PlayerContext* player = ChatPlayer()) player->Mute(nickname, type == 1);
         });
 }
 
@@ -114,7 +122,8 @@ void Ingame_Socket::ShoutDeadMessage() { StartRoutine(ShoutDeadMessageRoutine(),
 pf::Routine Ingame_Socket::ShoutDeadMessageRoutine() {
     // Runs on the facade, so a facade destroyed meanwhile sends nothing.
     co_await pf::WaitForSeconds(kDeadMessageDelay);
-    const std::string lastWord = dw::Ask(Hooks().playerGetLastWord, std::string());
+    const PlayerContext* player = ChatPlayer();
+    const std::string lastWord = player && player->fieldCharacter ? player->GetLastWord() : std::string();
     if (!lastWord.empty()) SendChatMessage(lastWord, ChatType::DEADWORD, 0);
 }
 
@@ -146,7 +155,12 @@ void Ingame_Socket::SendBattleStatus(BattleStatusCallback callback, bool observe
     Act<BattleStatusResult>(
         this, "BattleStatus", [](IngameClient& client, auto reply) { client.ShowBattleStatus(std::move(reply)); },
         [callback, observer](Ingame_Socket&, std::shared_ptr<BattleStatusResult> result) {
-            Call(Hooks().resultPlayersUpdatePlayerStatus, result->fieldCharacterStatus, observer);
+            if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) {
+                if (observer)
+                    list->UpdatePlayerStatusObserver(result->fieldCharacterStatus);
+                else
+                    list->UpdatePlayerStatus(result->fieldCharacterStatus);
+            }
             if (callback) callback(result);
         },
         std::move(onFailure));
@@ -157,17 +171,14 @@ void Ingame_Socket::Reconnoiter(std::function<void(int, const std::vector<Silenc
         this, "Ready", [](IngameClient& client, auto reply) { client.Reconnoiter(std::move(reply)); },
         [callback = std::move(callback)](Ingame_Socket&, std::shared_ptr<ReconResult> result) {
             if (result->enemyInformations.empty()) return;
-            if (SessionExists()) {
-                const auto& hooks = Hooks();
-                Call(hooks.gameContextEnemyUpdatedbyRecon, result->enemyInformations);
-                Call(hooks.playerUpdateMuteList, result->silenceSet);
+            if (Ingame* session = Ingame::inst(); SessionExists() && session) {
+                if (session->game) session->game->EnemyUpdatedbyRecon(result->enemyInformations);
+                if (session->player) session->player->UpdateMuteList(result->silenceSet);
             }
             if (callback) callback(result->reconCount, result->silenceSet);
         });
 }
 
 void Ingame_Socket::ShowSkillEffect(const std::string& skillName) {
-    const auto& hooks = Hooks();
-    if (!dw::Ask(hooks.hudExists)) return;
-    Call(hooks.hudSkillEffectPlay, skillName);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(skillName);
 }

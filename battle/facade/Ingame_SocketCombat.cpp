@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
@@ -22,6 +21,11 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/presentation/EventEffect.h"
+#include "battle/presentation/GameWinEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -45,9 +49,6 @@ using namespace Duskwarden::Model;
 namespace {
 
 // The kinds of hit banner (EventEffectType).
-constexpr int ATTACKED = 1;
-constexpr int ATTACKED_CRITICAL = 2;
-constexpr int ATTACKED_ITEMSKILL = 4;
 
 constexpr float WinDelay = 1.1f;
 constexpr const char* NoReopenKey = "지금부터 금지구역은 재개방되지 않는다.";
@@ -57,6 +58,13 @@ using dw::facade::Act;
 using dw::facade::Call;
 using dw::facade::CloseMainCollider;
 using dw::facade::Hooks;
+
+// A take the server refused (any code) gives the corpse back to its popup,
+// before the refusal's own effects, which may close the popup: closed, it
+// then leaves the corpse instead of forgetting it.
+void GiveCorpseBack() {
+    if (Ingame_Corpse* corpse = Ingame_Corpse::inst()) corpse->GiveBackRefusedTake();
+}
 
 int PlayModeValue() {
     return dw::RunningBattle::PlayMode();
@@ -162,8 +170,9 @@ void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& res
 
     const BattleUserInfo opponent = OpponentOf(*result);
     auto& hooks = Hooks();
-    Call(hooks.battleManagerSetEnemyInfo, opponent);
-    Call(hooks.battleManagerStartBattle, result->fightInfoList, mine, theirs, result->items, weapon);
+    BattleManager* fight = BattleManager::Instance();
+    fight->enemyInfo = opponent;
+    fight->StartBattle(result->fightInfoList, mine, theirs, result->items, weapon);
 
     if (mine && mine->IsDead() && result->me && result->me->characterStatus == CharacterStatus::DEAD) {
         if (PlayModeValue() == static_cast<int>(PlayMode::TUTORIAL))
@@ -197,7 +206,7 @@ void Ingame_Socket::SendRunaway() {
 void Ingame_Socket::OnCorpseReply(const std::shared_ptr<ActionResult>& result, bool apply) {
     if (apply) ProcessActionResult(result);
     CloseMainCollider();
-    Call(Hooks().corpseClearCorpseItem);
+    if (Ingame_Corpse* corpse = Ingame_Corpse::inst()) corpse->ClearCorpseItem();
 }
 
 void Ingame_Socket::TakeEnemyItem(const std::string& fieldItemCode) {
@@ -205,7 +214,7 @@ void Ingame_Socket::TakeEnemyItem(const std::string& fieldItemCode) {
         this, "TakeEnemyItem",
         [fieldItemCode](IngameClient& client, auto reply) { client.TakeEnemyItem(fieldItemCode, std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); },
-        [](Ingame_Socket&) { Call(Hooks().corpseTakeRefused); });
+        [](Ingame_Socket&) { GiveCorpseBack(); });
 }
 
 void Ingame_Socket::AbandonDeadEnemy() {
@@ -219,7 +228,7 @@ void Ingame_Socket::TakeMonsterItem(const std::string& fieldItemCode) {
         this, "TakeMonsterItem",
         [fieldItemCode](IngameClient& client, auto reply) { client.TakeMonsterItem(fieldItemCode, std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) { self.OnCorpseReply(result, true); },
-        [](Ingame_Socket&) { Call(Hooks().corpseTakeRefused); });
+        [](Ingame_Socket&) { GiveCorpseBack(); });
 }
 
 void Ingame_Socket::AbandonDeadMonster() {
@@ -233,7 +242,8 @@ void Ingame_Socket::AbandonDeadMonster() {
 
 void Ingame_Socket::ShowEventEffect(const DamagedByUserAttack& attack) {
     auto& hooks = Hooks();
-    if (!hooks.eventEffectExists || !hooks.eventEffectExists()) return;
+    EventEffect* banners = EventEffect::inst();
+    if (!banners) return;
     if (!attack.enemyInformation || attack.fightInfoList.empty()) return;
 
     const FightInfo* fight = attack.enemyFightResult();
@@ -245,26 +255,28 @@ void Ingame_Socket::ShowEventEffect(const DamagedByUserAttack& attack) {
     }
     if (!chosen) return;
 
-    int kind = ATTACKED;
+    EventEffectType kind = EventEffectType::ATTACKED;
     int skill = 0;
     if (!fromCast) {
         const FightUnitInfo& attacker = *chosen->attackerInfo;
         const bool harmed = chosen->fightResultType == FightResultType::DAMAGED ||
                             chosen->fightResultType == FightResultType::DEAD;
-        if (harmed && attacker.isCritical()) kind = ATTACKED_CRITICAL;
+        if (harmed && attacker.isCritical()) kind = EventEffectType::ATTACKED_CRITICAL;
         skill = chosen->CombatSkillCode();
     } else {
         const SkillData* castSkill = chosen->CastSkillData();
-        if (castSkill && castSkill->holder == SkillHolder::ITEM) kind = ATTACKED_ITEMSKILL;
+        if (castSkill && castSkill->holder == SkillHolder::ITEM) kind = EventEffectType::ATTACKED_ITEMSKILL;
         skill = chosen->CastSkillCode();
     }
     const bool hit = fight ? fight->hitSuccess : chosen->hitSuccess;
-    Call(hooks.eventEffectAddNewEventEffect, kind, chosen->attackerInfo->charSkinType, chosen->GetColorAttackName(),
-         static_cast<int>(chosen->totalDamage), skill, hit);
-    if (chosen->defenderInfo) Call(hooks.playerUpdateHealthStatus, chosen->defenderInfo->healthStatus);
+    banners->AddNewEventEffect(kind, chosen->attackerInfo->charSkinType, chosen->GetColorAttackName(),
+                               static_cast<int>(chosen->totalDamage), skill, hit);
+    Ingame* session = Ingame::inst();
+    PlayerContext* player = session ? session->player.get() : nullptr;
+    if (chosen->defenderInfo && player) player->UpdateHealthStatus(chosen->defenderInfo->healthStatus);
 
-    const int skin = hooks.playerSkinType ? hooks.playerSkinType() : 0;
-    const std::string voice = hooks.playerVoiceName ? hooks.playerVoiceName() : std::string();
+    const int skin = player ? player->SkinType() : 0;
+    const std::string voice = player ? player->voiceName() : std::string();
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, ZuE_CHARACTER_SITUATION::HIT, voice);
     Call(hooks.effectManagerOnStartHitEffect, true);
     Call(hooks.backGroundMapEffectMoveLeftRight, false);
@@ -304,7 +316,7 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     Call(hooks.playerSetCurrentFieldType, result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     Call(hooks.rememberBoxClearRememberBox);
-    Call(hooks.treeNavigatorUpdateCurrentMap);
+    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
     Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
     UpdateMe(MeOf(result));
     Ingame* session = Ingame::inst();
@@ -331,14 +343,10 @@ pf::Routine Ingame_Socket::WinStart(std::string userNick, float delay) {
     if (delay > 0) co_await pf::WaitForSeconds(delay);
 
     Call(dw::IngameRequestFailedHooks::Get().makeActionLog, LocalizationDB::StringFormat(WinKey, userNick));
-    const auto& hooks = Hooks();
-    if (!hooks.gameWinEffectExists || !hooks.gameWinEffectExists()) co_return;
+    if (!GameWinEffect::inst()) co_return;
     GetGameResult([delay](std::shared_ptr<Duskwarden::Model::BattleResult> result) {
         // A missing result has already shown its error; the winner still gets
-        // his victory (nothing would ask again).
-        if (result)
-            Call(Hooks().gameWinEffectGameWin, *result, delay);
-        else
-            Call(Hooks().gameWinEffectGameWinNoResult, delay);
+        // his victory (nothing would ask again), with the unknown-reason text.
+        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(result.get(), delay);
     });
 }

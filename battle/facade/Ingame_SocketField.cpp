@@ -12,6 +12,8 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -150,7 +152,7 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
     }
     Call(dw::IngameSocketHooks::Get().activeSearchCollider, false);
     SetMovingMap(true);
-    Call(Hooks().eventManagerFieldEffectForceDeactivated);
+    if (Ingame* session = Ingame::inst()) session->eventManager->FieldEffectForceDeactivated();
     SendOn<ActionResult>(
         ingameClientComp(), "StartMoveMap",
         Reply<ActionResult>(this,
@@ -245,7 +247,7 @@ void Ingame_Socket::EnqueueSearchResult(std::shared_ptr<SearchResult> result) {
                           result->EnemyFirstAttck();
     if (queue.empty() && (surprise || type == BattleSearchResultType::TRAP)) {
         queue.push_back(std::move(result));
-        Call(Hooks().searchManagerInterrupt, static_cast<int>(type));
+        if (SearchManager* search = SearchManager::Instance()) search->Interrupt(type);
         return;
     }
     while (!queue.empty()) {
@@ -377,7 +379,7 @@ void Ingame_Socket::RequestEndRest() {
         Reply<ActionResult>(this,
                             [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
                                std::shared_ptr<ActionResult> result) {
-                                Call(Hooks().eventManagerAnimationSetTrigger, std::string("idle"));
+                                if (Ingame* session = Ingame::inst()) session->eventManager->AnimationSetTrigger("idle");
                                 if (!result) {
                                     IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(), "EndRest");
                                     return;

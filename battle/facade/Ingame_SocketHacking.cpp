@@ -15,10 +15,15 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/CheckHackStatus.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
@@ -47,12 +52,36 @@ constexpr const char* TeamHackingMessage = "HackMsg1";
 
 using dw::facade::Act;
 using dw::facade::Call;
-using dw::facade::Hooks;
 
 void PlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
 
 std::string MyNickname() {
     return dw::RunningBattle::MyNickname();
+}
+
+// The HUD and the battle UI service close while the pass-code scene shows.
+void OpenPanelsAroundPassCode(bool open) {
+    if (Ingame_Basic* hud = Ingame_Panel<Ingame_Basic>::inst()) {
+        if (open)
+            hud->open();
+        else
+            hud->close();
+    }
+    if (ZuBattleUIService* service = ZuBattleUIService::inst()) {
+        if (open)
+            service->open();
+        else
+            service->close();
+    }
+}
+
+// The object "HackObject" beside the battle UI manager's object; none when
+// the scene has none.
+pf::SceneObject* PassCodeSceneParent() {
+    IngameUIManager* manager = IngameUIManager::Instance();
+    pf::Transform* parent = manager ? manager->transform()->parent() : nullptr;
+    pf::Transform* found = parent ? parent->Find("HackObject") : nullptr;
+    return found ? found->gameObject() : nullptr;
 }
 
 } // namespace
@@ -67,7 +96,7 @@ void Ingame_Socket::ApplyHackResult(const UseInventoryItemResult& result) {
     case HackResult::SUCCESS:
         if (team)
             SendChatMessage(TeamHackingMessage, ChatType::Hacking, 0);
-        Call(Hooks().uiManagerShowHackingUI, HackingEndAction());
+        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->ShowHackingUI(HackingEndAction());
         break;
     case HackResult::PC_BROKEN: MakeActionLog(LocalizationDB::Dynamic("useitem/hacking_broken")); break;
     case HackResult::DEAD:
@@ -107,11 +136,14 @@ void Ingame_Socket::UnLockMap() {
 
 void Ingame_Socket::HackSuccessAction(int restrictRemainSec) {
     PlayFx(ZuE_SOUND_FX_TYPE::USE_LAPTOP_OK);
-    auto& hooks = Hooks();
-    if (restrictRemainSec < 1 && hooks.gameContextGetRestrictFieldDuration)
-        restrictRemainSec = hooks.gameContextGetRestrictFieldDuration();
+    Ingame* session = Ingame::inst();
+    if (restrictRemainSec < 1)
+        restrictRemainSec = session && session->game ? session->game->GetRestrictFieldDuration() : 0;
     if (restrictRemainSec >= 0) m_fieldRestrictRemainSec = restrictRemainSec;
-    if (dw::RunningBattle::Exists()) Call(hooks.gameContextResetFieldInformation);
+    if (dw::RunningBattle::Exists() && session && session->game) {
+        session->game->ResetFieldInformation();
+        session->eventManager->UpdateField();
+    }
     Call(dw::IngameSocketHooks::Get().restrictionAlert);
 }
 
@@ -121,14 +153,16 @@ void Ingame_Socket::KillEnemy() {
         [](Ingame_Socket&, std::shared_ptr<ActionResult> result) {
             PlayFx(ZuE_SOUND_FX_TYPE::USE_LAPTOP_OK);
             if (!result->me) return;
-            auto& hooks = Hooks();
+            Ingame* session = Ingame::inst();
+            PlayerContext* player = session ? session->player.get() : nullptr;
+            if (!player) return;
             for (const SkillStatus& status : result->me->skillStatusList) {
                 if (status.skillId != TeamHackingSkillId) continue;
-                Call(hooks.playerSkillContextActivate, TeamHackingSkillId, status);
+                if (CharacterSkillContext* skill = player->FindSkillContext(TeamHackingSkillId)) skill->Activate(status);
                 break;
             }
             if (const auto& ability = result->me->characterAbility)
-                Call(hooks.playerUpdateLevelAndExp, ability->level, ability->exp);
+                player->UpdateLevelAndExp(ability->level, ability->exp);
         });
 }
 
@@ -137,14 +171,12 @@ void Ingame_Socket::CancelHackingProgress() { CancelHackingForMove(); }
 // --- The pass code ---
 
 void Ingame_Socket::ShowPassCodeEnter() {
-    auto& hooks = Hooks();
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PASSCODE);
-    Call(hooks.hudSetOpenForPassCode, false);
-    Call(hooks.battleUIServiceSetOpenForPassCode, false);
+    OpenPanelsAroundPassCode(false);
     passCodeReply_ = PassCodeReply::None;
     winAwaitsPassCode_ = false;
 
-    pf::SceneObject* parent = hooks.hackObjectParent ? hooks.hackObjectParent() : nullptr;
+    pf::SceneObject* parent = PassCodeSceneParent();
     auto* resources = dw::RoleOf<dw::CoreResources>();
     const pf::Template* source = resources ? resources->LoadTemplate(PassCodeSceneTemplate) : nullptr;
     if (!parent || !source) {
@@ -158,7 +190,8 @@ void Ingame_Socket::ShowPassCodeEnter() {
     pf::SceneObject* scene = pf::BuildTemplate(source, parent);
     scene->transform()->SetLocalPosition(pf::Vector3::zero);
     scene->transform()->SetLocalScale(GlobalConfig::scale_Init);
-    checkHackStatus_ = hooks.checkHackStatusAttach ? hooks.checkHackStatusAttach(*scene) : nullptr;
+    ::CheckHackStatus* check = scene->GetComponent<::CheckHackStatus>();
+    checkHackStatus_ = check ? check : scene->AddComponent<::CheckHackStatus>();
 }
 
 void Ingame_Socket::AllKillPassCode() {
@@ -206,6 +239,5 @@ void Ingame_Socket::StartPassCodeWin() {
 }
 
 void Ingame_Socket::ReopenHudAfterPassCode() {
-    Call(Hooks().hudSetOpenForPassCode, true);
-    Call(Hooks().battleUIServiceSetOpenForPassCode, true);
+    OpenPanelsAroundPassCode(true);
 }

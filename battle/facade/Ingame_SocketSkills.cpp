@@ -37,6 +37,12 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/IngameStatusValues.h"
+#include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/CharacterSkillContext_Special.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -108,12 +114,26 @@ int SkillsCurrentFieldType() {
     return dw::RunningBattle::CurrentFieldType();
 }
 
-std::optional<dw::IngameActionHooks::FieldSkillContextFacts> ContextOf(int skillId) {
-    const auto& slot = Hooks().playerFieldSkillContext;
-    return slot ? slot(skillId) : std::nullopt;
+PlayerContext* SkillsPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
 }
 
-int SkinType() { return Hooks().playerSkinType ? Hooks().playerSkinType() : 0; }
+GameContext* SkillsGame() {
+    Ingame* session = Ingame::inst();
+    return session ? session->game.get() : nullptr;
+}
+
+// The player's context of that skill; none without one.
+CharacterSkillContext* ContextOf(int skillId) {
+    PlayerContext* player = SkillsPlayer();
+    return player ? player->FindSkillContext(skillId) : nullptr;
+}
+
+int SkinType() {
+    const PlayerContext* player = SkillsPlayer();
+    return player ? player->SkinType() : 0;
+}
 
 void PlayFieldVoice(ZuE_CHARACTER_SITUATION situation) {
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, SkinType(), situation);
@@ -167,13 +187,13 @@ IngameClient::Response<T> LogIfMissing(Ingame_Socket* self, const char* missing,
 
 // The transformation is for class 48 holding a gun only.
 bool MayTransform() {
-    const int characterClass = Hooks().playerCharacterClass ? Hooks().playerCharacterClass() : 0;
+    const PlayerContext* player = SkillsPlayer();
+    const int characterClass = player ? player->fieldCharacter->characterClass : 0;
     if (characterClass != TransformingClass) {
         ZuLogger::Log("characterClass is Not Derozi");
         return false;
     }
-    const auto& weapon = Hooks().playerEquipFixWeaponType;
-    return weapon && weapon() == ZuE_WEAPON_TYPE::GUN;
+    return player->equipments && player->equipments->GetEquipFixWeaponType() == ZuE_WEAPON_TYPE::GUN;
 }
 
 } // namespace
@@ -216,19 +236,20 @@ void Ingame_Socket::RequestUseFieldSkill(const SkillData* data) {
         ZuLogger::LogWarning("[Ingame_Basic.RequestUseFieldSkill] not a");
         return;
     }
-    const auto context = ContextOf(data->skillId);
+    CharacterSkillContext* context = ContextOf(data->skillId);
     if (!context) return;
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated ||
         data->skillActiveNotiType == SkillActiveNotiType::Activated_UseUI)
         Call(Hooks().hudSkillEffectPlay, data->GetCaseByCaseName());
-    if (context->resultUsePanel && context->blocked) return;
+    if (context->IsResultUsePanel() && context->CheckBlockCondition()) return;
     UseFieldSkill(data->skillId);
 }
 
 void Ingame_Socket::UseFieldSkill(int skillId) {
     if (SkillsGameStatus() == StatusIdle) SetGameStatus(StatusWaitingResponse);
     std::optional<FieldItem> weaponBefore;
-    if (Hooks().playerEquipedWeapon) weaponBefore = Hooks().playerEquipedWeapon();
+    if (const PlayerContext* player = SkillsPlayer())
+        if (const FieldItem* weapon = player->GetEquipedFieldItem(ItemType::WEAPON)) weaponBefore = *weapon;
     Act<UseFieldSkillResult>(
         this, "UseFieldSkill",
         [skillId](IngameClient& client, auto reply) { client.UseFieldSkill(skillId, std::move(reply)); },
@@ -248,26 +269,42 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
         return;
     }
     auto& hooks = Hooks();
-    const auto context = ContextOf(skillId).value_or(dw::IngameActionHooks::FieldSkillContextFacts{});
+    // What the player's context of the skill says of it; a reply for a skill
+    // without one is applied as for a plain skill.
+    CharacterSkillContext* context = ContextOf(skillId);
+    const bool resultUsePanel = context && context->IsResultUsePanel();
+    const bool specialSound = context && context->IsSpecialSound();
+    const VarietyLocation varietyLocation = context ? context->GetVarietyLocation() : VarietyLocation::None;
+    GameContext* game = SkillsGame();
 
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated_UseUI) {
         Call(hooks.hudSkillEffectPlay, data->GetCaseByCaseName());
         if (result->skillStatus && result->skillStatus->remainDuration() > 0)
             Call(hooks.castingShowPotentialUI, result->skillStatus->remainDuration(), data->GetIconSprite());
     }
-    if (context.resultUsePanel) Call(hooks.fieldSkillPanelShowResult, skillId, result);
+    if (resultUsePanel)
+        if (FieldSkillPanel* panel = FieldSkillPanel::inst()) {
+            // The context boxes the reply's part the sub-panel reads.
+            panel->SetSkillId(skillId);
+            panel->SetResultData(context->GetSkillResultData(*result));
+            panel->openPopup();
+        }
     Call(dw::IngameSocketHooks::Get().passiveAndFieldSkillActionLoggerFieldSkill, *result, skillId,
          !result->fightInfoList.empty());
-    if (!result->eyeOfAzraelResult.empty() && isTeamMode())
-        Call(hooks.gameContextEnableMinimapAzaelTeam, result->eyeOfAzraelResult);
-    if (!result->charLocation.empty()) Call(hooks.gameContextUseFieldRader, result->charLocation);
+    if (!result->eyeOfAzraelResult.empty() && isTeamMode() && game)
+        game->EnableMinimapAzaelTeam(&result->eyeOfAzraelResult);
+    if (!result->charLocation.empty() && game) game->UseFieldRader(&result->charLocation);
     if (result->openMap) Call(hooks.hudViewMap);
     for (const EnemyInfomation& enemy : result->enemyInformations) Call(hooks.gameContextEnemyFindUpdated, enemy);
-    if (result->inventory) Call(hooks.playerSetInventory, std::shared_ptr<Inventory>(result, &*result->inventory));
+    if (result->inventory)
+        if (PlayerContext* player = SkillsPlayer()) {
+            player->inventory = std::shared_ptr<Inventory>(result, &*result->inventory);
+            if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetItem(player->inventory->FieldItems);
+        }
     if (result->me)
         if (SkillStatus* status = result->me->FindSkillStatus(data->skillId)) {
             Call(hooks.playerActivateSkillContext, data->skillId, *status);
-            Call(hooks.skillContextOnActivate, data->skillId);
+            if (CharacterSkillContext* activated = ContextOf(data->skillId)) activated->OnActivate();
         }
 
     if (result->releaseDamage) {
@@ -294,17 +331,17 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
         else
             MakeActionLog(LocalizationDB::Dynamic("추적실패"));
     }
-    if (const std::string areas = result->activeFieldName(); !areas.empty() && hooks.skillContextCastingEndLog)
-        if (const auto line = hooks.skillContextCastingEndLog(skillId, areas)) MakeActionLog(*line);
+    if (const std::string areas = result->activeFieldName(); !areas.empty())
+        if (auto* useItem = dynamic_cast<CharacterSkillContext_UseItem*>(ContextOf(skillId)))
+            MakeActionLog(useItem->GetCastingEndLog(areas));
     // Fight lines go to the action log directly, also outside the battle scene.
     for (const FightInfo& fight : result->fightInfoList)
         if (const std::string text = fight.GetActionLog(); !text.empty())
             Call(dw::IngameRequestFailedHooks::Get().makeActionLog, "[C9C9C9]" + text + "[-]");
     if (data->skillActivateType() == SkillActivateType::Field && data->castingTime < 1)
-        PlayFieldVoice(context.specialSound ? ZuE_CHARACTER_SITUATION::SKILL_FIELD_2
-                                            : ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
+        PlayFieldVoice(specialSound ? ZuE_CHARACTER_SITUATION::SKILL_FIELD_2 : ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
     ProcessActionResult(result);
-    if (context.varietyLocation == static_cast<int>(VarietyLocation::PublicMark))
+    if (varietyLocation == VarietyLocation::PublicMark)
         SendChatMessage(PfEnumTable(Skill{}).ToString(static_cast<Skill>(skillId)),
                         static_cast<Duskwarden::Model::ChatType>(PublicChatType), SkillsCurrentFieldType());
 }
@@ -353,8 +390,8 @@ void Ingame_Socket::FindEverythingLocation(VarietyLocation varietyLocation) {
             client.EverythingLocation(static_cast<int>(varietyLocation), std::move(reply));
         },
         [](Ingame_Socket&, std::shared_ptr<EverythingLocation> result) {
-            Call(Hooks().gameContextUpdateEverythingLocations, *result);
-            Call(Hooks().miniMapSetAiPosition, result->enemyInformations);
+            if (GameContext* game = SkillsGame()) game->UpdateEverythingLocations(*result);
+            if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetAiPosition(result->enemyInformations);
         });
 }
 
@@ -506,7 +543,8 @@ void Ingame_Socket::SelectUseItemForSkill(int typeCode, int skillCode, const std
             [skillCode, skill, callback](Ingame_Socket& self, std::shared_ptr<UseItemForSkillResult> result) {
                 if (ReportsDeath(*result, "[Ingame_Socket.SelectUseItemForSkill] user is Dead")) return;
                 auto& hooks = Hooks();
-                Call(hooks.fieldSkillPanelAddOptionParam, skillCode, result->upgradeEquipment);
+                if (FieldSkillPanel* panel = FieldSkillPanel::inst())
+                    panel->AddOptionParam(skillCode, result->upgradeEquipment);
                 self.UpdateMe(MeOf(result));
                 Call(hooks.panelSkillCastingSetEndDelay);
                 self.RequestUseFieldSkill(&skill);

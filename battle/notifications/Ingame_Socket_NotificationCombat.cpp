@@ -25,6 +25,7 @@
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -107,10 +108,15 @@ std::string ItemColorName(int itemCode) {
     return row->GetItemColorName();
 }
 
+PlayerContext* CombatNoticePlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
 void PlayPlayerVoice(ZuE_CHARACTER_SITUATION situation) {
-    const auto& actions = Actions();
-    const int skin = Ask(actions.playerSkinType, 0);
-    const std::string voice = Ask(actions.playerVoiceName, std::string());
+    const PlayerContext* player = CombatNoticePlayer();
+    const int skin = player ? player->SkinType() : 0;
+    const std::string voice = player ? player->voiceName() : std::string();
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, situation, voice);
 }
 
@@ -340,7 +346,7 @@ void Ingame_Socket_Notification::TrapBomb(const TrapBombNoti* trap) {
                                                static_cast<int>(std::ceil(trap->damage))));
     const auto& actions = Actions();
     Call(CombatHooks().playerAddHealth, -trap->damage, 0.f);
-    Call(actions.playerUpdateHealthStatus, trap->healthStatus);
+    if (PlayerContext* player = CombatNoticePlayer()) player->UpdateHealthStatus(trap->healthStatus);
     PlayPlayerVoice(ZuE_CHARACTER_SITUATION::HIT);
     Call(actions.effectManagerOnStartHitEffect, true);
     Call(CombatHooks().backGroundMapEffectMoveUpDown, true);

@@ -13,7 +13,9 @@
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/GameWinEffect.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -373,7 +375,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         if (slots.moveMapEffectOnStartMoveEffectThen) slots.moveMapEffectOnStartMoveEffectThen(field, afterMove);
         else afterMove();
 
-        Call(acts.treeNavigatorUpdateCurrentMap);
+        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
         if (slots.effectManagerSetRestrictionAlert) {
             const Ingame* session = Ingame::inst();
             const GameContext* game = session ? session->game.get() : nullptr;
@@ -416,7 +418,7 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
         network.isGameWin = true;
         network.previousPlayMode = static_cast<PlayMode>(dw::RunningBattle::PlayMode());
         Ingame_Socket* facade = Ingame_Socket::instance();
-        if (facade && Ask(TeamSocketNotificationActions().gameWinEffectExists)) {
+        if (facade && GameWinEffect::inst()) {
             const WinTeamNoti shown = *notice;
             facade->GetGameResult([shown](std::shared_ptr<BattleResult>) {
                 Call(TeamSocketNotificationHooks().gameWinEffectGameWinTeam, shown, 0.0f);

@@ -52,11 +52,6 @@ void RegisterBattlePanels() {
     socket.moveMapEffectOnStartMoveEffectThen = [](int fieldType, std::function<void()> onFinished) {
         MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, std::move(onFinished));
     };
-    actions.battleManagerSetEnemyInfo = [](const BattleUserInfo& enemy) { BattleManager::Instance()->enemyInfo = enemy; };
-    actions.battleManagerStartBattle = [](const Fights& fights, const Fight* mine, const Fight* theirs,
-                                          const Items& items, Duskwarden::Model::ZuE_WEAPON_TYPE weapon) {
-        BattleManager::Instance()->StartBattle(fights, mine, theirs, items, weapon);
-    };
     actions.battleManagerEncounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
                                         const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Encounter(fights, mine, theirs, items, enemy);

@@ -14,14 +14,26 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/TeamAlert.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/presentation/skills/SkillEffectManager.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/TeamContexts.h"
 #include "data/model/ActionResults.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/User.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/FacadeActionFixture.h"
+#include "tests/battle/HudCommandsFixture.h"
+#include "tests/battle/ResultPlayersFixture.h"
 
 namespace {
 
@@ -48,33 +60,45 @@ protected:
             waitingChat.push_back(nick + " : " + msg);
         };
         dw::SetRole<dw::BattleWaitingRoom>(&room);
-        actions.panelAllTeamPlayersShowMyLog = [this](const TeamPlayerLog& log) { myLogs.push_back(log); };
-        actions.teamAlertTypeGetDesc = [](TeamAlertType type, int option1, const std::string& option2) {
-            return PfEnumTable(type).ToString(type) + "/" + std::to_string(option1) + "/" + option2;
-        };
-        actions.playerSkinType = [] { return 1001; };
-        actions.playerMute = [this](const std::string& nick, bool mute) { mutes.emplace_back(nick, mute); };
-        actions.playerGetLastWord = [this] { return lastWord; };
-        actions.playerUpdateMuteList = [this](const std::vector<SilenceSet>& list) { muteLists.push_back(list); };
-        actions.gameContextEnemyUpdatedbyRecon = [this](const std::vector<EnemyInfomation>& seen) {
-            reconSeen.push_back(seen.size());
-        };
-        actions.resultPlayersUpdatePlayerStatus = [this](const std::vector<FieldCharacterStatus>& list, bool observer) {
-            statusLists.emplace_back(list.size(), observer);
-        };
+        session = Ingame::InitScenario();
+        session->player->fieldCharacter->activeCharacterSkinType = 1001;
+        session->eventManager->OnEnemyUpdated.Subscribe(this, [this] { ++enemyUpdates; });
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        FacadeActionFixture::TearDown();
     }
 
     json Sent(std::size_t index) const { return Received().at(index); }
+    const std::vector<SilenceSet>& MuteList() const { return session->player->fieldCharacter->muteList; }
+    // A team match with its team players view, whose own lane shows the
+    // player's alerts.
+    PanelTeamAlert& BuildTeamView() {
+        auto team = std::make_unique<TeamGameContext>(*session->eventManager);
+        team->teamNumber = 1;
+        session->game = std::move(team);
+        session->player->game = session->game.get();
+        PanelAllTeamPlayers::BuildTemplate(*pf::SceneObject::Create("PanelAllTeamPlayers"));
+        engine.Step(0.016f);
+        PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("BuildTeamView");
+        EXPECT_NE(view, nullptr);
+        return *view->MyTeamAlert();
+    }
+    // The alerts a lane holds, shown or waiting.
+    static std::vector<TeamPlayerLog> LaneLogs(const PanelTeamAlert& lane) {
+        std::vector<TeamPlayerLog> logs;
+        for (const auto& banner : lane.alertEntries)
+            if (banner && banner->gameObject()->ActiveSelf()) logs.push_back(banner->alertLog);
+        logs.insert(logs.end(), lane.queueAlert.begin(), lane.queueAlert.end());
+        return logs;
+    }
+
+    Ingame* session = nullptr;
+    int enemyUpdates = 0;
 
     std::vector<ChatModel> battleChat;
     dwtest::WaitingRoomDouble room;
     std::vector<std::string> waitingChat;
-    std::vector<TeamPlayerLog> myLogs;
-    std::vector<std::pair<std::string, bool>> mutes;
-    std::string lastWord;
-    std::vector<std::vector<SilenceSet>> muteLists;
-    std::vector<std::size_t> reconSeen;
-    std::vector<std::pair<std::size_t, bool>> statusLists;
 };
 
 TEST_F(BattleChatTest, AnAcceptedLineShowsInTheBattleChatAndARefusedOneNowhere) {
@@ -112,9 +136,10 @@ TEST_F(BattleChatTest, ChatTypesSevenAndEightAreSentAndShownAsPlainLines) {
 
 TEST_F(BattleChatTest, ATeamAlertIsSentOnlyInTeamModesAndShowsThePlayersOwnLog) {
     Play(Scenario("battle-chat"));
+    PanelTeamAlert& lane = BuildTeamView();
     facade->SendTeamAlert(TeamAlertType::Help, 0, "");
     ASSERT_TRUE(NothingSentBefore()) << "a solo match sends no team alert";
-    EXPECT_TRUE(myLogs.empty());
+    EXPECT_TRUE(LaneLogs(lane).empty());
 
     mode = 40; // TEAM
     area = 7;
@@ -122,12 +147,13 @@ TEST_F(BattleChatTest, ATeamAlertIsSentOnlyInTeamModesAndShowsThePlayersOwnLog) 
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Sent(1)["mtd"], "alertTeam");
     EXPECT_EQ(Sent(1)["prm"], (json{{"alertType", 11}, {"option1", 101101}, {"option2", "x"}}));
-    ASSERT_EQ(myLogs.size(), 1u);
-    EXPECT_EQ(myLogs[0].alertType, TeamAlertType::MadeItem);
-    EXPECT_EQ(myLogs[0].desc, "MadeItem/101101/x");
-    EXPECT_EQ(myLogs[0].nickName, "WrenAccount") << "the signed-in user's nickname";
-    EXPECT_EQ(myLogs[0].actvieSkinType, 1001);
-    EXPECT_EQ(myLogs[0].fieldType, 7);
+    const std::vector<TeamPlayerLog> logs = LaneLogs(lane);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].alertType, TeamAlertType::MadeItem);
+    EXPECT_EQ(logs[0].desc, TeamAlertTypeExtension::GetDesc(TeamAlertType::MadeItem, 101101, "x"));
+    EXPECT_EQ(logs[0].nickName, "WrenAccount") << "the signed-in user's nickname";
+    EXPECT_EQ(logs[0].actvieSkinType, 1001);
+    EXPECT_EQ(logs[0].fieldType, 7);
     EXPECT_TRUE(Logged("[SendTeamAlert] alertType = MadeItem"));
 }
 
@@ -135,10 +161,11 @@ TEST_F(BattleChatTest, ARefusedTeamAlertShowsNoLog) {
     json scenario = Scenario("battle-chat");
     Refuse(scenario, "alertTeam");
     Play(scenario);
+    PanelTeamAlert& lane = BuildTeamView();
     mode = 41; // TEAM_PRIVATE
     facade->SendTeamAlert(TeamAlertType::Enemy, 0, "");
     ASSERT_TRUE(Answered(1));
-    EXPECT_TRUE(myLogs.empty());
+    EXPECT_TRUE(LaneLogs(lane).empty());
     EXPECT_TRUE(Logged("SendTeamAlert_refused"));
 }
 
@@ -152,17 +179,21 @@ TEST_F(BattleChatTest, MutingWithTypeOneMutesAndAnyOtherTypeUnmutes) {
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Sent(0)["prm"], (json{{"enemyNick", "Moss"}, {"silenceType", 1}}));
     EXPECT_EQ(Sent(1)["prm"], (json{{"enemyNick", "Ash"}, {"silenceType", 2}}));
-    EXPECT_EQ(mutes, (std::vector<std::pair<std::string, bool>>{{"Moss", true}, {"Ash", false}}));
+    ASSERT_EQ(MuteList().size(), 2u);
+    EXPECT_EQ(MuteList()[0].userName, "Moss");
+    EXPECT_TRUE(MuteList()[0].mute);
+    EXPECT_EQ(MuteList()[1].userName, "Ash");
+    EXPECT_FALSE(MuteList()[1].mute);
 
     facade->MuteChat("Fox", 1);
     ASSERT_TRUE(Answered(3));
-    EXPECT_EQ(mutes.size(), 2u) << "a refused mute changes no list";
+    EXPECT_EQ(MuteList().size(), 2u) << "a refused mute changes no list";
     EXPECT_TRUE(Logged("MuteChat_refused"));
 }
 
 TEST_F(BattleChatTest, LastWordsGoOutTwoSecondsLaterAsADeadWordLine) {
     Play(Scenario("battle-chat"));
-    lastWord = "remember me";
+    session->player->fieldCharacter->userLastword = "remember me";
     facade->ShoutDeadMessage();
     for (int i = 0; i < 19; ++i) engine.Step(0.1f);
     EXPECT_TRUE(Received().empty()) << "1.9 s: not yet";
@@ -204,6 +235,9 @@ TEST_F(BattleChatTest, TheStatusListReachesTheResultScreenAndTheCallerEvenOnFail
                                                        scenario["methods"]["playerStatus"],
                                                        {{"cod", 4999}, {"msg", "refused"}}});
     Play(scenario);
+    pf::RegisterTemplate("UI/Ingame_Result_Players", &Ingame_Result_Players::BuildTemplate, pf::TemplateRoot::UI);
+    dwtest::ResultPlayersScene list;
+    list.Build(*session);
     std::vector<std::shared_ptr<BattleStatusResult>> answers;
     const auto record = [&](std::shared_ptr<BattleStatusResult> r) { answers.push_back(std::move(r)); };
     facade->BattleStatus(record);
@@ -212,7 +246,7 @@ TEST_F(BattleChatTest, TheStatusListReachesTheResultScreenAndTheCallerEvenOnFail
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Sent(0)["mtd"], "playerStatus");
     EXPECT_EQ(Sent(1)["mtd"], "playerStatus");
-    EXPECT_EQ(statusLists, (std::vector<std::pair<std::size_t, bool>>{{2, false}, {2, true}}));
+    EXPECT_EQ(list.ShownNames().size(), 2u) << "the list shows the reply's players";
     ASSERT_EQ(answers.size(), 2u);
     ASSERT_TRUE(answers[0]);
     EXPECT_EQ(answers[0]->fieldCharacterStatus[1].userNickname, "Wren");
@@ -221,7 +255,7 @@ TEST_F(BattleChatTest, TheStatusListReachesTheResultScreenAndTheCallerEvenOnFail
     ASSERT_TRUE(Answered(3));
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[2], nullptr) << "the result screens do not wait for ever";
-    EXPECT_EQ(statusLists.size(), 2u);
+    EXPECT_EQ(list.ShownNames().size(), 2u);
     EXPECT_TRUE(Logged("BattleStatus_refused"));
 }
 
@@ -236,15 +270,15 @@ TEST_F(BattleChatTest, AReconnaissanceUpdatesTheSessionAndCallsBackOnlyWithSeenP
 
     facade->Reconnoiter(record);
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(reconSeen, std::vector<std::size_t>{2});
-    ASSERT_EQ(muteLists.size(), 1u);
-    EXPECT_EQ(muteLists[0][0].userName, "Moss");
+    EXPECT_EQ(enemyUpdates, 1);
+    ASSERT_EQ(MuteList().size(), 1u);
+    EXPECT_EQ(MuteList()[0].userName, "Moss");
     EXPECT_EQ(answers, (std::vector<std::pair<int, std::size_t>>{{2, 1}}));
 
     facade->Reconnoiter(record);
     ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(reconSeen.size(), 1u) << "no seen players: nothing changes";
-    EXPECT_EQ(muteLists.size(), 1u);
+    EXPECT_EQ(enemyUpdates, 1) << "no seen players: nothing changes";
+    EXPECT_EQ(MuteList().size(), 1u);
     EXPECT_EQ(answers.size(), 1u);
 
     facade->Reconnoiter(record);
@@ -254,14 +288,15 @@ TEST_F(BattleChatTest, AReconnaissanceUpdatesTheSessionAndCallsBackOnlyWithSeenP
 }
 
 TEST_F(BattleChatTest, TheSkillCutInPlaysOnlyOnAnExistingHud) {
-    std::vector<std::string> played;
-    actions.hudSkillEffectPlay = [&](const std::string& name) { played.push_back(name); };
-    bool hud = false;
-    actions.hudExists = [&] { return hud; };
-    facade->ShowSkillEffect("Azrael");
-    hud = true;
+    facade->ShowSkillEffect("Azrael"); // no HUD yet: nothing to play on
+    dwtest::HudScene scene;
+    scene.Build();
+    auto* cutIn = scene.Object("SkillEffect/SkillEffect")->GetComponent<SkillEffectManager>();
+    ASSERT_NE(cutIn, nullptr);
+    EXPECT_EQ(cutIn->skillLabel()->Text(), "");
     facade->ShowSkillEffect("Zephyros");
-    EXPECT_EQ(played, std::vector<std::string>{"Zephyros"});
+    EXPECT_EQ(cutIn->skillLabel()->Text(), "[b]Zephyros[/b]");
+    scene.Clear();
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
+#include "battle/connection/client/IngameClient.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUI.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_Casting.h"
@@ -211,13 +212,16 @@ TEST_F(BattleUiServiceTest, ThePassCodeSceneClosesTheServiceAndOpensItAgain) {
     service.open();
     scene.Frames(2);
     ASSERT_TRUE(service.IsOpened());
-    const auto& passCode = dw::IngameActionHooks::Get().battleUIServiceSetOpenForPassCode;
-    ASSERT_TRUE(passCode);
-    passCode(false);
+    pf::SceneObject* socket = pf::SceneObject::Create("Ingame_Socket");
+    socket->AddComponent<IngameClient>();
+    Ingame_Socket* facade = socket->AddComponent<Ingame_Socket>();
+    facade->ShowPassCodeEnter();
     scene.Frames(2);
+    ASSERT_NE(facade->CheckHackStatus(), nullptr) << "the scene's pass-code place holds the scene";
     EXPECT_FALSE(service.IsOpened());
     EXPECT_FALSE(service.gameObject()->ActiveSelf());
-    passCode(true);
+    // An entry without the server's consent ends the scene without a win.
+    facade->HackScene(true);
     scene.Frames(2);
     EXPECT_TRUE(service.IsOpened());
 }

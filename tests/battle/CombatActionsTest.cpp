@@ -14,6 +14,9 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/presentation/EventEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -26,6 +29,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/battle/FacadeActionFixture.h"
 
 namespace {
@@ -37,35 +41,18 @@ using Duskwarden::Model::HealthStatus;
 using Duskwarden::Model::SkillStatus;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 
-// What the fight player was given.
-struct Fight {
-    BattleUserInfo enemy;
-    std::size_t fights = 0;
-    std::string myAttacker, enemyAttacker;
-    std::size_t items = 0;
-    ZuE_WEAPON_TYPE weapon = ZuE_WEAPON_TYPE::NONE;
-};
-
 class CombatActionsTest : public dwtest::FacadeActionFixture {
 protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
-        actions.battleManagerSetEnemyInfo = [this](const BattleUserInfo& enemy) { fight.enemy = enemy; };
-        actions.battleManagerStartBattle = [this](const std::vector<FightInfo>& list, const FightInfo* mine,
-                                                  const FightInfo* theirs, const std::vector<FieldItem>& items,
-                                                  ZuE_WEAPON_TYPE weapon) {
-            ++fightsStarted;
-            fight.fights = list.size();
-            fight.myAttacker = mine && mine->attackerInfo ? mine->attackerInfo->nickname : "";
-            fight.enemyAttacker = theirs && theirs->attackerInfo ? theirs->attackerInfo->nickname : "";
-            fight.items = items.size();
-            fight.weapon = weapon;
-        };
         actions.gameContextEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
             refreshed.push_back(enemy.userNickname);
         };
         actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };
-        actions.corpseClearCorpseItem = [this] { ++corpseCleared; };
+        // The corpse panel, with a corpse whose items the replies clear.
+        pf::SceneObject* corpseRoot = pf::SceneObject::Create("Ingame_Corpse");
+        Ingame_Corpse::BuildTemplate(*corpseRoot);
+        corpse = corpseRoot->GetComponent<Ingame_Corpse>();
         socketHooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult&, const std::string& killer) {
             defeats.push_back(killer);
         };
@@ -80,10 +67,22 @@ protected:
         return *Ingame::inst();
     }
 
-    Fight fight;
-    int fightsStarted = 0;
+    // The fight player the attack replies made; none before the first.
+    static BattleManager* Fight() { return BattleManager::Live(); }
+    static std::string AttackerOf(const std::optional<FightInfo>& strike) {
+        return strike && strike->attackerInfo ? strike->attackerInfo->nickname : std::string();
+    }
+    static std::vector<FieldItem> CorpseItems() {
+        FieldItem item;
+        item.item = 101101;
+        item.fieldItemCode = "fi-1";
+        return {item};
+    }
+
+    bool CorpseHoldsItems() const { return corpse->InvenItem[0] && !corpse->InvenItem[0]->isEmpty; }
+
+    Ingame_Corpse* corpse = nullptr;
     int inventoryLocked = 0;
-    int corpseCleared = 0;
     std::vector<std::string> refreshed;
     std::vector<std::string> defeats;
 };
@@ -132,18 +131,19 @@ TEST_F(CombatActionsTest, AMonsterFightTakesTheOpponentFromTheMonsterFieldsEvenW
     Play(Scenario("combat-actions"));
     facade->StartAttack(7, "", ZuE_WEAPON_TYPE::BLUNT);
     ASSERT_TRUE(Answered(1));
-    ASSERT_EQ(fightsStarted, 1);
-    ASSERT_TRUE(fight.enemy.isMonster);
-    ASSERT_TRUE(fight.enemy.monsterInfo);
-    EXPECT_EQ(fight.enemy.monsterClass, 7);
-    EXPECT_EQ(fight.enemy.monsterInfo->health, 30);
-    EXPECT_EQ(fight.enemy.monsterInfo->sigendHealth, 18);
-    EXPECT_EQ(fight.enemy.monsterInfo->maxHealth, 60);
-    ASSERT_TRUE(fight.enemy.monsterInfo->dropItemInfo);
-    EXPECT_EQ(fight.enemy.monsterInfo->dropItemInfo->monsterDropItems.size(), 1u);
-    EXPECT_EQ(fight.enemy.monsterInfo->dropItemInfo->monsterRandomDropCount, 2);
+    ASSERT_NE(Fight(), nullptr);
+    EXPECT_TRUE(Fight()->IsBattle());
+    const BattleUserInfo& enemy = Fight()->enemyInfo;
+    ASSERT_TRUE(enemy.isMonster);
+    ASSERT_TRUE(enemy.monsterInfo);
+    EXPECT_EQ(enemy.monsterClass, 7);
+    EXPECT_EQ(enemy.monsterInfo->health, 30);
+    EXPECT_EQ(enemy.monsterInfo->sigendHealth, 18);
+    EXPECT_EQ(enemy.monsterInfo->maxHealth, 60);
+    ASSERT_TRUE(enemy.monsterInfo->dropItemInfo);
+    EXPECT_EQ(enemy.monsterInfo->dropItemInfo->monsterDropItems.size(), 1u);
+    EXPECT_EQ(enemy.monsterInfo->dropItemInfo->monsterRandomDropCount, 2);
     EXPECT_TRUE(refreshed.empty()) << "the enemy book is not touched by a wild-animal fight";
-    EXPECT_EQ(fight.weapon, ZuE_WEAPON_TYPE::BLUNT);
 }
 
 TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBookAndAppliesTheReply) {
@@ -154,16 +154,16 @@ TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBook
     Play(Scenario("combat-actions"));
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
     ASSERT_TRUE(Answered(1));
-    ASSERT_EQ(fightsStarted, 1);
-    EXPECT_FALSE(fight.enemy.isMonster);
-    EXPECT_EQ(fight.enemy.nickname, "Moss");
-    ASSERT_TRUE(fight.enemy.enemyInfo);
-    EXPECT_EQ(fight.enemy.enemyInfo->activeCharacterSkinType, 100201);
+    ASSERT_NE(Fight(), nullptr);
+    EXPECT_TRUE(Fight()->IsBattle());
+    const BattleUserInfo& enemy = Fight()->enemyInfo;
+    EXPECT_FALSE(enemy.isMonster);
+    EXPECT_EQ(enemy.nickname, "Moss");
+    ASSERT_TRUE(enemy.enemyInfo);
+    EXPECT_EQ(enemy.enemyInfo->activeCharacterSkinType, 100201);
     EXPECT_EQ(refreshed, std::vector<std::string>{"Moss"});
-    EXPECT_EQ(fight.fights, 2u);
-    EXPECT_EQ(fight.myAttacker, "Wren");
-    EXPECT_EQ(fight.enemyAttacker, "Moss");
-    EXPECT_EQ(fight.items, 1u);
+    EXPECT_EQ(AttackerOf(Fight()->savedMyResult), "Wren");
+    EXPECT_EQ(AttackerOf(Fight()->savedEnemyResult), "Moss");
     EXPECT_EQ(inventoryLocked, 1);
     EXPECT_EQ(characters.size(), 1u) << "the reply's character replaces the player's";
 }
@@ -199,7 +199,8 @@ TEST_F(CombatActionsTest, AFatalFightInASoloMatchEndsTheGameWithTheDefeatAndAppl
     Play(Fatal(Scenario("combat-actions")));
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(fightsStarted, 1) << "the fight still plays";
+    ASSERT_NE(Fight(), nullptr);
+    EXPECT_TRUE(Fight()->IsBattle()) << "the fight still plays";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_EQ(defeats, std::vector<std::string>{"Moss"});
     EXPECT_TRUE(characters.empty());
@@ -318,12 +319,15 @@ TEST_F(CombatActionsTest, TakingFromACorpseAppliesTheReplyAndLeavingItOnlyCloses
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].method);
         const std::size_t before = characters.size();
+        const std::vector<FieldItem> items = CorpseItems();
+        corpse->SetupCorpseItems(&items);
+        ASSERT_TRUE(CorpseHoldsItems());
         rows[i].act();
         ASSERT_TRUE(Answered(i + 1));
         EXPECT_EQ(Received()[i]["mtd"], rows[i].method);
         EXPECT_EQ(characters.size() - before, rows[i].applied ? 1u : 0u);
         EXPECT_EQ(colliderClosed, static_cast<int>(i + 1));
-        EXPECT_EQ(corpseCleared, static_cast<int>(i + 1));
+        EXPECT_FALSE(CorpseHoldsItems()) << "the corpse's items are cleared";
     }
     EXPECT_EQ(Received()[0]["prm"]["fieldItemCode"], "fi-1");
 }
@@ -334,6 +338,8 @@ TEST_F(CombatActionsTest, EveryFailedFightRequestReportsItsTagAndChangesNothing)
                                "takeMonsterItem", "abandonDeadEnemy", "abandonDeadMonster"})
         Refuse(scenario, method);
     Play(scenario);
+    const std::vector<FieldItem> items = CorpseItems();
+    corpse->SetupCorpseItems(&items);
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
     facade->StartAttack(7, "", ZuE_WEAPON_TYPE::BLADE);
     facade->TargetingEnemy("Moss");
@@ -346,8 +352,8 @@ TEST_F(CombatActionsTest, EveryFailedFightRequestReportsItsTagAndChangesNothing)
     for (const char* tag : {"SendAttackEnemy", "SendAttackMonster", "TargetingEnemy", "Runaway", "TakeEnemyItem",
                             "TakeMonsterItem", "AbandonDeadEnemy", "AbandonDeadMonster"})
         EXPECT_TRUE(Logged(std::string(tag) + "_refused")) << tag;
-    EXPECT_EQ(fightsStarted, 0);
-    EXPECT_EQ(corpseCleared, 0);
+    EXPECT_EQ(Fight(), nullptr) << "no fight was played";
+    EXPECT_TRUE(CorpseHoldsItems()) << "the corpse keeps its items";
     EXPECT_TRUE(characters.empty());
 }
 
@@ -363,12 +369,9 @@ class HitNoticeTest : public dwtest::FacadeActionFixture {
 protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
-        actions.eventEffectExists = [this] { return bannerLayer; };
-        actions.eventEffectAddNewEventEffect = [this](int kind, int skin, const std::string& attacker, int damage,
-                                                      int skill, bool hit) {
-            banners.push_back({kind, skin, damage, skill, attacker, hit});
-        };
-        actions.playerUpdateHealthStatus = [this](HealthStatus status) { health.push_back(status); };
+        bannerPanel = dwtest::BuildBannerPanel(true);
+        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+            this, [this](HealthStatus status) { health.push_back(status); });
         actions.effectManagerOnStartHitEffect = [this](bool attacked) { flashes += attacked ? 1 : 0; };
         // An item skill logged as a cast, and a character skill.
         SkillDB::Model skills;
@@ -383,10 +386,24 @@ protected:
         }
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
     }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        FacadeActionFixture::TearDown();
+    }
     static DamagedByUserAttack Notice(const std::string& json) { return pf::FromJson<DamagedByUserAttack>(json); }
 
-    bool bannerLayer = true;
-    std::vector<Banner> banners;
+    // The banners the held panel queued, taken from it.
+    std::vector<Banner> TakeBanners() {
+        std::vector<Banner> taken;
+        if (!bannerPanel) return taken;
+        for (const EventEffectData& queued : bannerPanel->queEventEffect)
+            taken.push_back({static_cast<int>(queued.GetEventType()), queued.GetCharNum(), queued.damage,
+                             queued.SkillCode(), queued.GetNickName(), queued.GetHitSuccess()});
+        bannerPanel->queEventEffect.clear();
+        return taken;
+    }
+
+    EventEffect* bannerPanel = nullptr;
     std::vector<HealthStatus> health;
     int flashes = 0;
 };
@@ -419,9 +436,9 @@ TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkil
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        banners.clear();
         facade->ShowEventEffect(
             Notice(std::string(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)") + row.fights + "}"));
+        const std::vector<Banner> banners = TakeBanners();
         ASSERT_EQ(banners.size(), 1u);
         EXPECT_EQ(banners[0].kind, row.kind);
         EXPECT_EQ(banners[0].skin, 100201);
@@ -443,9 +460,10 @@ TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAnEntryAga
     // An exchange between two others: no entry in which the player was hit.
     facade->ShowEventEffect(Notice(
         R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[{"aif":{"nn":"Moss"},"dif":{"nn":"Ash"},"fat":1}]})"));
-    bannerLayer = false;
+    EXPECT_TRUE(TakeBanners().empty());
+    pf::DestroyImmediate(bannerPanel->gameObject());
+    bannerPanel = nullptr;
     facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)" + fight + "}"));
-    EXPECT_TRUE(banners.empty());
     EXPECT_TRUE(health.empty());
     EXPECT_EQ(flashes, 0);
 }

@@ -3,7 +3,6 @@
 // the numbers the sequence branches on follow the kind of the end.
 #include <gtest/gtest.h>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/state/Ingame.h"
@@ -54,7 +53,7 @@ protected:
     }
     // Opens the screen and lets the sequence reach its skip window.
     void OpenScreen() {
-        dw::IngameActionHooks::Get().gameWinEffectGameWin(result, 0.f);
+        GameWinEffect::inst()->GameWin(&result, 0.f);
         Run(0.2f);
         ASSERT_TRUE(Screen().IsOpened());
     }
@@ -69,7 +68,7 @@ protected:
 
 TEST_F(EndGameAnimationTest, ATapInTheSkipWindowFinishesEverythingOnceAndClosesIt) {
     // The template's first open creates the screen; the text group joins then.
-    dw::IngameActionHooks::Get().gameWinEffectGameWin(result, 0.f);
+    GameWinEffect::inst()->GameWin(&result, 0.f);
     pf::SceneObject* group = AddTextGroup();
     Sequence().tgroup.emplace_back(group);
     Run(0.3f);

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -51,7 +50,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / kEndScreenVictoryStep + 0.5f); ++i) pf::Engine::Current()->Step(kEndScreenVictoryStep);
     }
     static GameWinEffect& Screen() { return *GameWinEffect::inst(); }
-    void Win(float delay) { dw::IngameActionHooks::Get().gameWinEffectGameWin(result, delay); }
+    void Win(float delay) { Screen().GameWin(&result, delay); }
     TeamGameContext& MakeTeamMatch(TeamGameContext::TeamResult end) {
         Duskwarden::Model::MyInfoData info;
         info.mode = static_cast<int>(Duskwarden::Model::PlayMode::TEAM);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <optional>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -50,8 +49,6 @@ protected:
     void TearDown() override {
         dw::IngameHudHooks::Get().eventEffectAddNewEventEffect = nullptr;
         dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = nullptr;
-        dw::IngameActionHooks::Get().eventEffectExists = nullptr;
-        dw::IngameActionHooks::Get().eventEffectAddNewEventEffect = nullptr;
         ResultScreenHooks::Get().eventEffectIsPlayingEvent = nullptr;
         pf::SceneManager::ClearBuildList();
     }
@@ -176,10 +173,10 @@ TEST_F(EventBannerTest, RaisersReachThePanelAndNoneOrUnknownTypesAreIgnored) {
     EXPECT_FALSE(banners->IsCheckingQueue());
     EXPECT_FALSE(Shown(0));
 
-    ASSERT_TRUE(dw::IngameActionHooks::Get().eventEffectExists());
+    ASSERT_EQ(EventEffect::inst(), banners);
     dw::IngameHudHooks::Get().eventEffectAddNewEventEffect(11);
     dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(5);
-    dw::IngameActionHooks::Get().eventEffectAddNewEventEffect(7, 0, "Moss", 0, 0, true);
+    banners->AddNewEventEffect(static_cast<EventEffectType>(7), 0, "Moss", 0, 0, true);
     EXPECT_EQ(Slot(0).eventEffectType, EventEffectType::BAN_MAP_SIREN);
     ASSERT_EQ(banners->queEventEffect.size(), 2u);
     EXPECT_EQ(banners->queEventEffect.back().GetNickName(), "Moss");
@@ -192,7 +189,7 @@ TEST_F(EventBannerTest, APanelDestroyedMidBannerLeavesNothingRunning) {
     pf::Destroy(root);
     Run(3.f); // the tweens and steps must not touch the destroyed slots
     EXPECT_EQ(EventEffect::inst(), nullptr);
-    EXPECT_FALSE(dw::IngameActionHooks::Get().eventEffectExists());
+    EXPECT_EQ(EventEffect::inst(), nullptr) << "the facade's hit banners find no panel";
 }
 
 } // namespace

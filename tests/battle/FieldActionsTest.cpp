@@ -16,6 +16,9 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
@@ -48,6 +51,12 @@ protected:
         ingame.playMode = [this] { return mode; };
         ingame.myNickname = [] { return std::string("me"); };
 
+        // The session's hub, whose field effects and animation the facade drives.
+        session = Ingame::InitScenario();
+        session->eventManager->OnFieldEffectForceDeactivated.Subscribe(this, [this] { Note("fieldEffectsOff"); });
+        session->eventManager->OnAnimationSetTrigger.Subscribe(
+            this, [this](const std::string& trigger) { Note("trigger " + trigger); });
+
         auto& a = dw::IngameActionHooks::Get();
         a.hudExists = [this] { return hud; };
         a.hudStartMoveCoolDown = [this](float s) { Note(pf::Format("moveCoolDown {0}", s)); };
@@ -72,9 +81,9 @@ protected:
             Note(pf::Format("ability {0}", ab->level));
         };
         a.playerUpdateBattleAbility = [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); };
-        a.eventManagerFieldEffectForceDeactivated = [this] { Note("fieldEffectsOff"); };
-        a.eventManagerAnimationSetTrigger = [this](const std::string& t) { Note("trigger " + t); };
-        a.searchManagerInterrupt = [this](int type) { Note(pf::Format("interrupt {0}", type)); };
+        // The search sequence, whose walk a trap or an ambush interrupts.
+        search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+        dw::SearchHooks::Get().backgroundInterrupt = [this] { Note("interrupt"); };
         a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
         a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
         a.navigatorUpdateCurrentMap = [this] { Note("navigator"); };
@@ -101,6 +110,7 @@ protected:
         f.cancelSearch = [this] { Note("cancelSearch"); };
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         dwtest::BattleSession() = savedIngame;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         LocalizationDB::ResetForTests();
@@ -147,6 +157,8 @@ protected:
     }
 
     Ingame_Socket* facade = nullptr;
+    Ingame* session = nullptr;
+    SearchManager* search = nullptr;
     dwtest::BattleSessionDouble savedIngame;
     int area = 7;
     int mode = 20; // a solo mode
@@ -318,21 +330,27 @@ TEST_F(FieldActionsTest, ATrapOrAFirstStrikingEnemyFirstInQueueInterruptsWithout
     ambush->fightInfoList = {Exchange(false), Exchange(true)};
     auto fairFight = Result(BattleSearchResultType::ENCOUNTER_ENEMY);
     fairFight->fightInfoList = {Exchange(true), Exchange(false)};
+    using Status = GameContext::IngameStatus;
     struct Case {
         const char* name;
         std::shared_ptr<SearchResult> result;
         Steps expected;
+        Status status; // an ambush starts the fight's status
     } cases[] = {
-        {"trap", trap, {"interrupt 2"}},
-        {"enemy strikes first", ambush, {"interrupt 3"}},
-        {"player strikes first", fairFight, {"preview 0"}},
+        {"trap", trap, {"interrupt"}, Status::Searching},
+        {"enemy strikes first", ambush, {"interrupt"}, Status::Battle},
+        {"player strikes first", fairFight, {"preview 0"}, Status::Searching},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         steps.clear();
+        search->currentSequence = SearchManager::SequenceSearch::Searching;
+        session->game->gameStatus = Status::Searching;
         facade->RemoveSearchResult();
         facade->EnqueueSearchResult(c.result);
         EXPECT_EQ(steps, c.expected);
+        EXPECT_EQ(search->GetSequence() == SearchManager::SequenceSearch::Interrupt, c.expected[0] == "interrupt");
+        EXPECT_EQ(session->game->gameStatus, c.status);
         EXPECT_EQ(facade->SearchResultList()->size(), 1u);
     }
 }

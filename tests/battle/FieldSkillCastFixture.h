@@ -1,8 +1,9 @@
 #pragma once
 // The battle facade's field skills against the development server's battle
-// peer, with the sample scenario "field-skills": a small skill table, the
-// game status, the skill contexts' answers and the casting bar held by the
-// test, and the slots the replies reach recorded.
+// peer, with the sample scenario "field-skills": a small skill table, a
+// session whose player has skill contexts that answer as the test sets them,
+// the game status and the casting bar held by the test, and the slots the
+// replies reach recorded.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "battle/facade/IngameActionHooks.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/Ingame.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
 #include "data/model/EnemyRecords.h"
@@ -24,9 +27,26 @@
 
 namespace dwtest {
 
+// A skill context of the player that says of itself what the test sets, and
+// counts its activations.
+class ScriptedSkillContext : public CharacterSkillContext {
+public:
+    using CharacterSkillContext::CharacterSkillContext;
+    bool CheckBlockCondition() override { return blocked; }
+    Duskwarden::Model::VarietyLocation GetVarietyLocation() override { return varietyLocation; }
+    bool IsSpecialSound() override { return specialSound; }
+    bool IsResultUsePanel() override { return resultUsePanel; }
+    void OnActivate() override { ++activations; }
+
+    bool resultUsePanel = false;
+    bool blocked = false;
+    bool specialSound = false;
+    Duskwarden::Model::VarietyLocation varietyLocation = Duskwarden::Model::VarietyLocation::None;
+    int activations = 0;
+};
+
 class FieldSkillCastFixture : public FacadeActionFixture {
 protected:
-    using Facts = dw::IngameActionHooks::FieldSkillContextFacts;
     using SkillType = Duskwarden::Model::SkillType;
 
     // GameContext.IngameStatus values.
@@ -59,17 +79,11 @@ protected:
         add(Combat, SkillType::COMBAT, 0);
         add(HauteCouture, SkillType::FIELD, 0);
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
-        contexts[PeaceMaker] = Facts{};
-        contexts[CastField] = Facts{};
-        contexts[Potential] = Facts{};
+        session = Ingame::InitScenario();
+        for (int id : {PeaceMaker, CastField, Potential}) Context(id);
 
         actions.gameContextGameStatus = [this] { return status; };
         actions.gameContextSetGameStatus = [this](int value) { status = value; };
-        actions.playerFieldSkillContext = [this](int skillId) -> std::optional<Facts> {
-            const auto found = contexts.find(skillId);
-            if (found == contexts.end()) return std::nullopt;
-            return found->second;
-        };
         actions.uiManagerShowCastingUI = [this](int skillId, float seconds, const std::string&, const std::string&,
                                                 std::function<void()> onEnd, bool delayedEnd) {
             casts.push_back({skillId, seconds, delayedEnd, std::move(onEnd)});
@@ -78,12 +92,28 @@ protected:
         actions.castingGetRestStatus = [](bool) { return false; };
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         GameDB::set_skill(nullptr);
         LocalizationDB::localData.clear();
         FacadeActionFixture::TearDown();
     }
 
     const SkillData* Row(int id) const { return GameDB::skill()->Find(id); }
+    // The player's context of that skill, made when it has none.
+    ScriptedSkillContext& Context(int id) {
+        if (auto* found = dynamic_cast<ScriptedSkillContext*>(session->player->FindSkillContext(id))) return *found;
+        SkillData row;
+        if (const SkillData* known = Row(id)) row = *known;
+        row.id = row.skillId = id;
+        auto context = std::make_unique<ScriptedSkillContext>(row, *session->player);
+        ScriptedSkillContext& made = *context;
+        session->player->characterSkillContextList.push_back(std::move(context));
+        return made;
+    }
+    void DropContext(int id) {
+        std::erase_if(session->player->characterSkillContextList,
+                      [id](const auto& context) { return context->GetSkillId() == id; });
+    }
     // The "field-skills" scenario, changed by `edit` before the peer plays it.
     void PlayFieldSkills(const std::function<void(nlohmann::json&)>& edit = {}) {
         nlohmann::json scenario = Scenario("field-skills");
@@ -100,7 +130,7 @@ protected:
     static constexpr int HauteCouture = 2022;
 
     int status = Idle;
-    std::map<int, Facts> contexts; // the player's skill contexts
+    Ingame* session = nullptr;
     std::vector<Cast> casts;
     int inventoryLocked = 0;
 };

@@ -74,31 +74,37 @@ protected:
         LocalizationDB::localData.Set("아델라프로모션", "promoted {0} -> {1}");
         LocalizationDB::localData.Set("오트쿠튀르사용", "dressed +{1}");
 
-        actions.playerEquipedWeapon = [this] { return weaponBefore; };
         actions.hudViewMap = [this] { ++mapsOpened; };
-        actions.gameContextUseFieldRader = [this](const std::map<std::int32_t, std::int32_t>& counts) {
-            radar = counts;
-        };
         actions.gameContextEnemyFindUpdated = [this](const EnemyInfomation& enemy) {
             enemies.push_back(enemy.userNickname);
         };
-        actions.playerSetInventory = [this](std::shared_ptr<Inventory> bag) { inventory = std::move(bag); };
         actions.playerActivateSkillContext = [this](int skillId, const SkillStatus&) {
             activated.push_back(skillId);
         };
-        actions.skillContextOnActivate = [this](int skillId) { onActivate.push_back(skillId); };
         dw::IngameSocketHooks::Get().passiveAndFieldSkillActionLoggerFieldSkill = [this](const UseFieldSkillResult&,
                                                                                      int skillId, bool) {
             skillLogs.push_back(skillId);
         };
-        actions.gameContextUpdateEverythingLocations = [this](const EverythingLocation& location) {
-            locations.push_back(location);
-        };
+        // The island map's areas, which the replies mark.
+        for (int area : {3, 5, 7, 23})
+            session->game->fieldInformation.SetFieldInfo(area, Duskwarden::Model::FieldStatus::Normal, 0);
+        Wear(Weapon(OldWeapon));
     }
     void TearDown() override {
         GameDB::set_fieldType(nullptr);
         GameDB::set_item(nullptr);
         FieldSkillCastFixture::TearDown();
+    }
+    // The weapon the player wears when the skill is asked for; none: none.
+    void Wear(const std::optional<FieldItem>& weapon) const {
+        auto equipments = std::make_shared<Duskwarden::Model::Equipments>();
+        if (weapon) equipments->equips[static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON)] = *weapon;
+        session->player->equipments = std::move(equipments);
+    }
+    // The players the island map counts in that area.
+    int Counted(int area) const {
+        const MiniMapData* data = session->game->fieldInformation.GetFieldData(area);
+        return data ? data->userCount : -1;
     }
     // The field skill without casting time, with the reply changed by `edit`.
     void UsePeaceMaker(const std::function<void(nlohmann::json& reply)>& edit = {}) {
@@ -113,14 +119,10 @@ protected:
         ASSERT_TRUE(Answered(1));
     }
 
-    std::optional<FieldItem> weaponBefore = Weapon(OldWeapon);
     std::string promoted;
     int mapsOpened = 0;
-    std::map<std::int32_t, std::int32_t> radar;
     std::vector<std::string> enemies;
-    std::shared_ptr<Inventory> inventory;
-    std::vector<int> activated, onActivate, skillLogs;
-    std::vector<EverythingLocation> locations;
+    std::vector<int> activated, skillLogs;
 };
 
 TEST_F(FieldSkillCast, ASkillWithACastingTimeIsRequestedOnlyWhenItsBarCompletes) {
@@ -164,12 +166,10 @@ TEST_F(FieldSkillCast, ASkillWithoutCastingTimeCallsBackAtOnceAndAFightKeepsItsS
 }
 
 TEST_F(FieldSkillCast, RefusedSkillsSendNothing) {
-    contexts[Combat] = Facts{};
-    contexts[Passive] = Facts{};
-    Facts blockedPanel;
-    blockedPanel.resultUsePanel = blockedPanel.blocked = true;
-    contexts[CastField] = blockedPanel;
-    contexts.erase(Potential);
+    Context(Combat);
+    Context(Passive);
+    Context(CastField).resultUsePanel = Context(CastField).blocked = true;
+    DropContext(Potential);
     PlayFieldSkills();
     struct Case {
         const char* what;
@@ -202,13 +202,15 @@ TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
 
     EXPECT_EQ(skillLogs, std::vector<int>{PeaceMaker});
     EXPECT_EQ(mapsOpened, 1);
-    EXPECT_EQ(radar, (std::map<std::int32_t, std::int32_t>{{3, 2}, {7, 1}}));
+    EXPECT_EQ(Counted(3), 2);
+    EXPECT_EQ(Counted(7), 1);
     EXPECT_EQ(enemies, std::vector<std::string>{"Moss"});
+    const auto& inventory = session->player->inventory;
     ASSERT_TRUE(inventory);
     ASSERT_EQ(inventory->FieldItems.size(), 1u);
     EXPECT_EQ(inventory->FieldItems[0].fieldItemCode, "fi-bag-1");
     EXPECT_EQ(activated, std::vector<int>{PeaceMaker});
-    EXPECT_EQ(onActivate, std::vector<int>{PeaceMaker});
+    EXPECT_EQ(Context(PeaceMaker).activations, 1);
     ASSERT_EQ(characters.size(), 1u) << "the common reply takes the character";
     EXPECT_EQ(inventoryLocked, 0) << "the reply carries an inventory";
 
@@ -233,7 +235,7 @@ TEST_F(FieldSkillCast, TrackingAndPromotionLinesFollowTheReply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         actionLog.clear();
-        weaponBefore = c.before;
+        Wear(c.before);
         UsePeaceMaker([&](nlohmann::json& reply) {
             reply["lastMoveLocation"] = c.lastMoveLocation;
             reply["equipments"] = {{"itc", 1}, {"eqp", {{"8", {{"fin", "fi-weapon-2"}, {"itm", 101102}}}}}};
@@ -253,9 +255,9 @@ TEST_F(FieldSkillCast, TheDressLineNeedsAddedDefenceAndTheDressSkill) {
         SCOPED_TRACE(c.what);
         actionLog.clear();
         if (c.dressSkill)
-            contexts[HauteCouture] = Facts{};
+            Context(HauteCouture);
         else
-            contexts.erase(HauteCouture);
+            DropContext(HauteCouture);
         UsePeaceMaker([&](nlohmann::json& reply) {
             reply["equipments"] = {{"itc", 1}, {"eqp", {{"2", {{"fin", "fi-chest"}, {"itm", 201101}, {"dfe", c.defenceAdd}}}}}};
         });
@@ -267,7 +269,7 @@ TEST_F(FieldSkillCast, TheDressLineNeedsAddedDefenceAndTheDressSkill) {
 }
 
 TEST_F(FieldSkillCast, APublicMarkSendsItsSkillNameAsAPublicChatLine) {
-    contexts[PeaceMaker].varietyLocation = static_cast<int>(VarietyLocation::PublicMark);
+    Context(PeaceMaker).varietyLocation = VarietyLocation::PublicMark;
     area = 7;
     UsePeaceMaker([](nlohmann::json&) {});
     ASSERT_TRUE(StepUntil([&] {
@@ -355,8 +357,9 @@ TEST_F(FieldSkillCast, MapViewsAskOnlyForRealLocations) {
     facade->ViewFieldSkill(VarietyLocation::Monster);
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Received()[1]["prm"], (nlohmann::json{{"varietyLocation", 3}}));
-    ASSERT_EQ(locations.size(), 1u);
-    EXPECT_EQ(locations[0].hideAndSeekPlaces, std::vector<std::int32_t>{5});
+    const MiniMapData* hidden = session->game->fieldInformation.GetFieldData(5);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->seekPlace) << "the reply's hiding place is marked on the map";
 }
 
 TEST_F(FieldSkillCast, ADurationEndIsReportedUntilTheGameEnds) {

@@ -9,9 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/FieldSkillPanel.h"
+#include "platform/engine/SceneObject.h"
 #include "data/model/Inventory.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
@@ -39,11 +42,32 @@ protected:
             if (code == Mother) row.childItemList = {Child};
             model.items.push_back(row);
         }
+        for (auto [code, kind] : {std::pair{Gun, ZuE_WEAPON_TYPE::GUN}, std::pair{Blade, ZuE_WEAPON_TYPE::BLADE}}) {
+            ItemData row;
+            row.code = code;
+            row.itemTypeCode = static_cast<int>(Duskwarden::Model::ItemType::WEAPON);
+            row.weaponType = kind;
+            model.items.push_back(row);
+        }
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
-        actions.playerCharacterClass = [this] { return characterClass; };
-        actions.playerEquipFixWeaponType = [this] { return weapon; };
-        actions.fieldSkillPanelAddOptionParam = [this](int skill, bool upgrade) { options.emplace_back(skill, upgrade); };
+        SetClass(Derozi);
+        Hold(Gun);
+        // The field skill panel, which keeps the options an item choice adds.
+        pf::SceneObject* panelRoot = pf::SceneObject::Create("FieldSkillPanel");
+        FieldSkillPanel::BuildTemplate(*panelRoot);
+        panel = panelRoot->GetComponent<FieldSkillPanel>();
         actions.panelSkillCastingSetEndDelay = [this] { ++endDelays; };
+    }
+    void SetClass(int characterClass) const { session->player->fieldCharacter->characterClass = characterClass; }
+    // The player holds the weapon of that item code.
+    void Hold(int code) const {
+        auto equipments = std::make_shared<Duskwarden::Model::Equipments>();
+        Duskwarden::Model::FieldItem weapon;
+        weapon.item = code;
+        weapon.fieldItemCode = "fi-held";
+        weapon.quantity = 1;
+        equipments->equips[static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON)] = weapon;
+        session->player->equipments = std::move(equipments);
     }
     void TearDown() override {
         GameDB::set_item(nullptr);
@@ -54,9 +78,9 @@ protected:
         scenario["methods"][method]["rst"]["me"]["ded"] = true;
     }
 
-    int characterClass = Derozi;
-    ZuE_WEAPON_TYPE weapon = ZuE_WEAPON_TYPE::GUN;
-    std::vector<std::pair<int, bool>> options;
+    static constexpr int Gun = 301901;
+    static constexpr int Blade = 101901;
+    FieldSkillPanel* panel = nullptr;
     int endDelays = 0;
     int called = 0;
 };
@@ -113,7 +137,7 @@ TEST_F(FieldSkillChoices, RepliesOfADeadPlayerAreNotApplied) {
     ASSERT_TRUE(Answered(4));
     EXPECT_TRUE(characters.empty());
     EXPECT_EQ(called, 0);
-    EXPECT_TRUE(options.empty());
+    EXPECT_FALSE(panel->GetOptionBool(PeaceMaker)) << "no option added";
     EXPECT_TRUE(Logged("[Ingame_Socket.EvolutionFieldItem] user is Dead"));
     EXPECT_TRUE(Logged("User is Dead"));
     EXPECT_TRUE(Logged("[Ingame_Socket.SelectUseItemForSkill] user is Dead"));
@@ -124,17 +148,17 @@ TEST_F(FieldSkillChoices, OnlyClass48WithAGunTransforms) {
     PlayFieldSkills();
     std::vector<std::vector<std::int32_t>> lists;
     const auto record = [&](const std::vector<std::int32_t>& codes) { lists.push_back(codes); };
-    characterClass = 12;
+    SetClass(12);
     facade->CheckTransmogItemList(record);
     EXPECT_TRUE(Logged("characterClass is Not Derozi"));
-    characterClass = Derozi;
-    weapon = ZuE_WEAPON_TYPE::BLADE;
+    SetClass(Derozi);
+    Hold(Blade);
     const std::size_t linesBefore = lines.Texts().size();
     facade->TransmogItem(PeaceMaker, Child, record);
     EXPECT_EQ(lines.Texts().size(), linesBefore) << "another weapon does nothing at all";
     ASSERT_TRUE(NothingSentBefore());
 
-    weapon = ZuE_WEAPON_TYPE::GUN;
+    Hold(Gun);
     facade->CheckTransmogItemList(record);
     ASSERT_TRUE(Answered(2));
     facade->TransmogItem(CastField, Child, record);
@@ -182,7 +206,7 @@ TEST_F(FieldSkillChoices, AnItemForASkillIsSentAfterTheCastAndThenTheSkillIsUsed
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Methods(), (std::vector<std::string>{"selectUseItemForSkill", "useFieldSkill"}));
     EXPECT_EQ(Received()[0]["prm"], (nlohmann::json{{"typeCode", 3}, {"skillCode", CastField}, {"itemCode", "fi-1"}}));
-    EXPECT_EQ(options, (std::vector<std::pair<int, bool>>{{CastField, true}}));
+    EXPECT_TRUE(panel->GetOptionBool(CastField)) << "the panel keeps the reply's upgrade";
     EXPECT_EQ(endDelays, 1);
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(peer.Log()["mismatches"].empty());

@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/CheckHackStatus.h"
+#include "battle/session/skills/PanelHacking.h"
+#include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -22,7 +28,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/BoxCollider.h"
+#include "data/tables/SkillDB.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -55,20 +61,48 @@ protected:
         LocalizationDB::localData.Set("useitem/hacking_coolTime", "wait {0} s");
         ZuNetworkManager::Instance().isGameWin = false;
 
-        actions.uiManagerShowHackingUI = [this](std::function<void()> onEnd) { hackingBars.push_back(std::move(onEnd)); };
-        actions.gameContextGetRestrictFieldDuration = [] { return 180; };
-        actions.gameContextResetFieldInformation = [this] { ++fieldsReset; };
-        actions.playerSkillContextActivate = [this](int skillId, const SkillStatus& status) {
-            activated.push_back(skillId);
-            EXPECT_TRUE(status.isActivated);
-        };
-        actions.playerUpdateLevelAndExp = [this](int level, float exp) { levels.emplace_back(level, exp); };
         socketHooks.restrictionAlert = [this] { ++alerts; };
+
+        // The session with the team hacking skill and another, and the
+        // battle UI manager whose bar runs the hacking.
+        session = Ingame::InitScenario();
+        for (const int skillId : {OtherSkillId, TeamHackingSkillId}) {
+            SkillData row;
+            row.id = skillId;
+            row.skillId = skillId;
+            session->player->characterSkillContextList.push_back(
+                CharacterSkillContextFactory::Create(row, *session->player));
+        }
+        session->eventManager->OnUpdateCharacterLevelAndExp.Subscribe(
+            this, [this](int level, float exp, bool) { levels.emplace_back(level, exp); });
+        session->eventManager->OnFieldUpdate.Subscribe(this, [this] { ++fieldsReset; });
+        battleRoot = pf::SceneObject::Create("Battle");
+        pf::SceneObject* overlays = pf::CreateChild(*battleRoot, "IngameUIManager");
+        IngameUIManager::BuildTemplate(*overlays);
+        // The skill durations count from the reply as sent.
+        dwtest::BattleSession().battleSocketLatency = [] { return std::optional<float>(0.f); };
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
         FacadeActionFixture::TearDown();
+    }
+    static PanelHacking* Bar() { return IngameUIManager::Instance()->panelHacking(); }
+    // The hacking bar runs to its end.
+    void RunBar() {
+        for (int frame = 0; frame < 1000 && Bar()->p_isEnable(); ++frame) engine.Step(0.1f);
+    }
+    bool Activated(int skillId) const {
+        CharacterSkillContext* context = session->player->FindSkillContext(skillId);
+        return context && context->isActivate;
+    }
+    // Waits until the last request but the chat lines is `method` and answered.
+    bool AnsweredLast(const std::string& method) {
+        return StepUntil([&] {
+            const std::vector<std::string> methods = Methods();
+            return !methods.empty() && methods.back() == method && client->PendingRequests().empty();
+        });
     }
     const ItemData* Device() const {
         FieldItem item;
@@ -100,8 +134,10 @@ protected:
         return chats;
     }
 
-    std::vector<std::function<void()>> hackingBars;
-    std::vector<int> activated;
+    static constexpr int TeamHackingSkillId = 1511;
+    static constexpr int OtherSkillId = 2001;
+    Ingame* session = nullptr;
+    pf::SceneObject* battleRoot = nullptr;
     std::vector<std::pair<int, float>> levels;
     int fieldsReset = 0;
     int alerts = 0;
@@ -111,44 +147,55 @@ TEST_F(HackingTest, ASoloHackingEndsWithUnlockMapWhoseReplySetsTheNewCountdown) 
     Play(Scenario("hacking"));
     facade->RequestUseItem(Device(), "fi-hack");
     ASSERT_TRUE(Answered(1));
-    ASSERT_EQ(hackingBars.size(), 1u) << "the success starts the hacking bar";
+    ASSERT_TRUE(Bar()->p_isEnable()) << "the success starts the hacking bar";
     EXPECT_TRUE(Chats().empty()) << "no team to warn";
     EXPECT_EQ(Methods(), std::vector<std::string>{"useInventoryItem"}) << "nothing more until the bar ends";
 
     facade->SetLeftTime(600);
-    hackingBars[0]();
-    ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(Methods().back(), "unlockMap");
+    session->game->restrictedFieldTypes = {3};
+    RunBar();
+    ASSERT_TRUE(AnsweredLast("unlockMap"));
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 45);
+    EXPECT_TRUE(session->game->restrictedFieldTypes.empty()) << "the field information starts over";
     EXPECT_EQ(fieldsReset, 1);
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(actionLog, std::vector<std::string>{"useitem/hacking_success"});
 
     // A countdown of 0 from the server is the game's own restriction length.
     facade->UnLockMap();
-    ASSERT_TRUE(Answered(3));
-    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 180);
+    ASSERT_TRUE(StepUntil([&] { return fieldsReset == 2; }));
+    EXPECT_EQ(facade->p_fieldRestrictRemainSec(), session->game->GetRestrictFieldDuration());
 }
 
 TEST_F(HackingTest, ATeamHackingWarnsTheTeamAndEndsWithKillEnemyWhichActivatesTheTeamSkill) {
     mode = 40;
-    Play(Scenario("hacking"));
+    auto scenario = Scenario("hacking");
+    // Both skills still run when the reply comes: only the team one may start.
+    const nlohmann::json running = {{"isa", true}, {"stc", 1}, {"stm", 1}, {"rdu", 30}};
+    nlohmann::json other = running, team = running;
+    other["ski"] = OtherSkillId;
+    team["ski"] = TeamHackingSkillId;
+    scenario["methods"]["killEnemy"][0] = {
+        {"rst", {{"me", {{"unn", "Wren"}, {"ctt", 1}, {"cha", {{"lvl", 4}, {"exp", 12.5}}}, {"sbl", {other, team}}}}}}};
+    Play(scenario);
     facade->RequestUseItem(Device(), "fi-hack");
     ASSERT_TRUE(Answered(2)) << "the use and the team's warning";
     EXPECT_EQ(Chats(), std::vector<std::string>{"HackMsg1/7/0"});
-    ASSERT_EQ(hackingBars.size(), 1u);
+    ASSERT_TRUE(Bar()->p_isEnable());
 
-    hackingBars[0]();
-    ASSERT_TRUE(Answered(3));
-    EXPECT_EQ(Methods().back(), "killEnemy");
-    EXPECT_EQ(activated, std::vector<int>{1511}) << "only the team hacking skill of the list";
+    RunBar();
+    ASSERT_TRUE(AnsweredLast("killEnemy"));
+    EXPECT_TRUE(Activated(TeamHackingSkillId));
+    EXPECT_FALSE(Activated(OtherSkillId)) << "only the team hacking skill of the list";
     EXPECT_EQ(levels, (std::vector<std::pair<int, float>>{{4, 12.5f}}));
+    EXPECT_EQ(session->player->ability->level, 4);
     EXPECT_EQ(fieldsReset, 0);
 
     // Without the team skill's status the level and experience still change.
+    session->player->FindSkillContext(TeamHackingSkillId)->isActivate = false;
     facade->KillEnemy();
-    ASSERT_TRUE(Answered(4));
-    EXPECT_EQ(activated.size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return levels.size() == 2; }));
+    EXPECT_FALSE(Activated(TeamHackingSkillId));
     EXPECT_EQ(levels.back(), (std::pair<int, float>{5, 3.5f}));
 }
 
@@ -176,11 +223,11 @@ TEST_F(HackingTest, OutcomesOtherThanSuccessWriteTheirLineOnlyWhereTheModeWantsI
         facade->ApplyHackResult(Outcome(c.result, 30));
         EXPECT_EQ(actionLog, c.lines);
     }
-    EXPECT_TRUE(hackingBars.empty());
+    EXPECT_FALSE(Bar()->p_isEnable());
     EXPECT_EQ(Chats().size(), chatsBefore) << "no chat line";
     // A reply without an outcome is no hacking at all.
     facade->ApplyHackResult(UseInventoryItemResult());
-    EXPECT_TRUE(hackingBars.empty());
+    EXPECT_FALSE(Bar()->p_isEnable());
 }
 
 TEST_F(HackingTest, FailedEndActionsAndCancelReportTheirTagsAndChangeNothing) {
@@ -200,12 +247,13 @@ TEST_F(HackingTest, FailedEndActionsAndCancelReportTheirTagsAndChangeNothing) {
     EXPECT_TRUE(Logged("CancelHackingProgress_refused"));
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 600);
     EXPECT_EQ(fieldsReset, 0);
-    EXPECT_TRUE(activated.empty());
+    EXPECT_FALSE(Activated(TeamHackingSkillId));
     EXPECT_TRUE(levels.empty());
 }
 
-// The pass-code scene, as far as the facade owns it: the scene object stands
-// in for the session's component, the win is the facade's win sequence.
+// The pass-code scene, as far as the facade owns it: a scene object without
+// its animation (the test reaches the entry itself), the win is the facade's
+// win sequence; the battle UI service shows what the scene closes.
 class HackingPassCodeTest : public HackingTest {
 protected:
     void SetUp() override {
@@ -214,12 +262,12 @@ protected:
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        hackObject = pf::SceneObject::Create("HackObject");
-        actions.hackObjectParent = [this] { return hackObject; };
-        actions.checkHackStatusAttach = [](pf::SceneObject& scene) -> pf::Component* {
-            return scene.AddComponent<pf::BoxCollider>();
-        };
-        actions.hudSetOpenForPassCode = [this](bool open) { hud.push_back(open); };
+        hackObject = pf::CreateChild(*battleRoot, "HackObject");
+        pf::SceneObject* serviceObject = pf::SceneObject::Create("ZuBattleUIService");
+        ZuBattleUIService::BuildTemplate(*serviceObject);
+        service = serviceObject->GetComponent<ZuBattleUIService>();
+        service->open();
+        engine.Step(0.016f);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     }
     void TearDown() override {
@@ -231,6 +279,10 @@ protected:
             if (line == LocalizationDB::StringFormat(WinLine, std::string("Wren"))) return true;
         return false;
     }
+    // The panels' fades run out.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(0.25f);
+    }
     // The scene's entry, as its animation reaches it.
     void Entry() {
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
@@ -238,7 +290,7 @@ protected:
     }
 
     pf::SceneObject* hackObject = nullptr;
-    std::vector<bool> hud;
+    ZuBattleUIService* service = nullptr;
 };
 
 TEST_F(HackingPassCodeTest, APassCodeTheServerRefusesShowsNoVictoryAndGivesTheHudBack) {
@@ -248,7 +300,8 @@ TEST_F(HackingPassCodeTest, APassCodeTheServerRefusesShowsNoVictoryAndGivesTheHu
     ASSERT_NE(facade->CheckHackStatus(), nullptr);
     pf::Ref<pf::SceneObject> scene(facade->CheckHackStatus()->gameObject());
     EXPECT_EQ(scene->transform()->parent(), hackObject->transform());
-    EXPECT_EQ(hud, std::vector<bool>{false});
+    Frames(3);
+    EXPECT_FALSE(service->IsOpened()) << "the scene closes the battle UI";
 
     facade->AllKillPassCode();
     ASSERT_TRUE(Answered(1));
@@ -259,7 +312,7 @@ TEST_F(HackingPassCodeTest, APassCodeTheServerRefusesShowsNoVictoryAndGivesTheHu
     ASSERT_TRUE(StepUntil([&] { return !scene; }));
     EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_FALSE(Won());
-    EXPECT_EQ(hud, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(service->IsOpened()) << "given back";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING) << "the match goes on";
 }
 
@@ -270,11 +323,12 @@ TEST_F(HackingPassCodeTest, AnEntryBeforeARefusalWaitsAndStillShowsNoVictory) {
     facade->ShowPassCodeEnter();
     facade->AllKillPassCode();
     Entry();
-    EXPECT_EQ(hud, std::vector<bool>{false}) << "the answer is still out";
+    Frames(3);
+    EXPECT_FALSE(service->IsOpened()) << "the answer is still out";
     ASSERT_TRUE(Answered(1));
     EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_FALSE(Won());
-    EXPECT_EQ(hud, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(service->IsOpened());
 }
 
 TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
@@ -303,7 +357,7 @@ TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
         facade->HackScene(true);
         EXPECT_FALSE(Won());
     }
-    EXPECT_EQ(hud, (std::vector<bool>{false, false})) << "a win keeps the HUD closed";
+    EXPECT_FALSE(service->IsOpened()) << "a win keeps the battle UI closed";
 }
 
 TEST_F(HackingPassCodeTest, NoWinAfterTheGameIsWonNorFromTheDefeatScreen) {

@@ -429,15 +429,10 @@ TEST_F(HudPanels, WithoutAFacadeTheStanceChangesOnTheClientAndSkillsAreRefused) 
     scene.hud->OnClickChangeStanceBtn();
     EXPECT_EQ(scene.Object("FieldCommand/Button_03/Spr_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
               "Ingame_Main_Icon_Stance_Evasion");
-    std::vector<std::string> casts;
-    dw::IngameActionHooks::Get().playerFieldSkillContext = [&](int) {
-        casts.push_back("use");
-        return std::optional<dw::IngameActionHooks::FieldSkillContextFacts>();
-    };
     scene.AddSkill(2001, SkillType::FIELD);
     scene.hud->InitCharacterSpecialty();
     scene.hud->OnUseFieldSkill();
-    EXPECT_TRUE(casts.empty());
+    EXPECT_EQ(scene.session->game->gameStatus, GameContext::IngameStatus::Idle) << "no request waits for a reply";
 }
 
 TEST_F(HudPanels, RememberedBoxesCountCapsAtFour) {

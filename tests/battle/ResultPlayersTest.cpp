@@ -11,7 +11,6 @@
 
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/ResultDetailItem.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -263,14 +262,13 @@ TEST_F(ResultPlayers, TheStatusReplyAndTheLeaveNoticeReachTheListTheSpectatorsBy
     dw::IngameSocketHooks::Get().resultPlayersUserLeft("Ash");
     scene.MakeTeamGame(2);
     const std::vector<FieldCharacterStatus> statuses{Scene::Status("Ash", 2, 0, 1), Scene::Status("Fox", 1, 0, 2)};
-    dw::IngameActionHooks::Get().resultPlayersUpdatePlayerStatus(statuses, false);
+    scene.list->UpdatePlayerStatus(statuses);
     EXPECT_EQ(scene.ShownNames(), (std::vector<std::string>{"Fox", "Ash"})) << "the winning blue team first";
     EXPECT_EQ(scene.Row(1).UserName->GetColor().ToColor32(), ResultPlayerItem::left_color);
 
     // The spectator's list goes by rank in its own play mode, here solo.
     dw::IngameSocketHooks::Get().spectatorPlayMode = [] { return std::optional<int>(20); };
-    dw::IngameActionHooks::Get().resultPlayersUpdatePlayerStatus({Scene::Status("Fox", 2), Scene::Status("Ash", 1)},
-                                                                 true);
+    scene.list->UpdatePlayerStatusObserver({Scene::Status("Fox", 2), Scene::Status("Ash", 1)});
     EXPECT_EQ(scene.ShownNames(), (std::vector<std::string>{"Ash", "Fox"}));
     EXPECT_EQ(scene.Row(0).win->Text(), LocalizationDB::StringFormat("{0}위", 1));
     dw::IngameSocketHooks::Get().spectatorPlayMode = nullptr;

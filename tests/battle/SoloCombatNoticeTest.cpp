@@ -17,6 +17,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/NotificationDelivery.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
@@ -40,6 +41,8 @@
 #include "tests/support/EmptyScene.h"
 
 namespace {
+
+using Duskwarden::Model::HealthStatus;
 
 using Duskwarden::Model::DeadReasonResult;
 using Duskwarden::Model::EnemyInfomation;
@@ -102,6 +105,7 @@ protected:
         banners = dwtest::BuildBannerPanel(true);
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         dwtest::BattleSession() = {};
         dw::IngameSocketHooks::Get() = {};
         dw::IngameActionHooks::Get() = {};
@@ -126,7 +130,8 @@ protected:
         actions.playerUpdateBattleAbility = [note](float o, float d) {
             note("battleAbility " + pf::Format("{0}/{1}", o, d));
         };
-        actions.playerUpdateHealthStatus = [note](auto status) { note("healthStatus " + std::to_string(int(status))); };
+        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+            this, [note](HealthStatus status) { note("healthStatus " + std::to_string(int(status))); });
         actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
         actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
         actions.castingGetRestStatus = [](bool) { return false; };

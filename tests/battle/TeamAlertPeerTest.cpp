@@ -8,16 +8,18 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/PlayerContext.h"
+#include "battle/session/state/TeamContexts.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
 #include "platform/engine/Camera.h"
@@ -48,7 +50,11 @@ protected:
         session = dwtest::StartChatScene(engine, 0.016f, true);
         ASSERT_NE(session, nullptr);
         RegisterUi();
-        session->game->mode = static_cast<int>(PlayMode::TEAM);
+        auto team = std::make_unique<TeamGameContext>(*session->eventManager);
+        team->mode = static_cast<int>(PlayMode::TEAM);
+        team->teamNumber = 1;
+        session->game = std::move(team);
+        session->player->game = session->game.get();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         dwtest::AnswerPingsAtOnce();
 
@@ -59,14 +65,14 @@ protected:
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(5.f);
 
-        myLane = MakeLane("MyLane");
+        // The team players view, whose own lane takes the player's calls.
+        PanelAllTeamPlayers::BuildTemplate(*pf::SceneObject::Create("PanelAllTeamPlayers"));
+        engine.Step(0.016f);
+        ASSERT_NE(PanelAllTeamPlayers::Built("SetUp"), nullptr);
+        myLane = PanelAllTeamPlayers::inst()->MyTeamAlert();
         mateLane = MakeLane("MateLane");
-        // The team view's routing, as the team players view does it.
-        savedMyLog = dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog;
+        // The mates' calls, as the team players view routes them.
         savedLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
-        dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog = [this](const TeamPlayerLog& log) {
-            myLane->ShowLog(log);
-        };
         dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = [this](const TeamPlayerLog& log) {
             mateLogs.push_back(log);
             mateLane->ShowLog(log);
@@ -94,7 +100,6 @@ protected:
         facade->Notification(PlayMode::TEAM, false);
     }
     void TearDown() override {
-        dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog = savedMyLog;
         dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = savedLog;
         if (Ingame::inst()) Ingame::Destroy();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
@@ -147,7 +152,6 @@ protected:
     IngameClient* client = nullptr;
     Ingame_Socket* facade = nullptr;
     std::vector<TeamPlayerLog> mateLogs;
-    std::function<void(const TeamPlayerLog&)> savedMyLog;
     std::function<void(const TeamPlayerLog&)> savedLog;
 };
 

@@ -152,7 +152,7 @@ TEST_F(TeamHudPlayersPeer, InASoloMatchTeamNoticesChangeNothingAndTheSlotsOnlyLo
     log.alertType = TeamAlertType::Enemy;
     log.nickName = "Fox";
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(log);
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(log);
+    EXPECT_EQ(PanelAllTeamPlayers::Built("ShowMyLog"), nullptr);
     dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(4);
     int dropped = 0;
     for (const std::string& line : lines) dropped += line.find("no team players view in this match") != std::string::npos;

@@ -193,8 +193,8 @@ TEST_F(TeamHudPlayersView, TheTeamBoxFollowsTheContextsBox) {
 TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
     LoadTwoMates();
     auto& showLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
-    auto& showMyLog = dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog;
-    ASSERT_TRUE(showLog && showMyLog);
+    const auto showMyLog = [this](const TeamPlayerLog& log) { view->ShowMyLog(log); };
+    ASSERT_TRUE(showLog);
 
     showLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
     Frames(1);
@@ -266,7 +266,7 @@ TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEn
     LoadTwoMates();
     Ingame_Basic* hud = Ingame_Basic::inst();
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
+    view->ShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     Frames(1);
     hud->OnClickNavigator();
     EXPECT_FALSE(view->gameObject()->ActiveInHierarchy());
@@ -275,7 +275,7 @@ TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEn
     EXPECT_TRUE(view->MyTeamAlert()->queueAlert.empty());
 
     // Hidden, the own lane only queues; a mate's log finds no entry.
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Monster, "Me"));
+    view->ShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Monster, "Me"));
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Ash"));
     team->teamPlayers.Set("Fox", TeamHudPlayersViewMate("Fox", 10, 4));
     hud->OnClickTeamPlayers();
@@ -356,7 +356,7 @@ TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) 
     }
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
     dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Fox", "3"));
-    dw::IngameActionHooks::Get().panelAllTeamPlayersShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
+    view->ShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     // The HUD's calls find no view to act on.
     EXPECT_EQ(PanelAllTeamPlayers::Built("ClearLog"), nullptr);
     EXPECT_EQ(PanelAllTeamPlayers::Built("UpdateTeamInventory"), nullptr);

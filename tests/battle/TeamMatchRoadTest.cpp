@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/presentation/GameWinEffect.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/TeamContexts.h"
@@ -66,7 +66,8 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     hooks.panelAllTeamPlayersShowLog = [&](const Duskwarden::Model::TeamPlayerLog& log) {
         calls.push_back("team log " + log.nickName + " " + std::to_string(log.fieldType));
     };
-    dw::IngameActionHooks::Get().gameWinEffectExists = [] { return true; };
+    // The victory screen, which the team win finds before it asks for the result.
+    GameWinEffect::BuildTemplate(*pf::SceneObject::Create("GameWinEffect"));
     hooks.gameWinEffectGameWinTeam = [&](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
         calls.push_back("team victory " + std::to_string(notice.winTeamNumber) + " " +
                         std::to_string(static_cast<int>(delay)));

@@ -19,6 +19,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/presentation/GameWinEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
@@ -114,7 +115,8 @@ protected:
         actions.playerSetCurrentFieldType = [this](int f) { Record("field " + std::to_string(f)); };
         actions.playerUpdateFieldCharacter = [this](auto) { Record("update me"); };
         actions.hudExists = [] { return true; };
-        actions.gameWinEffectExists = [] { return true; };
+        // The victory screen a team win asks for its result.
+        GameWinEffect::BuildTemplate(*pf::SceneObject::Create("GameWinEffect"));
         actions.mainColliderCloseAllPopupPanel = [this] { Record("close popups"); };
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
             actionLog.push_back(text);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/panels/Ingame_Choices.h"
@@ -20,6 +19,7 @@
 #include "battle/session/skills/SearchHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
+#include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationControl.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -256,10 +256,14 @@ class ClueChoices : public TextAlerts {
 protected:
     void SetUp() override {
         TextAlerts::SetUp();
-        // The pass code entry's first step: the HUD closes for it.
-        dw::IngameActionHooks::Get().hudSetOpenForPassCode = [this](bool open) {
-            if (!open) ++passCodes;
-        };
+        // The pass code entry, which finds no scene for the pass code here.
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) {
+            if (text.find("[Ingame_Socket.ShowPassCodeEnter]") != std::string_view::npos) ++passCodes;
+        });
+    }
+    void TearDown() override {
+        ZuFirebase::SetLineView({});
+        TextAlerts::TearDown();
     }
     Ingame_Choices& Choices() const { return *Ingame_Choices::inst(); }
     void Open(const std::string& first, int firstClue) {

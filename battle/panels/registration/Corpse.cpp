@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/Ingame_Corpse.h"
 #include "battle/session/panels/PanelFailureSlots.h"
@@ -50,14 +49,5 @@ void RegisterCorpse() {
         WithCorpse([](Ingame_Corpse& corpse) { corpse.openPopup(); });
     };
 
-    // --- The facade: a take's or an abandon's reply ---
-    dw::IngameActionHooks::Get().corpseClearCorpseItem = [] {
-        WithCorpse([](Ingame_Corpse& corpse) { corpse.ClearCorpseItem(); });
-    };
-    // Before the refusal's own effects, which may close the popup: closed, it
-    // then leaves the corpse instead of forgetting it.
-    dw::IngameActionHooks::Get().corpseTakeRefused = [] {
-        WithCorpse([](Ingame_Corpse& corpse) { corpse.GiveBackRefusedTake(); });
-    };
     dw::ChainPanelFailureSlots<Ingame_Corpse>(dw::IngameRequestFailedHooks::Panel::Corpse);
 }

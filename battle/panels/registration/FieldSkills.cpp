@@ -1,27 +1,11 @@
-#include <memory>
-
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"
 #include "battle/panels/RobotSubPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/skills/CharacterSkillContext.h"
-#include "battle/session/state/Ingame.h"
-#include "battle/session/state/PlayerContext.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/lib/Box.h"
-
-namespace {
-
-template <class F>
-void WithPanel(F&& f) {
-    if (FieldSkillPanel* panel = FieldSkillPanel::inst()) f(*panel);
-}
-
-} // namespace
 
 void RegisterFieldSkillPanel() {
     RegisterIngamePanel<FieldSkillPanel>("FieldSkillPanel");
@@ -37,24 +21,6 @@ void RegisterFieldSkillPanel() {
     pf::TypeRegistry::Register<FieldSkillPanelMinimap>("FieldSkillPanelMinimap");
     pf::TypeRegistry::Register<FieldSkillPanelField>("FieldSkillPanelField");
     pf::RegisterTemplate(RobotSubPanel::kTemplate, &RobotSubPanel::BuildTemplate, pf::TemplateRoot::UI);
-
-    auto& actions = dw::IngameActionHooks::Get();
-    // A skill whose reply carries the choice: the context boxes the reply's
-    // part the sub-panel reads.
-    actions.fieldSkillPanelShowResult = [](int skillId,
-                                           std::shared_ptr<const Duskwarden::Model::UseFieldSkillResult> result) {
-        WithPanel([&](FieldSkillPanel& panel) {
-            Ingame* session = Ingame::inst();
-            CharacterSkillContext* context =
-                session && session->player ? session->player->FindSkillContext(skillId) : nullptr;
-            panel.SetSkillId(skillId);
-            panel.SetResultData(context && result ? context->GetSkillResultData(*result) : pf::Box());
-            panel.openPopup();
-        });
-    };
-    actions.fieldSkillPanelAddOptionParam = [](int skillCode, bool upgradeEquipment) {
-        WithPanel([&](FieldSkillPanel& panel) { panel.AddOptionParam(skillCode, upgradeEquipment); });
-    };
 
     dw::IngameRequestFailedHooks::Get().fieldSkillPanelActive = [](int skillId) {
         FieldSkillPanel* panel = FieldSkillPanel::inst();

@@ -1,4 +1,3 @@
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/FieldMapSkillIcon.h"
@@ -37,8 +36,4 @@ void RegisterIslandMap() {
     dw::IngameSocketHooks::Get().miniMapTime = [](int seconds) {
         if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->Time = seconds;
     };
-    dw::IngameActionHooks::Get().miniMapSetAiPosition =
-        [](const std::vector<Duskwarden::Model::EnemyInfomation>& enemies) {
-            if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetAiPosition(enemies);
-        };
 }

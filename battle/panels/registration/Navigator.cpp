@@ -24,9 +24,6 @@ void RegisterNavigator() {
 
     // An area change, a move reply and a revive redraw the list for the new area.
     auto& actions = dw::IngameActionHooks::Get();
-    actions.treeNavigatorUpdateCurrentMap = [] {
-        if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
-    };
     actions.navigatorUpdateCurrentMap = [] {
         Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
         if (navigator && navigator->listPanel) navigator->listPanel->UpdateCurrentMap();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/TeamAlert.h"
 #include "platform/engine/TypeRegistry.h"
@@ -14,8 +13,7 @@ void RegisterTeamAlerts() {
     pf::TypeRegistry::Register<PanelSelectTeamAlert>("PanelSelectTeamAlert");
     pf::TypeRegistry::Register<TeamAlertSelector>("TeamAlertSelector");
 
-    // --- The alert text of the own reply and of a mate's notice ---
-    dw::IngameActionHooks::Get().teamAlertTypeGetDesc = &TeamAlertTypeExtension::GetDesc;
+    // --- The alert text of a mate's notice ---
     dw::IngameSocketHooks::Get().teamAlertTypeGetDesc = [](int alertType, int option1, const std::string& option2) {
         return TeamAlertTypeExtension::GetDesc(static_cast<Duskwarden::Model::TeamAlertType>(alertType), option1,
                                                option2);

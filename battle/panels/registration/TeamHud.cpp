@@ -39,9 +39,6 @@ void RegisterTeamHud() {
         if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
     };
     auto& actions = dw::IngameActionHooks::Get();
-    actions.panelAllTeamPlayersShowMyLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowMyLog")) view->ShowMyLog(log);
-    };
     actions.teamViewUpdateTeamSameField = [](int fieldType) {
         if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamSameField"))
             view->GetView()->UpdateTeamSameField(fieldType);

@@ -1,4 +1,3 @@
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/ZuBattleUI.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_Casting.h"
@@ -7,21 +6,11 @@
 #include "platform/engine/TypeRegistry.h"
 
 // The battle UI service: its panel and template, which the battle scene
-// places, the casting bar's template, and the pass-code scene's closing and
-// reopening of the service.
+// places, and the casting bar's template.
 void RegisterUiService() {
     RegisterIngamePanel<ZuBattleUIService>("ZuBattleUIService");
     pf::RegisterTemplate("UI/ZuBattleUIService", &ZuBattleUIService::BuildTemplate, pf::TemplateRoot::UI);
 
     pf::TypeRegistry::Register<ZuUIB_Casting, ZuBattleUI>("ZuUIB_Casting");
     pf::RegisterTemplate("UIB_Casting", &ZuUIB_Casting::BuildTemplate, pf::TemplateRoot::UI);
-
-    dw::IngameActionHooks::Get().battleUIServiceSetOpenForPassCode = [](bool open) {
-        ZuBattleUIService* service = ZuBattleUIService::inst();
-        if (!service) return;
-        if (open)
-            service->open();
-        else
-            service->close();
-    };
 }

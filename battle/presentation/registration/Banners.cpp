@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/DoorAnimationManager.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -35,9 +34,6 @@ void RegisterBanners() {
 
     dw::IngameHudHooks::Get().eventEffectAddNewEventEffect = &QueuePlainBanner;
     dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = &QueuePlainBanner;
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.eventEffectExists = [] { return EventEffect::inst() != nullptr; };
-    actions.eventEffectAddNewEventEffect = &QueueBanner;
     ResultScreenHooks::Get().eventEffectIsPlayingEvent = [] {
         const EventEffect* banners = EventEffect::inst();
         return banners && banners->IsPlayingEvent();

@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ChattingManager.h"
@@ -57,14 +56,6 @@ void RegisterEndScreens() {
     };
     socket.gameWinEffectGameWinTeam = [](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
         if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin_Team(notice, delay);
-    };
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.gameWinEffectExists = [] { return GameWinEffect::inst() != nullptr; };
-    actions.gameWinEffectGameWin = [](const Duskwarden::Model::BattleResult& result, float delay) {
-        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(&result, delay);
-    };
-    actions.gameWinEffectGameWinNoResult = [](float delay) {
-        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin(nullptr, delay);
     };
     socket.setResult = [](const Duskwarden::Model::BattleResult& result) {
         if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResult(result);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
@@ -22,14 +21,6 @@ void RegisterResultPlayers() {
     pf::TypeRegistry::Register<OvikRatioScale>("OvikRatioScale");
     pf::RegisterTemplate("UI/Ingame_Result_Players", &Ingame_Result_Players::BuildTemplate, pf::TemplateRoot::UI);
 
-    // The battle-status reply (the spectator's by rank).
-    dw::IngameActionHooks::Get().resultPlayersUpdatePlayerStatus =
-        [](const std::vector<Duskwarden::Model::FieldCharacterStatus>& statuses, bool observer) {
-            Ingame_Result_Players* list = Ingame_Result_Players::inst();
-            if (!list) return;
-            if (observer) list->UpdatePlayerStatusObserver(statuses);
-            else list->UpdatePlayerStatus(statuses);
-        };
     // The "userLeft" notices.
     dw::IngameSocketHooks::Get().resultPlayersUserLeft = [](const std::string& nickname) {
         if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->UserLeft(nickname);

@@ -19,17 +19,6 @@ void RegisterCombatAndItems() {
     auto& hooks = dw::IngameActionHooks::Get();
 
     // --- What the fights change in the session ---
-    hooks.playerUpdateHealthStatus = [](HealthStatus status) {
-        if (PlayerContext* player = Player()) player->UpdateHealthStatus(status);
-    };
-    hooks.playerSkinType = [] {
-        PlayerContext* player = Player();
-        return player ? player->SkinType() : 0;
-    };
-    hooks.playerVoiceName = [] {
-        PlayerContext* player = Player();
-        return player ? player->voiceName() : std::string();
-    };
     hooks.gameContextEnemyFindUpdated = [](const EnemyInfomation& enemy) {
         if (GameContext* game = Game()) game->EnemyFindUpdated(enemy);
     };

@@ -17,7 +17,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 using dw::session::Player;
-using dw::session::Hub;
 
 void RegisterFieldActions() {
     // --- The player's context and the hub, for the reply helpers ---
@@ -37,12 +36,6 @@ void RegisterFieldActions() {
     actions.playerSetCurrentFieldType = [](int fieldType) {
         if (PlayerContext* player = Player()) player->SetCurrentFieldType(fieldType);
     };
-    actions.eventManagerFieldEffectForceDeactivated = [] {
-        if (IngameEventManager* hub = Hub()) hub->FieldEffectForceDeactivated();
-    };
-    actions.eventManagerAnimationSetTrigger = [](const std::string& trigger) {
-        if (IngameEventManager* hub = Hub()) hub->AnimationSetTrigger(trigger);
-    };
 
     // --- The main HUD: whether it is there, and the prison camp's check it sends ---
     actions.hudExists = [] { return Ingame_Basic::inst() != nullptr; };
@@ -52,10 +45,6 @@ void RegisterFieldActions() {
 
     // --- SearchManager: the search sequence ---
     pf::TypeRegistry::Register<SearchManager>("SearchManager");
-    actions.searchManagerInterrupt = [](int resultType) {
-        if (SearchManager* search = SearchManager::Instance())
-            search->Interrupt(static_cast<Duskwarden::Model::BattleSearchResultType>(resultType));
-    };
     dw::IngameSocketHooks::Get().searchReady = [] {
         if (SearchManager* search = SearchManager::Instance()) search->Ready();
     };
