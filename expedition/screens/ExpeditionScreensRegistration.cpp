@@ -174,14 +174,6 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_CraftPopUpUI, ZuUIComponent>("ZuUIP_CraftPopUpUI");
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.preparationShow = [](ZuUIComponent& ui, std::int32_t fieldType, const ExpeditionAreaData& district,
-                               float preparationTime) {
-        if (auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui))
-            preparation->Show(fieldType, district, preparationTime);
-    };
-    hooks.preparationHide = [](ZuUIComponent& ui) {
-        if (auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui)) preparation->Hide();
-    };
     hooks.preparationItemUsePopup = [](ZuUIComponent& ui) -> ZuUIComponent* {
         auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui);
         return preparation ? preparation->p_uiItemUsePopup() : nullptr;
@@ -205,36 +197,11 @@ void RegisterExpeditionScreens() {
     hooks.itemDicClose = [](ZuUIComponent& ui) {
         if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Close();
     };
-    hooks.itemDicExecuteGesture = [](ZuUIComponent& ui) {
-        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->ExecuteGesture();
-    };
-    hooks.itemDetailOpenList = [](ZuUIComponent& ui, const std::vector<const ItemData*>& list, const ItemData* item) {
-        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Open(list, item);
-    };
-    hooks.itemDetailOpen = [](ZuUIComponent& ui, const ItemData* item, bool push) {
-        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Open(item, push);
-    };
-    hooks.itemDetailClose = [](ZuUIComponent& ui) {
-        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Close();
-    };
-    hooks.teamInfoItemDetailSetData = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
-        if (auto* popup = ScreensAs<ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp>(ui)) popup->SetData(item);
-    };
-    hooks.craftPopupOpen = [](ZuUIComponent& ui, std::int32_t popupType, const ItemData* item,
-                              const std::shared_ptr<ZuPvECharacter>& target) {
-        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->Open(popupType, item, target);
-    };
     hooks.itemUseDirectApplyButton = [](ZuUIComponent& ui) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectApplyButton();
     };
     hooks.itemUseDirectDrop = [](ZuUIComponent& ui) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectDrop();
-    };
-    hooks.itemUseDirectMoveBag = [](ZuUIComponent& ui) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectMoveBag();
-    };
-    hooks.itemUseDirectOpenCraft = [](ZuUIComponent& ui) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectOpenCraft();
     };
     hooks.itemUseFoundOpen = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);

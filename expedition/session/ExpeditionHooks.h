@@ -37,7 +37,6 @@ struct FieldItem;
 }
 // --- (handlers) ---
 // --- scene screen root (sceneui) ---
-class ItemData;
 class ZuUIComponent;
 // --- (sceneui) ---
 
@@ -195,13 +194,8 @@ struct ExpeditionHooks {
     // the expedition screens (expedition/screens/, above the exploration):
     // the root finds their components by registered type name and hands each
     // slot the component it holds. An empty slot skips its step.
-    // ZuUIP_BattlePreparationUI: Show(fieldType, district, preparationTime),
-    // Hide(), and its parts p_uiItemUsePopup and p_teamItemCraft (none when
-    // missing).
-    std::function<void(ZuUIComponent& preparation, std::int32_t fieldType, const ExpeditionAreaData& district,
-                       float preparationTime)>
-        preparationShow;
-    std::function<void(ZuUIComponent& preparation)> preparationHide;
+    // ZuUIP_BattlePreparationUI's parts p_uiItemUsePopup and p_teamItemCraft
+    // (none when missing).
     std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationItemUsePopup;
     std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationTeamItemCraft;
     // ZuUIP_BattleUI._enemyInfoPopup (none when missing).
@@ -210,28 +204,12 @@ struct ExpeditionHooks {
     // battle panel, or the map's team strip); form a ZuUIP_TeamUI.ZuE_UI_TYPE
     // (Expedition 0, BattlePreparation 1, Battle 2).
     std::function<void(ZuUIComponent& panel, const Team& team, std::int32_t form)> teamPanelSetTeamInfo;
-    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close(),
-    // ExecuteGesture().
+    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close().
     std::function<void(ZuUIComponent& dictionary, std::function<void()> onClose)> itemDicOpen;
     std::function<void(ZuUIComponent& dictionary)> itemDicClose;
-    std::function<void(ZuUIComponent& dictionary)> itemDicExecuteGesture;
-    // ZuUIP_ItemDetailPopUpUI: Open(list, item), Open(item, push), Close().
-    std::function<void(ZuUIComponent& detail, const std::vector<const ItemData*>& list, const ItemData* item)>
-        itemDetailOpenList;
-    std::function<void(ZuUIComponent& detail, const ItemData* item, bool push)> itemDetailOpen;
-    std::function<void(ZuUIComponent& detail)> itemDetailClose;
-    // ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp.SetData(fieldItem).
-    std::function<void(ZuUIComponent& popup, const Duskwarden::Model::FieldItem& item)> teamInfoItemDetailSetData;
-    // ZuUIP_CraftPopUpUI.Open(popupType, itemData, target).
-    std::function<void(ZuUIComponent& craft, std::int32_t popupType, const ItemData* item,
-                       const std::shared_ptr<Duskwarden::PvE::ZuPvECharacter>& target)>
-        craftPopupOpen;
-    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), DirectMoveBag(),
-    // DirectOpenCraft(), FoundOpen(item).
+    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), FoundOpen(item).
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectMoveBag;
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectOpenCraft;
     std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
     // ZuPvECommandController.ResetState() on the run's input contexts.
     std::function<void(RunMachine& commandController)> commandResetState;
