@@ -60,24 +60,6 @@ struct ExpeditionHooks {
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIOnBack;
     // --- run manager's state machines (record) ---
     using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
-    // new ZuSearchController(), then Initialize(): a run's search machine.
-    std::function<std::shared_ptr<RunMachine>()> searchControllerCreate;
-    // new ZuPvEBattleController(), then Initialize(): the battle machine.
-    std::function<std::shared_ptr<RunMachine>()> battleControllerCreate;
-    // new ZuPvECommandController(), then Initialize() and ResetState(): the
-    // input-context machine.
-    std::function<std::shared_ptr<RunMachine>()> commandControllerCreate;
-    // --- unit stats (units) ---
-    // ZuPvEBattleController.SetBattleTeam(userTeam, enemyTeam, isEnemyAttack)
-    // on the run's battle machine: prepares a battle of the two teams, the
-    // enemy acting first when it attacked.
-    std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
-                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam, bool isEnemyAttack)>
-        battleSetBattleTeam;
-    // ZuPvECommandController.ChangeState(state): switches the input contexts
-    // to that ZuE_PVE_COMMAND_STATE.
-    std::function<void(RunMachine& commandController, std::int32_t state)> commandChangeState;
-    // --- (units) ---
     // --- the map after the run's start (protocol) ---
     // ZuUIP_SceneUI.RefreshExpeditionUI(): the map shows the run's areas.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshExpeditionUI;
@@ -176,17 +158,12 @@ struct ExpeditionHooks {
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
     // --- (handlers) ---
     // --- continue restore (continue) ---
-    // What the scene's continue asks of the screens and the battle; an empty
-    // slot skips its step. Its four screen slots are the scene handlers' own
+    // What the scene's continue asks of the screens; an empty slot skips its
+    // step. Its four screen slots are the scene handlers' own
     // (handlers block): expeditionUIHide, radarAddEnemy, radarAddAlly and
     // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
     // as: the search screen and its radar exist; otherwise no saved team is
     // restored.
-    // ZuPvEBattleController.SetContinueBattleTeam(userTeam, enemyTeam) on the
-    // run's battle machine: both sides of an interrupted battle, not started.
-    std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
-                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam)>
-        battleSetContinueBattleTeam;
     // --- (continue) ---
     // --- scene screen root (sceneui) ---
     // The expedition screens' operations that the scene's screen root
@@ -211,8 +188,6 @@ struct ExpeditionHooks {
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
     std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
-    // ZuPvECommandController.ResetState() on the run's input contexts.
-    std::function<void(RunMachine& commandController)> commandResetState;
     // --- (sceneui) ---
 };
 

@@ -48,7 +48,7 @@ using Duskwarden::PvE::ZuUIP_SceneUI;
 using dw::test::PvETableFiles;
 
 // A run machine that only reports its steps.
-class NoteMachine : public dw::ExpeditionHooks::RunMachine {
+class NoteMachine : public ZuPvEGameManager::RunMachine {
 public:
     explicit NoteMachine(std::function<void()> step) : step_(std::move(step)) {}
     void Execute() override { step_(); }
@@ -94,16 +94,6 @@ protected:
             Note(active ? "screens shown" : "screens hidden");
         };
         hooks.sceneUIOnBack = [this](ZuUIP_SceneUI&) { Note("back"); };
-        hooks.searchControllerCreate = [this] {
-            return std::make_shared<NoteMachine>([this] {
-                if (onSearch) onSearch();
-            });
-        };
-        hooks.battleControllerCreate = [this] {
-            return std::make_shared<NoteMachine>([this] {
-                if (onBattle) onBattle();
-            });
-        };
     }
 
     void TearDown() override {
@@ -168,8 +158,16 @@ protected:
     void StartRun() {
         Duskwarden::Model::ZuPvEGameData record;
         record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
-        ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
-        ZuPvEScene::p_sGameManager()->Initialize(&record);
+        ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+        ASSERT_NE(run, nullptr);
+        run->Initialize(&record);
+        // The search and the battle only note their steps.
+        run->p_searchController = std::make_shared<NoteMachine>([this] {
+            if (onSearch) onSearch();
+        });
+        run->p_battleController = std::make_shared<NoteMachine>([this] {
+            if (onBattle) onBattle();
+        });
     }
     // A request reached the REST root (it is never answered).
     bool RequestArrived() {

@@ -467,7 +467,7 @@ TEST_F(ItemUsePopupTest, TheHigherRankListShowsWhatTheItemMakesOrSaysThereIsNoth
 }
 
 TEST_F(ItemUsePopupTest, OpeningTakesTheItemContextAndClosingGivesTheOneBeforeBack) {
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     Duskwarden::PvE::ZuPvECommandController* commands = Commands();
     ASSERT_NE(commands, nullptr);
     commands->ChangeState(ZuE_PVE_COMMAND_STATE::Preparation);

@@ -10,6 +10,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
@@ -420,9 +421,9 @@ void ZuUIP_SceneUI::ShowBattlePreparation(std::int32_t fieldType, const Expediti
                                           float preparationTime) {
     if (auto* preparation = dynamic_cast<ZuUIP_BattlePreparationUI*>(_uiBattlePreparation.Get()))
         preparation->Show(fieldType, areaData, preparationTime);
-    const Hooks& hooks = Hooks::Get();
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
-    if (run && run->p_commandController && hooks.commandResetState) hooks.commandResetState(*run->p_commandController);
+    if (auto* commands = run ? dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()) : nullptr)
+        commands->ResetState();
 }
 
 void ZuUIP_SceneUI::OnEnterSearching(std::int32_t fieldType, const ExpeditionAreaData* areaData,

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
@@ -16,11 +15,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterSearchController() {
-    dw::ExpeditionHooks::Get().searchControllerCreate = [] {
-        auto machine = std::make_shared<Duskwarden::PvE::Search::ZuSearchController>();
-        machine->Initialize();
-        return machine;
-    };
     // --- search screen ---
     RegisterSearchScreens();
 }

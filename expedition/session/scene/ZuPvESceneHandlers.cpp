@@ -23,6 +23,7 @@
 #include "data/tables/EnemyGroupDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -49,9 +50,7 @@ constexpr const char* kHandlerEnemySpotted = "EnemySpotted";
 constexpr const char* kHandlerWaitForAction = "WaitForAction";
 constexpr const char* kHandlerSearchingEnd = "SearchingEnd";
 
-// ZuE_PVE_COMMAND_STATE Search, ZuE_AI_STATE WaitForMove, the team panel's
-// Battle form, GameStatus Search.
-constexpr std::int32_t kHandlerCommandSearch = 5;
+// ZuE_AI_STATE WaitForMove, the team panel's Battle form, GameStatus Search.
 constexpr std::int32_t kHandlerAIWaitForMove = 3;
 constexpr std::int32_t kHandlerTeamUIBattle = 2;
 constexpr std::int32_t kHandlerGameStatusSearch = 3;
@@ -104,9 +103,9 @@ void HandlerEnemiesWaitForMove(ZuPvEGameManager& run) {
         if (team) team->SetAISatate(kHandlerAIWaitForMove);
 }
 
-void HandlerCommandTo(ZuPvEGameManager& run, std::int32_t state) {
-    const Hooks& hooks = Hooks::Get();
-    if (run.p_commandController && hooks.commandChangeState) hooks.commandChangeState(*run.p_commandController, state);
+void HandlerCommandTo(ZuPvEGameManager& run, ZuE_PVE_COMMAND_STATE state) {
+    if (auto* commands = dynamic_cast<ZuPvECommandController*>(run.p_commandController.get()))
+        commands->ChangeState(state);
 }
 
 void HandlerSaveUserTeam(const ZuPvEGameManager& run) {
@@ -347,7 +346,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
             hooks.sceneUIOnEnterSearching(*p_SceneUI(), run->p_SelectedFieldType, district, run->myTeam);
         HandlerEnemiesWaitForMove(*run);
         run->ChangeState_Search(kHandlerReady2Action);
-        HandlerCommandTo(*run, kHandlerCommandSearch);
+        HandlerCommandTo(*run, ZuE_PVE_COMMAND_STATE::Search);
     } catch (const std::exception& error) {
         ZuLogger::LogError("[ExpeditionAreaData]\n" + (run->p_AreaData ? pf::ToJson(*run->p_AreaData) : "null"));
         ZuLogger::LogException(error);
@@ -593,7 +592,7 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
     }
     run->RemoveEnemyTeam(enemy);
     run->ChangeState_Search(kHandlerReady2Action);
-    HandlerCommandTo(*run, kHandlerCommandSearch);
+    HandlerCommandTo(*run, ZuE_PVE_COMMAND_STATE::Search);
     if (run->p_NoiseLv() >= 3) run->StartTimer();
 
     if (ui) {
