@@ -17,7 +17,6 @@
 
 namespace pf {
 class SceneObject;
-class Transform;
 } // namespace pf
 // --- continue restore (continue) ---
 struct ExpeditionAreaData;
@@ -49,15 +48,8 @@ struct ExpeditionHooks {
     // The screens' part of the expedition scene: the object "PvESceneUI" with
     // its ZuUIP_SceneUI, made below the scene's root when the scene loads.
     std::function<void(pf::SceneObject& sceneRoot)> sceneUIBuild;
-    // ZuUIComponent.FindComponent<ZuUIP_SceneUI>(root, "PvESceneUI", inactive
-    // included): the scene's screen manager below the scene root, or none.
-    std::function<Duskwarden::PvE::ZuUIP_SceneUI*(pf::Transform& sceneRoot)> sceneUIFind;
-    // ZuUIP_SceneUI.Initialize(): the screens set themselves up.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIInitialize;
     // ZuUIP_SceneUI.SetActive(active): shows or hides the screen manager.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, bool active)> sceneUISetActive;
-    // ZuUIP_SceneUI.OnBack(): the back key's action of the screen on top.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIOnBack;
     // --- run manager's state machines (record) ---
     using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
     // --- the map after the run's start (protocol) ---

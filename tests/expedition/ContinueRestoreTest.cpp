@@ -40,6 +40,7 @@
 #include "tests/expedition/PvETableFiles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
 
@@ -83,7 +84,7 @@ protected:
         pf::PlayerPrefs::Reset();
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", dwtest::BuildExpeditionSceneWithScreenRoot);
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
@@ -105,7 +106,6 @@ protected:
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) { return reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()); };
         hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) { Note(active ? "shown" : "hidden"); };
         hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
@@ -228,7 +228,6 @@ protected:
     void Note(std::string what) { journal.push_back(std::move(what)); }
 
     dwtest::TempDir dir;
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     Strings journal;
     Strings lines;
 };

@@ -31,6 +31,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TcpListener.h"
@@ -38,6 +40,7 @@
 #include "platform/lib/WallClock.h"
 #include "tests/expedition/PvETableFiles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 
 namespace dwtest {
 
@@ -57,6 +60,15 @@ private:
     std::function<void()> step_;
 };
 
+// A popup of the screen root that takes the back key whenever it is offered.
+struct SceneBackNote : ZuUIComponent {
+    std::function<void()> taken;
+    bool OnBack() override {
+        if (taken) taken();
+        return true;
+    }
+};
+
 class ExpeditionSceneFixture : public ::testing::Test {
 protected:
     static constexpr int kPvE = 8;
@@ -71,7 +83,18 @@ protected:
             lines.emplace_back(text);
             if (level != dw::LogLevel::Log) warnings.emplace_back(text);
         });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        // With screens the scene finds a bare screen root, and below it a
+        // popup that notes the back key it takes.
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
+            if (!withScreens) {
+                BuildExpeditionScene(scene);
+                return;
+            }
+            BuildExpeditionSceneWithScreenRoot(scene);
+            if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME))
+                pf::CreateChild(*root, "BackNote", pf::TemplateRoot::UI)->AddComponent<SceneBackNote>()->taken =
+                    [this] { Note("back"); };
+        });
 
         // The run reads its constants from the sample bundle's table.
         dw::CoreHooks::Get().loadTextAsset = [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
@@ -85,15 +108,9 @@ protected:
         ApiConstants::SetServerUrl("http://127.0.0.1:" + std::to_string(silentServer.port()) + "/");
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) {
-            Note("screens found");
-            return withScreens ? reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()) : nullptr;
-        };
-        hooks.sceneUIInitialize = [this](ZuUIP_SceneUI&) { Note("screens initialised"); };
         hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) {
             Note(active ? "screens shown" : "screens hidden");
         };
-        hooks.sceneUIOnBack = [this](ZuUIP_SceneUI&) { Note("back"); };
     }
 
     void TearDown() override {
@@ -188,7 +205,6 @@ protected:
     pf::ManualWallClock clock{pf::DateTime(2026, 12, 28, 9, 0, 0, pf::DateTimeKind::Utc)};
     std::shared_ptr<pf::ManualClock> real;
     pf::Engine engine;
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     bool withScreens = true;
     bool signedIn = false;
     std::function<void()> onSearch = [this] { Note("search"); };

@@ -64,12 +64,7 @@ void RegisterSceneUI() {
     hooks.sceneUIBuild = [](pf::SceneObject& sceneRoot) {
         pf::CreateChild(sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
     };
-    hooks.sceneUIFind = [](pf::Transform& sceneRoot) {
-        return ZuUIComponent::FindComponent<ZuUIP_SceneUI>(&sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, true);
-    };
-    hooks.sceneUIInitialize = [](ZuUIP_SceneUI& ui) { ui.Initialize(); };
     hooks.sceneUISetActive = [](ZuUIP_SceneUI& ui, bool active) { ui.SetActive(active); };
-    hooks.sceneUIOnBack = [](ZuUIP_SceneUI& ui) { ui.OnBack(); };
     hooks.sceneUIRefreshExpeditionUI = [](ZuUIP_SceneUI& ui) { ui.RefreshExpeditionUI(); };
     hooks.sceneUIShowExpedition = [](ZuUIP_SceneUI& ui) { ui.ShowExpeditionUI(); };
     hooks.sceneUIRefreshNotchAnchor = [](ZuUIP_SceneUI& ui) { ui.RefreshNotchAnchor(); };
