@@ -210,16 +210,6 @@ void RegisterExpeditionScreens() {
     // --- map team strip (mapui) ---
     pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
     // --- (mapui) ---
-    // --- found-item popups (finds) ---
-    // The search's own item popup: a battle start clears its close action
-    // first, so closing it then gives up nothing and leaves the state alone.
-    hooks.itemUsePopupClearCloseCall = [](Duskwarden::PvE::ZuUIP_SceneUI& ui) {
-        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->closeCall = nullptr;
-    };
-    hooks.itemUsePopupClose = [](Duskwarden::PvE::ZuUIP_SceneUI& ui) {
-        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->Close();
-    };
-    // --- (finds) ---
     // --- item use popup (itemuse) ---
     pf::RegisterTemplate(ZuUIP_ItemUsePopUpUI::TEMPLATE_NAME, &ZuUIP_ItemUsePopUpUI::BuildTemplate, pf::TemplateRoot::UI);
     // The search bag's item opens the search screen's own item popup.
@@ -270,32 +260,17 @@ void RegisterExpeditionScreens() {
         auto* battle = root ? root->gameObject()->GetComponentInChildren<ZuUIP_BattleUI>(true) : nullptr;
         if (battle) ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
     };
-    // The scene shows the screen when a battle starts and hides it once the
-    // battle has ended.
+    // The scene shows the screen when a battle starts.
     hooks.battleUIShow = [](ZuUIP_SceneUI& ui) {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(true);
     };
-    hooks.battleUIHide = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
-    };
-    // The battle's team panel gets the player's team; the map, its spot
-    // choice and the search's bag go or refresh as a battle begins and ends.
+    // The battle's team panel gets the player's team; the map goes as a
+    // battle's preparation begins.
     hooks.teamUISetTeamInfo = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
         if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui.p_uiBattleTeamInfo()))
             panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
-    hooks.selectSpotHide = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition()) ZuUIComponent::SetActive(map->p_uiSelectSpot(), false);
-    };
     hooks.expeditionUIHide = [](ZuUIP_SceneUI& ui) { ZuUIComponent::SetActive(ui.p_uiExpedition(), false); };
-    hooks.bagUpdate = [](ZuUIP_SceneUI& ui) {
-        ZuUIP_SearchUI* search = ui.p_uiSearch();
-        if (ZuUIP_Search_BagUI* bag = search ? search->p_uiBag() : nullptr) bag->Update_Bag();
-    };
-    hooks.bagHide = [](ZuUIP_SceneUI& ui) {
-        ZuUIP_SearchUI* search = ui.p_uiSearch();
-        ZuUIComponent::SetActive(search ? search->p_uiBag() : nullptr, false);
-    };
     // --- (bscreen) ---
     // --- battle result popup (result) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");

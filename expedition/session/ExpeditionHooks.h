@@ -80,71 +80,33 @@ struct ExpeditionHooks {
     // for, or none when the swap was cancelled; the poster of
     // SEARCH_CHANGE_ITEM_POPUP_OPEN boxes one of these in slot 1.
     using ItemChangeAction = std::function<void(const Duskwarden::Model::FieldItem*)>;
-    // ZuUIP_TutorialGuideUI.ShowTutorial(key).
-    std::function<void(SceneUI&, std::string_view key)> tutorialGuideShowTutorial;
     // ZuUIP_SceneUI.ShowExplorableSpot(fieldType, first, second or none).
     std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& first,
                        const ExpeditionAreaData* second)>
         sceneUIShowExplorableSpot;
-    // ZuUIP_SceneUI.FieldOpen(fieldType): the map plays a field's opening.
-    std::function<void(SceneUI&, std::int32_t fieldType)> sceneUIFieldOpen;
-    // ZuUIP_SceneUI.ShowBattlePreparation(fieldType, district, preparationTime).
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district, float preparationTime)>
-        sceneUIShowBattlePreparation;
     // ZuUIP_SceneUI.OnEnterSearching(fieldType, district, userTeam).
     std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district, const Team& userTeam)>
         sceneUIOnEnterSearching;
-    // p_uiExpedition.p_uiUnLockSpot: Show(fieldType, district),
-    // SelectField_ShowPopup(fieldType), Close().
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district)> unlockSpotShow;
-    std::function<void(SceneUI&, std::int32_t fieldType)> unlockSpotSelectFieldShowPopup;
-    std::function<void(SceneUI&)> unlockSpotClose;
-    // p_uiExpedition.p_uiUnLockSpotAni.Show(fieldType): the unlock animation.
-    std::function<void(SceneUI&, std::int32_t fieldType)> unlockSpotOpenAniShow;
-    // ZuUIP_Expedition_AreaDetailPopUpUI.Show(fieldType, district or none).
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData* district)> areaDetailPopupShow;
-    // Hides p_uiExpedition.p_uiSelectSpot, and p_uiExpedition itself.
-    std::function<void(SceneUI&)> selectSpotHide;
+    // Hides p_uiExpedition.
     std::function<void(SceneUI&)> expeditionUIHide;
     // p_uiSearch.p_uiRadar: AddEnemy(team, position), AddAlly(team, position),
-    // RemoveEnemy(team), RemoveAlly(team), RemoveAllEnemy(), Show(), Hide().
+    // RemoveEnemy(team), RemoveAlly(team).
     std::function<void(SceneUI&, const Team& team, float position)> radarAddEnemy;
     std::function<void(SceneUI&, const Team& team, float position)> radarAddAlly;
     std::function<void(SceneUI&, const Team& team)> radarRemoveEnemy;
     std::function<void(SceneUI&, const Team& team)> radarRemoveAlly;
-    std::function<void(SceneUI&)> radarRemoveAllEnemy;
-    std::function<void(SceneUI&)> radarShow;
-    std::function<void(SceneUI&)> radarHide;
-    // p_uiSearch.p_uiField: PlaySearchEff(), StopSearchEff(), and hiding its
-    // stance popup.
-    std::function<void(SceneUI&)> fieldPlaySearchEff;
+    // p_uiSearch.p_uiField.StopSearchEff().
     std::function<void(SceneUI&)> fieldStopSearchEff;
-    std::function<void(SceneUI&)> fieldStancePopupHide;
-    // p_uiSearch.p_uiChangeItemPopup: isActive, Open(item, onSelect or none),
-    // and hiding it.
-    std::function<bool(SceneUI&)> itemChangePopupIsActive;
+    // p_uiSearch.p_uiChangeItemPopup.Open(item, onSelect or none).
     std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item, ItemChangeAction onSelect)>
         itemChangePopupOpen;
-    std::function<void(SceneUI&)> itemChangePopupHide;
-    // p_uiSearch.p_uiItemUsePopup: SearchUseOpen(item); closeCall = none;
-    // Close().
+    // p_uiSearch.p_uiItemUsePopup.SearchUseOpen(item).
     std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item)> itemUsePopupSearchUseOpen;
-    std::function<void(SceneUI&)> itemUsePopupClearCloseCall;
-    std::function<void(SceneUI&)> itemUsePopupClose;
-    // p_uiSearch.p_uiBag: Update_Bag(), and hiding it.
-    std::function<void(SceneUI&)> bagUpdate;
-    std::function<void(SceneUI&)> bagHide;
-    // p_uiSearch.p_uiAllyPopup.ShowPopup(team): the ally offer.
-    std::function<void(SceneUI&, const Team& allyTeam)> allyPopupShow;
     // p_uiSearch.p_uiBattleStartUI.Show(finish, isBoss): calls finish at its
     // animation's end. While this slot is empty the battle starts at once.
     std::function<void(SceneUI&, std::function<void()> finish, bool isBoss)> battleStartShow;
-    // p_uiSearch shown again; p_uiSearch.SetActive_BtnDic(active).
-    std::function<void(SceneUI&)> searchUIShow;
-    std::function<void(SceneUI&, bool active)> searchSetActiveBtnDic;
-    // p_uiBattle shown and hidden.
+    // p_uiBattle shown.
     std::function<void(SceneUI&)> battleUIShow;
-    std::function<void(SceneUI&)> battleUIHide;
     // p_uiBattleTeamInfo.SetTeamInfo(team, form), the form a
     // ZuUIP_TeamUI.ZuE_UI_TYPE (Battle 2).
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
