@@ -101,15 +101,6 @@ T* ScreensAs(ZuUIComponent& ui) {
 
 } // namespace
 
-// --- found-item popups (finds) ---
-namespace {
-Duskwarden::PvE::ZuUIP_ItemUsePopUpUI* FindsSearchItemUse(Duskwarden::PvE::ZuUIP_SceneUI& ui) {
-    Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
-    return search ? dynamic_cast<Duskwarden::PvE::ZuUIP_ItemUsePopUpUI*>(search->p_uiItemUsePopup()) : nullptr;
-}
-} // namespace
-// --- (finds) ---
-
 // --- the drag cursor and the screens' camera (e2e) ---
 namespace {
 constexpr const char* kScreensCursorName = "UIP_Cursor";
@@ -212,10 +203,6 @@ void RegisterExpeditionScreens() {
     // --- (mapui) ---
     // --- item use popup (itemuse) ---
     pf::RegisterTemplate(ZuUIP_ItemUsePopUpUI::TEMPLATE_NAME, &ZuUIP_ItemUsePopUpUI::BuildTemplate, pf::TemplateRoot::UI);
-    // The search bag's item opens the search screen's own item popup.
-    hooks.itemUsePopupSearchUseOpen = [](Duskwarden::PvE::ZuUIP_SceneUI& ui, const Duskwarden::Model::FieldItem& item) {
-        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->SearchUseOpen(item);
-    };
     // --- (itemuse) ---
     // --- card action playback (cards) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");

@@ -100,8 +100,6 @@ struct ExpeditionHooks {
     // p_uiSearch.p_uiChangeItemPopup.Open(item, onSelect or none).
     std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item, ItemChangeAction onSelect)>
         itemChangePopupOpen;
-    // p_uiSearch.p_uiItemUsePopup.SearchUseOpen(item).
-    std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item)> itemUsePopupSearchUseOpen;
     // p_uiSearch.p_uiBattleStartUI.Show(finish, isBoss): calls finish at its
     // animation's end. While this slot is empty the battle starts at once.
     std::function<void(SceneUI&, std::function<void()> finish, bool isBoss)> battleStartShow;

@@ -502,8 +502,8 @@ void ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN(const ZuEventMessage& mess
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN(const ZuEventMessage& message) {
     const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
-    const Hooks& hooks = Hooks::Get();
-    if (item && p_SceneUI() && hooks.itemUsePopupSearchUseOpen) hooks.itemUsePopupSearchUseOpen(*p_SceneUI(), *item);
+    if (ZuUIP_ItemUsePopUpUI* itemUse = p_SceneUI() ? HandlerSearchItemUse(*p_SceneUI()) : nullptr; itemUse && item)
+        itemUse->SearchUseOpen(*item);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage& message) {
