@@ -14,6 +14,7 @@
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
+#include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -58,8 +59,7 @@ struct SearchBenchWorld {
         engine.Step(kSearchBenchFrame);
         ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
         if (!run) return false;
-        const auto& hooks = dw::ExpeditionHooks::Get();
-        if (hooks.searchControllerCreate) run->p_searchController = hooks.searchControllerCreate();
+        run->p_searchController = Duskwarden::PvE::Search::ZuSearchController::Create();
         ExpeditionUnitData row;
         row.unitClass = 1;
         row.unitGrade = 201;

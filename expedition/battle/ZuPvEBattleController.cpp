@@ -9,6 +9,7 @@
 #include "core/text/LocalizationDB.h"
 #include "expedition/battle/ZuPvEBattleParams.h"
 #include "expedition/battle/states/ZuPvEBattleStates.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -53,8 +54,14 @@ ZuPvEBattleController::~ZuPvEBattleController() {
     if (registered_) ZuPvEScene::RemoveReceiver(this);
 }
 
+std::shared_ptr<ZuPvEBattleController> ZuPvEBattleController::Create() {
+    auto controller = std::make_shared<ZuPvEBattleController>();
+    controller->Initialize();
+    return controller;
+}
+
 void ZuPvEBattleController::Initialize() {
-    dw::ExpeditionHooks::RunMachine::Initialize();
+    ZuStateMachine::Initialize();
     states_ = {std::make_shared<ZuPvEBattleStateStart>(),          std::make_shared<ZuPvEBattleStateTurnChange>(),
                std::make_shared<ZuPvEBattleStateTurnStartCheck>(), std::make_shared<ZuPvEBattleStateTurnInit>(),
                std::make_shared<ZuPvEBattleStateUseCardOrItem>(),  std::make_shared<ZuPvEBattleStateActionCard>(),
@@ -142,7 +149,7 @@ void ZuPvEBattleController::ChangeState(ZuE_PVE_BATTLE_STATE state, Params param
     }
     battleData_->SetStateData(state, param);
     const std::string key = ControllerStateName(state);
-    dw::ExpeditionHooks::RunMachine::ChangeState(key, false);
+    ZuStateMachine::ChangeState(key, false);
     ZuLogger::Debug("[BATTLE LOG] Change battle state. type : " + key);
 
     if (auto current = std::dynamic_pointer_cast<ZuPveBattleState>(CurrentState))
@@ -185,11 +192,9 @@ bool ZuPvEBattleController::BattleFinish() {
     // is dropped without running the end again, which would open the result twice.
     if (IsState(ControllerStateName(ZuE_PVE_BATTLE_STATE::End))) return true;
 
-    if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager()) {
-        const auto& hooks = dw::ExpeditionHooks::Get();
-        if (run->p_commandController && hooks.commandChangeState)
-            hooks.commandChangeState(*run->p_commandController, kCommandStateSearch);
-    }
+    if (ZuPvEGameManager* run = ZuPvEScene::p_sGameManager())
+        if (auto* commands = dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()))
+            commands->ChangeState(ZuE_PVE_COMMAND_STATE::Search);
     ChangeState(ZuE_PVE_BATTLE_STATE::End,
                 {pf::Box(userWin), pf::Box(user ? user->GetCharacters() : ControllerUnitList{}),
                  pf::Box(enemy ? enemy->GetCharacters() : ControllerUnitList{})});

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "core/app/ZuEventManager.h"
+#include "core/app/ZuStateMachine.h"
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/ZuPvEBattleEngines.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Box.h"
@@ -48,7 +48,7 @@ namespace Duskwarden::PvE {
 class ZuPveBattleState;
 class ZuPvESimpleCardInfo;
 
-class ZuPvEBattleController : public dw::ExpeditionHooks::RunMachine,
+class ZuPvEBattleController : public Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>,
                               public Duskwarden::Event::IEventReceiver,
                               public std::enable_shared_from_this<ZuPvEBattleController> {
 public:
@@ -63,9 +63,6 @@ public:
     using Params = std::vector<pf::Box>;
 
     static constexpr std::int32_t kObjId = static_cast<std::int32_t>(ZuE_OBJECT_ID::BATTLE_CONTROLLER);
-    // The input-context states a battle switches between
-    // (ZuE_PVE_COMMAND_STATE Search).
-    static constexpr std::int32_t kCommandStateSearch = 5;
     // The skill group of playing dead.
     static constexpr ExpeditionSkillGroupId kSkillGroupPlayDead = ZuPvETeam::kSkillGroupPlayDead;
     // The toast of a skill card aimed past a provoking enemy.
@@ -81,6 +78,8 @@ public:
     // The ten states in their order, the card maker and the skill engine, and
     // the controller on the scene's bus.
     void Initialize() override;
+    // A run's battle machine, initialised.
+    static std::shared_ptr<ZuPvEBattleController> Create();
 
     std::int32_t objId() const override { return kObjId; }
     void OnEvent(ZuEventMessage eventMessage) override;

@@ -1,7 +1,6 @@
 #pragma once
-// The battle controller's part of start-up: the session's slots that make
-// the run's battle machine and start or restore its battles, and the least
-// form of the computer teams' machine.
+// The battle controller's part of start-up: the least form of the computer
+// teams' machine.
 namespace Duskwarden::PvE {
 void RegisterBattleController();
 }

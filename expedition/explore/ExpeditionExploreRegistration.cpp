@@ -12,9 +12,6 @@
 // --- found-item popups, bag panel, ally and stance popups (finds) ---
 #include "expedition/explore/search/FindsRegistration.h"
 // --- (finds) ---
-// --- input contexts (input) ---
-#include "expedition/explore/input/InputRegistration.h"
-// --- (input) ---
 // --- bag popup and developer unit panel (bag) ---
 #include "expedition/explore/bag/BagRegistration.h"
 // --- (bag) ---
@@ -36,9 +33,6 @@ void RegisterExpeditionExplore() {
     // --- found-item popups, bag panel, ally and stance popups (finds) ---
     RegisterSearchFinds();
     // --- (finds) ---
-    // --- input contexts (input) ---
-    RegisterInputContexts();
-    // --- (input) ---
     // --- bag popup and developer unit panel (bag) ---
     RegisterExpeditionBag();
     // --- (bag) ---

@@ -101,15 +101,6 @@ T* ScreensAs(ZuUIComponent& ui) {
 
 } // namespace
 
-// --- found-item popups (finds) ---
-namespace {
-Duskwarden::PvE::ZuUIP_ItemUsePopUpUI* FindsSearchItemUse(Duskwarden::PvE::ZuUIP_SceneUI& ui) {
-    Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
-    return search ? dynamic_cast<Duskwarden::PvE::ZuUIP_ItemUsePopUpUI*>(search->p_uiItemUsePopup()) : nullptr;
-}
-} // namespace
-// --- (finds) ---
-
 // --- the drag cursor and the screens' camera (e2e) ---
 namespace {
 constexpr const char* kScreensCursorName = "UIP_Cursor";
@@ -174,14 +165,6 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_CraftPopUpUI, ZuUIComponent>("ZuUIP_CraftPopUpUI");
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.preparationShow = [](ZuUIComponent& ui, std::int32_t fieldType, const ExpeditionAreaData& district,
-                               float preparationTime) {
-        if (auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui))
-            preparation->Show(fieldType, district, preparationTime);
-    };
-    hooks.preparationHide = [](ZuUIComponent& ui) {
-        if (auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui)) preparation->Hide();
-    };
     hooks.preparationItemUsePopup = [](ZuUIComponent& ui) -> ZuUIComponent* {
         auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui);
         return preparation ? preparation->p_uiItemUsePopup() : nullptr;
@@ -205,36 +188,11 @@ void RegisterExpeditionScreens() {
     hooks.itemDicClose = [](ZuUIComponent& ui) {
         if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Close();
     };
-    hooks.itemDicExecuteGesture = [](ZuUIComponent& ui) {
-        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->ExecuteGesture();
-    };
-    hooks.itemDetailOpenList = [](ZuUIComponent& ui, const std::vector<const ItemData*>& list, const ItemData* item) {
-        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Open(list, item);
-    };
-    hooks.itemDetailOpen = [](ZuUIComponent& ui, const ItemData* item, bool push) {
-        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Open(item, push);
-    };
-    hooks.itemDetailClose = [](ZuUIComponent& ui) {
-        if (auto* detail = ScreensAs<ZuUIP_ItemDetailPopUpUI>(ui)) detail->Close();
-    };
-    hooks.teamInfoItemDetailSetData = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
-        if (auto* popup = ScreensAs<ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp>(ui)) popup->SetData(item);
-    };
-    hooks.craftPopupOpen = [](ZuUIComponent& ui, std::int32_t popupType, const ItemData* item,
-                              const std::shared_ptr<ZuPvECharacter>& target) {
-        if (auto* craft = ScreensAs<ZuUIP_CraftPopUpUI>(ui)) craft->Open(popupType, item, target);
-    };
     hooks.itemUseDirectApplyButton = [](ZuUIComponent& ui) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectApplyButton();
     };
     hooks.itemUseDirectDrop = [](ZuUIComponent& ui) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectDrop();
-    };
-    hooks.itemUseDirectMoveBag = [](ZuUIComponent& ui) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectMoveBag();
-    };
-    hooks.itemUseDirectOpenCraft = [](ZuUIComponent& ui) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectOpenCraft();
     };
     hooks.itemUseFoundOpen = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);
@@ -243,22 +201,8 @@ void RegisterExpeditionScreens() {
     // --- map team strip (mapui) ---
     pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
     // --- (mapui) ---
-    // --- found-item popups (finds) ---
-    // The search's own item popup: a battle start clears its close action
-    // first, so closing it then gives up nothing and leaves the state alone.
-    hooks.itemUsePopupClearCloseCall = [](Duskwarden::PvE::ZuUIP_SceneUI& ui) {
-        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->closeCall = nullptr;
-    };
-    hooks.itemUsePopupClose = [](Duskwarden::PvE::ZuUIP_SceneUI& ui) {
-        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->Close();
-    };
-    // --- (finds) ---
     // --- item use popup (itemuse) ---
     pf::RegisterTemplate(ZuUIP_ItemUsePopUpUI::TEMPLATE_NAME, &ZuUIP_ItemUsePopUpUI::BuildTemplate, pf::TemplateRoot::UI);
-    // The search bag's item opens the search screen's own item popup.
-    hooks.itemUsePopupSearchUseOpen = [](Duskwarden::PvE::ZuUIP_SceneUI& ui, const Duskwarden::Model::FieldItem& item) {
-        if (auto* itemUse = FindsSearchItemUse(ui)) itemUse->SearchUseOpen(item);
-    };
     // --- (itemuse) ---
     // --- card action playback (cards) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");
@@ -303,32 +247,17 @@ void RegisterExpeditionScreens() {
         auto* battle = root ? root->gameObject()->GetComponentInChildren<ZuUIP_BattleUI>(true) : nullptr;
         if (battle) ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
     };
-    // The scene shows the screen when a battle starts and hides it once the
-    // battle has ended.
+    // The scene shows the screen when a battle starts.
     hooks.battleUIShow = [](ZuUIP_SceneUI& ui) {
         if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(true);
     };
-    hooks.battleUIHide = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(false);
-    };
-    // The battle's team panel gets the player's team; the map, its spot
-    // choice and the search's bag go or refresh as a battle begins and ends.
+    // The battle's team panel gets the player's team; the map goes as a
+    // battle's preparation begins.
     hooks.teamUISetTeamInfo = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
         if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui.p_uiBattleTeamInfo()))
             panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
-    hooks.selectSpotHide = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition()) ZuUIComponent::SetActive(map->p_uiSelectSpot(), false);
-    };
     hooks.expeditionUIHide = [](ZuUIP_SceneUI& ui) { ZuUIComponent::SetActive(ui.p_uiExpedition(), false); };
-    hooks.bagUpdate = [](ZuUIP_SceneUI& ui) {
-        ZuUIP_SearchUI* search = ui.p_uiSearch();
-        if (ZuUIP_Search_BagUI* bag = search ? search->p_uiBag() : nullptr) bag->Update_Bag();
-    };
-    hooks.bagHide = [](ZuUIP_SceneUI& ui) {
-        ZuUIP_SearchUI* search = ui.p_uiSearch();
-        ZuUIComponent::SetActive(search ? search->p_uiBag() : nullptr, false);
-    };
     // --- (bscreen) ---
     // --- battle result popup (result) ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");

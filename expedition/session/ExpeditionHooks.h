@@ -17,7 +17,6 @@
 
 namespace pf {
 class SceneObject;
-class Transform;
 } // namespace pf
 // --- continue restore (continue) ---
 struct ExpeditionAreaData;
@@ -37,7 +36,6 @@ struct FieldItem;
 }
 // --- (handlers) ---
 // --- scene screen root (sceneui) ---
-class ItemData;
 class ZuUIComponent;
 // --- (sceneui) ---
 
@@ -50,35 +48,10 @@ struct ExpeditionHooks {
     // The screens' part of the expedition scene: the object "PvESceneUI" with
     // its ZuUIP_SceneUI, made below the scene's root when the scene loads.
     std::function<void(pf::SceneObject& sceneRoot)> sceneUIBuild;
-    // ZuUIComponent.FindComponent<ZuUIP_SceneUI>(root, "PvESceneUI", inactive
-    // included): the scene's screen manager below the scene root, or none.
-    std::function<Duskwarden::PvE::ZuUIP_SceneUI*(pf::Transform& sceneRoot)> sceneUIFind;
-    // ZuUIP_SceneUI.Initialize(): the screens set themselves up.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIInitialize;
     // ZuUIP_SceneUI.SetActive(active): shows or hides the screen manager.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, bool active)> sceneUISetActive;
-    // ZuUIP_SceneUI.OnBack(): the back key's action of the screen on top.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIOnBack;
     // --- run manager's state machines (record) ---
     using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
-    // new ZuSearchController(), then Initialize(): a run's search machine.
-    std::function<std::shared_ptr<RunMachine>()> searchControllerCreate;
-    // new ZuPvEBattleController(), then Initialize(): the battle machine.
-    std::function<std::shared_ptr<RunMachine>()> battleControllerCreate;
-    // new ZuPvECommandController(), then Initialize() and ResetState(): the
-    // input-context machine.
-    std::function<std::shared_ptr<RunMachine>()> commandControllerCreate;
-    // --- unit stats (units) ---
-    // ZuPvEBattleController.SetBattleTeam(userTeam, enemyTeam, isEnemyAttack)
-    // on the run's battle machine: prepares a battle of the two teams, the
-    // enemy acting first when it attacked.
-    std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
-                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam, bool isEnemyAttack)>
-        battleSetBattleTeam;
-    // ZuPvECommandController.ChangeState(state): switches the input contexts
-    // to that ZuE_PVE_COMMAND_STATE.
-    std::function<void(RunMachine& commandController, std::int32_t state)> commandChangeState;
-    // --- (units) ---
     // --- the map after the run's start (protocol) ---
     // ZuUIP_SceneUI.RefreshExpeditionUI(): the map shows the run's areas.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshExpeditionUI;
@@ -107,87 +80,42 @@ struct ExpeditionHooks {
     // for, or none when the swap was cancelled; the poster of
     // SEARCH_CHANGE_ITEM_POPUP_OPEN boxes one of these in slot 1.
     using ItemChangeAction = std::function<void(const Duskwarden::Model::FieldItem*)>;
-    // ZuUIP_TutorialGuideUI.ShowTutorial(key).
-    std::function<void(SceneUI&, std::string_view key)> tutorialGuideShowTutorial;
     // ZuUIP_SceneUI.ShowExplorableSpot(fieldType, first, second or none).
     std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& first,
                        const ExpeditionAreaData* second)>
         sceneUIShowExplorableSpot;
-    // ZuUIP_SceneUI.FieldOpen(fieldType): the map plays a field's opening.
-    std::function<void(SceneUI&, std::int32_t fieldType)> sceneUIFieldOpen;
-    // ZuUIP_SceneUI.ShowBattlePreparation(fieldType, district, preparationTime).
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district, float preparationTime)>
-        sceneUIShowBattlePreparation;
     // ZuUIP_SceneUI.OnEnterSearching(fieldType, district, userTeam).
     std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district, const Team& userTeam)>
         sceneUIOnEnterSearching;
-    // p_uiExpedition.p_uiUnLockSpot: Show(fieldType, district),
-    // SelectField_ShowPopup(fieldType), Close().
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district)> unlockSpotShow;
-    std::function<void(SceneUI&, std::int32_t fieldType)> unlockSpotSelectFieldShowPopup;
-    std::function<void(SceneUI&)> unlockSpotClose;
-    // p_uiExpedition.p_uiUnLockSpotAni.Show(fieldType): the unlock animation.
-    std::function<void(SceneUI&, std::int32_t fieldType)> unlockSpotOpenAniShow;
-    // ZuUIP_Expedition_AreaDetailPopUpUI.Show(fieldType, district or none).
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData* district)> areaDetailPopupShow;
-    // Hides p_uiExpedition.p_uiSelectSpot, and p_uiExpedition itself.
-    std::function<void(SceneUI&)> selectSpotHide;
+    // Hides p_uiExpedition.
     std::function<void(SceneUI&)> expeditionUIHide;
     // p_uiSearch.p_uiRadar: AddEnemy(team, position), AddAlly(team, position),
-    // RemoveEnemy(team), RemoveAlly(team), RemoveAllEnemy(), Show(), Hide().
+    // RemoveEnemy(team), RemoveAlly(team).
     std::function<void(SceneUI&, const Team& team, float position)> radarAddEnemy;
     std::function<void(SceneUI&, const Team& team, float position)> radarAddAlly;
     std::function<void(SceneUI&, const Team& team)> radarRemoveEnemy;
     std::function<void(SceneUI&, const Team& team)> radarRemoveAlly;
-    std::function<void(SceneUI&)> radarRemoveAllEnemy;
-    std::function<void(SceneUI&)> radarShow;
-    std::function<void(SceneUI&)> radarHide;
-    // p_uiSearch.p_uiField: PlaySearchEff(), StopSearchEff(), and hiding its
-    // stance popup.
-    std::function<void(SceneUI&)> fieldPlaySearchEff;
+    // p_uiSearch.p_uiField.StopSearchEff().
     std::function<void(SceneUI&)> fieldStopSearchEff;
-    std::function<void(SceneUI&)> fieldStancePopupHide;
-    // p_uiSearch.p_uiChangeItemPopup: isActive, Open(item, onSelect or none),
-    // and hiding it.
-    std::function<bool(SceneUI&)> itemChangePopupIsActive;
+    // p_uiSearch.p_uiChangeItemPopup.Open(item, onSelect or none).
     std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item, ItemChangeAction onSelect)>
         itemChangePopupOpen;
-    std::function<void(SceneUI&)> itemChangePopupHide;
-    // p_uiSearch.p_uiItemUsePopup: SearchUseOpen(item); closeCall = none;
-    // Close().
-    std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item)> itemUsePopupSearchUseOpen;
-    std::function<void(SceneUI&)> itemUsePopupClearCloseCall;
-    std::function<void(SceneUI&)> itemUsePopupClose;
-    // p_uiSearch.p_uiBag: Update_Bag(), and hiding it.
-    std::function<void(SceneUI&)> bagUpdate;
-    std::function<void(SceneUI&)> bagHide;
-    // p_uiSearch.p_uiAllyPopup.ShowPopup(team): the ally offer.
-    std::function<void(SceneUI&, const Team& allyTeam)> allyPopupShow;
     // p_uiSearch.p_uiBattleStartUI.Show(finish, isBoss): calls finish at its
     // animation's end. While this slot is empty the battle starts at once.
     std::function<void(SceneUI&, std::function<void()> finish, bool isBoss)> battleStartShow;
-    // p_uiSearch shown again; p_uiSearch.SetActive_BtnDic(active).
-    std::function<void(SceneUI&)> searchUIShow;
-    std::function<void(SceneUI&, bool active)> searchSetActiveBtnDic;
-    // p_uiBattle shown and hidden.
+    // p_uiBattle shown.
     std::function<void(SceneUI&)> battleUIShow;
-    std::function<void(SceneUI&)> battleUIHide;
     // p_uiBattleTeamInfo.SetTeamInfo(team, form), the form a
     // ZuUIP_TeamUI.ZuE_UI_TYPE (Battle 2).
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
     // --- (handlers) ---
     // --- continue restore (continue) ---
-    // What the scene's continue asks of the screens and the battle; an empty
-    // slot skips its step. Its four screen slots are the scene handlers' own
+    // What the scene's continue asks of the screens; an empty slot skips its
+    // step. Its four screen slots are the scene handlers' own
     // (handlers block): expeditionUIHide, radarAddEnemy, radarAddAlly and
     // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
     // as: the search screen and its radar exist; otherwise no saved team is
     // restored.
-    // ZuPvEBattleController.SetContinueBattleTeam(userTeam, enemyTeam) on the
-    // run's battle machine: both sides of an interrupted battle, not started.
-    std::function<void(RunMachine& battleController, std::shared_ptr<Duskwarden::PvE::ZuPvETeam> userTeam,
-                       std::shared_ptr<Duskwarden::PvE::ZuPvETeam> enemyTeam)>
-        battleSetContinueBattleTeam;
     // --- (continue) ---
     // --- scene screen root (sceneui) ---
     // The expedition screens' operations that the scene's screen root
@@ -195,13 +123,8 @@ struct ExpeditionHooks {
     // the expedition screens (expedition/screens/, above the exploration):
     // the root finds their components by registered type name and hands each
     // slot the component it holds. An empty slot skips its step.
-    // ZuUIP_BattlePreparationUI: Show(fieldType, district, preparationTime),
-    // Hide(), and its parts p_uiItemUsePopup and p_teamItemCraft (none when
-    // missing).
-    std::function<void(ZuUIComponent& preparation, std::int32_t fieldType, const ExpeditionAreaData& district,
-                       float preparationTime)>
-        preparationShow;
-    std::function<void(ZuUIComponent& preparation)> preparationHide;
+    // ZuUIP_BattlePreparationUI's parts p_uiItemUsePopup and p_teamItemCraft
+    // (none when missing).
     std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationItemUsePopup;
     std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationTeamItemCraft;
     // ZuUIP_BattleUI._enemyInfoPopup (none when missing).
@@ -210,31 +133,13 @@ struct ExpeditionHooks {
     // battle panel, or the map's team strip); form a ZuUIP_TeamUI.ZuE_UI_TYPE
     // (Expedition 0, BattlePreparation 1, Battle 2).
     std::function<void(ZuUIComponent& panel, const Team& team, std::int32_t form)> teamPanelSetTeamInfo;
-    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close(),
-    // ExecuteGesture().
+    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close().
     std::function<void(ZuUIComponent& dictionary, std::function<void()> onClose)> itemDicOpen;
     std::function<void(ZuUIComponent& dictionary)> itemDicClose;
-    std::function<void(ZuUIComponent& dictionary)> itemDicExecuteGesture;
-    // ZuUIP_ItemDetailPopUpUI: Open(list, item), Open(item, push), Close().
-    std::function<void(ZuUIComponent& detail, const std::vector<const ItemData*>& list, const ItemData* item)>
-        itemDetailOpenList;
-    std::function<void(ZuUIComponent& detail, const ItemData* item, bool push)> itemDetailOpen;
-    std::function<void(ZuUIComponent& detail)> itemDetailClose;
-    // ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp.SetData(fieldItem).
-    std::function<void(ZuUIComponent& popup, const Duskwarden::Model::FieldItem& item)> teamInfoItemDetailSetData;
-    // ZuUIP_CraftPopUpUI.Open(popupType, itemData, target).
-    std::function<void(ZuUIComponent& craft, std::int32_t popupType, const ItemData* item,
-                       const std::shared_ptr<Duskwarden::PvE::ZuPvECharacter>& target)>
-        craftPopupOpen;
-    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), DirectMoveBag(),
-    // DirectOpenCraft(), FoundOpen(item).
+    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), FoundOpen(item).
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectMoveBag;
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectOpenCraft;
     std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
-    // ZuPvECommandController.ResetState() on the run's input contexts.
-    std::function<void(RunMachine& commandController)> commandResetState;
     // --- (sceneui) ---
 };
 

@@ -131,7 +131,7 @@ TEST_F(AllyPopupStanceTest, AStanceChoiceSetsTheStanceAndTheCurrentOneOnlyCloses
         EXPECT_EQ(run->p_Stance, c.expected);
         EXPECT_EQ(SentToScene(SearchId::SEARCH_CHANGE_STANCE), c.posts);
     }
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
     input->ChangeState(Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Stance);

@@ -15,6 +15,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Engine.h"
@@ -264,17 +265,28 @@ TEST_F(AreaDetailPopupTest, BackKeyClosesOnlyWhenShown) {
 }
 
 // The input context follows the popup: AreaDetail while it shows, reset when
-// it closes, untouched when nothing shows.
-class AreaDetailContextTest : public SearchSceneFixture {};
+// it closes (off the search, a reset asks the preparation screen whether it is
+// up), untouched when nothing shows.
+class AreaDetailContextTest : public SearchSceneFixture {
+protected:
+    void SetUp() override {
+        SearchSceneFixture::SetUp();
+        inboxes.push_back(std::make_unique<SearchInbox>(SearchObj::PREPARATION_UI, posted));
+        ZuPvEScene::AddReceiver(inboxes.back().get());
+    }
+    std::size_t PreparationAsked() const {
+        return static_cast<std::size_t>(std::count_if(posted.begin(), posted.end(), [](const ZuEventMessage& m) {
+            return m.eventId == static_cast<std::int32_t>(SearchId::PREPARATION_IS_ACTIVE) &&
+                   m.receiverId == static_cast<std::int32_t>(SearchObj::PREPARATION_UI);
+        }));
+    }
+};
 
 TEST_F(AreaDetailContextTest, ShowSwitchesToAreaDetailAndCloseResets) {
-    std::vector<std::string> contexts;
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.commandChangeState = [&](dw::ExpeditionHooks::RunMachine&, std::int32_t state) {
-        contexts.push_back("change " + std::to_string(state));
-    };
-    hooks.commandResetState = [&](dw::ExpeditionHooks::RunMachine&) { contexts.push_back("reset"); };
-    run->p_commandController = std::make_shared<dw::ExpeditionHooks::RunMachine>();
+    auto commands = Duskwarden::PvE::ZuPvECommandController::Create();
+    run->p_commandController = commands;
+    Settle();
+    posted.clear();
     ItemDB::Model items;
     items.items = {AreaDetailItem(1, static_cast<std::int32_t>(IT::WEAPON))};
     GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
@@ -296,10 +308,14 @@ TEST_F(AreaDetailContextTest, ShowSwitchesToAreaDetailAndCloseResets) {
 
     popup->Show(kPrison, nullptr);
     popup->Show(202, nullptr); // no row, no drops: the toast only
-    EXPECT_TRUE(contexts.empty());
+    Settle();
+    EXPECT_EQ(commands->p_curState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::None);
+    EXPECT_EQ(PreparationAsked(), 0u);
     popup->Show(kArea, nullptr);
+    EXPECT_EQ(commands->p_curState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::AreaDetail);
     popup->Close();
-    EXPECT_EQ(contexts, (std::vector<std::string>{"change 4", "reset"}));
+    Settle();
+    EXPECT_EQ(PreparationAsked(), 1u);
     GameDB::set_item(nullptr);
     GameDB::set_fieldType(nullptr);
 }

@@ -21,6 +21,8 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -39,6 +41,7 @@
 #include "tests/expedition/PvETableFiles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
 
@@ -59,7 +62,7 @@ constexpr const char* kRoom = "ROOM-CONTINUE";
 // The survival day of the sample's districts: one exploration of 201.
 constexpr std::int32_t kSampleDay = 1;
 
-class ContinueMachine : public dw::ExpeditionHooks::RunMachine {
+class ContinueMachine : public ZuPvEGameManager::RunMachine {
 public:
     void Execute() override {}
 };
@@ -82,7 +85,7 @@ protected:
         pf::PlayerPrefs::Reset();
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", dwtest::BuildExpeditionSceneWithScreenRoot);
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
@@ -105,7 +108,6 @@ protected:
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) { return reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()); };
         hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) { Note(active ? "shown" : "hidden"); };
         hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
@@ -121,16 +123,6 @@ protected:
                                                const std::shared_ptr<ZuPvETeam>& team) {
             Note("search " + std::to_string(fieldType) + "/" + std::to_string(row.district) + " with " +
                  std::to_string(team ? team->p_Count() : -1));
-        };
-        hooks.battleSetContinueBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, std::shared_ptr<ZuPvETeam> user,
-                                                   std::shared_ptr<ZuPvETeam> enemy) {
-            Note("continued battle " + std::to_string(user->p_Count()) + " vs " + std::to_string(enemy->p_Count()));
-        };
-        hooks.searchControllerCreate = [] { return std::make_shared<ContinueMachine>(); };
-        hooks.battleControllerCreate = [] { return std::make_shared<ContinueMachine>(); };
-        hooks.commandControllerCreate = [] { return std::make_shared<ContinueMachine>(); };
-        hooks.commandChangeState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state) {
-            Note("command " + std::to_string(state));
         };
         hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<ContinueMachine>(); };
         hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
@@ -210,6 +202,16 @@ protected:
     bool Until(std::string_view note) {
         return StepUntil([&] { return std::find(journal.begin(), journal.end(), note) != journal.end(); });
     }
+    // The run's input contexts, once it has them.
+    static Duskwarden::PvE::ZuPvECommandController* Commands() {
+        ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+        return run ? dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get()) : nullptr;
+    }
+    // The continue ends as the input contexts turn to the search.
+    bool UntilSearchContexts() {
+        return StepUntil(
+            [] { return Commands() && Commands()->p_curState() == Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search; });
+    }
     bool Logged(std::string_view text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
     bool AnySaved() const {
         for (std::int32_t key = 0; key <= 9; ++key)
@@ -228,7 +230,6 @@ protected:
     void Note(std::string what) { journal.push_back(std::move(what)); }
 
     dwtest::TempDir dir;
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     Strings journal;
     Strings lines;
 };
@@ -240,12 +241,12 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
     ZuPvEGameManager::Set(KEY::BattleUser,
                           R"({"pos":0.0,"gc":0,"lcr":[{"tix":0,"uc":1,"ug":201,"mstr":{"BLADE":640.0}}]})");
     EnterScene();
-    ASSERT_TRUE(Until("command 5"));
+    ASSERT_TRUE(UntilSearchContexts());
 
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update", "selectArea/201/2"}));
     EXPECT_EQ(JournalFrom("ally 11 at 5.5"),
               (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0", "map hidden", "shown",
-                       "search 201/2 with 1", "notch", "ai 3", "ai 3", "ai 3", "ai 3", "command 5"}));
+                       "search 201/2 with 1", "notch", "ai 3", "ai 3", "ai 3", "ai 3"}));
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(run->myTeam);
@@ -273,11 +274,11 @@ TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
     StoredRun();
     WriteSave();
     EnterScene();
-    ASSERT_TRUE(Until("command 5"));
+    ASSERT_TRUE(UntilSearchContexts());
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->enemies.empty());
-    EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "search 201/2 with 1", "notch", "command 5"}));
+    EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "search 201/2 with 1", "notch"}));
 }
 
 TEST_F(ContinueRestoreTest, ANewRunDropsTheSaveOfTheLastOne) {
@@ -380,7 +381,7 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     LossMessage loss;
     EnterScene();
     ZuPvEScene::AddReceiver(&loss);
-    ASSERT_TRUE(Until("command 5"));
+    ASSERT_TRUE(UntilSearchContexts());
     ASSERT_TRUE(StepUntil([&] { return !loss.events.empty(); }));
     for (int i = 0; i < 10; ++i) engine.Step(0.02f);
 
@@ -389,8 +390,17 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     // The fallen team stays whole behind the loss message.
     EXPECT_EQ(JournalFrom("map hidden"),
-              (Strings{"map hidden", "shown", "continued battle 2 vs 1", "search 201/2 with 2", "notch", "ai 3", "ai 3",
-                       "ai 3", "ai 3", "command 5"}));
+              (Strings{"map hidden", "shown", "search 201/2 with 2", "notch", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    // The battle holds both sides of the interrupted battle, not started.
+    ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+    ASSERT_NE(run, nullptr);
+    auto* battle = dynamic_cast<Duskwarden::PvE::ZuPvEBattleController*>(run->p_battleController.get());
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(battle->GetUserTeam());
+    ASSERT_TRUE(battle->GetEnemyTeam());
+    EXPECT_EQ(battle->GetUserTeam()->p_Count(), 2);
+    EXPECT_EQ(battle->GetEnemyTeam()->p_Count(), 1);
+    EXPECT_EQ(battle->CurrentStateKey(), "");
     ZuPvEScene::RemoveReceiver(&loss);
 }
 

@@ -134,6 +134,7 @@ TEST_F(ExpeditionBusTest, DeliveryCases) {
 }
 
 TEST_F(ExpeditionBusTest, PostsAndReceiverChangesWithoutARunningSceneAreDroppedWithAWarning) {
+    withScreens = false; // the screen root's own start-up warnings are not the bus's
     SignIn();
     Receiver ui("ui", 1001, seen);
     ZuPvEScene::RegistEvent(Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID::EXPEDITION, Duskwarden::PvE::ZuE_OBJECT_ID::SCENE_UI,

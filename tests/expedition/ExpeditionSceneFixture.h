@@ -31,6 +31,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TcpListener.h"
@@ -39,6 +41,7 @@
 #include "tests/expedition/PvETableFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 
 namespace dwtest {
 
@@ -49,13 +52,22 @@ using Duskwarden::PvE::ZuUIP_SceneUI;
 using dw::test::PvETableFiles;
 
 // A run machine that only reports its steps.
-class NoteMachine : public dw::ExpeditionHooks::RunMachine {
+class NoteMachine : public ZuPvEGameManager::RunMachine {
 public:
     explicit NoteMachine(std::function<void()> step) : step_(std::move(step)) {}
     void Execute() override { step_(); }
 
 private:
     std::function<void()> step_;
+};
+
+// A popup of the screen root that takes the back key whenever it is offered.
+struct SceneBackNote : ZuUIComponent {
+    std::function<void()> taken;
+    bool OnBack() override {
+        if (taken) taken();
+        return true;
+    }
 };
 
 class ExpeditionSceneFixture : public ::testing::Test {
@@ -72,7 +84,18 @@ protected:
             lines.emplace_back(text);
             if (level != dw::LogLevel::Log) warnings.emplace_back(text);
         });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        // With screens the scene finds a bare screen root, and below it a
+        // popup that notes the back key it takes.
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
+            if (!withScreens) {
+                BuildExpeditionScene(scene);
+                return;
+            }
+            BuildExpeditionSceneWithScreenRoot(scene);
+            if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME))
+                pf::CreateChild(*root, "BackNote", pf::TemplateRoot::UI)->AddComponent<SceneBackNote>()->taken =
+                    [this] { Note("back"); };
+        });
 
         // The run reads its constants from the sample bundle's table.
         dwtest::CoreRoles().Resources().loadTextAsset =
@@ -87,24 +110,8 @@ protected:
         ApiConstants::SetServerUrl("http://127.0.0.1:" + std::to_string(silentServer.port()) + "/");
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) {
-            Note("screens found");
-            return withScreens ? reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()) : nullptr;
-        };
-        hooks.sceneUIInitialize = [this](ZuUIP_SceneUI&) { Note("screens initialised"); };
         hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) {
             Note(active ? "screens shown" : "screens hidden");
-        };
-        hooks.sceneUIOnBack = [this](ZuUIP_SceneUI&) { Note("back"); };
-        hooks.searchControllerCreate = [this] {
-            return std::make_shared<NoteMachine>([this] {
-                if (onSearch) onSearch();
-            });
-        };
-        hooks.battleControllerCreate = [this] {
-            return std::make_shared<NoteMachine>([this] {
-                if (onBattle) onBattle();
-            });
         };
     }
 
@@ -170,8 +177,16 @@ protected:
     void StartRun() {
         Duskwarden::Model::ZuPvEGameData record;
         record.difficulty = ZuE_EXPEDITION_DIFFICULTY::NORMAL;
-        ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
-        ZuPvEScene::p_sGameManager()->Initialize(&record);
+        ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+        ASSERT_NE(run, nullptr);
+        run->Initialize(&record);
+        // The search and the battle only note their steps.
+        run->p_searchController = std::make_shared<NoteMachine>([this] {
+            if (onSearch) onSearch();
+        });
+        run->p_battleController = std::make_shared<NoteMachine>([this] {
+            if (onBattle) onBattle();
+        });
     }
     // A request reached the REST root (it is never answered).
     bool RequestArrived() {
@@ -192,7 +207,6 @@ protected:
     pf::ManualWallClock clock{pf::DateTime(2026, 12, 28, 9, 0, 0, pf::DateTimeKind::Utc)};
     std::shared_ptr<pf::ManualClock> real;
     pf::Engine engine;
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     bool withScreens = true;
     bool signedIn = false;
     std::function<void()> onSearch = [this] { Note("search"); };

@@ -25,6 +25,7 @@ using Duskwarden::PvE::ZuE_OBJECT_ID;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvESceneProtocol;
+using Duskwarden::PvE::ZuUIP_SceneUI;
 using Strings = std::vector<std::string>;
 
 class ExpeditionSceneTest : public dwtest::ExpeditionSceneFixture {};
@@ -33,7 +34,7 @@ TEST_F(ExpeditionSceneTest, AStartWithASignedInPlayerMakesTheServicesAndAsksForT
     SignIn();
     EnterScene();
 
-    EXPECT_EQ(journal, (Strings{"screens found", "screens initialised", "screens hidden"}));
+    EXPECT_EQ(journal, (Strings{"screens hidden"}));
     EXPECT_TRUE(RequestArrived()) << "the protocol asks the server for the run";
     ASSERT_NE(ZuPvEScene::p_sEventMgr(), nullptr);
     ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
@@ -41,19 +42,23 @@ TEST_F(ExpeditionSceneTest, AStartWithASignedInPlayerMakesTheServicesAndAsksForT
     ZuPvEScene* scene = BoundScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->objId(), 1000);
-    EXPECT_NE(scene->p_SceneUI(), nullptr);
+    ASSERT_NE(scene->p_SceneUI(), nullptr) << "the screen root below the scene's root";
+    EXPECT_EQ(ZuUIP_SceneUI::sceneUI(), scene->p_SceneUI()) << "initialised";
     // The protocol holds the scene's screens and the run made before it.
     EXPECT_EQ(ZuPvESceneProtocol::sSceneUI, scene->p_SceneUI());
     EXPECT_EQ(ZuPvESceneProtocol::sGameManager, ZuPvEScene::p_sGameManager());
-    // On the scene stack and the bus's one receiver.
+    // On the scene stack; the bus's receivers are the scene and its screens.
     ASSERT_EQ(ZuSceneManager::Instance().p_Scenes().size(), 1u);
     EXPECT_EQ(ZuSceneManager::Instance().p_TopScene(), scene);
-    ASSERT_EQ(ZuPvEScene::p_sEventMgr()->EventReceivers().Count(), 1u);
+    ASSERT_EQ(ZuPvEScene::p_sEventMgr()->EventReceivers().Count(), 2u);
 }
 
 TEST_F(ExpeditionSceneTest, AStartWithoutAPlayerAsksNothingAndStartsNoRun) {
     EnterScene();
-    EXPECT_EQ(journal, (Strings{"screens found"}));
+    EXPECT_TRUE(journal.empty());
+    ASSERT_NE(BoundScene(), nullptr);
+    EXPECT_NE(BoundScene()->p_SceneUI(), nullptr) << "found";
+    EXPECT_EQ(ZuUIP_SceneUI::sceneUI(), nullptr) << "but not initialised";
     EXPECT_TRUE(Logged("[ZuPvEScene] No player is signed in: the expedition does not start."));
     EXPECT_NE(ZuPvEScene::p_sEventMgr(), nullptr) << "the bus still runs";
     EXPECT_NE(ZuPvEScene::p_sGameManager(), nullptr);

@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "core/app/ZuStateMachine.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/session/run/ZuPvEGameManager.h"
 #include "tests/support/ExpeditionLoopback.h"
 
 namespace dwtest {
 
 // A search machine with the search's state keys and nothing in its states,
 // so the handlers' state changes can be read back.
-class SearchStatesStandIn : public dw::ExpeditionHooks::RunMachine {
+class SearchStatesStandIn : public Duskwarden::PvE::ZuPvEGameManager::RunMachine {
     struct Keyed : Duskwarden::StateMachine::IState {
         explicit Keyed(std::string key) : key(std::move(key)) {}
         std::string StateKey() const override { return key; }

@@ -350,9 +350,7 @@ TEST_F(FindsPopupTest, AFoundItemRowTakesItsFindOnceAndAFullBagKeepsItInTheDistr
 
 
 TEST_F(FindsPopupTest, TheFoundItemsPopupHoldsItsInputContextWhileShown) {
-    const auto& hooks = dw::ExpeditionHooks::Get();
-    ASSERT_TRUE(hooks.commandControllerCreate);
-    run->p_commandController = hooks.commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
     input->ChangeState(Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search);

@@ -45,9 +45,7 @@ protected:
             ZuPvEScene::AddReceiver(inboxes.back().get());
         }
         run->ChangeState_Search("Ready2Action");
-        const auto& hooks = dw::ExpeditionHooks::Get();
-        ASSERT_TRUE(hooks.commandControllerCreate);
-        run->p_commandController = hooks.commandControllerCreate();
+        run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
         commands = dynamic_cast<ZuPvECommandController*>(run->p_commandController.get());
         ASSERT_NE(commands, nullptr);
         Settle();

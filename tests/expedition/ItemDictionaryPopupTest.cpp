@@ -104,8 +104,7 @@ protected:
         GameDB::set_item(DicTable());
         preparationInbox = std::make_unique<SearchInbox>(SearchObj::PREPARATION_UI, toPreparation);
         ZuPvEScene::AddReceiver(preparationInbox.get());
-        ASSERT_TRUE(dw::ExpeditionHooks::Get().commandControllerCreate);
-        run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+        run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
         input = dynamic_cast<ZuPvECommandController*>(run->p_commandController.get());
         ASSERT_NE(input, nullptr);
 

@@ -468,7 +468,7 @@ TEST_F(ItemUsePopupTest, TheHigherRankListShowsWhatTheItemMakesOrSaysThereIsNoth
 }
 
 TEST_F(ItemUsePopupTest, OpeningTakesTheItemContextAndClosingGivesTheOneBeforeBack) {
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     Duskwarden::PvE::ZuPvECommandController* commands = Commands();
     ASSERT_NE(commands, nullptr);
     commands->ChangeState(ZuE_PVE_COMMAND_STATE::Preparation);
@@ -525,7 +525,6 @@ TEST_F(ItemUsePopupTest, AStorageWeaponIsEquippedThroughThePreparationTeamList) 
 }
 
 TEST_F(ItemUsePopupTest, ThePopupOnAnEmptyObjectBuildsItsPartsAndDropsFromTheSearchBag) {
-    ASSERT_TRUE(dw::ExpeditionHooks::Get().itemUsePopupSearchUseOpen) << "the scene's way to the search bag's popup";
     // As the search layout makes it: the component by type name on an empty object.
     pf::SceneObject* object = pf::SceneObject::CreateUI("ItemUsePopUp");
     auto* bare = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(object->AddComponent(Duskwarden::PvE::ZuUIP_SearchUI::ITEM_USE_POPUP_TYPE));

@@ -340,7 +340,7 @@ TEST_F(PreparationSlotsTest, TheDistrictPopupOpensOnTheDistrictAndClosesOnlyWhen
     Settle();
     EXPECT_EQ(toasts.size(), 2u) << "the command opens it as the button does";
 
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
     Settle(); // its first question to the screen is answered

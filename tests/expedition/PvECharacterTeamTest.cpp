@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/Hooks.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -26,7 +27,10 @@ using Duskwarden::Model::PvEFieldItemData;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Duskwarden::Model::ZuPvEGameData;
 using Duskwarden::PvE::ZuE_MASTERY_TYPE;
+using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
 using Duskwarden::PvE::ZuE_UNIT_CLASS;
+using Duskwarden::PvE::ZuPvEBattleController;
+using Duskwarden::PvE::ZuPvECommandController;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvETeam;
 using dwtest::HasError;
@@ -34,7 +38,7 @@ using dwtest::ItemRow;
 using dwtest::PvECharacterFixture;
 using Slot = ZuPvETeam::CharacterID;
 using Side = ZuPvETeam::TeamID;
-using Machine = dw::ExpeditionHooks::RunMachine;
+using Machine = ZuPvEGameManager::RunMachine;
 
 using TeamTest = PvECharacterFixture;
 
@@ -213,40 +217,32 @@ TEST_F(RunTeamsTest, EnemyTeamsAreComputerTeamsAndStepOnlyWithAMachine) {
 }
 
 TEST_F(RunTeamsTest, ABattleStartsWithBothTeamsAndTheBattleInputContext) {
-    struct Handed {
-        std::shared_ptr<ZuPvETeam> user, enemy;
-        bool isEnemyAttack;
-    };
-    std::vector<Handed> handed;
-    std::vector<std::int32_t> states;
-    auto& hooks = dw::ExpeditionHooks::Get();
     manager.BattleStart(ZuPvETeam::BuildTeam(Unit(10001, 201)), true); // no machines yet: nothing to hand to
-    hooks.battleControllerCreate = [] { return std::make_shared<Machine>(); };
-    hooks.commandControllerCreate = [] { return std::make_shared<Machine>(); };
-    hooks.battleSetBattleTeam = [&](Machine&, std::shared_ptr<ZuPvETeam> user, std::shared_ptr<ZuPvETeam> enemy,
-                                    bool isEnemyAttack) {
-        handed.push_back({user, enemy, isEnemyAttack});
-    };
-    hooks.commandChangeState = [&](Machine&, std::int32_t state) { states.push_back(state); };
     ZuPvEGameData record;
     record.characters = {Stored(0, 1)};
     manager.Initialize(&record);
+    auto* battle = dynamic_cast<ZuPvEBattleController*>(manager.p_battleController.get());
+    auto* commands = dynamic_cast<ZuPvECommandController*>(manager.p_commandController.get());
+    ASSERT_NE(battle, nullptr) << "the run's start makes its battle machine";
+    ASSERT_NE(commands, nullptr) << "and its input contexts";
+    // The battle's start hands the map's contexts back to a battle of its own.
+    commands->ResetState(ZuE_PVE_COMMAND_STATE::Expedition);
 
     const auto enemy = ZuPvETeam::BuildTeam(Unit(10001, 201));
     manager.BattleStart(enemy, true);
-    ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0].user, manager.myTeam);
-    EXPECT_EQ(handed[0].enemy, enemy);
-    EXPECT_TRUE(handed[0].isEnemyAttack);
-    EXPECT_EQ(states, std::vector<std::int32_t>{7});
+    EXPECT_EQ(battle->GetUserTeam(), manager.myTeam);
+    EXPECT_EQ(battle->GetEnemyTeam(), enemy);
+    EXPECT_EQ(commands->p_curState(), ZuE_PVE_COMMAND_STATE::Battle);
+    EXPECT_EQ(commands->p_prevState(), ZuE_PVE_COMMAND_STATE::Expedition);
 
     manager.BattleStart(); // the developer's test battle
-    ASSERT_EQ(handed.size(), 2u);
-    ASSERT_TRUE(handed[1].enemy);
-    ASSERT_EQ(handed[1].enemy->p_Count(), 1);
-    EXPECT_EQ(handed[1].enemy->GetCharacter(Slot::FIRST)->p_UnitData().unitClass, 30021);
-    EXPECT_FALSE(handed[1].isEnemyAttack);
-    EXPECT_EQ(states.size(), 1u) << "the input contexts stay";
+    const auto test = battle->GetEnemyTeam();
+    ASSERT_TRUE(test);
+    EXPECT_NE(test, enemy);
+    ASSERT_EQ(test->p_Count(), 1);
+    EXPECT_EQ(test->GetCharacter(Slot::FIRST)->p_UnitData().unitClass, 30021);
+    EXPECT_EQ(battle->GetUserTeam(), manager.myTeam);
+    EXPECT_EQ(commands->p_prevState(), ZuE_PVE_COMMAND_STATE::Expedition) << "the input contexts stay";
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     // Puts the run into a battle with a user team of side BLUE.
     void StartBattle() {
         ZuPvEGameManager& run = *ZuPvEScene::p_sGameManager();
-        run.p_battleController = std::make_shared<dw::ExpeditionHooks::RunMachine>();
+        run.p_battleController = std::make_shared<ZuPvEGameManager::RunMachine>();
         run.myTeam = std::make_shared<ZuPvETeam>();
         run.myTeam->p_TeamID = ZuPvETeam::TeamID::BLUE;
     }

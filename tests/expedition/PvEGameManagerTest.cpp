@@ -12,7 +12,9 @@
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "platform/lib/Json.h"
@@ -202,7 +204,7 @@ TEST_F(PvEGameManagerRun, ARebuiltRunWritesTheRecordItCameFrom) {
 
 namespace {
 
-using Machine = dw::ExpeditionHooks::RunMachine;
+using Machine = ZuPvEGameManager::RunMachine;
 
 // A state that counts its steps under its key.
 class CountingState : public Duskwarden::StateMachine::IState {
@@ -221,30 +223,31 @@ private:
 class PvEGameManagerMachines : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& hooks = dw::ExpeditionHooks::Get();
-        const auto make = [this](const std::string& prefix) {
-            return [this, prefix] {
-                auto machine = std::make_shared<Machine>();
-                machine->Initialize();
-                for (const char* key : {"Ready2Action", "Searching"})
-                    machine->Add(std::make_shared<CountingState>(prefix + key, trace));
-                machine->ChangeState(prefix + "Ready2Action", false);
-                made.push_back(prefix);
-                return machine;
-            };
-        };
-        hooks.searchControllerCreate = [make] { return make("")(); };
-        hooks.battleControllerCreate = [make] { return make("battle.")(); };
-        hooks.commandControllerCreate = [make] { return make("command.")(); };
         manager.leaveToLobby = [] {};
     }
-    void TearDown() override { dw::ExpeditionHooks::Get() = {}; }
 
-    dw::test::CapturedLog log; // holds the engine the hooks reset with
+    // A machine whose states only note their steps, in Ready2Action.
+    std::shared_ptr<Machine> Counting(const std::string& prefix) {
+        auto machine = std::make_shared<Machine>();
+        machine->Initialize();
+        for (const char* key : {"Ready2Action", "Searching"})
+            machine->Add(std::make_shared<CountingState>(prefix + key, trace));
+        machine->ChangeState(prefix + "Ready2Action", false);
+        return machine;
+    }
+    // A started run whose three machines are counting ones.
+    void StartWithCountingMachines() {
+        manager.Initialize(&record);
+        manager.p_searchController = Counting("");
+        manager.p_battleController = Counting("battle.");
+        manager.p_commandController = Counting("command.");
+        trace.clear();
+    }
+
+    dw::test::CapturedLog log; // holds the engine the machines run with
     ZuPvEGameManager manager;
     ZuPvEGameData record;
     std::vector<std::string> trace;
-    std::vector<std::string> made;
 };
 
 } // namespace
@@ -260,8 +263,7 @@ TEST_F(PvEGameManagerMachines, UpdatesAndSearchStatesDoNothingBeforeTheMachinesE
 }
 
 TEST_F(PvEGameManagerMachines, EachUpdateStepsItsOwnMachine) {
-    manager.Initialize(&record);
-    trace.clear();
+    StartWithCountingMachines();
     manager.Update_Search();
     manager.Update_Battle();
     manager.Update_Command();
@@ -270,8 +272,7 @@ TEST_F(PvEGameManagerMachines, EachUpdateStepsItsOwnMachine) {
 }
 
 TEST_F(PvEGameManagerMachines, SearchStateChangesAreNotForced) {
-    manager.Initialize(&record);
-    trace.clear();
+    StartWithCountingMachines();
     manager.ChangeState_Search("Ready2Action"); // the current one
     manager.ChangeState_Search("NoSuchState");
     EXPECT_TRUE(trace.empty());
@@ -287,13 +288,17 @@ TEST_F(PvEGameManagerMachines, ASecondStartKeepsTheBattleMachineAndRenewsTheOthe
     const auto battle = manager.p_battleController;
     const auto search = manager.p_searchController;
     const auto command = manager.p_commandController;
+    EXPECT_TRUE(std::dynamic_pointer_cast<Duskwarden::PvE::ZuPvEBattleController>(battle));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Duskwarden::PvE::Search::ZuSearchController>(search));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Duskwarden::PvE::ZuPvECommandController>(command));
     manager.p_Bag.FieldItems.emplace_back();
     manager.defDamageLog.damage = 8;
     manager.Initialize(&record);
     EXPECT_EQ(manager.p_battleController, battle);
     EXPECT_NE(manager.p_searchController, search);
     EXPECT_NE(manager.p_commandController, command);
-    EXPECT_EQ(made, (std::vector<std::string>{"", "battle.", "command.", "", "command."}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Duskwarden::PvE::Search::ZuSearchController>(manager.p_searchController));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Duskwarden::PvE::ZuPvECommandController>(manager.p_commandController));
     EXPECT_TRUE(manager.p_Bag.FieldItems.empty());
     EXPECT_EQ(manager.defDamageLog.damage, -1.f);
 }

@@ -14,6 +14,8 @@
 
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -30,7 +32,10 @@ namespace {
 
 using Duskwarden::Model::FieldItem;
 using Duskwarden::PvE::Stance;
+using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
+using Duskwarden::PvE::ZuPvEBattleController;
 using Duskwarden::PvE::ZuPvECharacter;
+using Duskwarden::PvE::ZuPvECommandController;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvETeam;
@@ -86,7 +91,7 @@ protected:
         ASSERT_TRUE(run->myTeam);
         run->myTeam->SetTeam(true);
         run->p_searchController = std::make_shared<dwtest::SearchStatesStandIn>();
-        run->p_commandController = std::make_shared<dwtest::NoteMachine>([] {});
+        run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
         run->ADD_WILD_ANIMAL_LV = 3;
         run->MAX_WILD_ANIMAL = 3;
         run->ADD_WILD_ANIMAL_TIME = 5;
@@ -96,17 +101,11 @@ protected:
         hooks.radarAddAlly = [this](ZuUIP_SceneUI&, const Team&, float at) { Note(pf::Format("ally {0}", at)); };
         hooks.radarRemoveAlly = [this](ZuUIP_SceneUI&, const Team&) { Note("ally removed"); };
         hooks.radarRemoveEnemy = [this](ZuUIP_SceneUI&, const Team&) { Note("enemy removed"); };
-        hooks.commandChangeState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state) {
-            Note(pf::Format("command {0}", state));
-        };
         hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<dwtest::NoteMachine>([] {}); };
         hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
                                       const std::vector<std::any>&) { Note(pf::Format("ai {0}", state)); };
         dwtest::RecordToasts(journal, "toast ");
-        hooks.battleSetBattleTeam = [this](dw::ExpeditionHooks::RunMachine&, Team, Team enemy, bool enemyFirst) {
-            Note(pf::Format("battle {0} {1}", enemy ? enemy->groupCode : -1, enemyFirst));
-        };
-        run->p_battleController = std::make_shared<dwtest::NoteMachine>([] {});
+        run->p_battleController = Duskwarden::PvE::ZuPvEBattleController::Create();
         journal.clear();
     }
     void TearDown() override {
@@ -133,6 +132,19 @@ protected:
         return out;
     }
     std::string State() const { return run->p_CurSearchStateKey(); }
+    ZuPvECommandController& Commands() const {
+        return dynamic_cast<ZuPvECommandController&>(*run->p_commandController);
+    }
+    ZuPvEBattleController& Battle() const { return dynamic_cast<ZuPvEBattleController&>(*run->p_battleController); }
+    // The battle handed that enemy and is starting, the enemy first or not.
+    void ExpectBattleStarting(const Team& enemy, bool enemyFirst) const {
+        EXPECT_EQ(Battle().GetEnemyTeam(), enemy);
+        EXPECT_EQ(Battle().GetUserTeam(), run->myTeam);
+        ASSERT_EQ(Battle().p_curBattleStateType(), Duskwarden::PvE::ZuE_PVE_BATTLE_STATE::Start);
+        const auto& param = Battle().p_battleData()->p_curParam();
+        ASSERT_FALSE(param.empty());
+        EXPECT_EQ(param[0].Unbox<bool>(), enemyFirst);
+    }
     Team Enemy(std::int32_t unitClass, std::int32_t grade) {
         Team team = ZuPvETeam::BuildTeam(ZuPvECharacter::BuildCharacter(0, unitClass, grade, 0, false));
         run->AddEnemyTeam(team);
@@ -149,6 +161,7 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
         SCOPED_TRACE(c.length);
         run->enemies.clear();
         journal.clear();
+        Commands().ResetState(ZuE_PVE_COMMAND_STATE::None);
         // Events below 10 and above 30 place nobody.
         District(201, ZuE_AREA_FIELD_TYPE::ALLY, c.length,
                  {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3),
@@ -159,7 +172,7 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
         for (const Team& team : run->enemies) EXPECT_EQ(team->groupCode, 13);
         EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3", "ai 3"}));
         EXPECT_EQ(State(), "Ready2Action");
-        EXPECT_EQ(Only("command "), Strings{"command 5"});
+        EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Search);
     }
 }
 
@@ -246,7 +259,8 @@ TEST_F(SceneHandlersTest, ABattleStartsAfterTheStartScreenAndAtOnceWithoutOne) {
     Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(boss), pf::Box(true)});
     EXPECT_EQ(State(), "EnemySpotted");
     EXPECT_FALSE(run->noiseTimer->running);
-    EXPECT_EQ(Only("battle "), Strings{"battle 103 True"}) << "no start screen: at once";
+    ExpectBattleStarting(boss, true); // no start screen: at once
+    Commands().ResetState(ZuE_PVE_COMMAND_STATE::Search);
 
     std::function<void()> finish;
     bool shownBoss = false;
@@ -258,11 +272,12 @@ TEST_F(SceneHandlersTest, ABattleStartsAfterTheStartScreenAndAtOnceWithoutOne) {
     const Team wild = Enemy(10001, 201);
     Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(wild), pf::Box(std::string("not a flag"))});
     EXPECT_FALSE(shownBoss);
-    EXPECT_TRUE(Only("battle ").empty());
+    EXPECT_EQ(Battle().GetEnemyTeam(), boss) << "not yet handed";
+    EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Search);
     ASSERT_TRUE(finish);
     finish();
-    EXPECT_EQ(Only("battle "), Strings{"battle 0 False"});
-    EXPECT_EQ(Only("command "), Strings{"command 7"});
+    ExpectBattleStarting(wild, false);
+    EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Battle);
 
     Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(boss), pf::Box(false)});
     EXPECT_TRUE(shownBoss);
@@ -284,13 +299,14 @@ TEST_F(SceneHandlersTest, ABattlesEndRemovesTheFallenAndRestartsTheCountdownOnly
         run->noiseTimer.reset();
         run->p_Noise = c.noise;
         run->ChangeState_Search("EnemySpotted");
+        Commands().ResetState(ZuE_PVE_COMMAND_STATE::Battle);
         journal.clear();
         Post(Id::SEARCH_END_BATTLE, {pf::Box(run->myTeam), pf::Box(enemy)});
         EXPECT_EQ(run->myTeam->p_Count(), 1);
         EXPECT_TRUE(run->myTeam->GetCharacter(Slot::FIRST));
         EXPECT_EQ(run->enemies, std::vector<Team>{other});
         EXPECT_EQ(State(), "Ready2Action");
-        EXPECT_EQ(Only("command "), Strings{"command 5"});
+        EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Search);
         EXPECT_EQ(run->noiseTimer && run->noiseTimer->running, c.countdown);
         EXPECT_EQ(Only("enemy removed"), Strings{"enemy removed"});
         EXPECT_EQ(Only("ai "), Strings{"ai 3"}) << "the enemies left wait to move";

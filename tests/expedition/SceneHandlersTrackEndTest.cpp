@@ -30,6 +30,7 @@
 #include "tests/expedition/ExpeditionTestRows.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
@@ -54,7 +55,7 @@ protected:
         RestSessionTest::SetUp();
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", dwtest::BuildExpeditionSceneWithScreenRoot);
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
@@ -67,7 +68,6 @@ protected:
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) { return reinterpret_cast<ZuUIP_SceneUI*>(anchor.get()); };
         hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { mapShown = true; };
 
         ZuPvEGameData record;
@@ -124,7 +124,6 @@ protected:
                                 Duskwarden::PvE::ZuE_OBJECT_ID::SCENE);
     }
 
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     bool mapShown = false;
     ZuPvEGameManager* run = nullptr;
     std::size_t before = 0;

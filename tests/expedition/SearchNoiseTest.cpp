@@ -14,7 +14,7 @@
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/Time.h"
@@ -347,13 +347,9 @@ TEST_F(SearchNoiseTest, EnteringTakesTheDistrictsDropsAndContinuingRoundsThePlac
 }
 
 TEST_F(SearchNoiseTest, LeavingTheDistrictClearsItAndReturnsTheInputToTheMap) {
-    std::vector<std::int32_t> commandStates;
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.commandControllerCreate = [] { return std::make_shared<dwtest::NoteMachine>([] {}); };
-    hooks.commandChangeState = [&](dw::ExpeditionHooks::RunMachine&, std::int32_t state) {
-        commandStates.push_back(state);
-    };
-    run->p_commandController = hooks.commandControllerCreate();
+    auto commands = Duskwarden::PvE::ZuPvECommandController::Create();
+    commands->ResetState(Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search);
+    run->p_commandController = commands;
     run->myTeam = std::make_shared<Duskwarden::PvE::ZuPvETeam>();
     run->myTeam->SetPosition(7);
     run->enemies.push_back(std::make_shared<Duskwarden::PvE::ZuPvETeam>());
@@ -369,7 +365,8 @@ TEST_F(SearchNoiseTest, LeavingTheDistrictClearsItAndReturnsTheInputToTheMap) {
     EXPECT_FALSE(run->noiseTimer);
     EXPECT_FLOAT_EQ(run->myTeam->p_Position, 0);
     EXPECT_TRUE(run->enemies.empty());
-    EXPECT_EQ(commandStates, std::vector<std::int32_t>{1});
+    EXPECT_EQ(commands->p_curState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Expedition);
+    EXPECT_EQ(commands->p_prevState(), Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Search);
 }
 
 } // namespace

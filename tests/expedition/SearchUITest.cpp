@@ -193,7 +193,7 @@ TEST_F(SearchUITest, TheLanternIsThePlayersActivatedOneAndTheBasicOneOtherwise) 
 
 TEST_F(SearchUITest, TheStanceButtonOpensThePopupInTheStanceContextAndClosingReturnsToTheSearch) {
     ZuUIP_Search_FieldUI* field = MakeField();
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     auto* input = dynamic_cast<ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
     input->ChangeState(ZuE_PVE_COMMAND_STATE::Search);

@@ -371,8 +371,7 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
 }
 
 TEST_F(TeamItemCraftTest, CloseButtonBackKeyAndTheScreensHideEndTheChoiceWithoutCrafting) {
-    ASSERT_TRUE(dw::ExpeditionHooks::Get().commandControllerCreate);
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
     enum class End { Button, BackKey, ScreenHide };

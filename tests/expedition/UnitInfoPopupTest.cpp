@@ -285,7 +285,7 @@ TEST_F(UnitInfoPopupTest, OpensAUnitAfterADelayWithItsSlotsInOrderAndIgnoresAMis
 
 TEST_F(UnitInfoPopupTest, TheOpenPopupHoldsTheInputContextAndItsCloseReturnsItOnce) {
     using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
-    run->p_commandController = dw::ExpeditionHooks::Get().commandControllerCreate();
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
     auto* input = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
     ASSERT_NE(input, nullptr);
     // Its first question goes to the scene's preparation screen; the answer

@@ -31,6 +31,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace dwtest {
@@ -127,14 +128,11 @@ protected:
         return rows;
     }
 
-    // The scene finds a stand-in for its screen root; the map's showing sets
-    // `mapShown`.
+    // The scene finds a bare screen root; the map's showing sets `mapShown`.
     void StandInSceneUI() {
         mapShown = false;
+        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionSceneWithScreenRoot);
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIFind = [this](pf::Transform&) {
-            return reinterpret_cast<Duskwarden::PvE::ZuUIP_SceneUI*>(anchor.get());
-        };
         hooks.sceneUIShowExpedition = [this](Duskwarden::PvE::ZuUIP_SceneUI&) { mapShown = true; };
     }
     // A new run starts with one unit (class 5) and, the equipment templates
@@ -204,7 +202,6 @@ protected:
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
-    std::shared_ptr<int> anchor = std::make_shared<int>(0);
     bool mapShown = false;
     Duskwarden::PvE::ZuPvEGameManager* run = nullptr;
     std::vector<std::string> lines;

@@ -20,6 +20,7 @@
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
+#include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -73,9 +74,7 @@ protected:
         Frame();
         run = ZuPvEScene::p_sGameManager();
         ASSERT_NE(run, nullptr);
-        const auto& hooks = dw::ExpeditionHooks::Get();
-        ASSERT_TRUE(hooks.searchControllerCreate);
-        run->p_searchController = hooks.searchControllerCreate();
+        run->p_searchController = Duskwarden::PvE::Search::ZuSearchController::Create();
 
         run->myTeam = std::make_shared<ZuPvETeam>();
         run->myTeam->SetTeam(true);

@@ -10,8 +10,8 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "expedition/explore/bag/ZuUIP_Expedition_BagPopUp_TopItem.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -294,8 +294,8 @@ void ZuUIP_Expedition_BagPopUp::SetData() {
     DrawList();
     SetData_ItemDetailInfo(nullptr);
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
-    const auto& change = dw::ExpeditionHooks::Get().commandChangeState;
-    if (run && run->p_commandController && change) change(*run->p_commandController, kCommandStateBag);
+    if (auto* commands = run ? dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()) : nullptr)
+        commands->ChangeState(static_cast<ZuE_PVE_COMMAND_STATE>(kCommandStateBag));
 }
 
 void ZuUIP_Expedition_BagPopUp::DrawList() {
@@ -385,8 +385,8 @@ void ZuUIP_Expedition_BagPopUp::OnClick_Btn_Close() {
     open = false;
     if (gameObject()) gameObject()->SetActive(false);
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
-    const auto& reset = dw::ExpeditionHooks::Get().commandResetState;
-    if (run && run->p_commandController && reset) reset(*run->p_commandController);
+    if (auto* commands = run ? dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()) : nullptr)
+        commands->ResetState();
 }
 
 bool ZuUIP_Expedition_BagPopUp::OnBack() {

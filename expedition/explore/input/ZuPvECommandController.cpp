@@ -237,6 +237,13 @@ ZuPvECommandController::~ZuPvECommandController() {
 
 std::int32_t ZuPvECommandController::objId() const { return CommandI(Obj::COMMAND_CONTROLLER); }
 
+std::shared_ptr<ZuPvECommandController> ZuPvECommandController::Create() {
+    auto controller = std::make_shared<ZuPvECommandController>();
+    controller->Initialize();
+    controller->ResetState();
+    return controller;
+}
+
 void ZuPvECommandController::Initialize() {
     Base::Initialize();
     ZuPvEScene::AddReceiver(this);

@@ -112,6 +112,8 @@ public:
     // The key table with the 13 contexts; both contexts None; no context
     // entered yet; on the bus.
     void Initialize() override;
+    // A run's input contexts: initialised, then reset (ResetState()).
+    static std::shared_ptr<ZuPvECommandController> Create();
     // The current context's Execute, then the walk of its bindings.
     void Execute() override;
     void OnEvent(Duskwarden::Event::ZuEventMessage eventMessage) override;

@@ -9,8 +9,8 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/BoxCollider.h"
@@ -41,13 +41,13 @@ constexpr std::int32_t kAreaDetailSpecial = 14;
 
 void AreaDetailSetCommandState(bool reset) {
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
-    if (!run || !run->p_commandController) return;
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    if (reset) {
-        if (hooks.commandResetState) hooks.commandResetState(*run->p_commandController);
-    } else if (hooks.commandChangeState) {
-        hooks.commandChangeState(*run->p_commandController, ZuUIP_Expedition_AreaDetailPopUpUI::COMMAND_STATE_AREA_DETAIL);
-    }
+    auto* commands = run ? dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()) : nullptr;
+    if (!commands) return;
+    if (reset)
+        commands->ResetState();
+    else
+        commands->ChangeState(
+            static_cast<ZuE_PVE_COMMAND_STATE>(ZuUIP_Expedition_AreaDetailPopUpUI::COMMAND_STATE_AREA_DETAIL));
 }
 
 pf::ui::Label* AreaDetailLabel(pf::SceneObject& parent, const char* name) {

@@ -64,12 +64,7 @@ void RegisterSceneUI() {
     hooks.sceneUIBuild = [](pf::SceneObject& sceneRoot) {
         pf::CreateChild(sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
     };
-    hooks.sceneUIFind = [](pf::Transform& sceneRoot) {
-        return ZuUIComponent::FindComponent<ZuUIP_SceneUI>(&sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, true);
-    };
-    hooks.sceneUIInitialize = [](ZuUIP_SceneUI& ui) { ui.Initialize(); };
     hooks.sceneUISetActive = [](ZuUIP_SceneUI& ui, bool active) { ui.SetActive(active); };
-    hooks.sceneUIOnBack = [](ZuUIP_SceneUI& ui) { ui.OnBack(); };
     hooks.sceneUIRefreshExpeditionUI = [](ZuUIP_SceneUI& ui) { ui.RefreshExpeditionUI(); };
     hooks.sceneUIShowExpedition = [](ZuUIP_SceneUI& ui) { ui.ShowExpeditionUI(); };
     hooks.sceneUIRefreshNotchAnchor = [](ZuUIP_SceneUI& ui) { ui.RefreshNotchAnchor(); };
@@ -77,17 +72,9 @@ void RegisterSceneUI() {
                                          const ExpeditionAreaData* second) {
         ui.ShowExplorableSpot(fieldType, first, second);
     };
-    hooks.sceneUIFieldOpen = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) { ui.FieldOpen(fieldType); };
-    hooks.sceneUIShowBattlePreparation = [](ZuUIP_SceneUI& ui, std::int32_t fieldType,
-                                            const ExpeditionAreaData& district, float preparationTime) {
-        ui.ShowBattlePreparation(fieldType, district, preparationTime);
-    };
     hooks.sceneUIOnEnterSearching = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& district,
                                        const dw::ExpeditionHooks::Team& userTeam) {
         ui.OnEnterSearching(fieldType, &district, userTeam);
-    };
-    hooks.tutorialGuideShowTutorial = [](ZuUIP_SceneUI& ui, std::string_view key) {
-        if (ZuUIP_TutorialGuideUI* guide = ui.p_tutorialGuideUI()) guide->ShowTutorial(key);
     };
     // --- (sceneui) ---
     // --- area detail popup (unlock) ---
@@ -95,30 +82,11 @@ void RegisterSceneUI() {
         "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI, ZuUIComponent>(
         "ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI");
-    hooks.areaDetailPopupShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData* district) {
-        if (ZuUIP_Expedition_AreaDetailPopUpUI* popup = ui.p_ItemDetail()) popup->Show(fieldType, district);
-    };
-    hooks.unlockSpotOpenAniShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) {
-        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
-            if (ZuUIP_Expedition_UnLockSpotUI_OpenUI* banner = map->p_uiUnLockSpotAni()) banner->Show(fieldType);
-    };
     pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI, ZuUIComponentManager>("ZuUIP_Expedition_UnLockSpotUI");
     pf::TypeRegistry::Register<ZuUIP_MapItemUI_UnlockSpotUI, ZuUIP_MapItemUI>("ZuUIP_MapItemUI_UnlockSpotUI");
     pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_Detail, ZuUIComponent>(
         "ZuUIP_Expedition_UnLockSpotUI_Detail");
     pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_Detail_Item, ZuUIScrollViewItem>(
         "ZuUIP_Expedition_UnLockSpotUI_Detail_Item");
-    hooks.unlockSpotShow = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& district) {
-        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
-            if (ZuUIP_Expedition_UnLockSpotUI* unlock = map->p_uiUnLockSpot()) unlock->Show(fieldType, &district);
-    };
-    hooks.unlockSpotSelectFieldShowPopup = [](ZuUIP_SceneUI& ui, std::int32_t fieldType) {
-        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
-            if (ZuUIP_Expedition_UnLockSpotUI* unlock = map->p_uiUnLockSpot()) unlock->SelectField_ShowPopup(fieldType);
-    };
-    hooks.unlockSpotClose = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIP_ExpeditionUI* map = ui.p_uiExpedition())
-            if (ZuUIP_Expedition_UnLockSpotUI* unlock = map->p_uiUnLockSpot()) unlock->Close();
-    };
     // --- (unlock) ---
 }

@@ -10,6 +10,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
@@ -28,6 +29,12 @@
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
+#include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -263,12 +270,10 @@ void ZuUIP_SceneUI::OnEvent(ZuEventMessage eventMessage) {
             hooks.itemUseDirectDrop(*itemUse);
         return;
     case Id::ITEM_MOVE_COMMAND:
-        if (ZuUIComponent* itemUse = GetActiveItemUsePopup(); itemUse && hooks.itemUseDirectMoveBag)
-            hooks.itemUseDirectMoveBag(*itemUse);
+        if (auto* itemUse = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(GetActiveItemUsePopup())) itemUse->DirectMoveBag();
         return;
     case Id::ITEM_OPEN_CRAFT_COMMAND:
-        if (ZuUIComponent* itemUse = GetActiveItemUsePopup(); itemUse && hooks.itemUseDirectOpenCraft)
-            hooks.itemUseDirectOpenCraft(*itemUse);
+        if (auto* itemUse = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(GetActiveItemUsePopup())) itemUse->DirectOpenCraft();
         return;
     case Id::ITEM_SELECT_COMMAND:
         if (const std::optional<std::int32_t> index = SceneUIInt(eventMessage, 0); index && foundItems)
@@ -414,11 +419,11 @@ void ZuUIP_SceneUI::ShowExplorableSpot(std::int32_t fieldType, const ExpeditionA
 
 void ZuUIP_SceneUI::ShowBattlePreparation(std::int32_t fieldType, const ExpeditionAreaData& areaData,
                                           float preparationTime) {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* preparation = _uiBattlePreparation.Get(); preparation && hooks.preparationShow)
-        hooks.preparationShow(*preparation, fieldType, areaData, preparationTime);
+    if (auto* preparation = dynamic_cast<ZuUIP_BattlePreparationUI*>(_uiBattlePreparation.Get()))
+        preparation->Show(fieldType, areaData, preparationTime);
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
-    if (run && run->p_commandController && hooks.commandResetState) hooks.commandResetState(*run->p_commandController);
+    if (auto* commands = run ? dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()) : nullptr)
+        commands->ResetState();
 }
 
 void ZuUIP_SceneUI::OnEnterSearching(std::int32_t fieldType, const ExpeditionAreaData* areaData,
@@ -428,9 +433,7 @@ void ZuUIP_SceneUI::OnEnterSearching(std::int32_t fieldType, const ExpeditionAre
         return;
     }
     AllClosePopup();
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* preparation = _uiBattlePreparation.Get(); preparation && hooks.preparationHide)
-        hooks.preparationHide(*preparation);
+    if (auto* preparation = dynamic_cast<ZuUIP_BattlePreparationUI*>(_uiBattlePreparation.Get())) preparation->Hide();
     ZuUIP_SearchUI* search = _uiSearch.Get();
     if (search) {
         search->SetActive(true);
@@ -538,44 +541,35 @@ void SceneUIStopDictionaryRoutines() {
 } // namespace
 
 void ZuUIP_SceneUI::Open_ItemDetailUI(const std::vector<const ItemData*>& list, const ItemData* item) {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* detail = SceneUIDetailPopup(); detail && hooks.itemDetailOpenList)
-        hooks.itemDetailOpenList(*detail, list, item);
+    if (auto* detail = dynamic_cast<ZuUIP_ItemDetailPopUpUI*>(SceneUIDetailPopup())) detail->Open(list, item);
     SceneUIStopDictionaryRoutines();
 }
 
 void ZuUIP_SceneUI::Open_ItemDetailUI(const ItemData* item, bool push) {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* detail = SceneUIDetailPopup(); detail && hooks.itemDetailOpen)
-        hooks.itemDetailOpen(*detail, item, push);
+    if (auto* detail = dynamic_cast<ZuUIP_ItemDetailPopUpUI*>(SceneUIDetailPopup())) detail->Open(item, push);
     SceneUIStopDictionaryRoutines();
 }
 
 void ZuUIP_SceneUI::Back_DetailToDicUI() {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* detail = p_uiItemDetailPopup(); detail && hooks.itemDetailClose) hooks.itemDetailClose(*detail);
-    if (ZuUIComponent* dictionary = p_uiItemDicPopup();
-        SceneUIShownInHierarchy(dictionary) && hooks.itemDicExecuteGesture)
-        hooks.itemDicExecuteGesture(*dictionary);
+    if (auto* detail = dynamic_cast<ZuUIP_ItemDetailPopUpUI*>(p_uiItemDetailPopup())) detail->Close();
+    if (auto* dictionary = dynamic_cast<ZuUIP_ItemDictionaryPopUpUI*>(p_uiItemDicPopup());
+        SceneUIShownInHierarchy(dictionary))
+        dictionary->ExecuteGesture();
 }
 
 void ZuUIP_SceneUI::Close_ItemDetailUI() {
     Close_ItemDicUI();
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* detail = p_uiItemDetailPopup(); detail && hooks.itemDetailClose) hooks.itemDetailClose(*detail);
+    if (auto* detail = dynamic_cast<ZuUIP_ItemDetailPopUpUI*>(p_uiItemDetailPopup())) detail->Close();
 }
 
 void ZuUIP_SceneUI::OpenTeamUIItemDetailPopup(const Duskwarden::Model::FieldItem& fieldItem) {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* popup = p_teamUIInfoItemDetailPopup(); popup && hooks.teamInfoItemDetailSetData)
-        hooks.teamInfoItemDetailSetData(*popup, fieldItem);
+    if (auto* popup = dynamic_cast<ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp*>(p_teamUIInfoItemDetailPopup()))
+        popup->SetData(fieldItem);
 }
 
 void ZuUIP_SceneUI::OpenCraftPopup(std::int32_t popupType, const ItemData* itemData,
                                    const std::shared_ptr<ZuPvECharacter>& target) {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* craft = p_craftPopup(); craft && hooks.craftPopupOpen)
-        hooks.craftPopupOpen(*craft, popupType, itemData, target);
+    if (auto* craft = dynamic_cast<ZuUIP_CraftPopUpUI*>(p_craftPopup())) craft->Open(popupType, itemData, target);
 }
 
 bool ZuUIP_SceneUI::IsActiveSearch() {

@@ -34,20 +34,8 @@ void RegisterSearchFinds() {
     pf::TypeRegistry::Register<Duskwarden::PvE::ZuUIP_Search_BagItem, ZuUIScrollViewItem>("ZuUIP_Search_BagItem");
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.itemChangePopupIsActive = [](ZuUIP_SceneUI& ui) {
-        ZuUIP_Search_ItemChangePopup* popup = FindsChangePopup(ui);
-        return popup && popup->isActive();
-    };
     hooks.itemChangePopupOpen = [](ZuUIP_SceneUI& ui, const Duskwarden::Model::FieldItem& item,
                                    dw::ExpeditionHooks::ItemChangeAction onSelect) {
         if (ZuUIP_Search_ItemChangePopup* popup = FindsChangePopup(ui)) popup->Open(&item, std::move(onSelect));
-    };
-    hooks.allyPopupShow = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& allyTeam) {
-        Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
-        if (Duskwarden::PvE::ZuUIP_Search_AlliancePopupUI* popup = search ? search->p_uiAllyPopup() : nullptr)
-            popup->ShowPopup(allyTeam);
-    };
-    hooks.itemChangePopupHide = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIP_Search_ItemChangePopup* popup = FindsChangePopup(ui)) popup->SetActive(false);
     };
 }

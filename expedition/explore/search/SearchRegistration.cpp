@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
@@ -16,11 +15,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterSearchController() {
-    dw::ExpeditionHooks::Get().searchControllerCreate = [] {
-        auto machine = std::make_shared<Duskwarden::PvE::Search::ZuSearchController>();
-        machine->Initialize();
-        return machine;
-    };
     // --- search screen ---
     RegisterSearchScreens();
 }
@@ -53,15 +47,8 @@ void RegisterSearchScreens() {
     pf::RegisterTemplate(ZuUIP_Search_RadarUI::ENEMY_TEMPLATE, &ZuUIP_Search_EnemyObjectUI::BuildTemplate);
     pf::RegisterTemplate(ZuUIP_Search_RadarUI::ALLY_TEMPLATE, &ZuUIP_Search_AllyObjectUI::BuildTemplate);
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.fieldPlaySearchEff = [](ZuUIP_SceneUI& ui) {
-        if (auto* field = SearchRegField(ui)) field->PlaySearchEff();
-    };
     hooks.fieldStopSearchEff = [](ZuUIP_SceneUI& ui) {
         if (auto* field = SearchRegField(ui)) field->StopSearchEff();
-    };
-    hooks.fieldStancePopupHide = [](ZuUIP_SceneUI& ui) {
-        auto* field = SearchRegField(ui);
-        if (auto* popup = field ? field->p_uiStancePopup() : nullptr) popup->SetActive(false);
     };
     hooks.battleStartShow = [](ZuUIP_SceneUI& ui, std::function<void()> finish, bool isBoss) {
         Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
@@ -70,19 +57,7 @@ void RegisterSearchScreens() {
         else if (finish)
             finish();
     };
-    hooks.searchSetActiveBtnDic = [](ZuUIP_SceneUI& ui, bool active) {
-        if (auto* search = ui.p_uiSearch()) search->SetActive_BtnDic(active);
-    };
-    hooks.searchUIShow = [](ZuUIP_SceneUI& ui) {
-        if (auto* search = ui.p_uiSearch()) search->SetActive(true);
-    };
     // --- radar ---
-    hooks.radarShow = [](ZuUIP_SceneUI& ui) {
-        if (auto* radar = SearchRegRadar(ui)) radar->Show();
-    };
-    hooks.radarHide = [](ZuUIP_SceneUI& ui) {
-        if (auto* radar = SearchRegRadar(ui)) radar->Hide();
-    };
     hooks.radarAddEnemy = [](ZuUIP_SceneUI& ui, const Team& team, float position) {
         if (auto* radar = SearchRegRadar(ui)) radar->AddEnemy(team, position);
     };
@@ -94,8 +69,5 @@ void RegisterSearchScreens() {
     };
     hooks.radarRemoveAlly = [](ZuUIP_SceneUI& ui, const Team& team) {
         if (auto* radar = SearchRegRadar(ui)) radar->RemoveAlly(team);
-    };
-    hooks.radarRemoveAllEnemy = [](ZuUIP_SceneUI& ui) {
-        if (auto* radar = SearchRegRadar(ui)) radar->RemoveAllEnemy();
     };
 }

@@ -69,6 +69,12 @@ void ZuSearchController::Initialize() {
     Add(std::make_shared<WaitForAction>());
 }
 
+std::shared_ptr<ZuSearchController> ZuSearchController::Create() {
+    auto machine = std::make_shared<ZuSearchController>();
+    machine->Initialize();
+    return machine;
+}
+
 // ---- base ----
 
 void ASearchState::Enter() { SearchAnnounce(StateKey()); }

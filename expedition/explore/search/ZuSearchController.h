@@ -2,7 +2,7 @@
 // The clock and referee of a district's walk: a step lasts a fixed time and
 // costs every living unit of the party stamina, then yields a find, nothing
 // or the end of the district; between steps the party rests. The run manager
-// owns the machine (made through dw::ExpeditionHooks::searchControllerCreate),
+// owns the machine (made by Create when a run starts),
 // runs its current state once a frame and changes it by key; the states read
 // and change the run (ZuPvEScene::p_sGameManager()) and talk to the scene, the
 // screens and the radar only by posting on the scene's bus, so what they ask
@@ -50,6 +50,8 @@ public:
     // Ready2Action, Searching, EnemySpotted, ItemFound, NothingHappens,
     // SearchingEnd, WaitForAction.
     void Initialize() override;
+    // A run's search machine, initialised.
+    static std::shared_ptr<ZuSearchController> Create();
 };
 
 // The base of the search states.

@@ -11,6 +11,9 @@
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -123,8 +126,7 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
 
     Initialzise_Expedition();
 
-    auto& hooks = dw::ExpeditionHooks::Get();
-    p_searchController = hooks.searchControllerCreate ? hooks.searchControllerCreate() : nullptr;
+    p_searchController = Search::ZuSearchController::Create();
     p_Stance = Stance::Normal;
 
     // The stored units are outside input: only those the record's checks let
@@ -138,8 +140,8 @@ void ZuPvEGameManager::Initialize(const ZuPvEGameData* gameData) {
         team.push_back(*unit);
     Initialize_Team(team);
 
-    if (!p_battleController && hooks.battleControllerCreate) p_battleController = hooks.battleControllerCreate();
-    p_commandController = hooks.commandControllerCreate ? hooks.commandControllerCreate() : nullptr;
+    if (!p_battleController) p_battleController = ZuPvEBattleController::Create();
+    p_commandController = ZuPvECommandController::Create();
 
     ResetLogs();
     takenItems = gameData->takenItems.value_or(std::vector<Duskwarden::PvE::Log::FieldItemLog>{});
@@ -229,18 +231,16 @@ void ZuPvEGameManager::Update_Enemies() {
 }
 
 void ZuPvEGameManager::BattleStart(std::shared_ptr<ZuPvETeam> enemy, bool isEnemyAttack) {
-    auto& hooks = dw::ExpeditionHooks::Get();
-    if (p_battleController && hooks.battleSetBattleTeam)
-        hooks.battleSetBattleTeam(*p_battleController, myTeam, std::move(enemy), isEnemyAttack);
-    if (p_commandController && hooks.commandChangeState)
-        hooks.commandChangeState(*p_commandController, kCommandStateBattle);
+    if (auto* battle = dynamic_cast<ZuPvEBattleController*>(p_battleController.get()))
+        battle->SetBattleTeam(myTeam, std::move(enemy), isEnemyAttack);
+    if (auto* commands = dynamic_cast<ZuPvECommandController*>(p_commandController.get()))
+        commands->ChangeState(ZuE_PVE_COMMAND_STATE::Battle);
 }
 
 void ZuPvEGameManager::BattleStart() {
     auto enemy = ZuPvETeam::BuildTeam(ZuPvECharacter::BuildCharacter(0, kTestEnemyClass, kTestEnemyGrade, 0, false));
-    auto& hooks = dw::ExpeditionHooks::Get();
-    if (p_battleController && hooks.battleSetBattleTeam)
-        hooks.battleSetBattleTeam(*p_battleController, myTeam, std::move(enemy), false);
+    if (auto* battle = dynamic_cast<ZuPvEBattleController*>(p_battleController.get()))
+        battle->SetBattleTeam(myTeam, std::move(enemy), false);
 }
 // --- (units) ---
 // ---- area progress, district and run end ----

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/ZuStateMachine.h"
 #include "core/config/ModelEnums.h"
 #include "data/model/Inventory.h"
 #include "data/model/ItemTypeExtension.h"
@@ -107,8 +108,6 @@ public:
     std::function<void()> leaveToLobby;
 
     // --- teams (units) ---
-    // The input-context state of a battle (ZuE_PVE_COMMAND_STATE Battle).
-    static constexpr std::int32_t kCommandStateBattle = 7;
     // The enemy of the developer's test battle: one unit of this class and
     // grade.
     static constexpr std::int32_t kTestEnemyClass = 30021;
@@ -346,8 +345,6 @@ public:
     // ---- end of run logs ----
 
     // ---- district search: noise, stance and drops (ZuPvEGameManagerSearch.cpp) ----
-    // The input-context state of the map (ZuE_PVE_COMMAND_STATE Expedition).
-    static constexpr std::int32_t kCommandStateExpedition = 1;
     // The highest noise; the noise stays within 0 and this.
     static constexpr float kMaxNoise = 100.f;
 
@@ -501,9 +498,13 @@ public:
     // ---- end of bag, storage and crafting ----
 
     // ---- state machines ----
-    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_battleController;
-    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_commandController;
-    std::shared_ptr<dw::ExpeditionHooks::RunMachine> p_searchController;
+    // The battle (ZuPvEBattleController), the input contexts
+    // (ZuPvECommandController) and the search (Search::ZuSearchController),
+    // made when a run starts.
+    using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
+    std::shared_ptr<RunMachine> p_battleController;
+    std::shared_ptr<RunMachine> p_commandController;
+    std::shared_ptr<RunMachine> p_searchController;
 
     // ---- run state ----
     std::int32_t p_SurvivalDay = 0;

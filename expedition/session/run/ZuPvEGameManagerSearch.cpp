@@ -18,6 +18,7 @@
 #include "data/model/ItemBaseStat.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -159,9 +160,8 @@ void ZuPvEGameManager::OnExitSearching() {
     noiseTimer.reset();
     if (myTeam) myTeam->SetPosition(0);
     enemies.clear();
-    const auto& hooks = dw::ExpeditionHooks::Get();
-    if (p_commandController && hooks.commandChangeState)
-        hooks.commandChangeState(*p_commandController, kCommandStateExpedition);
+    if (auto* commands = dynamic_cast<ZuPvECommandController*>(p_commandController.get()))
+        commands->ChangeState(ZuE_PVE_COMMAND_STATE::Expedition);
 }
 
 void ZuPvEGameManager::OnContinueSearching(float position, ExpeditionAreaDB::DropItems dropItems) {

@@ -10,6 +10,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
@@ -151,7 +152,7 @@ void ZuPvEScene::Start() {
     statics.eventMgr = std::make_shared<ZuEventManager>();
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    sceneUI_ = hooks.sceneUIFind ? hooks.sceneUIFind(*transform()) : nullptr;
+    sceneUI_ = ZuUIComponent::FindComponent<ZuUIP_SceneUI>(transform(), ZuUIP_SceneUI::OBJECT_NAME, true);
 
     // After the run and the screens: the protocol takes both as its own.
     statics.protocol = std::make_shared<ZuPvESceneProtocol>(*this);
@@ -166,7 +167,7 @@ void ZuPvEScene::Start() {
     }
     statics.gameManager->Initialize_ConstantData();
     if (sceneUI_) {
-        if (hooks.sceneUIInitialize) hooks.sceneUIInitialize(*sceneUI_);
+        sceneUI_->Initialize();
         if (hooks.sceneUISetActive) hooks.sceneUISetActive(*sceneUI_, false);
     }
     statics.protocol->OnSend_Info();
@@ -193,10 +194,7 @@ void ZuPvEScene::LateUpdate() {
             run->Update_Command();
             // --- (input) ---
         }
-        if (sceneUI_ && OnKey_Escape()) {
-            const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-            if (hooks.sceneUIOnBack) hooks.sceneUIOnBack(*sceneUI_);
-        }
+        if (sceneUI_ && OnKey_Escape()) sceneUI_->OnBack();
     } catch (const std::exception& error) {
         ZuLogger::LogException(error);
     } catch (...) {

@@ -8,7 +8,8 @@
 // The three services are statics so that every class of the mode reaches
 // them without a reference to the scene; there is at most one expedition
 // scene at a time. The scene makes the run manager and the protocol itself;
-// the screen manager is reached through dw::ExpeditionHooks.
+// it finds the screen manager (ZuUIP_SceneUI, "PvESceneUI") below its root as
+// it starts, initialises it for a signed-in player and hands it the back key.
 //
 // Decided:
 // - A post, receiver change or removal while no scene runs (the bus is gone)

@@ -21,6 +21,8 @@
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/ui/ZuUIManager.h"
+#include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -36,8 +38,7 @@ namespace {
 using Duskwarden::Model::Inventory;
 
 constexpr const char* kContinueReadyState = "Ready2Action";
-constexpr std::int32_t kContinueCommandStateSearch = 5; // ZuE_PVE_COMMAND_STATE Search
-constexpr std::int32_t kContinueAIWaitForMove = 3;      // ZuE_AI_STATE WaitForMove
+constexpr std::int32_t kContinueAIWaitForMove = 3; // ZuE_AI_STATE WaitForMove
 constexpr std::int32_t kFirstAllyGroup = 11;
 constexpr std::int32_t kLastAllyGroup = 18;
 constexpr std::int32_t kContinueLoseCase = 1;
@@ -151,8 +152,8 @@ void RestoreContinue(ZuPvEScene& scene) {
     } else {
         // The battle was lost before the application stopped: the run ends
         // as a defeat behind the loss message.
-        if (run->p_battleController && hooks.battleSetContinueBattleTeam)
-            hooks.battleSetContinueBattleTeam(*run->p_battleController, run->myTeam, save.battleEnemy);
+        if (auto* battle = dynamic_cast<ZuPvEBattleController*>(run->p_battleController.get()))
+            battle->SetContinueBattleTeam(run->myTeam, save.battleEnemy);
         if (ZuPvESceneProtocol* protocol = ZuPvEScene::p_Protocol())
             protocol->OnSend_Reward(false, kContinueLoseCase, [](const LabyrinthRewardResult&) {
                 ZuPvEScene::RegistEvent(ZuE_EVENT_MESSAGE_ID::SHOW_GAME_RESULT_UI_MESSAGE,
@@ -170,8 +171,8 @@ void RestoreContinue(ZuPvEScene& scene) {
         if (enemy) enemy->SetAISatate(kContinueAIWaitForMove);
     EndContinueDoor();
     run->ChangeState_Search(kContinueReadyState);
-    if (run->p_commandController && hooks.commandChangeState)
-        hooks.commandChangeState(*run->p_commandController, kContinueCommandStateSearch);
+    if (auto* commands = dynamic_cast<ZuPvECommandController*>(run->p_commandController.get()))
+        commands->ChangeState(ZuE_PVE_COMMAND_STATE::Search);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The scene's handlers of the events addressed to it: they take what a
 // screen, the search machine, the radar or the battle reports, change the
-// run, drive the screens (through dw::ExpeditionHooks, handlers block) and
-// the search and input-context machines, write the continue save and post
+// run, drive the screens (directly, or through dw::ExpeditionHooks' handlers
+// block where a slot is left) and the search and input-context machines, write the continue save and post
 // further events. They keep no state of their own.
 //
 // Decided:
@@ -23,7 +23,23 @@
 #include "data/tables/EnemyGroupDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
+#include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BagUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
+#include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
+#include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
+#include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -49,9 +65,7 @@ constexpr const char* kHandlerEnemySpotted = "EnemySpotted";
 constexpr const char* kHandlerWaitForAction = "WaitForAction";
 constexpr const char* kHandlerSearchingEnd = "SearchingEnd";
 
-// ZuE_PVE_COMMAND_STATE Search, ZuE_AI_STATE WaitForMove, the team panel's
-// Battle form, GameStatus Search.
-constexpr std::int32_t kHandlerCommandSearch = 5;
+// ZuE_AI_STATE WaitForMove, the team panel's Battle form, GameStatus Search.
 constexpr std::int32_t kHandlerAIWaitForMove = 3;
 constexpr std::int32_t kHandlerTeamUIBattle = 2;
 constexpr std::int32_t kHandlerGameStatusSearch = 3;
@@ -94,6 +108,32 @@ const std::string* HandlerText(const ZuEventMessage& message, std::size_t index)
     return slot ? slot->TryValue<std::string>() : nullptr;
 }
 
+ZuUIP_Search_RadarUI* HandlerRadar(const ZuUIP_SceneUI& ui) {
+    ZuUIP_SearchUI* search = ui.p_uiSearch();
+    return search ? search->p_uiRadar() : nullptr;
+}
+
+ZuUIP_Search_FieldUI* HandlerField(const ZuUIP_SceneUI& ui) {
+    ZuUIP_SearchUI* search = ui.p_uiSearch();
+    return search ? search->p_uiField() : nullptr;
+}
+
+ZuUIP_Search_ItemChangePopup* HandlerItemChangePopup(const ZuUIP_SceneUI& ui) {
+    return dynamic_cast<ZuUIP_Search_ItemChangePopup*>(
+        ZuUIP_SceneUI::FindByTypeName(ui.transform(), "ZuUIP_Search_ItemChangePopup"));
+}
+
+// The search screen's own item popup.
+ZuUIP_ItemUsePopUpUI* HandlerSearchItemUse(const ZuUIP_SceneUI& ui) {
+    ZuUIP_SearchUI* search = ui.p_uiSearch();
+    return search ? dynamic_cast<ZuUIP_ItemUsePopUpUI*>(search->p_uiItemUsePopup()) : nullptr;
+}
+
+ZuUIP_Expedition_UnLockSpotUI* HandlerUnlockSpot(const ZuUIP_SceneUI& ui) {
+    ZuUIP_ExpeditionUI* map = ui.p_uiExpedition();
+    return map ? map->p_uiUnLockSpot() : nullptr;
+}
+
 void HandlerToast(std::string_view key) {
     ZuUIP_ToastMsgUI::Instance()->Show(LocalizationDB::Dynamic(std::string(key)), kHandlerToastSeconds, nullptr);
 }
@@ -104,9 +144,9 @@ void HandlerEnemiesWaitForMove(ZuPvEGameManager& run) {
         if (team) team->SetAISatate(kHandlerAIWaitForMove);
 }
 
-void HandlerCommandTo(ZuPvEGameManager& run, std::int32_t state) {
-    const Hooks& hooks = Hooks::Get();
-    if (run.p_commandController && hooks.commandChangeState) hooks.commandChangeState(*run.p_commandController, state);
+void HandlerCommandTo(ZuPvEGameManager& run, ZuE_PVE_COMMAND_STATE state) {
+    if (auto* commands = dynamic_cast<ZuPvECommandController*>(run.p_commandController.get()))
+        commands->ChangeState(state);
 }
 
 void HandlerSaveUserTeam(const ZuPvEGameManager& run) {
@@ -177,15 +217,15 @@ void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT(const ZuEventMessage& message) {
         ZuLogger::LogError("[OnRecv_EXPEDITION_UNLOCKSPOT] ExpeditionAreaData is null.");
         return;
     }
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.unlockSpotShow) hooks.unlockSpotShow(*p_SceneUI(), fieldType.value_or(0), *district);
+    if (ZuUIP_Expedition_UnLockSpotUI* unlock = p_SceneUI() ? HandlerUnlockSpot(*p_SceneUI()) : nullptr)
+        unlock->Show(fieldType.value_or(0), district);
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_SELECT_FIELD(const ZuEventMessage& message) {
     const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
-    const Hooks& hooks = Hooks::Get();
-    if (fieldType && p_SceneUI() && hooks.unlockSpotSelectFieldShowPopup)
-        hooks.unlockSpotSelectFieldShowPopup(*p_SceneUI(), *fieldType);
+    if (ZuUIP_Expedition_UnLockSpotUI* unlock = p_SceneUI() ? HandlerUnlockSpot(*p_SceneUI()) : nullptr;
+        unlock && fieldType)
+        unlock->SelectField_ShowPopup(*fieldType);
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD(const ZuEventMessage& message) {
@@ -207,20 +247,19 @@ void ZuPvEScene::OnRecv_EXPEDITION_UNLOCKSPOT_OPEN_FIELD(const ZuEventMessage& m
         missing(standing);
         return;
     }
-    const Hooks& hooks = Hooks::Get();
     if (ZuUIP_SceneUI* ui = p_SceneUI()) {
-        if (hooks.unlockSpotOpenAniShow) hooks.unlockSpotOpenAniShow(*ui, opened);
-        if (hooks.sceneUIFieldOpen) hooks.sceneUIFieldOpen(*ui, opened);
-        if (hooks.unlockSpotClose) hooks.unlockSpotClose(*ui);
+        if (ZuUIP_ExpeditionUI* map = ui->p_uiExpedition())
+            if (ZuUIP_Expedition_UnLockSpotUI_OpenUI* banner = map->p_uiUnLockSpotAni()) banner->Show(opened);
+        ui->FieldOpen(opened);
+        if (ZuUIP_Expedition_UnLockSpotUI* unlock = HandlerUnlockSpot(*ui)) unlock->Close();
     }
     run->SetSelectedFieldData(0, std::nullopt);
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION_ITEM_DETAIL_POPUP(const ZuEventMessage& message) {
     const std::optional<std::int32_t> fieldType = HandlerInt(message, 0);
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.areaDetailPopupShow)
-        hooks.areaDetailPopupShow(*p_SceneUI(), fieldType.value_or(0), HandlerRecord<ExpeditionAreaData>(message, 1));
+    if (ZuUIP_Expedition_AreaDetailPopUpUI* popup = p_SceneUI() ? p_SceneUI()->p_ItemDetail() : nullptr)
+        popup->Show(fieldType.value_or(0), HandlerRecord<ExpeditionAreaData>(message, 1));
 }
 
 void ZuPvEScene::OnRecv_BATTLE_PREPARATION(const ZuEventMessage& message) {
@@ -234,15 +273,13 @@ void ZuPvEScene::OnRecv_BATTLE_PREPARATION(const ZuEventMessage& message) {
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (!ui) return;
     const Hooks& hooks = Hooks::Get();
-    if (hooks.selectSpotHide) hooks.selectSpotHide(*ui);
+    if (ZuUIP_ExpeditionUI* map = ui->p_uiExpedition()) ZuUIComponent::SetActive(map->p_uiSelectSpot(), false);
     if (hooks.expeditionUIHide) hooks.expeditionUIHide(*ui);
-    if (hooks.sceneUIShowBattlePreparation)
-        hooks.sceneUIShowBattlePreparation(*ui, fieldType.value_or(0), *district, run ? run->GetPrepareTime() : 0.f);
+    ui->ShowBattlePreparation(fieldType.value_or(0), *district, run ? run->GetPrepareTime() : 0.f);
 }
 
 void ZuPvEScene::OnRecv_EXPEDITION(const ZuEventMessage&) {
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.radarRemoveAllEnemy) hooks.radarRemoveAllEnemy(*p_SceneUI());
+    if (ZuUIP_Search_RadarUI* radar = p_SceneUI() ? HandlerRadar(*p_SceneUI()) : nullptr) radar->RemoveAllEnemy();
     RegistEvent(ZuE_EVENT_MESSAGE_ID::EXPEDITION, ZuE_OBJECT_ID::SCENE, ZuE_OBJECT_ID::SCENE_UI,
                 {pf::Box(std::string("EXPEDITION"))});
     if (ZuPvEGameManager* run = p_sGameManager()) run->OnExitSearching();
@@ -250,8 +287,8 @@ void ZuPvEScene::OnRecv_EXPEDITION(const ZuEventMessage&) {
 
 void ZuPvEScene::OnRecv_SHOW_TUTORIAL_GUIDE_UI(const ZuEventMessage& message) {
     const std::string* key = HandlerText(message, 0);
-    const Hooks& hooks = Hooks::Get();
-    if (key && p_SceneUI() && hooks.tutorialGuideShowTutorial) hooks.tutorialGuideShowTutorial(*p_SceneUI(), *key);
+    if (ZuUIP_TutorialGuideUI* guide = p_SceneUI() ? p_SceneUI()->p_tutorialGuideUI() : nullptr; guide && key)
+        guide->ShowTutorial(*key);
 }
 
 // ---- search control ----
@@ -347,7 +384,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
             hooks.sceneUIOnEnterSearching(*p_SceneUI(), run->p_SelectedFieldType, district, run->myTeam);
         HandlerEnemiesWaitForMove(*run);
         run->ChangeState_Search(kHandlerReady2Action);
-        HandlerCommandTo(*run, kHandlerCommandSearch);
+        HandlerCommandTo(*run, ZuE_PVE_COMMAND_STATE::Search);
     } catch (const std::exception& error) {
         ZuLogger::LogError("[ExpeditionAreaData]\n" + (run->p_AreaData ? pf::ToJson(*run->p_AreaData) : "null"));
         ZuLogger::LogException(error);
@@ -365,16 +402,14 @@ void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_READY2ACTION(const ZuEventMessage&) 
 }
 
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_STATE_SEARCHING(const ZuEventMessage&) {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIP_SceneUI* ui = p_SceneUI())
-        if (hooks.itemChangePopupIsActive && hooks.itemChangePopupIsActive(*ui) && hooks.itemChangePopupHide)
-            hooks.itemChangePopupHide(*ui);
+    if (ZuUIP_Search_ItemChangePopup* popup = p_SceneUI() ? HandlerItemChangePopup(*p_SceneUI()) : nullptr;
+        popup && popup->isActive())
+        popup->SetActive(false);
     if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search("Searching");
 }
 
 void ZuPvEScene::OnRecv_SEARCH_SEARCHING_START(const ZuEventMessage&) {
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.fieldPlaySearchEff) hooks.fieldPlaySearchEff(*p_SceneUI());
+    if (ZuUIP_Search_FieldUI* field = p_SceneUI() ? HandlerField(*p_SceneUI()) : nullptr) field->PlaySearchEff();
 }
 
 void ZuPvEScene::OnRecv_SEARCH_SEARCHING_END(const ZuEventMessage& message) {
@@ -467,8 +502,8 @@ void ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN(const ZuEventMessage& mess
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN(const ZuEventMessage& message) {
     const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
-    const Hooks& hooks = Hooks::Get();
-    if (item && p_SceneUI() && hooks.itemUsePopupSearchUseOpen) hooks.itemUsePopupSearchUseOpen(*p_SceneUI(), *item);
+    if (ZuUIP_ItemUsePopUpUI* itemUse = p_SceneUI() ? HandlerSearchItemUse(*p_SceneUI()) : nullptr; itemUse && item)
+        itemUse->SearchUseOpen(*item);
 }
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage& message) {
@@ -483,8 +518,8 @@ void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage& message) {
                 run->p_Bag.RemoveItem(own);
                 break;
             }
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.bagUpdate) hooks.bagUpdate(*p_SceneUI());
+    if (ZuUIP_SearchUI* search = p_SceneUI() ? p_SceneUI()->p_uiSearch() : nullptr)
+        if (ZuUIP_Search_BagUI* bag = search->p_uiBag()) bag->Update_Bag();
 }
 
 void ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI(const ZuEventMessage&) {
@@ -501,8 +536,9 @@ void ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI(const ZuEventMessage&) {
 void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_OPEN(const ZuEventMessage& message) {
     RegistEvent(ZuE_EVENT_MESSAGE_ID::ALL_CLOSE_POPUP, ZuE_OBJECT_ID::SCENE, ZuE_OBJECT_ID::SCENE_UI);
     const HandlerTeamPtr ally = HandlerTeam(message, 0);
-    const Hooks& hooks = Hooks::Get();
-    if (ally && p_SceneUI() && hooks.allyPopupShow) hooks.allyPopupShow(*p_SceneUI(), ally);
+    ZuUIP_SearchUI* search = p_SceneUI() ? p_SceneUI()->p_uiSearch() : nullptr;
+    if (ZuUIP_Search_AlliancePopupUI* popup = search ? search->p_uiAllyPopup() : nullptr; popup && ally)
+        popup->ShowPopup(ally);
     if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search(kHandlerWaitForAction);
 }
 
@@ -544,12 +580,18 @@ void ZuPvEScene::BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEne
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (ui) {
         if (hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*ui, run->myTeam, kHandlerTeamUIBattle);
-        if (hooks.searchSetActiveBtnDic) hooks.searchSetActiveBtnDic(*ui, false);
-        if (hooks.fieldStancePopupHide) hooks.fieldStancePopupHide(*ui);
-        if (hooks.radarHide) hooks.radarHide(*ui);
-        if (hooks.bagHide) hooks.bagHide(*ui);
-        if (hooks.itemUsePopupClearCloseCall) hooks.itemUsePopupClearCloseCall(*ui);
-        if (hooks.itemUsePopupClose) hooks.itemUsePopupClose(*ui);
+        ZuUIP_SearchUI* search = ui->p_uiSearch();
+        if (search) search->SetActive_BtnDic(false);
+        ZuUIP_Search_FieldUI* field = HandlerField(*ui);
+        if (ZuUIP_Search_StancePopUpUI* stance = field ? field->p_uiStancePopup() : nullptr) stance->SetActive(false);
+        if (ZuUIP_Search_RadarUI* radar = HandlerRadar(*ui)) radar->Hide();
+        ZuUIComponent::SetActive(search ? search->p_uiBag() : nullptr, false);
+        // A battle start clears the item popup's close action first, so
+        // closing it then gives up nothing and leaves the state alone.
+        if (ZuUIP_ItemUsePopUpUI* itemUse = HandlerSearchItemUse(*ui)) {
+            itemUse->closeCall = nullptr;
+            itemUse->Close();
+        }
     }
     run->ChangeState_Search(kHandlerEnemySpotted);
     run->StopTimer();
@@ -578,7 +620,7 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
     if (!run) return;
     const Hooks& hooks = Hooks::Get();
     ZuUIP_SceneUI* ui = p_SceneUI();
-    if (ui && hooks.searchUIShow) hooks.searchUIShow(*ui);
+    if (ZuUIP_SearchUI* search = ui ? ui->p_uiSearch() : nullptr) search->SetActive(true);
 
     const HandlerTeamPtr userTeam = HandlerTeam(message, 0);
     const HandlerTeamPtr enemy = HandlerTeam(message, 1);
@@ -593,16 +635,17 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
     }
     run->RemoveEnemyTeam(enemy);
     run->ChangeState_Search(kHandlerReady2Action);
-    HandlerCommandTo(*run, kHandlerCommandSearch);
+    HandlerCommandTo(*run, ZuE_PVE_COMMAND_STATE::Search);
     if (run->p_NoiseLv() >= 3) run->StartTimer();
 
     if (ui) {
-        if (hooks.battleUIHide) hooks.battleUIHide(*ui);
-        if (hooks.searchSetActiveBtnDic) hooks.searchSetActiveBtnDic(*ui, true);
-        if (hooks.bagUpdate) hooks.bagUpdate(*ui);
+        if (ZuUIComponent* battle = ui->p_uiBattle()) battle->SetActive(false);
+        ZuUIP_SearchUI* search = ui->p_uiSearch();
+        if (search) search->SetActive_BtnDic(true);
+        if (ZuUIP_Search_BagUI* bag = search ? search->p_uiBag() : nullptr) bag->Update_Bag();
         if (enemy && hooks.radarRemoveEnemy) hooks.radarRemoveEnemy(*ui, enemy);
         if (enemy && hooks.radarRemoveAlly) hooks.radarRemoveAlly(*ui, enemy);
-        if (hooks.radarShow) hooks.radarShow(*ui);
+        if (ZuUIP_Search_RadarUI* radar = HandlerRadar(*ui)) radar->Show();
     }
     HandlerEnemiesWaitForMove(*run);
 
