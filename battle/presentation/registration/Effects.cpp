@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/ExpEffect.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
@@ -63,16 +62,6 @@ void BuildBasicLantern(pf::SceneObject& root) {
 void RegisterEffects() {
     RegisterSmallEffectTypes();
     pf::RegisterTemplate(std::string("FX/") + EffectManager::BasicLantern, &BuildBasicLantern);
-
-    // --- The fight's banners and the team's assist ---
-    auto& panels = dw::BattlePanelsHooks::Get();
-    panels.effectManagerOnStartBattleAppear = [](bool isSurprise) {
-        OnEffects([&](EffectManager& e) { e.OnStartBattleAppear(isSurprise); });
-    };
-    panels.effectManagerOnStartKillEffect = [](int killCount, bool isMonster) {
-        OnEffects([&](EffectManager& e) { e.OnStartKillEffect(killCount, isMonster); });
-    };
-    panels.effectManagerShowAssist = [] { OnEffects([](EffectManager& e) { e.ShowAssist(); }); };
 
     // --- The HUD: level-up, eating ---
     auto& hud = dw::IngameHudHooks::Get();
