@@ -14,7 +14,6 @@
 #include "battle/presentation/effects/WeaponSoundFX.h"
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -62,12 +61,6 @@ void BuildBasicLantern(pf::SceneObject& root) {
 void RegisterEffects() {
     RegisterSmallEffectTypes();
     pf::RegisterTemplate(std::string("FX/") + EffectManager::BasicLantern, &BuildBasicLantern);
-
-    // --- The HUD: level-up, eating ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.effectManagerOnStartLevelUp = [] { OnEffects([](EffectManager& e) { e.OnStartLevelUp(); }); };
-    hud.effectManagerPlayEatHP = [] { OnEffects([](EffectManager& e) { e.PlayEatHP(); }); };
-    hud.effectManagerPlayEatSt = [] { OnEffects([](EffectManager& e) { e.PlayEatSt(); }); };
 
     // --- The search: the trap, the coins, the stop ---
     auto& search = dw::SearchHooks::Get();

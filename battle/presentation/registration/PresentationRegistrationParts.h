@@ -14,9 +14,9 @@ void RegisterResultPlayers(); // the players list of the result screen, its rows
 void RegisterSkillEffects(); // the HUD's skill cut-in, the cast-skill effects
 // --- The restricted-area banner and countdown, the blood overlay (alerts) ---
 void RegisterAreaAlerts(); // the banner's and the countdown's templates; the effect layer's restriction slots
-void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD's health-bar slot
+void RegisterBloodEffect(); // the blood overlay panel and its template
 // --- The effect layer's overlays and the small effect behaviours (fx) ---
-void RegisterEffects(); // the small effect components; the banners', flashes', trap's, level-up's and rest's slots
+void RegisterEffects(); // the small effect components; the flashes', trap's and rest's slots
 // --- The small widget animations (skin) ---
 void RegisterWidgetAnimations(); // the label, depth, widget-alpha and fill animators, the warning box's pulse
 // --- The event banners, the match intro and door (banners) ---

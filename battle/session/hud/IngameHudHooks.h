@@ -1,9 +1,8 @@
 #pragma once
 // What the main battle HUD still reaches through slots: the battle facade's
 // ready, give-up and prison-camp requests, the battle intro, the top bar's
-// popups, the status area's picture, blood overlay and level-up effect, the
-// inventory's eating effects and tooltip, and the message line's island map,
-// banners, warning notices and monologue.
+// popups, the status area's picture, the inventory's tooltip, and the
+// message line's island map, banners, warning notices and monologue.
 // Each is filled by the registration of the battle part that has it; an
 // empty slot is a part that is not there: its step is skipped, a question
 // answers "no". The slots return to empty at every engine static reset.
@@ -46,15 +45,8 @@ struct IngameHudHooks {
     std::function<void(pf::SceneObject& renderer, float status)> skinRendererUpdateHealthStatus;
     std::function<void(pf::SceneObject& renderer, const std::string& clip, float blend)> skinRendererPlayMotion;
     std::function<void(pf::SceneObject& renderer, const std::string& trigger)> skinRendererSetTri;
-    // BloodEffect.SetStatus: the screen's blood overlay, 1 to 5.
-    std::function<void(int level)> bloodEffectSetStatus;
-    // EffectManager.OnStartLevelUp: the level-up effect.
-    std::function<void()> effectManagerOnStartLevelUp;
 
     // --- Inventory slots ---
-    // EffectManager.PlayEatHP / PlayEatSt: the eating effects.
-    std::function<void()> effectManagerPlayEatHP;
-    std::function<void()> effectManagerPlayEatSt;
     // IngameUIManager.ShowTooltip(text, x, y, duration, arrow, none) and
     // HideTooltip: the battle scene's tooltip.
     std::function<void(const std::string& text, float x, float y, float duration, int arrow)> ingameUIManagerShowTooltip;

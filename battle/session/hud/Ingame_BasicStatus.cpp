@@ -15,6 +15,8 @@
 #include <limits>
 #include <string>
 
+#include "battle/presentation/effects/BloodEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/MasteryUI.h"
@@ -278,9 +280,10 @@ void Ingame_Basic::MoveHealthBar(float x) {
     healthBar_.Move(*this, x);
     if (PlayerContext* player = StatusPlayer(); player && player->GetMaxHealth() > 0.f)
         healthBar_.SetBlink(!(player->GetHealth() / player->GetMaxHealth() > 0.2f));
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (!hooks.bloodEffectSetStatus) return;
-    hooks.bloodEffectSetStatus(x < 0.2f ? 5 : x < 0.4f ? 4 : x < 0.6f ? 3 : x < 0.8f ? 2 : 1);
+    BloodEffect* blood = BloodEffect::inst();
+    if (!blood) return;
+    const int level = x < 0.2f ? 5 : x < 0.4f ? 4 : x < 0.6f ? 3 : x < 0.8f ? 2 : 1;
+    blood->SetStatus(static_cast<BloodEffect::HealthStatus>(level));
 }
 
 void Ingame_Basic::UpdateInfo() {
@@ -361,8 +364,7 @@ pf::Routine Ingame_Basic::ExpAnimation(float exp, bool isLevelUp) {
         }
         bar->Set(0.f, true);
         ShowCurrentLevel();
-        auto& hooks = dw::IngameHudHooks::Get();
-        if (hooks.effectManagerOnStartLevelUp) hooks.effectManagerOnStartLevelUp();
+        if (EffectManager* effects = EffectManager::inst()) effects->OnStartLevelUp();
         if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate("E_success");
         co_await pf::WaitForSeconds(1.f);
         if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false))
