@@ -14,7 +14,6 @@
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuFirebase.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle/EffectLayerScene.h"
+#include "tests/battle/RigPicture.h"
 #include "tests/battle/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
@@ -404,12 +404,14 @@ TEST_F(StatusBarsTest, TheProfileShowsTheSkinThroughTheRendererAndKeepsItsPlaceW
 }
 
 TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
-    int statusSeen = -1;
-    std::vector<std::string> motions;
-    auto& hooks = dw::IngameHudHooks::Get();
-    hooks.skinRendererUpdateHealthStatus = [&](pf::SceneObject&, float status) { statusSeen = int(status * 100); };
-    hooks.skinRendererPlayMotion = [&](pf::SceneObject&, const std::string& clip, float) { motions.push_back(clip); };
-    hooks.skinRendererSetTri = [&](pf::SceneObject&, const std::string& t) { motions.push_back("tri " + t); };
+    // The status area's picture, drawn by a rig.
+    pf::SceneObject* picture =
+        hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
+    auto* renderer = picture->GetComponent<SkinRenderer>();
+    if (!renderer) renderer = picture->AddComponent<SkinRenderer>();
+    pf::Animator* rig = dwtest::PutRigPicture(*renderer, {"E_hit"}, {"rest"});
+    const auto statusSeen = [rig] { return static_cast<int>(rig->GetFloat(SkinRenderer::kHealthStatus) * 100); };
+    const auto state = [rig] { return dwtest::RigPictureState(*rig, {"E_hit", "rest"}); };
     hud->SubscribeStatusEvents(*session->eventManager);
     IngameEventManager& hub = *session->eventManager;
     Ability(40, 50);
@@ -422,18 +424,19 @@ TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
     hub.UpdateCharacterLevelAndExp(3, 0.1f, false);
     EXPECT_EQ(Text("CharacterStatus/Container/LevelObject/Label_Level"), "3");
     hub.UpdateHealthStatus(Duskwarden::Model::HealthStatus::SLIGHT);
-    EXPECT_EQ(statusSeen, 33); // 1 / 3
+    EXPECT_EQ(statusSeen(), 33); // 1 / 3
     hub.UpdateHealthStatus(Duskwarden::Model::HealthStatus::NONE);
-    EXPECT_EQ(statusSeen, 100);
+    EXPECT_EQ(statusSeen(), 100);
     hub.AnimationUpdate("E_hit");
+    EXPECT_EQ(state(), "E_hit");
     hub.AnimationSetTrigger("rest");
-    EXPECT_EQ(motions, (std::vector<std::string>{"E_hit", "tri rest"}));
+    EXPECT_EQ(state(), "rest");
 
     // Once the HUD is gone its handlers are not called.
     pf::DestroyImmediate(hud->gameObject());
     hub.UpdateCharacterHealth(0, 10, 50);
     hub.AnimationUpdate("E_hit");
-    EXPECT_EQ(motions.size(), 2u);
+    EXPECT_EQ(state(), "rest");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the main battle HUD still reaches through slots: the battle facade's
 // ready, give-up and prison-camp requests, the battle intro, the top bar's
-// popups, the status area's picture, the inventory's tooltip, and the
+// popups, the inventory's tooltip, and the
 // message line's island map, banners, warning notices and monologue.
 // Each is filled by the registration of the battle part that has it; an
 // empty slot is a part that is not there: its step is skipped, a question
@@ -9,9 +9,6 @@
 #include <functional>
 #include <string>
 
-namespace pf {
-class SceneObject;
-} // namespace pf
 namespace Duskwarden::Model {
 class DeadReasonResult;
 } // namespace Duskwarden::Model
@@ -37,14 +34,6 @@ struct IngameHudHooks {
     std::function<void()> ingameAliveListOpenPopup;
     std::function<void()> chattingManagerOpenPopup;
     std::function<void()> ingameEmojiOpenSelectEmoji;
-
-    // --- Status bars ---
-    // The character picture of the status area (SkinRenderer, on the object
-    // given; its skin is set through dw::ISkinRenderer): UpdateHealthStatus,
-    // PlayMotion(name, blend), SetTri(name).
-    std::function<void(pf::SceneObject& renderer, float status)> skinRendererUpdateHealthStatus;
-    std::function<void(pf::SceneObject& renderer, const std::string& clip, float blend)> skinRendererPlayMotion;
-    std::function<void(pf::SceneObject& renderer, const std::string& trigger)> skinRendererSetTri;
 
     // --- Inventory slots ---
     // IngameUIManager.ShowTooltip(text, x, y, duration, arrow, none) and

@@ -17,7 +17,7 @@
 
 #include "battle/presentation/effects/BloodEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/presentation/SkinRenderer.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
@@ -241,19 +241,18 @@ void Ingame_Basic::SetProfile(int skinCode, bool isRig) {
 }
 
 void Ingame_Basic::SetStatus(int healthStatus) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (!myCharacter || !hooks.skinRendererUpdateHealthStatus) return;
-    hooks.skinRendererUpdateHealthStatus(*myCharacter, healthStatus == 0 ? 1.f : 1.f / static_cast<float>(healthStatus));
+    if (SkinRenderer* renderer = myCharacter ? myCharacter->GetComponent<SkinRenderer>() : nullptr)
+        renderer->UpdateHealthStatus(healthStatus == 0 ? 1.f : 1.f / static_cast<float>(healthStatus));
 }
 
 void Ingame_Basic::PlayMotion(const std::string& clipName) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (myCharacter && hooks.skinRendererPlayMotion) hooks.skinRendererPlayMotion(*myCharacter, clipName, 0.03f);
+    if (SkinRenderer* renderer = myCharacter ? myCharacter->GetComponent<SkinRenderer>() : nullptr)
+        renderer->PlayMotion(clipName, 0.03f);
 }
 
 void Ingame_Basic::PlayTrigger(const std::string& triggerName) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (myCharacter && hooks.skinRendererSetTri) hooks.skinRendererSetTri(*myCharacter, triggerName);
+    if (SkinRenderer* renderer = myCharacter ? myCharacter->GetComponent<SkinRenderer>() : nullptr)
+        renderer->SetTri(triggerName);
 }
 
 // ---- health and stamina ----
