@@ -1,7 +1,7 @@
 #pragma once
 // What the main battle HUD still reaches through slots: the battle facade's
-// ready, give-up and prison-camp requests, the battle intro, the top bar's
-// popups, the inventory's tooltip, and the
+// ready, give-up and prison-camp requests, the battle intro, the
+// inventory's tooltip, and the
 // message line's island map, banners, warning notices and monologue.
 // Each is filled by the registration of the battle part that has it; an
 // empty slot is a part that is not there: its step is skipped, a question
@@ -29,11 +29,6 @@ struct IngameHudHooks {
     std::function<bool()> introEffectExists;
     std::function<bool()> introEffectIsPlaying;
     std::function<void(bool fromTitle)> introEffectClear;
-    // Panels the top bar opens as popups: Ingame_AliveList, ChattingManager;
-    // and Ingame_Emoji.OpenSelectEmoji.
-    std::function<void()> ingameAliveListOpenPopup;
-    std::function<void()> chattingManagerOpenPopup;
-    std::function<void()> ingameEmojiOpenSelectEmoji;
 
     // --- Inventory slots ---
     // IngameUIManager.ShowTooltip(text, x, y, duration, arrow, none) and
