@@ -1,9 +1,6 @@
 #include "app/Registration.h"
 
-#include "battle/facade/BattleConnectionRegistration.h"
-#include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
-#include "battle/session/BattleSessionRegistration.h"
+#include "battle/BattleRegistration.h"
 #include "core/app/CoreRegistration.h"
 #include "core/input/OvikInput.h"
 #include "core/log/ZuLogger.h"
@@ -167,10 +164,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterData();
     RegisterUi();
     RegisterStartup();
-    RegisterBattleConnection();
-    RegisterBattleSession();
-    RegisterBattlePanels();
-    RegisterBattlePresentation();
+    RegisterBattle();
     RegisterTutorial();
     RegisterFeaturesShop();
     RegisterFeaturesCharacters();

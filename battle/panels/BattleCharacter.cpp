@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/IIngameSkinRenderer.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/presentation/IngameSkinRenderer.h"

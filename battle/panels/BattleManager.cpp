@@ -5,9 +5,10 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleCharacter.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -205,9 +206,9 @@ void BattleManager::PrepareBattle() {
     SetGameStatus(GameContext::IngameStatus::Battle);
     dw::Call(dw::SearchHooks::Get().backgroundSetBlurEffect, true);
     // A counter-attack shows the enemy-found banner, as a plain meeting does.
-    dw::Call(dw::BattlePanelsHooks::Get().effectManagerOnStartBattleAppear,
-             battleMode == BattleMode::SurpriseAttack);
-    dw::Call(dw::BattlePanelsHooks::Get().hudOnStartBattle, battleMode, enemyInfo);
+    if (EffectManager* effects = EffectManager::inst())
+        effects->OnStartBattleAppear(battleMode == BattleMode::SurpriseAttack);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnStartBattle(battleMode, &enemyInfo);
     if (IngameEventManager* hub = Hub()) hub->StartBattle(battleMode, &enemyInfo);
 }
 
@@ -263,8 +264,8 @@ pf::Routine BattleManager::MyAttack(BattleManager* self, AttackResultAttributes 
     co_await strike;
     if (attributes.isDead) {
         const PlayerContext* player = Player();
-        dw::Call(dw::BattlePanelsHooks::Get().effectManagerOnStartKillEffect, player ? player->GetTotalKill() : 0,
-                 self->enemyInfo.isMonster);
+        if (EffectManager* effects = EffectManager::inst())
+            effects->OnStartKillEffect(player ? player->GetTotalKill() : 0, self->enemyInfo.isMonster);
     }
     co_yield nullptr;
 }
@@ -359,7 +360,7 @@ void BattleManager::EndBattle() {
     SetGameStatus(GameContext::IngameStatus::Idle);
     dw::Call(dw::SearchHooks::Get().backgroundSetBlurEffect, false);
     if (Ingame_EnemyInfo* panel = Ingame_EnemyInfo::inst()) panel->DisappearUI();
-    dw::Call(dw::BattlePanelsHooks::Get().hudOnEndBattle);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnEndBattle();
     if (NotificationsQueueMananger* held = NotificationsQueueMananger::Live()) held->ExecuteNotification();
     if (IngameEventManager* hub = Hub()) hub->EndBattle(battleMode, &enemyInfo);
     dw::Call(dw::SearchHooks::Get().supplyDroneSetHide, false);

@@ -13,8 +13,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
-#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "core/app/SlotCalls.h"
 #include "battle/session/skills/SearchManager.h"
@@ -61,21 +59,6 @@ void RegisterBattlePanels() {
     actions.battleManagerCounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
                                       const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Counter(fights, mine, theirs, items, enemy);
-    };
-
-    // --- The main HUD's part of a fight and of an area move ---
-    auto& panels = dw::BattlePanelsHooks::Get();
-    panels.hudOnStartBattle = [](BattleMode mode, const BattleUserInfo& target) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnStartBattle(mode, &target);
-    };
-    panels.hudOnEndBattle = [] {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnEndBattle();
-    };
-    panels.hudActiveSearchCollider = [](bool on) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(on);
-    };
-    panels.hudSetMoveButtonEnabled = [](bool on) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetMoveBtnColliderEnabled(on);
     };
 
     // --- The revive gauge: its template, placed by the battle scene ---

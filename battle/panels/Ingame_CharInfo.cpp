@@ -5,7 +5,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/SkinRenderer.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfoParts.h"
 #include "battle/panels/Ingame_ItemPopup.h"
@@ -411,11 +410,11 @@ void Ingame_CharInfo::SetStance(CharacterStance stance) {
 }
 
 void Ingame_CharInfo::SetStatus(HealthStatus status) {
-    auto& hooks = dw::IngameHudHooks::Get();
     pf::SceneObject* picture = skinRenderer.Get();
-    if (!picture || !hooks.skinRendererUpdateHealthStatus) return;
+    SkinRenderer* renderer = picture ? picture->GetComponent<SkinRenderer>() : nullptr;
+    if (!renderer) return;
     const int value = static_cast<int>(status);
-    hooks.skinRendererUpdateHealthStatus(*picture, value == 0 ? 1.f : 1.f / static_cast<float>(value));
+    renderer->UpdateHealthStatus(value == 0 ? 1.f : 1.f / static_cast<float>(value));
 }
 
 void Ingame_CharInfo::SetupFullCharacterTexture(int skinCode, bool isLive2D) {
@@ -429,15 +428,15 @@ void Ingame_CharInfo::SetupFullCharacterTexture(int skinCode, bool isLive2D) {
 }
 
 void Ingame_CharInfo::PlayMotion(const std::string& stateName) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (pf::SceneObject* picture = skinRenderer.Get(); picture && hooks.skinRendererPlayMotion)
-        hooks.skinRendererPlayMotion(*picture, stateName, 0.03f);
+    pf::SceneObject* picture = skinRenderer.Get();
+    if (SkinRenderer* renderer = picture ? picture->GetComponent<SkinRenderer>() : nullptr)
+        renderer->PlayMotion(stateName, 0.03f);
 }
 
 void Ingame_CharInfo::PlayTrigger(const std::string& triggerName) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (pf::SceneObject* picture = skinRenderer.Get(); picture && hooks.skinRendererSetTri)
-        hooks.skinRendererSetTri(*picture, triggerName);
+    pf::SceneObject* picture = skinRenderer.Get();
+    if (SkinRenderer* renderer = picture ? picture->GetComponent<SkinRenderer>() : nullptr)
+        renderer->SetTri(triggerName);
 }
 
 void Ingame_CharInfo::Unload() {

@@ -7,7 +7,7 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
-#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/items/Item_Properties.h"
@@ -19,7 +19,6 @@
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/ScenarioPlayerContext.h"
 #include "core/app/BackKeyControl.h"
-#include "core/app/SlotCalls.h"
 #include "core/config/GlobalConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -1039,5 +1038,5 @@ void Ingame_MakeItem::OnClickSelectTarget() {
 
 void Ingame_MakeItem::OnClickMovePlace(std::int32_t fieldCode) {
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->OnClickCloseCollider();
-    dw::Call(dw::BattlePanelsHooks::Get().miniMapMoveMap, fieldCode);
+    if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->MoveMapToArea(fieldCode);
 }

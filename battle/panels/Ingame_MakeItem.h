@@ -12,8 +12,8 @@
 // - The back history holds an item once in a row: a push of the item on
 //   top of the history is dropped, so one back tap always leaves the item
 //   shown (the search view pushed the item shown before it twice).
-// - The move buttons go to the island map through
-//   BattlePanelsHooks::miniMapMoveMap; without it they only close the panels.
+// - The move buttons go to the island map; without one they only close the
+//   panels.
 #include <array>
 #include <cstdint>
 #include <string>

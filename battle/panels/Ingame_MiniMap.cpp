@@ -717,6 +717,11 @@ void Ingame_MiniMap::OnClickPlace(const ButtonProperty& button) {
     MoveMap(row);
 }
 
+void Ingame_MiniMap::MoveMapToArea(std::int32_t fieldCode) {
+    const FieldTypeDB* areas = GameDB::fieldType();
+    MoveMap(areas ? areas->Find(fieldCode) : nullptr);
+}
+
 void Ingame_MiniMap::MoveMap(const FieldTypeData* fieldType) {
     if (!fieldType) return;
     if (ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND) {

@@ -144,6 +144,9 @@ public:
     void SetGrayScaleDeadMonster(const std::vector<std::int32_t>* aliveMonsterAreas);
     virtual void OnClickPlace(const ButtonProperty& button);
     void MoveMap(const FieldTypeData* fieldType);
+    // The move towards the area of that field code; nothing for a code the
+    // field table does not know.
+    void MoveMapToArea(std::int32_t fieldCode);
     void RemoveSkillIconAll(Duskwarden::Model::MapIconType kind);
     void RemoveSkillIcon(std::int32_t area, Duskwarden::Model::MapIconType kind);
     void RemoveSkillIcon(std::int32_t area, Duskwarden::Model::MapIconType kind, int monsterClass);

@@ -5,10 +5,12 @@
 
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_Monologue.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
-#include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
@@ -24,10 +26,15 @@
 
 namespace {
 
-const dw::BattlePanelsHooks& Hooks() { return dw::BattlePanelsHooks::Get(); }
+// How long the move's line stays fully shown.
+constexpr float kMoveMapMonologueSeconds = 1.f;
 
-void SearchArea(bool on) { dw::Call(Hooks().hudActiveSearchCollider, on); }
-void MoveButton(bool on) { dw::Call(Hooks().hudSetMoveButtonEnabled, on); }
+void SearchArea(bool on) {
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(on);
+}
+void MoveButton(bool on) {
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetMoveBtnColliderEnabled(on);
+}
 
 void Show(pf::ui::Sprite* sprite, bool on) {
     if (sprite) sprite->gameObject()->SetActive(on);
@@ -131,9 +138,12 @@ void MoveMapEffect::OnStartMoveEffect(int fieldType, std::function<void()> onFin
 void MoveMapEffect::CallbackMoveEnd() {
     pf::Resources::UnloadUnusedAssets();
     if (const int area = MoveFieldTarget; area != 0) {
-        dw::Call(Hooks().hudSetCurMapPlace, area);
-        if (MonologueWanted()) dw::Call(Hooks().effectManagerShowMonologueMoveMap, area);
-        dw::Call(Hooks().backGroundMapEffectChangeBackGround, area);
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetCurMapPlace(area);
+        // The line belongs to the effect layer: a scene without it has none.
+        if (Ingame_Monologue* mono = Ingame_Monologue::Instance(); mono && EffectManager::inst() && MonologueWanted())
+            mono->ShowMonologue_MoveMap(area, kMoveMapMonologueSeconds);
+        if (BackGroundMapEffect* background = BackGroundMapEffect::Instance())
+            background->ChangeBackGround(area, false);
     }
     // The action may start another move; the end routine is this one's only
     // when it did not.

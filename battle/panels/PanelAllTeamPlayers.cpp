@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamInventory.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
 #include "battle/panels/TeamViews.h"
 #include "battle/panels/items/ItemToolTip.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/TeamContexts.h"
-#include "core/app/SlotCalls.h"
 #include "core/log/ZuLogger.h"
 #include "data/model/BattleNotifications.h"
 #include "data/records/PlayModeExtension.h"
@@ -177,7 +176,7 @@ void PanelAllTeamPlayers::ShowLog(const TeamPlayerLog& log) {
     }
     teamView_->ShowTeamPlayerLog(log);
     if (log.alertType == TeamAlertType::Assist && AllTeamView::IsLocalPlayer(log.nickName))
-        dw::Call(dw::BattlePanelsHooks::Get().effectManagerShowAssist);
+        if (EffectManager* effects = EffectManager::inst()) effects->ShowAssist();
 }
 
 void PanelAllTeamPlayers::ShowMyLog(const TeamPlayerLog& log) {

@@ -1,19 +1,19 @@
 #include "battle/panels/TeamInventory.h"
 
 #include "battle/connection/records/ItemPopupStatus.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/PanelParts.h"
+#include "battle/presentation/effects/FindItemEffect.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
-#include "core/app/SlotCalls.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -60,7 +60,14 @@ pf::SceneObject* TeamInventoryEntry::Build(pf::SceneObject& parent, const std::s
     for (const char* label : {"Name", "Point", "Owner"})
         pf::CreateChild(*root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(*root, "IconBroken", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::CreateChild(*root, "FindItem", TemplateRoot::UI);
+    // The sparkle over an item put in the box, with its bursts by grade.
+    pf::SceneObject* sparkle = pf::CreateChild(*root, "FindItem", TemplateRoot::UI);
+    for (const char* burst : {"rare", "epic", "legend"}) {
+        pf::SceneObject* child = pf::CreateChild(*sparkle, burst, TemplateRoot::UI);
+        child->AddComponent<pf::ParticleSystem>();
+        child->SetActive(false);
+    }
+    sparkle->AddComponent<FindItemEffect>();
     root->AddComponent<TeamInventoryEntry>()->isMyInven = isMyInven;
     return root;
 }
@@ -134,7 +141,7 @@ void TeamInventoryEntry::SetItemIcon(const ItemData* itemData) {
 
 void TeamInventoryEntry::ShowFindEffect(Duskwarden::Model::ItemGrade grade) {
     if (pf::SceneObject* effect = FindItem.Get())
-        dw::Call(dw::BattlePanelsHooks::Get().findItemEffectPlayFindItemEffect, *effect, grade);
+        if (FindItemEffect* sparkle = effect->GetComponent<FindItemEffect>()) sparkle->PlayFindItemEffect(grade);
 }
 
 void TeamInventoryEntry::OnClickItem() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamReviveView.h"
@@ -432,8 +432,8 @@ void TeamPlayerViewEntry::OnClickMoveMap() {
     }
     // The island map's own move: it hides the tooltip, keeps out of closed
     // areas and sends the move through the request facade.
-    if (const auto& move = dw::BattlePanelsHooks::Get().miniMapMoveMap) {
-        move(FieldType());
+    if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) {
+        map->MoveMapToArea(FieldType());
         return;
     }
     if (IngameUIManager* ui = IngameUIManager::Instance()) ui->HideTooltip();

@@ -28,13 +28,11 @@ void RegisterBattlePresentation() {
     RegisterBackground();
     RegisterFightPresentation();
     RegisterEndScreens();
-    RegisterMoveMapPresentation();
     RegisterLeagueEffects();
     RegisterResultPlayers();
     RegisterSkillEffects();
     RegisterAreaAlerts();
     RegisterBloodEffect();
-    RegisterTeamBoxEffect();
     RegisterEffects(); // --- the effect layer's overlays (fx) ---
     RegisterWidgetAnimations(); // the small widget animations (skin)
     RegisterBanners(); // --- the event banners, the match intro and door (banners) ---

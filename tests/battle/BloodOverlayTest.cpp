@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/Hooks.h"
@@ -70,7 +71,6 @@ protected:
     }
     void TearDown() override {
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
-        dw::IngameHudHooks::Get().bloodEffectSetStatus = nullptr;
         ZuSoundManager::Instance().Clear();
         dwtest::CoreRoles().Resources().loadTextAsset = {};
         LocalizationDB::voiceLanguage = SupportLanguage{};
@@ -152,10 +152,13 @@ TEST_F(BloodOverlayTest, ClosingThePanelSilencesTheBeat) {
     EXPECT_FALSE(Heartbeat());
 }
 
-TEST_F(BloodOverlayTest, TheHealthEventAndTheHudSlotReachTheOverlay) {
+TEST_F(BloodOverlayTest, TheHealthEventAndTheHudsHealthBarReachTheOverlay) {
     session->eventManager->OnUpdateHealthStatus.Raise(Status::SERIOUS);
     EXPECT_EQ(blood->currentStatus, Status::SERIOUS);
-    dw::IngameHudHooks::Get().bloodEffectSetStatus(5);
+    RegisterBattleSession();
+    pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+    Ingame_Basic::BuildTemplate(*hudRoot);
+    hudRoot->GetComponent<Ingame_Basic>()->SetHealth(10, 100); // a tenth left
     EXPECT_EQ(blood->currentStatus, Status::CRITICAL);
 
     pf::Destroy(blood->gameObject());

@@ -14,7 +14,6 @@
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_CharInfoParts.h"
 #include "battle/panels/items/Item_Properties.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
 #include "core/Hooks.h"
@@ -34,6 +33,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "tests/battle/ItemPopupFixture.h"
+#include "tests/battle/RigPicture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
@@ -76,17 +76,12 @@ protected:
         GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(
             R"({"perkData":[{"rid":10001,"pcg":10000,"plv":1},{"rid":10101,"pcg":10000,"plv":100},
                             {"rid":10201,"pcg":10000,"plv":200}]})")));
-        auto& hud = dw::IngameHudHooks::Get();
-        hud.skinRendererPlayMotion = [this](pf::SceneObject&, const std::string& clip, float) {
-            motions.push_back("motion:" + clip);
-        };
-        hud.skinRendererSetTri = [this](pf::SceneObject&, const std::string& trigger) {
-            motions.push_back("trigger:" + trigger);
-        };
         pf::SceneObject* root = pf::CreateChild(*camera, "Ingame_CharInfo", pf::TemplateRoot::UI);
         Ingame_CharInfo::BuildTemplate(*root);
         panel = root->GetComponent<Ingame_CharInfo>();
         engine.Step(0.016f);
+        // The picture drawn by a rig.
+        rig = dwtest::PutRigPicture(*panel->skinRenderer->GetComponent<SkinRenderer>(), {"E_rest"}, {"idle"});
     }
     void TearDown() override {
         GameDB::set_battle(nullptr);
@@ -128,7 +123,9 @@ protected:
     }
 
     Ingame_CharInfo* panel = nullptr;
-    std::vector<std::string> motions;
+    pf::Animator* rig = nullptr;
+    // The state the picture's rig is in.
+    std::string RigState() const { return dwtest::RigPictureState(*rig, {"E_rest", "idle"}); }
 };
 
 TEST_F(CharacterPanel, EachSlotShowsTheItemOfItsTypeOrTheEmptyLook) {
@@ -337,8 +334,9 @@ TEST_F(CharacterPanel, APerkPressedAgainHidesItsExplanation) {
 }
 
 TEST_F(CharacterPanel, OpeningPlaysIdleWithoutTheOverlayAndTheRestWhileResting) {
+    panel->isInitSkin = true; // the rig is the picture's skin
     OpenPanel();
-    EXPECT_EQ(motions, std::vector<std::string>{"trigger:idle"});
+    EXPECT_EQ(RigState(), "idle");
     panel->close();
     Settle();
 
@@ -346,9 +344,8 @@ TEST_F(CharacterPanel, OpeningPlaysIdleWithoutTheOverlayAndTheRestWhileResting) 
     CastingUI::BuildTemplate(*overlay);
     engine.Step(0.016f);
     CastingUI::Instance()->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 30.f, {}, nullptr);
-    motions.clear();
     OpenPanel();
-    EXPECT_EQ(motions, std::vector<std::string>{"motion:E_rest"});
+    EXPECT_EQ(RigState(), "E_rest");
 }
 
 TEST_F(CharacterPanel, ThePictureTakesTheSkinOnceAndTheStanceItsTextAndIcon) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_MakeItem.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/FieldTypeDB.h"

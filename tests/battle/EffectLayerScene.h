@@ -1,14 +1,18 @@
 #pragma once
 // The effect layer built from its own layout in the current scene, with the
-// hook slots its registration fills saved and given back afterwards.
+// hook slots its registration fills saved and given back afterwards, and
+// what it showed read back as lines.
+#include <string>
+#include <vector>
+
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Sprite.h"
 
 namespace fxtest {
 
@@ -26,12 +30,34 @@ inline EffectManager* BuildEffectLayer() {
     return BuildEffectLayer([](pf::SceneObject&) {});
 }
 
+// What the layer started since the last look, each once: the fight's banner
+// ("banner found", "banner ambush"), the kill effect with the count it shows
+// ("kill effect 3"; "kill effect" when it shows none, as for an animal).
+// Reading a line puts its part back, so a second start reads as a second
+// line.
+inline std::vector<std::string> TakeEffectLines(EffectManager& layer) {
+    std::vector<std::string> lines;
+    if (pf::ui::Sprite* band = layer.BattleAppearBGSprite.Get()) {
+        if (band->SpriteName() == EffectManager::FoundBand) lines.push_back("banner found");
+        if (band->SpriteName() == EffectManager::AmbushBand) lines.push_back("banner ambush");
+        band->SetSpriteName("");
+    }
+    if (pf::SceneObject* kill = layer.KillObject.Get(); kill && kill->ActiveSelf()) {
+        const pf::ui::Sprite* ones = layer.iconKillCount1.Get();
+        const pf::ui::Sprite* tens = layer.iconKillCount10.Get();
+        std::string count;
+        if (tens && tens->Alpha() > 0.f) count += tens->SpriteName().substr(tens->SpriteName().rfind('_') + 1);
+        if (ones && ones->Alpha() > 0.f) count += ones->SpriteName().substr(ones->SpriteName().rfind('_') + 1);
+        lines.push_back(count.empty() ? "kill effect" : "kill effect " + count);
+        layer.ActiveFalseKillEffect();
+    }
+    return lines;
+}
+
 struct SavedEffectHooks {
     SavedEffectHooks()
-        : panels(dw::BattlePanelsHooks::Get()), hud(dw::IngameHudHooks::Get()), search(dw::SearchHooks::Get()),
-          actions(dw::IngameActionHooks::Get()) {}
+        : hud(dw::IngameHudHooks::Get()), search(dw::SearchHooks::Get()), actions(dw::IngameActionHooks::Get()) {}
     ~SavedEffectHooks() {
-        dw::BattlePanelsHooks::Get() = panels;
         dw::IngameHudHooks::Get() = hud;
         dw::SearchHooks::Get() = search;
         dw::IngameActionHooks::Get() = actions;
@@ -39,7 +65,6 @@ struct SavedEffectHooks {
     SavedEffectHooks(const SavedEffectHooks&) = delete;
     SavedEffectHooks& operator=(const SavedEffectHooks&) = delete;
 
-    dw::BattlePanelsHooks panels;
     dw::IngameHudHooks hud;
     dw::SearchHooks search;
     dw::IngameActionHooks actions;

@@ -421,8 +421,6 @@ TEST_F(EffectManagerTest, ALayoutWithoutHitAndTrapObjectsSkipsTheirEffects) {
 
 TEST_F(EffectManagerTest, TheRegistrationsSlotsReachTheLayer) {
     RegisterEffects();
-    dw::BattlePanelsHooks::Get().effectManagerOnStartKillEffect(3, false);
-    EXPECT_TRUE(Shown(effects->KillObject));
     int callbacks = 0;
     dw::SearchHooks::Get().effectManagerOnStartTrapEffect(4, [&] { ++callbacks; });
     EXPECT_TRUE(dw::SearchHooks::Get().effectManagerIsPlayingTrap());

@@ -18,7 +18,6 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/session/BattleSessionRegistration.h"
@@ -34,6 +33,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/BannerPanel.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -52,10 +52,6 @@ protected:
         RegisterBattleConnection();
         RegisterBattleSession();
         RegisterBattlePanels();
-        auto& panels = dw::BattlePanelsHooks::Get();
-        panels.effectManagerOnStartBattleAppear = [this](bool surprise) {
-            events.push_back(surprise ? "banner ambush" : "banner found");
-        };
         dw::SearchHooks::Get().corpseOpenPopup = [this] { events.push_back("corpse"); };
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         engine.Step(0.016f);
@@ -65,7 +61,18 @@ protected:
         GameDB::Clear();
     }
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 5) {
-        return dwtest::StepUntilReal(engine, done, capSeconds);
+        return dwtest::StepUntilReal(
+            engine,
+            [&] {
+                TakeEffects();
+                return done();
+            },
+            capSeconds);
+    }
+    // What the effect layer started since the last look.
+    void TakeEffects() {
+        if (!effects) return;
+        for (std::string& line : fxtest::TakeEffectLines(*effects)) events.push_back(std::move(line));
     }
     // Joins the room, then puts the fight's figure, the enemy panel and the
     // search sequence in the battle scene.
@@ -97,6 +104,7 @@ protected:
         BattleCharacter::BuildTemplate(*pf::SceneObject::Create("BattleCharacter"));
         pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         banners = dwtest::BuildBannerPanel(true);
+        effects = fxtest::BuildEffectLayer();
         engine.Step(0.016f);
     }
     BattleManager& Fight() const { return *BattleManager::Instance(); }
@@ -113,6 +121,7 @@ protected:
     Ingame_Socket* facade = nullptr;
     IngameClient* client = nullptr;
     EventEffect* banners = nullptr;
+    EffectManager* effects = nullptr;
     std::vector<std::string> events;
     std::vector<std::string> actionLog;
 };

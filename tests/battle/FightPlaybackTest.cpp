@@ -282,7 +282,7 @@ TEST_F(FightPlayback, AKillOpensTheCorpseExceptATeamKillWithoutItems) {
         for (const std::string& text : Texts())
             if (text.rfind("corpse", 0) == 0) corpse.push_back(text);
         EXPECT_EQ(corpse, c.corpse);
-        EXPECT_EQ(Count(c.monster ? "kill effect 0 monster" : "kill effect 0"), 1);
+        EXPECT_EQ(Count(c.monster ? "kill effect" : "kill effect 0"), 1) << "an animal's kill shows no count";
         const std::vector<std::string> texts = Texts();
         const auto end = std::find(texts.begin(), texts.end(), "end");
         EXPECT_TRUE(c.corpse.empty() || std::find(end, texts.end(), "corpse open") != texts.end())

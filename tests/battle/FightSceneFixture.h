@@ -1,7 +1,8 @@
 #pragma once
 // A battle scene with a session (the local player "Wren"), the fight player,
 // the opponent's figure with a stand-in picture whose strikes take a known
-// time, and the enemy panel; every slot a fight calls is recorded, each line
+// time, the enemy panel, the main HUD and the effect layer; every slot a
+// fight calls and what the HUD and the layer show is recorded, each line
 // stamped with the manual clock's time.
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@
 
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/IIngameSkinRenderer.h"
 #include "battle/presentation/IngameSkinRenderer.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle/BannerPanel.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {
@@ -113,6 +115,12 @@ public:
         renderer->note = [this](const std::string& line) { Note(line); };
         fight = BattleManager::Instance();
         banners = BuildBannerPanel(true);
+        pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        hud = hudRoot->GetComponent<Ingame_Basic>();
+        effects = fxtest::BuildEffectLayer();
+        engine.Step(kStep);
+        lines.clear();
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -131,15 +139,6 @@ public:
         hub.OnAddWound.Subscribe(this, [this](Duskwarden::Model::WoundType wound) {
             Note(pf::Format("wound {0}", static_cast<int>(wound)));
         });
-        auto& panels = dw::BattlePanelsHooks::Get();
-        panels.hudOnStartBattle = [this](BattleMode, const BattleUserInfo&) { Note("hud combat"); };
-        panels.hudOnEndBattle = [this] { Note("hud field"); };
-        panels.effectManagerOnStartBattleAppear = [this](bool surprise) {
-            Note(surprise ? "banner ambush" : "banner found");
-        };
-        panels.effectManagerOnStartKillEffect = [this](int kills, bool monster) {
-            Note(pf::Format("kill effect {0}{1}", kills, monster ? " monster" : ""));
-        };
         auto& search = dw::SearchHooks::Get();
         search.backgroundSetBlurEffect = [this](bool on) { Note(on ? "blur on" : "blur off"); };
         search.supplyDroneSetHide = [this](bool hidden) { Note(hidden ? "drone hidden" : "drone shown"); };
@@ -162,8 +161,17 @@ public:
         lines.push_back({now, text});
     }
     // The banners the held banner panel queued since the last look, as lines
-    // ("banner TYPE") at the time they are seen.
+    // ("banner TYPE"), then what the effect layer started and the HUD's
+    // change between its field and combat commands ("hud combat", "hud
+    // field"), at the time they are seen.
     void TakeBanners() const {
+        if (effects)
+            for (std::string& line : fxtest::TakeEffectLines(*effects)) lines.push_back({now, std::move(line)});
+        if (hud) {
+            const bool combat = hud->p_attackTargetInfo() != nullptr;
+            if (combat != hudCombat) lines.push_back({now, combat ? "hud combat" : "hud field"});
+            hudCombat = combat;
+        }
         if (!banners) return;
         for (const EventEffectData& queued : banners->queEventEffect)
             lines.push_back({now, BannerText(queued.GetEventType(), queued.GetNickName())});
@@ -224,6 +232,9 @@ public:
     FakeSkinRenderer* renderer = nullptr;
     float now = 0;
     EventEffect* banners = nullptr;
+    Ingame_Basic* hud = nullptr;
+    EffectManager* effects = nullptr;
+    mutable bool hudCombat = false;
     mutable std::vector<Line> lines;
     std::vector<std::string> fightLines;
 };

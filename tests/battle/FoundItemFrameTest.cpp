@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "core/config/GlobalConfig.h"
 #include "data/model/ItemTypeExtension.h"
@@ -71,7 +70,7 @@ TEST_F(FoundItemFrame, ShowingAnItemDropsTheFocus) {
 }
 
 TEST_F(FoundItemFrame, TwoTagsAtMostAndAmmunitionCanBeHeldHere) {
-    dw::BattlePanelsHooks::Get().treeNavigatorIsMaterial = [](int) { return true; };
+    NavigatorAimingAt(kSharpSword, kKnife);
     Hold({Field(kKnife, "k2")});
     const FieldItem knife = Field(kKnife, "k");
     frame->SetItemInfo(&knife);
@@ -79,7 +78,7 @@ TEST_F(FoundItemFrame, TwoTagsAtMostAndAmmunitionCanBeHeldHere) {
                                                      ItemOptionExtension::GetDesc(ItemOption::RECOMMAND)}))
         << "held is the third and is dropped";
 
-    dw::BattlePanelsHooks::Get().treeNavigatorIsMaterial = nullptr;
+    NavigatorAimingAt(0, kKnife);
     Hold({Field(kBullet, "b2", 6)});
     const FieldItem bullets = Field(kBullet, "b", 6);
     frame->SetItemInfo(&bullets);

@@ -13,9 +13,11 @@
 #include "core/config/ZuUserConfig.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/HudCommandsFixture.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/studio/ColorHandler.h"
@@ -244,10 +246,14 @@ TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
 }
 
 TEST_F(HudInventory, WhatTheHudShowsAfterAnItemWasUsed) {
-    int eatHp = 0, eatSt = 0;
     std::vector<std::string> tooltips;
-    scene.hooks.effectManagerPlayEatHP = [&] { ++eatHp; };
-    scene.hooks.effectManagerPlayEatSt = [&] { ++eatSt; };
+    // The effect layer's eating effects, each read once.
+    EffectManager* effects = fxtest::BuildEffectLayer();
+    auto eating = [](const pf::Ref<pf::ParticleSystem>& particles) {
+        const bool playing = particles->IsPlaying();
+        particles->Stop();
+        return playing;
+    };
     scene.hooks.ingameUIManagerShowTooltip = [&](const std::string& text, float x, float y, float seconds, int arrow) {
         EXPECT_FLOAT_EQ(x, -286.7f);
         EXPECT_FLOAT_EQ(y, -107.9f);
@@ -262,11 +268,13 @@ TEST_F(HudInventory, WhatTheHudShowsAfterAnItemWasUsed) {
     };
 
     scene.hud->ResultUseItem(row(kBread), 12, 0);
-    EXPECT_EQ(eatHp, 1);
+    EXPECT_TRUE(eating(effects->eatHp));
+    EXPECT_FALSE(eating(effects->eatSt));
     EXPECT_TRUE(scene.Logged("useitem/use_food"));
 
     scene.hud->ResultUseItem(row(kWater), 0, 7);
-    EXPECT_EQ(eatSt, 1);
+    EXPECT_TRUE(eating(effects->eatSt));
+    EXPECT_FALSE(eating(effects->eatHp));
     EXPECT_TRUE(scene.Logged("useitem/use_drink"));
 
     // A weapon the character barely masters gets the advice, except in the

@@ -15,6 +15,10 @@
 
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/ChattingManager.h"
+#include "battle/panels/Ingame_AliveList.h"
+#include "battle/panels/Ingame_Emoji.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/facade/BattleTutorial.h"
@@ -103,9 +107,6 @@ protected:
         hud.introEffectExists = [this] { return introExists; };
         hud.introEffectIsPlaying = [this] { return introPlaying; };
         hud.introEffectClear = [this](bool fromTitle) { introCleared.push_back(fromTitle); };
-        hud.ingameAliveListOpenPopup = [this] { opened.push_back("AliveList"); };
-        hud.chattingManagerOpenPopup = [this] { opened.push_back("Chat"); };
-        hud.ingameEmojiOpenSelectEmoji = [this] { opened.push_back("Emoji"); };
         dw::IngameSocketHooks::Get().showDefeat = [this](const DeadReasonResult& reason, const std::string&) {
             defeats.push_back(reason.type);
         };
@@ -448,6 +449,27 @@ TEST_F(IngameBasicTest, GivingUpInALocalBattleShowsTheDefeatAndEndsTheGame) {
 }
 
 TEST_F(IngameBasicTest, TheTopBarOpensItsPopupsOnlyWhenReadyAndChatNotInTutorialOrAiGames) {
+    RegisterBattlePanels(); // the scene's survivor list and chat
+    // Notes which of the top bar's popups is open, then puts it away (its
+    // fade played out), so the next tap's opening shows anew.
+    const auto TakeTopBarPopup = [this](std::vector<std::string>& seen) {
+        const auto putAway = [this](auto* panel) {
+            panel->close();
+            for (int frame = 0; frame < 50 && panel->IsOpened(); ++frame) Steps(1);
+        };
+        if (Ingame_AliveList* list = Ingame_AliveList::inst(); list && list->IsOpened()) {
+            seen.push_back("AliveList");
+            putAway(list);
+        }
+        if (ChattingManager* chat = ChattingManager::inst(); chat && chat->IsOpened()) {
+            seen.push_back("Chat");
+            putAway(chat);
+        }
+        if (Ingame_Emoji* emoji = Ingame_Emoji::inst(); emoji && emoji->IsOpen()) {
+            seen.push_back("Emoji");
+            emoji->CloseSelectEmoji();
+        }
+    };
     struct Case {
         int mode;
         std::vector<std::string> opened;
@@ -456,10 +478,16 @@ TEST_F(IngameBasicTest, TheTopBarOpensItsPopupsOnlyWhenReadyAndChatNotInTutorial
         SCOPED_TRACE(c.mode);
         opened.clear();
         LoadBattle(JoinJson(c.mode, 3, 0));
+        ASSERT_NE(Ingame_AliveList::inst(), nullptr);
+        ASSERT_NE(ChattingManager::inst(), nullptr);
         Click("InfoCommand/Buttons/Btn_Alive");
+        TakeTopBarPopup(opened);
         Click("InfoCommand/Buttons/Btn_Chat");
+        TakeTopBarPopup(opened);
         Click("InfoCommand/Buttons/Emoji/Btn_Emoji");
+        TakeTopBarPopup(opened);
         Ingame_Basic::inst()->OnClickChat();
+        TakeTopBarPopup(opened);
         EXPECT_EQ(opened, c.opened);
         Ingame::Destroy();
         pf::SceneManager::LoadScene(0);
@@ -470,6 +498,7 @@ TEST_F(IngameBasicTest, TheTopBarOpensItsPopupsOnlyWhenReadyAndChatNotInTutorial
     At("SearchCollider")->SetActive(false);
     Click("InfoCommand/Buttons/Btn_Alive");
     Click("InfoCommand/Buttons/Btn_Chat");
+    TakeTopBarPopup(opened);
     EXPECT_TRUE(opened.empty()) << "not while the search area is hidden";
 }
 

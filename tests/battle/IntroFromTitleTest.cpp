@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/BattleConnectionRegistration.h"
+#include "battle/BattleRegistration.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/MoveMapEffect.h"
-#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/IntroEffect.h"
-#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -37,10 +34,7 @@ class IntroFromTitle : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        RegisterBattleConnection();
-        RegisterBattleSession();
-        RegisterBattlePanels();
-        RegisterBattlePresentation();
+        RegisterBattle();
         dwtest::AnswerPingsAtOnce();
         ASSERT_NE(Ingame::InitScenario(), nullptr);
         peer.LoadSample("intro-from-title");

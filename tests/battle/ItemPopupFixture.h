@@ -15,6 +15,7 @@
 
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/items/ItemPopup_Option.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -65,6 +66,26 @@ inline Duskwarden::Model::FieldItem Field(int code, std::string fieldItemCode, i
     item.fieldItemCode = std::move(fieldItemCode);
     item.quantity = quantity;
     return item;
+}
+
+// The crafting navigator in the current scene, its target `target` (0: none)
+// made of `material`, as its model hands it the recipe.
+inline Ingame_TreeNavigator* NavigatorAimingAt(int target, int material) {
+    Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
+    if (!navigator) {
+        pf::SceneObject* root = pf::SceneObject::Create("Ingame_TreeNavigator");
+        Ingame_TreeNavigator::BuildTemplate(*root);
+        navigator = root->GetComponent<Ingame_TreeNavigator>();
+    }
+    NavigatorTreeRecipe recipe;
+    recipe.targetItem = target;
+    NaviTreeItem line;
+    line.item = &GameDB::item()->Find(material);
+    line.treeGrade = 1;
+    line.highTreeItemCode = target;
+    recipe.materials = std::vector<NaviTreeItem>{line};
+    navigator->recipe = recipe;
+    return navigator;
 }
 
 // The sample item table; `edit` changes its rows before the table is built.

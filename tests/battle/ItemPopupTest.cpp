@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemTagSlots.h"
 #include "battle/panels/items/ItempopupSkillTooptip.h"
@@ -129,8 +128,6 @@ TEST_F(ItemPopupView, SeveralFoundItemsShowTheFramesAndTheirFocus) {
 }
 
 TEST_F(ItemPopupView, TheFirstTwoTagsThatApplyTakeTheSlots) {
-    bool navigatorWants = false;
-    dw::BattlePanelsHooks::Get().treeNavigatorIsMaterial = [&](int) { return navigatorWants; };
     SetMastery(Weapon::BLADE, 80.f);
     struct Case {
         const char* name;
@@ -154,7 +151,8 @@ TEST_F(ItemPopupView, TheFirstTwoTagsThatApplyTakeTheSlots) {
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        navigatorWants = c.navigator;
+        // The navigator's target is made of the item, or there is no target.
+        NavigatorAimingAt(c.navigator ? kSharpSword : 0, c.item.item);
         Hold(c.held);
         session->player->equipments->equips.clear();
         if (c.worn) Wear(ItemType::WEAPON, c.worn);

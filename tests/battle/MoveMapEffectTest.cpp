@@ -1,6 +1,7 @@
 // The area-move transition frame by frame on the manual clock: when the area
-// switches behind the veil, when the facade may move again, when taps and the
-// search area come back.
+// switches behind the veil (the HUD's place, the monologue, the area
+// picture), when the facade may move again, when taps and the search area
+// come back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +10,24 @@
 
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/MoveMapEffect.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_Monologue.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
+#include "core/text/LocalizationDB.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/GameDB.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
@@ -35,18 +45,72 @@ protected:
         engine.Step(kMoveMapEffectStep);
         RegisterBattleSession();
         RegisterBattlePanels();
+        RegisterBackground();
+        FieldTypeDB::Model areas;
+        for (int code : kMoveMapEffectAreas) {
+            FieldTypeData row;
+            row.code = code;
+            areas.fields.push_back(row);
+        }
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
+        // Each area's name, "Area 7", so that a text tells its area.
+        std::vector<LocalizationDataRawData> names;
+        for (int code : kMoveMapEffectAreas) {
+            const auto area = static_cast<Duskwarden::Model::FieldType>(code);
+            names.push_back({"Concept/Map_Name/" + PfEnumTable(area).ToString(area),
+                             std::vector<std::string>(16, "Area " + std::to_string(code))});
+        }
+        LocalizationDB::localData.clear();
+        LocalizationDB::LoadDB(SupportLanguage::Korean, names);
         ASSERT_NE(Ingame::InitScenario(), nullptr);
-        auto& hud = dw::BattlePanelsHooks::Get();
-        hud.hudActiveSearchCollider = [this](bool on) { searchArea = on; };
-        hud.hudSetMoveButtonEnabled = [this](bool on) { moveButton = on; };
-        hud.hudSetCurMapPlace = [this](int area) { Note("place " + std::to_string(area)); };
-        hud.effectManagerShowMonologueMoveMap = [this](int area) { Note("monologue " + std::to_string(area)); };
-        hud.backGroundMapEffectChangeBackGround = [this](int area) { Note("background " + std::to_string(area)); };
+        // What the area switch reaches: the HUD, the monologue, the area
+        // picture and the effect layer the monologue belongs to.
+        pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        hud = hudRoot->GetComponent<Ingame_Basic>();
+        Ingame_Monologue::BuildTemplate(*pf::SceneObject::Create("Ingame_Monologue"));
+        BuildBackgroundObjects();
+        engine.Step(kMoveMapEffectStep);
+        ASSERT_NE(Ingame_Monologue::Instance(), nullptr);
+        ASSERT_NE(BackGroundMapEffect::Instance(), nullptr);
+        Look(); // what their creation showed is not the move's
+        notes.clear();
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
+        GameDB::set_fieldType(nullptr);
+        LocalizationDB::localData.clear();
     }
-    void Note(std::string line) { notes.push_back(std::move(line)); }
+    void Note(std::string line) {
+        Look();
+        notes.push_back(std::move(line));
+    }
+    // The area an area text names; 0 for none.
+    static int AreaNamed(const std::string& text) {
+        for (int code : kMoveMapEffectAreas)
+            if (!text.empty() && GameDB::fieldType()->Find(code)->Name() == text) return code;
+        return 0;
+    }
+    // Notes what the HUD's place, the monologue and the picture show since
+    // the last look, each once.
+    void Look() {
+        pf::Transform* placeObject = hudRoot()->transform()->Find("InfoCommand/LeftTime/Label_Place");
+        pf::ui::Label* place = placeObject->gameObject()->GetComponent<pf::ui::Label>();
+        if (const int area = AreaNamed(place->Text())) notes.push_back("place " + std::to_string(area));
+        place->SetText("");
+        pf::ui::Label* title = Ingame_Monologue::Instance()->p_title();
+        if (const int area = AreaNamed(title->Text())) notes.push_back("monologue " + std::to_string(area));
+        title->SetText("");
+        BackGroundMapEffect* background = BackGroundMapEffect::Instance();
+        if (background->currentField) notes.push_back("background " + std::to_string(background->currentField->code));
+        background->currentField = nullptr;
+    }
+    pf::SceneObject* hudRoot() const { return hud->gameObject(); }
+    bool SearchArea() const { return hudRoot()->transform()->Find("SearchCollider")->gameObject()->ActiveSelf(); }
+    bool MoveButton() const {
+        pf::Transform* button = hudRoot()->transform()->Find("FieldCommand/Button_01");
+        return button->gameObject()->GetComponent<pf::Collider>()->Enabled();
+    }
     // Steps the manual clock by about `seconds`.
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += kMoveMapEffectStep) Step();
@@ -57,14 +121,16 @@ protected:
     }
     void Step() {
         engine.Step(kMoveMapEffectStep);
+        Look();
         elapsed += kMoveMapEffectStep;
     }
     static MoveMapEffect& Effect() { return *MoveMapEffect::Instance(); }
     static bool TapsBlocked() { return Effect().MoveEffectCollider && Effect().MoveEffectCollider->ActiveSelf(); }
 
+    static constexpr int kMoveMapEffectAreas[] = {3, 4, 5, 7, 23};
+
     pf::Engine engine;
-    bool searchArea = true;
-    bool moveButton = true;
+    Ingame_Basic* hud = nullptr;
     std::vector<std::string> notes;
     float elapsed = 0.f;
 };
@@ -77,8 +143,8 @@ TEST_F(MoveMapEffectTest, TheAreaSwitchesBehindTheVeilAndTapsComeBackAfterTheOpe
         ++finished;
         Note("action");
     });
-    EXPECT_FALSE(searchArea);
-    EXPECT_FALSE(moveButton);
+    EXPECT_FALSE(SearchArea());
+    EXPECT_FALSE(MoveButton());
     EXPECT_TRUE(Effect().IsRunningMoveEffect());
     EXPECT_TRUE(TapsBlocked());
     Run(2 * kMoveMapEffectStep);
@@ -95,21 +161,21 @@ TEST_F(MoveMapEffectTest, TheAreaSwitchesBehindTheVeilAndTapsComeBackAfterTheOpe
 
     RunTo(veiled + MoveMapEffect::kSettleSeconds - kMoveMapEffectStep);
     EXPECT_TRUE(facade->GetMovingMap());
-    EXPECT_FALSE(moveButton);
+    EXPECT_FALSE(MoveButton());
     RunTo(veiled + MoveMapEffect::kSettleSeconds);
     EXPECT_FALSE(facade->GetMovingMap());
-    EXPECT_TRUE(moveButton);
+    EXPECT_TRUE(MoveButton());
 
     // Held for 0.8 s after the veil was complete.
     const float open = veiled + MoveMapEffect::kSettleSeconds + MoveMapEffect::kAlphaTime;
     RunTo(open - kMoveMapEffectStep);
     EXPECT_TRUE(Effect().IsRunningMoveEffect());
     EXPECT_TRUE(TapsBlocked());
-    EXPECT_FALSE(searchArea);
+    EXPECT_FALSE(SearchArea());
     RunTo(open);
     EXPECT_FALSE(Effect().IsRunningMoveEffect());
     EXPECT_FALSE(TapsBlocked());
-    EXPECT_TRUE(searchArea);
+    EXPECT_TRUE(SearchArea());
     EXPECT_FALSE(Effect().isMovingMap());
     RunTo(open + kMoveMapEffectStep);
     EXPECT_EQ(Effect().sprMoveEffectLeft->Width(), Effect().sprMoveEffectLeft->MinWidth()) << "closed";
@@ -123,7 +189,7 @@ TEST_F(MoveMapEffectTest, AMoveToNoAreaPlaysThroughAndRunsTheActionOnly) {
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(notes.empty());
     EXPECT_FALSE(Effect().IsRunningMoveEffect());
-    EXPECT_TRUE(searchArea);
+    EXPECT_TRUE(SearchArea());
 }
 
 TEST_F(MoveMapEffectTest, TheTutorialStepsWithTheirOwnLinesHideTheMoveMonologue) {
@@ -165,7 +231,7 @@ TEST_F(MoveMapEffectTest, AMoveStartedDuringAnotherVeilsAgainWithTheNewAction) {
     Run(1.f);
     EXPECT_FALSE(Effect().IsRunningMoveEffect());
     EXPECT_EQ(Effect().FieldType(), 4);
-    EXPECT_TRUE(searchArea);
+    EXPECT_TRUE(SearchArea());
 }
 
 TEST_F(MoveMapEffectTest, TheDarkScreenOpensInHalfTheFadeTime) {

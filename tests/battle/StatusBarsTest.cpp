@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "battle/presentation/effects/BloodEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/log/ZuFirebase.h"
@@ -32,6 +34,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "tests/battle/EffectLayerScene.h"
+#include "tests/battle/RigPicture.h"
 #include "tests/battle/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
@@ -46,7 +50,9 @@ protected:
         RegisterBattleSession();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) { lines.emplace_back(text, level); });
         session = Ingame::InitScenario();
-        dw::IngameHudHooks::Get().bloodEffectSetStatus = [this](int level) { blood.push_back(level); };
+        // The blood overlay the health bar drives.
+        RegisterBloodEffect();
+        BloodEffect::BuildTemplate(*pf::SceneObject::Create("BloodEffect"));
         pf::SceneObject* root = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Basic"));
         hud = root->GetComponent<Ingame_Basic>();
     }
@@ -95,7 +101,8 @@ protected:
 
     pf::Engine engine;
     std::vector<std::pair<std::string, dw::LogLevel>> lines;
-    std::vector<int> blood;
+    // The blood overlay's level.
+    static int Blood() { return static_cast<int>(BloodEffect::inst()->currentStatus); }
     Ingame* session = nullptr;
     Ingame_Basic* hud = nullptr;
 };
@@ -112,7 +119,7 @@ TEST_F(StatusBarsTest, ALossDropsTheFrontBarAndSlidesTheBackBarDownFrameByFrame)
     EXPECT_EQ(Colour(HealthFill()), (pf::Color32{165, 46, 42, 255}));
     EXPECT_EQ(Text("CharacterStatus/Container/HealthObject/Label_Point"), "80 / 100");
     // 0.8 is not below 0.8: the lightest blood overlay.
-    EXPECT_EQ(blood.back(), 1);
+    EXPECT_EQ(Blood(), 1);
 
     // Each frame covers 4 x the distance per second: 0.2 * 4 * 0.02 first.
     Frames(1);
@@ -193,7 +200,7 @@ TEST_F(StatusBarsTest, TheBloodOverlayFollowsTheHealthFraction) {
                                                       {40, 3},  {39, 4}, {20, 4}, {19, 5}, {0, 5}};
     for (const auto& [health, level] : cases) {
         Health(health, 100);
-        EXPECT_EQ(blood.back(), level) << health;
+        EXPECT_EQ(Blood(), level) << health;
     }
 }
 
@@ -274,8 +281,9 @@ TEST_F(StatusBarsTest, ALevelUpFillsTheBarThenShowsTheLevelThenFillsToTheNewExpe
     Frames(1); // the HUD's own initialisation from the session plays first
     std::vector<std::string> motions;
     session->eventManager->OnAnimationUpdate.Subscribe([&](const std::string& clip) { motions.push_back(clip); });
-    int levelUps = 0;
-    dw::IngameHudHooks::Get().effectManagerOnStartLevelUp = [&] { ++levelUps; };
+    EffectManager* effects = fxtest::BuildEffectLayer();
+    const auto levelUpShown = [effects] { return effects->Levelup->ActiveSelf(); };
+    ASSERT_FALSE(levelUpShown());
     hud->SetLevel(1);
     EXPECT_EQ(Text("CharacterStatus/Container/LevelObject/Label_Level"), "1");
     hud->SetExpPercent(0.9f, false);
@@ -285,11 +293,11 @@ TEST_F(StatusBarsTest, ALevelUpFillsTheBarThenShowsTheLevelThenFillsToTheNewExpe
     hud->OnUpdateCharacterLevelAndExp(2, 0.3f, true);
     EXPECT_EQ(Text("CharacterStatus/Container/LevelObject/Label_Level"), "1");
     std::vector<float> seen;
-    for (int i = 0; i < 20 && levelUps == 0; ++i) {
+    for (int i = 0; i < 20 && !levelUpShown(); ++i) {
         Frames(1);
         seen.push_back(Bar("CharacterStatus/Container/ExpObject"));
     }
-    ASSERT_EQ(levelUps, 1);
+    ASSERT_TRUE(levelUpShown());
     // Climbed in steps of 0.025 to 1, then emptied as the level changed.
     EXPECT_FLOAT_EQ(seen[seen.size() - 2], 1.f);
     EXPECT_GT(seen[seen.size() - 3], 0.97f);
@@ -396,12 +404,14 @@ TEST_F(StatusBarsTest, TheProfileShowsTheSkinThroughTheRendererAndKeepsItsPlaceW
 }
 
 TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
-    int statusSeen = -1;
-    std::vector<std::string> motions;
-    auto& hooks = dw::IngameHudHooks::Get();
-    hooks.skinRendererUpdateHealthStatus = [&](pf::SceneObject&, float status) { statusSeen = int(status * 100); };
-    hooks.skinRendererPlayMotion = [&](pf::SceneObject&, const std::string& clip, float) { motions.push_back(clip); };
-    hooks.skinRendererSetTri = [&](pf::SceneObject&, const std::string& t) { motions.push_back("tri " + t); };
+    // The status area's picture, drawn by a rig.
+    pf::SceneObject* picture =
+        hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
+    auto* renderer = picture->GetComponent<SkinRenderer>();
+    if (!renderer) renderer = picture->AddComponent<SkinRenderer>();
+    pf::Animator* rig = dwtest::PutRigPicture(*renderer, {"E_hit"}, {"rest"});
+    const auto statusSeen = [rig] { return static_cast<int>(rig->GetFloat(SkinRenderer::kHealthStatus) * 100); };
+    const auto state = [rig] { return dwtest::RigPictureState(*rig, {"E_hit", "rest"}); };
     hud->SubscribeStatusEvents(*session->eventManager);
     IngameEventManager& hub = *session->eventManager;
     Ability(40, 50);
@@ -414,18 +424,19 @@ TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
     hub.UpdateCharacterLevelAndExp(3, 0.1f, false);
     EXPECT_EQ(Text("CharacterStatus/Container/LevelObject/Label_Level"), "3");
     hub.UpdateHealthStatus(Duskwarden::Model::HealthStatus::SLIGHT);
-    EXPECT_EQ(statusSeen, 33); // 1 / 3
+    EXPECT_EQ(statusSeen(), 33); // 1 / 3
     hub.UpdateHealthStatus(Duskwarden::Model::HealthStatus::NONE);
-    EXPECT_EQ(statusSeen, 100);
+    EXPECT_EQ(statusSeen(), 100);
     hub.AnimationUpdate("E_hit");
+    EXPECT_EQ(state(), "E_hit");
     hub.AnimationSetTrigger("rest");
-    EXPECT_EQ(motions, (std::vector<std::string>{"E_hit", "tri rest"}));
+    EXPECT_EQ(state(), "rest");
 
     // Once the HUD is gone its handlers are not called.
     pf::DestroyImmediate(hud->gameObject());
     hub.UpdateCharacterHealth(0, 10, 50);
     hub.AnimationUpdate("E_hit");
-    EXPECT_EQ(motions.size(), 2u);
+    EXPECT_EQ(state(), "rest");
 }
 
 } // namespace

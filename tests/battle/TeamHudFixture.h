@@ -52,6 +52,7 @@ inline TeamGameContext& StartTeamMatch(Duskwarden::Model::PlayMode mode) {
     context->gameStatus = GameContext::IngameStatus::Idle;
     TeamGameContext& team = *context;
     session->game = std::move(context);
+    session->player->game = &team;
     return team;
 }
 

@@ -12,8 +12,8 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamInventory.h"
@@ -21,6 +21,7 @@
 #include "battle/panels/TeamReviveView.h"
 #include "battle/panels/TeamViews.h"
 #include "battle/panels/items/ItemToolTip.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -34,7 +35,10 @@
 #include "data/model/BattleNotifications.h"
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/GameDB.h"
 #include "platform/engine/ColorMath.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -43,6 +47,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/TeamHudFixture.h"
 
 namespace {
@@ -71,16 +76,9 @@ int Shown(const PanelTeamAlert* lane) {
 
 class TeamHudPlayersView : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dwtest::RegisterTeamHudScene();
-        savedMove = dw::BattlePanelsHooks::Get().miniMapMoveMap;
-        savedAssist = dw::BattlePanelsHooks::Get().effectManagerShowAssist;
-        dw::BattlePanelsHooks::Get().miniMapMoveMap = [this](int area) { moves.push_back(area); };
-        dw::BattlePanelsHooks::Get().effectManagerShowAssist = [this] { ++assists; };
-    }
+    void SetUp() override { dwtest::RegisterTeamHudScene(); }
     void TearDown() override {
-        dw::BattlePanelsHooks::Get().miniMapMoveMap = savedMove;
-        dw::BattlePanelsHooks::Get().effectManagerShowAssist = savedAssist;
+        GameDB::set_fieldType(nullptr);
         if (Ingame::inst()) Ingame::Destroy();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
     }
@@ -92,6 +90,19 @@ protected:
         pf::SceneManager::LoadScene(dwtest::kTeamHudScene);
         engine.Step(0.1f);
         view = PanelAllTeamPlayers::inst();
+        // The effect layer, its assist put away until the view plays it.
+        effects = fxtest::BuildEffectLayer();
+        engine.Step(0.02f);
+        effects->assistAnimator->gameObject()->SetActive(false);
+    }
+    // The assist effects the layer played since the last look.
+    int TakeAssists() {
+        pf::SceneObject* assist = effects->assistAnimator->gameObject();
+        if (!assist->ActiveSelf()) return 0;
+        EXPECT_TRUE(assist->GetComponent<pf::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(
+            EffectManager::AssistState));
+        assist->SetActive(false);
+        return 1;
     }
     // Ash and Fox in a team match, the scene loaded.
     void LoadTwoMates() {
@@ -113,10 +124,7 @@ protected:
     pf::Engine engine;
     TeamGameContext* team = nullptr;
     PanelAllTeamPlayers* view = nullptr;
-    std::vector<int> moves;
-    int assists = 0;
-    std::function<void(int)> savedMove;
-    std::function<void()> savedAssist;
+    EffectManager* effects = nullptr;
 };
 
 TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsTheContext) {
@@ -226,11 +234,11 @@ TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
     };
     showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Me"));
     Frames(1);
-    EXPECT_EQ(assists, 1);
+    EXPECT_EQ(TakeAssists(), 1);
     EXPECT_EQ(assistBanners(), 0);
     showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Fox"));
     Frames(1);
-    EXPECT_EQ(assists, 1) << "a mate's assist plays no effect";
+    EXPECT_EQ(TakeAssists(), 0) << "a mate's assist plays no effect";
     EXPECT_EQ(assistBanners(), 1) << "it shows in Fox's lane";
 }
 
@@ -304,6 +312,17 @@ TEST_F(TeamHudPlayersView, ALaneHiddenMidPassShowsItsQueueWhenShownAgain) {
 
 TEST_F(TeamHudPlayersView, ATapMovesToTheMatesAreaOnlyWhileIdleAndOutOfTheCamp) {
     LoadTwoMates();
+    // The island map moves to areas its table knows; without a facade it
+    // moves the player at once.
+    FieldTypeDB::Model areas;
+    for (int code : {7, 23}) {
+        FieldTypeData row;
+        row.code = code;
+        areas.fields.push_back(row);
+    }
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
+    ASSERT_NE(Ingame_MiniMap::inst(), nullptr);
+    PlayerContext& me = *Ingame::inst()->player;
     const struct {
         GameContext::IngameStatus status;
         int area;
@@ -318,11 +337,11 @@ TEST_F(TeamHudPlayersView, ATapMovesToTheMatesAreaOnlyWhileIdleAndOutOfTheCamp) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.status) << " area " << c.area);
-        moves.clear();
+        me.currentFieldType = 4;
         team->gameStatus = c.status;
         Entry(0).UpdateStatus(50.f, 100.f, 3, c.area, 1, 0, nullptr);
         Entry(0).transform()->Find("Touch")->gameObject()->GetComponent<pf::ui::EventTrigger>()->OnClick();
-        EXPECT_EQ(moves, c.moves ? std::vector<int>{c.area} : std::vector<int>{});
+        EXPECT_EQ(me.currentFieldType, c.moves ? c.area : 4);
     }
 }
 
@@ -363,7 +382,7 @@ TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) 
     dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(3);
     session->eventManager->OnUpdateAllTeamPlayers.Raise();
     Frames(5);
-    EXPECT_EQ(assists, 0);
+    EXPECT_EQ(TakeAssists(), 0);
 }
 
 } // namespace

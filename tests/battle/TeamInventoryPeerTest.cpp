@@ -18,8 +18,8 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/TeamInventory.h"
+#include "battle/presentation/effects/FindItemEffect.h"
 #include "battle/session/state/TeamContexts.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Transform.h"
@@ -63,9 +63,6 @@ protected:
         session->game = std::move(team);
         session->player->game = session->game.get();
 
-        dw::BattlePanelsHooks::Get().findItemEffectPlayFindItemEffect = [this](pf::SceneObject& effect, ItemGrade) {
-            sparkled.push_back(effect.transform()->parent()->gameObject()->Name());
-        };
         pf::SceneObject* root = pf::CreateChild(*camera, "TeamInventory", pf::TemplateRoot::UI);
         TeamInventory::BuildContent(*root, 1);
         box = root->AddComponent<TeamInventory>();
@@ -87,10 +84,7 @@ protected:
         // The box the server tells at the start: the own one empty, Ash's bread.
         ASSERT_TRUE(StepUntilReal(engine, [&] { return Mate().fieldItem.has_value(); }));
     }
-    void TearDown() override {
-        dw::BattlePanelsHooks::Get().findItemEffectPlayFindItemEffect = nullptr;
-        ItemPopupFixture::TearDown();
-    }
+    void TearDown() override { ItemPopupFixture::TearDown(); }
 
     // The scenario the peer plays, under content/battle/scenarios/.
     virtual std::string Sample() const { return "team-alerts-box"; }
@@ -124,11 +118,23 @@ protected:
     Ingame_Socket* facade = nullptr;
     TeamInventory* box = nullptr;
     std::vector<std::string> sparkled;
+
+    // Every box that sparkled so far, in entry order for those since the
+    // last look.
+    const std::vector<std::string>& Sparkled() {
+        for (const auto& entry : box->entries) {
+            auto* sparkle = entry->FindItem->GetComponent<FindItemEffect>();
+            if (sparkle->playedGrade == ItemGrade::NONE) continue;
+            sparkled.push_back(entry->gameObject()->Name());
+            sparkle->playedGrade = ItemGrade::NONE;
+        }
+        return sparkled;
+    }
 };
 
 TEST_F(TeamInventoryPeerTest, AnItemSharedFromTheBagLandsInTheOwnBox) {
     EXPECT_TRUE(Mine().EmptyLock->ActiveSelf());
-    EXPECT_EQ(sparkled, std::vector<std::string>{"Mate (0)"});
+    EXPECT_EQ(Sparkled(), std::vector<std::string>{"Mate (0)"});
     Hold({Field(kKnife, "fi-wren-knife")});
     hud->UpdateInventory(*session->player->inventory);
     hud->OnClickHaveItem(1);
@@ -145,7 +151,7 @@ TEST_F(TeamInventoryPeerTest, AnItemSharedFromTheBagLandsInTheOwnBox) {
     EXPECT_EQ(Mine().fieldItem->fieldItemCode, "fi-wren-knife");
     EXPECT_EQ(Mine().nickName->Text(), "Me");
     EXPECT_FALSE(Mine().EmptyLock->ActiveSelf());
-    EXPECT_EQ(sparkled, (std::vector<std::string>{"Mate (0)", "Mine"})) << "only the box that changed";
+    EXPECT_EQ(Sparkled(), (std::vector<std::string>{"Mate (0)", "Mine"})) << "only the box that changed";
     EXPECT_TRUE(session->player->inventory->FieldItems.empty()) << "the reply's bag";
     EXPECT_FALSE(popup->IsOpened());
 }

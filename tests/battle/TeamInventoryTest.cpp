@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/TeamInventory.h"
+#include "battle/presentation/effects/FindItemEffect.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/TeamContexts.h"
 #include "platform/engine/Collider2D.h"
@@ -52,18 +52,22 @@ protected:
             team->teamPlayers.Set(name, mate);
         }
         session->game = std::move(team);
-        dw::BattlePanelsHooks::Get().findItemEffectPlayFindItemEffect = [this](pf::SceneObject& effect,
-                                                                                ItemGrade grade) {
-            sparkles.push_back(effect.transform()->parent()->gameObject()->Name() + ":" +
-                               std::to_string(static_cast<int>(grade)));
-        };
         pf::SceneObject* root = pf::CreateChild(*camera, "TeamInventory", pf::TemplateRoot::UI);
         TeamInventory::BuildContent(*root, 2);
         box = root->AddComponent<TeamInventory>();
     }
-    void TearDown() override {
-        dw::BattlePanelsHooks::Get().findItemEffectPlayFindItemEffect = nullptr;
-        dwtest::ItemPopupFixture<::testing::Test>::TearDown();
+    void TearDown() override { dwtest::ItemPopupFixture<::testing::Test>::TearDown(); }
+    // Every sparkle the entries played so far ("Mine:1"), in entry order
+    // for those played since the last look.
+    const std::vector<std::string>& Sparkles() {
+        for (const auto& entry : box->entries) {
+            auto* sparkle = entry->FindItem->GetComponent<FindItemEffect>();
+            if (sparkle->playedGrade == ItemGrade::NONE) continue;
+            const int grade = static_cast<int>(sparkle->playedGrade);
+            sparkles.push_back(entry->gameObject()->Name() + ":" + std::to_string(grade));
+            sparkle->playedGrade = ItemGrade::NONE;
+        }
+        return sparkles;
     }
     void Update(std::vector<TeamInvenBox> items) { box->UpdateInventory(&items); }
     TeamInventoryEntry& Entry(std::size_t i) { return *box->entries.at(i); }
@@ -89,7 +93,7 @@ TEST_F(TeamInventoryTest, EveryBoxFillsItsEntryAndTheMatesNameShowsAsText) {
     EXPECT_NE(Entry(1).itemName->Text(), "");
     EXPECT_EQ(Owner(Entry(2)), "Owl");
     EXPECT_EQ(Entry(2).fieldItem->item, dwtest::kBread);
-    EXPECT_EQ(sparkles.size(), 2u);
+    EXPECT_EQ(Sparkles().size(), 2u);
 }
 
 TEST_F(TeamInventoryTest, AnEntryNoBoxReachedTakesNoTapUntilAFilledBoxArrives) {
@@ -105,15 +109,15 @@ TEST_F(TeamInventoryTest, AnEntryNoBoxReachedTakesNoTapUntilAFilledBoxArrives) {
 
 TEST_F(TeamInventoryTest, OnlyAnotherItemInABoxSparklesAndOnlyOnce) {
     Update({Box(kMe, dwtest::kKnife, "a")});
-    ASSERT_EQ(sparkles.size(), 1u);
+    ASSERT_EQ(Sparkles().size(), 1u);
     Update({Box(kMe, dwtest::kKnife, "a")});
-    EXPECT_EQ(sparkles.size(), 1u) << "the same item again";
+    EXPECT_EQ(Sparkles().size(), 1u) << "the same item again";
     Update({Box(kMe, dwtest::kBread, "b")});
-    EXPECT_EQ(sparkles.size(), 2u);
-    EXPECT_EQ(sparkles.back().rfind("Mine:", 0), 0u);
+    EXPECT_EQ(Sparkles().size(), 2u);
+    EXPECT_EQ(Sparkles().back().rfind("Mine:", 0), 0u);
     Update({Box(kMe)});
     Update({Box(kMe, dwtest::kBread, "c")});
-    EXPECT_EQ(sparkles.size(), 3u) << "emptied, then filled again";
+    EXPECT_EQ(Sparkles().size(), 3u) << "emptied, then filled again";
 }
 
 TEST_F(TeamInventoryTest, AnAlmostBrokenWeaponShowsTheMarkAndEmptyingClearsIt) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/panels/BattlePanelsHooks.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/items/ItemMastery.h"
 #include "battle/panels/items/ItemPopup_Option.h"
 #include "battle/session/state/Ingame.h"
@@ -44,8 +44,8 @@ void ItemTagSlots::RefreshOption() {
 }
 
 void ItemTagSlots::TagNavigatorMaterial(const FieldItem& item) {
-    const auto& isMaterial = dw::BattlePanelsHooks::Get().treeNavigatorIsMaterial;
-    if (isMaterial && isMaterial(item.item)) AddOption(ItemOption::NAVI_MATERIAL);
+    const Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
+    if (navigator && navigator->IsMaterial(item.item)) AddOption(ItemOption::NAVI_MATERIAL);
 }
 
 void ItemTagSlots::TagEquipable(const FieldItem& item, const ItemData& row) {

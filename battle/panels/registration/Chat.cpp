@@ -4,7 +4,6 @@
 #include "battle/panels/ActionLogUI.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/panels/Ingame_Emoji.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "data/model/MatchSideRecords.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -21,14 +20,6 @@ void RegisterChat() {
     RegisterIngamePanel<ChattingManager>("ChattingManager");
     pf::RegisterTemplate("UI/ChattingManager", &ChattingManager::BuildTemplate, pf::TemplateRoot::UI);
 
-    // --- The HUD's chat button ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.chattingManagerOpenPopup = [] {
-        if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
-    };
-    hud.ingameEmojiOpenSelectEmoji = [] {
-        if (Ingame_Emoji* emoji = Ingame_Emoji::inst()) emoji->OpenSelectEmoji();
-    };
     // --- The facade: an accepted own line and other players' "userChat" ---
     dw::IngameSocketHooks::Get().chatTextAdd = [](const Duskwarden::Model::ChatModel& line) {
         if (ChattingManager* chat = ChattingManager::inst()) {

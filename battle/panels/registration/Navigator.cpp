@@ -1,7 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"
 #include "battle/panels/NavigatorTreeEntries.h"
@@ -27,10 +26,5 @@ void RegisterNavigator() {
     actions.navigatorUpdateCurrentMap = [] {
         Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
         if (navigator && navigator->listPanel) navigator->listPanel->UpdateCurrentMap();
-    };
-    // The item popup and the found-item frames tag the target's materials.
-    dw::BattlePanelsHooks::Get().treeNavigatorIsMaterial = [](int itemCode) {
-        const Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
-        return navigator && navigator->IsMaterial(itemCode);
     };
 }

@@ -3,7 +3,6 @@
 #include "battle/panels/Ingame_AliveList.h"
 #include "battle/panels/PlayerListItem.h"
 #include "battle/panels/ResultDetailItem.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -12,9 +11,4 @@ void RegisterSurvivorList() {
     pf::TypeRegistry::Register<AliveListItem>("AliveListItem");
     pf::TypeRegistry::Register<ResultDetailItem>("ResultDetailItem");
     pf::RegisterTemplate("UI/Ingame_AliveList", &Ingame_AliveList::BuildTemplate, pf::TemplateRoot::UI);
-
-    // The HUD's survivor button.
-    dw::IngameHudHooks::Get().ingameAliveListOpenPopup = [] {
-        if (Ingame_AliveList* list = Ingame_AliveList::inst()) list->openPopup();
-    };
 }

@@ -23,6 +23,7 @@ void FindItemEffect::Awake() {
 }
 
 void FindItemEffect::PlayFindItemEffect(ItemGrade grade) {
+    playedGrade = grade;
     ZuSoundManager::Instance().PlayFx(static_cast<int>(grade) < static_cast<int>(ItemGrade::RARE)
                                           ? ZuE_SOUND_FX_TYPE::SEARCH_ITEM_LOW
                                           : ZuE_SOUND_FX_TYPE::SEARCH_ITEM_HIGH);

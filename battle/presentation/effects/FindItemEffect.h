@@ -14,6 +14,8 @@ class FindItemEffect : public pf::ScriptBehaviour {
 public:
     // The bursts, the children "rare", "epic" and "legend".
     pf::Ref<pf::ParticleSystem> rare, epic, legend;
+    // The grade of the item it played for last (NONE before the first).
+    Duskwarden::Model::ItemGrade playedGrade = Duskwarden::Model::ItemGrade::NONE;
 
     void Awake() override;
     // The low sound below RARE, else the high one; hides a burst still shown

@@ -5,7 +5,6 @@
 #include "battle/presentation/alerts/RestrictionPopupControl.h"
 #include "battle/presentation/effects/BloodEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -48,7 +47,4 @@ void RegisterAreaAlerts() {
 void RegisterBloodEffect() {
     RegisterIngamePanel<BloodEffect>("BloodEffect");
     pf::RegisterTemplate("UI/BloodEffect", &BloodEffect::BuildTemplate, pf::TemplateRoot::UI);
-    dw::IngameHudHooks::Get().bloodEffectSetStatus = [](int level) {
-        if (BloodEffect* blood = BloodEffect::inst()) blood->SetStatus(static_cast<BloodEffect::HealthStatus>(level));
-    };
 }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/panels/BattlePanelsHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/ExpEffect.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
@@ -15,7 +14,6 @@
 #include "battle/presentation/effects/WeaponSoundFX.h"
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -63,22 +61,6 @@ void BuildBasicLantern(pf::SceneObject& root) {
 void RegisterEffects() {
     RegisterSmallEffectTypes();
     pf::RegisterTemplate(std::string("FX/") + EffectManager::BasicLantern, &BuildBasicLantern);
-
-    // --- The fight's banners and the team's assist ---
-    auto& panels = dw::BattlePanelsHooks::Get();
-    panels.effectManagerOnStartBattleAppear = [](bool isSurprise) {
-        OnEffects([&](EffectManager& e) { e.OnStartBattleAppear(isSurprise); });
-    };
-    panels.effectManagerOnStartKillEffect = [](int killCount, bool isMonster) {
-        OnEffects([&](EffectManager& e) { e.OnStartKillEffect(killCount, isMonster); });
-    };
-    panels.effectManagerShowAssist = [] { OnEffects([](EffectManager& e) { e.ShowAssist(); }); };
-
-    // --- The HUD: level-up, eating ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.effectManagerOnStartLevelUp = [] { OnEffects([](EffectManager& e) { e.OnStartLevelUp(); }); };
-    hud.effectManagerPlayEatHP = [] { OnEffects([](EffectManager& e) { e.PlayEatHP(); }); };
-    hud.effectManagerPlayEatSt = [] { OnEffects([](EffectManager& e) { e.PlayEatSt(); }); };
 
     // --- The search: the trap, the coins, the stop ---
     auto& search = dw::SearchHooks::Get();

@@ -6,8 +6,6 @@ void RegisterBackground();        // the area picture and its search walk, the l
 void RegisterFightPresentation(); // the opponent's picture in a fight
 // --- The end screens (endscreens) ---
 void RegisterEndScreens(); // the defeat and victory screens, their end animation, the result screen
-// --- The area-move transition (map) ---
-void RegisterMoveMapPresentation(); // the move's monologue line and background change
 // --- The league change effects ---
 void RegisterLeagueEffects(); // the promotion and demotion overlays; the result screen's effect slots
 // --- The result players list (players) ---
@@ -16,11 +14,9 @@ void RegisterResultPlayers(); // the players list of the result screen, its rows
 void RegisterSkillEffects(); // the HUD's skill cut-in, the cast-skill effects
 // --- The restricted-area banner and countdown, the blood overlay (alerts) ---
 void RegisterAreaAlerts(); // the banner's and the countdown's templates; the effect layer's restriction slots
-void RegisterBloodEffect(); // the blood overlay panel, its template and the HUD's health-bar slot
-// --- The team box's found-item sparkle (teamalerts) ---
-void RegisterTeamBoxEffect(); // the team box entries' found-item slot
+void RegisterBloodEffect(); // the blood overlay panel and its template
 // --- The effect layer's overlays and the small effect behaviours (fx) ---
-void RegisterEffects(); // the small effect components; the banners', flashes', trap's, level-up's and rest's slots
+void RegisterEffects(); // the small effect components; the flashes', trap's and rest's slots
 // --- The small widget animations (skin) ---
 void RegisterWidgetAnimations(); // the label, depth, widget-alpha and fill animators, the warning box's pulse
 // --- The event banners, the match intro and door (banners) ---

@@ -20,7 +20,7 @@ using Sound = ZuE_SKILL_EFFECT_TYPE;
 using Duskwarden::Model::Skill;
 using Duskwarden::Model::TopItemType;
 
-void StopCastingSounds() {
+void StopStandaloneCastingSounds() {
     auto& sound = ZuSoundManager::Instance();
     sound.StopSkillEffect(Sound::CASTING_START, true);
     sound.StopSkillEffect(Sound::CASTING_END, true);
@@ -65,7 +65,7 @@ void StandaloneCastSkillEffectObejct::PlayEnd() {
 
 void StandaloneCastSkillEffectObejct::Stop() {
     if (!HasEffect()) return;
-    StopCastingSounds();
+    StopStandaloneCastingSounds();
     if (pf::Animator* moving = animator()) moving->Play("end");
 }
 
@@ -125,7 +125,7 @@ void Consecration_StandaloneCastSkillEffectObject::Stop() {
         moving->Play("Idle");
         standalone_.ForceHide();
     }
-    StopCastingSounds();
+    StopStandaloneCastingSounds();
 }
 
 void CallOfCadmus_StandaloneCastSkillEffectObject::PlayStart() {
@@ -165,6 +165,6 @@ void CallOfCadmus_StandaloneCastSkillEffectObject::PlayEnd() {
 
 void CallOfCadmus_StandaloneCastSkillEffectObject::Stop() {
     if (!animator()) return;
-    StopCastingSounds();
+    StopStandaloneCastingSounds();
     standalone_.ForceHide();
 }

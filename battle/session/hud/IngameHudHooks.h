@@ -1,18 +1,14 @@
 #pragma once
 // What the main battle HUD still reaches through slots: the battle facade's
-// ready, give-up and prison-camp requests, the battle intro, the top bar's
-// popups, the status area's picture, blood overlay and level-up effect, the
-// inventory's eating effects and tooltip, and the message line's island map,
-// banners, warning notices and monologue.
+// ready, give-up and prison-camp requests, the battle intro, the
+// inventory's tooltip, and the
+// message line's island map, banners, warning notices and monologue.
 // Each is filled by the registration of the battle part that has it; an
 // empty slot is a part that is not there: its step is skipped, a question
 // answers "no". The slots return to empty at every engine static reset.
 #include <functional>
 #include <string>
 
-namespace pf {
-class SceneObject;
-} // namespace pf
 namespace Duskwarden::Model {
 class DeadReasonResult;
 } // namespace Duskwarden::Model
@@ -33,28 +29,8 @@ struct IngameHudHooks {
     std::function<bool()> introEffectExists;
     std::function<bool()> introEffectIsPlaying;
     std::function<void(bool fromTitle)> introEffectClear;
-    // Panels the top bar opens as popups: Ingame_AliveList, ChattingManager;
-    // and Ingame_Emoji.OpenSelectEmoji.
-    std::function<void()> ingameAliveListOpenPopup;
-    std::function<void()> chattingManagerOpenPopup;
-    std::function<void()> ingameEmojiOpenSelectEmoji;
-
-    // --- Status bars ---
-    // The character picture of the status area (SkinRenderer, on the object
-    // given; its skin is set through dw::ISkinRenderer): UpdateHealthStatus,
-    // PlayMotion(name, blend), SetTri(name).
-    std::function<void(pf::SceneObject& renderer, float status)> skinRendererUpdateHealthStatus;
-    std::function<void(pf::SceneObject& renderer, const std::string& clip, float blend)> skinRendererPlayMotion;
-    std::function<void(pf::SceneObject& renderer, const std::string& trigger)> skinRendererSetTri;
-    // BloodEffect.SetStatus: the screen's blood overlay, 1 to 5.
-    std::function<void(int level)> bloodEffectSetStatus;
-    // EffectManager.OnStartLevelUp: the level-up effect.
-    std::function<void()> effectManagerOnStartLevelUp;
 
     // --- Inventory slots ---
-    // EffectManager.PlayEatHP / PlayEatSt: the eating effects.
-    std::function<void()> effectManagerPlayEatHP;
-    std::function<void()> effectManagerPlayEatSt;
     // IngameUIManager.ShowTooltip(text, x, y, duration, arrow, none) and
     // HideTooltip: the battle scene's tooltip.
     std::function<void(const std::string& text, float x, float y, float duration, int arrow)> ingameUIManagerShowTooltip;

@@ -11,6 +11,8 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ActionLogUI.h"
+#include "battle/panels/ChattingManager.h"
+#include "battle/panels/Ingame_AliveList.h"
 #include "battle/panels/Ingame_Emoji.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
@@ -430,7 +432,7 @@ void Ingame_Basic::OnClickNavigator() {
 void Ingame_Basic::OnClickAliveList() {
     if (!IsReadySearch()) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    CallIfFilled(dw::IngameHudHooks::Get().ingameAliveListOpenPopup);
+    if (Ingame_AliveList* list = Ingame_AliveList::inst()) list->openPopup();
 }
 
 void Ingame_Basic::OnClickChat() {
@@ -438,10 +440,12 @@ void Ingame_Basic::OnClickChat() {
     const Ingame* session = Ingame::inst();
     if (session && session->game && IsChatlessMode(session->game->mode)) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
-    CallIfFilled(dw::IngameHudHooks::Get().chattingManagerOpenPopup);
+    if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
 }
 
-void Ingame_Basic::OnClickEmoji() { CallIfFilled(dw::IngameHudHooks::Get().ingameEmojiOpenSelectEmoji); }
+void Ingame_Basic::OnClickEmoji() {
+    if (Ingame_Emoji* emoji = Ingame_Emoji::inst()) emoji->OpenSelectEmoji();
+}
 
 void Ingame_Basic::SetAlphaInfoCommandPanel(float alpha) {
     if (InfoCommand) InfoCommand->SetAlpha(alpha);

@@ -5,6 +5,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"
@@ -361,13 +362,13 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
     std::string key, first, second;
     switch (itemData->itemType()) {
     case ItemType::HEALTH_FOOD:
-        if (hooks.effectManagerPlayEatHP) hooks.effectManagerPlayEatHP();
+        if (EffectManager* effects = EffectManager::inst()) effects->PlayEatHP();
         InventoryPlayFx(ZuE_SOUND_FX_TYPE::USE_EAT);
         key = "useitem/use_food";
         first = pf::ToString(health);
         break;
     case ItemType::STAMINA_FOOD:
-        if (hooks.effectManagerPlayEatSt) hooks.effectManagerPlayEatSt();
+        if (EffectManager* effects = EffectManager::inst()) effects->PlayEatSt();
         InventoryPlayFx(ZuE_SOUND_FX_TYPE::USE_DRINK);
         key = "useitem/use_drink";
         first = pf::ToString(stamina);
@@ -400,7 +401,7 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
         break;
     case ItemType::SPECIAL:
         if (stamina > 0) {
-            if (hooks.effectManagerPlayEatSt) hooks.effectManagerPlayEatSt();
+            if (EffectManager* effects = EffectManager::inst()) effects->PlayEatSt();
             key = "useitem/use_drink";
             first = pf::ToString(stamina);
         }

@@ -15,7 +15,9 @@
 #include <limits>
 #include <string>
 
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/presentation/effects/BloodEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/presentation/SkinRenderer.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
@@ -239,19 +241,18 @@ void Ingame_Basic::SetProfile(int skinCode, bool isRig) {
 }
 
 void Ingame_Basic::SetStatus(int healthStatus) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (!myCharacter || !hooks.skinRendererUpdateHealthStatus) return;
-    hooks.skinRendererUpdateHealthStatus(*myCharacter, healthStatus == 0 ? 1.f : 1.f / static_cast<float>(healthStatus));
+    if (SkinRenderer* renderer = myCharacter ? myCharacter->GetComponent<SkinRenderer>() : nullptr)
+        renderer->UpdateHealthStatus(healthStatus == 0 ? 1.f : 1.f / static_cast<float>(healthStatus));
 }
 
 void Ingame_Basic::PlayMotion(const std::string& clipName) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (myCharacter && hooks.skinRendererPlayMotion) hooks.skinRendererPlayMotion(*myCharacter, clipName, 0.03f);
+    if (SkinRenderer* renderer = myCharacter ? myCharacter->GetComponent<SkinRenderer>() : nullptr)
+        renderer->PlayMotion(clipName, 0.03f);
 }
 
 void Ingame_Basic::PlayTrigger(const std::string& triggerName) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (myCharacter && hooks.skinRendererSetTri) hooks.skinRendererSetTri(*myCharacter, triggerName);
+    if (SkinRenderer* renderer = myCharacter ? myCharacter->GetComponent<SkinRenderer>() : nullptr)
+        renderer->SetTri(triggerName);
 }
 
 // ---- health and stamina ----
@@ -278,9 +279,10 @@ void Ingame_Basic::MoveHealthBar(float x) {
     healthBar_.Move(*this, x);
     if (PlayerContext* player = StatusPlayer(); player && player->GetMaxHealth() > 0.f)
         healthBar_.SetBlink(!(player->GetHealth() / player->GetMaxHealth() > 0.2f));
-    auto& hooks = dw::IngameHudHooks::Get();
-    if (!hooks.bloodEffectSetStatus) return;
-    hooks.bloodEffectSetStatus(x < 0.2f ? 5 : x < 0.4f ? 4 : x < 0.6f ? 3 : x < 0.8f ? 2 : 1);
+    BloodEffect* blood = BloodEffect::inst();
+    if (!blood) return;
+    const int level = x < 0.2f ? 5 : x < 0.4f ? 4 : x < 0.6f ? 3 : x < 0.8f ? 2 : 1;
+    blood->SetStatus(static_cast<BloodEffect::HealthStatus>(level));
 }
 
 void Ingame_Basic::UpdateInfo() {
@@ -361,8 +363,7 @@ pf::Routine Ingame_Basic::ExpAnimation(float exp, bool isLevelUp) {
         }
         bar->Set(0.f, true);
         ShowCurrentLevel();
-        auto& hooks = dw::IngameHudHooks::Get();
-        if (hooks.effectManagerOnStartLevelUp) hooks.effectManagerOnStartLevelUp();
+        if (EffectManager* effects = EffectManager::inst()) effects->OnStartLevelUp();
         if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate("E_success");
         co_await pf::WaitForSeconds(1.f);
         if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false))

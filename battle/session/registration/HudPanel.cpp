@@ -16,7 +16,7 @@ namespace {
 
 // The facade's calls reach the HUD only while one exists.
 template <class Action>
-void OnHud(Action action) {
+void WithHud(Action action) {
     if (Ingame_Basic* hud = Ingame_Basic::inst()) action(*hud);
 }
 
@@ -40,8 +40,8 @@ void RegisterHudPanel() {
     });
 
     auto& socket = dw::IngameSocketHooks::Get();
-    socket.hudStartGame = [](bool fromTitle) { OnHud([fromTitle](Ingame_Basic& hud) { hud.StartGame(fromTitle); }); };
-    socket.hudSetAliveCount = [](int count) { OnHud([count](Ingame_Basic& hud) { hud.SetAliveCount(count); }); };
+    socket.hudStartGame = [](bool fromTitle) { WithHud([fromTitle](Ingame_Basic& hud) { hud.StartGame(fromTitle); }); };
+    socket.hudSetAliveCount = [](int count) { WithHud([count](Ingame_Basic& hud) { hud.SetAliveCount(count); }); };
     // The HUD's ready answer goes to the facade, when there is one.
     dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->Ready(std::move(callback));

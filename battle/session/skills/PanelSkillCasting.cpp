@@ -131,6 +131,8 @@ void PanelSkillCasting::Progress(float tick) {
 void PanelSkillCasting::SetEndDelay(bool isActiveDelay) { _endDelay = isActiveDelay; }
 
 void PanelSkillCasting::Hide() {
+    if (hiding_) return;
+    hiding_ = true;
     if (skillId != 0 && OnStopEffect.HasHandlers()) OnStopEffect.Raise(skillId);
     if (GameContext* game = Game()) {
         if (game->gameStatus == GameContext::IngameStatus::Battle) {
@@ -144,6 +146,7 @@ void PanelSkillCasting::Hide() {
     _isActiveDelayEffect = false;
     SetProgressBar(1.f);
     close();
+    hiding_ = false;
 }
 
 void PanelSkillCasting::Reset() {

@@ -71,6 +71,9 @@ private:
     int skillId = 0;
     bool _isActiveDelayEffect = false;
     bool _endDelay = false;
+    // Set while Hide runs: the fight it ends hides the bar again through the
+    // HUD, which must not stop the effect a second time.
+    bool hiding_ = false;
     std::optional<std::int64_t> observer_;
     pf::RoutineHandle endRoutine_;
 };

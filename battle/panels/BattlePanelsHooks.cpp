@@ -1,5 +1,0 @@
-#include "battle/panels/BattlePanelsHooks.h"
-
-#include "core/app/EngineReset.h"
-
-dw::BattlePanelsHooks& dw::BattlePanelsHooks::Get() { return dw::ResetWithEngineInstance<BattlePanelsHooks>(); }
