@@ -70,7 +70,8 @@ public:
     static void WriteFile(const std::string& filename, std::string_view data);
     static std::string ReadFile(const std::string& filename);
     // Each line without its end (LF, CR or CR LF); a last line without an end
-    // counts.
+    // counts. Each goes to the callback once it is read, so a read error
+    // part-way reaches the caller after the lines before it.
     static void ReadFileLineByLine(const std::string& filename, const std::function<void(const std::string&)>& callback);
     // Appends the text as UTF-8; the byte-order mark first only when the file
     // is created or empty.
