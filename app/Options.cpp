@@ -194,8 +194,9 @@ std::string UsageText(const char* program) {
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n\n"
         "Environment:\n"
-        "  DW_PREFS_PASSPHRASE  passphrase of the stored settings' cipher (default: the one earlier\n"
-        "                       installations used); kept out of the command line, which others can read\n"
+        "  DW_PREFS_PASSPHRASE  passphrase of the stored settings' cipher (default: a placeholder, not\n"
+        "                       the one earlier installations used); kept out of the command line,\n"
+        "                       which others can read\n"
         "  DW_FILES_PASSPHRASE  password of the encrypted files (the table caches); default as above\n";
 }
 

@@ -86,8 +86,7 @@ std::string OvikFileHandler::ReadFile(const std::string& filename) { return pf::
 
 void OvikFileHandler::ReadFileLineByLine(const std::string& filename,
                                          const std::function<void(const std::string&)>& callback) {
-    for (const std::string& line : pf::Files::ReadAllLines(filename))
-        if (callback) callback(line);
+    pf::Files::ReadLines(filename, callback);
 }
 
 void OvikFileHandler::LogFile(const std::string& filename, std::string_view data) {

@@ -11,9 +11,12 @@
 // leading blocks show; the format stays because stored files need it.
 //
 // Decided:
-// - The password is a runtime setting (SetFileKey) whose default is the value
-//   earlier installations wrote their files with, so existing caches still
-//   open; the application may set another before the first file is read.
+// - The password is a runtime setting (SetFileKey). Its built-in default is a
+//   placeholder of the password's form (9 letters and 3 symbols), not the
+//   password earlier installations wrote their files with, which this tree
+//   does not hold: files written by those read only once the application
+//   sets their password (DW_FILES_PASSPHRASE) before the first file is read.
+//   Under the placeholder the caches this client writes itself read back.
 // - Every write of a whole file (encrypted, text or bytes) replaces the file
 //   atomically (temporary file, then rename): a crash or a failing disk in
 //   the middle leaves the old file whole, never a truncated one.
@@ -48,7 +51,8 @@ class OvikFileHandler {
 public:
     OvikFileHandler() = delete;
 
-    // The password of the encrypted files that earlier installations used.
+    // A placeholder of the password's form, not the one earlier installations
+    // used (see the note at the top).
     static constexpr std::string_view kDefaultFileKey = "DuskWarde!@#";
     static const std::string& skey();
     // An empty password is a pf::ArgumentException.
@@ -70,7 +74,8 @@ public:
     static void WriteFile(const std::string& filename, std::string_view data);
     static std::string ReadFile(const std::string& filename);
     // Each line without its end (LF, CR or CR LF); a last line without an end
-    // counts.
+    // counts. Each goes to the callback once it is read, so a read error
+    // part-way reaches the caller after the lines before it.
     static void ReadFileLineByLine(const std::string& filename, const std::function<void(const std::string&)>& callback);
     // Appends the text as UTF-8; the byte-order mark first only when the file
     // is created or empty.

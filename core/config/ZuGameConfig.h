@@ -42,12 +42,13 @@ class ZuGameConfig {
 public:
     ZuGameConfig() = delete;
 
-    // Decided: the passphrase of the value cipher is a runtime setting that
-    // defaults to the 12 letters below, which the preferences of earlier
-    // installations were written with. An application that has to read data
-    // written with another passphrase sets it before the first settings read
-    // (SetEncodeKey); a value written under one passphrase does not decrypt
-    // under another and then reads as missing.
+    // Decided: the passphrase of the value cipher is a runtime setting. Its
+    // default, the 12 letters below, is a placeholder of the passphrase's
+    // form, not the passphrase the preferences of earlier installations were
+    // written with, which this tree does not hold. An application that has to
+    // read those sets their passphrase before the first settings read
+    // (SetEncodeKey; DW_PREFS_PASSPHRASE); a value written under one
+    // passphrase does not decrypt under another and then reads as missing.
     static constexpr std::string_view kDefaultEncodeKey = "ZuDuskwarden";
     static const std::string& EncodeKey() { return s_strEncodeKey; }
     // An empty passphrase is a pf::ArgumentException.

@@ -5,9 +5,11 @@
 // user on the same device finds nothing.
 //
 // Decided:
-// - The passphrase is a runtime setting defaulting to kDefaultEncodeKey; an
-//   application that must read saves written under another one sets it
-//   before the first use (SetEncodeKey). A value written under one passphrase
+// - The passphrase is a runtime setting defaulting to kDefaultEncodeKey, a
+//   placeholder of the passphrase's form (32 letters and digits), not the
+//   passphrase earlier installations saved runs with, which this tree does
+//   not hold; an application that must read saves written under another one
+//   sets it before the first use (SetEncodeKey). A value written under one passphrase
 //   does not decrypt under another and then reads as missing, as does a
 //   damaged value (ZuGameConfig logs which entry).
 // - Value texts and their conversions are those of ZuGameConfig: integers in

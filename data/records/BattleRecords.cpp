@@ -37,6 +37,11 @@ void JsonResultAmount::Read(pf::JsonReader& r, std::int32_t& out) {
     out = static_cast<std::int32_t>(value);
 }
 
+void JsonResultFieldWarning::Log(const std::string& path, const char* why) {
+    ZuLogger::LogWarning("[BattleResult] " + path + " has the wrong kind of value; read as its default (" +
+                         std::string(why) + ")");
+}
+
 void JsonResultGoods::Read(pf::JsonReader& r, std::vector<Goods>& out) {
     out.clear();
     if (r.Type() != pf::JsonType::Array) {

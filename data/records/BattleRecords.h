@@ -93,6 +93,53 @@ struct JsonResultAmount {
     static void Read(pf::JsonReader& r, std::int32_t& out);
     static void Write(pf::JsonWriter& w, const std::int32_t& v) { w.Int(v); }
 };
+// The result reply's other fields (leagues, true/false flags, the diary
+// list): a value of the wrong kind keeps the field's default with a warning,
+// as the numbers do; "sct" so read is false, as absent is. Written as the
+// field's own type.
+struct JsonResultFieldWarning {
+    static void Log(const std::string& path, const char* why);
+};
+template <class T>
+struct JsonResultField {
+    static void Read(pf::JsonReader& r, T& out) {
+        const std::string path = r.Path();
+        const std::string raw = r.ReadRawText();
+        try {
+            out = pf::FromJson<T>(raw);
+        } catch (const pf::JsonException& e) {
+            JsonResultFieldWarning::Log(path, e.what());
+        }
+    }
+    static void Write(pf::JsonWriter& w, const T& v) { pf::JsonWrite(w, v); }
+};
+
+} // namespace Duskwarden::Model
+
+// The promotion record of the result reply ("uli", the one place it travels):
+// one of the wrong kind is none, no promotion series, with a warning.
+template <>
+struct pf::JsonCodec<std::optional<Duskwarden::Model::UpgradeLeagueInfo>> {
+    static void ReadNull(std::optional<Duskwarden::Model::UpgradeLeagueInfo>& out) { out.reset(); }
+    static void Read(JsonReader& r, std::optional<Duskwarden::Model::UpgradeLeagueInfo>& out) {
+        const std::string path = r.Path();
+        const std::string raw = r.ReadRawText();
+        try {
+            out = pf::FromJson<Duskwarden::Model::UpgradeLeagueInfo>(raw);
+        } catch (const pf::JsonException& e) {
+            out.reset();
+            Duskwarden::Model::JsonResultFieldWarning::Log(path, e.what());
+        }
+    }
+    static void Write(JsonWriter& w, const std::optional<Duskwarden::Model::UpgradeLeagueInfo>& v) {
+        if (v)
+            JsonWrite(w, *v);
+        else
+            w.Null();
+    }
+};
+
+namespace Duskwarden::Model {
 // The result's goods list: each entry an object with its code "c" and
 // amount "a" (read as JsonResultAmount); anything else in the list is
 // skipped with a warning.
@@ -113,22 +160,28 @@ PF_JSON_FIELDS(
     PF_JSON_WITH(boostBonusVornpoint, "bbvp", JsonResultAmount),
     PF_JSON_WITH(bonusEventVornpoint, "bevp", JsonResultAmount),
     PF_JSON_WITH(avatarBonusVornpoint, "abb", JsonResultAmount), PF_JSON_WITH(gainedGem, "ggem", JsonResultAmount),
-    PF_JSON_WITH(gainedCredit, "gcre", JsonResultAmount), PF_JSON_KEY(beforeLeague, "blg"),
-    PF_JSON_KEY(afterLeague, "alg"), PF_JSON_KEY(serverCheckTime, "sct"),
-    PF_JSON_WITH(carnivBattleTenCount, "cnt", JsonResultAmount), PF_JSON_KEY(cleardDiaries, "cdr"),
+    PF_JSON_WITH(gainedCredit, "gcre", JsonResultAmount), PF_JSON_WITH(beforeLeague, "blg", JsonResultField<League>),
+    PF_JSON_WITH(afterLeague, "alg", JsonResultField<League>),
+    PF_JSON_WITH(serverCheckTime, "sct", JsonResultField<bool>),
+    PF_JSON_WITH(carnivBattleTenCount, "cnt", JsonResultAmount),
+    PF_JSON_WITH(cleardDiaries, "cdr", JsonResultField<std::vector<std::int32_t>>),
     PF_JSON_WITH(beforeExp, "bfe", JsonResultAmount), PF_JSON_WITH(gainedExp, "gxp", JsonResultAmount),
     PF_JSON_WITH(maxExp, "mxp", JsonResultAmount), PF_JSON_WITH(boostExp, "bxp", JsonResultAmount),
     PF_JSON_WITH(bonusEventCharacterExp, "becp", JsonResultAmount),
     PF_JSON_WITH(beforeResearcherExp, "bre", JsonResultAmount), PF_JSON_WITH(researcherExp, "re", JsonResultAmount),
-    PF_JSON_WITH(miniLeaguePoint, "mlp", JsonResultAmount), PF_JSON_KEY(isInMiniLeague, "mli"),
+    PF_JSON_WITH(miniLeaguePoint, "mlp", JsonResultAmount), PF_JSON_WITH(isInMiniLeague, "mli", JsonResultField<bool>),
     PF_JSON_WITH(expertResearchSupport, "ers", JsonResultAmount),
-    PF_JSON_WITH(avatarBonusGem, "abgm", JsonResultAmount), PF_JSON_KEY(enableExpertResearchSupport, "eers"),
-    PF_JSON_WITH(assistKillCount, "asc", JsonResultAmount), PF_JSON_KEY(hackingWin, "hks"),
-    PF_JSON_KEY(upgradeLeagueInfo, "uli"), PF_JSON_KEY(startUpgradeLeague, "sul"),
-    PF_JSON_KEY(tournamentleagueBorder, "tlb"), PF_JSON_WITH(tournamentStage, "ts", JsonResultAmount),
-    PF_JSON_KEY(tournamentFinalStage, "tmfs"), PF_JSON_WITH(tournamentBonusTP, "tbtp", JsonResultAmount),
+    PF_JSON_WITH(avatarBonusGem, "abgm", JsonResultAmount),
+    PF_JSON_WITH(enableExpertResearchSupport, "eers", JsonResultField<bool>),
+    PF_JSON_WITH(assistKillCount, "asc", JsonResultAmount), PF_JSON_WITH(hackingWin, "hks", JsonResultField<bool>),
+    PF_JSON_KEY(upgradeLeagueInfo, "uli"), PF_JSON_WITH(startUpgradeLeague, "sul", JsonResultField<bool>),
+    PF_JSON_WITH(tournamentleagueBorder, "tlb", JsonResultField<LeagueBorder>),
+    PF_JSON_WITH(tournamentStage, "ts", JsonResultAmount),
+    PF_JSON_WITH(tournamentFinalStage, "tmfs", JsonResultField<bool>),
+    PF_JSON_WITH(tournamentBonusTP, "tbtp", JsonResultAmount),
     PF_JSON_WITH(tournamentKillBonusGem, "tkbg", JsonResultAmount), PF_JSON_WITH(resultDNA, "rdna", JsonResultGoods),
-    PF_JSON_KEY(enhanceDna, "edna"), PF_JSON_WITH(scenarioGem, "scenarioGem", JsonResultAmount));
+    PF_JSON_WITH(enhanceDna, "edna", JsonResultField<bool>),
+    PF_JSON_WITH(scenarioGem, "scenarioGem", JsonResultAmount));
 
 // One past match of the player.
 struct BattleHistory {

@@ -26,9 +26,12 @@ namespace {
 
 template <class E> std::string NameOf(E value) { return PfEnumTable(value).ToString(value); }
 
-// How far the drawn ratios of a draw row may be from 1: the server writes
-// each ratio as a decimal fraction, whose binary sum is off by far less.
-constexpr double kRatioSumTolerance = 1e-6;
+// How far the drawn ratios of a draw row may be from 1, per drawn entry. The
+// server's tables write each ratio to three decimals, a tenth of a percent
+// (three entries of 0.333 for a third each), so each may be off by half of
+// that last digit; a row off by more has an entry missing or doubled and
+// would show chances that are not the draw's.
+constexpr double kRatioToleranceEachEntry = 0.0005;
 
 void Refuse(std::string_view list, std::size_t index, std::string_view key, std::string_view why) {
     ZuLogger::LogError("[ProductDB] " + std::string(list) + " row " + std::to_string(index) + " (" +
@@ -68,9 +71,14 @@ std::vector<Duskwarden::Model::RouletteData> CheckedRoulettes(std::vector<Duskwa
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = rows[i];
         bool finite = true;
-        for (const auto& entry : row.pmf) finite = finite && std::isfinite(entry.ratio);
+        int drawn = 0;
+        for (const auto& entry : row.pmf) {
+            finite = finite && std::isfinite(entry.ratio);
+            if (entry.ratio > 0) ++drawn;
+        }
         const double sum = row.DrawnRatioSum();
-        if (!finite || std::fabs(sum - 1.0) > kRatioSumTolerance) {
+        // The small allowance on top covers the binary sum of decimal fractions.
+        if (!finite || std::fabs(sum - 1.0) > kRatioToleranceEachEntry * drawn + 1e-9) {
             Refuse("roulettes", i, row.type, "drawn probabilities sum to " + pf::Format("{0:0.######}", sum) + ", not 1");
             continue;
         }

@@ -4,8 +4,13 @@ provider-token check), the settings change and the nickname requests, and the
 lobby's potential-skill list, free-draw time, event list and play counts.
 
 A player is known by the encrypted user number "ENC-<userNum>"; any other
-text is no player (code 9005, log in again). An account is a guest's unless
-it last signed in through another provider than GUEST ("/authenticate").
+text is no player: code 9063 (NO_USER_EXISTS) without an error action, which
+makes the client forget its stored user number and sign in afresh. The
+scenario's "staleUsers" lists user numbers that the guest check and the
+log-in no longer know, as a number stored by an earlier installation or
+server would be; a sign-in through "/authenticate" still works for them. An
+account is a guest's unless it last signed in through another provider than
+GUEST ("/authenticate").
 
 Sign-in variants, chosen by the scenario's "login" entry or by POST
 "/_dev/login/variant" {"variant": name} (GET tells the current one), change
@@ -41,9 +46,10 @@ from aiohttp import web
 from .api import envelope, needs_session
 from .research import pages_of
 
-# The login's error code for an unknown account and its follow-up (log in again).
-UNKNOWN_USER = 9005
-LOGIN_AGAIN = 1
+# The code for an account the server does not know: the client's error table
+# removes the stored user number on it and goes back to the start scene, so
+# the next start signs in afresh instead of asking for the same account again.
+UNKNOWN_USER = 9063
 USER_MACHINE_NUM_NOT_MATCH = 9022
 USER_KEY_DECRYPT_FAILED = 9064
 MOBTECH_SMS_WRONG_NUMBER = 9066
@@ -133,12 +139,18 @@ def sms_token(zone, phone):
 
 
 def unknown():
-    return web.json_response(envelope(UNKNOWN_USER, "unknown account", LOGIN_AGAIN, None))
+    return web.json_response(envelope(UNKNOWN_USER, "NO_USER_EXISTS", NO_ACTION, None))
+
+
+def known_user_num(request, encrypted):
+    """The user number of a stored sign-in, None when the server does not know it."""
+    user_num = user_num_of(encrypted)
+    return None if user_num in request.app["stale_users"] else user_num
 
 
 async def is_guest(request):
     body = await note(request) or {}
-    user_num = user_num_of(body.get("encryptedUserNum"))
+    user_num = known_user_num(request, body.get("encryptedUserNum"))
     if user_num is None or not body.get("machineNum"):
         return unknown()
     if variant(request) == "guest_check_error":
@@ -150,7 +162,7 @@ async def is_guest(request):
 
 async def login(request):
     body = await note(request) or {}
-    user_num = user_num_of(body.get("encryptedUserNum"))
+    user_num = known_user_num(request, body.get("encryptedUserNum"))
     if user_num is None or not body.get("machineNum"):
         return unknown()
     chosen = variant(request)
@@ -276,6 +288,7 @@ def setup(app):
     chosen = (app.get("scenario") or {}).get("login", "normal")
     app["login_variant"] = chosen if chosen in VARIANTS else "normal"
     app["accounts"] = {}  # userNum -> the provider of its last sign-in
+    app["stale_users"] = {int(n) for n in (app.get("scenario") or {}).get("staleUsers", [])}
     app.router.add_post("/_dev/login/variant", set_variant)
     app.router.add_get("/_dev/login/variant", get_variant)
     app.router.add_post("/dmm/sessionCheck", before_login(dmm_session_check))

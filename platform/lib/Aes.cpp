@@ -73,7 +73,12 @@ std::string Aes::DecryptFileText(std::string_view password, std::span<const std:
     auto k = PasswordDeriveBytes::FileKey(password);
     std::vector<std::uint8_t> plain = DecryptCbc(k.key, k.iv, bytes);
     std::span<const std::uint8_t> text(plain);
-    if (text.size() >= 3 && text[0] == 0xEF && text[1] == 0xBB && text[2] == 0xBF) text = text.subspan(3);
+    // Files are written as UTF-8, but the reader goes by the mark it finds, as
+    // the text readers do: a UTF-16 or UTF-32 mark switches the decoding.
+    const BomInfo bom = SniffBom(text);
+    text = text.subspan(bom.bomLength);
+    if (bom.encoding != TextEncoding::Utf8)
+        return DecodeText({reinterpret_cast<const char*>(text.data()), text.size()}, bom.encoding);
     if (!IsUtf8(text))
         throw CryptographicException("encrypted file decrypted to text that is not UTF-8 (wrong key or damaged data)");
     return std::string(text.begin(), text.end());

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -144,6 +145,89 @@ Container ReadCapped(const std::string& path) {
                           std::to_string(cap) + " bytes");
     return std::move(*out);
 }
+
+// A file's text as its bytes arrive: the mark of its first bytes picks the
+// decoding (as BytesToText does for a whole file), and each line goes to the
+// callback once its end is read.
+class FilesLineReader {
+public:
+    FilesLineReader(const std::string& path, const std::function<void(const std::string&)>& onLine)
+        : path_(path), onLine_(onLine) {}
+
+    void Feed(std::string_view bytes) {
+        pending_.append(bytes);
+        if (!sniffed_) {
+            if (pending_.size() < 4) return;
+            Sniff();
+        }
+        Decode(false);
+    }
+    void Finish() {
+        if (!sniffed_) Sniff();
+        Decode(true);
+        if (!line_.empty()) Deliver();
+    }
+
+private:
+    void Sniff() {
+        const BomInfo bom = SniffBom(std::string_view(pending_));
+        encoding_ = bom.encoding;
+        pending_.erase(0, bom.bomLength);
+        sniffed_ = true;
+    }
+    void Decode(bool end) {
+        if (encoding_ == TextEncoding::Utf8) {
+            std::string text = utf8_.Feed(pending_);
+            pending_.clear();
+            if (end) text += utf8_.Flush();
+            Split(text);
+            return;
+        }
+        const bool utf16 = encoding_ == TextEncoding::Utf16LE || encoding_ == TextEncoding::Utf16BE;
+        const std::size_t unit = utf16 ? 2 : 4;
+        std::size_t take = end ? pending_.size() : pending_.size() - pending_.size() % unit;
+        if (!end && utf16 && take >= 2) {
+            // A high surrogate waits for its low half in the next read.
+            const auto high = static_cast<unsigned char>(pending_[take - (encoding_ == TextEncoding::Utf16LE ? 1 : 2)]);
+            if (high >= 0xD8 && high <= 0xDB) take -= 2;
+        }
+        const std::string text = DecodeText(std::string_view(pending_).substr(0, take), encoding_);
+        pending_.erase(0, take);
+        Split(text);
+    }
+    void Split(std::string_view text) {
+        for (const char c : text) {
+            if (afterCr_) {
+                afterCr_ = false;
+                if (c == '\n') continue;
+            }
+            if (c == '\n' || c == '\r') {
+                Deliver();
+                afterCr_ = c == '\r';
+                continue;
+            }
+            // A line with no end in sight (a device such as /dev/zero) stops at the
+            // whole-read cap rather than taking the process's memory.
+            if (line_.size() >= Files::MaxReadAllBytes)
+                throw IOException("Could not read " + Quoted(path_) + ": a line is longer than the limit of " +
+                                  std::to_string(Files::MaxReadAllBytes) + " bytes");
+            line_.push_back(c);
+        }
+    }
+    void Deliver() {
+        if (onLine_) onLine_(line_);
+        line_.clear();
+    }
+
+    const std::string& path_;
+    const std::function<void(const std::string&)>& onLine_;
+    std::string pending_;
+    std::string line_;
+    bool sniffed_ = false;
+    bool afterCr_ = false;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    Utf8StreamDecoder utf8_;
+};
 
 void WriteFully(int fd, const char* data, std::size_t size, const std::string& path) {
     while (size > 0) {
@@ -400,6 +484,22 @@ std::vector<std::string> Files::ReadAllLines(const std::string& path) {
     }
     if (start < text.size()) lines.emplace_back(text, start);
     return lines;
+}
+
+void Files::ReadLines(const std::string& path, const std::function<void(const std::string&)>& onLine) {
+    Fd fd(OpenForRead(path));
+    FilesLineReader reader(path, onLine);
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowIo("Could not read", path, errno);
+        }
+        if (n == 0) break;
+        reader.Feed(std::string_view(chunk, static_cast<std::size_t>(n)));
+    }
+    reader.Finish();
 }
 
 void Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {

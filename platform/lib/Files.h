@@ -29,6 +29,7 @@
 //   device such as /dev/zero never ends). TryReadAllBytes takes the cap as a
 //   parameter and answers std::nullopt for a longer file.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,6 +83,10 @@ public:
     // Lines split at LF, CR or CR LF; a last line without an end counts, an
     // empty file has no lines.
     static std::vector<std::string> ReadAllLines(const std::string& path);
+    // The same lines, each handed to `onLine` as soon as its end is read, so
+    // a read error part-way raises after the lines before it. The file is
+    // not held whole and has no cap; one line is held to MaxReadAllBytes.
+    static void ReadLines(const std::string& path, const std::function<void(const std::string&)>& onLine);
 
     static void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
     static void WriteAllBytes(const std::string& path, std::string_view bytes);

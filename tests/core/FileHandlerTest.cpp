@@ -210,6 +210,20 @@ TEST_F(FileHandlerTest, PlainTextFilesCarryTheMarkAndReadWithout) {
                  pf::FileNotFoundException);
 }
 
+// Lines go to the callback as they are read: a failure part-way (here a line
+// longer than a read may hold) comes after the lines before it.
+TEST_F(FileHandlerTest, ALineByLineReadThatFailsPartWayHasDeliveredTheLinesBefore) {
+    const std::string path = dir / "lines.txt";
+    const std::uint64_t savedCap = pf::Files::MaxReadAllBytes;
+    pf::Files::MaxReadAllBytes = 64;
+    pf::Files::WriteAllBytes(path, "\xEF\xBB\xBFone\r\ntwo\n" + std::string(100, 'x') + "\nlast");
+    std::vector<std::string> got;
+    EXPECT_THROW(OvikFileHandler::ReadFileLineByLine(path, [&](const std::string& line) { got.push_back(line); }),
+                 pf::IOException);
+    pf::Files::MaxReadAllBytes = savedCap;
+    EXPECT_EQ(got, (std::vector<std::string>{"one", "two"}));
+}
+
 TEST_F(FileHandlerTest, TheLogFileGetsTheMarkOnlyWhenNewOrEmpty) {
     const std::string path = dir / "debug.log";
     OvikFileHandler::LogFile(path, "a");

@@ -107,6 +107,8 @@ TEST(DrawTablesTest, DrawnProbabilitiesMustSumToOne) {
     const auto entry = [](double ratio) {
         return R"({"key":{"c":"1-GOLD","a":7},"value":)" + std::to_string(ratio) + "}";
     };
+    std::string sevenths = entry(0.143);
+    for (int i = 1; i < 7; ++i) sevenths += "," + entry(0.143);
     const ProductDB table = Draws({
         // Ten decimal tenths do not add to exactly 1 in binary; still whole.
         DrawRow("SEASON_ROULETTE", "[" + [&] {
@@ -119,6 +121,11 @@ TEST(DrawTablesTest, DrawnProbabilitiesMustSumToOne) {
         DrawRow("ZOVUZA_ROULETTE", "[" + entry(0.5) + "," + entry(0.49) + "]"),
         DrawRow("VORNPOINT_ROULETTE", "[" + entry(0.6) + "," + entry(0.41) + "]"),
         DrawRow("VORNPOINT_ROULETTE", "[]"),
+        // Thirds and sevenths written to three decimals are whole; a row off by
+        // more than half a last digit for each entry is not.
+        DrawRow("SEASON_ROULETTE", "[" + entry(0.333) + "," + entry(0.333) + "," + entry(0.333) + "]"),
+        DrawRow("SEASON_ROULETTE", "[" + sevenths + "]"),
+        DrawRow("ZOVUZA_ROULETTE", "[" + entry(0.333) + "," + entry(0.333) + "," + entry(0.332) + "]"),
     });
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{
                                 "[ProductDB] roulettes row 2 (ZOVUZA_ROULETTE) skipped: drawn probabilities sum to "
@@ -126,7 +133,10 @@ TEST(DrawTablesTest, DrawnProbabilitiesMustSumToOne) {
                                 "[ProductDB] roulettes row 3 (VORNPOINT_ROULETTE) skipped: drawn probabilities sum "
                                 "to 1.01, not 1",
                                 "[ProductDB] roulettes row 4 (VORNPOINT_ROULETTE) skipped: drawn probabilities sum "
-                                "to 0, not 1"}));
+                                "to 0, not 1",
+                                "[ProductDB] roulettes row 7 (ZOVUZA_ROULETTE) skipped: drawn probabilities sum "
+                                "to 0.998, not 1"}));
+    EXPECT_EQ(table.roulettes.size(), 4u) << "the tenth, credit, thirds and sevenths rows";
     log.Clear();
     EXPECT_NE(table.FindRouletteData(ZuE_ROULETTE_TYPE::SEASON_ROULETTE), nullptr);
     EXPECT_NE(table.FindRouletteData(ZuE_ROULETTE_TYPE::EVENT_ROULETTE), nullptr);

@@ -56,6 +56,52 @@ TEST_F(BattleRecordsTest, ResultOfTheRewardRequest) {
     EXPECT_FALSE(check.upgradeLeagueInfo) << "no promotion record is no series";
 }
 
+// One field of the wrong kind keeps that field's default with a warning
+// naming it; the rest of the reply reads, so the result screen can show.
+TEST_F(BattleRecordsTest, AWrongKindOfValueKeepsThatFieldsDefault) {
+    struct Case {
+        const char* field; // "key":value
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"("blg":"twelve")", "blg"},  {R"("alg":true)", "alg"},       {R"("edna":1)", "edna"},
+        {R"("sct":"yes")", "sct"},     {R"("cdr":{"a":1})", "cdr"},    {R"("cdr":["x"])", "cdr"},
+        {R"("mli":[])", "mli"},        {R"("eers":"true")", "eers"},   {R"("hks":2)", "hks"},
+        {R"("uli":"none")", "uli"},    {R"("uli":{"wn":"x"})", "uli"}, {R"("sul":{})", "sul"},
+        {R"("tlb":"wolfish")", "tlb"}, {R"("tmfs":0.5)", "tmfs"},
+    };
+    const BattleResult defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        log.Clear();
+        const auto r = pf::FromJson<BattleResult>(std::string(R"({"rnk":3,"ggd":900,)") + c.field + R"(,"vp":40})");
+        EXPECT_EQ(r.rank, 3);
+        EXPECT_EQ(r.gainedGold, 900);
+        EXPECT_EQ(r.vornpoint, 40) << "the field after the bad one reads too";
+        EXPECT_EQ(r.beforeLeague, defaults.beforeLeague);
+        EXPECT_EQ(r.afterLeague, defaults.afterLeague);
+        EXPECT_EQ(r.enhanceDna, defaults.enhanceDna);
+        EXPECT_FALSE(r.serverCheckTime.value_or(false));
+        EXPECT_EQ(r.cleardDiaries, defaults.cleardDiaries);
+        EXPECT_FALSE(r.upgradeLeagueInfo);
+        EXPECT_EQ(r.tournamentleagueBorder, defaults.tournamentleagueBorder);
+        EXPECT_FALSE(r.isInMiniLeague || r.enableExpertResearchSupport || r.hackingWin || r.startUpgradeLeague ||
+                     r.tournamentFinalStage);
+        ASSERT_EQ(log.Texts().size(), 1u);
+        EXPECT_TRUE(log.Texts()[0].starts_with(std::string("[BattleResult] ") + c.key)) << log.Texts()[0];
+        EXPECT_NE(log.Texts()[0].find("read as its default"), std::string::npos) << log.Texts()[0];
+    }
+    // Values of the right kind still read, null included.
+    log.Clear();
+    const auto good = pf::FromJson<BattleResult>(R"({"edna":true,"sct":null,"cdr":[1],"uli":null,"tlb":2})");
+    EXPECT_TRUE(good.enhanceDna);
+    EXPECT_EQ(good.serverCheckTime, std::nullopt);
+    EXPECT_EQ(good.cleardDiaries, (std::vector<std::int32_t>{1}));
+    EXPECT_FALSE(good.upgradeLeagueInfo);
+    EXPECT_EQ(good.tournamentleagueBorder, LeagueBorder::WOLF);
+    EXPECT_TRUE(log.Texts().empty());
+}
+
 TEST_F(BattleRecordsTest, TournamentFinalWinner) {
     const std::tuple<bool, int, bool> cases[] = {{true, 1, true}, {false, 1, false}, {true, 2, false}};
     for (const auto& [final, rank, winner] : cases) {

@@ -94,4 +94,25 @@ TEST_F(StartUpRoad, ASecondStartReusesTheBundleCacheAndSignsInWithTheStoredAccou
     EXPECT_NE(requests.find("\"/login\""), std::string::npos) << requests;
 }
 
+// A stored user number the server no longer knows is forgotten after one
+// box: the start scene comes again, the player signs in afresh and reaches
+// the lobby, instead of going round the same refused account.
+TEST_F(StartUpRoad, AStaleStoredUserNumberIsForgottenAndTheNextSignInReachesTheLobby) {
+    ClientRun first = RunClient(Args("scene=LobbyScene", e2e::kGuestSignIn));
+    ASSERT_TRUE(ReachedLobby(first)) << first.out;
+    StartServer(R"({"staleUsers": [8001]})");
+
+    ClientRun run = RunClient(Args("scene=LobbyScene", e2e::kGuestSignIn));
+    ASSERT_FALSE(run.timedOut) << run.out;
+    EXPECT_TRUE(ReachedLobby(run)) << run.out;
+    const std::string box = "유저 정보가 일치하지 않습니다.";
+    const std::size_t at = run.out.find(box);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(box, at + 1), std::string::npos) << "one box, then a fresh sign-in\n" << run.out;
+    const std::string requests = Requests();
+    const std::size_t guestCheck = requests.find("\"/isGuest\"");
+    ASSERT_NE(guestCheck, std::string::npos) << requests;
+    EXPECT_NE(requests.find("\"/authenticate\"", guestCheck), std::string::npos) << requests;
+}
+
 } // namespace

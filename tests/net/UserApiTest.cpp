@@ -309,7 +309,7 @@ TEST_F(UserApiDevServerTest, TheDeviceSignInSendsTheMachineAndGetsTheAccountAndS
     EXPECT_EQ(sent.Get("encryptedUserNum").AsString(), "ENC-8003");
 
     // An account the server does not know: the error handler takes its code
-    // over with the box that leads back to the log-in.
+    // over, forgets the stored user number and leads back to the start scene.
     bool answered = false;
     RequestDelegate::request<UserApi::LoginResult>(
         UserApi::login("not-a-player"), false,
@@ -317,8 +317,8 @@ TEST_F(UserApiDevServerTest, TheDeviceSignInSendsTheMachineAndGetsTheAccountAndS
     ASSERT_TRUE(StepUntil([&] { return ApiErrorHandler::LastBox().has_value(); }));
     Settle();
     EXPECT_FALSE(answered);
-    EXPECT_EQ(ApiErrorHandler::LastBox()->code, 9005);
-    EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::LOGIN);
+    EXPECT_EQ(ApiErrorHandler::LastBox()->code, 9063);
+    EXPECT_EQ(ApiErrorHandler::LastBox()->action, ErrorAction::NONE);
 }
 
 TEST_F(UserApiDevServerTest, TheLobbysRequestsNeedTheSessionOfALogIn) {

@@ -241,4 +241,27 @@ TEST(AesFile, DecryptFailuresAreErrors) {
     EXPECT_EQ(pf::Aes::DecryptFileText("abcdefghi!@#", bare), plain);
 }
 
+// Whatever mark a file's plain text begins with picks its decoding and is
+// dropped; the text comes back as UTF-8.
+TEST(AesFile, EveryByteOrderMarkIsReadAndDropped) {
+    struct Case {
+        const char* what;
+        std::string plain;
+    };
+    using namespace std::string_literals;
+    // "h\xC3\xA9\xF0\x9F\x98\x80" is "hé" and one character outside the BMP.
+    const Case cases[] = {
+        {"UTF-8", "\xEF\xBB\xBFh\xC3\xA9\xF0\x9F\x98\x80"s},
+        {"UTF-16 LE", "\xFF\xFEh\0\xE9\0\x3D\xD8\x00\xDE"s},
+        {"UTF-16 BE", "\xFE\xFF\0h\0\xE9\xD8\x3D\xDE\x00"s},
+        {"UTF-32 LE", "\xFF\xFE\0\0h\0\0\0\xE9\0\0\0\x00\xF6\x01\0"s},
+        {"UTF-32 BE", "\0\0\xFE\xFF\0\0\0h\0\0\0\xE9\0\x01\xF6\x00"s},
+    };
+    const auto k = pf::PasswordDeriveBytes::FileKey("abcdefghi!@#");
+    for (const Case& c : cases) {
+        const Bytes file = pf::Aes::EncryptCbc(k.key, k.iv, Bytes(c.plain.begin(), c.plain.end()));
+        EXPECT_EQ(pf::Aes::DecryptFileText("abcdefghi!@#", file), "h\xC3\xA9\xF0\x9F\x98\x80") << c.what;
+    }
+}
+
 } // namespace

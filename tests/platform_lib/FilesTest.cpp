@@ -70,6 +70,43 @@ TEST(FilesText, LinesEndAtLfCrOrCrLf) {
     EXPECT_EQ(Files::ReadAllLines(dir / "l.txt"), (std::vector<std::string>{"a"}));
 }
 
+// Read as it arrives, the text gives the lines a whole read gives, also
+// where a line end, a UTF-8 sequence or a surrogate pair straddles two reads.
+TEST(FilesText, ReadLinesGivesTheLinesOfAWholeRead) {
+    dwtest::TempDir dir;
+    using namespace std::string_literals;
+    constexpr std::size_t kRead = 65536; // one read of the line reader
+    std::string utf16 = "\xFF\xFE"s;
+    for (std::size_t i = 0; i < (kRead - 4) / 2; ++i) utf16 += "a\0"s;
+    utf16 += "\x3D\xD8\x00\xDE\n\0b\0"s;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines; // empty: as ReadAllLines gives
+    };
+    const Case cases[] = {
+        {"mark and every line end", "\xEF\xBB\xBF\x61\r\nb\rc\n\nd"s, {"a", "b", "c", "", "d"}},
+        {"ends with its line end", "a\r", {"a"}},
+        {"one empty line", "\r\n", {""}},
+        {"a mark alone", "\xFF\xFE", {}},
+        {"CR LF split between reads", std::string(kRead - 1, 'x') + "\r\ny", {}},
+        {"UTF-8 sequence split between reads", std::string(kRead - 1, 'x') + "\xC3\xA9\nz", {}},
+        {"surrogate pair split between reads", utf16, {}},
+        {"UTF-32 BE", "\0\0\xFE\xFF\0\0\0a\0\0\0\r\0\x01\xF6\x00"s, {"a", "\xF0\x9F\x98\x80"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files::WriteAllBytes(dir / "l.txt", c.bytes);
+        std::vector<std::string> got;
+        Files::ReadLines(dir / "l.txt", [&](const std::string& line) { got.push_back(line); });
+        EXPECT_EQ(got, Files::ReadAllLines(dir / "l.txt"));
+        if (!c.lines.empty()) {
+            EXPECT_EQ(got, c.lines);
+        }
+    }
+    EXPECT_THROW(Files::ReadLines(dir / "none", [](const std::string&) {}), pf::FileNotFoundException);
+}
+
 TEST(FilesErrors, MissingFileAndMissingFolderAreTold) {
     dwtest::TempDir dir;
     try {
@@ -148,6 +185,32 @@ TEST(FilesLimits, WholeReadsTakeTheCapAndNotOneByteMore) {
     Files::WriteAllText(dir / "empty", "");
     EXPECT_EQ(Files::TryReadAllBytes(dir / "empty", 0).value().size(), 0u);
     EXPECT_THROW(Files::TryReadAllBytes(dir / "none", 10), pf::FileNotFoundException);
+}
+
+// The line reader holds one line, not the file: a longer file reads, and a
+// line past the cap fails after the lines before it were handed over.
+TEST(FilesLimits, ReadLinesFailsAtALongLineAfterTheLinesBeforeIt) {
+    dwtest::TempDir dir;
+    const ReadCap cap(1000);
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "line\n";
+    Files::WriteAllText(dir / "many", many);
+    int count = 0;
+    Files::ReadLines(dir / "many", [&](const std::string& line) { count += line == "line"; });
+    EXPECT_EQ(count, 300);
+
+    Files::WriteAllText(dir / "long", "one\ntwo\n" + std::string(1001, 'x') + "\nlast\n");
+    for (const std::string& path : {dir / "long", std::string("/dev/zero")}) {
+        std::vector<std::string> got;
+        try {
+            Files::ReadLines(path, [&](const std::string& line) { got.push_back(line); });
+            ADD_FAILURE() << path << " read";
+        } catch (const pf::IOException& e) {
+            EXPECT_NE(std::string(e.what()).find("a line is longer than the limit of 1000 bytes"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(got, path == "/dev/zero" ? std::vector<std::string>{} : (std::vector<std::string>{"one", "two"}));
+    }
 }
 
 // A regular file is judged by its size: a sparse terabyte is refused at once,

@@ -2,6 +2,7 @@
 // takes in game time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -12,11 +13,16 @@
 
 namespace Kestrova::printertest {
 
+// The long cases would take tens of seconds if every open mark read the rest
+// of the text again; read once, they take milliseconds.
 TEST(TextPrinterTest, VisibleLengthCountsCharactersNotTagsOrBracketedRuns) {
     struct Case {
-        const char* text;
+        std::string text;
         int length;
     };
+    constexpr int kLong = 2'000'000;
+    std::string tagged;
+    for (int i = 0; i < kLong / 4; ++i) tagged += "<b>x";
     const Case cases[] = {
         {"", 0},
         {"Hello", 5},
@@ -25,8 +31,16 @@ TEST(TextPrinterTest, VisibleLengthCountsCharactersNotTagsOrBracketedRuns) {
         {"H\xC3\xA9llo", 5},
         {"a < b", 5},
         {"[unclosed", 9},
+        {"a < b <c> d", 4},
+        {"[x <y] z>", 3},
+        {std::string(kLong, '<'), kLong},
+        {std::string(kLong / 2, '[') + std::string(kLong / 2, 'x'), kLong},
+        {std::string(kLong, '<') + "\n>", 0},
+        {tagged, kLong / 4},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextPrinterManager::VisibleLength(c.text), c.length) << c.text;
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& c : cases) EXPECT_EQ(TextPrinterManager::VisibleLength(c.text), c.length) << c.text.substr(0, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(TextPrinterTest, PrintsRevealOverTheDelayPerCharacterAndResetClears) {

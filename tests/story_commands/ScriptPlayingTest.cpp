@@ -3,7 +3,9 @@
 // read-only skip, and a game saved to a slot, reset and loaded back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Files.h"
+#include "platform/lib/Format.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
 #include "story/engine/Engine.h"
@@ -89,6 +92,67 @@ TEST_F(ScriptPlayingTest, SaveToSlotOneResetAndLoadGiveTheSameCommandAndVariable
     Player().Play();
     PlayThrough(3);
     EXPECT_EQ(Printed().back(), "two 7");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Loops of gosubs, and of gosubs and returns, that never wait: each pass
+// plays in the same routine's stack, and the routine hands the frame back
+// after a frame's share of commands.
+TEST_F(ScriptPlayingTest, LoopsWithoutAWaitKeepOneStackAndLetFramesEnd) {
+    struct LoopCase {
+        const char* what;
+        const char* main; // {0} is the number of passes
+        int passes;
+        const char* side = "";
+    };
+    const std::vector<LoopCase> cases = {
+        {"gosub loop, two thousand passes", "@set n=0\n# Loop\n@set n=n+1\n@gosub .Loop if:n<{0}", 2000},
+        {"gosub loop, thirty thousand passes", "@set n=0\n# Loop\n@set n=n+1\n@gosub .Loop if:n<{0}", 30000},
+        {"gosub into another script and return, each pass",
+         "@set n=0\n# Loop\n@gosub Side.Aside\n@gosub .Loop if:n<{0}", 5000, "# Aside\n@set n=n+1\n@return"},
+    };
+    for (const LoopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        std::map<std::string, std::string> scripts{{"Main", pf::Format(c.main, c.passes)}};
+        if (*c.side) scripts["Side"] = c.side;
+        Start(scripts);
+        std::uintptr_t low = UINTPTR_MAX, high = 0;
+        std::map<int, int> commandsByFrame;
+        Player().OnCommandExecutionStart.Add([&](Command*) {
+            const char here = 0;
+            const auto at = reinterpret_cast<std::uintptr_t>(&here);
+            low = std::min(low, at);
+            high = std::max(high, at);
+            ++commandsByFrame[pf::Time::FrameCount()];
+        });
+        Finish(Player().PreloadAndPlayAsync("Main"));
+        for (int frame = 0; frame < 20000 && Player().IsPlayRoutineRunning(); ++frame) Frame();
+        EXPECT_FALSE(Player().IsPlayRoutineRunning());
+        EXPECT_EQ(Variables().GetVariableValue("n"), std::to_string(c.passes));
+        EXPECT_LT(high - low, 64u * 1024u) << "stack spread while playing";
+        int most = 0;
+        for (const auto& [frame, count] : commandsByFrame) most = std::max(most, count);
+        EXPECT_LE(most, ScriptPlayer::CommandsPerFrame);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Shutdown();
+        pf::Files::DeleteDirectory(data.path() + "/Resources", true);
+    }
+}
+
+// The start-up count of every script leaves out one that does not parse;
+// the engine starts and the other scripts play.
+TEST_F(ScriptPlayingTest, AScriptThatDoesNotParseIsLeftOutAndTheEngineStarts) {
+    Start({{"Main", "hello\nagain"}, {"Broken", "# Start\n@cmd a:1 A:2"}});
+    ASSERT_TRUE(Engine::IsInitialized());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(errors.front().starts_with("Failed to load `Scripts/Broken` kestrova script, left out: "))
+        << errors.front();
+    EXPECT_GT(Player().TotalCommandsCount, 0);
+    errors.clear();
+    Finish(Player().PreloadAndPlayAsync("Main"));
+    PlayThrough();
+    EXPECT_EQ(Printed(), (Strings{"hello", "again"}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

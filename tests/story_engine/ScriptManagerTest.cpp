@@ -97,7 +97,8 @@ TEST_F(ScriptManagerTest, AMissingScriptIsLoggedAndGivesNone) {
 }
 
 // A text that does not parse fails the load for its caller, and the manager
-// does not stay "loading" after it: the next load works as usual.
+// does not stay "loading" after it: the next load works as usual. Loading
+// every script leaves that one out, logged, and gives the others.
 TEST_F(ScriptManagerTest, AParseErrorFailsTheLoadAndClearsTheLoadingFlag) {
     WriteScript("Scripts/Broken", "# Start\n@cmd a:1 A:2");
     WriteScript("Scripts/Fine", "Hello.");
@@ -114,7 +115,13 @@ TEST_F(ScriptManagerTest, AParseErrorFailsTheLoadAndClearsTheLoadingFlag) {
 
     const auto all = manager.LoadAllScriptsAsync();
     while (!all.IsCompleted()) engine().Step(0.02f);
-    EXPECT_TRUE(all.IsFaulted());
+    ASSERT_TRUE(all.IsCompletedSuccessfully());
+    std::vector<std::string> names;
+    for (const auto& script : all.GetResult()) names.push_back(script ? script->Name() : "none");
+    EXPECT_EQ(names, (std::vector<std::string>{"none", "Fine"}));
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_TRUE(log.Errors().back().starts_with("Failed to load `Scripts/Broken` kestrova script, left out: "))
+        << log.Errors().back();
     EXPECT_FALSE(manager.IsLoadingScripts());
 
     ASSERT_NE(Load("Fine"), nullptr);
@@ -258,6 +265,26 @@ TEST_F(ScriptLocalizationTest, TheSelectedLanguageReplacesLinesByTheirHash) {
               "2");
     EXPECT_EQ(story->GenericTextLines().size(), 2u) << "the typed lists keep what the source held";
     EXPECT_EQ(story->CommandLines().size(), 1u);
+}
+
+// A translation line that does not parse loses that script alone.
+TEST_F(ScriptLocalizationTest, ABadTranslationLeavesOnlyItsScriptOutOfTheWhole) {
+    WriteScript("Scripts/Story", "Mira: Good evening.");
+    WriteScript("Scripts/Other", "Mira: Good night.");
+    WriteScript("Localization/ja/Scripts/Story", "# " + HashOf("Mira: Good evening.") + "\n>Bonjour");
+    WriteScript("Localization/ja/Scripts/Other", "# " + HashOf("Mira: Good night.") + "\nMira: Oyasumi.");
+    auto& manager = Started({}, "ja");
+    const auto all = manager.LoadAllScriptsAsync();
+    while (!all.IsCompleted()) engine().Step(0.02f);
+    ASSERT_TRUE(all.IsCompletedSuccessfully());
+    std::vector<std::string> loaded;
+    for (const auto& script : all.GetResult())
+        if (script) loaded.push_back(script->Name() + ": " + PrintedTexts(*script).at(0));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Other: Oyasumi."}));
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_TRUE(log.Errors().back().starts_with("Failed to load `Scripts/Story` kestrova script, left out: "))
+        << log.Errors().back();
+    EXPECT_FALSE(manager.IsLoadingScripts());
 }
 
 TEST_F(ScriptLocalizationTest, ALocalizedScriptWithoutItsSourceIsNone) {

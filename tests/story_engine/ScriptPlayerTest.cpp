@@ -441,6 +441,32 @@ TEST_F(ScriptPlayerTest, AutoPlayWaitsByThePrintedTextWithAMinimum) {
     }
 }
 
+// A mark closes only on its own line. The long cases would take tens of
+// seconds if every open mark read the rest of the text again.
+TEST(ScriptPlayerVisibleLengthTest, CountsWhatAReaderSeesInOnePass) {
+    struct Case {
+        std::string text;
+        std::size_t length;
+    };
+    constexpr std::size_t kLong = 2'000'000;
+    std::string tagged;
+    for (std::size_t i = 0; i < kLong / 4; ++i) tagged += "<b>x";
+    const Case cases[] = {
+        {"", 0},
+        {"<b>Hi</b> [wait 1]!", 4},
+        {"a < b <c> d", 4},
+        {"<open\n> and [x\n]", 16},
+        {"\xF0\x9F\x98\x80<i>", 2},
+        {std::string(kLong, '<'), kLong},
+        {std::string(kLong / 2, '[') + std::string(kLong / 2, 'x'), kLong},
+        {std::string(kLong, '<') + "\n>", kLong + 2},
+        {tagged, kLong / 4},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (const Case& c : cases) EXPECT_EQ(ScriptPlayer::VisibleLength(c.text), c.length) << c.text.substr(0, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST_F(ScriptPlayerTest, SkipNextWaitForInputCancelsExactlyOneWait) {
     Start({{"Main", "a\nb\nc"}});
     Player().SkipNextWaitForInput = true;

@@ -12,12 +12,23 @@ void TextPrinterManager::ResetService() {
     active_ = false;
 }
 
+// A closing mark found once serves every opening before it, and a search that
+// found none answers for every later opening, so the text is read once
+// however many marks stay open.
 int TextPrinterManager::VisibleLength(const std::string& text) {
     int count = 0;
+    std::size_t tagClose = 0, commandClose = 0;
+    bool tagSearched = false, commandSearched = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '<' || c == '[') {
-            const auto close = text.find(c == '<' ? '>' : ']', i + 1);
+            const bool tag = c == '<';
+            std::size_t& close = tag ? tagClose : commandClose;
+            bool& searched = tag ? tagSearched : commandSearched;
+            if (!searched || (close != std::string::npos && close <= i)) {
+                close = text.find(tag ? '>' : ']', i + 1);
+                searched = true;
+            }
             if (close != std::string::npos) {
                 i = close;
                 continue;

@@ -1,5 +1,7 @@
 #include "story/engine/script/ScriptLoader.h"
 
+#include <exception>
+
 #include "core/log/ZuLogger.h"
 #include "story/engine/script/ScriptLocalization.h"
 
@@ -83,8 +85,19 @@ pf::Task<std::vector<std::string>> ScriptLoader::LocateAsync(std::string path, b
 pf::Task<std::vector<std::shared_ptr<Script>>> ScriptLoader::LoadAllAsync(std::string path, bool isFullPath) {
     const std::vector<std::string> located = co_await LocateAsync(std::move(path), isFullPath);
     std::vector<pf::Task<std::shared_ptr<Script>>> loads;
-    for (const auto& each : located) loads.push_back(LoadAsync(each, true));
+    for (const auto& each : located) loads.push_back(LoadOrLogAsync(each));
     co_return co_await pf::WhenAll(std::move(loads));
+}
+
+// One script that does not parse (a damaged translation among them) must not
+// take the others with it: the engine counts every script when it starts.
+pf::Task<std::shared_ptr<Script>> ScriptLoader::LoadOrLogAsync(std::string fullPath) {
+    try {
+        co_return co_await LoadAsync(fullPath, true);
+    } catch (const std::exception& error) {
+        ZuLogger::LogError("Failed to load `" + fullPath + "` kestrova script, left out: " + error.what());
+    }
+    co_return nullptr;
 }
 
 void ScriptLoader::Unload(const std::string& path, bool isFullPath) {

@@ -35,7 +35,7 @@ public:
     // parsed again and replaces the kept script.
     pf::Task<std::shared_ptr<Script>> LoadAsync(std::string path, bool isFullPath = false);
     // Every script the providers locate under the path, loaded together;
-    // failed ones are none.
+    // failed ones are none, and one that does not parse is logged.
     pf::Task<std::vector<std::shared_ptr<Script>>> LoadAllAsync(std::string path = "", bool isFullPath = false);
     pf::Task<std::vector<std::string>> LocateAsync(std::string path = "", bool isFullPath = false);
     void Unload(const std::string& path, bool isFullPath = false);
@@ -46,6 +46,7 @@ private:
         return isFullPath ? path : resources_.BuildFullPath(path);
     }
     std::shared_ptr<Script> Parse(const std::string& name, const std::string& text) const;
+    pf::Task<std::shared_ptr<Script>> LoadOrLogAsync(std::string fullPath);
 
     LocalizableResourceLoader<::ScriptAsset> resources_;
     LocalizationManager* localization_;

@@ -22,26 +22,6 @@ namespace Kestrova {
 
 namespace {
 
-// The text a reader sees: rich-text tags "<...>" and bracketed inline
-// commands "[...]" (each closed on its own line) do not count.
-std::string WithoutTagsAndInlineCommands(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char open = text[i];
-        if (open == '<' || open == '[') {
-            const char close = open == '<' ? '>' : ']';
-            const std::size_t end = text.find_first_of(std::string{close, '\n'}, i + 1);
-            if (end != std::string::npos && text[end] == close) {
-                i = end;
-                continue;
-            }
-        }
-        out.push_back(open);
-    }
-    return out;
-}
-
 bool IsBefore(const Command& command, int lineIndex, int inlineIndex) {
     return command.LineIndex < lineIndex || (command.LineIndex == lineIndex && command.InlineIndex < inlineIndex);
 }
@@ -247,7 +227,11 @@ void ScriptPlayer::Play(int playlistIndex) {
     PlayedIndex = playlistIndex;
     if (!Playlist->IsIndexValid(PlayedIndex) && !SelectNextCommand()) return;
     playCTS_.emplace();
-    PlayRoutineAsync(playCTS_->Token()).Forget();
+    if (executingOnRoutine_) {
+        playedFromCommand_ = true;
+    } else {
+        PlayRoutineAsync(playCTS_->Token()).Forget();
+    }
     OnPlay.Raise();
 }
 
@@ -282,9 +266,17 @@ pf::Task<void> ScriptPlayer::PlayRoutineAsync(pf::CancellationToken token) {
         Running& operator=(const Running&) = delete;
     } running(runningRoutines_);
     try {
+        int withoutWait = 0;
         while (true) {
             if (!Engine::IsInitialized() || !playCTS_) co_return;
+            if (withoutWait >= CommandsPerFrame) {
+                withoutWait = 0;
+                co_await AsyncExtensions::WaitAsync(pf::NextFrame{});
+                if (token.IsCancellationRequested()) co_return;
+                continue;
+            }
             if (IsWaitingForInput) {
+                withoutWait = 0;
                 if (!IsAutoPlayActive) {
                     co_await pf::WithCancellation(WaitForWaitingEndAsync(), token);
                 } else {
@@ -294,7 +286,28 @@ pf::Task<void> ScriptPlayer::PlayRoutineAsync(pf::CancellationToken token) {
                 }
                 if (token.IsCancellationRequested()) co_return;
             }
-            co_await ExecutePlayedCommandAsync();
+            executingOnRoutine_ = true;
+            pf::Task<void> execution = ExecutePlayedCommandAsync();
+            executingOnRoutine_ = false;
+            // Read before any wait: after one the player may be gone.
+            const bool jumped = std::exchange(playedFromCommand_, false);
+            if (execution.IsCompleted()) {
+                ++withoutWait;
+            } else {
+                withoutWait = 0;
+            }
+            if (jumped && !execution.IsCompleted()) {
+                // The command goes on after its jump; the new spot must not wait for it.
+                if (playCTS_) PlayRoutineAsync(playCTS_->Token()).Forget();
+                co_return;
+            }
+            co_await execution;
+            if (jumped) {
+                // The command has completed: nothing waited, the player is here.
+                if (!playCTS_) co_return;
+                token = playCTS_->Token();
+                continue;
+            }
             if (token.IsCancellationRequested() || !SelectNextCommand()) co_return;
             if (IsSkipActive && !IsSkipAllowed()) SetSkipActive(false);
         }
@@ -354,13 +367,40 @@ pf::Task<void> ScriptPlayer::WaitForWaitingEndAsync() {
     return waitingEndTCS_->Task();
 }
 
+// Each search for a closing mark remembers where it ended: a later opening
+// before that spot ends there too, and one after a search that found nothing
+// finds nothing either, so the text is read once however many marks stay open.
+std::size_t ScriptPlayer::VisibleLength(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    std::size_t tagEnd = 0, commandEnd = 0;
+    bool tagSearched = false, commandSearched = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char open = text[i];
+        if (open == '<' || open == '[') {
+            const bool tag = open == '<';
+            std::size_t& end = tag ? tagEnd : commandEnd;
+            bool& searched = tag ? tagSearched : commandSearched;
+            if (!searched || (end != std::string_view::npos && end <= i)) {
+                end = text.find_first_of(tag ? std::string_view(">\n") : std::string_view("]\n"), i + 1);
+                searched = true;
+            }
+            if (end != std::string_view::npos && text[end] != '\n') {
+                i = end;
+                continue;
+            }
+        }
+        visible.push_back(open);
+    }
+    return pf::Utf16Length(visible);
+}
+
 pf::Task<void> ScriptPlayer::WaitForAutoPlayDelayAsync() {
     float delay = 0;
     const std::vector<ITextPrinterManager*> printers = Engine::GetAllServices<ITextPrinterManager>();
     if (!printers.empty()) {
         if (ITextPrinterActor* printer = printers.front()->GetActivePrinter()) {
-            const std::string visible = WithoutTagsAndInlineCommands(printer->LastPrintedText());
-            delay = printer->PrintDelay() * static_cast<float>(pf::Utf16Length(visible));
+            delay = printer->PrintDelay() * static_cast<float>(VisibleLength(printer->LastPrintedText()));
         }
     }
     co_await AsyncExtensions::WaitAsync(pf::WaitForSeconds(std::max(delay, config.MinAutoPlayDelay)));

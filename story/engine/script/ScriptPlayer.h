@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Cancellation.h"
@@ -152,6 +153,14 @@ public:
     std::vector<PlaybackSpot> LastGosubReturnSpots;
     int TotalCommandsCount = 0;
 
+    // Commands a play routine runs in one frame when none of them waits; a
+    // script that loops without a wait still lets the frame end.
+    static constexpr int CommandsPerFrame = 1000;
+    // UTF-16 units of the text a reader sees, which sets the auto-play wait:
+    // rich-text tags "<...>" and bracketed inline commands "[...]" (each
+    // closed on its own line) do not count.
+    static std::size_t VisibleLength(std::string_view text);
+
 private:
     struct ExecutionSnapshot {
         std::string PlayedScriptName;
@@ -175,6 +184,11 @@ private:
     std::vector<ExecutionSnapshot> executionStack_;
     PlayedScriptRegister playedScriptRegister_;
     std::optional<pf::CancellationTokenSource> playCTS_;
+    // A command that plays another spot (goto, gosub, return) while the play
+    // routine runs it hands the spot to that routine instead of starting a
+    // routine inside it, so a loop of them keeps one routine's stack.
+    bool executingOnRoutine_ = false;
+    bool playedFromCommand_ = false;
     // Shared with the routines: a stopped one may finish after the player is gone.
     std::shared_ptr<int> runningRoutines_ = std::make_shared<int>(0);
     std::optional<pf::TaskCompletionSource<void>> waitingEndTCS_;
