@@ -12,6 +12,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/SearchManager.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -227,7 +228,7 @@ void Ingame_Socket::OnSearchReply(std::shared_ptr<SearchResult> result, const st
     IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "StartSearch");
     // Both searches play the walk, which waits for a reply: a failed one of
     // either kind must end it, or the walk would repeat for ever.
-    Call(dw::IngameRequestFailedHooks::Get().cancelSearch);
+    if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
     if (!itemSearch && (!request || !request->Response()))
         ZuLogger::LogError("[Error] StartSearch :  response is null");
 }

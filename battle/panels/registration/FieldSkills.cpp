@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"
@@ -54,10 +53,5 @@ void RegisterFieldSkillPanel() {
     };
     actions.fieldSkillPanelAddOptionParam = [](int skillCode, bool upgradeEquipment) {
         WithPanel([&](FieldSkillPanel& panel) { panel.AddOptionParam(skillCode, upgradeEquipment); });
-    };
-
-    dw::IngameRequestFailedHooks::Get().fieldSkillPanelActive = [](int skillId) {
-        FieldSkillPanel* panel = FieldSkillPanel::inst();
-        return panel && panel->IsActive(static_cast<Duskwarden::Model::Skill>(skillId));
     };
 }
