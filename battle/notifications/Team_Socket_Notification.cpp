@@ -14,6 +14,7 @@
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -228,7 +229,7 @@ void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
     if (TeamSocketNotificationSessionExists()) {
         TeamSocketNotificationSessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.",
                                                       pf::ui::Markup::EscapeSymbols(nickname)));
-        Call(hooks.resultPlayersUserLeft, nickname);
+        if (Ingame_Result_Players* players = Ingame_Result_Players::inst()) players->UserLeft(nickname);
     }
 }
 

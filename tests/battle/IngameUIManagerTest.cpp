@@ -166,12 +166,12 @@ TEST_F(IngameUIManagerTest, ClosingTheCharacterPanelClosesTheItemPopupOnlyWhenIt
     itemPopup->open();
     ASSERT_TRUE(itemPopup->IsOpened());
 
-    dw::IngameSocketHooks::Get().uiManagerCloseCharInfo();
+    IngameUIManager::Instance()->CloseCharInfo();
     EXPECT_TRUE(itemPopup->IsOpened()) << "the character panel was not open";
 
     IngameUIManager::Instance()->OpenCharInfo();
     ASSERT_TRUE(charInfo->IsOpened());
-    dw::IngameSocketHooks::Get().uiManagerCloseCharInfo();
+    IngameUIManager::Instance()->CloseCharInfo();
     EXPECT_FALSE(charInfo->IsOpened());
     EXPECT_FALSE(itemPopup->IsOpened());
 }

@@ -1,5 +1,4 @@
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsHooks.h"
 #include "battle/panels/FieldMapSkillIcon.h"
 #include "battle/panels/Ingame_MiniMap.h"
@@ -32,10 +31,6 @@ void RegisterIslandMap() {
     // The HUD's countdown.
     dw::IngameHudHooks::Get().miniMapSetSafetyEffectSeconds = [](int seconds) {
         if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(seconds);
-    };
-    // The battle timer's seconds to the next restriction.
-    dw::IngameSocketHooks::Get().miniMapTime = [](int seconds) {
-        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->Time = seconds;
     };
     dw::IngameActionHooks::Get().miniMapSetAiPosition =
         [](const std::vector<Duskwarden::Model::EnemyInfomation>& enemies) {

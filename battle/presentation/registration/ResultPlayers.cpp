@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/presentation/result/OvikRatioScale.h"
@@ -30,10 +29,6 @@ void RegisterResultPlayers() {
             if (observer) list->UpdatePlayerStatusObserver(statuses);
             else list->UpdatePlayerStatus(statuses);
         };
-    // The "userLeft" notices.
-    dw::IngameSocketHooks::Get().resultPlayersUserLeft = [](const std::string& nickname) {
-        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->UserLeft(nickname);
-    };
     // The result screen closes the list when it shows itself.
     auto& screen = ResultScreenHooks::Get();
     screen.resultPlayersIsOpen = [] {

@@ -48,9 +48,6 @@ void RegisterHudCommands() {
     socket.activeSearchCollider = [](bool active) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(active);
     };
-    socket.setBtnStatusBattle = [](bool battle) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetBtnStatusBattle(battle);
-    };
     socket.hudStartItemChangeButton = [](bool active) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveStartItemChangeButton(active);
     };

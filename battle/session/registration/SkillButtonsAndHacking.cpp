@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -71,12 +70,5 @@ void RegisterSkillButtonsAndHacking() {
     actions.checkHackStatusAttach = [](pf::SceneObject& scene) -> pf::Component* {
         if (CheckHackStatus* found = scene.GetComponent<CheckHackStatus>()) return found;
         return scene.AddComponent<CheckHackStatus>();
-    };
-
-    // The death and fight notices mark the player dead for the scene's check.
-    dw::IngameSocketHooks::Get().hackStatusDead = [] {
-        Ingame_Socket* facade = Ingame_Socket::instance();
-        if (auto* scene = facade ? dynamic_cast<CheckHackStatus*>(facade->CheckHackStatus()) : nullptr)
-            scene->SetDeadStatus(true);
     };
 }
