@@ -141,8 +141,6 @@ struct IngameSocketHooks {
     std::function<void()> battleManagerCancelEncounterSequence;
     // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
     std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
-    // EffectManager.SetRestrictionAlert(isOn, isReservedForeverRestriction).
-    std::function<void(bool isOn, bool isReservedForeverRestriction)> effectManagerSetRestrictionAlert;
     // GameWinEffect.GameWin_Team(notice, delay); GameOverEffect.SetupLoseTeam
     // (reason, notice) and GameLose_Active.
     std::function<void(const Duskwarden::Model::WinTeamNoti& notice, float delay)> gameWinEffectGameWinTeam;

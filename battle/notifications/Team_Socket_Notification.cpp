@@ -14,6 +14,7 @@
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -375,11 +376,11 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         else afterMove();
 
         Call(acts.treeNavigatorUpdateCurrentMap);
-        if (slots.effectManagerSetRestrictionAlert) {
+        if (EffectManager* effects = EffectManager::inst()) {
             const Ingame* session = Ingame::inst();
             const GameContext* game = session ? session->game.get() : nullptr;
-            slots.effectManagerSetRestrictionAlert(game && game->IsWarningField(field),
-                                                   game && game->IsReservedForeverRestriction(field));
+            effects->SetRestrictionAlert(game && game->IsWarningField(field),
+                                         game && game->IsReservedForeverRestriction(field));
         }
         Call(acts.gameContextSetGameStatus, StatusIdle);
         if (facade) facade->RestartUI();

@@ -62,9 +62,7 @@ protected:
         RegisterAreaAlerts();
     }
     void TearDown() override {
-        auto& socket = dw::IngameSocketHooks::Get();
-        socket.effectManagerSetRestrictionAlert = nullptr;
-        socket.restrictionAlert = nullptr;
+        dw::IngameSocketHooks::Get().restrictionAlert = nullptr;
     }
 
     RestrictionAlertControl* MakeBanner() {
@@ -249,7 +247,7 @@ TEST_F(AreaAlertTest, EffectLayerShowsTheBannerAndSirenWhileWarned) {
     EXPECT_FALSE(effects->restrictionAlert->isPlaying);
     EXPECT_FALSE(effects->sirenObject->ActiveSelf());
 
-    dw::IngameSocketHooks::Get().effectManagerSetRestrictionAlert(true, true);
+    effects->SetRestrictionAlert(true, true); // the team revival's move into a forever-restricted area
     EXPECT_EQ(effects->restrictionAlert->label->Text(), LocalizationDB::LoadText("곧 영구 금지구역이 됩니다."));
 }
 
