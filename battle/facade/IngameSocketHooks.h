@@ -51,8 +51,7 @@ struct WinTeamNoti;
 namespace dw {
 
 struct IngameSocketHooks {
-    // --- The main HUD and the island map (Ingame_Basic, Ingame_MiniMap) ---
-    std::function<void(int seconds)> showTime;
+    // --- The main HUD (Ingame_Basic) ---
     // Ingame_Basic: SetWaitingTime; SetActiveStartItemChangeButton.
     std::function<void(const pf::DateTime& startAfterWaiting)> hudSetWaitingTime;
     std::function<void(bool active)> hudStartItemChangeButton;

@@ -106,8 +106,7 @@ pf::Routine Ingame_Socket::TimeProcess() {
                 const int whole = static_cast<int>(n);
                 m_fieldRestrictRemainSec = m_fieldRestrictRemainSec > whole ? m_fieldRestrictRemainSec - whole : 0;
                 if (dw::RunningBattle::Exists()) {
-                    const auto& hooks = dw::IngameSocketHooks::Get();
-                    if (hooks.showTime) hooks.showTime(m_fieldRestrictRemainSec);
+                    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ShowTime(m_fieldRestrictRemainSec);
                     if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->Time = m_fieldRestrictRemainSec;
                 }
             }

@@ -259,7 +259,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
             Call(hooks.playerUpdateLevelAndExp, ability.level, ability.exp);
             Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
             Call(hooks.playerUpdateCharacterHealth, ability.health, ability.maxHealth);
-            if (PlayerContext* player = CombatPlayer()) player->UpdateCharacterStamina(ability.stamina, ability.maxStamina);
+            if (PlayerContext* player = CombatPlayer())
+                player->UpdateCharacterStamina(ability.stamina, ability.maxStamina);
         } else {
             Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
         }

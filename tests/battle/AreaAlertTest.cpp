@@ -61,9 +61,7 @@ protected:
         scene.session->game->reservedRestrictFieldTypes = {kWarnedArea};
         RegisterAreaAlerts();
     }
-    void TearDown() override {
-        dw::IngameSocketHooks::Get().restrictionAlert = nullptr;
-    }
+    void TearDown() override { dw::IngameSocketHooks::Get().restrictionAlert = nullptr; }
 
     RestrictionAlertControl* MakeBanner() {
         pf::SceneObject* root = pf::SceneObject::Create("RestrictionAlert");
