@@ -6,7 +6,6 @@
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/matching/BattleMatchingStrip.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
@@ -107,13 +106,6 @@ void RegisterBattleConnection() {
 
     // --- Ingame_Socket: the facade core and the solo receiver ---
     pf::TypeRegistry::Register<Ingame_Socket_Notification>("Ingame_Socket_Notification");
-    dw::IngameRequestFailedHooks::Get().getGameResult = [](std::function<void()> onResult) {
-        Ingame_Socket* socket = Ingame_Socket::instance();
-        if (!socket) return;
-        socket->GetGameResult([onResult = std::move(onResult)](std::shared_ptr<Duskwarden::Model::BattleResult>) {
-            if (onResult) onResult();
-        });
-    };
 
     // --- What the notices and the room operations change above the battle: the lobby's waiting room and
     // matching strip, the tutorial's state ---

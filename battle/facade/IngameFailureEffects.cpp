@@ -1,12 +1,23 @@
 #include "battle/facade/IngameFailureEffects.h"
 
+#include <memory>
 #include <utility>
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "core/app/SlotCalls.h"
+#include "battle/matching/BattleMatchingStrip.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/panels/ZuUIB_StartingSetPanel.h"
+#include "battle/panels/ZuUIB_SupplyDrone.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/app/EngineReset.h"
+#include "core/app/Roles.h"
+#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
@@ -18,6 +29,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/DataBattleSession.h"
+#include "data/player/ZuPlayerInfo.h"
 
 dw::IngameRequestFailedHooks& dw::IngameRequestFailedHooks::Get() {
     return dw::ResetWithEngineInstance<IngameRequestFailedHooks>();
@@ -43,14 +55,33 @@ public:
         const int mode = dw::RunningBattle::PlayMode();
         return mode == static_cast<int>(PlayMode::TEAM) || mode == static_cast<int>(PlayMode::TEAM_PRIVATE);
     }
-    bool IsBattlePlaying() override { return Ask(H().isBattlePlaying); }
+    bool IsBattlePlaying() override {
+        BattleManager* fight = BattleManager::Live();
+        return fight && fight->IsBattle();
+    }
     bool IsPanelOpen(Panel panel) override { return Ask(H().isPanelOpen, panel); }
-    bool IsFieldSkillPanelActive(int skillId) override { return Ask(H().fieldSkillPanelActive, skillId); }
-    int SearchSequence() override { return H().searchSequence ? H().searchSequence() : 0; }
-    bool HasHeldNotifications() override { return Ask(H().hasHeldNotifications); }
-    bool IsMatchingWaiting() override { return Ask(H().matchingIsWaiting); }
+    bool IsFieldSkillPanelActive(int skillId) override {
+        FieldSkillPanel* panel = FieldSkillPanel::inst();
+        return panel && panel->IsActive(static_cast<Duskwarden::Model::Skill>(skillId));
+    }
+    int SearchSequence() override {
+        SearchManager* search = SearchManager::Instance();
+        return search ? static_cast<int>(search->currentSequence) : 0;
+    }
+    bool HasHeldNotifications() override {
+        NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
+        return queue && queue->IsRemainQue();
+    }
+    bool IsMatchingWaiting() override {
+        const auto* strip = dw::RoleOf<dw::BattleMatchingStrip>();
+        return strip && strip->Waiting();
+    }
     bool IsReadyRoomProgress() override { return Ask(H().isReadyRoomProgress); }
-    bool IsChatRestricted() override { return Ask(H().isChatRestricted); }
+    // The flag the server last gave for the player (the matching reply's).
+    bool IsChatRestricted() override {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->p_IsChatRestricted;
+    }
 
     void Log(const std::string& line) override { ZuLogger::Debug(line); }
     void PlayFx(int soundFxType) override {
@@ -60,12 +91,25 @@ public:
     void ActionLog(const std::string& text) override { IngameRequestFailed::MakeActionLog(text); }
     void Vibrate(Panel panel, const std::string& text) override { Call(H().vibrate, panel, text); }
     void ClosePanel(Panel panel) override { Call(H().closePanel, panel); }
-    void CloseWidget(Widget widget) override { Call(H().closeWidget, widget); }
+    // Both widgets the failure handler closes; one not made yet has nothing to close.
+    void CloseWidget(Widget widget) override {
+        ZuBattleUIService* service = ZuBattleUIService::inst();
+        if (!service) return;
+        if (widget == Widget::SupplyDrone) {
+            service->CloseUI<ZuUIB_SupplyDrone>();
+        } else if (ZuUIB_StartingSetPanel* panel = nullptr; service->TryGetIsActiveUI(panel)) {
+            panel->Close();
+        }
+    }
     void ForceEndBattle() override { Call(H().forceEndBattle); }
     void AnimationUpdate(const std::string& name) override { Call(H().animationUpdate, name); }
-    void SetActiveAction(bool active) override { Call(H().setActiveAction, active); }
+    void SetActiveAction(bool active) override {
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveAction(active);
+    }
     void CloseMainCollider() override { Call(H().closeMainCollider); }
-    void CancelSearch() override { Call(H().cancelSearch); }
+    void CancelSearch() override {
+        if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
+    }
     void ShowMessage(const std::string& message, const std::string& title, BoxType type,
                      std::function<void()> onOk) override {
         dw::IMessageBox* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
@@ -88,15 +132,25 @@ public:
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->DestroySocket(0.1f);
     }
     void ClearSecretRoomKey() override { ZuNetworkManager::Instance().secretRoomKey.clear(); }
-    void CancelMatch() override { Call(H().cancelMatch); }
+    void CancelMatch() override {
+        if (auto* strip = dw::RoleOf<dw::BattleMatchingStrip>()) strip->CancelMatch();
+    }
     void CloseBigPopup() override { Call(H().closeBigPopup); }
     void LogMatchingSocketError(const std::string& reason) override {
         EventLogger::Instance().LogMatchingSocketError(reason);
     }
-    void GetGameResult(std::function<void()> onResult) override { Call(H().getGameResult, std::move(onResult)); }
+    void GetGameResult(std::function<void()> onResult) override {
+        Ingame_Socket* socket = Ingame_Socket::instance();
+        if (!socket) return;
+        socket->GetGameResult([onResult = std::move(onResult)](std::shared_ptr<Duskwarden::Model::BattleResult>) {
+            if (onResult) onResult();
+        });
+    }
     void GameLose() override { Call(H().gameLose); }
-    void ExecuteNotification() override { Call(H().executeNotification); }
-    void ReJoinRoom(bool isChatRestricted) override { Call(H().reJoinRoom, isChatRestricted); }
+    void ExecuteNotification() override { NotificationsQueueMananger::Instance()->ExecuteNotification(); }
+    void ReJoinRoom(bool isChatRestricted) override {
+        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ReJoinRoom(true, isChatRestricted);
+    }
 };
 
 } // namespace

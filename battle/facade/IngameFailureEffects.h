@@ -1,8 +1,9 @@
 #pragma once
 // What the handling of a failed battle reply can do and ask, one operation
 // per kind of feedback. IngameRequestFailed walks its tables against this
-// interface; DefaultEffects() reaches the application core directly and the
-// session, panels, lobby and spectator above this module through
+// interface; DefaultEffects() reaches the application core, the search, the
+// HUD, the held notifications and the fight directly, the lobby's matching
+// strip through its role (dw::BattleMatchingStrip), and the rest through
 // dw::IngameRequestFailedHooks (an empty slot: that part is not there, the
 // step is skipped or answers "no").
 #include <functional>

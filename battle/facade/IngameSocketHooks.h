@@ -51,59 +51,34 @@ struct WinTeamNoti;
 namespace dw {
 
 struct IngameSocketHooks {
-    // --- The main HUD and the island map (Ingame_Basic, Ingame_MiniMap) ---
-    std::function<void(int seconds)> showTime;
-    std::function<void(int seconds)> miniMapTime;
-    // Ingame_Basic.StartGame(false); SetWaitingTime; SetActiveStartItemChangeButton.
-    std::function<void(bool)> hudStartGame;
+    // --- The main HUD (Ingame_Basic) ---
+    // Ingame_Basic: SetWaitingTime; SetActiveStartItemChangeButton.
     std::function<void(const pf::DateTime& startAfterWaiting)> hudSetWaitingTime;
     std::function<void(bool active)> hudStartItemChangeButton;
     std::function<void(int count)> hudSetAliveCount;
-    // RestartUI's steps: SearchManager.Ready, ActiveSearchCollider,
-    // SetBtnStatusBattle, Ingame_ItemPopup.InitPopupStatus,
-    // IngamePanelManager.openAllStaticPanel.
+    // RestartUI's steps: SearchManager.Ready, ActiveSearchCollider.
     std::function<void()> searchReady;
     std::function<void(bool active)> activeSearchCollider;
-    std::function<void(bool battle)> setBtnStatusBattle;
-    std::function<void()> initItemPopup;
 
     // --- The result, defeat and victory screens (battle_presentation) ---
     // Ingame_Result.SetResultSenario(showRank, combatTutorial, result or none).
     std::function<void(bool showRank, bool combat, const Duskwarden::Model::BattleResult* result)> setResultScenario;
-    std::function<void(const Duskwarden::Model::BattleResult& result)> setResult;
-    std::function<void(bool serverClose)> setResultServerClose;
-    // Ingame_Result.resultStatus: NO_ACTION when true, else NORMAL.
-    std::function<void(bool noAction)> setResultNoAction;
-    // Ingame_Result_Players.UserLeft.
-    std::function<void(const std::string& nickname)> resultPlayersUserLeft;
-    // GameOverEffect or GameWinEffect is open.
-    std::function<bool()> endScreenOpen;
     // GameOverEffect.SetupDeadResult, then GameLose.
     std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer)> showDefeat;
     // BackGroundMapEffect.SetRestrictionAlert.
     std::function<void()> restrictionAlert;
-    // CheckHackStatus.DeadStatus.
-    std::function<void()> hackStatusDead;
     // ChattingManager.ChatTextAdd when the battle chat panel exists.
     std::function<void(const Duskwarden::Model::ChatModel& chat)> chatTextAdd;
     // ZuSupplyService.SetSupplySchedule.
     std::function<void(const Duskwarden::Model::SupplyInfo& info)> setSupplySchedule;
 
     // --- Solo combat, skill and area notices (notices) ---
-    // PlayerContext: UpdateLevelAndExp, UpdateOffenceAndDeffence, set
-    // (UpdateCharacterHealth, UpdateCharacterStamina) and add (AddHealth,
-    // AddStamina) the current and maximum values, AddWound (a WoundType value).
+    // PlayerContext: UpdateLevelAndExp, set (UpdateCharacterHealth) and add
+    // (AddHealth) the current and maximum values, AddWound (a WoundType value).
     std::function<void(int level, float exp)> playerUpdateLevelAndExp;
-    std::function<void(float offence, float defence)> playerUpdateOffenceAndDeffence;
     std::function<void(float current, float max)> playerUpdateCharacterHealth;
-    std::function<void(float current, float max)> playerUpdateCharacterStamina;
     std::function<void(float health, float max)> playerAddHealth;
-    std::function<void(float stamina, float max)> playerAddStamina;
     std::function<void(int wound)> playerAddWound;
-    // The player's field character keeps the ability record (its
-    // characterAbility), unless that is the context's live ability, which the
-    // level and offence updates change value by value.
-    std::function<void(const Duskwarden::Model::CharacterAbility& ability)> playerStoreCharacterAbility;
     // PlayerContext: AddItemSkillContext, UpdateItemSkillContext,
     // RemoveItemSkillContext; FindSkillContext found one; its Deactivate;
     // UpdateEffectContext.
@@ -114,14 +89,11 @@ struct IngameSocketHooks {
     std::function<void(int skillId, const Duskwarden::Model::SkillStatus* status)> playerDeactivateSkillContext;
     std::function<void(const Duskwarden::Model::StatusEffect& effect)> playerUpdateEffectContext;
     // IngameEventManager: Damaged(skillId), UpdateBattle, SpecialtyLogEffect
-    // (a SkillLogNotiType value), FieldStatusActivated, FieldStatusDeactivated,
-    // FieldEffectDeactivated, StatusEffectDeactivated.
+    // (a SkillLogNotiType value), FieldStatusActivated, StatusEffectDeactivated.
     std::function<void(int skillId)> eventManagerDamaged;
     std::function<void()> eventManagerUpdateBattle;
     std::function<void(int skillId, float duration, int logNotiType)> eventManagerSpecialtyLogEffect;
     std::function<void(const Duskwarden::Model::FieldStatusNoti& noti)> eventManagerFieldStatusActivated;
-    std::function<void(const Duskwarden::Model::FieldStatusNoti& noti)> eventManagerFieldStatusDeactivated;
-    std::function<void(const Duskwarden::Model::FieldStatusNoti& noti)> eventManagerFieldEffectDeactivated;
     std::function<void(int skillId)> eventManagerStatusEffectDeactivated;
     // A fresh PassiveAndFieldSkillActionLogger: MakeDetectionLog with the
     // HUD's data of skill 2009 (Ingame_Basic.GetCurrentSkillData), then
@@ -133,10 +105,6 @@ struct IngameSocketHooks {
     // FlushAll.
     std::function<void(const Duskwarden::Model::UseFieldSkillResult& result, int activeSkillId, bool isRobotInstalled)>
         passiveAndFieldSkillActionLoggerFieldSkill;
-    // IngameUIManager.CloseCharInfo: the character information overlay.
-    std::function<void()> uiManagerCloseCharInfo;
-    // BackGroundMapEffect.MoveUpDown(strong).
-    std::function<void(bool strong)> backGroundMapEffectMoveUpDown;
 
     // --- Team notices (team) ---
     // The session's game context is a TeamGameContext.
@@ -172,8 +140,6 @@ struct IngameSocketHooks {
     std::function<void()> battleManagerCancelEncounterSequence;
     // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
     std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
-    // EffectManager.SetRestrictionAlert(isOn, isReservedForeverRestriction).
-    std::function<void(bool isOn, bool isReservedForeverRestriction)> effectManagerSetRestrictionAlert;
     // GameWinEffect.GameWin_Team(notice, delay); GameOverEffect.SetupLoseTeam
     // (reason, notice) and GameLose_Active.
     std::function<void(const Duskwarden::Model::WinTeamNoti& notice, float delay)> gameWinEffectGameWinTeam;

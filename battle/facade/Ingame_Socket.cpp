@@ -14,6 +14,10 @@
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "core/app/EngineReset.h"
 #include "core/app/ZuGameManager.h"
@@ -102,9 +106,8 @@ pf::Routine Ingame_Socket::TimeProcess() {
                 const int whole = static_cast<int>(n);
                 m_fieldRestrictRemainSec = m_fieldRestrictRemainSec > whole ? m_fieldRestrictRemainSec - whole : 0;
                 if (dw::RunningBattle::Exists()) {
-                    const auto& hooks = dw::IngameSocketHooks::Get();
-                    if (hooks.showTime) hooks.showTime(m_fieldRestrictRemainSec);
-                    if (hooks.miniMapTime) hooks.miniMapTime(m_fieldRestrictRemainSec);
+                    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ShowTime(m_fieldRestrictRemainSec);
+                    if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->Time = m_fieldRestrictRemainSec;
                 }
             }
         }
@@ -249,9 +252,10 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
         } else {
             if (ZuPlayerInfo* player = ZuPlayerInfo::Instance())
                 player->p_carnivorousTenPlay = battleResult->carnivBattleTenCount;
-            if (hooks.setResult) hooks.setResult(*battleResult);
+            if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResult(*battleResult);
         }
-        if (hooks.setResultServerClose) hooks.setResultServerClose(battleResult->serverCheckTime.value_or(false));
+        if (Ingame_Result* screen = Ingame_Result::inst())
+            screen->SetServerClose(battleResult->serverCheckTime.value_or(false));
         for (const auto& waiter : waiting) waiter(battleResult);
     } else {
         BanExitResult = false;
@@ -277,8 +281,8 @@ void Ingame_Socket::RestartUI() {
     const auto& hooks = dw::IngameSocketHooks::Get();
     if (hooks.searchReady) hooks.searchReady();
     if (hooks.activeSearchCollider) hooks.activeSearchCollider(true);
-    if (hooks.setBtnStatusBattle) hooks.setBtnStatusBattle(false);
-    if (hooks.initItemPopup) hooks.initItemPopup();
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetBtnStatusBattle(false);
+    if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->InitPopupStatus();
     IngamePanelManager::Instance().openAllStaticPanel();
     if (Ingame_Socket* facade = instance()) facade->SetMovingMap(false);
 }

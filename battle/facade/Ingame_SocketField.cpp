@@ -229,7 +229,7 @@ void Ingame_Socket::OnSearchReply(std::shared_ptr<SearchResult> result, const st
     IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "StartSearch");
     // Both searches play the walk, which waits for a reply: a failed one of
     // either kind must end it, or the walk would repeat for ever.
-    Call(dw::IngameRequestFailedHooks::Get().cancelSearch);
+    if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
     if (!itemSearch && (!request || !request->Response()))
         ZuLogger::LogError("[Error] StartSearch :  response is null");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the lobby's matching strip (the queue's waiting strip over the lobby)
-// is to the battle socket: a match found while it waits ends its wait. The
-// lobby plays it; without a strip on screen it answers "no" and does nothing.
+// is to the battle socket: a match found while it waits ends its wait, and a
+// failed reply can cancel the wait. The lobby plays it; without a strip on
+// screen it answers "no" and does nothing.
 namespace dw {
 
 class BattleMatchingStrip {
@@ -14,6 +15,8 @@ public:
     virtual bool Waiting() const = 0;
     // The match was found: the strip leaves for the waiting room.
     virtual void MatchFound() = 0;
+    // The wait is cancelled, as the strip's cancel button would.
+    virtual void CancelMatch() = 0;
 };
 
 } // namespace dw

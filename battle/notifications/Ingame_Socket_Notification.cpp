@@ -13,7 +13,13 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
 #include "battle/matching/BattleMatchingStrip.h"
+#include "battle/presentation/GameOverEffect.h"
+#include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CheckHackStatus.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -263,8 +269,9 @@ void Ingame_Socket_Notification::ReadyGame(const StartWaitngTime* time) {
         return;
     }
     const auto& hooks = Hooks();
-    if (!hooks.hudStartGame) return; // no main HUD
-    hooks.hudStartGame(false);
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    if (!hud) return;
+    hud->StartGame(false);
     if (!time->startInstant) {
         if (hooks.hudSetWaitingTime) hooks.hudSetWaitingTime(time->startAfterWaiting);
         if (hooks.hudStartItemChangeButton) hooks.hudStartItemChangeButton(true);
@@ -293,7 +300,7 @@ void Ingame_Socket_Notification::UserLeft(const ChangeCharacter* user) {
     }
     if (SessionExists()) {
         SessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.", pf::ui::Markup::EscapeSymbols(nickname)));
-        if (const auto& players = Hooks().resultPlayersUserLeft) players(nickname);
+        if (Ingame_Result_Players* players = Ingame_Result_Players::inst()) players->UserLeft(nickname);
     }
 }
 
@@ -335,7 +342,9 @@ void Ingame_Socket_Notification::Exception(const ExceptionResult* error) {
 void Ingame_Socket_Notification::SystemShutdown(const SystemShutDownInfo* info) {
     CloseMainCollider();
     const auto& hooks = Hooks();
-    if (hooks.endScreenOpen && hooks.endScreenOpen()) return;
+    const GameOverEffect* defeat = GameOverEffect::inst();
+    const GameWinEffect* victory = GameWinEffect::inst();
+    if ((defeat && defeat->IsOpened()) || (victory && victory->IsOpened())) return;
     if (hooks.showDefeat)
         hooks.showDefeat(DeadReasonResult(DeadReasonResult::Type::SystemShutdown),
                          info ? info->enemyNickname : std::string());
@@ -479,9 +488,11 @@ void Ingame_Socket_Notification::Dead(const DeathInfoClass* info) {
     if (info->deadReasonResult) {
         ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::EFFECT_DEAD);
         game.set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-        if (hooks.hackStatusDead) hooks.hackStatusDead();
-        if (hooks.setResultNoAction)
-            hooks.setResultNoAction(info->deadReasonResult->type == DeadReasonResult::Type::NoAction);
+        CheckHackStatus::MarkDead();
+        if (Ingame_Result* screen = Ingame_Result::inst())
+            screen->SetResultStatus(info->deadReasonResult->type == DeadReasonResult::Type::NoAction
+                                        ? Result_Status::NO_ACTION
+                                        : Result_Status::NORMAL);
         CloseMainCollider();
         if (hooks.showDefeat) hooks.showDefeat(*info->deadReasonResult, info->deadReasonResult->killerNickName);
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SetStartAtLobby(false);

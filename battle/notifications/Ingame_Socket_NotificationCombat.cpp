@@ -25,7 +25,12 @@
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/skills/CheckHackStatus.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -80,6 +85,23 @@ using dw::Call;
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void CombatActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
+
+// The session's player; none without a session.
+PlayerContext* CombatPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+// The player's field character keeps the ability record, unless that is the
+// context's live ability, which the level and offence updates change value
+// by value.
+void StoreCharacterAbility(const CharacterAbility& ability) {
+    PlayerContext* player = CombatPlayer();
+    if (!player || !player->fieldCharacter) return;
+    auto& held = player->fieldCharacter->characterAbility;
+    if (held && &*held == player->ability.get()) return;
+    held = ability;
+}
 
 bool PlayEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
@@ -242,7 +264,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
             Call(hooks.playerUpdateLevelAndExp, ability.level, ability.exp);
             Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
             Call(hooks.playerUpdateCharacterHealth, ability.health, ability.maxHealth);
-            Call(hooks.playerUpdateCharacterStamina, ability.stamina, ability.maxStamina);
+            if (PlayerContext* player = CombatPlayer())
+                player->UpdateCharacterStamina(ability.stamina, ability.maxStamina);
         } else {
             Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
         }
@@ -267,7 +290,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
             ZuLogger::Log(pf::Format("[Notification.Fight] Reason: {0} Enemy: {1}",
                                      reason ? PfEnumTable(reason->type).ToString(reason->type) : std::string("null"),
                                      attack->enemyNickname));
-            Call(hooks.hackStatusDead);
+            CheckHackStatus::MarkDead();
             Call(actions.effectManagerOnStartHitEffect, true);
             Call(actions.backGroundMapEffectMoveLeftRight, false);
             FightKilledPlayer(*attack);
@@ -279,7 +302,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     }
     if (PlayEnded()) return;
 
-    Call(hooks.uiManagerCloseCharInfo);
+    if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
     if (attack->equipments) Call(actions.playerUpdateEquipments, std::make_shared<Equipments>(*attack->equipments));
     if (CurrentGameStatus() == StatusBattle) Call(hooks.eventManagerUpdateBattle);
     if (exchanged)
@@ -349,7 +372,7 @@ void Ingame_Socket_Notification::TrapBomb(const TrapBombNoti* trap) {
     if (PlayerContext* player = CombatNoticePlayer()) player->UpdateHealthStatus(trap->healthStatus);
     PlayPlayerVoice(ZuE_CHARACTER_SITUATION::HIT);
     Call(actions.effectManagerOnStartHitEffect, true);
-    Call(CombatHooks().backGroundMapEffectMoveUpDown, true);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->MoveUpDown(true);
 }
 
 void Ingame_Socket_Notification::MonsterGen(const monsterGenNotice* gen) {
@@ -568,8 +591,10 @@ void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* no
 
 void Ingame_Socket_Notification::FieldControlDeactivated(const FieldStatusNoti* noti) {
     if (!noti) return;
-    Call(CombatHooks().eventManagerFieldStatusDeactivated, *noti);
-    Call(CombatHooks().eventManagerFieldEffectDeactivated, *noti);
+    Ingame* session = Ingame::inst();
+    if (!session) return;
+    session->eventManager->FieldStatusDeactivated(*noti);
+    session->eventManager->FieldEffectDeactivated(*noti);
 }
 
 // --- Abilities and log-only events ---
@@ -599,16 +624,16 @@ void Ingame_Socket_Notification::CharacterAbilityUpdated(const CharacterAbilityU
     const auto& hooks = CombatHooks();
     if (update->characterAbility) {
         const CharacterAbility& ability = *update->characterAbility;
-        Call(hooks.playerStoreCharacterAbility, ability);
+        StoreCharacterAbility(ability);
         Call(hooks.playerUpdateLevelAndExp, ability.level, ability.exp);
-        Call(hooks.playerUpdateOffenceAndDeffence, ability.offence, ability.defence);
+        if (PlayerContext* player = CombatPlayer()) player->UpdateOffenceAndDeffence(ability.offence, ability.defence);
     } else {
         ZuLogger::LogError("[Notification.CharacterAbilityUpdated] characterAbility is null");
     }
     if (update->characterStatUpdate) {
         const CharacterStatUpdate& change = *update->characterStatUpdate;
         Call(hooks.playerAddHealth, change.health, change.maxHealth);
-        Call(hooks.playerAddStamina, change.stamina, change.maxStamina);
+        if (PlayerContext* player = CombatPlayer()) player->AddStamina(change.stamina, change.maxStamina);
     } else {
         ZuLogger::LogError("[Notification.CharacterAbilityUpdated] characterStatUpdate is null");
     }

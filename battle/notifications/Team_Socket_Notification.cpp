@@ -16,6 +16,8 @@
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -230,7 +232,7 @@ void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
     if (TeamSocketNotificationSessionExists()) {
         TeamSocketNotificationSessionActionLog(LocalizationDB::StringFormat("{0}님이 방에서 나갔습니다.",
                                                       pf::ui::Markup::EscapeSymbols(nickname)));
-        Call(hooks.resultPlayersUserLeft, nickname);
+        if (Ingame_Result_Players* players = Ingame_Result_Players::inst()) players->UserLeft(nickname);
     }
 }
 
@@ -376,11 +378,11 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         else afterMove();
 
         if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
-        if (slots.effectManagerSetRestrictionAlert) {
+        if (EffectManager* effects = EffectManager::inst()) {
             const Ingame* session = Ingame::inst();
             const GameContext* game = session ? session->game.get() : nullptr;
-            slots.effectManagerSetRestrictionAlert(game && game->IsWarningField(field),
-                                                   game && game->IsReservedForeverRestriction(field));
+            effects->SetRestrictionAlert(game && game->IsWarningField(field),
+                                         game && game->IsReservedForeverRestriction(field));
         }
         Call(acts.gameContextSetGameStatus, StatusIdle);
         if (facade) facade->RestartUI();

@@ -24,12 +24,7 @@ void RegisterBattlePanels() {
     pf::TypeRegistry::Register<MoveMapEffect>("MoveMapEffect");
 
     // --- IngameRequestFailed: a failed reply ends the fight being shown ---
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.isBattlePlaying = [] {
-        BattleManager* fight = BattleManager::Live();
-        return fight && fight->IsBattle();
-    };
-    failed.forceEndBattle = [] {
+    dw::IngameRequestFailedHooks::Get().forceEndBattle = [] {
         if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
     };
 

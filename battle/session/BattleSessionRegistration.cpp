@@ -146,11 +146,6 @@ void RegisterBattleSession() {
 
     // --- NotificationsQueueMananger: the held "Dead" and "Win" ---
     pf::TypeRegistry::Register<NotificationsQueueMananger>("NotificationsQueueMananger");
-    failed.hasHeldNotifications = [] {
-        NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
-        return queue && queue->IsRemainQue();
-    };
-    failed.executeNotification = [] { NotificationsQueueMananger::Instance()->ExecuteNotification(); };
 
 
     RegisterHudPanel();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/matching/BattleMatchingStrip.h"
 #include "battle/matching/MatchingLobbyScreens.h"
 #include "core/app/Roles.h"
@@ -51,6 +50,7 @@ public:
     void MatchFound() override {
         if (ZuUIL_MatchingUI* strip = Matching()) strip->OnSuccessMatching();
     }
+    void CancelMatch() override { Cancel(); }
 };
 
 // The lobby's matching screens as the matchmaking socket reaches them; each
@@ -124,10 +124,6 @@ void RegisterLobbyOverlay() {
     pf::RegisterTemplate("UIL_LobbyGlobalUI", &ZuUIL_LobbyGlobalUI::BuildTemplate, pf::TemplateRoot::UI);
 
     dw::SetRole<dw::BattleMatchingStrip>(std::make_unique<LobbyMatchingStrip>());
-
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.matchingIsWaiting = Waiting;
-    failed.cancelMatch = Cancel;
 }
 
 void RegisterLobbyMatchingScreens() { dw::SetRole<dw::MatchingLobbyScreens>(std::make_unique<LobbyMatchingScreens>()); }

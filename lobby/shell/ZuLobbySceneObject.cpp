@@ -5,7 +5,6 @@
 
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
@@ -88,9 +87,10 @@ void ZuLobbySceneObject::OnLobbyDataComplete() {
     // scene although every request was answered. The watch guards the
     // requests only: when the opening left it armed for that reason, the
     // lobby is uncovered as the opening would have done.
-    const auto& matchingIsWaiting = dw::IngameRequestFailedHooks::Get().matchingIsWaiting;
+    auto* overlay = ui.p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    ZuUIL_MatchingUI* matching = overlay ? overlay->p_matchingUI() : nullptr;
     if (auto* fade = ui.p_fadeInOut<ZuUIG_FadeInOut>();
-        fade && fade->p_isTimer() && matchingIsWaiting && matchingIsWaiting())
+        fade && fade->p_isTimer() && matching && matching->IsWaiting(false))
         fade->FadeIn(kOpeningFadeDelay, kOpeningFadeDuration, nullptr);
 
     dw::LobbyStories* stories = dw::RoleOf<dw::LobbyStories>();

@@ -61,11 +61,7 @@ protected:
         scene.session->game->reservedRestrictFieldTypes = {kWarnedArea};
         RegisterAreaAlerts();
     }
-    void TearDown() override {
-        auto& socket = dw::IngameSocketHooks::Get();
-        socket.effectManagerSetRestrictionAlert = nullptr;
-        socket.restrictionAlert = nullptr;
-    }
+    void TearDown() override { dw::IngameSocketHooks::Get().restrictionAlert = nullptr; }
 
     RestrictionAlertControl* MakeBanner() {
         pf::SceneObject* root = pf::SceneObject::Create("RestrictionAlert");
@@ -249,7 +245,7 @@ TEST_F(AreaAlertTest, EffectLayerShowsTheBannerAndSirenWhileWarned) {
     EXPECT_FALSE(effects->restrictionAlert->isPlaying);
     EXPECT_FALSE(effects->sirenObject->ActiveSelf());
 
-    dw::IngameSocketHooks::Get().effectManagerSetRestrictionAlert(true, true);
+    effects->SetRestrictionAlert(true, true); // the team revival's move into a forever-restricted area
     EXPECT_EQ(effects->restrictionAlert->label->Text(), LocalizationDB::LoadText("곧 영구 금지구역이 됩니다."));
 }
 

@@ -96,9 +96,12 @@ public:
     void MatchFound() override {
         if (matchFound) matchFound();
     }
+    void CancelMatch() override {
+        if (cancelMatch) cancelMatch();
+    }
 
     std::function<bool()> exists, waiting;
-    std::function<void()> matchFound;
+    std::function<void()> matchFound, cancelMatch;
 };
 
 class TutorialDouble final : public dw::BattleTutorial {

@@ -107,7 +107,10 @@ protected:
             return p == IngameFailureEffects::Panel::Rest && restOpen;
         };
         f.closePanel = [this](IngameFailureEffects::Panel) { Note("closeRest"); };
-        f.cancelSearch = [this] { Note("cancelSearch"); };
+        // The search sequence the failed searches end: it stands searching
+        // until a cancel sets it back to ready.
+        search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+        search->currentSequence = SearchManager::SequenceSearch::Searching;
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -138,6 +141,7 @@ protected:
     bool StepUntilSteps(const std::string& step) {
         return StepUntil([&] { return Has(step); });
     }
+    bool SearchCancelled() const { return search->currentSequence == SearchManager::SequenceSearch::None; }
 
     static std::shared_ptr<SearchResult> Result(BattleSearchResultType type) {
         auto r = std::make_shared<SearchResult>();
@@ -166,6 +170,7 @@ protected:
     bool hud = true;
     bool hacking = false;
     bool restOpen = false;
+    SearchManager* search = nullptr;
     Steps steps;
     Steps log;
 };
@@ -266,6 +271,7 @@ TEST_F(FieldActionsTest, EitherFailedSearchCancelsTheSequence) {
         Play({{"methods", {{"search", {{"cod", 4112}}}}}});
         steps.clear();
         log.clear();
+        search->currentSequence = SearchManager::SequenceSearch::Searching;
         if (itemSearch) {
             Duskwarden::Model::FieldItem item;
             item.item = 301;
@@ -274,7 +280,7 @@ TEST_F(FieldActionsTest, EitherFailedSearchCancelsTheSequence) {
         } else {
             facade->StartSearch();
         }
-        ASSERT_TRUE(StepUntilSteps("cancelSearch"));
+        ASSERT_TRUE(StepUntil([&] { return SearchCancelled(); }));
         EXPECT_EQ(log, Steps{"탐색할 수 없어"});
     }
     const auto received = peer.Requests();
@@ -292,9 +298,10 @@ TEST_F(FieldActionsTest, ASearchReplyWithoutAReadableRecordEndsTheSearchWithALog
         SCOPED_TRACE(reply.dump());
         Play({{"methods", {{"search", reply}}}});
         steps.clear();
+        search->currentSequence = SearchManager::SequenceSearch::Searching;
         dwtest::Lines lines;
         facade->StartSearch();
-        ASSERT_TRUE(StepUntilSteps("cancelSearch"));
+        ASSERT_TRUE(StepUntil([&] { return SearchCancelled(); }));
         EXPECT_TRUE(facade->SearchResultList()->empty());
         EXPECT_TRUE(std::any_of(lines.Texts().begin(), lines.Texts().end(), [](const std::string& l) {
             return l.find("[Ingame_Socket.Debug] ErrorCode: 200") != std::string::npos;
@@ -319,7 +326,7 @@ TEST_F(FieldActionsTest, AResultOfAnUnknownKindIsQueuedForTheSequenceToLogAndDro
 TEST_F(FieldActionsTest, ASearchOnAClosedSocketCancelsAndLogsTheMissingReply) {
     dwtest::Lines lines;
     facade->StartSearch(); // never connected
-    EXPECT_TRUE(Has("cancelSearch"));
+    EXPECT_TRUE(SearchCancelled());
     EXPECT_NE(std::find(lines.Errors().begin(), lines.Errors().end(), "[Error] StartSearch :  response is null"),
               lines.Errors().end());
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "platform/engine/Transform.h"
@@ -139,8 +139,7 @@ TEST_F(FieldSkillPanelTest, ASubPanelClassWithoutMarkerRemovesItself) {
 
 TEST_F(FieldSkillPanelTest, TheHudButtonOpensThePanelAndTheFailedReplyAsksByTheMarker) {
     const auto open = [this](int skillId) { panel->OpenForSkill(skillId); };
-    const auto& active = dw::IngameRequestFailedHooks::Get().fieldSkillPanelActive;
-    ASSERT_TRUE(active);
+    const auto active = [](int skillId) { return DefaultEffects().IsFieldSkillPanelActive(skillId); };
     EXPECT_FALSE(active(static_cast<int>(Skill::CALL_OF_CADMUS)));
     open(static_cast<int>(Skill::CALL_OF_CADMUS));
     Step(0.3f);

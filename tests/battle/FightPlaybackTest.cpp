@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/facade/IngameActionHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/NotificationDelivery.h"
@@ -460,12 +461,12 @@ TEST_F(FightPlayback, AWinArrivingDuringTheStrikesWaitsForTheFightsEnd) {
 
 TEST_F(FightPlayback, TheSlotsBelowSeeAndEndTheFight) {
     auto& failed = dw::IngameRequestFailedHooks::Get();
-    ASSERT_TRUE(failed.isBattlePlaying && failed.forceEndBattle);
-    EXPECT_FALSE(failed.isBattlePlaying());
+    ASSERT_TRUE(failed.forceEndBattle);
+    EXPECT_FALSE(DefaultEffects().IsBattlePlaying());
     fight->Encounter({}, nullptr, nullptr, {}, Moss());
     ASSERT_EQ(BattleManager::Live(), fight) << "the fight the held queue looks at";
     EXPECT_EQ(fight->currentSequence, Seq::Encounter);
-    EXPECT_TRUE(failed.isBattlePlaying());
+    EXPECT_TRUE(DefaultEffects().IsBattlePlaying());
     failed.forceEndBattle();
     Run(X + 0.05f);
     EXPECT_FALSE(fight->IsBattle());

@@ -22,6 +22,9 @@
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
+#include "battle/matching/BattleMatchingStrip.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "tests/battle/BattleRoleDoubles.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
@@ -441,6 +444,33 @@ TEST_F(LiveEffectsTest, OutsideTheBattleTheServersTextIsBoxedWithTheShortTitle) 
     EXPECT_EQ(box->shown[0].message, "version info missing");
     EXPECT_EQ(box->shown[0].title, "ERROR (9002)");
     EXPECT_EQ(box->shown[0].type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+}
+
+TEST_F(LiveEffectsTest, AFullRoomsAnswerCancelsTheLobbyStripsWaitOnlyWhileItWaits) {
+    pf::SceneManager::LoadScene(1);
+    engine.Step(0.02f);
+    dwtest::MatchingStripDouble strip;
+    dwtest::ScopedRole<dw::BattleMatchingStrip> playing(strip);
+    int cancelled = 0;
+    strip.cancelMatch = [&] { ++cancelled; };
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting);
+        strip.waiting = [waiting] { return waiting; };
+        cancelled = 0;
+        IngameRequestFailed::Handle(DefaultEffects(), nullptr, 4029, "", "JoinRoom");
+        ASSERT_FALSE(box->shown.empty());
+        EXPECT_EQ(box->shown.back().message, "대기방이 가득 찼습니다");
+        EXPECT_EQ(cancelled, 0) << "not before the box is answered";
+        box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+        EXPECT_EQ(cancelled, waiting ? 1 : 0);
+    }
+}
+
+TEST_F(LiveEffectsTest, TheChatRestrictionIsThePlayersFlag) {
+    ZuPlayerInfo::Get().p_IsChatRestricted = false;
+    EXPECT_FALSE(DefaultEffects().IsChatRestricted());
+    ZuPlayerInfo::Get().p_IsChatRestricted = true;
+    EXPECT_TRUE(DefaultEffects().IsChatRestricted());
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
@@ -70,20 +71,35 @@ protected:
         pf::SceneManager::LoadScene(IngameScene);
         engine.Step(0.016f);
         dwtest::BattleSession().sessionExists = [] { return true; };
-        dw::IngameSocketHooks::Get().showTime = [this](int seconds) { shown.push_back(seconds); };
+        MakeHud();
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // the facade starts: its countdown runs from now
+        NoteShown();
     }
     void TearDown() override { pf::Time::Reset(); }
+    // The main HUD whose clock the countdown sets (a scene load takes it
+    // away); each change it shows is noted in `shown`.
+    static Ingame_Basic* MakeHud() {
+        if (Ingame_Basic* live = Ingame_Basic::inst()) return live;
+        pf::SceneObject* root = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*root);
+        return root->GetComponent<Ingame_Basic>();
+    }
+    void NoteShown() {
+        const Ingame_Basic* live = Ingame_Basic::inst();
+        if (live && live->GetTimer() != lastShown) shown.push_back(lastShown = live->GetTimer());
+    }
     // Moves real time, then runs one frame.
     void After(double seconds) {
         clock->Advance(seconds);
         engine.Step(0.016f);
+        NoteShown();
     }
 
     pf::Engine engine;
     std::shared_ptr<pf::ManualClock> clock;
     Ingame_Socket* facade = nullptr;
+    int lastShown = 0;
     std::vector<int> shown;
 };
 

@@ -17,6 +17,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/panels/PanelReviveGage.h"
 #include "battle/facade/BattleTutorial.h"
 #include "core/app/Roles.h"
@@ -166,12 +167,12 @@ TEST_F(IngameUIManagerTest, ClosingTheCharacterPanelClosesTheItemPopupOnlyWhenIt
     itemPopup->open();
     ASSERT_TRUE(itemPopup->IsOpened());
 
-    dw::IngameSocketHooks::Get().uiManagerCloseCharInfo();
+    IngameUIManager::Instance()->CloseCharInfo();
     EXPECT_TRUE(itemPopup->IsOpened()) << "the character panel was not open";
 
     IngameUIManager::Instance()->OpenCharInfo();
     ASSERT_TRUE(charInfo->IsOpened());
-    dw::IngameSocketHooks::Get().uiManagerCloseCharInfo();
+    IngameUIManager::Instance()->CloseCharInfo();
     EXPECT_FALSE(charInfo->IsOpened());
     EXPECT_FALSE(itemPopup->IsOpened());
 }
@@ -211,17 +212,32 @@ protected:
         pf::SceneManager::LoadScene(IngameUIManagerIngameScene);
         engine.Step(0.016f);
         dwtest::BattleSession().sessionExists = [] { return true; };
-        dw::IngameSocketHooks::Get().showTime = [this](int seconds) { shown.push_back(seconds); };
+        MakeHud();
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
         engine.Step(0.016f);
+        NoteShown();
+    }
+    // The main HUD whose clock the countdown sets (a scene load takes it
+    // away); each change it shows is noted in `shown`.
+    static Ingame_Basic* MakeHud() {
+        if (Ingame_Basic* live = Ingame_Basic::inst()) return live;
+        pf::SceneObject* root = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*root);
+        return root->GetComponent<Ingame_Basic>();
+    }
+    void NoteShown() {
+        const Ingame_Basic* live = Ingame_Basic::inst();
+        if (live && live->GetTimer() != lastShown) shown.push_back(lastShown = live->GetTimer());
     }
     void After(double seconds) {
         clock->Advance(seconds);
         engine.Step(0.016f);
+        NoteShown();
     }
 
     std::shared_ptr<pf::ManualClock> clock;
     Ingame_Socket* facade = nullptr;
+    int lastShown = 0;
     std::vector<int> shown;
 };
 

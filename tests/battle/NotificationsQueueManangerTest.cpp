@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/notifications/NotificationTable.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Socket_Notification.h"
 #include "battle/panels/BattleManager.h"
@@ -116,12 +116,12 @@ TEST_F(NotificationsQueueManangerTest, HeldDuringASearchAndReleasedOnePerFixedTi
     Hand("Win");
     EXPECT_TRUE(answerer->seen.empty());
     EXPECT_TRUE(Queue().IsRemainQue());
-    EXPECT_TRUE(dw::IngameRequestFailedHooks::Get().hasHeldNotifications());
+    EXPECT_TRUE(DefaultEffects().HasHeldNotifications());
     Steps(3);
     EXPECT_TRUE(answerer->seen.empty()) << "held until released";
 
     SetStatus(QueueStatus::Idle);
-    dw::IngameRequestFailedHooks::Get().executeNotification();
+    DefaultEffects().ExecuteNotification();
     EXPECT_EQ(answerer->seen, std::vector<std::string>{R"(Dead {"leftUserCount":1})"}) << "the first at the release";
     EXPECT_TRUE(Queue().IsRunningDeque());
     Steps(1);
@@ -130,7 +130,7 @@ TEST_F(NotificationsQueueManangerTest, HeldDuringASearchAndReleasedOnePerFixedTi
     EXPECT_EQ(answerer->ticks[1], answerer->ticks[0] + 1) << "consecutive fixed ticks";
     Steps(2);
     EXPECT_FALSE(Queue().IsRunningDeque());
-    EXPECT_FALSE(dw::IngameRequestFailedHooks::Get().hasHeldNotifications());
+    EXPECT_FALSE(DefaultEffects().HasHeldNotifications());
 }
 
 TEST_F(NotificationsQueueManangerTest, AFightHoldsOnlyWhileFightingOrInASurpriseAttack) {
@@ -227,7 +227,7 @@ TEST_F(NotificationsQueueManangerTest, AFailedDeliveryIsLoggedAndTheDrainGoesOnA
 TEST_F(NotificationsQueueManangerTest, AReleaseWithNothingHeldEndsAtOnceAndASceneChangeDropsTheHeld) {
     Queue().ExecuteNotification();
     EXPECT_FALSE(Queue().IsRunningDeque());
-    EXPECT_FALSE(dw::IngameRequestFailedHooks::Get().hasHeldNotifications());
+    EXPECT_FALSE(DefaultEffects().HasHeldNotifications());
 
     SetStatus(QueueStatus::Searching);
     Hand("Dead");
@@ -235,7 +235,7 @@ TEST_F(NotificationsQueueManangerTest, AReleaseWithNothingHeldEndsAtOnceAndAScen
     pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
     engine.Step(0.02f);
     EXPECT_EQ(NotificationsQueueMananger::Live(), nullptr);
-    EXPECT_FALSE(dw::IngameRequestFailedHooks::Get().hasHeldNotifications());
+    EXPECT_FALSE(DefaultEffects().HasHeldNotifications());
     EXPECT_FALSE(Queue().IsRemainQue()) << "a fresh, empty queue";
 }
 

@@ -259,7 +259,7 @@ TEST_F(ResultPlayers, TheTooltipsStatLineColoursTheAddedPointByItsSign) {
 }
 
 TEST_F(ResultPlayers, TheStatusReplyAndTheLeaveNoticeReachTheListTheSpectatorsByRank) {
-    dw::IngameSocketHooks::Get().resultPlayersUserLeft("Ash");
+    Ingame_Result_Players::inst()->UserLeft("Ash");
     scene.MakeTeamGame(2);
     const std::vector<FieldCharacterStatus> statuses{Scene::Status("Ash", 2, 0, 1), Scene::Status("Fox", 1, 0, 2)};
     scene.list->UpdatePlayerStatus(statuses);

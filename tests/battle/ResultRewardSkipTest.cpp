@@ -8,7 +8,6 @@
 #include <limits>
 #include <string>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/result/IngameRewardWidget.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/HudWidgets.h"
@@ -87,7 +86,7 @@ TEST_F(ResultRewardSkip, EveryLineShowsItsEndValueWhereverTheSkipComes) {
     // panel's pass, in the right panel's, in the booster pass, after the end.
     for (const float at : {0.f, 0.5f, 1.5f, 3.0f, 4.6f, 7.0f}) {
         SCOPED_TRACE(at);
-        dw::IngameSocketHooks::Get().setResult(result);
+        Ingame_Result::inst()->SetResult(result);
         Ingame_Result::OpenAndShow();
         Advance(at);
         Ingame_Result::inst()->OnClickSkip();
@@ -113,7 +112,7 @@ TEST_F(ResultRewardSkip, TheViewNamesTheGoldItsBoosterAndTheNickname) {
     result.gainedGold = 400;
     result.boostBonusGold = 40;
     result.leagueBonusGold = 20;
-    dw::IngameSocketHooks::Get().setResult(result);
+    Ingame_Result::inst()->SetResult(result);
     Ingame_Result::OpenAndShow();
     Ingame_Result::inst()->OnClickSkip();
     Advance(0.1f);
@@ -159,7 +158,7 @@ TEST_F(ResultRewardSkip, AnOddReplyFillsThePanelsWithItsNumbersAndZeros) {
         "srk": 3, "ggd": 2147483647, "bbg": null, "vp": 99999999999, "gcre": 1e3,
         "rdna": [{"c": "35-Zividu-A_GROWTH", "a": 2147483647}, {"c": "35-Zividu-B_FIXED", "a": 1}]
     })");
-    dw::IngameSocketHooks::Get().setResult(result);
+    Ingame_Result::inst()->SetResult(result);
     Ingame_Result::OpenAndShow();
     Advance(1.5f);
     IngameRewardRight* right = Ingame_Result::inst()->widgetRight.Get();

@@ -132,7 +132,7 @@ TEST_F(ResultScreen, SkipAndTheNaturalEndMakeOneLeagueStep) {
     result.showRank = 3;
     result.beforeLeague = Duskwarden::Model::League::HORSE4;
     result.afterLeague = Duskwarden::Model::League::HORSE3;
-    dw::IngameSocketHooks::Get().setResult(result);
+    Ingame_Result::inst()->SetResult(result);
     ASSERT_EQ(Screen().ResultTierState(), Result_TierState::RANKUP);
     EXPECT_FALSE(Shown(Screen().transEndBtn)) << "the buttons wait for the presentation";
 
@@ -145,7 +145,7 @@ TEST_F(ResultScreen, SkipAndTheNaturalEndMakeOneLeagueStep) {
 TEST_F(ResultScreen, WithoutALeagueChangeTheButtonsComeAfterThePresentation) {
     Duskwarden::Model::BattleResult result;
     result.showRank = 4;
-    dw::IngameSocketHooks::Get().setResult(result);
+    Ingame_Result::inst()->SetResult(result);
     Ingame_Result::OpenAndShow();
     Run(0.1f);
     EXPECT_FALSE(Shown(Screen().transEndBtn)) << "the rewards still count";
@@ -160,7 +160,7 @@ TEST_F(ResultScreen, ClearedDiariesWithoutTheClassesDiaryGoStraightToTheLeagueSt
     Duskwarden::Model::BattleResult result;
     result.showRank = 2;
     result.cleardDiaries = {3, 5};
-    dw::IngameSocketHooks::Get().setResult(result);
+    Ingame_Result::inst()->SetResult(result);
     EXPECT_EQ(Screen().p_clearedDiaries(), (std::vector<std::int32_t>{3, 5}));
     Ingame_Result::OpenAndShow();
     Screen().OnClickSkip();
@@ -224,7 +224,7 @@ protected:
         result.showRank = rank;
         result.tournamentFinalStage = final;
         result.tournamentBonusTP = 40;
-        dw::IngameSocketHooks::Get().setResult(result);
+        Ingame_Result::inst()->SetResult(result);
         Ingame_Result::OpenAndShow();
         Screen().OnClickSkip();
         Run(0.2f);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/state/GameContext.h"
@@ -168,7 +167,7 @@ TEST_F(ResultSummary, TheDecidedChangeReachesTheResultScreen) {
         result.beforeLeague = c.before;
         result.afterLeague = c.after;
         result.carnivBattleTenCount = c.tenCount;
-        dw::IngameSocketHooks::Get().setResult(result);
+        Ingame_Result::inst()->SetResult(result);
         EXPECT_EQ(Ingame_Result::inst()->ResultTierState(), c.state);
         EXPECT_EQ(Left().goPoint->ActiveSelf(), c.pointBlock);
     }

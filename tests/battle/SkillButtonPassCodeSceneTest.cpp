@@ -13,7 +13,6 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/skills/CheckHackStatus.h"
@@ -123,7 +122,7 @@ TEST_F(SkillButtonPassCodeScene, APlayerKilledMeanwhileSeesTheDeathAndTheDefeatO
         CheckHackStatus* hacking = Scene();
         ASSERT_NE(hacking, nullptr);
         // The death notice marks the scene.
-        dw::IngameSocketHooks::Get().hackStatusDead();
+        CheckHackStatus::MarkDead();
         EXPECT_TRUE(hacking->p_deadStatus());
 
         PlayTo(CheckHackStatus::kCheckDeadAt + 0.2f);

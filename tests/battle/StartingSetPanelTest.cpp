@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "battle/facade/IngameFailureEffects.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "platform/engine/SceneObject.h"
 #include "core/Hooks.h"
@@ -239,7 +238,7 @@ TEST_F(StartingSetPanelTest, TheHudButtonOpensItAndEachCloserClosesIt) {
     Ingame_Basic::BuildTemplate(*hudRoot);
     Ingame_Basic* hud = hudRoot->GetComponent<Ingame_Basic>();
     const auto open = [hud] { hud->OnClickStartItemChange(); };
-    const auto& failed = dw::IngameRequestFailedHooks::Get().closeWidget;
+    const auto failed = [](IngameFailureEffects::Widget widget) { DefaultEffects().CloseWidget(widget); };
     failed(IngameFailureEffects::Widget::StartingSet);
     EXPECT_EQ(scene.Made(), nullptr) << "a panel never opened is not made to be closed";
 

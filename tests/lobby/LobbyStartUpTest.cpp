@@ -16,13 +16,14 @@
 #include "core/app/CoreRegistration.h"
 #include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/TutorialDB.h"
 #include "lobby/LobbyRegistration.h"
 #include "lobby/shell/ZuLobbySceneObject.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_MatchingUI.h"
 #include "net/NetRegistration.h"
 #include "net/api/BroadcastApi.h"
 #include "net/api/CollectionApi.h"
@@ -250,8 +251,10 @@ TEST_F(LobbyStartUpTest, AFailingSeasonPassStillOpensTheLobby) {
 
 TEST_F(LobbyStartUpTest, AQueuedPlayerIsNotTakenBackToTheStartSceneOnceTheLobbyLoaded) {
     // The opening stops early while matching runs; the requests all came.
-    dw::IngameRequestFailedHooks::Get().matchingIsWaiting = [] { return true; };
     LoadLobby();
+    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    ASSERT_TRUE(overlay && overlay->p_matchingUI());
+    overlay->p_matchingUI()->SetWaiting(true);
     ASSERT_TRUE(RealSteps([&] { return Count(kComplete) == 1; }));
     auto* box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<RecordingMessageBox>();
     ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);

@@ -73,6 +73,7 @@ public:
     void MatchFound() override {
         if (found) found();
     }
+    void CancelMatch() override {}
 
     std::function<bool()> waiting;
     std::function<void()> found;

@@ -1,4 +1,3 @@
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CallOfCadmusSubPanel.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"
@@ -22,8 +21,4 @@ void RegisterFieldSkillPanel() {
     pf::TypeRegistry::Register<FieldSkillPanelField>("FieldSkillPanelField");
     pf::RegisterTemplate(RobotSubPanel::kTemplate, &RobotSubPanel::BuildTemplate, pf::TemplateRoot::UI);
 
-    dw::IngameRequestFailedHooks::Get().fieldSkillPanelActive = [](int skillId) {
-        FieldSkillPanel* panel = FieldSkillPanel::inst();
-        return panel && panel->IsActive(static_cast<Duskwarden::Model::Skill>(skillId));
-    };
 }

@@ -1,4 +1,3 @@
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/FieldMapSkillIcon.h"
 #include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
@@ -16,9 +15,5 @@ void RegisterIslandMap() {
     // The HUD's countdown.
     dw::IngameHudHooks::Get().miniMapSetSafetyEffectSeconds = [](int seconds) {
         if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(seconds);
-    };
-    // The battle timer's seconds to the next restriction.
-    dw::IngameSocketHooks::Get().miniMapTime = [](int seconds) {
-        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->Time = seconds;
     };
 }

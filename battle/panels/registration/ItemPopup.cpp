@@ -7,7 +7,6 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemPopup_Option.h"
@@ -81,11 +80,6 @@ void FillFacadeSlots() {
     };
     actions.itemPopupClose = [] {
         if (Ingame_ItemPopup* popup = Popup(); popup && popup->IsOpened()) popup->close();
-    };
-
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.initItemPopup = [] {
-        if (Ingame_ItemPopup* popup = Popup()) popup->InitPopupStatus();
     };
 }
 

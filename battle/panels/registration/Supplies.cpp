@@ -1,5 +1,4 @@
 #include "battle/facade/IngameFailureEffects.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
@@ -34,14 +33,4 @@ void RegisterSupplies() {
         if (ZuSupplyService* supplies = ZuSupplyService::Instance()) supplies->SetSupplySchedule(&info);
     };
     dw::SearchHooks::Get().supplyDroneSetHide = &ZuUIB_SupplyDrone::SetHideIfActive;
-    // Both widgets the failure handler closes; one not made yet has nothing to close.
-    dw::IngameRequestFailedHooks::Get().closeWidget = [](IngameFailureEffects::Widget widget) {
-        ZuBattleUIService* service = ZuBattleUIService::inst();
-        if (!service) return;
-        if (widget == IngameFailureEffects::Widget::SupplyDrone) {
-            service->CloseUI<ZuUIB_SupplyDrone>();
-        } else if (ZuUIB_StartingSetPanel* panel = nullptr; service->TryGetIsActiveUI(panel)) {
-            panel->Close();
-        }
-    };
 }

@@ -33,10 +33,8 @@ void RegisterAreaAlerts() {
     pf::RegisterTemplate(EffectManager::RestrictionAlertTemplate, &BuildRestrictionAlert, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/RestrictionPopup", &RestrictionPopupControl::BuildTemplate, pf::TemplateRoot::UI);
 
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.effectManagerSetRestrictionAlert = &SetRestrictionAlert;
     // The area notices refresh the warning from where the player stands now.
-    socket.restrictionAlert = [] {
+    dw::IngameSocketHooks::Get().restrictionAlert = [] {
         const Ingame* session = Ingame::inst();
         const PlayerContext* player = session ? session->player.get() : nullptr;
         if (!player) return;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/FindItemEffect.h"
@@ -94,9 +93,6 @@ void RegisterBackground() {
     // --- The facade's and the notices' shakes of the picture ---
     dw::IngameActionHooks::Get().backGroundMapEffectMoveLeftRight = [](bool strong) {
         if (BackGroundMapEffect* live = Background()) live->MoveLeftRight(strong);
-    };
-    dw::IngameSocketHooks::Get().backGroundMapEffectMoveUpDown = [](bool strong) {
-        if (BackGroundMapEffect* live = Background()) live->MoveUpDown(strong);
     };
 
     // --- The effect layer: the found item's sparkle, the lantern ---

@@ -36,11 +36,6 @@ void RegisterEndScreens() {
     pf::TypeRegistry::Register<IngameUserInfo>("IngameUserInfo");
 
     auto& socket = dw::IngameSocketHooks::Get();
-    socket.endScreenOpen = [] {
-        const GameOverEffect* defeat = GameOverEffect::inst();
-        const GameWinEffect* victory = GameWinEffect::inst();
-        return (defeat && defeat->IsOpened()) || (victory && victory->IsOpened());
-    };
     socket.showDefeat = [](const Duskwarden::Model::DeadReasonResult& reason, const std::string&) {
         if (GameOverEffect* defeat = GameOverEffect::inst()) {
             defeat->SetupDeadResult(&reason);
@@ -57,18 +52,8 @@ void RegisterEndScreens() {
     socket.gameWinEffectGameWinTeam = [](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
         if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin_Team(notice, delay);
     };
-    socket.setResult = [](const Duskwarden::Model::BattleResult& result) {
-        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResult(result);
-    };
     socket.setResultScenario = [](bool isSuccess, bool isBattleTraining, const Duskwarden::Model::BattleResult* result) {
         if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResultSenario(isSuccess, isBattleTraining, result);
-    };
-    socket.setResultNoAction = [](bool noAction) {
-        if (Ingame_Result* screen = Ingame_Result::inst())
-            screen->SetResultStatus(noAction ? Result_Status::NO_ACTION : Result_Status::NORMAL);
-    };
-    socket.setResultServerClose = [](bool serverClose) {
-        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetServerClose(serverClose);
     };
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();

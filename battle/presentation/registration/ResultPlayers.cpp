@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/presentation/result/OvikRatioScale.h"
@@ -21,10 +20,6 @@ void RegisterResultPlayers() {
     pf::TypeRegistry::Register<OvikRatioScale>("OvikRatioScale");
     pf::RegisterTemplate("UI/Ingame_Result_Players", &Ingame_Result_Players::BuildTemplate, pf::TemplateRoot::UI);
 
-    // The "userLeft" notices.
-    dw::IngameSocketHooks::Get().resultPlayersUserLeft = [](const std::string& nickname) {
-        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->UserLeft(nickname);
-    };
     // The result screen closes the list when it shows itself.
     auto& screen = ResultScreenHooks::Get();
     screen.resultPlayersIsOpen = [] {

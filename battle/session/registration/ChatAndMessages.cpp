@@ -18,7 +18,6 @@ void OnHud(Action action) {
 void RegisterChatAndMessages() {
     // --- The facade's countdown and the pre-start warnings on the HUD ---
     auto& socket = dw::IngameSocketHooks::Get();
-    socket.showTime = [](int seconds) { OnHud([seconds](Ingame_Basic& hud) { hud.ShowTime(seconds); }); };
     socket.hudSetWaitingTime = [](const pf::DateTime& endTime) {
         OnHud([&endTime](Ingame_Basic& hud) { hud.StartRoutine(hud.SetWaitingTime(endTime)); });
     };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
@@ -47,13 +46,5 @@ void RegisterFieldActions() {
     pf::TypeRegistry::Register<SearchManager>("SearchManager");
     dw::IngameSocketHooks::Get().searchReady = [] {
         if (SearchManager* search = SearchManager::Instance()) search->Ready();
-    };
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.searchSequence = [] {
-        SearchManager* search = SearchManager::Instance();
-        return search ? static_cast<int>(search->currentSequence) : 0;
-    };
-    failed.cancelSearch = [] {
-        if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
     };
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
@@ -45,15 +44,9 @@ void RegisterHudCommands() {
         Ingame* session = Ingame::inst();
         if (hud && session && session->player) hud->UpdateInventory(*session->player->inventory);
     };
-    dw::IngameRequestFailedHooks::Get().setActiveAction = [](bool active) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveAction(active);
-    };
     auto& socket = dw::IngameSocketHooks::Get();
     socket.activeSearchCollider = [](bool active) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(active);
-    };
-    socket.setBtnStatusBattle = [](bool battle) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetBtnStatusBattle(battle);
     };
     socket.hudStartItemChangeButton = [](bool active) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveStartItemChangeButton(active);

@@ -40,7 +40,6 @@ void RegisterHudPanel() {
     });
 
     auto& socket = dw::IngameSocketHooks::Get();
-    socket.hudStartGame = [](bool fromTitle) { WithHud([fromTitle](Ingame_Basic& hud) { hud.StartGame(fromTitle); }); };
     socket.hudSetAliveCount = [](int count) { WithHud([count](Ingame_Basic& hud) { hud.SetAliveCount(count); }); };
     // The HUD's ready answer goes to the facade, when there is one.
     dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {

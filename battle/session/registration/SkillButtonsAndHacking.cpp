@@ -1,4 +1,3 @@
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CharacterStanceButton.h"
@@ -14,10 +13,4 @@ void RegisterSkillButtonsAndHacking() {
         .Method("Cancel", &CharacterStanceButton::Cancel);
     CheckHackStatus::Register();
 
-    // The death and fight notices mark the player dead for the scene's check.
-    dw::IngameSocketHooks::Get().hackStatusDead = [] {
-        Ingame_Socket* facade = Ingame_Socket::instance();
-        if (auto* scene = facade ? dynamic_cast<CheckHackStatus*>(facade->CheckHackStatus()) : nullptr)
-            scene->SetDeadStatus(true);
-    };
 }

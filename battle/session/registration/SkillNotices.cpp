@@ -29,30 +29,14 @@ void RegisterSkillNotices() {
     hooks.playerUpdateLevelAndExp = [](int level, float exp) {
         if (PlayerContext* player = Player()) player->UpdateLevelAndExp(level, exp);
     };
-    hooks.playerUpdateOffenceAndDeffence = [](float offence, float defence) {
-        if (PlayerContext* player = Player()) player->UpdateOffenceAndDeffence(offence, defence);
-    };
     hooks.playerUpdateCharacterHealth = [](float current, float max) {
         if (PlayerContext* player = Player()) player->UpdateCharacterHealth(current, max);
-    };
-    hooks.playerUpdateCharacterStamina = [](float current, float max) {
-        if (PlayerContext* player = Player()) player->UpdateCharacterStamina(current, max);
     };
     hooks.playerAddHealth = [](float health, float max) {
         if (PlayerContext* player = Player()) player->AddHealth(health, max);
     };
-    hooks.playerAddStamina = [](float stamina, float max) {
-        if (PlayerContext* player = Player()) player->AddStamina(stamina, max);
-    };
     hooks.playerAddWound = [](int wound) {
         if (PlayerContext* player = Player()) player->AddWound(static_cast<WoundType>(wound));
-    };
-    hooks.playerStoreCharacterAbility = [](const CharacterAbility& ability) {
-        PlayerContext* player = Player();
-        if (!player || !player->fieldCharacter) return;
-        auto& held = player->fieldCharacter->characterAbility;
-        if (held && &*held == player->ability.get()) return;
-        held = ability;
     };
 
     // --- Skill, item-skill and status-effect contexts ---
@@ -95,12 +79,6 @@ void RegisterSkillNotices() {
     };
     hooks.eventManagerFieldStatusActivated = [](const FieldStatusNoti& noti) {
         if (IngameEventManager* hub = Hub()) hub->FieldStatusActivated(noti);
-    };
-    hooks.eventManagerFieldStatusDeactivated = [](const FieldStatusNoti& noti) {
-        if (IngameEventManager* hub = Hub()) hub->FieldStatusDeactivated(noti);
-    };
-    hooks.eventManagerFieldEffectDeactivated = [](const FieldStatusNoti& noti) {
-        if (IngameEventManager* hub = Hub()) hub->FieldEffectDeactivated(noti);
     };
     hooks.eventManagerStatusEffectDeactivated = [](int skillId) {
         if (IngameEventManager* hub = Hub()) hub->StatusEffectDeactivated(skillId);

@@ -91,7 +91,4 @@ void RegisterUIManager() {
         if (IngameUIManager* manager = IngameUIManager::Instance())
             manager->ShwoReviveGage(duration, text, std::move(onFull));
     };
-    dw::IngameSocketHooks::Get().uiManagerCloseCharInfo = [] {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
-    };
 }

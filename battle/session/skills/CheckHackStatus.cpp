@@ -58,6 +58,12 @@ void CheckHackStatus::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<CheckHackStatus>();
 }
 
+void CheckHackStatus::MarkDead() {
+    Ingame_Socket* facade = Ingame_Socket::instance();
+    if (auto* scene = facade ? dynamic_cast<CheckHackStatus*>(facade->CheckHackStatus()) : nullptr)
+        scene->SetDeadStatus(true);
+}
+
 void CheckHackStatus::Register() {
     pf::TypeRegistry::Register<CheckHackStatus, pf::ScriptBehaviour>("CheckHackStatus")
         .Method("CheckDead", &CheckHackStatus::CheckDead)

@@ -25,6 +25,9 @@ public:
     // Registers the component type with its two animation events and the
     // template "Hacking_Camera_Obj".
     static void Register();
+    // The death and fight notices mark the player dead for the scene the
+    // facade holds, if it holds one.
+    static void MarkDead();
 
     void Awake() override;
 
