@@ -12,6 +12,7 @@
 
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/ZuWarningMessageInfo.h"
 #include "battle/session/skills/StatusEffectContext.h"
@@ -61,7 +62,6 @@ protected:
         hooks.battleUIServiceOpenWarningMessage = [this](const ZuWarningMessageInfo& info) {
             warnings.push_back(info);
         };
-        hooks.gameStartMonologueShow = [this] { ++monologues; };
     }
     void TearDown() override {
         scene.Clear();
@@ -124,7 +124,6 @@ protected:
     std::vector<std::shared_ptr<SkillData>> rows;
     std::vector<int> banners, mapSeconds;
     std::vector<ZuWarningMessageInfo> warnings;
-    int monologues = 0;
 };
 
 // --- the countdown ---
@@ -214,6 +213,10 @@ TEST_F(HudMessagesTest, AFakedCountdownStopsWhenTheTopBarFadesOrWhenStopped) {
 
 TEST_F(HudMessagesTest, TwelveSecondsBeforeTheStartTheWarningsLastSevenThenFiveSeconds) {
     Basic& hud = Hud();
+    // The match-start monologue the last warning shows.
+    pf::SceneObject* monologue = pf::SceneObject::Create("Ingame_GameStartMonologue");
+    Ingame_GameStartMonologue::BuildTemplate(*monologue);
+    ASSERT_FALSE(monologue->ActiveSelf());
     pf::ManualWallClock clock(pf::DateTime::Now());
     const pf::DateTime start = pf::DateTime::Now() + pf::TimeSpan::FromSeconds(12);
     hud.StartRoutine(hud.SetWaitingTime(start));
@@ -229,11 +232,11 @@ TEST_F(HudMessagesTest, TwelveSecondsBeforeTheStartTheWarningsLastSevenThenFiveS
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[1].text, "INGAME_START_ITEM_LABEL_02");
     EXPECT_NEAR(warnings[1].lifeTime, 5.f, 0.05f);
-    EXPECT_EQ(monologues, 0);
+    EXPECT_FALSE(monologue->ActiveSelf());
     for (int i = 0; i < 51; ++i) engine.Step(0.1f);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[2].text, "INGAME_START_ITEM_LABEL_03");
-    EXPECT_EQ(monologues, 1);
+    EXPECT_TRUE(monologue->ActiveSelf());
 }
 
 // --- the message line ---

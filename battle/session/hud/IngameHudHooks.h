@@ -2,7 +2,7 @@
 // What the main battle HUD still reaches through slots: the battle facade's
 // ready, give-up and prison-camp requests, the battle intro, the
 // inventory's tooltip, and the
-// message line's island map, banners, warning notices and monologue.
+// message line's island map, banners and warning notices.
 // Each is filled by the registration of the battle part that has it; an
 // empty slot is a part that is not there: its step is skipped, a question
 // answers "no". The slots return to empty at every engine static reset.
@@ -44,9 +44,6 @@ struct IngameHudHooks {
     std::function<void(int type)> eventEffectAddNewEventEffect;
     // ZuBattleUIService.OpenUI of ZuUIB_WarningMessage with the info.
     std::function<void(const ZuWarningMessageInfo& info)> battleUIServiceOpenWarningMessage;
-    // Ingame_GameStartMonologue.Show, when the effect spawner and its
-    // game-start monologue exist.
-    std::function<void()> gameStartMonologueShow;
 
     static IngameHudHooks& Get();
 };

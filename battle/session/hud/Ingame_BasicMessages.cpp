@@ -8,6 +8,7 @@
 
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/ZuWarningMessageInfo.h"
 #include "battle/session/skills/StatusEffectContext.h"
@@ -260,7 +261,7 @@ pf::Routine Ingame_Basic::SetWaitingTime(pf::DateTime endTime) {
     co_await pf::WaitForSeconds(seconds);
     Call(hooks.battleUIServiceOpenWarningMessage,
          ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_03"), seconds, 1.f});
-    Call(hooks.gameStartMonologueShow);
+    if (Ingame_GameStartMonologue* monologue = Ingame_GameStartMonologue::Instance()) monologue->Show();
 }
 
 // --- survivors, slayer and area ---

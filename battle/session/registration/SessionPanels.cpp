@@ -7,7 +7,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
@@ -49,11 +48,6 @@ void RegisterTypesAndTemplates() {
 } // namespace
 
 void RegisterSessionPanels() {
-    // The team receiver's revival closes the alert shown; the HUD's start-item
-    // warnings show the match-start monologue.
-    dw::IngameHudHooks::Get().gameStartMonologueShow = [] {
-        if (Ingame_GameStartMonologue* monologue = Ingame_GameStartMonologue::Instance()) monologue->Show();
-    };
     RegisterTypesAndTemplates();
     dw::ChainPanelFailureSlots<Ingame_Rest>(dw::IngameRequestFailedHooks::Panel::Rest);
 
