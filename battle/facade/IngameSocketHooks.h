@@ -55,7 +55,6 @@ struct IngameSocketHooks {
     // Ingame_Basic: SetWaitingTime; SetActiveStartItemChangeButton.
     std::function<void(const pf::DateTime& startAfterWaiting)> hudSetWaitingTime;
     std::function<void(bool active)> hudStartItemChangeButton;
-    std::function<void(int count)> hudSetAliveCount;
     // RestartUI's steps: SearchManager.Ready, ActiveSearchCollider.
     std::function<void()> searchReady;
     std::function<void(bool active)> activeSearchCollider;

@@ -520,13 +520,12 @@ int Ingame_Socket_Notification::SurvivorAnnounceVariant(int survivors, int known
 }
 
 void Ingame_Socket_Notification::SendDeadNotice(const std::string& nickName, std::string result) {
-    const auto& hooks = Hooks();
     GameContext* game = SoloNoticeGame();
     if (game) game->SetEnemyDie(nickName);
     const int alive = game ? game->GetAliveCount() : 0;
     if (alive > 0)
         result += "\n" + LocalizationDB::StringFormat("[C9C9C9]남아 있는 생존자는 [FFFFFF]{0}명[-]입니다.[-]", alive);
-    if (hooks.hudSetAliveCount) hooks.hudSetAliveCount(alive);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetAliveCount(alive);
     SessionActionLog(result);
     if (nickName == MyNickname()) return;
     const int known = game ? static_cast<int>(game->allEnemyInfomation().enemyInfos().size()) : 0;

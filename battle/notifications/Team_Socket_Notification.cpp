@@ -210,7 +210,6 @@ void Team_Socket_Notification::UserLeft(const ChangeCharacter* user) {
         ZuLogger::LogError("[Ingame_Socket.Notification.UserLeft] result is null");
         return;
     }
-    const auto& hooks = TeamSocketNotificationHooks();
     const std::string nickname = user->character ? user->character->userNickname : std::string();
     if (TeamSocketNotificationInLobby()) {
         if (TeamSocketNotificationPlayerPlayMode() == PlayMode::TEAM) {

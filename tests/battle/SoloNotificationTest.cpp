@@ -19,6 +19,7 @@
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
@@ -37,6 +38,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -81,7 +84,6 @@ protected:
         hooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer) {
             defeats.push_back(std::to_string(static_cast<int>(reason.type)) + " " + killer);
         };
-        hooks.hudSetAliveCount = [this](int count) { aliveShown.push_back(count); };
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         pf::DontDestroyOnLoad(box->gameObject());
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
@@ -133,7 +135,6 @@ protected:
     Ingame_Socket_Notification* receiver = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
     std::vector<std::string> lines, actionLog, defeats;
-    std::vector<int> aliveShown;
 };
 
 TEST_F(SoloNotificationTest, StartGameBuildsTheSessionFromTheJoinRecordAndLoadsTheBattleScene) {
@@ -195,9 +196,13 @@ TEST_F(SoloNotificationTest, RestrictFieldWithoutASessionOnlyWarns) {
 
 TEST_F(SoloNotificationTest, AnotherPlayersDeathMarksThemDeadAndCountsTheSurvivors) {
     StartBattle();
+    pf::SceneObject* hud = pf::SceneObject::Create("Ingame_Basic");
+    Ingame_Basic::BuildTemplate(*hud);
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadOther.json")));
     EXPECT_EQ(Ingame::inst()->game->GetAliveCount(), 1);
-    EXPECT_EQ(aliveShown, std::vector<int>{1});
+    const pf::Transform* alive = hud->transform()->Find("InfoCommand/Buttons/Btn_Alive/label");
+    ASSERT_NE(alive, nullptr);
+    EXPECT_EQ(alive->gameObject()->GetComponent<pf::ui::Label>()->Text(), "1명") << "the HUD's survivor count";
     ASSERT_EQ(actionLog.size(), 1u);
     EXPECT_NE(actionLog[0].find("\n[C9C9C9]남아 있는 생존자는 [FFFFFF]1명[-]입니다.[-]"), std::string::npos)
         << actionLog[0];

@@ -4,23 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "data/model/DeadReasonResult.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/TemplateBuilder.h"
-
-namespace {
-
-// The facade's calls reach the HUD only while one exists.
-template <class Action>
-void WithHud(Action action) {
-    if (Ingame_Basic* hud = Ingame_Basic::inst()) action(*hud);
-}
-
-} // namespace
 
 void RegisterHudPanel() {
     RegisterIngamePanel<Ingame_Basic>("Ingame_Basic")
@@ -39,8 +28,6 @@ void RegisterHudPanel() {
         return state;
     });
 
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.hudSetAliveCount = [](int count) { WithHud([count](Ingame_Basic& hud) { hud.SetAliveCount(count); }); };
     // The HUD's ready answer goes to the facade, when there is one.
     dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {
         if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->Ready(std::move(callback));
