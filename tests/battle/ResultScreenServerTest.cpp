@@ -105,6 +105,20 @@ TEST_F(ResultScreenServer, AWinWhoseResultRequestFailsStillShowsTheVictory) {
     EXPECT_EQ(Logged("[Ingame_Socket.BattleResult] NULL RESULT"), 1);
 }
 
+// A league given as a text and a true/false given a number read as their
+// defaults with a warning each; the reward itself shows.
+TEST_F(ResultScreenServer, AResultWithAWrongKindOfFieldStillShowsItsReward) {
+    peer.Load({{"result", {{"rst", {{"battleResult", {{"rnk", 4}, {"ggd", 90}, {"blg", "twelve"}, {"edna", 1}}}}}}}});
+    facade->StartWin("Wren");
+    ASSERT_TRUE(StepUntil([] { return GameWinEffect::inst()->IsOpened(); }));
+    EXPECT_EQ(Logged("[Ingame_Socket.BattleResult] NULL RESULT"), 0) << Joined();
+    EXPECT_EQ(Logged("has the wrong kind of value; read as its default"), 2) << Joined();
+    ASSERT_NE(Screen().p_battleResult(), nullptr);
+    EXPECT_EQ(Screen().p_battleResult()->rank, 4);
+    EXPECT_EQ(Screen().p_battleResult()->gainedGold, 90);
+    EXPECT_FALSE(Screen().p_battleResult()->enhanceDna);
+}
+
 TEST_F(ResultScreenServer, ARewardThatRaisesTheLeaguePlaysThePromotion) {
     int rankUps = 0;
     ResultScreenHooks::Get().rankUpEffectShowRankUpEffect = [&] { ++rankUps; };
