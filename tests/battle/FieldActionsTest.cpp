@@ -81,8 +81,6 @@ protected:
             Note(pf::Format("ability {0}", ab->level));
         };
         a.playerUpdateBattleAbility = [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); };
-        // The search sequence, whose walk a trap or an ambush interrupts.
-        search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         dw::SearchHooks::Get().backgroundInterrupt = [this] { Note("interrupt"); };
         a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
         a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
@@ -107,8 +105,9 @@ protected:
             return p == IngameFailureEffects::Panel::Rest && restOpen;
         };
         f.closePanel = [this](IngameFailureEffects::Panel) { Note("closeRest"); };
-        // The search sequence the failed searches end: it stands searching
-        // until a cancel sets it back to ready.
+        // The search sequence, whose walk a trap or an ambush interrupts and
+        // which the failed searches end: it stands searching until a cancel
+        // sets it back to ready.
         search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         search->currentSequence = SearchManager::SequenceSearch::Searching;
     }
@@ -170,7 +169,6 @@ protected:
     bool hud = true;
     bool hacking = false;
     bool restOpen = false;
-    SearchManager* search = nullptr;
     Steps steps;
     Steps log;
 };
