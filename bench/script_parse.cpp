@@ -8,8 +8,13 @@
 // The bracket runs: one line of 100k and one of 400k characters of brackets
 // ("[[[...]]]" and "[][]..."), whose per-character time stays flat when the
 // parse is linear.
+//
+// The auto-play's visible-length count over 1 M and 2 M characters of marks
+// that never close ("<<<...", "[[[..." and "<" runs whose ">" is on the next
+// line): its per-character time stays flat when the count reads the text once.
 #include "platform/lib/Files.h"
 #include "story/engine/script/Script.h"
+#include "story/engine/script/ScriptPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +133,28 @@ void BM_BracketLine(benchmark::State& state) {
     state.SetLabel(state.range(1) != 0 ? "nested" : "pairs");
 }
 BENCHMARK(BM_BracketLine)->Args({100'000, 1})->Args({400'000, 1})->Args({100'000, 0})->Args({400'000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+std::string UnclosedMarks(std::size_t n, int kind) {
+    switch (kind) {
+    case 0: return std::string(n, '<');
+    case 1: return std::string(n / 2, '[') + std::string(n / 2, 'x');
+    default: return std::string(n, '<') + "\n>";
+    }
+}
+
+void BM_VisibleLength(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::string text = UnclosedMarks(n, static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(Kestrova::ScriptPlayer::VisibleLength(text));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(n));
+    const char* const labels[] = {"angle", "square", "angle, next line"};
+    state.SetLabel(labels[state.range(1)]);
+}
+BENCHMARK(BM_VisibleLength)
+    ->Args({1'000'000, 0})->Args({2'000'000, 0})
+    ->Args({1'000'000, 1})->Args({2'000'000, 1})
+    ->Args({1'000'000, 2})->Args({2'000'000, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace bench_script

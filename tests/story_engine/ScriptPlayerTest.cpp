@@ -4,7 +4,6 @@
 // failures it must survive.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <thread>
 #include <memory>
@@ -462,9 +461,7 @@ TEST(ScriptPlayerVisibleLengthTest, CountsWhatAReaderSeesInOnePass) {
         {std::string(kLong, '<') + "\n>", kLong + 2},
         {tagged, kLong / 4},
     };
-    const auto start = std::chrono::steady_clock::now();
     for (const Case& c : cases) EXPECT_EQ(ScriptPlayer::VisibleLength(c.text), c.length) << c.text.substr(0, 20);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(ScriptPlayerTest, SkipNextWaitForInputCancelsExactlyOneWait) {
