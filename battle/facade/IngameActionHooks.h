@@ -26,16 +26,12 @@ class ItemData;
 enum class ItemPopupStatus : std::int32_t;
 enum class PopupType : std::int32_t;
 namespace pf {
-class Component;
-class SceneObject;
 class Texture2D;
 } // namespace pf
 namespace Duskwarden::Model {
 enum class CastingType : std::int32_t;
-enum class HealthStatus : std::int32_t;
 enum class ItemGrade : std::int32_t;
 enum class ZuE_WEAPON_TYPE : std::int32_t;
-struct BattleResult;
 struct CharacterAbility;
 class EnemyInfomation;
 struct Equipments;
@@ -50,18 +46,10 @@ struct SkillStatus;
 #include <memory>
 #include <string>
 namespace Duskwarden::Model {
-struct BaseRoomResult;
 class MyInfoData;
 } // namespace Duskwarden::Model
 
-// --- Field skills and their item choices: records ---
 #include <map>
-struct SkillData;
-namespace Duskwarden::Model {
-struct EverythingLocation;
-struct Inventory;
-struct UseFieldSkillResult;
-} // namespace Duskwarden::Model
 
 namespace dw {
 

@@ -379,7 +379,8 @@ void Ingame_Socket::RequestEndRest() {
         Reply<ActionResult>(this,
                             [](Ingame_Socket& self, const std::shared_ptr<IngameRequest>& request,
                                std::shared_ptr<ActionResult> result) {
-                                if (Ingame* session = Ingame::inst()) session->eventManager->AnimationSetTrigger("idle");
+                                if (Ingame* session = Ingame::inst())
+                                    session->eventManager->AnimationSetTrigger("idle");
                                 if (!result) {
                                     IngameRequestFailed::DebugIngameRequestFailed(&self, request.get(), "EndRest");
                                     return;

@@ -158,7 +158,8 @@ void Ingame_Socket::KillEnemy() {
             if (!player) return;
             for (const SkillStatus& status : result->me->skillStatusList) {
                 if (status.skillId != TeamHackingSkillId) continue;
-                if (CharacterSkillContext* skill = player->FindSkillContext(TeamHackingSkillId)) skill->Activate(status);
+                if (CharacterSkillContext* skill = player->FindSkillContext(TeamHackingSkillId))
+                    skill->Activate(status);
                 break;
             }
             if (const auto& ability = result->me->characterAbility)
@@ -238,6 +239,4 @@ void Ingame_Socket::StartPassCodeWin() {
     StartRoutine(WinStart(MyNickname(), 0.f), "WinStart");
 }
 
-void Ingame_Socket::ReopenHudAfterPassCode() {
-    OpenPanelsAroundPassCode(true);
-}
+void Ingame_Socket::ReopenHudAfterPassCode() { OpenPanelsAroundPassCode(true); }

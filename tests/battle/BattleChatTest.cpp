@@ -75,6 +75,7 @@ protected:
     // player's alerts.
     PanelTeamAlert& BuildTeamView() {
         auto team = std::make_unique<TeamGameContext>(*session->eventManager);
+        team->mode = 40; // TEAM
         team->teamNumber = 1;
         session->game = std::move(team);
         session->player->game = session->game.get();
