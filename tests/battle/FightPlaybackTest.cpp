@@ -15,6 +15,7 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/NotificationDelivery.h"
+#include "battle/presentation/skills/SkillEffectManager.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/GameDB.h"
@@ -355,21 +356,21 @@ TEST_F(FightPlayback, TheEnemyPanelsHealthBarStartsAtOnceOrAfterTheOpponentsStri
 
 TEST_F(FightPlayback, ACombatSkillStrikePlaysTheCutInAndMarksTheStrike) {
     pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.hudExists = [] { return true; };
-    std::vector<std::string> cutIns;
-    actions.hudSkillEffectPlay = [&cutIns](const std::string& name) { cutIns.push_back(name); };
+    // The HUD's cut-in shows the skill's name on its label.
+    auto* cutIn = hud->transform()->Find("SkillEffect/SkillEffect")->gameObject()->GetComponent<SkillEffectManager>();
+    ASSERT_NE(cutIn, nullptr);
     FightInfo skill = Strike(true, 30);
     skill.fightAttackType = FightAttackType::Combat;
     const FightList list{skill, Strike(false, 12)};
     fight->Encounter({}, nullptr, nullptr, {}, Moss());
     fight->StartBattle(list, &list[0], &list[1], {}, ZuE_WEAPON_TYPE::BLADE);
-    EXPECT_EQ(cutIns.size(), 1u);
+    EXPECT_NE(cutIn->skillLabel()->Text(), "");
     EXPECT_TRUE(BattleManager::AttackResultAttributes(true, true, &list[0]).useSkill);
 
+    cutIn->skillLabel()->SetText("");
     const FightList plain{Strike(true, 30)};
     fight->StartBattle(plain, &plain[0], nullptr, {}, ZuE_WEAPON_TYPE::BLADE);
-    EXPECT_EQ(cutIns.size(), 1u) << "a plain strike has no cut-in";
+    EXPECT_EQ(cutIn->skillLabel()->Text(), "") << "a plain strike has no cut-in";
 }
 
 TEST_F(FightPlayback, AStrikesAttributesComeFromItsRecordAndAnAbsentOneIsNotShown) {

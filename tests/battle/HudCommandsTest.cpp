@@ -191,13 +191,15 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // A fresh field state with bread and water in the bag.
-        scene.hud->OnEndBattle();
+        // A fresh field state with bread and water in the bag; the fight a
+        // case left on screen is over before the HUD returns to the field,
+        // so the reset ends no fight of its own.
         scene.session->game->gameStatus = Status::Idle;
+        SetFightPlaying(false);
+        scene.hud->OnEndBattle();
         scene.session->game->ExistObserver = false;
         scene.SwitchRing(InventoryRotate::InventoryType::Normal);
         ability.health = ability.stamina = 50;
-        SetFightPlaying(false);
         scene.Cast(Duskwarden::Model::CastingType::NONE);
         scene.SetInventory({Item(kBread, "b1"), Item(kWater, "w1")});
         c.state();
@@ -220,7 +222,9 @@ TEST_F(HudCommands, EachButtonSendsOneRequestOrNothing) {
     EXPECT_TRUE(scene.Logged("log/using_potion_at_full_sp"));
     EXPECT_EQ(maps, 1);
     EXPECT_EQ(popups, (std::vector<std::string>{"b1"}));
-    EXPECT_EQ(fightsEnded, 2); // both flights end the fight on the client
+    // Both flights end the fight on the client, and each of the four attacks
+    // that the peer answers without a strike ends its fight once played.
+    EXPECT_EQ(fightsEnded, 6);
 }
 
 TEST_F(HudCommands, TwoAttackTapsSendOneAttackUntilTheFightEnds) {

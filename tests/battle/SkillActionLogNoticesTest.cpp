@@ -169,8 +169,9 @@ TEST_F(SkillActionLogNoticesTest, PushedFightTrapNoiseDetectionAndAbilityReachTh
     // The fight: Moss hit the player, who struck back.
     EXPECT_NE(Ingame::inst()->game->GetEnemyInfomation("Moss"), nullptr);
     EXPECT_EQ(Player().woundTypes, std::vector<WoundType>{WoundType::ARM});
-    EXPECT_EQ(dwtest::BannersTaken(banners), (std::vector<std::string>{"banner 12", "banner 8"}))
-        << "the weapon almost broke; the noise";
+    EXPECT_EQ(dwtest::BannersTaken(banners),
+              (std::vector<std::string>{"banner 12", "banner 1 [FEE3AC]Moss[-]", "banner 8"}))
+        << "the weapon almost broke; Moss's hit; the noise";
     EXPECT_EQ(std::count(animations.begin(), animations.end(), "damage"), 1);
     ASSERT_GE(actionLog.size(), 2u);
     EXPECT_EQ(actionLog[0].rfind("[C9C9C9]", 0), 0u) << "the enemy's blow: " << actionLog[0];

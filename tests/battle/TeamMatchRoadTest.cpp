@@ -28,6 +28,7 @@
 #include "core/config/ModelEnums.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/FieldCharacter.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/BattleRoomTest.h"
 
@@ -66,8 +67,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     hooks.panelAllTeamPlayersShowLog = [&](const Duskwarden::Model::TeamPlayerLog& log) {
         calls.push_back("team log " + log.nickName + " " + std::to_string(log.fieldType));
     };
-    // The victory screen, which the team win finds before it asks for the result.
-    GameWinEffect::BuildTemplate(*pf::SceneObject::Create("GameWinEffect"));
     hooks.gameWinEffectGameWinTeam = [&](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
         calls.push_back("team victory " + std::to_string(notice.winTeamNumber) + " " +
                         std::to_string(static_cast<int>(delay)));
@@ -124,7 +123,15 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     EXPECT_EQ(Ingame::inst()->game->gameStatus, GameContext::IngameStatus::Idle);
     EXPECT_GT(facade->p_fieldRestrictRemainSec(), 80);
 
-    // The team win: one reward, then the team victory screen.
+    // The team win: one reward, then the team victory screen, which the win
+    // finds hidden under the battle scene's main camera before it asks for
+    // the result.
+    pf::SceneObject* camera = pf::SceneObject::Create("Camera");
+    camera->AddComponent<pf::Camera>();
+    camera->SetTag("MainCamera");
+    pf::SceneObject* victory = pf::SceneObject::Create("GameWinEffect");
+    victory->transform()->SetParent(camera->transform());
+    GameWinEffect::BuildTemplate(*victory);
     client->KillEnemy([](auto&&, auto&&) {});
     ASSERT_TRUE(StepUntil([&] { return std::count(calls.begin(), calls.end(), "team victory 1 0") == 1; }));
     EXPECT_EQ(Team()->endResult, TeamGameContext::TeamResult::WIN);
