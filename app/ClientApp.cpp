@@ -91,13 +91,12 @@ void ApplyRunSettings(const Options& options) {
     std::error_code ec;
     std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
     pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());
-    // --- the read-only data folder (keys) ---
+    // --- the read-only data folder ---
     // What the application installs beside its code (the base key bindings)
     // is not the run's data folder: the build names the tree's copy.
 #ifdef DW_READONLY_DATA_DIR
     pf::Application::SetStreamingAssetsPath(DW_READONLY_DATA_DIR);
 #endif
-    // --- (keys) ---
     // The settings' passphrase is a setting of the installation, not a
     // command-line value: the environment keeps it out of process listings.
     if (const char* passphrase = std::getenv("DW_PREFS_PASSPHRASE"); passphrase && *passphrase)
@@ -105,11 +104,10 @@ void ApplyRunSettings(const Options& options) {
     // The same for the encrypted files' password (the table caches).
     if (const char* password = std::getenv("DW_FILES_PASSPHRASE"); password && *password)
         OvikFileHandler::SetFileKey(password);
-    // --- the app's input script (input) ---
+    // --- the app's input script ---
     // Every draw of the game goes through the engine's one generator, so one
     // seed makes a --fast run repeat.
     if (options.seed) pf::EngineRandom::InitState(*options.seed);
-    // --- (input) ---
 }
 
 // The lines --steps prints, gathered from the game log on whatever thread
@@ -296,7 +294,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             ZuFirebase::SetLineView(nullptr);
         }
     } stepLinesOff{lineView, sceneLineToken};
-    // --- the seeded run's scenes (e2e) ---
+    // --- the seeded run's scenes ---
     // Each scene, and each expedition battle, starts again from the seed: the
     // draws before it come at frames that the network's replies decide, so a
     // seeded run would not otherwise repeat what follows them.
@@ -320,7 +318,6 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         seedPerScene.battleToken = Duskwarden::PvE::ZuPvEScene::BattleScreenShowing().Add(
             [seed] { pf::EngineRandom::InitState(*seed); });
     }
-    // --- (e2e) ---
     if (scenes) scenes();
     pf::SceneManager::LoadScene(0);
     BoxWatch boxes(options.steps, options.answer, options.press);

@@ -43,12 +43,12 @@ void RegisterGameScenes() {
                                         : pf::SceneObject::Create("IntroEffect");
         pf::CreateChild(*intro, "Spr_Shade", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>()->SetAlpha(1.f);
         intro->AddComponent<IntroEffect>();
-        // --- the area picture and the effect layer (presentation) ---
+        // --- the area picture and the effect layer ---
         BuildBackgroundObjects();
     });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
-    // --- the expedition scene (scene) ---
+    // --- the expedition scene ---
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PvE), NameOf(Scene::PvE), BuildExpeditionScene);
 }
 

@@ -140,7 +140,6 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!ParseCardOntoUnit(Split(argument).second, "onto", step))
                 throw bad("drag card needs: drag card N onto enemy|ally K, N and K from 1 to 100");
             step.action = ScriptStep::Action::DragCard;
-            // --- (e2e) ---
         } else if (verb == "drag") {
             // --- the drag (teame2e): the path may hold spaces, the offset is its last two words ---
             const auto last = argument.find_last_of(" \t");
@@ -158,7 +157,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
         } else if (verb == "district") {
-            // --- the expedition's steps (e2e) ---
+            // --- the expedition's steps ---
             const auto [fieldWord, numberWord] = Split(argument);
             const auto field = WholeIn(fieldWord, 0, 100000);
             const auto number = WholeIn(numberWord, 0, 100000);
@@ -167,7 +166,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.area = static_cast<int>(*field);
             step.district = static_cast<int>(*number);
         } else if (verb == "key") {
-            // --- the app's input script (input) ---
+            // --- the app's input script ---
             // Names only, exactly as the engine spells them: a digit would be a key code.
             const std::optional<pf::KeyCode> key = argument.empty() ||
                                                            std::isdigit(static_cast<unsigned char>(argument.front()))
@@ -181,23 +180,22 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
                 throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
             step.action = ScriptStep::Action::Card;
         } else if (verb == "walk") {
-            // --- the walk (e2e) ---
+            // --- the walk ---
             const auto [untilWord, state] = Split(argument);
             if (untilWord != "until" || state.empty() || state.find_first_of(" \t") != std::string_view::npos)
                 throw bad("walk needs: walk until STATE");
             if (!condition.empty()) throw bad("walk takes no condition");
             step.action = ScriptStep::Action::Walk;
             step.target = std::string(state);
-            // --- (e2e) ---
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
         } else if (verb == "end") {
-            // --- the battle's result (e2e) ---
+            // --- the battle's result ---
             if (argument != "turn") throw bad("end needs: end turn");
             step.action = ScriptStep::Action::EndTurn;
         } else if (verb == "confirm") {
-            // --- the battle's result (e2e) ---
+            // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
             step.action = ScriptStep::Action::Confirm;
         } else {
@@ -253,16 +251,15 @@ bool InputScript::Holds(const ScriptStep& step) {
         return false;
     if (step.action == ScriptStep::Action::Confirm && calls_.battleResultShown && !calls_.battleResultShown())
         return false;
-    // --- the walk (e2e) ---
+    // --- the walk ---
     if (step.action == ScriptStep::Action::Walk) return calls_.searchState && calls_.searchState() == step.target;
-    // --- a card dragged onto a unit (e2e) ---
+    // --- a card dragged onto a unit ---
     // Both ends on screen while the battle waits for the player's card.
     if (step.action == ScriptStep::Action::DragCard) {
         if (!calls_.choosingCard || !calls_.handCardObject || !calls_.unitObject || !calls_.choosingCard())
             return false;
         if (!calls_.handCardObject(step.card - 1) || !calls_.unitObject(step.enemy, step.unit - 1)) return false;
     }
-    // --- (e2e) ---
     if (step.action == ScriptStep::Action::Wait) {
         const double now = pf::Time::TimeAsDouble();
         if (began_ < 0) began_ = now;
@@ -344,7 +341,6 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         }
         return;
     }
-    // --- (e2e) ---
     // Several steps may run in one frame when their conditions already hold.
     while (!Done() && Holds(steps_[next_])) {
         const ScriptStep& step = steps_[next_];
@@ -371,7 +367,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
     }
 }
 
-// --- the drag (teame2e) ---
+// --- the drag ---
 
 std::string InputScript::Press(const ScriptStep& step) {
     pf::SceneObject* object = FindShown(step.target);
@@ -405,7 +401,7 @@ bool InputScript::MoveFinger() {
     return true;
 }
 
-// --- the walk (e2e) ---
+// --- the walk ---
 
 bool InputScript::Walk(const ScriptStep& step, std::string& why) {
     if (!calls_.searchState) {
@@ -433,7 +429,7 @@ bool InputScript::Walk(const ScriptStep& step, std::string& why) {
     return true;
 }
 
-// --- a card dragged onto a unit (e2e) ---
+// --- a card dragged onto a unit ---
 
 std::string InputScript::PressCardOntoUnit(const ScriptStep& step) {
     pf::SceneObject* card = calls_.handCardObject ? calls_.handCardObject(step.card - 1) : nullptr;
@@ -451,7 +447,6 @@ std::string InputScript::PressCardOntoUnit(const ScriptStep& step) {
     return PressObject(card, {to.x - from.x, to.y - from.y}, camera);
 }
 
-// --- (e2e) ---
 
 std::string InputScript::Pending() const {
     if (Done()) return {};

@@ -101,11 +101,11 @@ struct ScriptStep {
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
     std::string text;      // the step as written, for the lines printed
-    // --- the drag (teame2e) ---
+    // --- the drag ---
     pf::Vector2 offset; // drag: screen pixels from the press to the release
-    // --- the expedition's steps (e2e) ---
+    // --- the expedition's steps ---
     int district = 0; // district: the district number (the field is `area`)
-    // --- the app's input script (input) ---
+    // --- the app's input script ---
     int key = 0;         // key: the engine key code of the name
     int card = 0;        // card: the hand card, 1 the first
     bool enemy = false;  // card: the target is on the enemy side
@@ -123,7 +123,7 @@ pf::SceneObject* FindShown(std::string_view path);
 // call was made, else why it could not be.
 struct ScriptCalls {
     std::string (*startMoveMap)(int area) = nullptr;
-    // --- the expedition's steps (e2e) ---
+    // --- the expedition's steps ---
     // Whether the expedition's map is up: a run fetched and its start
     // upload answered.
     bool (*expeditionMapShown)() = nullptr;
@@ -135,13 +135,13 @@ struct ScriptCalls {
     std::string (*enterSearch)() = nullptr;
     // The run's search state key; empty without a run or a state.
     std::string (*searchState)() = nullptr;
-    // --- the app's input script (input) ---
+    // --- the app's input script ---
     // Whether the expedition's battle waits for the player's card.
     bool (*choosingCard)() = nullptr;
     // The card screen's drop of hand card `card` (0 the first) on unit
     // `unit` (0 the first) of the enemy side or the player's.
     std::string (*dropCard)(int card, bool enemy, int unit) = nullptr;
-    // --- the battle's result (e2e) ---
+    // --- the battle's result ---
     // Whether an expedition battle has ended in the player's win, its
     // result waiting to be confirmed.
     bool (*battleResultShown)() = nullptr;
@@ -149,13 +149,12 @@ struct ScriptCalls {
     std::string (*confirmBattleResult)() = nullptr;
     // The battle screen's turn end button.
     std::string (*endTurn)() = nullptr;
-    // --- a card dragged onto a unit (e2e) ---
+    // --- a card dragged onto a unit ---
     // The shown object of hand card `card` (0 the first) and of unit `unit`
     // (0 the first) of the enemy side or the player's; none when it is not
     // on screen.
     pf::SceneObject* (*handCardObject)(int card) = nullptr;
     pf::SceneObject* (*unitObject)(bool enemy, int unit) = nullptr;
-    // --- (e2e) ---
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();
@@ -185,7 +184,7 @@ private:
     std::mutex mutex_;
     std::vector<std::string> incoming_; // log lines not yet matched
     std::vector<std::string> seen_;     // log lines since the current step began
-    // --- the drag (teame2e) ---
+    // --- the drag ---
 public:
     static constexpr int kDragFrames = 6;
 
@@ -201,14 +200,13 @@ private:
     std::string Press(const ScriptStep& step);
     // Presses `object` and puts the finger down where `camera` shows it, to travel `offset`.
     std::string PressObject(pf::SceneObject* object, pf::Vector2 offset, pf::Camera* camera);
-    // --- a card dragged onto a unit (e2e) ---
+    // --- a card dragged onto a unit ---
     // Presses the hand card and aims the finger at the unit's object.
     std::string PressCardOntoUnit(const ScriptStep& step);
-    // --- (e2e) ---
     // Moves the finger one part on, or lifts it after the last; true once lifted.
     bool MoveFinger();
     std::optional<Finger> finger_;
-    // --- the walk (e2e) ---
+    // --- the walk ---
 public:
     static constexpr int kWalkPresses = 200;
     // Frames between two presses of a walk: a key goes down and up again.
@@ -220,7 +218,6 @@ private:
     bool Walk(const ScriptStep& step, std::string& why);
     int walkPresses_ = 0;
     int walkPause_ = 0;
-    // --- (e2e) ---
 };
 
 } // namespace app

@@ -133,7 +133,7 @@ Options ParseOptions(int argc, char** argv) {
             }
             o.scriptSource = file ? source : "inline";
         } else if (arg == "--no-server-check") o.serverCheck = false;
-        // --- the app's input script (input) ---
+        // --- the app's input script ---
         else if (arg == "--seed") {
             const std::string text = next();
             char* end = nullptr;
@@ -145,7 +145,6 @@ Options ParseOptions(int argc, char** argv) {
                                             text + "\"");
             o.seed = static_cast<std::uint64_t>(seed);
         }
-        // --- (input) ---
         else throw std::invalid_argument("unknown option " + arg + " (see --help)");
     }
     if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0)

@@ -8,18 +8,15 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "app/LobbyStartUpSlots.h"
-// --- the skin camera's renderer (skincamera) ---
-// --- (skincamera) ---
+// --- the skin camera's renderer ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 #include "expedition/explore/scene/SceneUILayout.h"
-// --- the expedition screens (sceneui) ---
+// --- the expedition screens ---
 #include "expedition/screens/ExpeditionScreensRegistration.h"
-// --- (sceneui) ---
-// --- the expedition ranking's category buttons (ranking) ---
+// --- the expedition ranking's category buttons ---
 #include "app/PvERankingSlots.h"
 #include "app/PvEShopSlots.h"
-// --- (ranking) ---
 #include "expedition/session/ExpeditionSessionRegistration.h"
 #include "features/characters/CharactersRegistration.h"
 #include "features/codex/CodexRegistration.h"
@@ -37,12 +34,11 @@
 #include "startup/StartupRegistration.h"
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/engine/StoryEngineRegistration.h"
-// --- story engine start-up (finish) ---
+// --- story engine start-up ---
 #include "platform/engine/Resources.h"
 #include "story/engine/Configuration.h"
 #include "story/engine/EngineConfiguration.h"
 #include "story/engine/RuntimeInitializer.h"
-// --- (finish) ---
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
@@ -120,7 +116,7 @@ public:
     LocalizationData* LoadTemplate() override { return LoadGameTexts(); }
 };
 
-// --- the desktop key bindings (keys) ---
+// --- the desktop key bindings ---
 // Decided: the base bindings and the player's copy are loaded once at start,
 // after the data folders are set; a base file that cannot be read leaves the
 // table empty (no action ever goes down) and the client goes on.
@@ -131,9 +127,8 @@ void LoadKeyBindings() {
         ZuLogger::LogError(std::string("[OvikInputManager] key bindings not loaded: ") + e.what());
     }
 }
-// --- (keys) ---
 
-// --- story engine start-up (finish) ---
+// --- story engine start-up ---
 // Decided: the app's built-in resources are the tree's content/Resources
 // folder. It is added once: a registration that finds its engine
 // configuration already there adds nothing, so repeated registrations (one
@@ -150,7 +145,6 @@ void RegisterBuiltInResources() {
     }
 #endif
 }
-// --- (finish) ---
 
 } // namespace
 
@@ -174,18 +168,14 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterExpeditionSession();
     RegisterExpeditionBattle();
     RegisterExpeditionExplore();
-    // --- the screen root's least layout (e2e) ---
+    // --- the screen root's least layout ---
     Duskwarden::PvE::RegisterSceneUILayout();
-    // --- (e2e) ---
-    // --- the expedition screens (sceneui) ---
+    // --- the expedition screens ---
     RegisterExpeditionScreens();
-    // --- (sceneui) ---
-    // --- the expedition ranking's category buttons (ranking) ---
+    // --- the expedition ranking's category buttons ---
     app::WirePvERankingSlots();
-    // --- (ranking) ---
-    // --- the expedition shop's daily history (shop) ---
+    // --- the expedition shop's daily history ---
     app::WirePvEShopSlots();
-    // --- (shop) ---
     RegisterStoryEngine();
     RegisterStoryActors();
     RegisterStoryCommands();
@@ -197,17 +187,15 @@ void RegisterGameModules(const RegistrationOptions& options) {
     ConfigureContentRoot(options.contentRoot);
     dw::SetRole<dw::CoreGameTexts>(std::make_unique<AppGameTexts>());
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
-    // --- the desktop key bindings (keys) ---
+    // --- the desktop key bindings ---
     LoadKeyBindings();
-    // --- (keys) ---
-    // --- story engine start-up (finish) ---
+    // --- story engine start-up ---
     // Last, once every service type is registered and before the first scene
     // loads. The app's engine configuration turns the start at load off: the
     // story mode starts the engine when a story begins, so the engine's root
     // object belongs to the story scene.
     RegisterBuiltInResources();
     Kestrova::RuntimeInitializer::OnApplicationLoaded();
-    // --- (finish) ---
 }
 
 } // namespace app

@@ -10,11 +10,10 @@
 // dropped), the client version from the application's, and the default
 // request headers.
 //
-// --- story engine start-up (finish) ---
+// --- story engine start-up ---
 // Last, it registers the app's built-in resources (content/Resources, once)
 // and runs the story engine's application-load step, which the app's engine
 // configuration keeps from starting the engine.
-// --- (finish) ---
 #include <string>
 
 namespace app {

@@ -15,13 +15,12 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "platform/lib/Box.h"
-// --- a card dragged onto a unit (e2e) ---
+// --- a card dragged onto a unit ---
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_Item.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/SceneObject.h"
-// --- (e2e) ---
 
 namespace app {
 
@@ -35,7 +34,7 @@ std::string StartMoveMap(int area) {
     return {};
 }
 
-// --- the expedition's steps (e2e) ---
+// --- the expedition's steps ---
 
 using Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using Duskwarden::PvE::ZuE_OBJECT_ID;
@@ -103,7 +102,7 @@ std::string ExpeditionSearchState() {
     return run ? run->p_CurSearchStateKey() : std::string();
 }
 
-// --- the app's input script (input) ---
+// --- the app's input script ---
 const ZuPvEBattleController* ScriptBattle() {
     const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     const auto* battle = run ? dynamic_cast<const ZuPvEBattleController*>(run->p_battleController.get()) : nullptr;
@@ -132,9 +131,8 @@ std::string DropExpeditionCard(int card, bool enemy, int unit) {
                             {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(hand[card], units[unit]))});
     return {};
 }
-// --- (input) ---
 
-// --- the battle's result (e2e) ---
+// --- the battle's result ---
 // The end state holds whether the player won as its first parameter; a lost
 // battle shows the run's end instead, which this does not close.
 bool ExpeditionBattleResultShown() {
@@ -159,9 +157,8 @@ std::string EndExpeditionTurn() {
                             ZuE_OBJECT_ID::BATTLE_CONTROLLER, {pf::Box(ScriptBattle()->p_battleData()->p_userTeam())});
     return {};
 }
-// --- (e2e) ---
 
-// --- a card dragged onto a unit (e2e) ---
+// --- a card dragged onto a unit ---
 // The first shown object carrying a component of type T for which `is` holds.
 template <class T, class Is>
 pf::SceneObject* ShownWith(Is is) {
@@ -202,7 +199,6 @@ pf::SceneObject* UnitObject(bool enemy, int unit) {
     return ShownWith<Duskwarden::PvE::ZuUIP_TeamUI_Item>(
         [wanted](const Duskwarden::PvE::ZuUIP_TeamUI_Item& item) { return item.p_Character().get() == wanted; });
 }
-// --- (e2e) ---
 
 } // namespace
 

@@ -31,7 +31,7 @@ private:
     IngameProgress* progress_ = nullptr;
 };
 
-// --- the battle frames (e2e) ---
+// --- the battle frames ---
 // The objects of every loaded scene, inactive ones too: what a frame walks.
 inline int LoadedObjects() {
     int n = 0;

@@ -4,7 +4,8 @@
 A slot that only a test fills skips its step without a word in the
 application. The hook tables are the structs of the `*Hooks*.h` headers; a
 slot is a `std::function<...>` or `LiveSlot<...>` member, and a fill is an
-assignment to it (`.name =`, `name =`) in a source file that is not a test's.
+assignment of a callable to it (`.name = [...]`, `.name = &Type::Method`,
+`name = [`) in a source file that is not a test's.
 Prints every slot without one, as "Table.slot (header)", and fails then.
 
 The waiting list (one "Table.slot" per line, "#" comments) names the slots
@@ -23,8 +24,12 @@ MEMBER = re.compile(r"(?:std::function|(?:dw::)?LiveSlot)<")
 
 
 def strip_comments(text):
+    """The code without its comments and the contents of its string and
+    character literals, so a log line naming a slot is no fill."""
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
-    return re.sub(r"//[^\n]*", "", text)
+    text = re.sub(r"//[^\n]*", "", text)
+    literal = re.compile(r"""R"(\w*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)+'""", re.S)
+    return literal.sub('""', text)
 
 
 def slot_names(declaration):
@@ -74,9 +79,12 @@ def main():
     sources = [p for p in root.rglob("*") if p.suffix in (".cpp", ".h")
                and not SKIP_DIRS.intersection(p.relative_to(root).parts)]
     code = "\n".join(strip_comments(p.read_text(encoding="utf-8", errors="replace")) for p in sources)
-    # Every name that something is assigned to: a member (".name =", "->name =")
-    # or a lambda ("name = [").
-    assigned = set(re.findall(r"[.>]\s*(\w+)\s*=(?!=)", code))
+    # Every name that a callable is assigned to: a lambda ("name = ["), a
+    # function ("= &Type::Method", "= std::bind(...)") or a callable held in a
+    # variable ("= keep;"). A value ("= true", "= other.field", "= nullptr")
+    # is a record's field or a clear, not a fill.
+    callable_rhs = r"(?:\[|&|std::|(?!(?:nullptr|true|false)\b)[A-Za-z_]\w*\s*;)"
+    assigned = set(re.findall(r"[.>]\s*(\w+)\s*=\s*" + callable_rhs, code))
     assigned |= set(re.findall(r"\b(\w+)\s*=\s*\[", code))
     waiting = set()
     if len(sys.argv) > 2:

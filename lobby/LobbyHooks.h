@@ -97,12 +97,12 @@ struct LobbyHooks {
     std::function<std::string()> zuBroadcastManagerBindJoinReadyRoomTitle;
     std::function<void()> zuBroadcastManagerClearBindJoinReadyRoom;
 
-    // --- The loadout panel (loadout) ---
+    // --- The loadout panel ---
     // ZuUIL_Tournament.ClosedGameReadySetting (tournament): the loadout panel
     // of the tournament screen was closed.
     std::function<void()> zuUIL_TournamentClosedGameReadySetting;
 
-    // --- perk and potential popups (popups) ---
+    // --- perk and potential popups ---
     // ZuUIL_Tournament.p_gameReadySetting (tournament): the tournament
     // screen's loadout panel, whose perk and potential widgets a pick made
     // there redraws; none while the screen has none.

@@ -113,13 +113,13 @@ void RegisterBattleConnection() {
     dw::ExpectRole<dw::BattleMatchingStrip>("dw::BattleMatchingStrip");
     dw::ExpectRole<dw::BattleTutorial>("dw::BattleTutorial");
 
-    // --- Field skills, item choices and admin operations (skills) ---
+    // --- Field skills, item choices and admin operations ---
 
-    // --- Solo combat, skill and area notices (notices) ---
+    // --- Solo combat, skill and area notices ---
 
-    // --- Team and observer receivers (team) ---
+    // --- Team and observer receivers ---
 
-    // --- Hacking and the pass code (hacking) ---
+    // --- Hacking and the pass code ---
 
-    // --- Chat, alerts and other requests (chat) ---
+    // --- Chat, alerts and other requests ---
 }

@@ -180,7 +180,7 @@ struct IngameActionHooks {
     std::function<void(std::shared_ptr<Duskwarden::Model::MyInfoData> reply, bool fromTitle)> spectatorUpdate;
 
 
-    // --- Field skills and their item choices (skills) ---
+    // --- Field skills and their item choices ---
     // IngameUIManager.ShowCastingUI(skillId, castingTime, icon, name, onEnd,
     // isActiveDelayCall): the skill casting bar; onEnd runs when it completes.
     std::function<void(int skillId, float castingTime, const std::string& icon, const std::string& name,

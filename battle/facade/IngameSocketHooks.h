@@ -34,7 +34,7 @@ struct SupplyInfo;
 struct CharacterAbility;
 } // namespace Duskwarden::Model
 
-// --- Team and observer notices: records (team) ---
+// --- Team and observer notices: records ---
 namespace Duskwarden::Model {
 struct Character;
 class EnemyInfomation;
@@ -71,7 +71,7 @@ struct IngameSocketHooks {
     // ZuSupplyService.SetSupplySchedule.
     std::function<void(const Duskwarden::Model::SupplyInfo& info)> setSupplySchedule;
 
-    // --- Solo combat, skill and area notices (notices) ---
+    // --- Solo combat, skill and area notices ---
     // PlayerContext: UpdateLevelAndExp, set (UpdateCharacterHealth) and add
     // (AddHealth) the current and maximum values, AddWound (a WoundType value).
     std::function<void(int level, float exp)> playerUpdateLevelAndExp;
@@ -105,7 +105,7 @@ struct IngameSocketHooks {
     std::function<void(const Duskwarden::Model::UseFieldSkillResult& result, int activeSkillId, bool isRobotInstalled)>
         passiveAndFieldSkillActionLoggerFieldSkill;
 
-    // --- Team notices (team) ---
+    // --- Team notices ---
     // The session's game context is a TeamGameContext.
     std::function<bool()> teamContextExists;
     // TeamGameContext: UpdateMe, SetWinTeamNumber (answers the end result:
@@ -146,7 +146,7 @@ struct IngameSocketHooks {
         gameOverEffectSetupLoseTeam;
     std::function<void()> gameOverEffectGameLoseActive;
 
-    // --- Observer notices (team) ---
+    // --- Observer notices ---
     // Spectator.PlayMode when a spectator exists; SpectatorLogProcess.ReadyGame.
     std::function<std::optional<int>()> spectatorPlayMode;
     std::function<void()> spectatorLogProcessReadyGame;

@@ -465,7 +465,7 @@ public:
     // Only the two guided tutorials keep their steps on the server.
     void SaveTutorialStep(int tutorialNum, int tutorialStep, Callback callback);
 
-    // --- Field skills and casting (skills) ---
+    // --- Field skills and casting ---
     // Every request blocks input until its reply; a failure goes to
     // IngameRequestFailed with the tag named beside it.
 
@@ -505,7 +505,7 @@ public:
     // "potentialDeactivate" ("potentialDeactivate"): a potential's duration ended early.
     void PotentialCancel();
 
-    // --- Field-skill item choices (skills) ---
+    // --- Field-skill item choices ---
     // A reply saying the player is dead is logged and not applied; its
     // callback never runs. The others end by taking the reply's character.
 
@@ -530,7 +530,7 @@ public:
     // completes; its reply requests the field skill itself.
     void SelectUseItemForSkill(int typeCode, int skillCode, const std::string& itemCode, Callback callback);
 
-    // --- Debug admin operations (skills) ---
+    // --- Debug admin operations ---
     // Development requests that change the local player's state; the server
     // refuses them where they are not allowed (NO_ADMIN, 4100), which is the
     // only access check. An accepted one writes its "[Admin]" line, then the
@@ -553,7 +553,7 @@ public:
     void AdminAddWound();
     void FreeFieldItem(int itemCode, Callback callback);
 
-    // --- Hacking and the pass code (hacking) ---
+    // --- Hacking and the pass code ---
     // The hacking device's outcome in the item-use reply: a SUCCESS starts
     // the hacking bar, whose end unlocks the map (solo) or activates the
     // team hacking skill (team); every other outcome writes its line (none
@@ -592,7 +592,7 @@ public:
     enum class PassCodeReply { None, Sent, Accepted, Refused };
     PassCodeReply p_passCodeReply() const { return passCodeReply_; }
 
-    // --- Chat, alerts and other battle requests (chat) ---
+    // --- Chat, alerts and other battle requests ---
     // Each request blocks input until its reply; a reply without a result
     // goes to IngameRequestFailed with the tag named beside the request.
 
@@ -718,7 +718,7 @@ private:
 
     inline static pf::Ref<Ingame_Socket> instance_;
 
-    // --- Field skills and casting (skills) ---
+    // --- Field skills and casting ---
     // The field skill's reply, with the weapon worn when it was sent.
     void OnUseFieldSkillReply(int skillId, std::optional<Duskwarden::Model::FieldItem> weaponBefore,
                               const std::shared_ptr<Duskwarden::Model::UseFieldSkillResult>& result);
@@ -728,7 +728,7 @@ private:
     template <class Send>
     void SendAdmin(const char* tag, std::string line, Send send);
 
-    // --- Hacking and the pass code (hacking) ---
+    // --- Hacking and the pass code ---
     // The hacking bar's end action of this mode.
     std::function<void()> HackingEndAction();
     void OnPassCodeReply(bool accepted);
@@ -747,7 +747,7 @@ private:
     // The scene reached its entry before the server's answer.
     bool winAwaitsPassCode_ = false;
 
-    // --- Chat, alerts and other battle requests (chat) ---
+    // --- Chat, alerts and other battle requests ---
     pf::Routine ShoutDeadMessageRoutine();
     void OnChatAccepted(const std::string& msg, Duskwarden::Model::ChatType chatType, int chatSubType);
     void SendBattleStatus(BattleStatusCallback callback, bool observer);

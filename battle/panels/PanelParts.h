@@ -20,7 +20,7 @@ inline pf::Ref<pf::SceneObject> ObjectAt(pf::Transform* root, const std::string&
     return pf::Ref<pf::SceneObject>(at ? at->gameObject() : nullptr);
 }
 
-// --- showing parts (players) ---
+// --- showing parts ---
 inline void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
 }

@@ -379,7 +379,7 @@ pf::Routine TeamAlertSelector::Select() {
     }
 }
 
-// --- A lane hidden and shown again (teamhud) ---
+// --- A lane hidden and shown again ---
 
 void PanelTeamAlert::OnDisable() {
     StopRoutine(coShowAlert_);

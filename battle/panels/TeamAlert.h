@@ -126,7 +126,7 @@ private:
     pf::RoutineHandle coShowAlert_;
 
 public:
-    // --- A lane hidden and shown again (teamhud) ---
+    // --- A lane hidden and shown again ---
     // Hiding a lane ends its pass and its banners' fades without a word, and
     // a hidden lane only queues: hiding clears the banners left half way and
     // forgets the pass; when shown, the logs queued start a new pass.

@@ -64,20 +64,20 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     if (pf::Transform* view = hud ? hud->transform()->Find("TreetNavigator") : nullptr)
         FromTemplateAbove(*view->gameObject(), "UI/Ingame_TreeNavigator", "Ingame_TreeNavigator");
     FromTemplateAbove(*camera, "UI/ZuBattleUIService", "ZuBattleUIService");
-    // --- the corpse popup (presentation) ---
+    // --- the corpse popup ---
     FromTemplateAbove(*camera, "UI/Ingame_Corpse", "Ingame_Corpse");
-    // --- the item popup (itempopup) ---
+    // --- the item popup ---
     FromTemplateAbove(*camera, "UI/Ingame_ItemPopup", "Ingame_ItemPopup");
     pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
-    // --- The fight's figure, enemy panel and damage numbers (fight) ---
+    // --- The fight's figure, enemy panel and damage numbers ---
     // The panel first: the figure slides it out when it is made.
     FromTemplateAbove(*camera, "UI/Ingame_EnemyInfo", "Ingame_EnemyInfo");
     FromTemplateAbove(*camera, "UI/BattleCharacter", "BattleCharacter");
-    // --- the event banners and the door of the match's opening (banners) ---
+    // --- the event banners and the door of the match's opening ---
     FromTemplateAbove(*camera, "UI/EventEffect", "EventEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Door", "Ingame_Door");
     FromTemplateAbove(*camera, "UI/DamageEffect", "DamageEffect");
-    // --- The defeat and victory screens (endscreens) ---
+    // --- The defeat and victory screens ---
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
@@ -85,11 +85,11 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/RankUpEffect", "RankUpEffect");
     FromTemplateAbove(*camera, "UI/RankDownEffect", "RankDownEffect");
     FromTemplateAbove(*camera, "UI/ZuUIB_Tournament_Win_Panel", "ZuUIB_Tournament_Win_Panel");
-    // --- the crafting panel (crafting) ---
+    // --- the crafting panel ---
     FromTemplateAbove(*camera, "UI/Ingame_MakeItem", "Ingame_MakeItem");
     // --- the character panel ---
     FromTemplateAbove(*camera, "UI/Ingame_CharInfo", "Ingame_CharInfo");
-    // --- the survivor list and the result players list (players) ---
+    // --- the survivor list and the result players list ---
     FromTemplateAbove(*camera, "UI/Ingame_AliveList", "Ingame_AliveList");
     FromTemplateAbove(*camera, "UI/Ingame_Result_Players", "Ingame_Result_Players");
     // --- the island map and the chat popup (polish): opened by the HUD's map and chat buttons ---
@@ -99,7 +99,7 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/CastSkillEffect", "CastSkillEffect");
     FromTemplateAbove(*camera, "UI/StatusSelfEffect", "StatusSelfEffect");
     FromTemplateAbove(*camera, "UI/FieldSkillEffect", "FieldSkillEffect");
-    // --- the restricted-area countdown and the blood overlay (alerts) ---
+    // --- the restricted-area countdown and the blood overlay ---
     FromTemplateAbove(*camera, "UI/RestrictionPopup", "RestrictionPopup");
     FromTemplateAbove(*camera, "UI/BloodEffect", "BloodEffect");
     // --- the team status panel (teamhud): hides itself outside the team modes ---

@@ -41,7 +41,7 @@ struct GlobalConfig {
     static constexpr float pos_Y_characterDefault = 0.f;
     static constexpr std::int32_t TOTAL_FILED_TYPE_COUNT = 24;
 
-    // --- item popup and found-item frames (itempopup) ---
+    // --- item popup and found-item frames ---
     // A craft slot that cannot be made yet is dimmed to this.
     static constexpr pf::Color color_Half{0.5f, 0.5f, 0.5f, 1.f};
     // A found-item frame grows to this while focused.

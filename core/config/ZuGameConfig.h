@@ -94,7 +94,7 @@ public:
     // The effective name of `key` (see above), in place.
     static void ConvertKey(std::string& key, bool includeUserNum);
 
-    // --- the same entry form under a passphrase of the caller's (run save) ---
+    // --- the same entry form under a passphrase of the caller's ---
     // A store of its own over these preferences (the expedition's run save)
     // writes and reads its texts here with its own passphrase; an unreadable
     // value reads as missing, as above.
@@ -103,7 +103,6 @@ public:
     static bool GetText(std::string_view passphrase, std::string_view strName, std::string& text, bool includeUserNum);
     // UInt64.Parse with the Integer styles in the device culture.
     static bool TryParseUInt64(std::string_view text, std::uint64_t& out);
-    // --- (run save) ---
 
 private:
     static void SetText(std::string_view strName, std::string_view text, bool includeUserNum);

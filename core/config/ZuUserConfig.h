@@ -48,7 +48,7 @@ public:
     using CharacterClass = Duskwarden::Model::ZuE_CharacterClass;
     using GoodsType = Duskwarden::Model::GoodsType;
 
-    // --- display, sound and battle options (global) ---
+    // --- display, sound and battle options ---
     float GetVolumeBGM(); // "VolumeBGM", 1.0
     void SaveVolumeBGM(float volume);
     float GetVolumeFX(); // "VolumeFX", 1.0
@@ -96,7 +96,7 @@ public:
     ZuE_FilteringSortType GetFilteringSortTyp();
     void SetFilteringSortType(ZuE_FilteringSortType type);
 
-    // --- account and sign-in (global) ---
+    // --- account and sign-in ---
     // "EncryptedUserNum": empty when no account is known on this device.
     std::string GetEncryptedUserNum();
     void SaveEncryptedUserNum(std::string_view encryptedUserNum);

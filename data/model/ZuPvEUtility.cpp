@@ -10,7 +10,7 @@ std::string ZuPvEUtility::GenerateFieldItemCode(std::int32_t itemCode) {
     return std::to_string(itemCode) + "-" + RandomGenerator::MakeRandomKey(12);
 }
 
-// --- default weapons (units) ---
+// --- default weapons ---
 std::int32_t ZuPvEUtility::GetDefaultWeaponItemCode(Duskwarden::PvE::ZuE_MASTERY_TYPE type) {
     using Duskwarden::PvE::ZuE_MASTERY_TYPE;
     switch (type) {

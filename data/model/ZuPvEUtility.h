@@ -24,7 +24,7 @@ public:
     // A new instance key: the item code in decimal, a hyphen and twelve
     // random letters and digits ("301101-Ab3...").
     static std::string GenerateFieldItemCode(std::int32_t itemCode);
-    // --- default weapons (units) ---
+    // --- default weapons ---
     // The item code of a mastery kind's default weapon: 11000 (fists) for
     // PUNCH and for any value outside BLUNT..GUN.
     static std::int32_t GetDefaultWeaponItemCode(Duskwarden::PvE::ZuE_MASTERY_TYPE type);

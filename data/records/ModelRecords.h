@@ -21,7 +21,7 @@
 // --- LeagueRecords ---
 #include "data/records/LeagueRecords.h"
 // ---
-// --- LabyrinthData (api) ---
+// --- LabyrinthData ---
 #include "data/records/LabyrinthData.h"
 // ---
 #include "platform/lib/DateTime.h"

@@ -200,7 +200,7 @@ PF_JSON_FIELDS(UserCollection, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(collecti
                PF_JSON_KEY(rewarded, "rwd"), PF_JSON_WITH(createDtm, "cdtm", pf::JsonEpochMs),
                PF_JSON_WITH(updateDtm, "udtm", pf::JsonEpochMs), PF_JSON_WITH(rewardDtm, "rdtm", pf::JsonEpochMs));
 
-// --- the shop's seen-lists (lobbywidgets) ---
+// --- the shop's seen-lists ---
 // One entry of the seen-list of new packages, as the user settings keep it:
 // the product and the begin date of the marker the player looked at.
 struct ZuNewProductHistory {

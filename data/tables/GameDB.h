@@ -15,7 +15,7 @@
 #include "data/tables/CollectionDB.h"
 // ---
 #include "data/tables/ExpeditionTables.h"
-// --- ExpeditionAreaDB, ExpeditionCardDB, ExpeditionSkillDB, ExpeditionEventDB (tables) ---
+// --- ExpeditionAreaDB, ExpeditionCardDB, ExpeditionSkillDB, ExpeditionEventDB ---
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/ExpeditionCardDB.h"
 // ---

@@ -149,7 +149,7 @@ def _player(app, user_num):
     return players[user_num]
 
 
-# --- the stored run before the boss (e2e) ---
+# --- the stored run before the boss ---
 # A stored run's "data" is the run record's text, or the record itself as a
 # JSON object: the server then writes it for the user, with that user's number
 # ("un") and the stored run's room key and start time, as the client's upload
@@ -193,7 +193,6 @@ async def choose_stored_run(request):
                      "edtm": now + stored["expiresInMs"]}
     player["districts"] = _fresh_districts(sample, user_num)
     return web.json_response({"sample": body["sample"]})
-# --- (e2e) ---
 
 
 def seed_goods(app, user_num):
@@ -520,14 +519,13 @@ def _week_end_ms(now_ms):
 
 
 def _ranking(request, category):
-    # --- the rank-band sample (ranking) ---
+    # --- the rank-band sample ---
     name = request.app.setdefault("labyrinth_ranking_sample", {}).get(request["session"]["snm"], RANKING_SAMPLE)
-    # --- (ranking) ---
     sample = content_json(request.app, name)
     return sample["lists"].get(str(category), []), sample["units"].get(str(category), {})
 
 
-# --- the rank-band sample (ranking) ---
+# --- the rank-band sample ---
 # POST "/_dev/labyrinth/rankingSample" {"userNum", "sample"}: "bands"
 # (content/expedition/ranking-bands.json: ranks 1, 30, 31, 1000 and the
 # user's "dev" line at 1001, lines and units with fields left out or unknown)
@@ -541,7 +539,6 @@ async def choose_ranking_sample(request):
         return web.json_response({"error": "sample is one of " + ", ".join(sorted(RANKING_SAMPLES))}, status=400)
     request.app.setdefault("labyrinth_ranking_sample", {})[body["userNum"]] = RANKING_SAMPLES[body["sample"]]
     return web.json_response({"sample": body["sample"]})
-# --- (ranking) ---
 
 
 def _ranking_closed(request):
@@ -619,9 +616,8 @@ def setup_ranking(app, signed_in):
     app.router.add_post("/labyrinth/totalRankDetail", signed_in(_rank_detail((0,))))
     app.router.add_post("/labyrinth/rankDetail", signed_in(_rank_detail((1, 2, 3))))
     app.router.add_post("/_dev/labyrinth/ranking", close_ranking)
-    # --- the rank-band sample (ranking) ---
+    # --- the rank-band sample ---
     app.router.add_post("/_dev/labyrinth/rankingSample", choose_ranking_sample)
-    # --- (ranking) ---
 # --- end of rankings ---
 
 
@@ -645,7 +641,6 @@ def setup(app):
     app.router.add_get("/_dev/labyrinth/requests", recorded)
     app.router.add_post("/_dev/labyrinth/script/{u}", script)
     app.router.add_get("/_dev/labyrinth/state", signed_in(state))
-    # --- the stored run before the boss (e2e) ---
+    # --- the stored run before the boss ---
     app.router.add_post("/_dev/labyrinth/storedRun", choose_stored_run)
-    # --- (e2e) ---
     setup_ranking(app, signed_in)

@@ -123,7 +123,7 @@ def setup(app):
     app.router.add_get("/checkRunningBattle", signed_in(check_running))
 
 
-# --- the team prepare room (teamprepare) ---
+# --- the team prepare room ---
 # "PrepareMatching" makes the connection the room's host when its "matchingParam" says "host": true
 # (a created room) and a member otherwise (a joined one). As in the battle peer's rooms, a member's
 # "userBan" is refused with 4100 whatever the scenario says: removing a member is the host's alone,

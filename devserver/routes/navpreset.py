@@ -164,7 +164,7 @@ async def without_groups(request):
     return _reply({})
 
 
-# --- the battle navigator's target list (nav) ---
+# --- the battle navigator's target list ---
 NAVIGATOR_SAMPLE = os.path.join("navigator", "presets.json")
 LIST_FAILURES = ("status", "badJson", "withoutGroups")
 

@@ -63,7 +63,7 @@ GUEST_CHECK_FAILED = 9999
 # The nickname every player already holds, and one whose duplicate check the
 # server fails with another code than "taken".
 TAKEN_NICKNAME, FAILING_NICKNAME = "taken", "failing"
-# --- a duplicate check answered "not free" without an error (nickname) ---
+# --- a duplicate check answered "not free" without an error ---
 DECLINED_NICKNAME = "declined"
 UNAVAILABLE_NICKNAME = 9101
 SERVER_FAULT = 9999

@@ -1,36 +1,26 @@
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 
-// --- status effects (effects) ---
+// --- status effects ---
 #include "expedition/battle/skills/effects/EffectsRegistration.h"
-// --- (effects) ---
-// --- battle controller and states (spine) ---
+// --- battle controller and states ---
 #include "expedition/battle/ZuPvEBattleControllerRegistration.h"
-// --- (spine) ---
-// --- cards in hand (cards) ---
+// --- cards in hand ---
 #include "expedition/battle/cards/CardRegistration.h"
-// --- (cards) ---
-// --- skill controller and item card use (controller) ---
+// --- skill controller and item card use ---
 #include "expedition/battle/skills/ZuPvESkillController.h"
-// --- (controller) ---
-// --- skill type actions (types) ---
+// --- skill type actions ---
 #include "expedition/battle/skills/types/SkillTypesRegistration.h"
-// --- (types) ---
 
 void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
-    // --- status effects (effects) ---
+    // --- status effects ---
     RegisterExpeditionBattleEffects();
-    // --- (effects) ---
-    // --- battle controller and states (spine) ---
+    // --- battle controller and states ---
     Duskwarden::PvE::RegisterBattleController();
-    // --- (spine) ---
-    // --- cards in hand (cards) ---
+    // --- cards in hand ---
     RegisterCardController();
-    // --- (cards) ---
-    // --- skill controller and item card use (controller) ---
+    // --- skill controller and item card use ---
     Duskwarden::PvE::RegisterSkillController();
-    // --- (controller) ---
-    // --- skill type actions (types) ---
+    // --- skill type actions ---
     RegisterExpeditionSkillTypes();
-    // --- (types) ---
 }

@@ -33,11 +33,10 @@
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/units/ZuPvEBattleRecords.h"
 #include "platform/lib/Box.h"
-// --- the battle actions (actions) ---
+// --- the battle actions ---
 #include "core/sound/SoundEnums.h"
 #include "expedition/session/units/ZuPvESkillEffectBase.h"
 #include "data/tables/ExpeditionUnitEnums.h"
-// --- (actions) ---
 
 namespace Duskwarden::Model {
 struct FieldItem;
@@ -156,7 +155,7 @@ public:
     };
     static ActionTable& Actions();
 
-    // --- the battle actions (actions) ---
+    // --- the battle actions ---
     // The operations that change units (ZuPvEBattleControllerActions.cpp).
     // Each finds the unit it names in the battle data by team id and slot and
     // does nothing when it is not there (or not alive where it must be);
@@ -202,7 +201,6 @@ public:
     // The handlers of the actions' events and the two operations the
     // controller's steps call, put into Actions().
     static void RegisterActions();
-    // --- (actions) ---
 
 private:
     // Hands the event to its handler in Actions(); false when the id is not

@@ -59,14 +59,13 @@ public:
     // the turn steps); end, when given, runs when the run is done.
     virtual void ExecutePassive(ExpeditionSkillStep step, std::vector<ZuPvEDamageData> hits,
                                 std::function<void()> end) = 0;
-    // --- the damage preview (controller) ---
+    // --- the damage preview ---
     // What the card would deal the target, for the battle screens; posts
     // nothing. 0 without a skill engine that previews.
     virtual float GetSkillDamage(const std::shared_ptr<ZuPvESimpleCardInfo>& /*card*/,
                                  const std::shared_ptr<ZuPvECharacter>& /*target*/) const {
         return 0;
     }
-    // --- (controller) ---
 };
 
 // The makers of the helpers, filled by their concerns' registration.

@@ -1,42 +1,30 @@
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 
-// --- search state machine (search) ---
+// --- search state machine ---
 #include "expedition/explore/search/SearchRegistration.h"
-// --- (search) ---
-// --- scene message box, toast and guide (notices) ---
+// --- scene message box, toast and guide ---
 #include "expedition/explore/scene/SceneServicesRegistration.h"
-// --- (notices) ---
-// --- scene screen root (sceneui) ---
+// --- scene screen root ---
 #include "expedition/explore/scene/SceneUIRegistration.h"
-// --- (sceneui) ---
-// --- found-item popups, bag panel, ally and stance popups (finds) ---
+// --- found-item popups, bag panel, ally and stance popups ---
 #include "expedition/explore/search/FindsRegistration.h"
-// --- (finds) ---
-// --- bag popup and developer unit panel (bag) ---
+// --- bag popup and developer unit panel ---
 #include "expedition/explore/bag/BagRegistration.h"
-// --- (bag) ---
-// --- skin camera rig (skincamera) ---
+// --- skin camera rig ---
 #include "expedition/explore/scene/SkinCameraRegistration.h"
-// --- (skincamera) ---
 
 void RegisterExpeditionExplore() {
     // Each concern adds one call here, in its own block.
-    // --- search state machine (search) ---
+    // --- search state machine ---
     RegisterSearchController();
-    // --- (search) ---
-    // --- scene message box, toast and guide (notices) ---
+    // --- scene message box, toast and guide ---
     RegisterSceneServices();
-    // --- (notices) ---
-    // --- scene screen root (sceneui) ---
+    // --- scene screen root ---
     RegisterSceneUI();
-    // --- (sceneui) ---
-    // --- found-item popups, bag panel, ally and stance popups (finds) ---
+    // --- found-item popups, bag panel, ally and stance popups ---
     RegisterSearchFinds();
-    // --- (finds) ---
-    // --- bag popup and developer unit panel (bag) ---
+    // --- bag popup and developer unit panel ---
     RegisterExpeditionBag();
-    // --- (bag) ---
-    // --- skin camera rig (skincamera) ---
+    // --- skin camera rig ---
     RegisterSkinCamera();
-    // --- (skincamera) ---
 }

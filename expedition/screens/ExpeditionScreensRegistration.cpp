@@ -3,19 +3,16 @@
 #include <utility>
 
 #include "core/app/Roles.h"
-// --- the expedition ranking (ranking) ---
+// --- the expedition ranking ---
 #include "expedition/screens/ranking/ExpeditionDifficultyButtons.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_RankingPopups.h"
-// --- (ranking) ---
 // --- unitpopup ---
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Help.h"
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Popup.h"
-// --- (unitpopup) ---
-// --- the expedition shop (shop) ---
+// --- the expedition shop ---
 #include "expedition/screens/shop/ExpeditionShopPurchases.h"
 #include "expedition/screens/shop/ZuUIL_PvE_Shop.h"
-// --- (shop) ---
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_CardUI_Item.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
@@ -23,72 +20,56 @@
 #include "expedition/screens/preparation/ZuUIP_PreparationTeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
-// --- map team strip (mapui) ---
+// --- map team strip ---
 #include "expedition/screens/team/ZuUIP_ExpeditionTeamUI.h"
-// --- (mapui) ---
 #include "expedition/session/ExpeditionHooks.h"
-// --- found-item popups (finds) ---
+// --- found-item popups ---
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BagUI.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
-// --- (finds) ---
-// --- battle screen (bscreen) ---
+// --- battle screen ---
 #include "expedition/explore/scene/ZuPvEEffectManager.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EffectUI.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_HpUI.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
-// --- (bscreen) ---
-// --- card hand, drag and skill cards (hand) ---
+// --- card hand, drag and skill cards ---
 #include "expedition/screens/battle/DragableObjectUI.h"
 #include "expedition/screens/battle/ZuPvECursorUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
-// --- (hand) ---
-// --- battle result popup (result) ---
+// --- battle result popup ---
 #include "expedition/screens/battle/ZuUIP_BattleUI_ResultUI.h"
-// --- (result) ---
-// --- team panel and its entries (team) ---
+// --- team panel and its entries ---
 #include "expedition/screens/team/ZuUIP_TeamUI_Item.h"
-// --- (team) ---
-// --- enemy panel, cut-in and effect detail (foe) ---
+// --- enemy panel, cut-in and effect detail ---
 #include "expedition/screens/battle/ZuUIP_BattleUI_EffectDetailPopup.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
-// --- (foe) ---
-// --- unit info popup (unitinfo) ---
+// --- unit info popup ---
 #include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
-// --- (unitinfo) ---
-// --- item detail popup (itemdetail) ---
+// --- item detail popup ---
 #include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
-// --- (itemdetail) ---
-// --- run result screens (runresult) ---
+// --- run result screens ---
 #include "expedition/screens/result/ZuUIP_ResultUI.h"
 #include "expedition/screens/result/ZuUIP_ResultUI_Message.h"
 #include "expedition/screens/result/ZuUIP_ResultUI_Steps.h"
-// --- (runresult) ---
-// --- craft popup (craft) ---
+// --- craft popup ---
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
-// --- (craft) ---
-// --- team item craft (teamcraft) ---
+// --- team item craft ---
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
-// --- (teamcraft) ---
-// --- preparation lists and layout (prepui) ---
+// --- preparation lists and layout ---
 #include "expedition/screens/preparation/ZuUIP_BattlePreparation_BagItemUI.h"
 #include "expedition/screens/preparation/ZuUIP_FieldItemUI.h"
-// --- (prepui) ---
-// --- item dictionary (dict) ---
+// --- item dictionary ---
 #include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
-// --- (dict) ---
-// --- item use popup (itemuse) ---
+// --- item use popup ---
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
-// --- (itemuse) ---
 #include "platform/engine/SceneObject.h"
-// --- the drag cursor and the screens' camera (e2e) ---
+// --- the drag cursor and the screens' camera ---
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
-// --- (e2e) ---
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -101,7 +82,7 @@ T* ScreensAs(ZuUIComponent& ui) {
 
 } // namespace
 
-// --- the drag cursor and the screens' camera (e2e) ---
+// --- the drag cursor and the screens' camera ---
 namespace {
 constexpr const char* kScreensCursorName = "UIP_Cursor";
 constexpr const char* kScreensCameraName = "UICamera";
@@ -110,11 +91,10 @@ constexpr const char* kScreensCameraName = "UICamera";
 constexpr float kScreensHalfHeight = 360.f;
 constexpr float kScreensCameraDistance = 100.f;
 } // namespace
-// --- (e2e) ---
 
 void RegisterExpeditionScreens() {
     using namespace Duskwarden::PvE;
-    // --- the expedition ranking (ranking) ---
+    // --- the expedition ranking ---
     pf::TypeRegistry::Register<ZuUIL_PvE_Ranking>("ZuUIL_PvE_Ranking");
     pf::TypeRegistry::Register<ZuUIL_PvE_RankingItem, ZuUIScrollViewItem>("ZuUIL_PvE_RankingItem");
     pf::TypeRegistry::Register<ZuUIL_PvE_RankingDetail>("ZuUIL_PvE_RankingDetail");
@@ -131,8 +111,7 @@ void RegisterExpeditionScreens() {
                          pf::TemplateRoot::UI);
     // The category buttons are the lobby's difficulty toggles.
     dw::ExpectRole<dw::ExpeditionDifficultyButtons>("dw::ExpeditionDifficultyButtons");
-    // --- (ranking) ---
-    // --- the expedition shop (shop) ---
+    // --- the expedition shop ---
     pf::TypeRegistry::Register<ZuUIL_PvE_Shop>("ZuUIL_PvE_Shop");
     pf::TypeRegistry::Register<ZuUIL_PvE_ShopCategoryItem, ZuUIScrollViewItem>("ZuUIL_PvE_ShopCategoryItem");
     pf::TypeRegistry::Register<ZuUIL_PvE_ShopItem, ZuGridItem>("ZuUIL_PvE_ShopItem");
@@ -142,17 +121,14 @@ void RegisterExpeditionScreens() {
     pf::RegisterTemplate(ZuUIL_PvE_ShopItem::TEMPLATE_NAME, &ZuUIL_PvE_ShopItem::BuildTemplate, pf::TemplateRoot::UI);
     // Today's purchases and the purchase popups are the lobby shop's.
     dw::ExpectRole<dw::ExpeditionShopPurchases>("dw::ExpeditionShopPurchases");
-    // --- (shop) ---
     // --- prep ---
     pf::TypeRegistry::Register<ZuUIP_PreparationTeamUI, ZuUIComponent>(ZuUIP_PreparationTeamUI::TYPE_NAME);
     pf::TypeRegistry::Register<ZuUIP_PreparationTeamUI_Item, ZuUIComponent>("ZuUIP_PreparationTeamUI_Item");
-    // --- (prep) ---
-    // --- scene screen root (sceneui) ---
+    // --- scene screen root ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");
-    // --- the card hand (e2e) ---
+    // --- the card hand ---
     RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI, ZuUIComponent>("ZuUIP_BattleUI_CardUI"));
-    // --- (e2e) ---
     pf::TypeRegistry::Register<ZuPvECursorUI, ZuUIComponent>("ZuPvECursorUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup, ZuUIComponent>("ZuUIP_BattleUI_EffectDetailPopup");
     pf::TypeRegistry::Register<ZuUIP_TeamUI, ZuUIComponent>("ZuUIP_TeamUI");
@@ -197,17 +173,13 @@ void RegisterExpeditionScreens() {
     hooks.itemUseFoundOpen = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
         if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);
     };
-    // --- (sceneui) ---
-    // --- map team strip (mapui) ---
+    // --- map team strip ---
     pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
-    // --- (mapui) ---
-    // --- item use popup (itemuse) ---
+    // --- item use popup ---
     pf::RegisterTemplate(ZuUIP_ItemUsePopUpUI::TEMPLATE_NAME, &ZuUIP_ItemUsePopUpUI::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (itemuse) ---
-    // --- card action playback (cards) ---
+    // --- card action playback ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_Item, ZuUIComponent>("ZuUIP_BattleUI_CardUI_Item");
-    // --- (cards) ---
-    // --- card hand, drag and skill cards (hand) ---
+    // --- card hand, drag and skill cards ---
     // A finger on a card picks it up (RegisterPressMethod, e2e).
     RegisterPressMethod(RegisterDropTargetMethods(
         pf::TypeRegistry::Register<ZuUIP_BattleUI_CardUI_SkillCardItem, ZuUIP_BattleUI_CardUI_Item>(
@@ -224,8 +196,7 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_InfoPopup_SkillCardDetailItem>("ZuUIP_InfoPopup_SkillCardDetailItem");
     pf::RegisterTemplate(ZuUIP_InfoPopup_SkillCardDetailUI::ITEM_TEMPLATE,
                          &ZuUIP_InfoPopup_SkillCardDetailItem::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (hand) ---
-    // --- battle screen (bscreen) ---
+    // --- battle screen ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_TurnUI, ZuUIComponent>("ZuUIP_BattleUI_TurnUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI, ZuUIComponent>("ZuUIP_BattleUI_EnemyUI");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_InfoPopup, ZuUIComponent>("ZuUIP_BattleUI_EnemyUI_InfoPopup");
@@ -258,15 +229,13 @@ void RegisterExpeditionScreens() {
             panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
     hooks.expeditionUIHide = [](ZuUIP_SceneUI& ui) { ZuUIComponent::SetActive(ui.p_uiExpedition(), false); };
-    // --- (bscreen) ---
-    // --- battle result popup (result) ---
+    // --- battle result popup ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");
     pf::RegisterTemplate(ZuUIP_BattleUI_ResultUI_Item::TEMPLATE_NAME, &ZuUIP_BattleUI_ResultUI_Item::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuPvEEffectManager::LEVEL_UP_TEMPLATE, &ZuUIP_BattleUI_ResultUI_Item::BuildLevelUpEffect,
                          pf::TemplateRoot::UI);
-    // --- (result) ---
-    // --- team panel and its entries (team) ---
+    // --- team panel and its entries ---
     // The entries take the hand's cards by the drop calls' names.
     RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_TeamUI_Item, ZuUIComponent>("ZuUIP_TeamUI_Item"));
     // The search and battle HUD's panel under the scene's screen root, with
@@ -279,8 +248,7 @@ void RegisterExpeditionScreens() {
         ZuUIP_TeamUI::BuildLayout(*panel);
         panel->AddComponent<ZuUIP_TeamUI>();
     };
-    // --- (team) ---
-    // --- enemy panel, cut-in and effect detail (foe) ---
+    // --- enemy panel, cut-in and effect detail ---
     RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_Item>("ZuUIP_BattleUI_EnemyUI_Item"));
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_ItemInfo>("ZuUIP_BattleUI_EnemyUI_ItemInfo");
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EffectDetailPopup_Item>(
@@ -291,8 +259,7 @@ void RegisterExpeditionScreens() {
                          &ZuUIP_BattleUI_EffectDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIP_BattleUI_EffectDetailPopup::ITEM_TEMPLATE,
                          &ZuUIP_BattleUI_EffectDetailPopup_Item::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (foe) ---
-    // --- unit info popup (unitinfo) ---
+    // --- unit info popup ---
     pf::TypeRegistry::Register<ZuUIP_TeamUI_InfoPopup_EquipmentItem>("ZuUIP_TeamUI_InfoPopup_EquipmentItem");
     pf::TypeRegistry::Register<ZuUIP_ItemPopup_TopItem, ZuUIScrollViewItem>("ZuUIP_ItemPopup_TopItem");
     pf::RegisterTemplate(ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::TEMPLATE_NAME,
@@ -306,16 +273,14 @@ void RegisterExpeditionScreens() {
         ZuUIP_TeamUI_InfoPopup::BuildTemplate(
             *pf::CreateChild(*root->gameObject(), ZuUIP_TeamUI_InfoPopup::OBJECT_NAME, pf::TemplateRoot::UI));
     };
-    // --- (unitinfo) ---
-    // --- item detail popup (itemdetail) ---
+    // --- item detail popup ---
     // The scene's screen root makes the popup from its template on first use;
     // the higher-rank entries are copies of its "EquipmentItem" child.
     pf::TypeRegistry::Register<ZuUIP_ItemDetailPopUpUI::HighRankItemUI, ZuUIScrollViewItem>(
         "ZuUIP_ItemDetailPopUpUI+HighRankItemUI");
     pf::RegisterTemplate(ZuUIP_ItemDetailPopUpUI::TEMPLATE_NAME, &ZuUIP_ItemDetailPopUpUI::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // --- (itemdetail) ---
-    // --- run result screens (runresult) ---
+    // --- run result screens ---
     pf::TypeRegistry::Register<ZuUIP_ResultUI_Message_Win, ZuUIComponent>("ZuUIP_ResultUI_Message_Win");
     pf::TypeRegistry::Register<ZuUIP_ResultUI_Message_Lose, ZuUIComponent>("ZuUIP_ResultUI_Message_Lose");
     pf::TypeRegistry::Register<ZuUIP_ResultUI_Message_Lose_DDAY, ZuUIComponent>("ZuUIP_ResultUI_Message_Lose_DDAY");
@@ -346,7 +311,6 @@ void RegisterExpeditionScreens() {
         ZuUIP_ResultUI::BuildLayout(
             *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_LOSE, pf::TemplateRoot::UI), false);
     };
-    // --- (runresult) ---
     // --- unitpopup ---
     pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup>("ZuUIL_GameReadyPart_PvE_Popup");
     pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_Item, ZuUIScrollViewItem>(
@@ -378,19 +342,16 @@ void RegisterExpeditionScreens() {
                          &ZuUIL_GameReadyPart_PvE_IndexItem::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_GameReadyPart_PvE_Help::HELP_ITEM_TEMPLATE,
                          &ZuUIL_GameReadyPart_PvE_HelpItem::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (unitpopup) ---
-    // --- craft popup (craft) ---
+    // --- craft popup ---
     // The scene's screen root makes the popup from its template.
     pf::RegisterTemplate(ZuUIP_CraftPopUpUI::TEMPLATE_NAME, &ZuUIP_CraftPopUpUI::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (craft) ---
-    // --- team item craft (teamcraft) ---
+    // --- team item craft ---
     // The preparation screen makes its member choice from the template.
     pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI_TeamItemCraft, ZuUIComponent>(
         "ZuUIP_BattlePreparationUI_TeamItemCraft");
     pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
                          &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
-    // --- (teamcraft) ---
-    // --- the drag cursor and the screens' camera (e2e) ---
+    // --- the drag cursor and the screens' camera ---
     // A finger on a hand card is followed by the cursor, which the screen
     // root finds by its type name, and the cursor tells what lies under the
     // finger through the camera that shows the screens' layer: a scene
@@ -409,8 +370,7 @@ void RegisterExpeditionScreens() {
             camera->transform()->SetLocalPosition(pf::Vector3{0.f, 0.f, -kScreensCameraDistance});
         }
     };
-    // --- (e2e) ---
-    // --- preparation lists and layout (prepui) ---
+    // --- preparation lists and layout ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparation_BagItemUI, ZuUIScrollViewItem>(
         ZuUIP_BattlePreparation_BagItemUI::TYPE_NAME);
     pf::RegisterTemplate(ZuUIP_BattlePreparation_BagItemUI::TEMPLATE_NAME,
@@ -426,8 +386,7 @@ void RegisterExpeditionScreens() {
         ZuUIP_BattlePreparationUI::BuildLayout(
             *pf::CreateChild(*root->gameObject(), ZuUIP_BattlePreparationUI::OBJECT_NAME, pf::TemplateRoot::UI));
     };
-    // --- (prepui) ---
-    // --- item dictionary (dict) ---
+    // --- item dictionary ---
     // The scene's screen root makes the dictionary from its template on first
     // use; the dictionary makes its sub-tabs and entries from theirs.
     pf::TypeRegistry::Register<ZuUIP_DictionaryPopup_ItemUI, ZuUIComponent>("ZuUIP_DictionaryPopup_ItemUI");
@@ -437,5 +396,4 @@ void RegisterExpeditionScreens() {
                          &ZuUIP_ItemDictionaryPopUpUI::BuildSubTabTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::ITEM_TEMPLATE, &ZuUIP_DictionaryPopup_ItemUI::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // --- (dict) ---
 }

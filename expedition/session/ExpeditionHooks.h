@@ -18,48 +18,44 @@
 namespace pf {
 class SceneObject;
 } // namespace pf
-// --- continue restore (continue) ---
+// --- continue restore ---
 struct ExpeditionAreaData;
-// --- (continue) ---
 namespace Duskwarden::PvE {
 class ZuUIP_SceneUI;
-// --- unit stats (units) ---
+// --- unit stats ---
 class ZuPvECharacter;
 class ZuPvEGameManager;
 class ZuPvETeam;
-// --- (units) ---
 }
-// --- scene handlers (handlers) ---
+// --- scene handlers ---
 struct ExpeditionAreaData;
 namespace Duskwarden::Model {
 struct FieldItem;
 }
-// --- (handlers) ---
-// --- scene screen root (sceneui) ---
+// --- scene screen root ---
 class ZuUIComponent;
-// --- (sceneui) ---
 
 namespace dw {
 
 struct ExpeditionHooks {
     static ExpeditionHooks& Get();
 
-    // --- The expedition scene's screens (scene) ---
+    // --- The expedition scene's screens ---
     // The screens' part of the expedition scene: the object "PvESceneUI" with
     // its ZuUIP_SceneUI, made below the scene's root when the scene loads.
     std::function<void(pf::SceneObject& sceneRoot)> sceneUIBuild;
     // ZuUIP_SceneUI.SetActive(active): shows or hides the screen manager.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, bool active)> sceneUISetActive;
-    // --- run manager's state machines (record) ---
+    // --- run manager's state machines ---
     using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
-    // --- the map after the run's start (protocol) ---
+    // --- the map after the run's start ---
     // ZuUIP_SceneUI.RefreshExpeditionUI(): the map shows the run's areas.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshExpeditionUI;
     // ZuUIP_SceneUI.ShowExpeditionUI(): the map screen comes up.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIShowExpedition;
     // ZuUIP_SceneUI.RefreshNotchAnchor(): the screens keep clear of the notch.
     std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshNotchAnchor;
-    // --- expedition team (team) ---
+    // --- expedition team ---
     // new ZuAIController(team), then Initialize(): the AI machine of a
     // computer team.
     std::function<std::shared_ptr<RunMachine>(Duskwarden::PvE::ZuPvETeam& team)> teamAIControllerCreate;
@@ -68,8 +64,7 @@ struct ExpeditionHooks {
     // is already in it.
     std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
         teamAISetState;
-    // --- (team) ---
-    // --- scene handlers (handlers) ---
+    // --- scene handlers ---
     // The screens' operations the scene's handlers drive. Each screen slot
     // takes the scene's screen manager, from which the screen is reached
     // (p_uiExpedition, p_uiSearch ...); without a screen manager the step is
@@ -108,16 +103,14 @@ struct ExpeditionHooks {
     // p_uiBattleTeamInfo.SetTeamInfo(team, form), the form a
     // ZuUIP_TeamUI.ZuE_UI_TYPE (Battle 2).
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
-    // --- (handlers) ---
-    // --- continue restore (continue) ---
+    // --- continue restore ---
     // What the scene's continue asks of the screens; an empty slot skips its
     // step. Its four screen slots are the scene handlers' own
     // (handlers block): expeditionUIHide, radarAddEnemy, radarAddAlly and
     // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
     // as: the search screen and its radar exist; otherwise no saved team is
     // restored.
-    // --- (continue) ---
-    // --- scene screen root (sceneui) ---
+    // --- scene screen root ---
     // The expedition screens' operations that the scene's screen root
     // (expedition/explore/scene/ZuUIP_SceneUI) calls. Those classes live in
     // the expedition screens (expedition/screens/, above the exploration):
@@ -140,7 +133,6 @@ struct ExpeditionHooks {
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
     std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
     std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
-    // --- (sceneui) ---
 };
 
 } // namespace dw

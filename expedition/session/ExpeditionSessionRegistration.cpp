@@ -20,15 +20,12 @@ public:
 } // namespace
 
 void RegisterExpeditionSession() {
-    // --- item skills (equipment) ---
+    // --- item skills ---
     RegisterExpeditionItemSkills();
-    // --- (equipment) ---
-    // --- enemy groups (team) ---
+    // --- enemy groups ---
     RegisterEnemyGroups();
-    // --- (team) ---
     // --- the boss's voice: its skin by class and grade ---
     dw::SetRole<dw::CoreExpedition>(std::make_unique<ExpeditionCoreUnits>());
-    // --- the headless view of a visit (e2e) ---
+    // --- the headless view of a visit ---
     RegisterExpeditionSceneView();
-    // --- (e2e) ---
 }

@@ -62,7 +62,7 @@ std::string ZuTournamentManager::GetRemainTimeToString_For_EnterDeadLine(bool is
     return ZuTimer::GetTimeToString_AutoUseTwoUnit(remain, isElectronicClock);
 }
 
-// --- the lobby side widgets (lobbywidgets) ---
+// --- the lobby side widgets ---
 
 Duskwarden::Model::LeagueBorder ZuTournamentManager::p_selectedLeagueBorder() const {
     if (p_summary && p_summary->IsParticipated()) return p_summary->userEntryList.front().leagueBorder;

@@ -61,7 +61,7 @@ public:
     // stage's entry deadline while IsCanEnter, else of 0 seconds.
     std::string GetRemainTimeToString_For_EnterDeadLine(bool isElectronicClock) const;
 
-    // --- the lobby side widgets (lobbywidgets) ---
+    // --- the lobby side widgets ---
     // While the player takes part, the league border of their first entry;
     // else the one chosen on the tournament screen (NONE until then).
     Duskwarden::Model::LeagueBorder p_selectedLeagueBorder() const;

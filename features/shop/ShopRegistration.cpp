@@ -19,13 +19,12 @@
 #include "data/tables/ProductData.h"
 #include "features/shop/NicknameRequests.h"
 #include "features/shop/ZuProductManager.h"
-// --- purchase popups (purchase) ---
+// --- purchase popups ---
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "lobby/LobbyShopScreens.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
-// --- (purchase) ---
 #include "core/app/Roles.h"
 #include "net/api/NetShopState.h"
 
@@ -108,11 +107,10 @@ void RegisterFeaturesShop() {
     dw::SetRole<dw::CoreShop>(std::make_unique<ShopCoreProducts>());
 
     dw::SetRole<dw::NetShopState>(std::make_unique<ShopNetState>());
-    // --- purchase popups (purchase) ---
+    // --- purchase popups ---
     pf::TypeRegistry::Register<ZuUIL_Purchase_Popup>("ZuUIL_Purchase_Popup");
     pf::TypeRegistry::Register<ZuUIL_Simple_Purchase_Popup>("ZuUIL_Simple_Purchase_Popup");
     pf::RegisterTemplate(ZuUIL_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Purchase_Popup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Simple_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Simple_Purchase_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // --- (purchase) ---
 }

@@ -66,7 +66,7 @@ bool ZuProductManager::IsActiveLive2D(int skin) const {
     return false;
 }
 
-// --- the shop's seen-lists (lobbywidgets) ---
+// --- the shop's seen-lists ---
 
 std::vector<ZuProductManager::Promotion> ZuProductManager::GetAllPromotionList() const {
     std::vector<Promotion> all = promotions;

@@ -44,7 +44,7 @@ public:
     void UpdateTodayPurchaseHistory(const std::vector<Duskwarden::Model::PurchaseHistory>& list) {
         todaysPurchaseHistory = list;
     }
-    // --- today's purchases (shop) ---
+    // --- today's purchases ---
     const std::vector<Duskwarden::Model::PurchaseHistory>& GetTodayPurchaseHistory() const {
         return todaysPurchaseHistory;
     }
@@ -55,7 +55,6 @@ public:
         entry.productId = productId;
         todaysPurchaseHistory.push_back(std::move(entry));
     }
-    // --- (shop) ---
     // The daily deals replace the held ones, ordered by the ProductName value
     // of their product ids, ascending (ids without a name count as 0); deals
     // of one name keep their reply order.
@@ -67,7 +66,7 @@ public:
     std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
     std::optional<std::vector<CharacterSkin>> ownSkins;
 
-    // --- the shop's seen-lists (lobbywidgets) ---
+    // --- the shop's seen-lists ---
     // The new-product markers of the last characters or skins reply.
     std::vector<Duskwarden::Model::NewProduct> newProducts;
     // Every skin of the last characters or skins reply.

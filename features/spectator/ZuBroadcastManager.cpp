@@ -65,7 +65,7 @@ void ZuBroadcastManager::RemoveRoomsOf(std::int64_t userNum) {
     std::erase_if(roomList_, [&](const BroadcastRoom& room) { return room.userNum == userNum; });
 }
 
-// --- the lobby's broadcast prompt (lobbywidgets) ---
+// --- the lobby's broadcast prompt ---
 
 void ZuBroadcastManager::CreateRoom(const BroadcastRoom& room, std::function<void()> callback) {
     BroadcastApi::RequestCreateLiveRoom(room, [callback = std::move(callback)](const BroadcastApi::BroadcastResult&) {

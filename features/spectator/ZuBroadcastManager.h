@@ -28,7 +28,7 @@ public:
     // The list holds a room of the signed-in player.
     bool IsExistMyRoom() const;
 
-    // --- the lobby's broadcast prompt (lobbywidgets) ---
+    // --- the lobby's broadcast prompt ---
     // Registers (or re-registers) the room for the signed-in player. On
     // success the prompt may be offered again (broadcastAlarmOff cleared), a
     // box confirms an update when the player's room was listed and a

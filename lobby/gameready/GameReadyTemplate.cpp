@@ -71,7 +71,7 @@ void BuildMultiPlay(pf::SceneObject& part) {
     ModeButton(*team, "Btn_PrivateMode", -200);
 }
 
-// --- the unit popup and help buttons (purchase) ---
+// --- the unit popup and help buttons ---
 // A vertical list of the help panel; the list finds its container when it
 // wakes, so the container comes first.
 void HelpList(pf::SceneObject& help, const char* name, float x) {
@@ -80,7 +80,6 @@ void HelpList(pf::SceneObject& help, const char* name, float x) {
     Place(*view, "Grid", 0, 0)->AddComponent<pf::ui::Grid>()->arrangement = pf::ui::Grid::Arrangement::Vertical;
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
 }
-// --- (purchase) ---
 
 // The expedition tab: start buttons, difficulty toggles, the ticket board,
 // the membership and booster icons and the prologue's replay.
@@ -111,8 +110,7 @@ void BuildPvE(pf::SceneObject& pve) {
     Caption(*Button(pve, Part::kShopButton, 400, -200, kButtonDepth), "Label_Button_Shop", 0, 0, kButtonDepth + 1);
     Caption(*Button(pve, Part::kRankButton, 400, -100, kButtonDepth), "Label_Rank", 0, 0, kButtonDepth + 1);
     Caption(*Place(pve, "ScrollView", -400, 100), "Label", 0, 0, kButtonDepth);
-    // --- (prologue) ---
-    // --- the unit popup and help buttons (purchase) ---
+    // --- the unit popup and help buttons ---
     Caption(*Button(pve, Part::kCharacterInfoButton, -400, -200, kButtonDepth), "Label_CharacterInfo", 0, 0,
             kButtonDepth + 1);
     Button(pve, Part::kHelpButton, -400, -100, kButtonDepth);
@@ -123,7 +121,6 @@ void BuildPvE(pf::SceneObject& pve) {
     HelpList(*help, "ScrollView_Contents", -400);
     HelpList(*help, "ScrollView_SubContents", 200);
     Button(*help, "Button_Back", -500, 300, kButtonDepth);
-    // --- (purchase) ---
 }
 
 } // namespace

@@ -253,7 +253,7 @@ void ZuUIL_GameReadyPart_PvE::Awake() {
         _ticketBoard = board->GetComponent<ZuUIL_GameReadyPart_PvE_TicketBoard>();
         if (!_ticketBoard) _ticketBoard = board->AddComponent<ZuUIL_GameReadyPart_PvE_TicketBoard>();
     }
-    // --- the unit popup and help buttons (purchase) ---
+    // --- the unit popup and help buttons ---
     ZuUIButton::EventClick(gameObject(), kCharacterInfoButton, [this] { OnClickCharacterInfo(); });
     ZuUIButton::EventClick(gameObject(), kHelpButton, [this] { OnClickHelp(); });
     _mainUI = PvEChild(gameObject(), kMainUI);
@@ -267,10 +267,9 @@ void ZuUIL_GameReadyPart_PvE::Awake() {
         if (panel) pf::CallNamedMethod(*panel, "Init");
         ZuUIButton::EventClick(help, "Button_Back", [this] { OnClickHelpBack(); });
     }
-    // --- (purchase) ---
 }
 
-// --- the unit popup and help buttons (purchase) ---
+// --- the unit popup and help buttons ---
 void ZuUIL_GameReadyPart_PvE::OnClickCharacterInfo() {
     dw::IUIPopup* found =
         ZuUIPopupManager::Instance().GetPopupUI(ZuE_UIPopup_Type::GameReadyPvE, "UIL_GameReady_PvE_PopUp");
@@ -291,7 +290,6 @@ void ZuUIL_GameReadyPart_PvE::OnClickHelpBack() {
     _helpUI->SetActive(false);
     if (_mainUI) _mainUI->SetActive(true);
 }
-// --- (purchase) ---
 
 void ZuUIL_GameReadyPart_PvE::ShowIconTooltip(const char* icon, bool isOn, const char* onKey, const char* offKey) {
     ZuUIG_ToolTipBox* tooltip = ZuUIManager::Instance().p_tooltipBox();

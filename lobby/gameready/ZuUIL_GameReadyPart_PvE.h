@@ -99,7 +99,7 @@ public:
     static constexpr const char* kEasyButton = "Easy";
     static constexpr const char* kNormalButton = "Normal";
     static constexpr const char* kHardButton = "Hard";
-    // --- the unit popup and help buttons (purchase) ---
+    // --- the unit popup and help buttons ---
     static constexpr const char* kCharacterInfoButton = "Button_CharacterInfo";
     static constexpr const char* kHelpButton = "Button_Help";
     static constexpr const char* kMainUI = "MainUI";
@@ -107,7 +107,6 @@ public:
     // The help panel's type, which the lobby adds by name and starts with
     // the message "Init".
     static constexpr const char* kHelpPanelType = "ZuUIL_GameReadyPart_PvE_Help";
-    // --- (purchase) ---
     static constexpr double kRefreshMinRequestMinutes = 2.0;
     static constexpr double kStartMinRequestMinutes = 2.0;
 
@@ -128,7 +127,7 @@ public:
     // the prologue fades or plays.
     void OnClickPrologue(std::function<void(bool played)> callback);
     bool p_isPlayingPrologue() const { return _isPlayingPrologue; }
-    // --- the unit popup and help buttons (purchase) ---
+    // --- the unit popup and help buttons ---
     // The unit popup (p_gameReadyPvE) opened without data.
     void OnClickCharacterInfo();
     // From the main view to the help panel, and back.
@@ -136,7 +135,6 @@ public:
     void OnClickHelpBack();
     pf::SceneObject* p_mainUI() const { return _mainUI.Get(); }
     pf::SceneObject* p_helpUI() const { return _helpUI.Get(); }
-    // --- (purchase) ---
 
     ZuE_EXPEDITION_DIFFICULTY p_selectDifficultyType() const { return _selectDifficultyType; }
     ZuUIL_GameReadyPart_PvE_TicketBoard* p_ticketBoard() const { return _ticketBoard.Get(); }
@@ -165,8 +163,7 @@ private:
     bool _boosterOn = false;
     bool _shownOnce = false;
     bool _isPlayingPrologue = false;
-    // --- the unit popup and help buttons (purchase) ---
+    // --- the unit popup and help buttons ---
     pf::Ref<pf::SceneObject> _mainUI;
     pf::Ref<pf::SceneObject> _helpUI;
-    // --- (purchase) ---
 };

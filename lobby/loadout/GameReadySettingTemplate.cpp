@@ -29,7 +29,7 @@ void StartingSet(pf::SceneObject& setting, const char* name, float y) {
     Button(*slot, "Btn_Change", 150, 0);
 }
 
-// --- boosters and supply boxes (boosters) ---
+// --- boosters and supply boxes ---
 // A tick list: caption, help button, a horizontal row of items and the lock
 // laid over them.
 void TickList(pf::SceneObject& setting, const char* name, float y) {
@@ -74,7 +74,7 @@ void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
     Place(*potential, "Sprite_Icon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
     Caption(*potential, "Label_Name", 0, 0, kDepth + 1);
     Button(*potential, "Btn_Change", 150, 0);
-    // --- boosters and supply boxes (boosters) ---
+    // --- boosters and supply boxes ---
     TickList(*setting, "Booster", -250);
     TickList(*setting, "SupplyBox", -450);
 }

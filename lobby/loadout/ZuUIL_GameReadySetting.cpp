@@ -81,7 +81,7 @@ void ZuUIL_GameReadySetting::Init(ZuE_UI_SCENE scene) {
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Perk>(setting, "Perk", _perk, true)) _perk->Init();
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Potential>(setting, "Potential", _potential, true))
         _potential->Init();
-    // --- boosters and supply boxes (boosters) ---
+    // --- boosters and supply boxes ---
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_Booster>(setting, "Booster", _booster, true)) _booster->Init();
     if (ZuObjectFinder::FindComponent<ZuUIL_GameReady_SupplyBox>(setting, "SupplyBox", _supplyBox, true))
         _supplyBox->Init();
@@ -98,13 +98,13 @@ void ZuUIL_GameReadySetting::UpdateData() {
     if (_armorSet) _armorSet->UpdateData();
     if (_perk) _perk->UpdateData();
     if (_potential) _potential->UpdateData();
-    // --- boosters and supply boxes (boosters) ---
+    // --- boosters and supply boxes ---
     if (_booster) _booster->UpdateData(this);
     if (_supplyBox) _supplyBox->UpdateData(this);
     RefreshGoods();
 }
 
-// --- boosters and supply boxes (boosters) ---
+// --- boosters and supply boxes ---
 void ZuUIL_GameReadySetting::RegisterBoosters() {
     if (_booster) _booster->RegisterBoosters();
 }

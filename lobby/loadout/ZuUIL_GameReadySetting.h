@@ -9,7 +9,7 @@
 #include "lobby/loadout/ZuUIL_GameReady_Perk.h"
 #include "lobby/loadout/ZuUIL_GameReady_Potential.h"
 #include "lobby/loadout/ZuUIL_GameReady_StartingSet.h"
-// --- boosters and supply boxes (boosters) ---
+// --- boosters and supply boxes ---
 #include "lobby/loadout/ZuUIL_GameReady_Booster.h"
 #include "lobby/loadout/ZuUIL_GameReady_SupplyBox.h"
 #include "platform/engine/Object.h"
@@ -44,7 +44,7 @@ public:
     ZuUIL_GameReady_StartingSet* p_armorSet() const { return _armorSet.Get(); }
     ZuUIL_GameReady_Perk* p_perk() const { return _perk.Get(); }
     ZuUIL_GameReady_Potential* p_potential() const { return _potential.Get(); }
-    // --- boosters and supply boxes (boosters) ---
+    // --- boosters and supply boxes ---
     ZuUIL_GameReady_Booster* p_booster() const { return _booster.Get(); }
     ZuUIL_GameReady_SupplyBox* p_supplyBox() const { return _supplyBox.Get(); }
 
@@ -61,7 +61,7 @@ private:
     pf::Ref<ZuUIL_GameReady_StartingSet> _armorSet;
     pf::Ref<ZuUIL_GameReady_Perk> _perk;
     pf::Ref<ZuUIL_GameReady_Potential> _potential;
-    // --- boosters and supply boxes (boosters) ---
+    // --- boosters and supply boxes ---
     pf::Ref<ZuUIL_GameReady_Booster> _booster;
     pf::Ref<ZuUIL_GameReady_SupplyBox> _supplyBox;
 };

@@ -137,7 +137,7 @@ void RegisterLobbyWaiting() {
     // The matching socket's chat queue reaches the team prepare room's chat.
     pf::RegisterTemplate("UIL_GameWaiting", ZuUIL_GameWaiting::BuildTemplate);
     pf::RegisterTemplate("UIL_GameWaiting_Item", ZuUIL_GameWaiting_Item::BuildTemplate);
-    // --- the team pick's lists (teampick) ---
+    // --- the team pick's lists ---
     pf::TypeRegistry::Register<ZuUIL_GameWaiting_TeamRoom_Character_Item, ZuUIScrollViewItem>(
         "ZuUIL_GameWaiting_TeamRoom_Character_Item");
     pf::TypeRegistry::Register<ZuUIL_GameWaiting_TeamRoom_Skin_Item, ZuUIScrollViewItem>(

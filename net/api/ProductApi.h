@@ -8,7 +8,7 @@ class ProductApi {
 public:
     ProductApi() = delete;
     struct TournamentPurchaseResult : Duskwarden::Model::ModelRawRecord {};
-    // --- expedition shop (api) ---
+    // --- expedition shop ---
     // The reply of a purchase in the expedition shop, passed on unread.
     struct PurchaseResult : Duskwarden::Model::ModelRawRecord {};
     // ---

@@ -367,7 +367,7 @@ std::vector<std::string> ReadLines(std::string_view text) {
     return lines;
 }
 
-// --- splitting (nav) ---
+// --- splitting ---
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;

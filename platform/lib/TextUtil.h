@@ -123,7 +123,7 @@ std::vector<std::string> ReadLines(std::string_view text);
 // n + 1 entries, so empty text gives one empty entry.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// --- splitting (nav) ---
+// --- splitting ---
 // .NET's string.Split(char): n separators give n + 1 entries, empty ones kept.
 std::vector<std::string> Split(std::string_view text, char separator);
 

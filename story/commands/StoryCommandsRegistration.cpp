@@ -5,7 +5,6 @@
 #include "story/commands/engine/PrintText.h"
 #include "story/commands/engine/SetCustomVariable.h"
 #include "story/engine/commands/Command.h"
-// --- (script) ---
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -15,5 +14,4 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
     Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);
-    // --- (script) ---
 }

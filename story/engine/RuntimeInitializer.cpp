@@ -48,7 +48,6 @@ void RuntimeInitializer::OnApplicationLoaded() {
     SyncContextUtils::Initialize();
     // --- engine ---
     ConsoleCommands::SetupDevelopmentConsole();
-    // --- (engine) ---
     StartUpRecord().engineConfig = Configuration::LoadOrDefault<EngineConfiguration>();
     if (StartUpRecord().engineConfig->InitializeOnApplicationLoad) AsyncExtensions::WrapAsync(InitializeAsync());
 }

@@ -2,13 +2,12 @@
 // step's condition, acts once and goes on, frame by frame.
 #include "app/InputScript.h"
 #include "app/Options.h"
-// --- the app's input script (input) ---
+// --- the app's input script ---
 #include "app/ClientApp.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/lib/Random.h"
 #include <sstream>
-// --- (input) ---
 
 #include <gtest/gtest.h>
 
@@ -86,19 +85,19 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "move 3 when", "move 3 when rains hard",     "tap X when shows", "move 99999999999999999999",
                          "wait",        "wait soon", "wait -1",      "wait 3601",       "wait nan",
                          "wait 1 when log ready",
-                         // --- the drag (teame2e) ---
+                         // --- the drag ---
                          "drag", "drag Toggle", "drag Toggle 3", "drag 3 4", "drag Toggle 3 up",
                          "drag Toggle 100001 0", "drag Toggle 0 nan", "drag Toggle 1 2 when",
-                         // --- the expedition's district and preparation (e2e) ---
+                         // --- the expedition's district and preparation ---
                          "district", "district 201", "district 201 x", "district 201 3 4", "district -1 3",
                          "district 201 100001", "prepare now", "tap A when search",
                          "drag card 0 onto enemy 1", "drag card 1 onto foe 1", "drag card 1 onto enemy",
                          "drag card 1 onto ally 101", "drag card 1 onto enemy 1 2",
-                         // --- the app's input script (input) ---
+                         // --- the app's input script ---
                          "key", "key 32", "key space", "key None", "key Space Bar", "key Alpha1 when",
                          "card", "card 1", "card 1 on", "card 1 on enemy", "card 0 on enemy 1", "card 1 on foe 1",
                          "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2",
-                         // --- the battle's result (e2e) ---
+                         // --- the battle's result ---
                          "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now"};
     for (const char* text : bad) {
         try {
@@ -224,7 +223,7 @@ TEST_F(InputScriptRun, ACallThatCannotBeMadeEndsTheScriptSayingWhy) {
 
 } // namespace
 
-// --- the drag (teame2e) ---
+// --- the drag ---
 
 namespace {
 
@@ -294,7 +293,7 @@ TEST_F(InputScriptRun, ADragPressesMovesTheFingerInEvenPartsThenReleases) {
 
 } // namespace
 
-// --- the expedition's steps (e2e) ---
+// --- the expedition's steps ---
 
 namespace {
 
@@ -390,7 +389,7 @@ TEST_F(InputScriptExpeditionRun, APickTheRunCannotMakeOrARunWithoutTheExpedition
 
 } // namespace
 
-// --- the app's input script (input) ---
+// --- the app's input script ---
 namespace {
 
 TEST(InputScript, AKeyStepNamesTheKeyAsTheEngineSpellsIt) {
@@ -505,9 +504,8 @@ TEST(InputScript, OneSeedMakesTheEnginesRandomSourceRepeat) {
 }
 
 } // namespace
-// --- (input) ---
 
-// --- the battle's result (e2e) ---
+// --- the battle's result ---
 namespace {
 
 bool scriptResultShown = false;
@@ -585,7 +583,7 @@ TEST(InputScript, TheGamesConfirmSaysWhyWithoutABattleResult) {
 
 } // namespace
 
-// --- a card dragged onto a unit (e2e) ---
+// --- a card dragged onto a unit ---
 
 namespace {
 
@@ -696,9 +694,8 @@ TEST(InputScriptCardDrag, TheGamesObjectsAreNoneWithoutABattle) {
 }
 
 } // namespace
-// --- (e2e) ---
 
-// --- the walk (e2e) ---
+// --- the walk ---
 
 namespace {
 
@@ -764,4 +761,3 @@ TEST_F(InputScriptRun, AWalkThatNeverArrivesEndsTheScriptSayingWhy) {
 }
 
 } // namespace
-// --- (e2e) ---

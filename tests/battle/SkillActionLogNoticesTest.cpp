@@ -214,7 +214,7 @@ TEST_F(SkillActionLogNoticesTest, StatusEffectsSkillsAndAreaStatusesReachTheSess
     EXPECT_EQ(Player().FindItemSkillContext(11003), nullptr);
 }
 
-// --- item skills (itemskills) ---
+// --- item skills ---
 
 TEST_F(SkillActionLogNoticesTest, AnItemSkillWhoseDurationRunsOutTakesTheServersNextState) {
     Join("item-skill-finish");

@@ -360,7 +360,7 @@ TEST_F(TeamAlertLaneTest, AMissingSelectorEntryIsLoggedAndSendsNothing) {
               errors.end());
 }
 
-// --- the selector under a perspective camera (teame2e) ---
+// --- the selector under a perspective camera ---
 
 // The battle scene's main camera sees the UI in perspective, from the UI's
 // own plane: the drag is read on the screen, the dead zone being 0.11 of

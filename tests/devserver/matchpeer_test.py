@@ -100,7 +100,7 @@ class MatchPeerTest(unittest.IsolatedAsyncioTestCase):
         refused = await self.load({"running": {}}, status=400)
         self.assertIn("running", refused["error"], "the battle's REST keys are not the matching peer's")
 
-    # --- the team prepare room (teamprepare) ---
+    # --- the team prepare room ---
     async def test_only_the_host_of_a_prepare_room_may_remove_a_member(self):
         for host, expected in ((True, 200), (False, 4100)):
             with self.subTest(host=host):

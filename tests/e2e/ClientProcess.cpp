@@ -115,11 +115,10 @@ void ClientProcess::Kill() {
     exitCode_ = -1;
 }
 
-// --- a signal to the running client (e2e) ---
+// --- a signal to the running client ---
 void ClientProcess::Signal(int signal) {
     if (pid_ > 0 && !ended_) kill(pid_, signal);
 }
-// --- (e2e) ---
 
 ClientRun RunClient(std::vector<std::string> args, double seconds) {
     ClientProcess client(std::move(args));

@@ -23,12 +23,11 @@ public:
     // (timedOut() then tells). Returns the exit code, -1 when killed.
     int Finish(double seconds);
 
-    // --- a signal to the running client (e2e) ---
+    // --- a signal to the running client ---
     // Sends `signal` to the client and returns at once (SIGKILL: gone as a
     // phone's killed app is, nothing saved on the way out); Finish then reads
     // what it wrote before it ended.
     void Signal(int signal);
-    // --- (e2e) ---
 
     const std::string& out() const { return out_; }
     bool timedOut() const { return timedOut_; }

@@ -536,7 +536,7 @@ TEST_F(MatchRoad, AMatchmakingPeerThatStopsAnsweringPingsSendsThePlayerBackToThe
     EXPECT_EQ(peer->Connections(), 0);
 }
 
-// --- the item popup (itempopup) ---
+// --- the item popup ---
 // A search finds three items: the popup's frames offer them, the second
 // frame is focused and taken ("takeFieldItem" with its code), the two left
 // stay in the frames, and the close gives the first of them back with one
@@ -567,7 +567,7 @@ TEST_F(MatchRoad, ASearchFindsThreeItemsTheSecondIsTakenAndTheCloseGivesOneBack)
     EXPECT_TRUE(log["mismatches"].empty()) << log["mismatches"].dump();
 }
 
-// --- the fight's corpse and the supply drone (e2e) ---
+// --- the fight's corpse and the supply drone ---
 // The battle peer's requests of one method, in the order received.
 std::vector<json> ReceivedOf(const json& log, const std::string& method) {
     std::vector<json> out;
@@ -814,7 +814,7 @@ TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLo
 
 } // namespace
 
-// --- the solo match by touches (e2e) ---
+// --- the solo match by touches ---
 namespace {
 
 const std::string kSoloSample = "solo-e2e";

@@ -73,7 +73,7 @@ protected:
     std::unique_ptr<dwtest::DevServer> server;
 };
 
-// --- texts of a run in order (teamalerts) ---
+// --- texts of a run in order ---
 // The texts that show in `out` in this order, from `from` on, as far as they do.
 inline std::vector<std::string> ShownInOrder(const std::string& out, const std::vector<std::string>& texts,
                                              std::size_t from = 0) {
@@ -86,12 +86,11 @@ inline std::vector<std::string> ShownInOrder(const std::string& out, const std::
     return seen;
 }
 
-// --- the first run's prologue (prologue) ---
+// --- the first run's prologue ---
 // A player's first new run plays the expedition's prologue before the start
 // is sent: Return at each of its four waits, as each line reaches the log.
 inline const std::string kFirstRunPrologue =
     "; key Return when log [Story] Labyrinth_Prologure: ; key Return when log [Story] Labyrinth_Prologure: "
     "; key Return when log [Story] Labyrinth_Prologure: ; key Return when log [Story] Labyrinth_Prologure: ";
-// --- (prologue) ---
 
 } // namespace e2e

@@ -356,7 +356,7 @@ TEST_F(InputContextTest, TheCraftKeysPassWhileNoCraftPopupIsShown) {
 } // namespace
 } // namespace dwtest
 
-// --- a stale answer of the preparation screen (e2e) ---
+// --- a stale answer of the preparation screen ---
 namespace dwtest {
 namespace {
 
@@ -394,4 +394,3 @@ TEST_F(InputContextTest, AnAnswerOfThePreparationScreenAfterTheContextMovedIsDro
 
 } // namespace
 } // namespace dwtest
-// --- (e2e) ---

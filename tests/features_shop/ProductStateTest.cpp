@@ -148,7 +148,7 @@ TEST_F(ProductStateTest, TheNicknameChangeProductComesFromThePresentationFileAnd
 
 } // namespace
 
-// --- the shop's seen-lists (lobbywidgets) ---
+// --- the shop's seen-lists ---
 
 namespace {
 

@@ -683,7 +683,7 @@ TEST_F(HomeUnderOverlayTest, WhileMatchingTheStopButtonAsksTheOverlayAndStartIsR
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_Lobby);
 }
 
-// --- the side widgets on the home screen (lobbywidgets2) ---
+// --- the side widgets on the home screen ---
 
 // The widgets live on the home screen the UI manager loads, and its refresh
 // (UpdateData, run on every change back to the home screen) redraws them.

@@ -150,7 +150,7 @@ protected:
         if (!button || !button->gameObject()->ActiveInHierarchy()) return "";
         return button->gameObject()->GetComponentInChildren<pf::ui::Label>(true)->Text();
     }
-    // --- the group arrows (lobbyrest) ---
+    // --- the group arrows ---
     // How far the header's "Sprite_Arrow" has turned from closed, in degrees
     // (0 closed, 90 open).
     float ArrowTurn(const std::string& header) const {

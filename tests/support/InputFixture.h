@@ -111,7 +111,7 @@ protected:
         box->SetSize(pf::Vector3(float(w), float(h), 0.f));
         return widget;
     }
-    // --- the presets' item catalogue popup (presetpopup) ---
+    // --- the presets' item catalogue popup ---
     // One finger from the screen's middle moved dx pixels sideways over ten
     // frames, then lifted: a swipe for a gesture watch (right when dx > 0).
     void SwipeSideways(float dx) {

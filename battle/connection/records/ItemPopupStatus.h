@@ -9,5 +9,5 @@
 
 PF_ENUM(ItemPopupStatus, std::int32_t, (NONE, 0), (OPENED, 1), (CALL, 2), (SUCCESS, 3), (FAILED, 4));
 PF_ENUM(PopupType, std::int32_t, (NONE, 0), (FindItem, 1), (FindMultipleItem, 2), (Inventory, 3),
-        // --- the team box and the character panel's equipment (itempopup) ---
+        // --- the team box and the character panel's equipment ---
         (TeamInventory, 4), (CharacterEquipment, 5));

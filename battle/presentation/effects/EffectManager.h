@@ -161,7 +161,7 @@ public:
     void PlayEatHP();
     void PlayEatSt();
 
-    // --- The restricted-area banner (alerts) ---
+    // --- The restricted-area banner ---
     static constexpr const char* RestrictionAlertTemplate = "UI/RestrictionAlert";
     void SetRestrictionAlert(bool isOn, bool isReservedForeverRestriction);
 

@@ -15,7 +15,7 @@ void RegisterResultPlayers() {
     RegisterIngamePanel<Ingame_Result_Players>("Ingame_Result_Players");
     pf::TypeRegistry::Register<ResultPlayerItem>("ResultPlayerItem");
     pf::TypeRegistry::Register<Result_Tooltip>("Result_Tooltip");
-    // --- the result's booster tab and aspect stretch (rewards) ---
+    // --- the result's booster tab and aspect stretch ---
     pf::TypeRegistry::Register<OvikRewardTabButton>("OvikRewardTabButton");
     pf::TypeRegistry::Register<OvikRatioScale>("OvikRatioScale");
     pf::RegisterTemplate("UI/Ingame_Result_Players", &Ingame_Result_Players::BuildTemplate, pf::TemplateRoot::UI);

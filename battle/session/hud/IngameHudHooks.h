@@ -36,7 +36,7 @@ struct IngameHudHooks {
     std::function<void(const std::string& text, float x, float y, float duration, int arrow)> ingameUIManagerShowTooltip;
     std::function<void()> ingameUIManagerHideTooltip;
 
-    // --- Messages and timers (chat) ---
+    // --- Messages and timers ---
     // Ingame_MiniMap.SetSafetyEffect(seconds): the island map's countdown.
     std::function<void(int seconds)> miniMapSetSafetyEffectSeconds;
     // EventEffect.AddNewEventEffect(type) when the banner layer exists (an

@@ -347,9 +347,9 @@ public:
     // The scene may supply its own cooldown control for the move button.
     void SetMoveButtonCoolDown(ButtonCoolDownControl* control);
 
-    // --- Skill, cooldown and stance buttons (hacking) ---
+    // --- Skill, cooldown and stance buttons ---
 
-    // --- Messages and timers (chat) ---
+    // --- Messages and timers ---
     // The message line ("DebuffMsg") under the top bar shows one text at a
     // time: a debuff of the player or of the player's area, or a warning. An
     // area debuff text is not replaced by a personal one, and a warning never
@@ -406,7 +406,7 @@ public:
     void SetSlayer();
     void SetCurMapPlace(int map_place);
 
-    // --- Item taps (teamalerts) ---
+    // --- Item taps ---
     // An item tap may open the item popup: not while a timed action other
     // than the cures and the bandage runs, a search cannot start, or a
     // fight is on (each refusal leaves a debug line). The inventory slots
@@ -553,9 +553,9 @@ private:
     std::shared_ptr<const SkillData> passiveSkillData, fieldSkillData, combatSkillData, potentialData;
     std::string FieldSkillName, PassiveSkillName;
 
-    // --- Skill, cooldown and stance buttons (hacking) ---
+    // --- Skill, cooldown and stance buttons ---
 
-    // --- Messages and timers (chat) ---
+    // --- Messages and timers ---
     void FindMessageWidgets();
     // Shows the looked-up text and fades the line in; empty fades it out
     // and keeps the old text.

@@ -434,7 +434,7 @@ void Ingame_Basic::PlayItemEquip(std::int32_t itemCode) {
     }
 }
 
-// --- Item taps (teamalerts) ---
+// --- Item taps ---
 
 bool Ingame_Basic::MayOpenItemPopup() {
     if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsOpened()) {

@@ -116,7 +116,7 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-    // --- replacing every handler (skillfx) ---
+    // --- replacing every handler ---
     // Removes every subscription, tracked ones included, so counts stay
     // right; for events whose one listener replaces whatever was there.
     void Clear() {

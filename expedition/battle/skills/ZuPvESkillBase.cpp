@@ -9,9 +9,8 @@
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/battle/records/ZuPvEDamageFormulaInfo.h"
 #include "expedition/battle/records/ZuPvEPassiveSimpleInfo.h"
-// --- single-script damage (types) ---
+// --- single-script damage ---
 #include "expedition/battle/skills/ZuPvECardDamage.h"
-// --- (types) ---
 #include "expedition/battle/skills/conditions/ZuPvEStepConditions.h"
 #include "expedition/session/ZuPvEBattleLog.h"
 #include "expedition/session/units/ZuPvECharacter.h"
@@ -182,7 +181,7 @@ void ZuPvESkillBase::Finish() {
     _damageSource = ZuPvESkillDamageSource{};
 }
 
-// --- skill type actions (types) ---
+// --- skill type actions ---
 ZuPvESkillTypeBase::Unit ZuPvESkillTypeBase::p_user() const { return _skillBase ? _skillBase->p_user() : nullptr; }
 
 const ExpeditionSkillData& ZuPvESkillTypeBase::p_data() const {
@@ -193,13 +192,11 @@ const ExpeditionSkillData& ZuPvESkillTypeBase::p_data() const {
 ZuPvEBattleData* ZuPvESkillTypeBase::p_battleData() const {
     return _skillBase ? _skillBase->p_battleData() : nullptr;
 }
-// --- (types) ---
 
-// --- single-script damage (types) ---
+// --- single-script damage ---
 void ZuPvESkillBase::Run_Damage(ZuPvESkillBase* skill, ZuE_DAMAGE_TYPE kind) {
     if (skill) ZuPvECardDamage::RunSingle(*skill, kind);
 }
-// --- (types) ---
 
 void ZuPvESkillBase::PlayDefaultAttackSound() const {
     if (!_user) {

@@ -37,7 +37,7 @@ class ZuPvEPassiveSimpleInfo;
 class ZuPvEStepConditionBase;
 class ZuPvESkillBase;
 
-// --- skill type actions (types) ---
+// --- skill type actions ---
 // The action of one skill type (a row's `skillType` beside damage), as the
 // skill base drives it: given the script and its targets, then executed
 // once. It asks the battle controller for every change through the scene's
@@ -66,7 +66,6 @@ private:
     ZuPvESkillBase* _skillBase = nullptr;
     UnitList _listTarget;
 };
-// --- (types) ---
 
 class ZuPvESkillBase {
 public:
@@ -133,11 +132,10 @@ public:
     // Forgets the user and the battle; empties the target list.
     void Finish();
 
-    // --- single-script damage (types) ---
+    // --- single-script damage ---
     // The skill's damage rows dealt as this script's own hits of that kind
     // (ZuPvECardDamage::RunSingle); nothing without a skill.
     void Run_Damage(ZuPvESkillBase* skill, ZuE_DAMAGE_TYPE kind = ZuE_DAMAGE_TYPE::ATTACK);
-    // --- (types) ---
 
     void PlayDefaultAttackSound() const;
 

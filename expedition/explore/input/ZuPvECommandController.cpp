@@ -326,9 +326,8 @@ void ZuPvECommandController::OnEvent(Duskwarden::Event::ZuEventMessage eventMess
     }
     case Id::PREPARATION_IS_ACTIVE: {
         const bool* active = eventMessage.param.empty() ? nullptr : eventMessage.param[0].TryValue<bool>();
-        // --- a stale answer of the preparation screen (e2e) ---
+        // --- a stale answer of the preparation screen ---
         if (!active || _movedSinceAsk) return;
-        // --- (e2e) ---
         ResetState(*active ? ZuE_PVE_COMMAND_STATE::Preparation : ZuE_PVE_COMMAND_STATE::Expedition);
         return;
     }

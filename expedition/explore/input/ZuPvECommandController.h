@@ -144,10 +144,9 @@ private:
     ZuE_PVE_COMMAND_STATE _prevState = ZuE_PVE_COMMAND_STATE::None;
     std::unique_ptr<ZuPvECommandOverlay> _commandOverlay;
     bool registered_ = false;
-    // --- a stale answer of the preparation screen (e2e) ---
+    // --- a stale answer of the preparation screen ---
     // The context moved since the preparation screen was last asked.
     bool _movedSinceAsk = false;
-    // --- (e2e) ---
 };
 
 } // namespace Duskwarden::PvE

@@ -100,9 +100,8 @@ void ZuUIP_ExpeditionUI::Initialize() {
     _uiTeam = AddUI<ZuUIComponent>(ZuUIP_SceneUI::FindByTypeName(transform(), TEAM_STRIP_TYPE), true, true);
     _uiUnLockSpotAni = AddByFind<ZuUIP_Expedition_UnLockSpotUI_OpenUI>(false, true);
     _uiUnLockBossAni = AddByFind<ZuUIP_Expedition_UnLockBoss_OpenUI>(false, true);
-    // --- unlock screen (unlock) ---
+    // --- unlock screen ---
     _uiUnLockSpot = pf::Ref<ZuUIP_Expedition_UnLockSpotUI>(AddByFind<ZuUIP_Expedition_UnLockSpotUI>(false, true));
-    // --- (unlock) ---
     _bagPopup = pf::Ref<ZuUIP_Expedition_BagPopUp>(
         AddByMake<ZuUIP_Expedition_BagPopUp>(ZuUIP_Expedition_BagPopUp::TEMPLATE, false, true));
     goMenuUnselected = FindChildObject(transform(), "UnSelected");

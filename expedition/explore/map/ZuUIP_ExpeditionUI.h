@@ -25,9 +25,8 @@ namespace Duskwarden::PvE {
 class ZuUIP_Expedition_BagPopUp;
 class ZuUIP_Expedition_SelectSpotUI;
 class ZuUIP_Expedition_UnLockBoss_OpenUI;
-// --- unlock screen (unlock) ---
+// --- unlock screen ---
 class ZuUIP_Expedition_UnLockSpotUI;
-// --- (unlock) ---
 class ZuUIP_Expedition_UnLockSpotUI_OpenUI;
 class ZuUIP_MapUI;
 class ZuUIP_SurvivalDayUI;
@@ -71,9 +70,8 @@ public:
     ZuUIP_Expedition_UnLockSpotUI_OpenUI* p_uiUnLockSpotAni() const { return _uiUnLockSpotAni.Get(); }
     ZuUIP_Expedition_UnLockBoss_OpenUI* p_uiUnLockBossAni() const { return _uiUnLockBossAni.Get(); }
     ZuUIP_Expedition_BagPopUp* p_bagPopup() const { return _bagPopup.Get(); }
-    // --- unlock screen (unlock) ---
+    // --- unlock screen ---
     ZuUIP_Expedition_UnLockSpotUI* p_uiUnLockSpot() const { return _uiUnLockSpot.Get(); }
-    // --- (unlock) ---
     pf::SceneObject* p_goMenuUnselected() const { return goMenuUnselected.Get(); }
     pf::SceneObject* p_goMenuSelected() const { return goMenuSelected.Get(); }
 
@@ -90,9 +88,8 @@ private:
     pf::Ref<ZuUIP_Expedition_UnLockSpotUI_OpenUI> _uiUnLockSpotAni;
     pf::Ref<ZuUIP_Expedition_UnLockBoss_OpenUI> _uiUnLockBossAni;
     pf::Ref<ZuUIP_Expedition_BagPopUp> _bagPopup;
-    // --- unlock screen (unlock) ---
+    // --- unlock screen ---
     pf::Ref<ZuUIP_Expedition_UnLockSpotUI> _uiUnLockSpot;
-    // --- (unlock) ---
     pf::Ref<pf::SceneObject> goMenuUnselected;
     pf::Ref<pf::SceneObject> goMenuSelected;
 };

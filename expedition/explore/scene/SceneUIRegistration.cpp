@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
-// --- unlock screen (unlock) ---
+// --- unlock screen ---
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
-// --- (unlock) ---
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI_OpenUI.h"
@@ -37,7 +36,7 @@
 void RegisterSceneUI() {
     using namespace Duskwarden::PvE;
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    // --- scene screen root (sceneui) ---
+    // --- scene screen root ---
     pf::TypeRegistry::Register<ZuUIP_SceneUI, ZuUIComponentManager>("ZuUIP_SceneUI");
     pf::TypeRegistry::Register<ZuUIP_ExpeditionUI, ZuUIComponentManager>("ZuUIP_ExpeditionUI");
     pf::TypeRegistry::Register<ZuUIP_MapUI, ZuUIComponentManager>("ZuUIP_MapUI");
@@ -76,8 +75,7 @@ void RegisterSceneUI() {
                                        const dw::ExpeditionHooks::Team& userTeam) {
         ui.OnEnterSearching(fieldType, &district, userTeam);
     };
-    // --- (sceneui) ---
-    // --- area detail popup (unlock) ---
+    // --- area detail popup ---
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
         "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_Category_ItemUI, ZuUIComponent>(
@@ -88,5 +86,4 @@ void RegisterSceneUI() {
         "ZuUIP_Expedition_UnLockSpotUI_Detail");
     pf::TypeRegistry::Register<ZuUIP_Expedition_UnLockSpotUI_Detail_Item, ZuUIScrollViewItem>(
         "ZuUIP_Expedition_UnLockSpotUI_Detail_Item");
-    // --- (unlock) ---
 }

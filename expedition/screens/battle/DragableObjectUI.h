@@ -30,11 +30,10 @@ public:
     // Press down asks the cursor to pick this object up (CURSOR_PICK_OBJECT
     // with the object and its world position); press up does nothing.
     virtual void OnPress(bool isPressed);
-    // --- a finger on a draggable (e2e) ---
+    // --- a finger on a draggable ---
     // The UI kit's press of a finger, called by name with the pressed state
     // as 0 or 1 (RegisterPressMethod).
     void OnPressByName(int pressed) { OnPress(pressed != 0); }
-    // --- (e2e) ---
 
     // The data of a dragged object as a name call delivers it; empty for
     // anything that is not draggable.
@@ -60,7 +59,7 @@ public:
 // converts the component to the interface before calling: a member pointer
 // cast to the derived class would call with the component's address, wrong
 // whenever the interface is not the class's first base.
-// --- a finger on a draggable (e2e) ---
+// --- a finger on a draggable ---
 // A draggable type hears the UI kit's press of a finger by the name the kit
 // calls, "OnPress", so a touch on it picks it up as the cursor expects.
 template <class C>
@@ -69,7 +68,6 @@ pf::TypeBuilder<C> RegisterPressMethod(pf::TypeBuilder<C> type) {
     type.Method("OnPress", &DragableObjectUI::OnPressByName);
     return type;
 }
-// --- (e2e) ---
 
 template <class C>
 pf::TypeBuilder<C> RegisterDropTargetMethods(pf::TypeBuilder<C> type) {

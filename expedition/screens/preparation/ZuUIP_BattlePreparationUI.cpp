@@ -148,9 +148,8 @@ ZuUIP_BattlePreparationUI::~ZuUIP_BattlePreparationUI() = default;
 void ZuUIP_BattlePreparationUI::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    // --- team item craft (teamcraft) ---
+    // --- team item craft ---
     MakeTeamItemCraft();
-    // --- (teamcraft) ---
     pf::Transform* self = transform();
     // A layout without one of the sub-screens goes on without it.
     if (auto* team = FindComponent<ZuUIP_PreparationTeamUI>(self, "UIP_TeamUI", true))
@@ -568,10 +567,9 @@ void ZuUIP_BattlePreparationUI::OnEvent(Duskwarden::Event::ZuEventMessage eventM
         if (auto* popup = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(_uiItemUsePopup.Get())) popup->Open(*item, p_popupUnit);
         break;
     }
-    // --- team item craft (teamcraft) ---
+    // --- team item craft ---
     case PrepId::PREPARATION_CRAFT_ITEM: CraftRequest(param); break;
     case PrepId::PREPARATION_SELECT_CRAFT_ITEM: SelectCraftRequest(param); break;
-    // --- (teamcraft) ---
     case PrepId::PREPARATION_OPEN_CRAFT:
         OpenCraft(eventMessage);
         break;

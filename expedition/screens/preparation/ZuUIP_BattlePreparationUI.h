@@ -172,7 +172,7 @@ private:
     int _showCount = 0;
     int _startCount = 0;
 
-    // --- team item craft (teamcraft) ---
+    // --- team item craft ---
 public:
     // Ends a craft: none is refused with a toast; otherwise the bag and
     // storage are shown again, the craft and unit info popups close, the
@@ -188,7 +188,6 @@ private:
     // PREPARATION_SELECT_CRAFT_ITEM: the item row, the request's unit or
     // none, and the member chosen in the navigator.
     void SelectCraftRequest(const std::vector<pf::Box>& param);
-    // --- (teamcraft) ---
 };
 
 } // namespace Duskwarden::PvE

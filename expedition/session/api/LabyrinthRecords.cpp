@@ -9,7 +9,7 @@ LabyrinthRankInfoSimple::LabyrinthRankInfoSimple() {
     if (player && player->p_user()) nickName = player->p_user()->nickname;
 }
 
-// --- worn items read as far as they go (ranking) ---
+// --- worn items read as far as they go ---
 void EquipItemsConverter::Read(pf::JsonReader& reader, Map& value) {
     value.clear();
     if (reader.Type() != pf::JsonType::Object) {
@@ -30,4 +30,3 @@ void EquipItemsConverter::Read(pf::JsonReader& reader, Map& value) {
 }
 
 void EquipItemsConverter::Write(pf::JsonWriter& writer, const Map& value) { pf::JsonWrite(writer, value); }
-// --- (ranking) ---

@@ -91,7 +91,7 @@ struct RefreshResult {
 };
 PF_JSON_FIELDS(RefreshResult, user);
 
-// --- worn items read as far as they go (ranking) ---
+// --- worn items read as far as they go ---
 // The worn items of a unit as a server sends them: a slot name this client
 // does not know, or a value that is no item code, is passed over so the rest
 // of the unit still reads; anything but an object reads as no items. Written
@@ -101,7 +101,6 @@ struct EquipItemsConverter {
     static void Read(pf::JsonReader& reader, Map& value);
     static void Write(pf::JsonWriter& writer, const Map& value);
 };
-// --- (ranking) ---
 
 // One unit of the run result sent for the reward.
 struct LabyrinthCharInfo {

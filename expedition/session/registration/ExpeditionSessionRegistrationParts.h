@@ -3,16 +3,13 @@
 // own file beside this header; RegisterExpeditionSession calls them in this
 // order.
 
-// --- item skills (equipment) ---
+// --- item skills ---
 // The skill rows ask the item skill table whether an item skill exists in
 // the expedition (dw::SkillHooks::pveItemSkillExists).
 void RegisterExpeditionItemSkills();
-// --- (equipment) ---
-// --- enemy groups (team) ---
+// --- enemy groups ---
 // The enemy-group table's weighted draw and constants (dw::EnemyGroupServices).
 void RegisterEnemyGroups();
-// --- (team) ---
-// --- the headless view of a visit (e2e) ---
+// --- the headless view of a visit ---
 // The expedition scene's root shows the run's search in the headless view.
 void RegisterExpeditionSceneView();
-// --- (e2e) ---

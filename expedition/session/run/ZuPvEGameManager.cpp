@@ -185,7 +185,7 @@ std::int32_t ZuPvEGameManager::GetFieldSoundCode(std::int32_t fieldType) {
     return fieldType < 201 ? 0 : fieldType - 200;
 }
 
-// --- teams (units) ---
+// --- teams ---
 void ZuPvEGameManager::Initialize_Team(const std::vector<Duskwarden::Model::PvECharacterData>& characterDatas) {
     auto team = std::make_shared<ZuPvETeam>();
     team->SetTeam(true);
@@ -242,7 +242,6 @@ void ZuPvEGameManager::BattleStart() {
     if (auto* battle = dynamic_cast<ZuPvEBattleController*>(p_battleController.get()))
         battle->SetBattleTeam(myTeam, std::move(enemy), false);
 }
-// --- (units) ---
 // ---- area progress, district and run end ----
 
 void ZuPvEGameManager::Initialize_ConstantData() {

@@ -107,7 +107,7 @@ public:
     // Leaves the expedition for the lobby.
     std::function<void()> leaveToLobby;
 
-    // --- teams (units) ---
+    // --- teams ---
     // The enemy of the developer's test battle: one unit of this class and
     // grade.
     static constexpr std::int32_t kTestEnemyClass = 30021;
@@ -136,7 +136,6 @@ public:
 
     std::shared_ptr<ZuPvETeam> myTeam;
     std::vector<std::shared_ptr<ZuPvETeam>> enemies;
-    // --- (units) ---
     // ---- area progress, district and run end ----
     // The expedition area states run over these field types; the laboratory
     // is one of them.

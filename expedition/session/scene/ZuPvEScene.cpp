@@ -189,10 +189,9 @@ void ZuPvEScene::LateUpdate() {
             run->Update_Search();
             run->Update_Enemies();
             run->Update_Battle();
-            // --- input contexts (input) ---
+            // --- input contexts ---
             // After the battle's step, so a key acts on the state the battle is in.
             run->Update_Command();
-            // --- (input) ---
         }
         if (sceneUI_ && OnKey_Escape()) sceneUI_->OnBack();
     } catch (const std::exception& error) {

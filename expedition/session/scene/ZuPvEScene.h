@@ -130,7 +130,6 @@ public:
     // Gives up a continue: logs the reason, shows the map, ends the door and
     // deletes the whole continue save; the run goes on from the map.
     void OnError_Continue(const std::string& msg);
-    // --- (continue restore) ---
 
 protected:
     void Start() override;

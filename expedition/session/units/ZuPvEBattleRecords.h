@@ -178,7 +178,7 @@ struct ZuPvEDamageData {
     // As IsAttacker, in that turn.
     bool IKillTarget(std::int32_t turn, ZuPvETeam::TeamID teamID, ZuPvETeam::CharacterID chID) const;
 
-    // --- hits boxed as a list on the bus (types) ---
+    // --- hits boxed as a list on the bus ---
     // Field by field, units by identity: a list of hits is boxed by value,
     // and a boxed value needs an equality.
     friend bool operator==(const ZuPvEDamageData& a, const ZuPvEDamageData& b) {
@@ -186,7 +186,6 @@ struct ZuPvEDamageData {
                a.type == b.type && a.step == b.step && a.isCritical == b.isCritical && a.isGuard == b.isGuard &&
                a.damage == b.damage && a.targetAlive == b.targetAlive;
     }
-    // --- (types) ---
 
     std::weak_ptr<ZuPvECharacter> attacker; // the target itself for a search exhaustion
     std::weak_ptr<ZuPvECharacter> target;

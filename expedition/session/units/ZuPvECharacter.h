@@ -317,7 +317,6 @@ public:
     std::int32_t RecoveryAMMO(std::int32_t count);
     // The rounds the weapon (and a bow's quiver) can still take.
     std::int32_t GetLoadableAMMOCount() const;
-    // --- (equipment) ---
 
     // ---- weapon mastery (ZuPvECharacterMastery.cpp) ----
     void SetMastery(ZuE_MASTERY_TYPE weapon, float exp);
