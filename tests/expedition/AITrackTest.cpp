@@ -233,6 +233,8 @@ TEST_F(AITrackTest, AlertsComeAtTheRatesOfTheLeader) {
         {"a gun", 1, true, "0.2", "0.3", 0.5, 0.3, 0.2},
         {"no gun: the gun's share still leaves NONE", 1, false, "0.2", "0.3", 0.625, 0.375, 0},
         {"a wild animal", 10001, true, "0.2", "0.3", 0.6, 0.4, 0},
+        {"a bear, the last of the wild animals", 10007, true, "0.2", "0.3", 0.6, 0.4, 0},
+        {"the class after the bear is no animal", 10008, true, "0.2", "0.3", 0.5, 0.3, 0.2},
         // g + n above 1: NONE weighs -0.3 and never comes up.
         {"a negative NONE weight", 1, true, "0.8", "0.5", 0, 0.2, 0.8},
     };

@@ -171,7 +171,7 @@ TEST_F(BagPanelUseTest, FoodHealsALivingUnitOnceAndIsKeptAtFullHpOrOnAFallenUnit
     unit->set_p_CurHP(unit->p_MaxHP);
     Use(meal);
     EXPECT_EQ(Held(kMeal), 1) << "full HP eats nothing";
-    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts, std::vector<std::string>{"PVE_BATTLE_HP_FULL_TM"});
 
     unit->set_p_CurHP(0.5f);
     Use(meal);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/model/Inventory.h"
+#include "data/model/ItemBaseStat.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "tests/expedition/BattleTurnFixture.h"
@@ -55,13 +57,33 @@ struct EndCase {
     std::function<void(BattleStatesTest&)> fall; // who falls before the user's turn end
     std::optional<bool> userWins;                 // none: the battle goes on
     Strings screens;                              // after the turn end, less the state changes
+    bool itemDataReset = false;                   // the user's worn item forgets its battle counts
 };
+
+constexpr std::int32_t kStatesWornBlade = 7101;
 
 class BattleStatesEndTest : public BattleStatesTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(BattleStatesEndTest, EndsWhenASideFalls) {
     const EndCase& c = GetParam();
     enemy = BattleTeam(c.enemyClasses, false);
+    // A worn blade whose stat is an item effect, with counts of this battle.
+    ItemDB::Model items;
+    ItemData bladeRow;
+    bladeRow.code = kStatesWornBlade;
+    bladeRow.itemTypeCode = static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON);
+    bladeRow.properties = {ItemBaseStat(Duskwarden::Model::ItemBaseAbility::CHR_AP, 10)};
+    items.items = {bladeRow};
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
+    const Unit wearer = user->GetCharacters().front();
+    Duskwarden::Model::FieldItem blade;
+    blade.item = kStatesWornBlade;
+    blade.quantity = 1;
+    blade.fieldItemCode = "worn-blade";
+    wearer->EquipFieldItem(blade);
+    ASSERT_FALSE(wearer->GetEquipEffectList(*wearer->FindFieldItem(kStatesWornBlade)).empty());
+    wearer->FindFieldItem(kStatesWornBlade)->p_pveItemSkillData().useCardCount = 3;
+    wearer->FindFieldItem(kStatesWornBlade)->p_pveItemSkillData().cumulativeDamage = 40;
     ToUserTurn();
     c.fall(*this);
     EndTurn(T::BLUE);
@@ -77,6 +99,10 @@ TEST_P(BattleStatesEndTest, EndsWhenASideFalls) {
     for (const std::string& line : screens)
         if (line.rfind("BATTLE_BATTLE_UI_CHANGE_STATE", 0) != 0) events.push_back(line);
     EXPECT_EQ(events, c.screens);
+    const Duskwarden::Model::ZuPvEItemSkillData& counts = wearer->FindFieldItem(kStatesWornBlade)->p_pveItemSkillData();
+    EXPECT_EQ(counts.useCardCount, c.itemDataReset ? 0 : 3);
+    EXPECT_FLOAT_EQ(counts.cumulativeDamage, c.itemDataReset ? 0.f : 40.f);
+    GameDB::set_item(nullptr);
 }
 
 void KillEnemies(BattleStatesTest& t) { BattleTurnFixture::Kill(t.enemy); }
@@ -98,13 +124,13 @@ const Strings kWinMessage = {"ALL_CLOSE_POPUP", "SHOW_GAME_RESULT_UI_MESSAGE"};
 
 const EndCase kEndCases[] = {
     {"NoSideFallsTheTurnGoesOn", {10001}, [](BattleStatesTest&) {}, std::nullopt, {"BATTLE_BATTLE_UI_CHANGE_TURN"}},
-    {"TheEnemiesFallThePopupOpens", {10001, 1}, KillEnemies, true, kResultPopup},
+    {"TheEnemiesFallThePopupOpens", {10001, 1}, KillEnemies, true, kResultPopup, true},
     {"TheUsersFallTheLossMessage", {10001}, KillUsers, false, kWinMessage},
-    {"BothSidesFallTheUserWins", {10001}, KillBoth, true, kResultPopup},
+    {"BothSidesFallTheUserWins", {10001}, KillBoth, true, kResultPopup, true},
     {"ABossFallsTheWinMessage", {10001, 30001}, KillEnemies, true, kWinMessage},
     {"AFallenJennyNotPlayingDeadFightsOn", {10001, 7}, KillEnemies, std::nullopt, {"BATTLE_BATTLE_UI_CHANGE_TURN"}},
     {"AFallenBossJennyNotPlayingDeadFightsOn", {30007}, KillEnemies, std::nullopt, {"BATTLE_BATTLE_UI_CHANGE_TURN"}},
-    {"AJennyPlayingDeadEndsIt", {10001, 7}, KillEnemiesPlayingDead({C::SECOND}), true, kResultPopup},
+    {"AJennyPlayingDeadEndsIt", {10001, 7}, KillEnemiesPlayingDead({C::SECOND}), true, kResultPopup, true},
     {"BothSidesFallWithAJennyStandingTheBattleGoesOn", {7}, KillBoth, std::nullopt, {"BATTLE_BATTLE_UI_CHANGE_TURN"}},
 };
 

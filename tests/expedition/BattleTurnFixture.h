@@ -54,12 +54,15 @@ using Team = std::shared_ptr<ZuPvETeam>;
 using CardList = ZuPvEBattleController::CardList;
 
 // Units: ZIVIDU (1) with 200 HP, JENNY (7) and BOSS_JENNY (30007) with 100,
-// CROW (10001) with 80, BOSS_ZIVIDU (30001) with 500.
+// CROW (10001) with 80, BEAR (10007) and RERIZAZID (10008) with 150,
+// BOSS_ZIVIDU (30001) with 500.
 constexpr const char* kBattleUnitRows = R"({"expeditionUnit":[
     {"uc":1,"ug":201,"ht":200,"st":100},
     {"uc":7,"ug":201,"ht":100,"st":50},
     {"uc":30007,"ug":201,"ht":100,"st":50},
     {"uc":10001,"ug":201,"ht":80,"st":40},
+    {"uc":10007,"ug":201,"ht":150,"st":60},
+    {"uc":10008,"ug":201,"ht":150,"st":60},
     {"uc":30001,"ug":201,"ht":500,"st":100}]})";
 
 constexpr const char* kBattleLevelRows = R"({"tableList":[{"lv":1,"mtp":3,"sxp":0,"usl":99,"hnx":false}]})";

@@ -404,6 +404,53 @@ TEST_F(ContinueSaveTest, TheDecipheredTextNeverReachesTheLogSink) {
         dwtest::HasError(log, "[ZuPvEGameManager - Load] KEY[Enemies] is not usable: team index 7 names no free slot"));
 }
 
+// A damaged save is logged by its setting and the kind of failure; what the
+// reader stopped at is part of the deciphered save and stays out of the log.
+TEST_F(ContinueSaveTest, ADamagedSaveIsLoggedByItsSettingAndReasonWithoutItsText) {
+    const std::string secret = "Zq7hidden";
+    struct Case {
+        const char* what;
+        KEY key;
+        std::string json;
+        const char* reason;
+    };
+    const char* const notJson = "the text is not JSON";
+    const char* const wrongKind = "a member has the wrong kind or is out of range";
+    const std::vector<Case> cases = {
+        {"a name that is no boss kind", KEY::KillCount, R"({"killCount":{")" + secret + R"(":{"STAR_1":1}}})",
+         wrongKind},
+        {"a string for a number", KEY::UserTeam, R"({"pos":")" + secret + R"(","lcr":[]})", wrongKind},
+        {"a number past the integers", KEY::Enemies,
+         R"({"tds":[{"pos":1.0,"gc":5,"lcr":[{"tix":9)" + std::string(14, '7') + R"(,"uc":1}]}]})", wrongKind},
+        {"broken text under an unknown member", KEY::Inventory_Bag, R"({"cpt":3,")" + secret + R"(":[1,}})", notJson},
+        {"not JSON at all", KEY::DropItems, secret + "=1", notJson},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        ZuPvEGameManager::Set(c.key, c.json);
+        switch (c.key) {
+        case KEY::KillCount: EXPECT_FALSE(ZuPvEGameManager::Load_KillCount()); break;
+        case KEY::UserTeam: {
+            ZuPvETeam held = TwoUnits(1.f);
+            EXPECT_FALSE(ZuPvEGameManager::Load_UserTeam(held));
+            break;
+        }
+        case KEY::Enemies: EXPECT_FALSE(ZuPvEGameManager::Load_Enemies()); break;
+        case KEY::Inventory_Bag: EXPECT_FALSE(ZuPvEGameManager::Load_Inventory(c.key)); break;
+        case KEY::DropItems: EXPECT_FALSE(ZuPvEGameManager::Load_DropItems()); break;
+        default: FAIL();
+        }
+        for (const std::string& line : log.Texts()) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            EXPECT_EQ(line.find("777777"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(dwtest::HasError(log, "[ZuPvEGameManager - Load] KEY[" +
+                                              std::string(ZuPvEGameManager::KeyName(c.key)) +
+                                              "] is not usable: " + c.reason));
+    }
+}
+
 // A save anyone could have edited: each forged value reads as missing, and a
 // team it was loaded into stays as it was.
 TEST_F(ContinueSaveTest, AForgedSaveReadsAsMissing) {

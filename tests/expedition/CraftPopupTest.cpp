@@ -11,11 +11,13 @@
 
 #include "core/Hooks.h"
 #include "core/config/ModelEnums.h"
+#include "core/input/OvikInput.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
@@ -23,7 +25,9 @@
 #include "expedition/screens/item/ZuUIP_ItemPopup_TopItem.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/KeyCode.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -103,6 +107,7 @@ protected:
     }
     void TearDown() override {
         ZuPvEScene::RemoveReceiver(preparationInbox.get());
+        Duskwarden::Input::OvikInputManager::Clear();
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);
@@ -405,6 +410,38 @@ TEST_F(CraftPopupTest, TheScenesScreenRootMakesThePopupAndOpensItInTheAskedKind)
     EXPECT_EQ(made->p_ItemData(), Row(kTop));
     EXPECT_EQ(made->p_popupType(), PopupType::Search);
     EXPECT_EQ(made->p_TargetCharacter(), Unit(ZuPvETeam::CharacterID::SECOND));
+}
+
+TEST_F(CraftPopupTest, TheCraftContextsRowKeysOpenARowOnlyWhenTheirKeyGoesDown) {
+    using Code = OvikActionCode;
+    using Duskwarden::Input::OvikInputManager;
+    const Code rowCodes[] = {Code::PVE_ITEM_SELECT_FIRST, Code::PVE_ITEM_SELECT_SECOND, Code::PVE_ITEM_SELECT_THIRD,
+                             Code::PVE_ITEM_SELECT_FORTH};
+    const auto rowKey = [](std::size_t row) { return static_cast<pf::KeyCode>('a' + row); };
+    for (std::size_t row = 0; row < 4; ++row) OvikInputManager::SetInput(rowCodes[row], {pf::KeyCodeName(rowKey(row))});
+
+    pf::SceneObject* sceneUI = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME);
+    ASSERT_NE(sceneUI, nullptr);
+    sceneUI->GetComponent<ZuUIP_SceneUI>()->Initialize();
+    auto* shown = dynamic_cast<ZuUIP_CraftPopUpUI*>(ZuUIP_SceneUI::p_craftPopup());
+    ASSERT_NE(shown, nullptr);
+    run->p_Bag.FieldItems = {Stack(311), Stack(kOtherMat)};
+    ZuUIP_SceneUI::OpenCraftPopup(static_cast<std::int32_t>(PopupType::Search), Row(311), nullptr);
+    run->p_commandController = Duskwarden::PvE::ZuPvECommandController::Create();
+    auto* commands = dynamic_cast<Duskwarden::PvE::ZuPvECommandController*>(run->p_commandController.get());
+    ASSERT_NE(commands, nullptr);
+    commands->ResetState(Duskwarden::PvE::ZuE_PVE_COMMAND_STATE::Craft);
+
+    // Every frame walks the context; with no key down the popup stays where it is.
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(shown->p_ItemData(), Row(311));
+    EXPECT_TRUE(shown->p_stackItems().empty());
+
+    pf::Input::Driver().TapKey(rowKey(1));
+    Frame();
+    Frame();
+    EXPECT_EQ(shown->p_ItemData(), Row(kLeft)) << "the second row key opens the second row";
+    EXPECT_EQ(shown->p_stackItems(), (std::vector<const ItemData*>{Row(311)})) << "and only once";
 }
 
 } // namespace

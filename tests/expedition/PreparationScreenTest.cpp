@@ -180,13 +180,20 @@ TEST_F(PreparationScreenTest, SortOrdersByGroupThenKeysAndKeepsTiesInStorageOrde
     EXPECT_FALSE(screen->p_sortOffered()) << "stays dimmed until the storage changes";
 }
 
-TEST_F(PreparationScreenTest, FoodIsKeptForAFallenUnitAndEatenByAHurtOne) {
+TEST_F(PreparationScreenTest, FoodIsKeptAtFullHpOrForAFallenUnitAndEatenByAHurtOne) {
     run->p_Warehouse.FieldItems = {PrepStack(kMeal, 2, "m")};
     const std::shared_ptr<ZuPvECharacter> unit = Unit(ZuPvETeam::CharacterID::FIRST);
     UseItemInfo info;
     info.p_Target = unit;
     info.p_FieldItem = PrepStack(kMeal, 2, "m");
 
+    unit->set_p_CurHP(unit->p_MaxHP);
+    toasts.clear();
+    Post(SearchId::PREPARATION_USE, {pf::Box(info)});
+    EXPECT_EQ(run->p_Warehouse.FieldItems.front().quantity, 2) << "not used up at full HP";
+    EXPECT_EQ(toasts, std::vector<std::string>{"PVE_BATTLE_HP_FULL_TM"});
+
+    toasts.clear();
     unit->set_p_CurHP(0.5f);
     ASSERT_LT(unit->p_CurHP(), 1.f);
     Post(SearchId::PREPARATION_USE, {pf::Box(info)});
@@ -199,6 +206,7 @@ TEST_F(PreparationScreenTest, FoodIsKeptForAFallenUnitAndEatenByAHurtOne) {
     Post(SearchId::PREPARATION_USE, {pf::Box(info)});
     EXPECT_EQ(run->p_Warehouse.FieldItems.front().quantity, 1);
     EXPECT_GT(unit->p_CurHP(), before);
+    EXPECT_TRUE(toasts.empty()) << "only full HP refuses the food with a toast";
 }
 
 TEST_F(PreparationScreenTest, CountdownEndsPreparationOnceAndIgnoresTheDeviceClock) {

@@ -245,6 +245,38 @@ TEST_F(SkillControllerTest, TheCurrentTeamsEffectsOfAStepActAndAreAnnounced) {
     EXPECT_EQ(updates[0].param[2].CastObject<ZuPvESkillEffectBase>(), ours);
 }
 
+TEST_F(SkillControllerTest, OnlyTheActingTeamsEffectsPutTheirStepsIntoTheRunList) {
+    ExpeditionSkillData ours = Row(101, 0.1f, "GUARD_RATE");
+    ours.skillStep = Step::USE_CARD_EFFECT_1;
+    ExpeditionSkillData theirs = Row(101, 0.1f, "GUARD_RATE");
+    theirs.skillStep = Step::USE_CARD_EFFECT_2;
+    second->AddEffect(Made(first, second, ours));
+    enemy->AddEffect(Made(enemy, enemy, theirs));
+    SetSkills({SkillRow(462, Step::USE_CARD_START)});
+    SetCard(ZuE_CARD_TYPE::NORMAL, {462});
+    struct Case {
+        const char* what;
+        UnitPtr owner;
+        UnitPtr target;
+        std::vector<Step> runList;
+    };
+    const std::vector<Case> cases = {
+        {"the user's card", first, enemy, {Step::USE_CARD_START, Step::USE_CARD_EFFECT_1, Step::END_DAMAGE_STEP}},
+        {"the user's card on its own side",
+         first,
+         second,
+         {Step::USE_CARD_START, Step::USE_CARD_EFFECT_1, Step::END_DAMAGE_STEP}},
+        {"the computer's card", enemy, first, {Step::USE_CARD_START, Step::USE_CARD_EFFECT_2, Step::END_DAMAGE_STEP}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        finishes = 0;
+        Play(UseOf(c.owner, c.target));
+        EXPECT_EQ(skills->p_listRunType(), c.runList);
+        ASSERT_TRUE(UntilFinished());
+    }
+}
+
 TEST_F(SkillControllerTest, AnItemEffectAtTheEndOfACardPutsUseCardEndIntoTheRunList) {
     // A weapon whose item skill acts when a card use ends.
     SkillDB::Model skillRows;

@@ -413,11 +413,13 @@ TEST_F(ScriptPlayerTest, AutoPlayWaitsByThePrintedTextWithAMinimum) {
     struct Case {
         float delay;
         float expectedSeconds;
+        bool offDuringTheDelay; // then the wait goes on until the player continues
     };
     // 40 visible characters; the tag and the bracketed run do not count.
     const std::string text = "<b>" + std::string(20, 'x') + "</b>[wait 1]" + std::string(20, 'y');
-    for (const Case c : {Case{0.05f, 3.f}, Case{0.1f, 4.f}}) {
+    for (const Case c : {Case{0.05f, 3.f, false}, Case{0.1f, 4.f, false}, Case{0.05f, 3.f, true}}) {
         SCOPED_TRACE(c.expectedSeconds);
+        SCOPED_TRACE(c.offDuringTheDelay ? "turned off during the delay" : "left on");
         Printed().clear();
         Start({{"Main", "one\ntwo\nthree"}});
         printers->active = true;
@@ -432,6 +434,16 @@ TEST_F(ScriptPlayerTest, AutoPlayWaitsByThePrintedTextWithAMinimum) {
             Frame(0.05f);
             if (Printed().size() == 2 && from < 0) from = pf::Time::TimeAsDouble();
             if (Printed().size() == 3) at = pf::Time::TimeAsDouble() - from;
+            if (c.offDuringTheDelay && from >= 0 && pf::Time::TimeAsDouble() - from >= 1) Player().DisableAutoPlay();
+        }
+        if (c.offDuringTheDelay) {
+            EXPECT_LT(at, 0) << "ten seconds on, the wait still holds";
+            EXPECT_TRUE(Player().IsWaitingForInput);
+            Player().DisableWaitingForInput();
+            for (int i = 0; i < 5; ++i) Frame(0.05f);
+            EXPECT_EQ(Printed().size(), 3u) << "continuing ends the wait";
+            Shutdown();
+            continue;
         }
         // The wait plus the few frames the routine takes to resume.
         EXPECT_GE(at, c.expectedSeconds);

@@ -202,7 +202,8 @@ ZuPvECommandCraft::ZuPvECommandCraft() {
     const Code codes[] = {Code::PVE_ITEM_SELECT_FIRST, Code::PVE_ITEM_SELECT_SECOND, Code::PVE_ITEM_SELECT_THIRD,
                           Code::PVE_ITEM_SELECT_FORTH};
     for (std::int32_t index = 0; index < 4; ++index) {
-        DefAction(codes[index], [index](const Input&) {
+        DefAction(codes[index], [index](const Input& in) {
+            if (!in.isKeyDown()) return true;
             ZuUIP_CraftPopUpUI* craft = CommandShownCraftPopup();
             if (!craft) return true;
             craft->DirectHighRankItem(index);

@@ -42,10 +42,15 @@ std::optional<Record> ReadSaved(ContinueKey key) {
     if (!ZuPvEGameManager::Get(key, json)) return std::nullopt;
     ZuLogger::Debug("[ZuPvEGameManager - Load] KEY[{0}], json[{1}]", ZuPvEGameManager::KeyName(key), json);
     Record record;
+    // The reader's messages quote the text they stopped at, which is the
+    // deciphered save: only the kind of failure is logged.
     try {
         record.FromJson(json);
-    } catch (const std::exception& error) {
-        RefuseSaved(key, error.what());
+    } catch (const pf::JsonReaderException&) {
+        RefuseSaved(key, "the text is not JSON");
+        return std::nullopt;
+    } catch (const std::exception&) {
+        RefuseSaved(key, "a member has the wrong kind or is out of range");
         return std::nullopt;
     }
     return record;
