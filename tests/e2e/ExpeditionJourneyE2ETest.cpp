@@ -65,14 +65,15 @@ const std::string kJourneyContinue = "; tap Part_PvE/Button_Start; tap Map/11 wh
                                      "tap Slot_SelectSpot_01/SelectSpotUI_SelectSpot_Nomal/Button_Selected";
 // The preparation by touch: the storage's food (its second slot) moved to
 // the bag; the storage's weapon (its first) equipped on the first unit; the
-// bag's iron ore crafted with the nail into bullets; the second unit's info
+// bag's iron ore crafted with the nail into bullets (the craft popup's first
+// higher-rank row, the bullets, chosen by touch); the second unit's info
 // opened and closed. Then the screen's start button and the walk to the boss.
 const std::string kJourneyPreparation =
     "; wait 1; tap Warehouse/ScrollView/Grid/Item_1/Full; wait 1; tap UIP_ItemUsePopUp/Button_Bag; wait 1;"
     "tap Warehouse/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Use; wait 1;"
     "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item; wait 1;"
     "tap Bag/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Craft; wait 1;"
-    "tap Craft/Button_Craft; wait 1;"
+    "tap ScrollView_TopItem/Grid/UIP_ItemPopup_TopItem(Clone)0; wait 1; tap Craft/Button_Craft; wait 1;"
     "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item (1); wait 1; tap UIP_TeamUI_InfoPopup/Button_Close;"
     "wait 1";
 const std::string kJourneySearch = "; tap Panel_TopUI/Button_Start; walk until EnemySpotted";
