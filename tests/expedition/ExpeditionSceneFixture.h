@@ -92,9 +92,11 @@ protected:
                 return;
             }
             BuildExpeditionSceneWithScreenRoot(scene);
-            if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME))
+            if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME)) {
                 pf::CreateChild(*root, "BackNote", pf::TemplateRoot::UI)->AddComponent<SceneBackNote>()->taken =
                     [this] { Note("back"); };
+                dwtest::ShownWatch::On(*root, [this](bool shown) { Note(shown ? "screens shown" : "screens hidden"); });
+            }
         });
 
         // The run reads its constants from the sample bundle's table.
@@ -108,11 +110,6 @@ protected:
         silentServer.start("127.0.0.1", 0);
         savedRoot = ApiConstants::apiRoot;
         ApiConstants::SetServerUrl("http://127.0.0.1:" + std::to_string(silentServer.port()) + "/");
-
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) {
-            Note(active ? "screens shown" : "screens hidden");
-        };
     }
 
     void TearDown() override {

@@ -272,9 +272,8 @@ void ZuPvEScene::OnRecv_BATTLE_PREPARATION(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (!ui) return;
-    const Hooks& hooks = Hooks::Get();
     if (ZuUIP_ExpeditionUI* map = ui->p_uiExpedition()) ZuUIComponent::SetActive(map->p_uiSelectSpot(), false);
-    if (hooks.expeditionUIHide) hooks.expeditionUIHide(*ui);
+    ZuUIComponent::SetActive(ui->p_uiExpedition(), false);
     ui->ShowBattlePreparation(fieldType.value_or(0), *district, run ? run->GetPrepareTime() : 0.f);
 }
 
