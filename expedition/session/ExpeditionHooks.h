@@ -84,8 +84,6 @@ struct ExpeditionHooks {
     std::function<void(SceneUI&, const Team& team, float position)> radarAddAlly;
     std::function<void(SceneUI&, const Team& team)> radarRemoveEnemy;
     std::function<void(SceneUI&, const Team& team)> radarRemoveAlly;
-    // p_uiSearch.p_uiField.StopSearchEff().
-    std::function<void(SceneUI&)> fieldStopSearchEff;
     // p_uiSearch.p_uiChangeItemPopup.Open(item, onSelect or none).
     std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item, ItemChangeAction onSelect)>
         itemChangePopupOpen;

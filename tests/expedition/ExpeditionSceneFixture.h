@@ -21,6 +21,8 @@
 #include "core/app/ZuSceneManager.h"
 #include "core/log/ZuFirebase.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -96,6 +98,12 @@ protected:
                 pf::CreateChild(*root, "BackNote", pf::TemplateRoot::UI)->AddComponent<SceneBackNote>()->taken =
                     [this] { Note("back"); };
                 dwtest::ShownWatch::On(*root, [this](bool shown) { Note(shown ? "screens shown" : "screens hidden"); });
+                if (withSearchField) {
+                    pf::SceneObject* search = pf::CreateChild(*root, "UIP_Search", pf::TemplateRoot::UI);
+                    search->AddComponent<Duskwarden::PvE::ZuUIP_SearchUI>();
+                    pf::CreateChild(*search, "Field", pf::TemplateRoot::UI)
+                        ->AddComponent<Duskwarden::PvE::ZuUIP_Search_FieldUI>();
+                }
             }
         });
 
@@ -205,6 +213,8 @@ protected:
     std::shared_ptr<pf::ManualClock> real;
     pf::Engine engine;
     bool withScreens = true;
+    // The screen root holds a search screen with its field (and no other part).
+    bool withSearchField = false;
     bool signedIn = false;
     std::function<void()> onSearch = [this] { Note("search"); };
     std::function<void()> onBattle = [this] { Note("battle"); };

@@ -412,8 +412,7 @@ void ZuPvEScene::OnRecv_SEARCH_SEARCHING_START(const ZuEventMessage&) {
 }
 
 void ZuPvEScene::OnRecv_SEARCH_SEARCHING_END(const ZuEventMessage& message) {
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.fieldStopSearchEff) hooks.fieldStopSearchEff(*p_SceneUI());
+    if (ZuUIP_Search_FieldUI* field = p_SceneUI() ? HandlerField(*p_SceneUI()) : nullptr) field->StopSearchEff();
     const std::string* next = HandlerText(message, 0);
     if (!next || next->empty()) return;
     if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search(*next);
