@@ -44,17 +44,8 @@ struct ExpeditionHooks {
     // The screens' part of the expedition scene: the object "PvESceneUI" with
     // its ZuUIP_SceneUI, made below the scene's root when the scene loads.
     std::function<void(pf::SceneObject& sceneRoot)> sceneUIBuild;
-    // ZuUIP_SceneUI.SetActive(active): shows or hides the screen manager.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&, bool active)> sceneUISetActive;
     // --- run manager's state machines ---
     using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
-    // --- the map after the run's start ---
-    // ZuUIP_SceneUI.RefreshExpeditionUI(): the map shows the run's areas.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshExpeditionUI;
-    // ZuUIP_SceneUI.ShowExpeditionUI(): the map screen comes up.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIShowExpedition;
-    // ZuUIP_SceneUI.RefreshNotchAnchor(): the screens keep clear of the notch.
-    std::function<void(Duskwarden::PvE::ZuUIP_SceneUI&)> sceneUIRefreshNotchAnchor;
     // --- expedition team ---
     // new ZuAIController(team), then Initialize(): the AI machine of a
     // computer team.
@@ -82,16 +73,12 @@ struct ExpeditionHooks {
     // ZuUIP_SceneUI.OnEnterSearching(fieldType, district, userTeam).
     std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district, const Team& userTeam)>
         sceneUIOnEnterSearching;
-    // Hides p_uiExpedition.
-    std::function<void(SceneUI&)> expeditionUIHide;
     // p_uiSearch.p_uiRadar: AddEnemy(team, position), AddAlly(team, position),
     // RemoveEnemy(team), RemoveAlly(team).
     std::function<void(SceneUI&, const Team& team, float position)> radarAddEnemy;
     std::function<void(SceneUI&, const Team& team, float position)> radarAddAlly;
     std::function<void(SceneUI&, const Team& team)> radarRemoveEnemy;
     std::function<void(SceneUI&, const Team& team)> radarRemoveAlly;
-    // p_uiSearch.p_uiField.StopSearchEff().
-    std::function<void(SceneUI&)> fieldStopSearchEff;
     // p_uiSearch.p_uiChangeItemPopup.Open(item, onSelect or none).
     std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item, ItemChangeAction onSelect)>
         itemChangePopupOpen;
@@ -105,8 +92,8 @@ struct ExpeditionHooks {
     std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
     // --- continue restore ---
     // What the scene's continue asks of the screens; an empty slot skips its
-    // step. Its four screen slots are the scene handlers' own
-    // (handlers block): expeditionUIHide, radarAddEnemy, radarAddAlly and
+    // step. Its three screen slots are the scene handlers' own
+    // (handlers block): radarAddEnemy, radarAddAlly and
     // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
     // as: the search screen and its radar exist; otherwise no saved team is
     // restored.

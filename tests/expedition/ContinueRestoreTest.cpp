@@ -23,6 +23,8 @@
 #include "data/tables/GameDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -44,6 +46,7 @@
 #include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
+#include "ui/base/ZuNotchAnchor.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvESceneProtocol;
 using Duskwarden::PvE::ZuPvETeam;
+using Duskwarden::PvE::ZuUIP_ExpeditionUI;
 using Duskwarden::PvE::ZuUIP_SceneUI;
 using KEY = ZuPvEGameManager::KEY;
 using Slot = ZuPvETeam::CharacterID;
@@ -85,7 +89,15 @@ protected:
         pf::PlayerPrefs::Reset();
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", dwtest::BuildExpeditionSceneWithScreenRoot);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
+            dwtest::BuildExpeditionSceneWithMap(scene);
+            if (pf::SceneObject* root = dwtest::ExpeditionScreenRootObject())
+                dwtest::ShownWatch::On(*root, [this](bool shown) { Note(shown ? "shown" : "hidden"); });
+            if (Duskwarden::PvE::ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen())
+                dwtest::ShownWatch::On(*map->gameObject(), [this](bool shown) {
+                    if (shown) Note("map shown");
+                });
+        });
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
@@ -108,11 +120,6 @@ protected:
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) { Note(active ? "shown" : "hidden"); };
-        hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
-        hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
-        hooks.sceneUIRefreshNotchAnchor = [this](ZuUIP_SceneUI&) { Note("notch"); };
-        hooks.expeditionUIHide = [this](ZuUIP_SceneUI&) { Note("map hidden"); };
         hooks.radarAddEnemy = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
             Note("enemy " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
         };
@@ -228,6 +235,10 @@ protected:
     }
 
     void Note(std::string what) { journal.push_back(std::move(what)); }
+    static bool ScreensKeepClearOfTheNotch() {
+        pf::SceneObject* root = dwtest::ExpeditionScreenRootObject();
+        return root && root->GetComponent<ZuNotchAnchor>();
+    }
 
     dwtest::TempDir dir;
     Strings journal;
@@ -245,8 +256,11 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
 
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update", "selectArea/201/2"}));
     EXPECT_EQ(JournalFrom("ally 11 at 5.5"),
-              (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0", "map hidden", "shown",
-                       "search 201/2 with 1", "notch", "ai 3", "ai 3", "ai 3", "ai 3"}));
+              (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0", "shown",
+                       "search 201/2 with 1", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    EXPECT_TRUE(ScreensKeepClearOfTheNotch());
+    ASSERT_NE(dwtest::ExpeditionMapScreen(), nullptr);
+    EXPECT_FALSE(dwtest::ExpeditionMapScreen()->activeSelf()) << "the search, not the map";
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(run->myTeam);
@@ -278,7 +292,8 @@ TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->enemies.empty());
-    EXPECT_EQ(JournalFrom("map hidden"), (Strings{"map hidden", "shown", "search 201/2 with 1", "notch"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search 201/2 with 1"}));
+    EXPECT_TRUE(ScreensKeepClearOfTheNotch());
 }
 
 TEST_F(ContinueRestoreTest, ANewRunDropsTheSaveOfTheLastOne) {
@@ -347,7 +362,12 @@ TEST_F(ContinueRestoreTest, AContinueThatCannotGoOnShowsTheMapAndDropsTheSave) {
         EnterScene();
         ASSERT_TRUE(Until("map shown"));
         EXPECT_TRUE(Logged(prefix + c.message));
-        EXPECT_EQ(JournalFrom("map refreshed"), (Strings{"map refreshed", "shown", "map shown", "notch"}));
+        EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "map shown"}));
+        ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(map->p_uiSurvivalDay(), nullptr);
+        EXPECT_EQ(map->p_uiSurvivalDay()->p_day, ZuPvEScene::p_sGameManager()->p_SurvivalDay);
+        EXPECT_TRUE(ScreensKeepClearOfTheNotch());
         EXPECT_FALSE(AnySaved());
         ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
         ASSERT_NE(run, nullptr);
@@ -368,8 +388,13 @@ TEST_F(ContinueRestoreTest, AnEventWithoutItsDistrictSaveEndsTheContinue) {
     journal.clear();
     ZuPvEScene::RegistEvent(Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID::CONTINUE,
                             Duskwarden::PvE::ZuE_OBJECT_ID::SCENE_PROTOCOL, Duskwarden::PvE::ZuE_OBJECT_ID::SCENE);
-    ASSERT_TRUE(Until("map shown"));
-    EXPECT_TRUE(Logged("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error: SelectedDistrictData is null."));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Logged("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error: SelectedDistrictData is null."); }));
+    // The map stays up with the run's day.
+    ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->activeInHierarchy());
+    EXPECT_EQ(map->p_uiSurvivalDay()->p_day, ZuPvEScene::p_sGameManager()->p_SurvivalDay);
     EXPECT_FALSE(AnySaved());
 }
 
@@ -389,8 +414,7 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     const Strings requests = Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     // The fallen team stays whole behind the loss message.
-    EXPECT_EQ(JournalFrom("map hidden"),
-              (Strings{"map hidden", "shown", "search 201/2 with 2", "notch", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search 201/2 with 2", "ai 3", "ai 3", "ai 3", "ai 3"}));
     // The battle holds both sides of the interrupted battle, not started.
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);

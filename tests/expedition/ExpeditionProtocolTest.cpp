@@ -16,8 +16,10 @@
 #include "core/app/ZuGameManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ExpeditionAreaDB.h"
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/map/ZuUIP_MapUI.h"
+#include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -29,6 +31,7 @@
 #include "tests/expedition/ExpeditionTestRows.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/ExpeditionLoopback.h"
+#include "ui/base/ZuNotchAnchor.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ using Duskwarden::Model::ZuPvEGameData;
 using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvESceneProtocol;
-using Duskwarden::PvE::ZuUIP_SceneUI;
+using Duskwarden::PvE::ZuUIP_ExpeditionUI;
 using Strings = std::vector<std::string>;
 
 using dwtest::Noted;
@@ -69,11 +72,10 @@ protected:
         InstallAreas(MapDistricts({{202, 1}}));
 
         StandInSceneUI();
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) { Note(active ? "shown" : "hidden"); };
-        hooks.sceneUIRefreshExpeditionUI = [this](ZuUIP_SceneUI&) { Note("map refreshed"); };
-        hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { Note("map shown"); };
-        hooks.sceneUIRefreshNotchAnchor = [this](ZuUIP_SceneUI&) { Note("notch"); };
+        screensShown = [this](bool shown) { Note(shown ? "shown" : "hidden"); };
+        mapShownChanged = [this](bool shown) {
+            if (shown) Note("map shown");
+        };
         NewRunsWithEmptyEquipment();
     }
     void TearDown() override {
@@ -105,6 +107,14 @@ protected:
 
     void Note(std::string what) { journal.push_back(std::move(what)); }
 
+    // The map screen's item of that area shows it open.
+    static bool MapAreaOpen(std::int32_t field) {
+        Duskwarden::PvE::ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen();
+        Duskwarden::PvE::ZuUIP_MapItemUI* item = map && map->p_uiMiniMap() ? map->p_uiMiniMap()->GetFieldByType(field)
+                                                                           : nullptr;
+        return item && item->p_isOpen();
+    }
+
     Strings journal;
 };
 
@@ -123,14 +133,22 @@ TEST_F(ExpeditionProtocolTest, AStoredRunContinuesOnceMoreReachesTheMapAndUpload
     const bool guideAsked = Until("guide PVE_TUTORIAL_EXPEDITION");
     ZuPvEScene::RemoveReceiver(&guideRequests);
     ASSERT_TRUE(guideAsked);
-    EXPECT_EQ(journal,
-              (Strings{"hidden", "map refreshed", "shown", "map shown", "notch", "guide PVE_TUTORIAL_EXPEDITION"}));
+    EXPECT_EQ(journal, (Strings{"hidden", "shown", "map shown", "guide PVE_TUTORIAL_EXPEDITION"}));
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update"}));
 
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->continueCount, 3);
     EXPECT_EQ(run->roomKey, "ROOM-STORED");
+    // The map was redrawn from the run, and the screens keep clear of the notch.
+    ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->p_uiSurvivalDay(), nullptr);
+    EXPECT_EQ(map->p_uiSurvivalDay()->p_day, run->p_SurvivalDay);
+    EXPECT_TRUE(MapAreaOpen(201));
+    EXPECT_TRUE(MapAreaOpen(202));
+    EXPECT_FALSE(MapAreaOpen(203));
+    EXPECT_NE(dwtest::ExpeditionScreenRootObject()->GetComponent<ZuNotchAnchor>(), nullptr);
     EXPECT_TRUE(run->p_InitComplete);
     EXPECT_EQ(ZuPvESceneProtocol::roomKey, "ROOM-STORED");
     EXPECT_EQ(ZuPvESceneProtocol::startDtm, 1767000000123);
@@ -277,6 +295,7 @@ TEST_F(ExpeditionProtocolTest, AnOpeningRebuildsItsTargetAndLeavesTheOtherAreasA
     ASSERT_TRUE(Until("map shown"));
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_EQ(run->p_SurvivalDay, 1);
+    ASSERT_FALSE(MapAreaOpen(203));
     journal.clear();
 
     std::optional<std::int32_t> opened;
@@ -285,7 +304,9 @@ TEST_F(ExpeditionProtocolTest, AnOpeningRebuildsItsTargetAndLeavesTheOtherAreasA
     ASSERT_TRUE(StepUntil([&] { return opened.has_value(); }));
     EXPECT_EQ(*opened, 203);
     EXPECT_EQ(Requests().back(), "openArea/201/203");
-    EXPECT_EQ(journal, (Strings{"map refreshed"}));
+    // The map is redrawn with the opened area, and comes up no second time.
+    EXPECT_TRUE(MapAreaOpen(203));
+    EXPECT_TRUE(journal.empty());
     ASSERT_NE(run->GetField(203), nullptr);
     EXPECT_TRUE(run->GetField(203)->p_IsOpen);
     EXPECT_EQ(run->GetField(203)->p_Districts.size(), 3u);

@@ -21,6 +21,8 @@
 #include "core/app/ZuSceneManager.h"
 #include "core/log/ZuFirebase.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -92,9 +94,17 @@ protected:
                 return;
             }
             BuildExpeditionSceneWithScreenRoot(scene);
-            if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME))
+            if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME)) {
                 pf::CreateChild(*root, "BackNote", pf::TemplateRoot::UI)->AddComponent<SceneBackNote>()->taken =
                     [this] { Note("back"); };
+                dwtest::ShownWatch::On(*root, [this](bool shown) { Note(shown ? "screens shown" : "screens hidden"); });
+                if (withSearchField) {
+                    pf::SceneObject* search = pf::CreateChild(*root, "UIP_Search", pf::TemplateRoot::UI);
+                    search->AddComponent<Duskwarden::PvE::ZuUIP_SearchUI>();
+                    pf::CreateChild(*search, "Field", pf::TemplateRoot::UI)
+                        ->AddComponent<Duskwarden::PvE::ZuUIP_Search_FieldUI>();
+                }
+            }
         });
 
         // The run reads its constants from the sample bundle's table.
@@ -108,11 +118,6 @@ protected:
         silentServer.start("127.0.0.1", 0);
         savedRoot = ApiConstants::apiRoot;
         ApiConstants::SetServerUrl("http://127.0.0.1:" + std::to_string(silentServer.port()) + "/");
-
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUISetActive = [this](ZuUIP_SceneUI&, bool active) {
-            Note(active ? "screens shown" : "screens hidden");
-        };
     }
 
     void TearDown() override {
@@ -208,6 +213,8 @@ protected:
     std::shared_ptr<pf::ManualClock> real;
     pf::Engine engine;
     bool withScreens = true;
+    // The screen root holds a search screen with its field (and no other part).
+    bool withSearchField = false;
     bool signedIn = false;
     std::function<void()> onSearch = [this] { Note("search"); };
     std::function<void()> onBattle = [this] { Note("battle"); };

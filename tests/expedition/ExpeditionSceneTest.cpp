@@ -70,6 +70,8 @@ TEST_F(ExpeditionSceneTest, EachFrameAdvancesTheRunThenTurnsTheBackKeyIntoTheScr
     SignIn();
     EnterScene();
     StartRun();
+    // The screens are up, as once the map has come up.
+    ZuUIP_SceneUI::sceneUI()->SetActive(true);
     journal.clear();
 
     pf::Input::Driver().TapKey(pf::KeyCode::Escape);

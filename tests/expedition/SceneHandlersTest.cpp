@@ -16,6 +16,8 @@
 #include "data/tables/ItemDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -40,6 +42,8 @@ using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvETeam;
 using Duskwarden::PvE::ZuUIP_SceneUI;
+using Duskwarden::PvE::ZuUIP_Search_FieldUI;
+using Duskwarden::PvE::ZuUIP_SearchUI;
 using Id = Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using Obj = Duskwarden::PvE::ZuE_OBJECT_ID;
 using Strings = std::vector<std::string>;
@@ -75,6 +79,7 @@ ExpeditionAreaEventData HandlerAllyEvent(std::int32_t id, std::string group, std
 class SceneHandlersTest : public dwtest::PvETeamFixture {
 protected:
     void SetUp() override {
+        withSearchField = true;
         PvETeamFixture::SetUp();
         Groups(kHandlerGroups);
         ItemDB::Model items;
@@ -399,16 +404,26 @@ TEST_F(SceneHandlersTest, AChosenFieldOffersItsFirstTwoDistrictsOrSaysWhyNot) {
 }
 
 TEST_F(SceneHandlersTest, TheSearchEffectsEndChangesStateOnlyForANonEmptyKeyAndAStanceIsEchoedToTheScreens) {
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.fieldStopSearchEff = [this](ZuUIP_SceneUI&) { Note("effect stopped"); };
+    // The screen root is set up as the scene does for a signed-in player.
+    ZuUIP_SceneUI* ui = BoundScene() ? BoundScene()->p_SceneUI() : nullptr;
+    ASSERT_NE(ui, nullptr);
+    ui->Initialize();
+    ZuUIP_SearchUI* search = ui->p_uiSearch();
+    ZuUIP_Search_FieldUI* field = search ? search->p_uiField() : nullptr;
+    ASSERT_NE(field, nullptr);
     run->ChangeState_Search("Searching");
-    Post(Id::SEARCH_SEARCHING_END);
-    Post(Id::SEARCH_SEARCHING_END, {pf::Box(std::string())});
-    Post(Id::SEARCH_SEARCHING_END, {pf::Box(7)});
+    // Every end stops the field's search effect, whatever it carries.
+    const std::vector<std::vector<pf::Box>> ends = {{}, {pf::Box(std::string())}, {pf::Box(7)}};
+    for (const std::vector<pf::Box>& params : ends) {
+        field->PlaySearchEff();
+        Post(Id::SEARCH_SEARCHING_END, params);
+        EXPECT_FALSE(field->p_searchEffPlaying);
+    }
     EXPECT_EQ(State(), "Searching");
+    field->PlaySearchEff();
     Post(Id::SEARCH_SEARCHING_END, {pf::Box(std::string("ItemFound"))});
     EXPECT_EQ(State(), "ItemFound");
-    EXPECT_EQ(Only("effect "), Strings(4, "effect stopped"));
+    EXPECT_FALSE(field->p_searchEffPlaying);
 
     HandlerScreenInbox screens;
     ZuPvEScene::AddReceiver(&screens);

@@ -55,7 +55,13 @@ protected:
         RestSessionTest::SetUp();
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", dwtest::BuildExpeditionSceneWithScreenRoot);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
+            dwtest::BuildExpeditionSceneWithMap(scene);
+            if (Duskwarden::PvE::ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen())
+                dwtest::ShownWatch::On(*map->gameObject(), [this](bool shown) {
+                    if (shown) mapShown = true;
+                });
+        });
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
@@ -66,9 +72,6 @@ protected:
         model.expeditionAreaMaxClear = 3;
         model.expeditionGlobalInfo = {{1, 2, 1, 10, 3}, {2, 2, 1, 8, 2}, {3, 1, 0, 6, 1}};
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
-
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIShowExpedition = [this](ZuUIP_SceneUI&) { mapShown = true; };
 
         ZuPvEGameData record;
         record.roomKey = "ROOM-END";

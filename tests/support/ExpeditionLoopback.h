@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -128,12 +129,23 @@ protected:
         return rows;
     }
 
-    // The scene finds a bare screen root; the map's showing sets `mapShown`.
+    // The scene finds a screen root holding the real map screen; the map's
+    // showing sets `mapShown`. `screensShown` and `mapShownChanged`, when set,
+    // hear the screen root and the map come up or go.
     void StandInSceneUI() {
         mapShown = false;
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionSceneWithScreenRoot);
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIShowExpedition = [this](Duskwarden::PvE::ZuUIP_SceneUI&) { mapShown = true; };
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
+            BuildExpeditionSceneWithMap(scene);
+            if (pf::SceneObject* root = ExpeditionScreenRootObject())
+                ShownWatch::On(*root, [this](bool shown) {
+                    if (screensShown) screensShown(shown);
+                });
+            if (Duskwarden::PvE::ZuUIP_ExpeditionUI* map = ExpeditionMapScreen())
+                ShownWatch::On(*map->gameObject(), [this](bool shown) {
+                    if (shown) mapShown = true;
+                    if (mapShownChanged) mapShownChanged(shown);
+                });
+        });
     }
     // A new run starts with one unit (class 5) and, the equipment templates
     // not being known here, empty equipment.
@@ -203,6 +215,8 @@ protected:
     }
 
     bool mapShown = false;
+    std::function<void(bool shown)> screensShown;
+    std::function<void(bool shown)> mapShownChanged;
     Duskwarden::PvE::ZuPvEGameManager* run = nullptr;
     std::vector<std::string> lines;
 };

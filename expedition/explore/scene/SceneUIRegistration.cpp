@@ -63,10 +63,6 @@ void RegisterSceneUI() {
     hooks.sceneUIBuild = [](pf::SceneObject& sceneRoot) {
         pf::CreateChild(sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
     };
-    hooks.sceneUISetActive = [](ZuUIP_SceneUI& ui, bool active) { ui.SetActive(active); };
-    hooks.sceneUIRefreshExpeditionUI = [](ZuUIP_SceneUI& ui) { ui.RefreshExpeditionUI(); };
-    hooks.sceneUIShowExpedition = [](ZuUIP_SceneUI& ui) { ui.ShowExpeditionUI(); };
-    hooks.sceneUIRefreshNotchAnchor = [](ZuUIP_SceneUI& ui) { ui.RefreshNotchAnchor(); };
     hooks.sceneUIShowExplorableSpot = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& first,
                                          const ExpeditionAreaData* second) {
         ui.ShowExplorableSpot(fieldType, first, second);

@@ -23,11 +23,6 @@ namespace {
 
 using Duskwarden::PvE::ZuUIP_SceneUI;
 
-Duskwarden::PvE::ZuUIP_Search_FieldUI* SearchRegField(ZuUIP_SceneUI& ui) {
-    Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
-    return search ? search->p_uiField() : nullptr;
-}
-
 Duskwarden::PvE::ZuUIP_Search_RadarUI* SearchRegRadar(ZuUIP_SceneUI& ui) {
     Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
     return search ? search->p_uiRadar() : nullptr;
@@ -47,9 +42,6 @@ void RegisterSearchScreens() {
     pf::RegisterTemplate(ZuUIP_Search_RadarUI::ENEMY_TEMPLATE, &ZuUIP_Search_EnemyObjectUI::BuildTemplate);
     pf::RegisterTemplate(ZuUIP_Search_RadarUI::ALLY_TEMPLATE, &ZuUIP_Search_AllyObjectUI::BuildTemplate);
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.fieldStopSearchEff = [](ZuUIP_SceneUI& ui) {
-        if (auto* field = SearchRegField(ui)) field->StopSearchEff();
-    };
     hooks.battleStartShow = [](ZuUIP_SceneUI& ui, std::function<void()> finish, bool isBoss) {
         Duskwarden::PvE::ZuUIP_SearchUI* search = ui.p_uiSearch();
         if (auto* banner = search ? search->p_uiBattleStartUI() : nullptr)

@@ -11,7 +11,6 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
 #include "platform/lib/Exceptions.h"
@@ -151,7 +150,6 @@ void ZuPvEScene::Start() {
     statics.gameManager = std::make_shared<ZuPvEGameManager>();
     statics.eventMgr = std::make_shared<ZuEventManager>();
 
-    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     sceneUI_ = ZuUIComponent::FindComponent<ZuUIP_SceneUI>(transform(), ZuUIP_SceneUI::OBJECT_NAME, true);
 
     // After the run and the screens: the protocol takes both as its own.
@@ -168,7 +166,7 @@ void ZuPvEScene::Start() {
     statics.gameManager->Initialize_ConstantData();
     if (sceneUI_) {
         sceneUI_->Initialize();
-        if (hooks.sceneUISetActive) hooks.sceneUISetActive(*sceneUI_, false);
+        sceneUI_->SetActive(false);
     }
     statics.protocol->OnSend_Info();
 }

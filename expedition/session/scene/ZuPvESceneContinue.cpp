@@ -23,6 +23,8 @@
 #include "core/ui/ZuUIManager.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -142,8 +144,8 @@ void RestoreContinue(ZuPvEScene& scene) {
     run->OnContinueSearching(team.p_Position, std::move(save.dropItems));
 
     if (ui) {
-        if (hooks.expeditionUIHide) hooks.expeditionUIHide(*ui);
-        if (hooks.sceneUISetActive) hooks.sceneUISetActive(*ui, true);
+        ZuUIComponent::SetActive(ui->p_uiExpedition(), false);
+        ui->SetActive(true);
     }
 
     if (!save.battleEnemy) {
@@ -165,7 +167,7 @@ void RestoreContinue(ZuPvEScene& scene) {
         // The district is the one the server's reply has just selected.
         if (hooks.sceneUIOnEnterSearching && run->p_AreaData)
             hooks.sceneUIOnEnterSearching(*ui, run->p_SelectedFieldType, *run->p_AreaData, run->myTeam);
-        if (hooks.sceneUIRefreshNotchAnchor) hooks.sceneUIRefreshNotchAnchor(*ui);
+        ui->RefreshNotchAnchor();
     }
     for (const auto& enemy : run->enemies)
         if (enemy) enemy->SetAISatate(kContinueAIWaitForMove);
@@ -212,12 +214,11 @@ void ZuPvEScene::OnRecv_CONTINUE(const ZuEventMessage& message) {
 
 void ZuPvEScene::OnError_Continue(const std::string& msg) {
     ZuLogger::LogError("[ZuPvEScene.OnEvent - OnRecv_CONTINUE] Error: " + msg);
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     if (ZuUIP_SceneUI* ui = p_SceneUI()) {
-        if (hooks.sceneUIRefreshExpeditionUI) hooks.sceneUIRefreshExpeditionUI(*ui);
-        if (hooks.sceneUISetActive) hooks.sceneUISetActive(*ui, true);
-        if (hooks.sceneUIShowExpedition) hooks.sceneUIShowExpedition(*ui);
-        if (hooks.sceneUIRefreshNotchAnchor) hooks.sceneUIRefreshNotchAnchor(*ui);
+        ui->RefreshExpeditionUI();
+        ui->SetActive(true);
+        ui->ShowExpeditionUI();
+        ui->RefreshNotchAnchor();
     }
     EndContinueDoor();
     ZuPvEGameManager::DeleteAll();

@@ -272,9 +272,8 @@ void ZuPvEScene::OnRecv_BATTLE_PREPARATION(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (!ui) return;
-    const Hooks& hooks = Hooks::Get();
     if (ZuUIP_ExpeditionUI* map = ui->p_uiExpedition()) ZuUIComponent::SetActive(map->p_uiSelectSpot(), false);
-    if (hooks.expeditionUIHide) hooks.expeditionUIHide(*ui);
+    ZuUIComponent::SetActive(ui->p_uiExpedition(), false);
     ui->ShowBattlePreparation(fieldType.value_or(0), *district, run ? run->GetPrepareTime() : 0.f);
 }
 
@@ -413,8 +412,7 @@ void ZuPvEScene::OnRecv_SEARCH_SEARCHING_START(const ZuEventMessage&) {
 }
 
 void ZuPvEScene::OnRecv_SEARCH_SEARCHING_END(const ZuEventMessage& message) {
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.fieldStopSearchEff) hooks.fieldStopSearchEff(*p_SceneUI());
+    if (ZuUIP_Search_FieldUI* field = p_SceneUI() ? HandlerField(*p_SceneUI()) : nullptr) field->StopSearchEff();
     const std::string* next = HandlerText(message, 0);
     if (!next || next->empty()) return;
     if (ZuPvEGameManager* run = p_sGameManager()) run->ChangeState_Search(*next);

@@ -12,6 +12,7 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
@@ -226,12 +227,11 @@ void ZuPvESceneProtocol::AfterStartUpload() {
 }
 
 void ZuPvESceneProtocol::ShowMap() {
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     if (ZuUIP_SceneUI* ui = sSceneUI) {
-        if (hooks.sceneUIRefreshExpeditionUI) hooks.sceneUIRefreshExpeditionUI(*ui);
-        if (hooks.sceneUISetActive) hooks.sceneUISetActive(*ui, true);
-        if (hooks.sceneUIShowExpedition) hooks.sceneUIShowExpedition(*ui);
-        if (hooks.sceneUIRefreshNotchAnchor) hooks.sceneUIRefreshNotchAnchor(*ui);
+        ui->RefreshExpeditionUI();
+        ui->SetActive(true);
+        ui->ShowExpeditionUI();
+        ui->RefreshNotchAnchor();
     }
     if (auto* door = ZuUIManager::Instance().GetGlobalUI<ZuUIG_Door>(ZuE_UI_SCENE::G_Door);
         door && door->IsActiveDoor()) {
@@ -319,8 +319,7 @@ void ZuPvESceneProtocol::OnSend_OpenArea(std::int32_t fieldType, std::int32_t op
             LabyrinthApi::OpenTargetArea(*userNum, fieldType, openFieldType),
             "[ZuPvESceneProtocol - OnRecv_OpenArea] Error : ", [](const LabyrinthOpenAreaResult& result) {
                 UpdateAreaData(result.areaData);
-                const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-                if (sSceneUI && hooks.sceneUIRefreshExpeditionUI) hooks.sceneUIRefreshExpeditionUI(*sSceneUI);
+                if (sSceneUI) sSceneUI->RefreshExpeditionUI();
                 RunSlot(cbOpenArea, result.selectedFieldType);
             });
         ZuLogger::Debug(
