@@ -33,7 +33,7 @@ void RegisterBattlePresentation() {
     RegisterSkillEffects();
     RegisterAreaAlerts();
     RegisterBloodEffect();
-    RegisterEffects(); // --- the effect layer's overlays (fx) ---
+    RegisterEffects(); // --- the effect layer's overlays ---
     RegisterWidgetAnimations(); // the small widget animations (skin)
-    RegisterBanners(); // --- the event banners, the match intro and door (banners) ---
+    RegisterBanners(); // --- the event banners, the match intro and door ---
 }
