@@ -83,8 +83,7 @@ struct LobbyHooks {
     // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(scriptName),
     // onEnd, destroy at end, no variables): a tutorial story ("Expert_1"),
     // then onEnd (story mode).
-    std::function<void(const std::string& scriptName, std::function<void()> onEnd)>
-        zuTutorialStoryManagerStartStory;
+    std::function<void(const std::string& scriptName, std::function<void()> onEnd)> zuTutorialStoryManagerStartStory;
 
     // --- The waiting room and its cards ---
     // (ZuBroadcastManager.IsReadyRoomProgress is the game-ready screen's slot.)
