@@ -19,6 +19,7 @@
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/skills/SearchManager.h"
 #include "core/app/EngineReset.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/EventLogger.h"
@@ -191,7 +192,7 @@ void Ingame_Socket::GetGameResult(BattleResultCallback callback) {
     ZuLogger::Log("[GetGameResult]");
     if (dw::TutorialRunning()) {
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-        if (const auto& scenario = dw::IngameSocketHooks::Get().setResultScenario) scenario(false, false, nullptr);
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResultSenario(false, false, nullptr);
         return;
     }
     EventLogger::Instance().LogBattleEnd(SessionModeValue(), false);
@@ -239,7 +240,6 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
 
     const std::optional<BattleApi::BattleRewardResult> reply =
         ApiRequestHandler::Process<BattleApi::BattleRewardResult>(*request);
-    const auto& hooks = dw::IngameSocketHooks::Get();
     std::vector<BattleResultCallback> waiting = std::exchange(resultWaiters_, {});
     if (callback) waiting.insert(waiting.begin(), std::move(callback));
     if (reply) {
@@ -247,8 +247,8 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
         keptResult_ = battleResult;
         if (SessionMode(PlayMode::TUTORIAL)) {
             const int code = dw::BattleTutorialCode();
-            if (hooks.setResultScenario)
-                hooks.setResultScenario(battleResult->showRank == 1, code == CombatTutorialCode, battleResult.get());
+            if (Ingame_Result* screen = Ingame_Result::inst())
+                screen->SetResultSenario(battleResult->showRank == 1, code == CombatTutorialCode, battleResult.get());
         } else {
             if (ZuPlayerInfo* player = ZuPlayerInfo::Instance())
                 player->p_carnivorousTenPlay = battleResult->carnivBattleTenCount;
@@ -278,10 +278,11 @@ Duskwarden::Model::LatencyBattleResultModel Ingame_Socket::GetLaytencyLog() cons
 }
 
 void Ingame_Socket::RestartUI() {
-    const auto& hooks = dw::IngameSocketHooks::Get();
-    if (hooks.searchReady) hooks.searchReady();
-    if (hooks.activeSearchCollider) hooks.activeSearchCollider(true);
-    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetBtnStatusBattle(false);
+    if (SearchManager* search = SearchManager::Instance()) search->Ready();
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) {
+        hud->ActiveSearchCollider(true);
+        hud->SetBtnStatusBattle(false);
+    }
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->InitPopupStatus();
     IngamePanelManager::Instance().openAllStaticPanel();
     if (Ingame_Socket* facade = instance()) facade->SetMovingMap(false);

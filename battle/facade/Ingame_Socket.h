@@ -22,9 +22,8 @@
 //   another try.
 //
 // Decided:
-// - What the facade reaches above the battle connection (HUD, map, result
-//   screen, tutorial, panels) goes through dw::IngameSocketHooks; an empty
-//   slot is a part that is not there and its step is skipped.
+// - The HUD, map, result screen and panels the facade reaches are called
+//   directly; one that the scene does not have is skipped.
 // - The client is taken from the object when the component wakes and again
 //   when it starts (the socket template adds it after the facade), and never
 //   again after CloseSocket.

@@ -12,10 +12,10 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/facade/BattleWaitingRoom.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/panels/ChattingManager.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
@@ -79,13 +79,8 @@ void Ingame_Socket::OnChatAccepted(const std::string& msg, ChatType chatType, in
         if (auto* room = dw::RoleOf<dw::BattleWaitingRoom>()) room->Chat(SignedInNickname(), msg);
         return;
     }
-    // An empty slot is a battle chat panel that is not there.
-    ChatModel line;
-    line.message = msg;
-    line.userNick = dw::RunningBattle::MyNickname();
-    line.chatType = static_cast<std::int32_t>(chatType);
-    line.chatSubType = chatSubType;
-    Call(dw::IngameSocketHooks::Get().chatTextAdd, line);
+    if (ChattingManager* chat = ChattingManager::inst())
+        chat->ChatTextAdd(dw::RunningBattle::MyNickname(), msg, chatType, chatSubType);
 }
 
 void Ingame_Socket::SendTeamAlert(TeamAlertType alertType, int option1, const std::string& option2) {

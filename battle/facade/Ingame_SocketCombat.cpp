@@ -16,7 +16,6 @@
 #include "battle/connection/client/IngameClient.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
@@ -25,7 +24,9 @@
 #include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -293,7 +294,7 @@ void Ingame_Socket::DeadProcess(const ActionResult& result) {
         ZuLogger::Log("[Ingame_Socket.DeadProcess] deadReasonResult is null");
     // The defeat screen takes no reason in team modes: the team result fills it.
     if (PlayModeExtension::IsTeamMode(static_cast<PlayMode>(PlayModeValue()))) return;
-    Call(dw::IngameSocketHooks::Get().showDefeat, reason, reason.killerNickName);
+    GameOverEffect::ShowDefeat(reason);
 }
 
 void Ingame_Socket::ReviveForPractice() {
@@ -307,7 +308,6 @@ void Ingame_Socket::ReviveForPractice() {
 
 void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPracticeResult>& result) {
     auto& hooks = Hooks();
-    const auto& socket = dw::IngameSocketHooks::Get();
     SetMovingMap(false);
     if (hooks.uiManagerHackingOpened && hooks.uiManagerHackingOpened()) {
         CancelHackingForMove();
@@ -326,7 +326,7 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     if (game)
         game->SetFieldInfo(&result->restrictedFieldTypes, &result->willRestrictFieldTypes,
                            &result->remainRestrictionCounts, result->restrictionFieldStep);
-    Call(socket.restrictionAlert);
+    if (EffectManager* effects = EffectManager::inst()) effects->RefreshRestrictionAlert();
     if (game && result->restrictionFieldStep == game->GetReopenFieldStep())
         MakeActionLog(LocalizationDB::StringFormat(NoReopenKey));
 }

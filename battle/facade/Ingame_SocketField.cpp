@@ -7,7 +7,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
@@ -150,7 +149,7 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
         CancelHackingForMove();
         Call(Hooks().uiManagerHideHackingUI, true);
     }
-    Call(dw::IngameSocketHooks::Get().activeSearchCollider, false);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(false);
     SetMovingMap(true);
     if (Ingame* session = Ingame::inst()) session->eventManager->FieldEffectForceDeactivated();
     SendOn<ActionResult>(
@@ -173,11 +172,12 @@ void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> 
         Call(failedHooks.closePanel, IngameFailureEffects::Panel::Rest);
     if (!result) {
         SetMovingMap(false);
-        Call(dw::IngameSocketHooks::Get().activeSearchCollider, true);
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(true);
         IngameRequestFailed::DebugIngameRequestFailed(this, request.get(), "StartMoveMap");
         return;
     }
-    if (CurrentFieldType() == PrisonCampField) Call(dw::IngameSocketHooks::Get().hudStartItemChangeButton, false);
+    if (CurrentFieldType() == PrisonCampField)
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveStartItemChangeButton(false);
     // The server's count is 64-bit; the countdown keeps a 32-bit one.
     SetLeftTime(static_cast<std::int32_t>(result->restrictRemainSec));
     Call(Hooks().playerSetCurrentFieldType, fieldType);

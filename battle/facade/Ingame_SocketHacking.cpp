@@ -15,10 +15,10 @@
 #include <utility>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUIService.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -144,7 +144,7 @@ void Ingame_Socket::HackSuccessAction(int restrictRemainSec) {
         session->game->ResetFieldInformation();
         session->eventManager->UpdateField();
     }
-    Call(dw::IngameSocketHooks::Get().restrictionAlert);
+    if (EffectManager* effects = EffectManager::inst()) effects->RefreshRestrictionAlert();
 }
 
 void Ingame_Socket::KillEnemy() {

@@ -12,9 +12,11 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
+#include "battle/panels/ZuSupplyService.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/IngameUIManager.h"
@@ -54,7 +56,6 @@ void ToStartScene(ZuE_MESSAGE_BOX_CONFIRM_TYPE) { ZuGameManager::Instance().Chan
 bool SceneLoaded(ZuE_GAMESCENE_TYPE scene) { return ZuGameManager::Instance().IsLoadedScene(scene); }
 
 const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
-const dw::IngameSocketHooks& Socket() { return dw::IngameSocketHooks::Get(); }
 
 // A reply without a typed result: none goes to the failed-reply handler under
 // `tag`; a result runs the callback.
@@ -183,7 +184,8 @@ void Ingame_Socket::OnRejoinReply(const std::shared_ptr<IngameRequest>& request,
                 client->RejoinSupply(
                     [](const std::shared_ptr<IngameRequest>&, std::shared_ptr<RejoinRequestSupplyResult> supply) {
                         if (!supply || !supply->inGameSupplies) return;
-                        if (const auto& schedule = Socket().setSupplySchedule) schedule(*supply->inGameSupplies);
+                        if (ZuSupplyService* supplies = ZuSupplyService::Instance())
+                            supplies->SetSupplySchedule(&*supply->inGameSupplies);
                     });
             if (!reply->startInstant) StartRoutine(OnIngameSceneWadLoaded(reply->startAfterWaiting),
                                                    "OnIngameSceneWadLoaded");
@@ -233,11 +235,8 @@ void Ingame_Socket::SendRejoinReady(bool battleScene, const std::shared_ptr<MyIn
         } else {
             ZuLogger::Log("[rejoi] was not started : introEffect is null");
         }
-        if (!reply->startInstant) {
-            const auto& socket = Socket();
-            if (socket.hudSetWaitingTime) socket.hudSetWaitingTime(reply->startAfterWaiting);
-            if (socket.hudStartItemChangeButton) socket.hudStartItemChangeButton(true);
-        }
+        if (!reply->startInstant)
+            if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->WaitForDelayedStart(reply->startAfterWaiting);
     });
 }
 
@@ -248,9 +247,7 @@ pf::Routine Ingame_Socket::OnIngameSceneWadLoaded(pf::DateTime endTime) {
         if (active && active->BuildIndex() == battleScene) break;
         co_await pf::NextFrame{};
     }
-    const auto& socket = Socket();
-    if (socket.hudSetWaitingTime) socket.hudSetWaitingTime(endTime);
-    if (socket.hudStartItemChangeButton) socket.hudStartItemChangeButton(true);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->WaitForDelayedStart(endTime);
 }
 
 // --- Leaving ---
@@ -316,7 +313,7 @@ void Ingame_Socket::UserBaned() {
 // --- Giving up and the exits ---
 
 void Ingame_Socket::ExitGame(const DeadReasonResult& deadReasonResult, Callback callback) {
-    if (const auto& collider = Socket().activeSearchCollider) collider(false);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(false);
     IngameClient* client = ingameClientComp();
     if (!client) {
         ZuLogger::LogError("[Ingame_Socket.ExitGame] ExitGame failed: no battle client");
@@ -335,7 +332,7 @@ void Ingame_Socket::ExitGame(const DeadReasonResult& deadReasonResult, Callback 
         if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false))
             casting->OnEventEndRest();
         if (const auto& close = dw::IngameRequestFailedHooks::Get().closeMainCollider) close();
-        if (const auto& defeat = Socket().showDefeat) defeat(deadReasonResult, deadReasonResult.killerNickName);
+        GameOverEffect::ShowDefeat(deadReasonResult);
         facade->SetStartAtLobby(false);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
         if (callback) callback();

@@ -9,7 +9,6 @@
 #include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/matching/BattleMatchingStrip.h"
 #include "core/Hooks.h"

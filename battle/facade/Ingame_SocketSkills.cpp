@@ -32,7 +32,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
@@ -42,6 +41,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
+#include "battle/session/skills/PassiveAndFieldSkillActionLogger.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -289,8 +289,9 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
             panel->SetResultData(context->GetSkillResultData(*result));
             panel->openPopup();
         }
-    Call(dw::IngameSocketHooks::Get().passiveAndFieldSkillActionLoggerFieldSkill, *result, skillId,
-         !result->fightInfoList.empty());
+    PassiveAndFieldSkillActionLogger fieldSkillLog;
+    fieldSkillLog.MakeFieldSkillLog(*result, skillId, !result->fightInfoList.empty());
+    fieldSkillLog.FlushAll();
     if (!result->eyeOfAzraelResult.empty() && isTeamMode() && game)
         game->EnableMinimapAzaelTeam(&result->eyeOfAzraelResult);
     if (!result->charLocation.empty() && game) game->UseFieldRader(&result->charLocation);

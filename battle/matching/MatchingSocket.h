@@ -33,8 +33,8 @@
 // - Lobby screens (the matching strip, the team room tab, the chat widgets,
 //   the tournament views) and the tournament manager are above the battle
 //   connection: they are reached through the roles dw::MatchingLobbyScreens
-//   and dw::MatchingTournamentEntry and the slots of dw::IngameSocketHooks; a
-//   role without a player or an empty slot is a screen that is not there.
+//   and dw::MatchingTournamentEntry; a role without a player is a screen that
+//   is not there.
 // - The socket is never freed inside one of its own WebSocket handlers: a
 //   released WebSocket is kept until it has closed, then dropped.
 #include <cstdint>

@@ -8,14 +8,16 @@
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
 #include "battle/matching/BattleMatchingStrip.h"
+#include "battle/panels/ChattingManager.h"
+#include "battle/panels/ZuSupplyService.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -81,8 +83,6 @@ constexpr int FieldLaboratory = 11;
 // ChatType.NONE and Emoji: the lines a muted sender loses.
 constexpr int ChatNone = 0;
 constexpr int ChatEmoji = 10;
-
-const dw::IngameSocketHooks& Hooks() { return dw::IngameSocketHooks::Get(); }
 
 GameContext* SoloNoticeGame() {
     Ingame* session = Ingame::inst();
@@ -268,14 +268,10 @@ void Ingame_Socket_Notification::ReadyGame(const StartWaitngTime* time) {
         ZuLogger::LogError("StartWaitngTime is null.");
         return;
     }
-    const auto& hooks = Hooks();
     Ingame_Basic* hud = Ingame_Basic::inst();
     if (!hud) return;
     hud->StartGame(false);
-    if (!time->startInstant) {
-        if (hooks.hudSetWaitingTime) hooks.hudSetWaitingTime(time->startAfterWaiting);
-        if (hooks.hudStartItemChangeButton) hooks.hudStartItemChangeButton(true);
-    }
+    if (!time->startInstant) hud->WaitForDelayedStart(time->startAfterWaiting);
 }
 
 // --- The waiting room's users and chat ---
@@ -306,7 +302,6 @@ void Ingame_Socket_Notification::UserLeft(const ChangeCharacter* user) {
 
 void Ingame_Socket_Notification::UserChat(const ChatModel* chat) {
     if (!chat) return;
-    const auto& hooks = Hooks();
     ChatModel line = *chat;
     if (line.chatType != ChatEmoji) line.message = SwearWordManager::Instance()->CheckAndReplaceChat(line.message);
     if (InLobby()) {
@@ -320,7 +315,9 @@ void Ingame_Socket_Notification::UserChat(const ChatModel* chat) {
     const bool muted = player && player->IsMuteUser(line.userNick);
     if (muted && (line.chatType == ChatNone || line.chatType == ChatEmoji)) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_CHAT);
-    if (hooks.chatTextAdd) hooks.chatTextAdd(line);
+    if (ChattingManager* panel = ChattingManager::inst())
+        panel->ChatTextAdd(line.userNick, line.message, static_cast<ChattingManager::ChatType>(line.chatType),
+                           line.chatSubType);
 }
 
 void Ingame_Socket_Notification::ExitBan() { SetWaitRoomStatus(WaitState::EXIT_BAN); }
@@ -339,15 +336,12 @@ void Ingame_Socket_Notification::Exception(const ExceptionResult* error) {
                      });
 }
 
-void Ingame_Socket_Notification::SystemShutdown(const SystemShutDownInfo* info) {
+void Ingame_Socket_Notification::SystemShutdown(const SystemShutDownInfo* /*info*/) {
     CloseMainCollider();
-    const auto& hooks = Hooks();
     const GameOverEffect* defeat = GameOverEffect::inst();
     const GameWinEffect* victory = GameWinEffect::inst();
     if ((defeat && defeat->IsOpened()) || (victory && victory->IsOpened())) return;
-    if (hooks.showDefeat)
-        hooks.showDefeat(DeadReasonResult(DeadReasonResult::Type::SystemShutdown),
-                         info ? info->enemyNickname : std::string());
+    GameOverEffect::ShowDefeat(DeadReasonResult(DeadReasonResult::Type::SystemShutdown));
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SetStartAtLobby(false);
 }
 
@@ -363,13 +357,12 @@ void Ingame_Socket_Notification::InGameSupplies(const SupplyInfo* info) {
         ZuLogger::LogError("info is Null");
         return;
     }
-    if (const auto& schedule = Hooks().setSupplySchedule) schedule(*info);
+    if (ZuSupplyService* supplies = ZuSupplyService::Instance()) supplies->SetSupplySchedule(info);
 }
 
 // --- Restricted areas and hacking ---
 
 void Ingame_Socket_Notification::RestrictField(const RestrictFieldInfo* info) {
-    const auto& hooks = Hooks();
     if (!info) {
         ZuLogger::LogWarning("[Notification.RestrictField] null parameter");
         return;
@@ -387,7 +380,7 @@ void Ingame_Socket_Notification::RestrictField(const RestrictFieldInfo* info) {
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SetLeftTime(info->fieldRestrictRemainSec);
     game->SetFieldInfo(&info->restrictedFieldTypes, &info->willRestrictFieldTypes, &info->remainRestrictionCounts,
                        info->restrictionFieldStep);
-    if (hooks.restrictionAlert) hooks.restrictionAlert();
+    if (EffectManager* effects = EffectManager::inst()) effects->RefreshRestrictionAlert();
 
     const bool inRizerad = dw::RunningBattle::Session() && dw::RunningBattle::CurrentFieldType() == FieldRizerad;
     bool labRestricted = false;
@@ -441,7 +434,6 @@ void Ingame_Socket_Notification::Dead(const DeathInfoClass* info) {
         ZuLogger::LogWarning("[Notification.Dead] null parameter");
         return;
     }
-    const auto& hooks = Hooks();
     if (InLobby()) {
         const PlayMode mode = PlayerPlayMode();
         if (!PlayModeExtension::IsQueueMatch(mode)) {
@@ -494,7 +486,7 @@ void Ingame_Socket_Notification::Dead(const DeathInfoClass* info) {
                                         ? Result_Status::NO_ACTION
                                         : Result_Status::NORMAL);
         CloseMainCollider();
-        if (hooks.showDefeat) hooks.showDefeat(*info->deadReasonResult, info->deadReasonResult->killerNickName);
+        GameOverEffect::ShowDefeat(*info->deadReasonResult);
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SetStartAtLobby(false);
         return;
     }

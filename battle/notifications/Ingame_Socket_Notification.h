@@ -15,8 +15,8 @@
 //   nothing; a param that does not decode reaches it as none.
 // - "dead" and "win" are held by the pump; their handlers here run whenever
 //   the held queue hands them on.
-// - What the handlers change above the battle connection goes through
-//   dw::IngameSocketHooks (empty slot: that part is not there, step skipped).
+// - The handlers call the session, the HUD, the panels and the screens
+//   directly; a part the scene does not have is skipped.
 // - A notice naming a skill, status effect or area that the game-data tables
 //   do not know is logged and dropped: nothing it would change is touched.
 #include <string>

@@ -18,16 +18,19 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CheckHackStatus.h"
+#include "battle/session/skills/PassiveAndFieldSkillActionLogger.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -77,7 +80,6 @@ constexpr int CombatFieldRizerad = 23;
 
 constexpr const char* GreyLine = "[C9C9C9]{0}[-]";
 
-const dw::IngameSocketHooks& CombatHooks() { return dw::IngameSocketHooks::Get(); }
 const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
 
 using dw::Ask;
@@ -90,6 +92,12 @@ void CombatActionLog(const std::string& text) { Call(dw::IngameRequestFailedHook
 PlayerContext* CombatPlayer() {
     Ingame* session = Ingame::inst();
     return session ? session->player.get() : nullptr;
+}
+
+// The session's event hub; none without a session.
+IngameEventManager* CombatHub() {
+    Ingame* session = Ingame::inst();
+    return session ? session->eventManager.get() : nullptr;
 }
 
 // The player's field character keeps the ability record, unless that is the
@@ -236,7 +244,7 @@ void Ingame_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack& at
     const DeadReasonResult reason = theirs && theirs->defenderInfo
                                         ? theirs->defenderInfo->deadReasonResult.value_or(DeadReasonResult())
                                         : DeadReasonResult();
-    Call(CombatHooks().showDefeat, reason, reason.killerNickName);
+    GameOverEffect::ShowDefeat(reason);
 }
 
 void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
@@ -246,7 +254,6 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     }
     ZuLogger::Log(pf::Format("[Notification.Fight] EnemyNickname: {0}", attack->enemyNickname));
     const auto& actions = Actions();
-    const auto& hooks = CombatHooks();
 
     // Being hit ends a rest; the bandage and the loading actions go on.
     if (Ask(actions.castingGetRestStatus, false, true) && Ask(actions.castingGetCastingType, 0) < CastingBulletLoad)
@@ -261,11 +268,12 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (HudExists()) {
         if (attack->characterAbility) {
             const CharacterAbility& ability = *attack->characterAbility;
-            Call(hooks.playerUpdateLevelAndExp, ability.level, ability.exp);
+            if (PlayerContext* player = CombatPlayer()) player->UpdateLevelAndExp(ability.level, ability.exp);
             Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
-            Call(hooks.playerUpdateCharacterHealth, ability.health, ability.maxHealth);
-            if (PlayerContext* player = CombatPlayer())
+            if (PlayerContext* player = CombatPlayer()) {
+                player->UpdateCharacterHealth(ability.health, ability.maxHealth);
                 player->UpdateCharacterStamina(ability.stamina, ability.maxStamina);
+            }
         } else {
             Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
         }
@@ -277,7 +285,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     }
     if (const FightInfo* cast = attack->enemyCast()) {
         const int code = cast->CastSkillCode();
-        if (FightRaisesDamaged(code)) Call(hooks.eventManagerDamaged, code);
+        if (FightRaisesDamaged(code))
+            if (IngameEventManager* hub = CombatHub()) hub->Damaged(code);
     }
 
     const FightInfo* theirs = attack->enemyFightResult();
@@ -296,7 +305,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
             FightKilledPlayer(*attack);
         } else {
             if (theirs->HasWound())
-                for (WoundType wound : theirs->woundList()) Call(hooks.playerAddWound, static_cast<int>(wound));
+                if (PlayerContext* player = CombatPlayer())
+                    for (WoundType wound : theirs->woundList()) player->AddWound(wound);
             QueueWeaponBanners(*theirs);
         }
     }
@@ -304,7 +314,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
 
     if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
     if (attack->equipments) Call(actions.playerUpdateEquipments, std::make_shared<Equipments>(*attack->equipments));
-    if (CurrentGameStatus() == StatusBattle) Call(hooks.eventManagerUpdateBattle);
+    if (CurrentGameStatus() == StatusBattle)
+        if (IngameEventManager* hub = CombatHub()) hub->UpdateBattle();
     if (exchanged)
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ShowEventEffect(*attack);
     Call(dw::IngameRequestFailedHooks::Get().animationUpdate, "damage");
@@ -319,10 +330,11 @@ void Ingame_Socket_Notification::EnemyDetection(const EnemyInformationNoti* noti
         if (noti->enemyInformation) EnemyFound(*noti->enemyInformation);
         for (const EnemyInfomation& enemy : noti->enemyInformations) EnemyFound(enemy);
     };
-    if (const auto& logger = CombatHooks().passiveAndFieldSkillActionLoggerDetection)
-        logger(*noti, updateEnemies);
-    else
-        updateEnemies();
+    PassiveAndFieldSkillActionLogger logger;
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    logger.MakeDetectionLog(*noti, hud ? hud->GetCurrentSkillData(SkillDetection) : nullptr);
+    updateEnemies();
+    logger.FlushAll();
 }
 
 void Ingame_Socket_Notification::EnemyMoved(const EnemyMovedNoti* noti) {
@@ -368,8 +380,10 @@ void Ingame_Socket_Notification::TrapBomb(const TrapBombNoti* trap) {
                                                AreaName(trap->fieldType), LocalizationDB::ItemName(trap->trap),
                                                static_cast<int>(std::ceil(trap->damage))));
     const auto& actions = Actions();
-    Call(CombatHooks().playerAddHealth, -trap->damage, 0.f);
-    if (PlayerContext* player = CombatNoticePlayer()) player->UpdateHealthStatus(trap->healthStatus);
+    if (PlayerContext* player = CombatNoticePlayer()) {
+        player->AddHealth(-trap->damage, 0.f);
+        player->UpdateHealthStatus(trap->healthStatus);
+    }
     PlayPlayerVoice(ZuE_CHARACTER_SITUATION::HIT);
     Call(actions.effectManagerOnStartHitEffect, true);
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->MoveUpDown(true);
@@ -430,16 +444,16 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
             pf::Format("[Ingame_Socket_Notification.SpecialtyActivated] unknown skill {0}", status.skillId));
         return;
     }
-    const auto& hooks = CombatHooks();
+    PlayerContext* player = CombatPlayer();
     if (skill->holder == SkillHolder::ITEM) {
-        Call(hooks.playerAddItemSkillContext, status);
+        if (player) player->AddItemSkillContext(status);
         return;
     }
     if (skill->skillType == SkillType::EFFECT) {
         MakePassiveLog(*noti);
         return;
     }
-    if (!Ask(hooks.playerHasSkillContext, false, status.skillId)) return;
+    if (!player || !player->FindSkillContext(status.skillId)) return;
     if (noti->enemyInformation) EnemyFound(*noti->enemyInformation);
     MakePassiveLog(*noti);
     if (skill->skillActiveNotiType == SkillActiveNotiType::Activated) ShowSkillEffect(skill->GetCaseByCaseName());
@@ -465,14 +479,14 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
         ZuLogger::LogError("[Ingame_Socket.Notifications.SpecialtyUpdated] skillStatus.skillData is null");
         return;
     }
-    const auto& hooks = CombatHooks();
+    PlayerContext* player = CombatPlayer();
     if (skill->holder == SkillHolder::ITEM) {
-        Call(hooks.playerUpdateItemSkillContext, status);
+        if (player) player->UpdateItemSkillContext(status);
         const std::string line = skill->GetActionLog();
         if (!line.empty()) MakeActionLog(line);
         return;
     }
-    if (!Ask(hooks.playerHasSkillContext, false, status.skillId)) {
+    if (!player || !player->FindSkillContext(status.skillId)) {
         ZuLogger::LogError("[Ingame_Socket.Notifications.SpecialtyUpdated] ctx is null");
         return;
     }
@@ -492,13 +506,18 @@ void Ingame_Socket_Notification::SpecialtyDeactivated(const DeactivatedSkillResu
             pf::Format("Error! [IngameSocket.Notification] SpecialtyDeactivated : {0} unknown skill", result->skillId));
         return;
     }
-    const auto& hooks = CombatHooks();
+    PlayerContext* player = CombatPlayer();
+    if (!player) return;
     if (skill->holder == SkillHolder::ITEM) {
-        Call(hooks.playerRemoveItemSkillContext, result->skillId);
+        player->RemoveItemSkillContext(result->skillId);
         return;
     }
-    const SkillStatus* status = result->skillStatus ? &*result->skillStatus : nullptr;
-    Call(hooks.playerDeactivateSkillContext, result->skillId, status);
+    CharacterSkillContext* context = player->FindSkillContext(result->skillId);
+    if (!context) return;
+    // A notice without the skill's state ends it with no cooldown left.
+    SkillStatus ended;
+    ended.skillId = result->skillId;
+    context->Deactivate(result->skillStatus ? *result->skillStatus : ended);
 }
 
 void Ingame_Socket_Notification::SpecialtyLogActivated(const SpecialtyEffects* effects) {
@@ -512,11 +531,13 @@ void Ingame_Socket_Notification::SpecialtyLogActivated(const SpecialtyEffects* e
         }
         const SkillLogNotiType type = skill->skillLogNotiType;
         if (type == SkillLogNotiType::Cast_Effect || type == SkillLogNotiType::Standalone_Effect ||
-            type == SkillLogNotiType::No_Damage_Cast_Effect)
-            Call(CombatHooks().eventManagerSpecialtyLogEffect, effects->skillId, effects->duration, static_cast<int>(type));
-        else
+            type == SkillLogNotiType::No_Damage_Cast_Effect) {
+            if (IngameEventManager* hub = CombatHub())
+                hub->SpecialtyLogEffect(effects->skillId, effects->duration, type);
+        } else {
             ZuSoundManager::Instance().PlaySkillEffect(ZuE_SKILL_EFFECT_TYPE::SPECIALTY_RENEW, effects->skillId,
                                                        effects->activateCount);
+        }
     }
     const std::string line = effects->GetActionLog();
     if (!line.empty()) MakeActionLog(line);
@@ -535,14 +556,14 @@ void Ingame_Socket_Notification::SkillDurationEnd(const SkillDurationEndNoti* no
 void Ingame_Socket_Notification::StatusEffectActivated(const StatusEffectStatus* status) {
     const StatusEffect* effect = UsableEffect(status, "StatusEffectActivated");
     if (!effect) return;
-    Call(CombatHooks().playerUpdateEffectContext, *effect);
+    if (PlayerContext* player = CombatPlayer()) player->UpdateEffectContext(*effect);
     const std::string line = effect->GetActionLog();
     if (!line.empty()) MakeActionLog(line);
 }
 
 void Ingame_Socket_Notification::StatusEffectUpdated(const StatusEffectStatus* status) {
     if (const StatusEffect* effect = UsableEffect(status, "StatusEffectUpdated"))
-        Call(CombatHooks().playerUpdateEffectContext, *effect);
+        if (PlayerContext* player = CombatPlayer()) player->UpdateEffectContext(*effect);
 }
 
 void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusEffect* status) {
@@ -562,7 +583,7 @@ void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusE
         ZuLogger::LogWarning(pf::Format("[StatusEffectDeactivated] unknown status effect {0}", status->skillId));
         return;
     }
-    Call(CombatHooks().eventManagerStatusEffectDeactivated, status->skillId);
+    if (IngameEventManager* hub = CombatHub()) hub->StatusEffectDeactivated(status->skillId);
 }
 
 // --- Area statuses ---
@@ -580,7 +601,7 @@ void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* no
         ZuLogger::LogWarning(pf::Format("[Notification.FieldControlActivated] unknown skill {0}", set->skillId));
         return;
     }
-    Call(CombatHooks().eventManagerFieldStatusActivated, *noti);
+    if (IngameEventManager* hub = CombatHub()) hub->FieldStatusActivated(*noti);
     std::string line;
     if (set && set->TryGetActionLog(line)) MakeActionLog(line);
     const auto& actions = Actions();
@@ -621,19 +642,22 @@ void Ingame_Socket_Notification::CharacterAbilityUpdated(const CharacterAbilityU
         ZuLogger::LogError("[Notification.CharacterAbilityUpdated] result is null");
         return;
     }
-    const auto& hooks = CombatHooks();
     if (update->characterAbility) {
         const CharacterAbility& ability = *update->characterAbility;
         StoreCharacterAbility(ability);
-        Call(hooks.playerUpdateLevelAndExp, ability.level, ability.exp);
-        if (PlayerContext* player = CombatPlayer()) player->UpdateOffenceAndDeffence(ability.offence, ability.defence);
+        if (PlayerContext* player = CombatPlayer()) {
+            player->UpdateLevelAndExp(ability.level, ability.exp);
+            player->UpdateOffenceAndDeffence(ability.offence, ability.defence);
+        }
     } else {
         ZuLogger::LogError("[Notification.CharacterAbilityUpdated] characterAbility is null");
     }
     if (update->characterStatUpdate) {
         const CharacterStatUpdate& change = *update->characterStatUpdate;
-        Call(hooks.playerAddHealth, change.health, change.maxHealth);
-        if (PlayerContext* player = CombatPlayer()) player->AddStamina(change.stamina, change.maxStamina);
+        if (PlayerContext* player = CombatPlayer()) {
+            player->AddHealth(change.health, change.maxHealth);
+            player->AddStamina(change.stamina, change.maxStamina);
+        }
     } else {
         ZuLogger::LogError("[Notification.CharacterAbilityUpdated] characterStatUpdate is null");
     }

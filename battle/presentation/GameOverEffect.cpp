@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -138,7 +137,7 @@ void GameOverEffect::RequestResult(std::function<std::string(const BattleResult*
     Ingame_Socket* socket = Ingame_Socket::instance();
     if (!socket) {
         // A battle played without a server: the result is the scenario's.
-        if (const auto& scenario = dw::IngameSocketHooks::Get().setResultScenario) scenario(false, false, nullptr);
+        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResultSenario(false, false, nullptr);
         SetText(message.Get(), LocalizationDB::LoadText("튜토리얼 패배"));
         return;
     }
@@ -152,6 +151,13 @@ void GameOverEffect::RequestResult(std::function<std::string(const BattleResult*
 void GameOverEffect::GameLose() {
     if (InTeamMode()) return;
     GameLose_Active();
+}
+
+void GameOverEffect::ShowDefeat(const DeadReasonResult& reason) {
+    GameOverEffect* defeat = inst();
+    if (!defeat) return;
+    defeat->SetupDeadResult(&reason);
+    defeat->GameLose();
 }
 
 void GameOverEffect::GameLose_Active() {

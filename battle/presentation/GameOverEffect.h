@@ -50,6 +50,9 @@ public:
     void SetupLoseTeam(const Duskwarden::Model::DeadReasonResult& reason, const Duskwarden::Model::WinTeamNoti& notice);
     // Nothing in the team modes; otherwise GameLose_Active.
     void GameLose();
+    // The battle scene's defeat screen set up with `reason` and shown
+    // (GameLose); nothing while the scene has none.
+    static void ShowDefeat(const Duskwarden::Model::DeadReasonResult& reason);
     // Stops the battle's widgets, supplies and sounds on every call; the
     // sequence itself starts once.
     void GameLose_Active();

@@ -156,11 +156,9 @@ void RegisterBattleSession() {
     RegisterRoomsAndRejoin();
     RegisterMatching();
     RegisterFieldSkills();
-    RegisterSkillNotices();
     RegisterStatusIcons();
     RegisterSkillButtonsAndHacking();
     RegisterTeamAndObserver();
-    RegisterChatAndMessages();
     RegisterSessionPanels();
     RegisterSmallHudParts();
     RegisterUIManager();

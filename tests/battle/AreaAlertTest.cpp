@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -61,7 +60,6 @@ protected:
         scene.session->game->reservedRestrictFieldTypes = {kWarnedArea};
         RegisterAreaAlerts();
     }
-    void TearDown() override { dw::IngameSocketHooks::Get().restrictionAlert = nullptr; }
 
     RestrictionAlertControl* MakeBanner() {
         pf::SceneObject* root = pf::SceneObject::Create("RestrictionAlert");
@@ -236,12 +234,12 @@ TEST_F(AreaAlertTest, EffectLayerShowsTheBannerAndSirenWhileWarned) {
     ASSERT_TRUE(effects->restrictionAlert && effects->sirenObject);
     EXPECT_FALSE(effects->sirenObject->ActiveSelf());
 
-    dw::IngameSocketHooks::Get().restrictionAlert(); // the area notice: the player stands in a warned area
+    effects->RefreshRestrictionAlert(); // the area notice: the player stands in a warned area
     EXPECT_TRUE(effects->restrictionAlert->isPlaying);
     EXPECT_TRUE(effects->sirenObject->ActiveSelf());
 
     scene.session->game->reservedRestrictFieldTypes.clear();
-    dw::IngameSocketHooks::Get().restrictionAlert();
+    effects->RefreshRestrictionAlert();
     EXPECT_FALSE(effects->restrictionAlert->isPlaying);
     EXPECT_FALSE(effects->sirenObject->ActiveSelf());
 

@@ -31,6 +31,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/BattleRoleDoubles.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/FacadeActionFixture.h"
 #include "tests/battle/HudCommandsFixture.h"
 #include "tests/battle/ResultPlayersFixture.h"
@@ -55,7 +56,7 @@ protected:
         user.userNum = 77001;
         user.nickname = "WrenAccount";
         ZuPlayerInfo::Get().UpdateUserData(user);
-        socketHooks.chatTextAdd = [this](const ChatModel& line) { battleChat.push_back(line); };
+        chat = dwtest::BuildChatLineRecorder();
         room.chat = [this](const std::string& nick, const std::string& msg) {
             waitingChat.push_back(nick + " : " + msg);
         };
@@ -97,7 +98,7 @@ protected:
     Ingame* session = nullptr;
     int enemyUpdates = 0;
 
-    std::vector<ChatModel> battleChat;
+    dwtest::ChatLineRecorder* chat = nullptr;
     dwtest::WaitingRoomDouble room;
     std::vector<std::string> waitingChat;
 };
@@ -111,15 +112,15 @@ TEST_F(BattleChatTest, AnAcceptedLineShowsInTheBattleChatAndARefusedOneNowhere) 
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Sent(0)["mtd"], "chat");
     EXPECT_EQ(Sent(0)["prm"], (json{{"message", "[ff0000]hello"}, {"chatType", 3}, {"chatSubType", 3}}));
-    ASSERT_EQ(battleChat.size(), 1u);
-    EXPECT_EQ(battleChat[0].userNick, "Wren") << "the player's nickname in the match";
-    EXPECT_EQ(battleChat[0].message, "[ff0000]hello") << "the panel gets the text as data";
-    EXPECT_EQ(battleChat[0].chatType, 3);
-    EXPECT_EQ(battleChat[0].chatSubType, 3);
+    ASSERT_EQ(chat->lines.size(), 1u);
+    EXPECT_EQ(chat->lines[0].nick, "Wren") << "the player's nickname in the match";
+    EXPECT_EQ(chat->lines[0].message, "[ff0000]hello") << "the panel gets the text as data";
+    EXPECT_EQ(static_cast<int>(chat->lines[0].type), 3);
+    EXPECT_EQ(chat->lines[0].subType, 3);
 
     facade->SendChatMessage("again", ChatType::NONE, 0);
     ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(battleChat.size(), 1u);
+    EXPECT_EQ(chat->lines.size(), 1u);
     EXPECT_TRUE(waitingChat.empty());
     EXPECT_TRUE(Logged("SendChatMessage_refused"));
 }
@@ -129,9 +130,9 @@ TEST_F(BattleChatTest, ChatTypesSevenAndEightAreSentAndShownAsPlainLines) {
     facade->SendChatMessage("HackMsg1", ChatType::Hacking, 11);
     facade->SendChatMessage("SUPER_EYE", ChatType::Public, 0);
     ASSERT_TRUE(Answered(2));
-    ASSERT_EQ(battleChat.size(), 2u);
-    EXPECT_EQ(battleChat[0].chatType, 7);
-    EXPECT_EQ(battleChat[1].chatType, 8);
+    ASSERT_EQ(chat->lines.size(), 2u);
+    EXPECT_EQ(static_cast<int>(chat->lines[0].type), 7);
+    EXPECT_EQ(static_cast<int>(chat->lines[1].type), 8);
     EXPECT_EQ(Received().size(), 2u) << "nothing else goes out for them";
 }
 

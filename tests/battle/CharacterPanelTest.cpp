@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "battle/presentation/SkinRenderer.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_CharInfoParts.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/ItemPopupFixture.h"
 #include "tests/battle/RigPicture.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -386,10 +386,7 @@ TEST_F(CharacterPanel, TakingOffInAScriptedBattleClosesThePanel) {
 }
 
 TEST_F(CharacterPanel, GivingUpAsksFirstAndNothingMoreOnceTheGameHasEnded) {
-    int defeats = 0;
-    dw::IngameSocketHooks::Get().showDefeat = [&](const Duskwarden::Model::DeadReasonResult&, const std::string&) {
-        ++defeats;
-    };
+    dwtest::BuildDefeatScreen();
     ShowPopupControl();
     OpenPanel();
     EXPECT_FALSE(panel->giveupButton->GetComponent<ZuUIButton>()->IsGrayScale());
@@ -397,16 +394,16 @@ TEST_F(CharacterPanel, GivingUpAsksFirstAndNothingMoreOnceTheGameHasEnded) {
     panel->OnClickGiveUp();
     Settle();
     EXPECT_TRUE(PopUpControl::inst()->isOpened()) << "the HUD's give-up question";
-    EXPECT_EQ(defeats, 0) << "nothing before the answer";
+    EXPECT_EQ(dwtest::DefeatShown(), "") << "nothing before the answer";
     PopUpControl::inst()->ClosePopUp();
     Settle();
 
     hud->OnClickGiveUp(); // the question's yes
-    EXPECT_EQ(defeats, 1);
+    EXPECT_EQ(dwtest::DefeatShown(),
+              "defeat " + std::to_string(static_cast<int>(Duskwarden::Model::DeadReasonResult::Type::GiveUp)) + " ");
     panel->OnClickGiveUp();
     Settle();
     EXPECT_FALSE(PopUpControl::inst()->isOpened()) << "once the game has ended nothing more is asked";
-    EXPECT_EQ(defeats, 1);
 }
 
 TEST_F(CharacterPanel, ATeamMatchRefusesTheGiveUp) {

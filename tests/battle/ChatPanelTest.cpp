@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -269,13 +268,9 @@ TEST_F(ChatPanelTest, ChatMessagesBecomeActionLogLinesWithPeersMarkupShownAsText
     }
 }
 
-TEST_F(ChatPanelTest, TheFacadesChatSlotReachesThePanel) {
+TEST_F(ChatPanelTest, AnotherPlayersLineGoesToTheActionLogAndTheHistory) {
     Chat();
-    ChatModel line;
-    line.userNick = "Mina";
-    line.message = "over here";
-    line.chatType = static_cast<int>(ChatType::NONE);
-    dw::IngameSocketHooks::Get().chatTextAdd(line);
+    ChattingManager::inst()->ChatTextAdd("Mina", "over here", ChatType::NONE, 0);
     ASSERT_EQ(actionLog.size(), 1u);
     EXPECT_EQ(actionLog[0].first, "Mina : over here");
     EXPECT_EQ(ChattingManager::inst()->History().front().chatLog, "Mina : over here");

@@ -29,6 +29,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/FacadeActionFixture.h"
 
@@ -53,9 +54,7 @@ protected:
         pf::SceneObject* corpseRoot = pf::SceneObject::Create("Ingame_Corpse");
         Ingame_Corpse::BuildTemplate(*corpseRoot);
         corpse = corpseRoot->GetComponent<Ingame_Corpse>();
-        socketHooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult&, const std::string& killer) {
-            defeats.push_back(killer);
-        };
+        dwtest::BuildDefeatScreen();
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -84,7 +83,6 @@ protected:
     Ingame_Corpse* corpse = nullptr;
     int inventoryLocked = 0;
     std::vector<std::string> refreshed;
-    std::vector<std::string> defeats;
 };
 
 TEST_F(CombatActionsTest, TheTargetFollowsTheMonsterClassAndTheAttackTypeTheWeaponAndSkill) {
@@ -202,7 +200,8 @@ TEST_F(CombatActionsTest, AFatalFightInASoloMatchEndsTheGameWithTheDefeatAndAppl
     ASSERT_NE(Fight(), nullptr);
     EXPECT_TRUE(Fight()->IsBattle()) << "the fight still plays";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_EQ(defeats, std::vector<std::string>{"Moss"});
+    ASSERT_NE(dwtest::DefeatShown(), "");
+    EXPECT_EQ(GameOverEffect::inst()->p_deadReasonResult()->killerNickName, "Moss");
     EXPECT_TRUE(characters.empty());
     EXPECT_EQ(inventoryLocked, 0);
 }
@@ -213,7 +212,7 @@ TEST_F(CombatActionsTest, AFatalFightInATeamMatchEndsTheGameWithoutStartingTheDe
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_TRUE(defeats.empty());
+    EXPECT_EQ(dwtest::DefeatShown(), "");
 }
 
 TEST_F(CombatActionsTest, AFatalFightInThePracticeMatchRevivesInstead) {
@@ -223,16 +222,16 @@ TEST_F(CombatActionsTest, AFatalFightInThePracticeMatchRevivesInstead) {
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Received()[1]["mtd"], "reviveForPractice");
     EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_TRUE(defeats.empty());
+    EXPECT_EQ(dwtest::DefeatShown(), "");
 }
 
 TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorld) {
     std::vector<int> areas, moves;
-    int alerts = 0, popupsClosed = 0;
+    int popupsClosed = 0;
     actions.playerSetCurrentFieldType = [&](int field) { areas.push_back(field); };
     actions.moveMapEffectOnStartMoveEffect = [&](int field) { moves.push_back(field); };
     actions.mainColliderCloseAllPopupPanel = [&] { ++popupsClosed; };
-    socketHooks.restrictionAlert = [&] { ++alerts; };
+    pf::SceneObject* siren = dwtest::BuildRestrictionSiren();
     // A session whose map reopens no area from step 6 on; both areas on its map.
     GameContext& game = *Session().game;
     for (std::int32_t area : {11, 12}) game.fieldInfo().SetFieldInfo(area, Duskwarden::Model::FieldStatus::Normal, 0);
@@ -254,7 +253,7 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     EXPECT_TRUE(game.IsWarningField(12));
     EXPECT_FALSE(game.fieldInfo().IsForeverRestriction(11)) << "one more step before it may reopen";
     EXPECT_EQ(game.GetRestrictionFieldStep(), 4);
-    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(siren->ActiveSelf()) << "the warning follows the player's unwarned area";
     EXPECT_TRUE(actionLog.empty()) << "step 4 is not the step from which areas stay closed (6 is)";
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -47,7 +46,7 @@ protected:
     }
     static GameOverEffect& Screen() { return *GameOverEffect::inst(); }
     void Die(DeadReasonResult::Type type, const std::string& killer = {}) {
-        dw::IngameSocketHooks::Get().showDefeat(DeadReasonResult(type, killer), killer);
+        GameOverEffect::ShowDefeat(DeadReasonResult(type, killer));
     }
     bool Logged(const std::string& text) const {
         const auto errors = log.Errors();

@@ -18,7 +18,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameFailureEffects.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -104,7 +103,6 @@ protected:
     Ingame_Socket* facade = nullptr;
     Lines lines;
     dw::IngameActionHooks& actions = dw::IngameActionHooks::Get();
-    dw::IngameSocketHooks& socketHooks = dw::IngameSocketHooks::Get();
     int mode = 20; // a solo match
     int area = 23;
     std::map<std::string, Duskwarden::Model::EnemyInfomation> book;

@@ -14,14 +14,16 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "tests/support/BattleSessionDouble.h"
 #include "platform/lib/Format.h"
 #include "tests/battle/IngameClientFixture.h"
@@ -94,9 +96,10 @@ protected:
         };
         a.rememberBoxClearRememberBox = [this] { Note("rememberBoxClear"); };
 
-        auto& s = dw::IngameSocketHooks::Get();
-        s.activeSearchCollider = [this](bool on) { Note(pf::Format("searchCollider {0}", on)); };
-        s.hudStartItemChangeButton = [this](bool on) { Note(pf::Format("startItemButton {0}", on)); };
+        // The main HUD, whose search touch area and start item button the moves switch.
+        hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        HudPart("UIB_ChangeStartItem")->SetActive(true);
 
         auto& f = dw::IngameRequestFailedHooks::Get();
         f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
@@ -121,6 +124,13 @@ protected:
 
     void Note(const std::string& step) { steps.push_back(step); }
     bool Has(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    // The HUD's object of that name.
+    pf::SceneObject* HudPart(const std::string& name) const {
+        for (pf::Transform* part : hudRoot->GetComponentsInChildren<pf::Transform>(true))
+            if (part->gameObject()->Name() == name) return part->gameObject();
+        ADD_FAILURE() << "no HUD part " << name;
+        return hudRoot;
+    }
 
     void Play(const json& scenario) {
         peer.Load(scenario);
@@ -167,6 +177,7 @@ protected:
     int mode = 20; // a solo mode
     int casting = 0;
     bool hud = true;
+    pf::SceneObject* hudRoot = nullptr;
     bool hacking = false;
     bool restOpen = false;
     Steps steps;
@@ -204,10 +215,12 @@ TEST_F(FieldActionsTest, AFailedMoveKeepsTheAreaAndRestoresTheFlagAndTheSearchTo
     restOpen = true;
     facade->StartMoveMap(5);
     EXPECT_TRUE(facade->GetMovingMap());
-    EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff"}));
+    EXPECT_EQ(steps, (Steps{"fieldEffectsOff"}));
+    EXPECT_FALSE(HudPart("SearchCollider")->ActiveSelf()) << "no search while moving";
     steps.clear();
-    ASSERT_TRUE(StepUntilSteps("searchCollider True"));
-    EXPECT_EQ(steps, (Steps{"closeRest", "searchCollider True"}));
+    ASSERT_TRUE(StepUntilSteps("closeRest"));
+    EXPECT_EQ(steps, (Steps{"closeRest"}));
+    EXPECT_TRUE(HudPart("SearchCollider")->ActiveSelf()) << "the search touch area is back";
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_EQ(area, 7);
     EXPECT_EQ(log, Steps{"이동할수 있는곳이 아냐"});
@@ -223,8 +236,10 @@ TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsThe
              {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
     facade->StartMoveMap(5);
     ASSERT_TRUE(StepUntilSteps("moveCoolDown 4.5"));
-    EXPECT_EQ(steps, (Steps{"searchCollider False", "fieldEffectsOff", "startItemButton False",
-                            "area 5", "moveEffect 5", "rememberBoxClear", "me me", "navigator", "moveCoolDown 4.5"}));
+    EXPECT_FALSE(HudPart("SearchCollider")->ActiveSelf());
+    EXPECT_FALSE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "the start item is kept out of the camp";
+    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "moveEffect 5", "rememberBoxClear", "me me", "navigator",
+                            "moveCoolDown 4.5"}));
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
     EXPECT_TRUE(facade->GetMovingMap());
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
@@ -237,7 +252,7 @@ TEST_F(FieldActionsTest, NoCoolDownWithoutOneAndTeamMatesInTheNewAreaAreMarkedIn
     ASSERT_TRUE(StepUntilSteps("teamSameField 9"));
     EXPECT_FALSE(
         std::any_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("moveCoolDown", 0) == 0; }));
-    EXPECT_FALSE(Has("startItemButton False")) << "not in the prison camp";
+    EXPECT_TRUE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "not in the prison camp";
 }
 
 TEST_F(FieldActionsTest, AMoveWhileHackingCancelsTheHackingFirst) {

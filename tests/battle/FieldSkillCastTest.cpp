@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
@@ -81,10 +82,12 @@ protected:
         actions.playerActivateSkillContext = [this](int skillId, const SkillStatus&) {
             activated.push_back(skillId);
         };
-        dw::IngameSocketHooks::Get().passiveAndFieldSkillActionLoggerFieldSkill = [this](const UseFieldSkillResult&,
-                                                                                     int skillId, bool) {
-            skillLogs.push_back(skillId);
-        };
+        // The skill action log's line of the reply, written to the session's hub.
+        LocalizationDB::localData.Set("actionlog/skill_field/2001", "used {0}");
+        session->eventManager->OnActionLog.Subscribe(this,
+                                                     [this](AllLogType, const std::string& text, const std::string&) {
+                                                         if (text.rfind("used ", 0) == 0) skillLines.push_back(text);
+                                                     });
         // The island map's areas, which the replies mark.
         for (int area : {3, 5, 7, 23})
             session->game->fieldInformation.SetFieldInfo(area, Duskwarden::Model::FieldStatus::Normal, 0);
@@ -122,7 +125,8 @@ protected:
     std::string promoted;
     int mapsOpened = 0;
     std::vector<std::string> enemies;
-    std::vector<int> activated, skillLogs;
+    std::vector<int> activated;
+    std::vector<std::string> skillLines;
 };
 
 TEST_F(FieldSkillCast, ASkillWithACastingTimeIsRequestedOnlyWhenItsBarCompletes) {
@@ -200,7 +204,7 @@ TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
     EXPECT_EQ(status, Idle);
     EXPECT_TRUE(peer.Log()["mismatches"].empty()) << "sent with the skill's id";
 
-    EXPECT_EQ(skillLogs, std::vector<int>{PeaceMaker});
+    EXPECT_EQ(skillLines.size(), 1u) << "the reply's skill action log line";
     EXPECT_EQ(mapsOpened, 1);
     EXPECT_EQ(Counted(3), 2);
     EXPECT_EQ(Counted(7), 1);

@@ -34,6 +34,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/FacadeActionFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -61,7 +62,7 @@ protected:
         LocalizationDB::localData.Set("useitem/hacking_coolTime", "wait {0} s");
         ZuNetworkManager::Instance().isGameWin = false;
 
-        socketHooks.restrictionAlert = [this] { ++alerts; };
+        siren = dwtest::BuildRestrictionSiren();
 
         // The session with the team hacking skill and another, and the
         // battle UI manager whose bar runs the hacking.
@@ -140,7 +141,7 @@ protected:
     pf::SceneObject* battleRoot = nullptr;
     std::vector<std::pair<int, float>> levels;
     int fieldsReset = 0;
-    int alerts = 0;
+    pf::SceneObject* siren = nullptr;
 };
 
 TEST_F(HackingTest, ASoloHackingEndsWithUnlockMapWhoseReplySetsTheNewCountdown) {
@@ -153,12 +154,13 @@ TEST_F(HackingTest, ASoloHackingEndsWithUnlockMapWhoseReplySetsTheNewCountdown) 
 
     facade->SetLeftTime(600);
     session->game->restrictedFieldTypes = {3};
+    siren->SetActive(true);
     RunBar();
     ASSERT_TRUE(AnsweredLast("unlockMap"));
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 45);
     EXPECT_TRUE(session->game->restrictedFieldTypes.empty()) << "the field information starts over";
     EXPECT_EQ(fieldsReset, 1);
-    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(siren->ActiveSelf()) << "the warning follows the player's unwarned area";
     EXPECT_EQ(actionLog, std::vector<std::string>{"useitem/hacking_success"});
 
     // A countdown of 0 from the server is the game's own restriction length.

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/ChattingManager.h"
@@ -47,6 +46,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
@@ -107,9 +107,6 @@ protected:
         hud.introEffectExists = [this] { return introExists; };
         hud.introEffectIsPlaying = [this] { return introPlaying; };
         hud.introEffectClear = [this](bool fromTitle) { introCleared.push_back(fromTitle); };
-        dw::IngameSocketHooks::Get().showDefeat = [this](const DeadReasonResult& reason, const std::string&) {
-            defeats.push_back(reason.type);
-        };
         dw::SetRole<dw::BattleKeyControl>(&keyControl);
         dw::SetRole<dw::BattleTutorial>(&tutorial);
     }
@@ -183,7 +180,7 @@ protected:
     TutorialDouble tutorial;
     std::vector<std::string> lines, actionLog, opened;
     std::vector<std::function<void(int)>> checkNoMoveAnswers;
-    std::vector<DeadReasonResult::Type> exits, defeats;
+    std::vector<DeadReasonResult::Type> exits;
     std::function<void(bool)> readyAnswer;
     bool introExists = false, introPlaying = false;
     std::vector<bool> introCleared;
@@ -387,6 +384,7 @@ TEST_F(IngameBasicTest, ANewPrisonCampCheckReplacesTheRunningOneAndStopEndsIt) {
 
 TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFacade) {
     Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    dwtest::BuildDefeatScreen();
     pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
     tutorial.code = 201;
 
@@ -415,7 +413,7 @@ TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFac
     yes->gameObject()->GetComponent<Popup_Button>()->Click();
     EXPECT_EQ(tutorial.hiddenUi, 1);
     EXPECT_EQ(exits, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
-    EXPECT_TRUE(defeats.empty()) << "the server's answer ends the game";
+    EXPECT_EQ(dwtest::DefeatShown(), "") << "the server's answer ends the game";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
 
     Steps(5);
@@ -434,6 +432,7 @@ TEST_F(IngameBasicTest, GivingUpAfterTheEndAsksNothing) {
 
 TEST_F(IngameBasicTest, GivingUpInALocalBattleShowsTheDefeatAndEndsTheGame) {
     Ingame_Basic* hud = LoadBattle(JoinJson(60, 3, 0));
+    dwtest::BuildDefeatScreen();
     // A rest under way on the casting overlay.
     pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
     CastingUI::BuildTemplate(*overlay);
@@ -442,7 +441,8 @@ TEST_F(IngameBasicTest, GivingUpInALocalBattleShowsTheDefeatAndEndsTheGame) {
     ASSERT_TRUE(casting->GetRestStatus(false));
     hud->OnClickGiveUp();
     EXPECT_TRUE(exits.empty());
-    EXPECT_EQ(defeats, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
+    EXPECT_EQ(dwtest::DefeatShown(),
+              "defeat " + std::to_string(static_cast<int>(DeadReasonResult::Type::GiveUp)) + " ");
     EXPECT_FALSE(casting->GetRestStatus(false)) << "the rest ends on the client";
     EXPECT_FALSE(At("SearchCollider")->ActiveSelf());
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);

@@ -20,8 +20,8 @@
 #include "tests/battle/ConnectionRoleDoubles.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/presentation/result/Ingame_Result.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
 #include "battle/notifications/Team_Socket_Notification.h"
@@ -416,15 +416,13 @@ TEST_F(IngameSocketResultTest, AMissingResultShowsNullResultCallsBackWithNoneAnd
 TEST_F(IngameSocketResultTest, InAGuidedTutorialTheScenarioResultShowsAndNothingIsSent) {
     dwtest::TutorialState tutorial;
     tutorial.Play(true);
-    std::vector<std::string> scenario;
-    dw::IngameSocketHooks::Get().setResultScenario = [&](bool rank, bool combat,
-                                                         const Duskwarden::Model::BattleResult* result) {
-        scenario.push_back(std::to_string(rank) + std::to_string(combat) + (result ? "result" : "none"));
-    };
+    Ingame_Result::BuildTemplate(*pf::SceneObject::Create("Ingame_Result"));
+    Ingame_Result* screen = Ingame_Result::inst();
+    ASSERT_NE(screen, nullptr);
     facade->GetGameResult(Recorder());
     StepUntil([] { return false; }, 0.8);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(scenario, std::vector<std::string>{"00none"});
+    EXPECT_EQ(screen->ResultStatus(), Result_Status::SCENARIO) << "the result screen shows the scenario's result";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_TRUE(Posted().empty());
 }

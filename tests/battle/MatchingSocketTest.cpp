@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/matching/MatchingSocket.h"
 #include "battle/matching/MatchingLobbyScreens.h"

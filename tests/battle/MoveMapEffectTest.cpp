@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/MoveMapEffect.h"

@@ -31,6 +31,7 @@
 #include "data/model/MatchSideRecords.h"
 #include "data/model/RoomResults.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/IngameClientFixture.h"
 
@@ -57,6 +58,14 @@ protected:
         pf::SceneManager::RegisterScene(ObserverScene, "Observer", [](pf::Scene&) {});
         RegisterBattleConnection();
         auto& hooks = dw::IngameSocketHooks::Get();
+        // The defeat screen and the chat live under a camera that outlasts
+        // the scene changes, so the watched match could reach them.
+        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
+        camera->AddComponent<pf::Camera>();
+        camera->SetTag("MainCamera");
+        pf::DontDestroyOnLoad(camera);
+        dwtest::BuildDefeatScreen();
+        chat = dwtest::BuildChatLineRecorder();
         auto& actions = dw::IngameActionHooks::Get();
         actions.spectatorUpdate = [this](std::shared_ptr<Duskwarden::Model::MyInfoData> data, bool fromTitle) {
             Record("spectator " + data->userNick + (fromTitle ? " from title" : ""));
@@ -67,8 +76,6 @@ protected:
         };
         dw::RegisterSwearWordTemplate();
         room.leftUser = [this](const auto&) { Record("room left user"); };
-        hooks.showDefeat = [this](const auto&, const std::string&) { Record("defeat"); };
-        hooks.chatTextAdd = [this](const auto&) { Record("battle chat"); };
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) { Record("log " + text); };
         dw::IngameRequestFailedHooks::Get().closeMainCollider = [this] { Record("collider"); };
         matchingStrip.exists = [this] { return strip; };
@@ -115,6 +122,7 @@ protected:
     dwtest::MatchingStripDouble matchingStrip;
     bool strip = false, stripWaiting = false;
     std::vector<std::string> calls;
+    dwtest::ChatLineRecorder* chat = nullptr;
 };
 
 TEST_F(ObserverNoticeTest, AnObservedRoomStartsTheWatchAndSilencesWhatOnlyPlayersFeel) {
@@ -129,8 +137,9 @@ TEST_F(ObserverNoticeTest, AnObservedRoomStartsTheWatchAndSilencesWhatOnlyPlayer
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "spectator Wren"), 1);
     EXPECT_TRUE(Called("countdown"));
     // The watched match shows no chat; deaths, hacking and shutdowns change nothing.
-    for (const char* never : {"room chat Moss: anyone near the lab?", "battle chat", "defeat", "collider"})
-        EXPECT_FALSE(Called(never)) << never;
+    for (const char* never : {"room chat Moss: anyone near the lab?", "collider"}) EXPECT_FALSE(Called(never)) << never;
+    EXPECT_TRUE(chat->lines.empty()) << "no battle chat";
+    EXPECT_EQ(dwtest::DefeatShown(), "");
     EXPECT_TRUE(!Ingame::inst() || !Ingame::inst()->game->IsOpenLab()) << "the hacking opens no laboratory";
     EXPECT_FALSE(Logged("[Notification.Dead] null parameter"));
     EXPECT_FALSE(Logged("[Ingame_Socket.Notifications.Hacked] result is null"));

@@ -99,15 +99,16 @@ TEST_F(RejoinTest, TheRejoinSlotsConnectAndAskForTheirRoom) {
 
 TEST_F(RejoinTest, FromTheTitleTheReplyBuildsTheSessionAndEntersTheBattle) {
     LoadScene(ZuE_GAMESCENE_TYPE::StartScene);
-    peer.Load({{"methods",
-                {{"reJoinRoom", {{"rst", MyInfo({{"tutorialNum", 202}, {"tutorialCleared", true}, {"tutorialStep", 4}})}}},
-                 {"getInGameSupplies", {{"rst", {{"inGameSupplies", json::object()}}}}}}}});
+    peer.Load(
+        {{"methods",
+          {{"reJoinRoom", {{"rst", MyInfo({{"tutorialNum", 202}, {"tutorialCleared", true}, {"tutorialStep", 4}})}}},
+           {"getInGameSupplies",
+            {{"rst", {{"inGameSupplies", {{"timeList", {{{"beginSec", 30}, {"durationSec", 60}}}}}}}}}}}}});
     MakeFacade()->SetStartAtLobby(true);
     facade->StartRejoinRoom(peer.Address(), true, true);
-    ASSERT_TRUE(StepUntil([&] { return Called("supplies") && Called("hudWaiting"); }));
+    ASSERT_TRUE(StepUntil([&] { return SuppliesScheduled() && HudShows("UIB_ChangeStartItem"); }));
     EXPECT_TRUE(SceneIs(ZuE_GAMESCENE_TYPE::Ingame));
-    EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 202 1", "tutorialStep 4", "tutorialOff", "supplies",
-                                               "hudWaiting", "startItemButton 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 202 1", "tutorialStep 4", "tutorialOff"}));
     ASSERT_NE(Ingame::inst(), nullptr) << "the reply built the session";
     EXPECT_EQ(Ingame::inst()->player->currentFieldType, 23);
     EXPECT_TRUE(Ingame::inst()->game->IsChatRestricted());
@@ -139,11 +140,10 @@ TEST_F(RejoinTest, InTheBattleTheReplyMovesUpdatesAndTheReadyRestoresTheHud) {
     };
     using Status = GameContext::IngameStatus;
     const std::vector<Case> cases = {
-        {"started, intro showing", false, true, true,
-         {"restartUI", "searchCollider 1", "hudWaiting", "startItemButton 1"}, Status::Idle},
-        {"started at once", true, true, false, {"restartUI", "searchCollider 1"}, Status::Idle},
-        {"waiting for players", true, false, true, {}, Status::Searching},
-        {"waiting, no intro", true, false, false, {}, Status::Searching},
+        {"started, intro showing", false, true, true, {"searchCollider 1", "startItemButton 1"}, Status::Idle},
+        {"started at once", true, true, false, {"searchCollider 1", "startItemButton 0"}, Status::Idle},
+        {"waiting for players", true, false, true, {"searchCollider 0", "startItemButton 0"}, Status::Searching},
+        {"waiting, no intro", true, false, false, {"searchCollider 0", "startItemButton 0"}, Status::Searching},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,17 +159,18 @@ TEST_F(RejoinTest, InTheBattleTheReplyMovesUpdatesAndTheReadyRestoresTheHud) {
         Client()->isReconnecting = true;
         facade->StartRejoinRoom(peer.Address(), false, false);
         ASSERT_TRUE(StepUntil([&] { return !Client()->isReconnecting; }));
-        ASSERT_GE(calls.size(), 3u);
         // The server has the player in area 23: the client moves there (its
         // search touch area goes for the move) and the session takes the reply.
-        const std::vector<std::string> before(calls.begin(), calls.begin() + 3);
-        EXPECT_EQ(before, (std::vector<std::string>{"tutorial 0 0", "tutorialStep 0", "searchCollider 0"}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"tutorial 0 0", "tutorialStep 0"}));
         const auto moves = Received("shiftField");
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0]["prm"]["typeCode"], 23);
         EXPECT_EQ(session.game->mode, 20);
         EXPECT_FALSE(session.game->isChatRestricted);
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + 3, calls.end()), c.after);
+        const std::vector<std::string> hud = {std::string("searchCollider ") + (HudShows("SearchCollider") ? "1" : "0"),
+                                              std::string("startItemButton ") +
+                                                  (HudShows("UIB_ChangeStartItem") ? "1" : "0")};
+        EXPECT_EQ(hud, c.after);
         EXPECT_EQ(session.game->gameStatus, c.status);
         if (intro) {
             EXPECT_EQ(intro->isEnd(), c.wasStarted) << "a started match clears the intro";
@@ -349,6 +350,7 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
         CastingUI::BuildTemplate(*overlay);
         CastingUI* casting = overlay->AddComponent<CastingUI>();
         casting->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 10.f, {}, nullptr);
+        BuildBattleHud();
         calls.clear();
         int done = 0;
         facade->ExitGame(DeadReasonResult(DeadReasonResult::Type::GiveUp), [&] { ++done; });
@@ -356,18 +358,23 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
         ASSERT_TRUE(StepUntil([&] { return Client()->PendingRequests().empty(); }));
         engine.Step(0.016f);
         if (agreed) {
-            EXPECT_EQ(calls, (std::vector<std::string>{"searchCollider 0", "closeCollider", "defeat 8"}));
+            EXPECT_EQ(calls, (std::vector<std::string>{"closeCollider"}));
+            EXPECT_EQ(dwtest::DefeatShown(), "defeat 8 ");
             EXPECT_FALSE(casting->GetRestStatus(false)) << "the rest ended";
             EXPECT_EQ(done, 1);
             EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
             EXPECT_FALSE(facade->IsStartedFromLobby());
         } else {
-            EXPECT_EQ(calls, (std::vector<std::string>{"searchCollider 0"}));
+            EXPECT_TRUE(calls.empty());
+            EXPECT_EQ(dwtest::DefeatShown(), "");
             EXPECT_TRUE(casting->GetRestStatus(false)) << "the rest goes on";
             EXPECT_EQ(done, 0);
             EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
         }
+        EXPECT_FALSE(HudShows("SearchCollider")) << "no search while the exit is asked";
         pf::Destroy(overlay);
+        pf::Destroy(Ingame_Basic::inst()->gameObject());
+        pf::Destroy(GameOverEffect::inst()->gameObject());
         engine.Step(0.016f);
     }
 }

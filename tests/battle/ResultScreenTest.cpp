@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/result/IngameRewardWidget.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -169,7 +168,7 @@ TEST_F(ResultScreen, ClearedDiariesWithoutTheClassesDiaryGoStraightToTheLeagueSt
 
 TEST_F(ResultScreen, TheDefeatHandsOverOnceWhenItsEndIsReachedTwice) {
     const Duskwarden::Model::DeadReasonResult reason(Duskwarden::Model::DeadReasonResult::Type::Damage);
-    dw::IngameSocketHooks::Get().showDefeat(reason, "");
+    GameOverEffect::ShowDefeat(reason);
     Run(3.5f);
     GameOverEffect& defeat = *GameOverEffect::inst();
     ASSERT_TRUE(defeat.IsOpened());

@@ -24,12 +24,13 @@
 #include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/state/GameContext.h"
+#include "battle/panels/ZuSupplyService.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
@@ -39,6 +40,7 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/support/BattleSessionDouble.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/RoomResults.h"
@@ -47,6 +49,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/HttpTransport.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/BattlePeer.h"
@@ -63,6 +66,9 @@ protected:
         // The start scene's own overlays are the same stand-ins.
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
+        // The battle scene holds the main HUD and the defeat screen.
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame",
+                                        [](pf::Scene&) { BuildBattleHud(); });
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -77,6 +83,25 @@ protected:
         return json::parse(pf::HttpGetSync(server->url("/_dev/requests")).body).get<std::vector<json>>();
     }
     bool Called(std::string_view call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+
+    // The main HUD and the defeat screen in the scene loaded now.
+    static void BuildBattleHud() {
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
+        dwtest::BuildDefeatScreen();
+    }
+    // Whether the HUD's object of that name shows; false without a HUD.
+    static bool HudShows(const std::string& name) {
+        Ingame_Basic* hud = Ingame_Basic::inst();
+        if (!hud) return false;
+        for (pf::Transform* part : hud->gameObject()->GetComponentsInChildren<pf::Transform>(true))
+            if (part->gameObject()->Name() == name) return part->gameObject()->ActiveSelf();
+        return false;
+    }
+    // Whether the supplies took a schedule.
+    static bool SuppliesScheduled() {
+        const ZuSupplyService* supplies = ZuSupplyService::Instance();
+        return supplies && supplies->GetDebugSupplyInfo();
+    }
 
     // A room reply of the battle peer: the members of content/battle/rooms/.
     static json RoomReply(const std::string& file) { return {{"rstFile", "battle/rooms/" + file}}; }
@@ -134,15 +159,6 @@ private:
         strip.waiting = [] { return true; };
         strip.matchFound = [this] { calls.push_back("matchingSuccess"); };
         dw::SetRole<dw::BattleMatchingStrip>(&strip);
-        auto& socket = dw::IngameSocketHooks::Get();
-        socket.setSupplySchedule = [this](const Duskwarden::Model::SupplyInfo&) { calls.push_back("supplies"); };
-        socket.hudSetWaitingTime = [this](const pf::DateTime&) { calls.push_back("hudWaiting"); };
-        socket.hudStartItemChangeButton = [this](bool on) { calls.push_back("startItemButton " + std::to_string(on)); };
-        socket.activeSearchCollider = [this](bool on) { calls.push_back("searchCollider " + std::to_string(on)); };
-        socket.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string&) {
-            calls.push_back("defeat " + std::to_string(static_cast<int>(reason.type)));
-        };
-        socket.searchReady = [this] { calls.push_back("restartUI"); };
 
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.closeMainCollider = [this] { calls.push_back("closeCollider"); };

@@ -16,7 +16,6 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -43,6 +42,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/SampleTables.h"
 #include "tests/support/BattlePeer.h"
@@ -91,11 +91,6 @@ protected:
         GameDB::set_fieldType(
             std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), items.get()));
 
-        // The last notice of each batch: everything before it has been handled.
-        auto& hooks = dw::IngameSocketHooks::Get();
-        hooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer) {
-            defeats.push_back(std::to_string(static_cast<int>(reason.type)) + " " + killer);
-        };
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         engine.Step(0.016f);
     }
@@ -137,6 +132,7 @@ protected:
         Ingame_Basic::BuildTemplate(*root);
         root->GetComponent<Ingame_Basic>()->InitCharacterSpecialty();
         banners = dwtest::BuildBannerPanel(true);
+        dwtest::BuildDefeatScreen();
         engine.Step(0.016f);
     }
     // Sends "ready2Move"; the peer answers with the scenario's next batch.
@@ -156,7 +152,7 @@ protected:
     Ingame_Socket* facade = nullptr;
     IngameClient* client = nullptr;
     int batches = 0;
-    std::vector<std::string> actionLog, defeats, animations;
+    std::vector<std::string> actionLog, animations;
     EventEffect* banners = nullptr;
     std::vector<int> fieldStatuses, effectsEnded;
 };
@@ -194,7 +190,7 @@ TEST_F(SkillActionLogNoticesTest, PushedFightTrapNoiseDetectionAndAbilityReachTh
     const auto equipmentsBefore = Player().equipments;
     NextBatch();
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_EQ(defeats, std::vector<std::string>{"3 Moss"});
+    EXPECT_EQ(dwtest::DefeatShown(), "defeat 3 Moss");
     EXPECT_EQ(Player().equipments, equipmentsBefore);
     EXPECT_EQ(std::count(animations.begin(), animations.end(), "damage"), 1);
 }

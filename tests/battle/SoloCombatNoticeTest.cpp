@@ -1,6 +1,7 @@
 // The solo receiver's fight, skill and area handlers reached by name with
-// their params as the battle server sends them, the slots above the battle
-// connection recorded: what each notice changes, what it leaves alone, and
+// their params as the battle server sends them, the session's player, skill
+// contexts and hub listened to: what each notice changes, what it leaves
+// alone, and
 // that a notice naming an unknown skill, status effect or area changes
 // nothing.
 #include <gtest/gtest.h>
@@ -12,12 +13,16 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/NotificationDelivery.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/ItemSkillContext.h"
+#include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
@@ -37,6 +42,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -107,14 +113,14 @@ protected:
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
         dwtest::BattleSession() = {};
-        dw::IngameSocketHooks::Get() = {};
         dw::IngameActionHooks::Get() = {};
         dw::IngameRequestFailedHooks::Get() = {};
         GameDB::Clear();
         LocalizationDB::ResetForTests();
     }
 
-    // Every slot the handlers reach writes what it was given to `calls`.
+    // Every slot the handlers reach, and every change of the player and of
+    // the hub they make, writes what it was given to `calls`.
     void Record() {
         auto note = [this](std::string what) { calls.push_back(std::move(what)); };
         auto& failed = dw::IngameRequestFailedHooks::Get();
@@ -130,32 +136,42 @@ protected:
         actions.playerUpdateBattleAbility = [note](float o, float d) {
             note("battleAbility " + pf::Format("{0}/{1}", o, d));
         };
-        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+        Ingame* session = Ingame::InitScenario();
+        player = session->player.get();
+        player->ability->health = player->ability->maxHealth = 100;
+        // The player's one character skill the skill notices find.
+        player->characterSkillContextList.push_back(
+            CharacterSkillContextFactory::Create(*GameDB::skill()->Find(1510), *player));
+        IngameEventManager& hub = *session->eventManager;
+        hub.OnUpdateHealthStatus.Subscribe(
             this, [note](HealthStatus status) { note("healthStatus " + std::to_string(int(status))); });
+        hub.OnUpdateCharacterLevelAndExp.Subscribe(
+            this, [note](int level, float, bool) { note("level " + std::to_string(level)); });
+        // Set operations report no change; add operations the amount added.
+        hub.OnUpdateCharacterHealth.Subscribe(this, [note](float change, float health, float max) {
+            note(change == 0 ? pf::Format("health {0}/{1}", health, max) : pf::Format("addHealth {0}", change));
+        });
+        hub.OnAddWound.Subscribe(
+            this, [note](Duskwarden::Model::WoundType wound) { note("wound " + std::to_string(int(wound))); });
+        hub.OnItemSkillActivated.Subscribe(
+            this, [note](ItemSkillContext& c) { note("itemSkill " + std::to_string(c.skillId)); });
+        hub.OnItemSkillUpdated.Subscribe(
+            this, [note](ItemSkillContext& c) { note("itemSkill " + std::to_string(c.skillId)); });
+        hub.OnItemSkillDeactivated.Subscribe(
+            this, [note](ItemSkillContext& c) { note("itemSkillGone " + std::to_string(c.skillId)); });
+        hub.OnStatusEffectActivated.Subscribe(
+            this, [note](StatusEffectContext& c) { note("effect " + std::to_string(c.skillId)); });
+        hub.OnDamaged.Subscribe(this, [note](int id) { note("damaged " + std::to_string(id)); });
+        hub.OnUpdateBattle.Subscribe(this, [note] { note("updateBattle"); });
+        hub.OnSpecialtyLogEffect.Subscribe(this, [note](int id, float, Duskwarden::Model::SkillLogNotiType) {
+            note("logEffect " + std::to_string(id));
+        });
+        hub.OnFieldStatusActivated.Subscribe(
+            this, [note](const FieldStatusNoti& n) { note("fieldStatus " + std::to_string(n.fieldType)); });
+        hub.OnStatusEffectDeactivated.Subscribe(this, [note](int id) { note("effectGone " + std::to_string(id)); });
         actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
         actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
         actions.castingGetRestStatus = [](bool) { return false; };
-        auto& hooks = dw::IngameSocketHooks::Get();
-        hooks.showDefeat = [note](const DeadReasonResult& reason, const std::string& killer) {
-            note("defeat " + std::to_string(int(reason.type)) + " " + killer);
-        };
-        hooks.playerAddHealth = [note](float h, float m) { note(pf::Format("addHealth {0}/{1}", h, m)); };
-        hooks.playerAddWound = [note](int wound) { note("wound " + std::to_string(wound)); };
-        hooks.playerUpdateLevelAndExp = [note](int level, float) { note("level " + std::to_string(level)); };
-        hooks.playerUpdateCharacterHealth = [note](float h, float m) { note(pf::Format("health {0}/{1}", h, m)); };
-        hooks.playerUpdateEffectContext = [note](auto&& e) { note("effect " + std::to_string(e.skillId)); };
-        hooks.playerAddItemSkillContext = [note](auto&& s) { note("itemSkill " + std::to_string(s.skillId)); };
-        hooks.playerUpdateItemSkillContext = [note](auto&& s) { note("itemSkill " + std::to_string(s.skillId)); };
-        hooks.playerRemoveItemSkillContext = [note](int id) { note("itemSkillGone " + std::to_string(id)); };
-        hooks.playerHasSkillContext = [](int) { return true; };
-        hooks.playerDeactivateSkillContext = [note](int id, auto&&) { note("deactivate " + std::to_string(id)); };
-        hooks.eventManagerDamaged = [note](int id) { note("damaged " + std::to_string(id)); };
-        hooks.eventManagerUpdateBattle = [note] { note("updateBattle"); };
-        hooks.eventManagerSpecialtyLogEffect = [note](int id, float, int) { note("logEffect " + std::to_string(id)); };
-        hooks.eventManagerFieldStatusActivated = [note](const FieldStatusNoti& n) {
-            note("fieldStatus " + std::to_string(n.fieldType));
-        };
-        hooks.eventManagerStatusEffectDeactivated = [note](int id) { note("effectGone " + std::to_string(id)); };
         dw::IngameActionHooks::Get().hudSkillEffectPlay = [note](const std::string& name) { note("skillEffect " + name); };
     }
 
@@ -186,6 +202,7 @@ protected:
     dwtest::Lines lines;
     Ingame_Socket_Notification* receiver = nullptr;
     EventEffect* banners = nullptr;
+    PlayerContext* player = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;
     int gameStatus = 1; // Idle
@@ -235,12 +252,13 @@ TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShow
 }
 
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
+    dwtest::BuildDefeatScreen();
     gameStatus = 3; // a fight on screen
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_TRUE(Called("forceEndBattle"));
     EXPECT_TRUE(Called("hitEffect"));
-    EXPECT_TRUE(Called("defeat 3 Moss"));
+    EXPECT_EQ(dwtest::DefeatShown(), "defeat 3 Moss");
     EXPECT_FALSE(Called("equipments"));
     EXPECT_FALSE(Called("updateBattle"));
     EXPECT_FALSE(Called("animation damage"));
@@ -260,7 +278,8 @@ TEST_F(SoloCombatNoticeTest, AnUnmannedRobotIsNoKnownEnemyAndCastSkill5068Raises
 TEST_F(SoloCombatNoticeTest, ATrapShowsItsDamageRoundedUpAndTakesTheExactDamage) {
     Push("trapBomb", R"({"fieldType":1,"damage":12.2,"trap":401101,"healthStatus":2})");
     EXPECT_EQ(actionLog, std::vector<std::string>{"Wire Trap went off in Harbor: 13 damage"});
-    EXPECT_TRUE(Called("addHealth -12.2/0"));
+    EXPECT_TRUE(Called("addHealth -12.2"));
+    EXPECT_FLOAT_EQ(player->GetHealth(), 87.8f);
     EXPECT_TRUE(Called("healthStatus 2"));
     EXPECT_TRUE(Called("hitEffect"));
 }
@@ -317,15 +336,19 @@ TEST_F(SoloCombatNoticeTest, AreaStatusesReachTheSessionOnlyOutsideTheUndergroun
 }
 
 TEST_F(SoloCombatNoticeTest, SkillsAndStatusEffectsReachTheirContexts) {
+    CharacterSkillContext& skill = *player->FindSkillContext(1510);
+    skill.isActivate = true;
     Push("specialtyActivated", R"({"skillStatus":{"ski":11003,"isa":true}})");
     Push("specialtyActivated", R"({"skillStatus":{"ski":1510,"isa":true,"stc":1}})");
     Push("specialtyDeactivated", R"({"skillId":11003})");
     Push("specialtyDeactivated", R"({"skillId":1510})");
     Push("statusEffectActivated", R"({"statusEffect":{"ski":3001,"stk":1}})");
     Push("statusEffectDeactivated", R"({"skillId":3001})");
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"itemSkill 11003", "skillEffect Skill_Name/1510", "activate 1510",
-                                        "itemSkillGone 11003", "deactivate 1510", "effect 3001", "effectGone 3001"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"itemSkill 11003", "skillEffect Skill_Name/1510", "activate 1510",
+                                               "itemSkillGone 11003", "effect 3001", "effectGone 3001"}));
+    EXPECT_FALSE(skill.isActivate) << "the notice ended the skill";
+    EXPECT_EQ(player->FindItemSkillContext(11003), nullptr);
+    EXPECT_NE(player->FindStatusEffect(3001), nullptr);
 }
 
 TEST_F(SoloCombatNoticeTest, TheStatusEffectWithoutAnIconNeverChangesThePlayersEffects) {
@@ -333,6 +356,7 @@ TEST_F(SoloCombatNoticeTest, TheStatusEffectWithoutAnIconNeverChangesThePlayersE
         Push(method, R"({"statusEffect":{"ski":5999,"stk":1}})");
     Push("statusEffectDeactivated", R"({"skillId":5999})");
     EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(player->effectContextList.empty());
     EXPECT_TRUE(Logged("[StatusEffectActivated] can't show icon"));
     EXPECT_TRUE(Logged("[StatusEffectDeactivated] can't show icon"));
 }

@@ -17,7 +17,6 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/panels/BattleManager.h"
@@ -41,6 +40,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -116,16 +116,8 @@ TEST_F(SoloMatchRoadTest, FromTheJoinToOneRewardWithThePlayersDeathHeldThroughAF
     engine.Step(0.016f);
     ASSERT_EQ(facade->ingameClientComp(), client);
 
-    // The defeat screen asks for the result as soon as it shows.
-    int defeats = 0, rewards = 0;
+    int rewards = 0;
     std::shared_ptr<Duskwarden::Model::BattleResult> reward;
-    dw::IngameSocketHooks::Get().showDefeat = [&](const Duskwarden::Model::DeadReasonResult&, const std::string&) {
-        ++defeats;
-        Ingame_Socket::instance()->GetGameResult([&](std::shared_ptr<Duskwarden::Model::BattleResult> result) {
-            ++rewards;
-            reward = std::move(result);
-        });
-    };
 
     bool connected = false;
     client->Connect(peer.Address(), [&] { connected = true; });
@@ -139,12 +131,13 @@ TEST_F(SoloMatchRoadTest, FromTheJoinToOneRewardWithThePlayersDeathHeldThroughAF
     }));
     EXPECT_EQ(Ingame::inst()->player->GetMyNickname(), "Wren");
     ASSERT_EQ(Ingame_Socket::instance(), facade) << "the socket lives on in the battle scene";
+    dwtest::BuildDefeatScreen();
 
     client->Ready([](auto&&, auto&&) {});
     ASSERT_TRUE(StepUntil([&] { return Ingame::inst()->game->GetAliveCount() == 1; }));
     EXPECT_GT(facade->p_fieldRestrictRemainSec(), 140) << "150 s less the real time since";
     EXPECT_TRUE(Ingame::inst()->game->IsRestrictedField(11));
-    EXPECT_EQ(defeats, 0);
+    EXPECT_EQ(dwtest::DefeatShown(), "");
 
     // A fight is on screen: the player's own death waits for its end.
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Battle;
@@ -155,14 +148,20 @@ TEST_F(SoloMatchRoadTest, FromTheJoinToOneRewardWithThePlayersDeathHeldThroughAF
         return held && held->HeldCount() == 1;
     }));
     StepUntil([] { return false; }, 0.3);
-    EXPECT_EQ(defeats, 0);
+    EXPECT_EQ(dwtest::DefeatShown(), "");
     EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
 
     BattleManager::Instance()->currentSequence = BattleSequence::None;
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Idle;
     NotificationsQueueMananger::Live()->ExecuteNotification();
+    EXPECT_NE(dwtest::DefeatShown(), "");
+    // The defeat screen asked for the result as it showed; a later caller
+    // gets that request's answer.
+    facade->GetGameResult([&](std::shared_ptr<Duskwarden::Model::BattleResult> result) {
+        ++rewards;
+        reward = std::move(result);
+    });
     ASSERT_TRUE(StepUntil([&] { return rewards > 0; }));
-    EXPECT_EQ(defeats, 1);
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->showRank, 2);
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);

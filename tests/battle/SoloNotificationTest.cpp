@@ -13,7 +13,6 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
@@ -21,6 +20,7 @@
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -40,6 +40,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -80,10 +81,6 @@ protected:
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
             actionLog.push_back(text);
         };
-        auto& hooks = dw::IngameSocketHooks::Get();
-        hooks.showDefeat = [this](const Duskwarden::Model::DeadReasonResult& reason, const std::string& killer) {
-            defeats.push_back(std::to_string(static_cast<int>(reason.type)) + " " + killer);
-        };
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         pf::DontDestroyOnLoad(box->gameObject());
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
@@ -121,6 +118,7 @@ protected:
         ASSERT_TRUE(Push("startGame", ContentFile("battle/myInfoData.json")));
         ASSERT_NE(Ingame::inst(), nullptr);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+        dwtest::BuildDefeatScreen();
     }
     bool Logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
     int Count(const std::string& text) const { return static_cast<int>(std::count(lines.begin(), lines.end(), text)); }
@@ -134,7 +132,7 @@ protected:
     Ingame_Socket* facade = nullptr;
     Ingame_Socket_Notification* receiver = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
-    std::vector<std::string> lines, actionLog, defeats;
+    std::vector<std::string> lines, actionLog;
 };
 
 TEST_F(SoloNotificationTest, StartGameBuildsTheSessionFromTheJoinRecordAndLoadsTheBattleScene) {
@@ -206,7 +204,7 @@ TEST_F(SoloNotificationTest, AnotherPlayersDeathMarksThemDeadAndCountsTheSurvivo
     ASSERT_EQ(actionLog.size(), 1u);
     EXPECT_NE(actionLog[0].find("\n[C9C9C9]남아 있는 생존자는 [FFFFFF]1명[-]입니다.[-]"), std::string::npos)
         << actionLog[0];
-    EXPECT_TRUE(defeats.empty());
+    EXPECT_EQ(dwtest::DefeatShown(), "");
     EXPECT_NE(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
 }
 
@@ -215,11 +213,13 @@ TEST_F(SoloNotificationTest, ThePlayersOwnDeathShowsTheDefeatOnceAndEndsPlay) {
     facade->SetStartAtLobby(true);
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadMine.json")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_EQ(defeats, std::vector<std::string>{"3 Moss"});
+    EXPECT_EQ(dwtest::DefeatShown(), "defeat 3 Moss");
     EXPECT_FALSE(facade->IsStartedFromLobby());
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadMine.json")));
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/deadOther.json")));
-    EXPECT_EQ(defeats.size(), 1u) << "after the end of play a death changes nothing";
+    EXPECT_EQ(dwtest::DefeatShown(), "defeat 3 Moss");
+    EXPECT_FALSE(Logged("[GameLose] This method was already called"))
+        << "after the end of play a death changes nothing";
     EXPECT_EQ(Ingame::inst()->game->GetAliveCount(), 2);
 }
 
@@ -239,6 +239,7 @@ TEST_F(SoloNotificationTest, ADeathInTheLobbySendsTheRoomBackByPlayMode) {
         {PlayMode::NORMAL, R"({"deadReasonResult": {"drt": 3}})", ""},
     };
     Load(SoloNotificationLobbyScene);
+    dwtest::BuildDefeatScreen();
     for (const LobbyDeathCase& c : cases) {
         SCOPED_TRACE(c.param);
         box->shown.clear();
@@ -254,7 +255,7 @@ TEST_F(SoloNotificationTest, ADeathInTheLobbySendsTheRoomBackByPlayMode) {
         }
     }
     EXPECT_TRUE(Logged("[Notification.Dead] deadReason is NoAction"));
-    EXPECT_TRUE(defeats.empty());
+    EXPECT_EQ(dwtest::DefeatShown(), "");
 }
 
 TEST_F(SoloNotificationTest, AWinOfAnotherPlayerIsTheLastWinOfTheSession) {
@@ -283,16 +284,20 @@ TEST_F(SoloNotificationTest, ThePlayersOwnWinEndsPlayUnlessThePassCodeRuns) {
 TEST_F(SoloNotificationTest, AMutedSendersPlainAndEmojiLinesAreDroppedAndEmojiIsNeverFiltered) {
     StartBattle();
     std::vector<std::string> chat;
-    auto& hooks = dw::IngameSocketHooks::Get();
     Ingame::inst()->player->Mute("Moss", true);
     dw::RegisterSwearWordTemplate();
-    hooks.chatTextAdd = [&](const Duskwarden::Model::ChatModel& line) { chat.push_back(line.message); };
+    ASSERT_NE(dwtest::BuildBattleChat(), nullptr);
+    // The panel writes each line into the session's log; an emoji as itself.
+    Ingame::inst()->eventManager->OnActionLog.Subscribe(
+        this, [&](AllLogType type, const std::string& text, const std::string& emoji) {
+            chat.push_back(type == AllLogType::EMOJI ? emoji : text);
+        });
     Push("userChat", R"({"userNick": "Moss", "message": "shit team", "chatType": 4})");
     Push("userChat", R"({"userNick": "Moss", "message": "plain", "chatType": 0})");
     Push("userChat", R"({"userNick": "Moss", "message": "smile", "chatType": 10})");
     Push("userChat", R"({"userNick": "Ash", "message": "shit", "chatType": 10})");
     Push("userChat", R"({"userNick": "Ash", "message": "hello bitch", "chatType": 0})");
-    EXPECT_EQ(chat, (std::vector<std::string>{"**** team", "shit", "hello *****"}));
+    EXPECT_EQ(chat, (std::vector<std::string>{"Moss : **** team", "shit", "Ash : hello *****"}));
 }
 
 TEST_F(SoloNotificationTest, OnlyTheTablesNamesAreReachable) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
@@ -50,7 +49,7 @@ protected:
     }
 
     // What the facade does with a pushed or rejoined schedule.
-    void Receive(const SupplyInfo& info) { dw::IngameSocketHooks::Get().setSupplySchedule(info); }
+    void Receive(const SupplyInfo& info) { ZuSupplyService::Instance()->SetSupplySchedule(&info); }
     ZuSupplyService& Supplies() { return *ZuSupplyService::Instance(); }
     ZuUIB_SupplyDrone* Drone() {
         ZuUIB_SupplyDrone* drone = nullptr;

@@ -30,6 +30,7 @@
 #include "data/model/FieldCharacter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/support/BattleRoomTest.h"
 
 namespace {
@@ -63,7 +64,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
 
     std::vector<std::string> calls;
     auto& hooks = dw::IngameSocketHooks::Get();
-    hooks.showDefeat = [&](const auto&, const std::string&) { calls.push_back("solo defeat"); };
     hooks.panelAllTeamPlayersShowLog = [&](const Duskwarden::Model::TeamPlayerLog& log) {
         calls.push_back("team log " + log.nickName + " " + std::to_string(log.fieldType));
     };
@@ -86,6 +86,7 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     }));
     ASSERT_NE(Team(), nullptr) << "a team mode gets the team contexts";
     EXPECT_EQ(Team()->teamNumber, 1);
+    dwtest::BuildDefeatScreen();
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Idle;
 
@@ -108,7 +109,7 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
         return !actionLog.empty() && actionLog.back() == "사망하여 지하통로로 옮겨졌습니다.";
     }));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "solo defeat"), 0);
+    EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
 
     // The revival: back in the village hall, and the team hears how long it takes.
     dynamic_cast<TeamPlayerContext*>(Ingame::inst()->player.get())->isDead = true;

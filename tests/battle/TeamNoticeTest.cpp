@@ -22,6 +22,7 @@
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -45,6 +46,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "tests/battle/BannerPanel.h"
+#include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -163,9 +165,9 @@ protected:
             Record("lose screen " + std::to_string(static_cast<int>(reason.type)));
         };
         hooks.gameOverEffectGameLoseActive = [this] { Record("lose active"); };
-        hooks.eventManagerMonsterEffectActivate = [this](int debuff) { Record("monster effect " + std::to_string(debuff)); };
-        hooks.showDefeat = [this](const auto&, const std::string&) { Record("solo defeat"); };
-        hooks.eventManagerDamaged = [this](int id) { Record("damaged " + std::to_string(id)); };
+        hooks.eventManagerMonsterEffectActivate = [this](int debuff) {
+            Record("monster effect " + std::to_string(debuff));
+        };
     }
     void Record(const std::string& call) { calls.push_back(call); }
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -240,6 +242,7 @@ TEST_F(TeamNoticeTest, TheReviveTimeIsCutToTwoDecimals) {
 }
 
 TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergroundWithoutADefeat) {
+    dwtest::BuildDefeatScreen();
     status = Battle;
     facade->set_p_isTimerStart(true);
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
@@ -258,7 +261,7 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     EXPECT_EQ(actionLog, std::vector<std::string>{"사망하여 지하통로로 옮겨졌습니다."});
     EXPECT_TRUE(Called("close popups but the gauge"));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
-    EXPECT_FALSE(Called("solo defeat"));
+    EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
     EXPECT_FALSE(Called("lose screen 12"));
 
     facade->SetLeftTime(10);
@@ -272,13 +275,17 @@ TEST_F(TeamNoticeTest, AFightThatKillsThePlayerLeadsUndergroundAndTeamCastsRaise
         {"rid":3007,"sid":3007,"stp":2,"shd":1,"slnt":1},
         {"rid":5068,"sid":5068,"stp":2,"shd":1,"slnt":1},
         {"rid":5070,"sid":5070,"stp":2,"shd":1,"slnt":1}]})")));
+    dwtest::BuildDefeatScreen();
     ASSERT_TRUE(Push("fight", ContentFile("battle/notices/fightDeath.json")));
-    EXPECT_FALSE(Called("solo defeat"));
+    EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
     EXPECT_TRUE(Called("stop check move")) << "the team death began";
     ASSERT_FALSE(actionLog.empty());
     EXPECT_EQ(actionLog.back(), "사망하여 지하통로로 옮겨졌습니다.") << "the screen was calm";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
 
+    // The session's hub hears which casts raise a Damaged.
+    Ingame::InitScenario()->eventManager->OnDamaged.Subscribe(
+        this, [this](int id) { Record("damaged " + std::to_string(id)); });
     const std::string casts[] = {"3007", "5068", "5070"};
     for (const std::string& code : casts)
         ASSERT_TRUE(Push("fight", R"({"enemyNickname":"Moss","fightInfoList":[{"aif":{"nn":"Moss","hsl":[)" + code +

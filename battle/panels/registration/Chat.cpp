@@ -1,6 +1,5 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ActionLogUI.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/panels/Ingame_Emoji.h"
@@ -19,12 +18,4 @@ void RegisterChat() {
     pf::TypeRegistry::Register<Ingame_Emoji>("Ingame_Emoji");
     RegisterIngamePanel<ChattingManager>("ChattingManager");
     pf::RegisterTemplate("UI/ChattingManager", &ChattingManager::BuildTemplate, pf::TemplateRoot::UI);
-
-    // --- The facade: an accepted own line and other players' "userChat" ---
-    dw::IngameSocketHooks::Get().chatTextAdd = [](const Duskwarden::Model::ChatModel& line) {
-        if (ChattingManager* chat = ChattingManager::inst()) {
-            chat->ChatTextAdd(line.userNick, line.message, static_cast<ChattingManager::ChatType>(line.chatType),
-                              line.chatSubType);
-        }
-    };
 }

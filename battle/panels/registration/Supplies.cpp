@@ -1,5 +1,4 @@
 #include "battle/facade/IngameFailureEffects.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
 #include "battle/panels/ZuUIB_SupplyDrone.h"
@@ -29,8 +28,5 @@ void RegisterSupplies() {
     pf::RegisterTemplate("UIB_SupplyPanel_SupplyItem", &ZuUIB_SupplyItem::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIB_SupplyEffect", &ZuUIB_SupplyEffect::BuildTemplate, pf::TemplateRoot::UI);
 
-    dw::IngameSocketHooks::Get().setSupplySchedule = [](const Duskwarden::Model::SupplyInfo& info) {
-        if (ZuSupplyService* supplies = ZuSupplyService::Instance()) supplies->SetSupplySchedule(&info);
-    };
     dw::SearchHooks::Get().supplyDroneSetHide = &ZuUIB_SupplyDrone::SetHideIfActive;
 }

@@ -16,6 +16,7 @@
 #include "battle/session/panels/ParticleScaleManager.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/Hooks.h"
 #include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
@@ -604,6 +605,13 @@ void EffectManager::SetRestrictionAlert(bool isOn, bool isReservedForeverRestric
             banner->end();
     }
     FxSetShown(sirenObject, isOn);
+}
+
+void EffectManager::RefreshRestrictionAlert() {
+    const Ingame* session = Ingame::inst();
+    const PlayerContext* player = session ? session->player.get() : nullptr;
+    if (!player) return;
+    SetRestrictionAlert(player->IsInWarningField(), player->IsReservedForeverRestriction());
 }
 
 void EffectManager::StopEffect() {

@@ -164,6 +164,9 @@ public:
     // --- The restricted-area banner ---
     static constexpr const char* RestrictionAlertTemplate = "UI/RestrictionAlert";
     void SetRestrictionAlert(bool isOn, bool isReservedForeverRestriction);
+    // The banner of the area the session's player stands in now; nothing
+    // without a player.
+    void RefreshRestrictionAlert();
 
     // The victory and defeat screens and the search interrupt: level-up,
     // coins, trap, rest and lantern go away (running routines go on).

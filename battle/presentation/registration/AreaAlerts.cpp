@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/presentation/alerts/RestrictionAlertControl.h"
 #include "battle/presentation/alerts/RestrictionPopupControl.h"
 #include "battle/presentation/effects/BloodEffect.h"
@@ -20,11 +19,6 @@ void BuildRestrictionAlert(pf::SceneObject& root) {
     pf::CreateChild(root, "Siren", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
 }
 
-void SetRestrictionAlert(bool isOn, bool isReservedForeverRestriction) {
-    if (EffectManager* effects = EffectManager::inst())
-        effects->SetRestrictionAlert(isOn, isReservedForeverRestriction);
-}
-
 } // namespace
 
 void RegisterAreaAlerts() {
@@ -32,14 +26,6 @@ void RegisterAreaAlerts() {
     pf::TypeRegistry::Register<RestrictionPopupControl>("RestrictionPopupControl");
     pf::RegisterTemplate(EffectManager::RestrictionAlertTemplate, &BuildRestrictionAlert, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/RestrictionPopup", &RestrictionPopupControl::BuildTemplate, pf::TemplateRoot::UI);
-
-    // The area notices refresh the warning from where the player stands now.
-    dw::IngameSocketHooks::Get().restrictionAlert = [] {
-        const Ingame* session = Ingame::inst();
-        const PlayerContext* player = session ? session->player.get() : nullptr;
-        if (!player) return;
-        SetRestrictionAlert(player->IsInWarningField(), player->IsReservedForeverRestriction());
-    };
 }
 
 void RegisterBloodEffect() {

@@ -36,12 +36,6 @@ void RegisterEndScreens() {
     pf::TypeRegistry::Register<IngameUserInfo>("IngameUserInfo");
 
     auto& socket = dw::IngameSocketHooks::Get();
-    socket.showDefeat = [](const Duskwarden::Model::DeadReasonResult& reason, const std::string&) {
-        if (GameOverEffect* defeat = GameOverEffect::inst()) {
-            defeat->SetupDeadResult(&reason);
-            defeat->GameLose();
-        }
-    };
     socket.gameOverEffectSetupLoseTeam = [](const Duskwarden::Model::DeadReasonResult& reason,
                                             const Duskwarden::Model::WinTeamNoti& notice) {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->SetupLoseTeam(reason, notice);
@@ -51,9 +45,6 @@ void RegisterEndScreens() {
     };
     socket.gameWinEffectGameWinTeam = [](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
         if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin_Team(notice, delay);
-    };
-    socket.setResultScenario = [](bool isSuccess, bool isBattleTraining, const Duskwarden::Model::BattleResult* result) {
-        if (Ingame_Result* screen = Ingame_Result::inst()) screen->SetResultSenario(isSuccess, isBattleTraining, result);
     };
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "battle/connection/client/ConnectionTutorial.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ActionLogUI.h"
 #include "battle/panels/ChattingManager.h"
@@ -17,6 +16,7 @@
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamScore.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
 #include "battle/facade/BattleTutorial.h"
@@ -541,7 +541,7 @@ void Ingame_Basic::OnClickGiveUp() {
     ZuLogger::Debug("[ExitRoom SUCCESS]");
     if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false)) casting->OnEventEndRest();
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
-    CallIfFilled(dw::IngameSocketHooks::Get().showDefeat, reason, std::string());
+    GameOverEffect::ShowDefeat(reason);
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
 }
 

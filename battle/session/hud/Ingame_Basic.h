@@ -397,6 +397,9 @@ public:
     // The three start-item warnings before a delayed start (endTime in the
     // device's local time), then the game-start monologue.
     pf::Routine SetWaitingTime(pf::DateTime endTime);
+    // A delayed start's wait: the start-item warnings run and the start
+    // item change button shows.
+    void WaitForDelayedStart(pf::DateTime endTime);
 
     void SetAliveCount(int aliveCount);
     // Tutorials: the survivor label is emptied, whatever the flag.

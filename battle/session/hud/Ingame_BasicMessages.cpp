@@ -249,6 +249,11 @@ pf::Routine Ingame_Basic::StartFakeTimer() {
 
 // --- the start-item warnings ---
 
+void Ingame_Basic::WaitForDelayedStart(pf::DateTime endTime) {
+    StartRoutine(SetWaitingTime(endTime));
+    SetActiveStartItemChangeButton(true);
+}
+
 pf::Routine Ingame_Basic::SetWaitingTime(pf::DateTime endTime) {
     const auto& hooks = Hooks();
     float seconds = static_cast<float>((endTime - pf::DateTime::Now()).TotalSeconds() - kFirstWarningLead);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -44,7 +43,4 @@ void RegisterFieldActions() {
 
     // --- SearchManager: the search sequence ---
     pf::TypeRegistry::Register<SearchManager>("SearchManager");
-    dw::IngameSocketHooks::Get().searchReady = [] {
-        if (SearchManager* search = SearchManager::Instance()) search->Ready();
-    };
 }

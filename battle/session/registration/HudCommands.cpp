@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -43,13 +42,6 @@ void RegisterHudCommands() {
         Ingame_Basic* hud = Ingame_Basic::inst();
         Ingame* session = Ingame::inst();
         if (hud && session && session->player) hud->UpdateInventory(*session->player->inventory);
-    };
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.activeSearchCollider = [](bool active) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(active);
-    };
-    socket.hudStartItemChangeButton = [](bool active) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveStartItemChangeButton(active);
     };
 
     // --- InventoryRotate ---

@@ -6,7 +6,6 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
