@@ -32,8 +32,6 @@ struct IngameSocketHooks {
         teamGameContextEnemySlayerUpdated;
     // TeamPlayerContext.isDead.
     std::function<void(bool dead)> teamPlayerSetDead;
-    // IngameEventManager.MonsterEffectActivate(a MonsterDebuff value).
-    std::function<void(int debuff)> eventManagerMonsterEffectActivate;
     // Ingame_Basic: GetHealthEffectProgress, StopCheckMove,
     // StartCheckNoMove(fieldType, deadCount).
     std::function<float()> hudHealthEffectProgress;
@@ -44,17 +42,13 @@ struct IngameSocketHooks {
     // IngameUIManager.ShwoReviveGage(duration, text, onFull).
     std::function<void(float duration, const std::string& text, std::function<void()> onFull)>
         uiManagerShwoReviveGage;
-    // TeamAlertTypeExtension.GetDesc(alertType, option1, option2);
     // PanelAllTeamPlayers.ShowLog, when the team panel exists.
-    std::function<std::string(int alertType, int option1, const std::string& option2)> teamAlertTypeGetDesc;
     std::function<void(const Duskwarden::Model::TeamPlayerLog& log)> panelAllTeamPlayersShowLog;
     // BattleManager.CancelEncounterSequence.
     std::function<void()> battleManagerCancelEncounterSequence;
     // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
     std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
-    // GameWinEffect.GameWin_Team(notice, delay); GameOverEffect.SetupLoseTeam
-    // (reason, notice) and GameLose_Active.
-    std::function<void(const Duskwarden::Model::WinTeamNoti& notice, float delay)> gameWinEffectGameWinTeam;
+    // GameOverEffect.SetupLoseTeam(reason, notice) and GameLose_Active.
     std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const Duskwarden::Model::WinTeamNoti& notice)>
         gameOverEffectSetupLoseTeam;
     std::function<void()> gameOverEffectGameLoseActive;

@@ -14,6 +14,7 @@
 #include "battle/connection/records/TeamAlertType.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/TeamAlert.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
@@ -125,7 +126,7 @@ void ShowTeamLog(int alertType, const std::string& desc, const std::string& nick
 }
 
 std::string AlertDesc(int alertType, int option1, const std::string& option2) {
-    return Ask(TeamSocketNotificationHooks().teamAlertTypeGetDesc, std::string(), alertType, option1, option2);
+    return TeamAlertTypeExtension::GetDesc(static_cast<TeamAlertType>(alertType), option1, option2);
 }
 
 PlayMode TeamSocketNotificationPlayerPlayMode() {
@@ -422,7 +423,7 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
         if (facade && GameWinEffect::inst()) {
             const WinTeamNoti shown = *notice;
             facade->GetGameResult([shown](std::shared_ptr<BattleResult>) {
-                Call(TeamSocketNotificationHooks().gameWinEffectGameWinTeam, shown, 0.0f);
+                if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin_Team(shown, 0.0f);
             });
         }
         break;
@@ -548,7 +549,7 @@ void Team_Socket_Notification::MonsterSkill(const MonsterDebuffResult* debuff) {
     std::string line = LocalizationDB::Dynamic(pf::Format("monster_debuff_{0}", debuff->index));
     if (debuff->isShowEffect()) {
         line += " [b](" + LocalizationDB::StringFormat("피해 [{1}]{0}[-]", debuff->damage, "FF4500") + ")";
-        Call(TeamSocketNotificationHooks().eventManagerMonsterEffectActivate, static_cast<int>(debuff->Index()));
+        if (Ingame* session = Ingame::inst()) session->eventManager->MonsterEffectActivate(debuff->Index());
     }
     MakeActionLog(line);
 }

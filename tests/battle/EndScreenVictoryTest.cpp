@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameWinEffect.h"
@@ -103,16 +102,16 @@ TEST_F(EndScreenVictory, TappingTheEndTwiceHandsOverOnce) {
 
 TEST_F(EndScreenVictory, TheTeamEndPicksTheAnimationKind) {
     const Duskwarden::Model::WinTeamNoti notice{1, 12, 4};
-    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    Screen().GameWin_Team(notice, 0);
     EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Normal)
         << "no team context: the connection is poor";
 
     MakeTeamMatch(TeamGameContext::TeamResult::WIN);
-    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    Screen().GameWin_Team(notice, 0);
     EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Team);
 
     MakeTeamMatch(TeamGameContext::TeamResult::DRAW);
-    dw::IngameSocketHooks::Get().gameWinEffectGameWinTeam(notice, 0);
+    Screen().GameWin_Team(notice, 0);
     EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Draw);
     Run(0.2f);
     EXPECT_TRUE(Screen().IsOpened());

@@ -18,6 +18,7 @@
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/Ingame.h"
@@ -66,10 +67,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     auto& hooks = dw::IngameSocketHooks::Get();
     hooks.panelAllTeamPlayersShowLog = [&](const Duskwarden::Model::TeamPlayerLog& log) {
         calls.push_back("team log " + log.nickName + " " + std::to_string(log.fieldType));
-    };
-    hooks.gameWinEffectGameWinTeam = [&](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
-        calls.push_back("team victory " + std::to_string(notice.winTeamNumber) + " " +
-                        std::to_string(static_cast<int>(delay)));
     };
     std::vector<std::string> actionLog;
     dw::IngameRequestFailedHooks::Get().makeActionLog = [&](const std::string& text) { actionLog.push_back(text); };
@@ -134,7 +131,11 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     victory->transform()->SetParent(camera->transform());
     GameWinEffect::BuildTemplate(*victory);
     client->KillEnemy([](auto&&, auto&&) {});
-    ASSERT_TRUE(StepUntil([&] { return std::count(calls.begin(), calls.end(), "team victory 1 0") == 1; }));
+    GameWinEffect* screen = victory->GetComponent<GameWinEffect>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        return screen->endGameAnimation && screen->endGameAnimation->gamemode == EndGameAnimation::GameMode::Team;
+    })) << "the team victory screen";
     EXPECT_EQ(Team()->endResult, TeamGameContext::TeamResult::WIN);
     EXPECT_EQ(myScore, 12);
     EXPECT_EQ(otherScore, 7);

@@ -19,6 +19,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/panels/TeamAlert.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -146,9 +147,6 @@ protected:
         };
         hooks.battleManagerCancelEncounterSequence = [this] { Record("cancel encounter"); };
         hooks.panelManagerCloseAllPopupPanelExceptReviveGage = [this] { Record("close popups but the gauge"); };
-        hooks.teamAlertTypeGetDesc = [](int type, int option1, const std::string& option2) {
-            return std::to_string(type) + "/" + std::to_string(option1) + "/" + option2;
-        };
         hooks.panelAllTeamPlayersShowLog = [this](const Duskwarden::Model::TeamPlayerLog& log) {
             Record("team log " + std::to_string(static_cast<int>(log.alertType)) + " " + log.desc + " " + log.nickName +
                    " " + std::to_string(log.fieldType));
@@ -165,9 +163,6 @@ protected:
             Record("lose screen " + std::to_string(static_cast<int>(reason.type)));
         };
         hooks.gameOverEffectGameLoseActive = [this] { Record("lose active"); };
-        hooks.eventManagerMonsterEffectActivate = [this](int debuff) {
-            Record("monster effect " + std::to_string(debuff));
-        };
     }
     void Record(const std::string& call) { calls.push_back(call); }
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -381,7 +376,8 @@ TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBa
     live->game->EnemyUpdated({fen});
     const int survivors = live->game->GetAliveCount();
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadOther.json")));
-    EXPECT_EQ(calls, (std::vector<std::string>{"team log 21 21/0/ Fen 23"}));
+    const std::string desc = TeamAlertTypeExtension::GetDesc(Duskwarden::Model::TeamAlertType(21), 0, "");
+    EXPECT_EQ(calls, (std::vector<std::string>{"team log 21 " + desc + " Fen 23"}));
     EXPECT_EQ(dwtest::BannersTaken(banners), (std::vector<std::string>{"banner 7 Fen"}));
     EXPECT_TRUE(Logged("[DEAD INFOMATION] killer = Moss"));
     EXPECT_EQ(live->game->GetAliveCount(), survivors);
@@ -397,7 +393,8 @@ TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBa
 
 TEST_F(TeamNoticeTest, ATeamAlertShowsItsOwnTextEscapedSoNoPlayerCanColourTheLine) {
     ASSERT_TRUE(Push("alertTeam", ContentFile("battle/notices/teamAlert.json")));
-    EXPECT_EQ(calls, std::vector<std::string>{"team log 30 30/0/[[]FF0000]9.5 Moss 4"});
+    const std::string desc = TeamAlertTypeExtension::GetDesc(Duskwarden::Model::TeamAlertType(30), 0, "[[]FF0000]9.5");
+    EXPECT_EQ(calls, std::vector<std::string>{"team log 30 " + desc + " Moss 4"});
 }
 
 TEST_F(TeamNoticeTest, ASlayerLineCarriesTheTeamColourAndTheEscapedNickname) {
@@ -419,6 +416,8 @@ TEST_F(TeamNoticeTest, InfraredPlacesAddOneLineAndAnEmptyListNone) {
 }
 
 TEST_F(TeamNoticeTest, AMonsterDebuffShowsTheDamageAndRaisesItsEffectOnlyWhenItHitThePlayer) {
+    Ingame::InitScenario()->eventManager->OnMonsterEffectActivate.Subscribe(
+        this, [this](auto debuff) { Record("monster effect " + std::to_string(static_cast<int>(debuff))); });
     ASSERT_TRUE(Push("monsterSkill", R"({"index": 3, "damage": 40, "userList": ["Moss"]})"));
     EXPECT_EQ(actionLog, std::vector<std::string>{"monster_debuff_3"});
     EXPECT_TRUE(calls.empty());

@@ -43,9 +43,6 @@ void RegisterEndScreens() {
     socket.gameOverEffectGameLoseActive = [] {
         if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose_Active();
     };
-    socket.gameWinEffectGameWinTeam = [](const Duskwarden::Model::WinTeamNoti& notice, float delay) {
-        if (GameWinEffect* victory = GameWinEffect::inst()) victory->GameWin_Team(notice, delay);
-    };
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
     };

@@ -62,12 +62,6 @@ void RegisterTeamAndObserver() {
         if (TeamPlayerContext* player = TeamPlayerCtx()) player->SetDead(dead);
     };
 
-    // --- The event hub ---
-    hooks.eventManagerMonsterEffectActivate = [](int debuff) {
-        if (Ingame* session = Ingame::inst())
-            session->eventManager->MonsterEffectActivate(static_cast<MonsterDebuffResult::MonsterDebuff>(debuff));
-    };
-
     // --- The main HUD ---
     hooks.hudHealthEffectProgress = [] {
         Ingame_Basic* hud = Ingame_Basic::inst();
