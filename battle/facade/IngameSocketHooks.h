@@ -9,10 +9,8 @@
 #include <string>
 
 namespace Duskwarden::Model {
-class DeadReasonResult;
 struct FieldCharacter;
 struct TeamPlayerLog;
-struct WinTeamNoti;
 } // namespace Duskwarden::Model
 
 namespace dw {
@@ -48,10 +46,6 @@ struct IngameSocketHooks {
     std::function<void()> battleManagerCancelEncounterSequence;
     // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
     std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
-    // GameOverEffect.SetupLoseTeam(reason, notice) and GameLose_Active.
-    std::function<void(const Duskwarden::Model::DeadReasonResult& reason, const Duskwarden::Model::WinTeamNoti& notice)>
-        gameOverEffectSetupLoseTeam;
-    std::function<void()> gameOverEffectGameLoseActive;
 
     // --- Observer notices ---
     // Spectator.PlayMode when a spectator exists; SpectatorLogProcess.ReadyGame.

@@ -16,6 +16,7 @@
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
@@ -431,8 +432,10 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
     case EndLose:
         EndFightView();
         ZuLogger::Log("[Notification] 패배");
-        Call(hooks.gameOverEffectSetupLoseTeam, DeadReasonResult(DeadReasonResult::Type::Team_Lose), *notice);
-        Call(hooks.gameOverEffectGameLoseActive);
+        if (GameOverEffect* defeat = GameOverEffect::inst()) {
+            defeat->SetupLoseTeam(DeadReasonResult(DeadReasonResult::Type::Team_Lose), *notice);
+            defeat->GameLose_Active();
+        }
         break;
     default: break;
     }

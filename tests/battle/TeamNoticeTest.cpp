@@ -159,10 +159,6 @@ protected:
             Record("gauge " + std::to_string(static_cast<int>(duration)) + " " + text);
             gaugeFull = std::move(full);
         };
-        hooks.gameOverEffectSetupLoseTeam = [this](const Duskwarden::Model::DeadReasonResult& reason, const auto&) {
-            Record("lose screen " + std::to_string(static_cast<int>(reason.type)));
-        };
-        hooks.gameOverEffectGameLoseActive = [this] { Record("lose active"); };
     }
     void Record(const std::string& call) { calls.push_back(call); }
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -257,7 +253,7 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     EXPECT_TRUE(Called("close popups but the gauge"));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
     EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
-    EXPECT_FALSE(Called("lose screen 12"));
+    EXPECT_FALSE(GameOverEffect::inst()->IsDoingEffect()) << "no team defeat";
 
     facade->SetLeftTime(10);
     Frames(2, 0.5f);
@@ -350,7 +346,7 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         {1, Battle, {"close popups", "win team 1", "score 12:7"}, true},
         {3, Battle, {"close popups", "win team 1", "score 12:7", "end fight"}, true},
         {3, Idle, {"close popups", "win team 1", "score 12:7"}, true},
-        {2, Battle, {"close popups", "win team 1", "score 12:7", "end fight", "lose screen 12", "lose active"}, false},
+        {2, Battle, {"close popups", "win team 1", "score 12:7", "end fight"}, false},
         {0, Battle, {"close popups", "win team 1", "score 12:7"}, false},
     };
     for (const Case& c : cases) {
@@ -359,8 +355,12 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         status = c.status;
         ZuNetworkManager::Instance().isGameWin = false;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+        GameOverEffect* defeat = dwtest::BuildDefeatScreen();
         ASSERT_TRUE(Push("winTeam", ContentFile("battle/notices/teamWin.json")));
         EXPECT_EQ(calls, c.expected) << "end result " << c.endResult;
+        EXPECT_EQ(defeat->IsDoingEffect(), c.endResult == 2) << "the team's defeat, end result " << c.endResult;
+        pf::Destroy(defeat->gameObject());
+        engine.Step(0.016f);
         EXPECT_EQ(ZuNetworkManager::Instance().isGameWin, c.win) << "end result " << c.endResult;
         EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     }

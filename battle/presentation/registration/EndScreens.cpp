@@ -1,7 +1,6 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
@@ -35,14 +34,6 @@ void RegisterEndScreens() {
     pf::TypeRegistry::Register<IngameRewardEntry>("IngameRewardEntry");
     pf::TypeRegistry::Register<IngameUserInfo>("IngameUserInfo");
 
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.gameOverEffectSetupLoseTeam = [](const Duskwarden::Model::DeadReasonResult& reason,
-                                            const Duskwarden::Model::WinTeamNoti& notice) {
-        if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->SetupLoseTeam(reason, notice);
-    };
-    socket.gameOverEffectGameLoseActive = [] {
-        if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose_Active();
-    };
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
     };
