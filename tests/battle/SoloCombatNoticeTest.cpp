@@ -17,6 +17,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/NotificationDelivery.h"
+#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
@@ -123,14 +124,15 @@ protected:
         failed.animationUpdate = [note](const std::string& clip) { note("animation " + clip); };
         auto& actions = dw::IngameActionHooks::Get();
         actions.hudExists = [] { return true; };
-        actions.gameContextGameStatus = [this] { return gameStatus; };
         actions.gameContextEnemyFindUpdated = [note](const EnemyInfomation& e) { note("enemy " + e.userNickname); };
         actions.battleManagerCounter = [note](auto&&...) { note("counter"); };
         actions.playerUpdateEquipments = [note](auto&&) { note("equipments"); };
         actions.playerUpdateBattleAbility = [note](float o, float d) {
             note("battleAbility " + pf::Format("{0}/{1}", o, d));
         };
-        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+        Ingame* session = Ingame::InitScenario();
+        session->game->gameStatus = GameContext::IngameStatus::Idle;
+        session->eventManager->OnUpdateHealthStatus.Subscribe(
             this, [note](HealthStatus status) { note("healthStatus " + std::to_string(int(status))); });
         actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
         actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
@@ -188,7 +190,6 @@ protected:
     EventEffect* banners = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;
-    int gameStatus = 1; // Idle
 };
 
 // One exchange of Moss's attack on Wren.
@@ -235,7 +236,7 @@ TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShow
 }
 
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
-    gameStatus = 3; // a fight on screen
+    Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Battle; // a fight on screen
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_TRUE(Called("forceEndBattle"));

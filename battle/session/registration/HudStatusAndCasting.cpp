@@ -38,10 +38,6 @@ void RegisterHudStatusAndCasting() {
         CastingUI* casting = CastingUI::Instance();
         return casting && casting->IsOpened();
     };
-    actions.castingShowUI = [](Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
-                               pf::Texture2D* icon) {
-        if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(type, duration, std::move(onEnd), icon);
-    };
     const auto hacking = [] {
         IngameUIManager* manager = IngameUIManager::Instance();
         return manager ? manager->panelHacking() : nullptr;
