@@ -6,7 +6,6 @@
 #include "battle/session/skills/PanelHacking.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/TypeRegistry.h"
 
 // The HUD's status area and the timed-action bars: their component types and
