@@ -50,6 +50,10 @@
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
+//   shows PATH reading TEXT  one such object carries a label whose text
+//                            holds TEXT: what a screen shows once it has
+//                            taken in a notice, where a log line of the
+//                            notice's arrival comes before that
 //   scene NAME               the active scene is NAME
 //   log TEXT                 a game log line containing TEXT (the rest of the
 //                            line) has appeared since the step began
@@ -100,6 +104,7 @@ struct ScriptStep {
     double seconds = 0; // wait
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
+    std::string reading;   // shows: a text a label of the object holds; empty for any
     std::string text;      // the step as written, for the lines printed
     // --- the drag ---
     pf::Vector2 offset; // drag: screen pixels from the press to the release
@@ -116,8 +121,9 @@ struct ScriptStep {
 // 3: ...") for anything it does not know.
 std::vector<ScriptStep> ParseScript(std::string_view text, char separator = '\n');
 
-// The shown object at `path` (see above), or none.
-pf::SceneObject* FindShown(std::string_view path);
+// The shown object at `path` (see above), or none; with `reading`, the
+// first such object whose label's text holds it.
+pf::SceneObject* FindShown(std::string_view path, std::string_view reading = {});
 
 // The calls a step makes above the UI; each answers an empty text when the
 // call was made, else why it could not be.

@@ -289,9 +289,12 @@ TEST_F(MatchRoad, APrivateRoomFillsStartsCountsFromThreeAndLoadsTheBattle) {
     create.erase("rstFile");
     create["rst"] = room;
     peer->Load(scenario);
+    // The start waits for Ash's card: the log of his join's arrival comes
+    // before the room has counted him, and a start alone is refused.
     ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps",
                                     "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
-                                    "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02; tap Button_Start when log [ff0000]Ash"}));
+                                    "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02;"
+                                    "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName reading Ash"}));
     EXPECT_TRUE(client.WaitFor("script: step 5 tap Button_Start", 60)) << client.out();
     EXPECT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
     client.Finish(60);
