@@ -192,6 +192,9 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!condition.empty()) throw bad("walk takes no condition");
             step.action = ScriptStep::Action::Walk;
             step.target = std::string(state);
+        } else if (verb == "view") {
+            if (!argument.empty()) throw bad("view takes no argument");
+            step.action = ScriptStep::Action::View;
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
@@ -205,7 +208,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.action = ScriptStep::Action::Confirm;
         } else {
             throw bad("unknown step \"" + std::string(verb) +
-                      "\" (tap, move, wait, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
+                      "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -329,6 +332,7 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::EndTurn: return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
     case ScriptStep::Action::DragCard: return PressCardOntoUnit(step);
     case ScriptStep::Action::Walk: return {};
+    case ScriptStep::Action::View: viewRequested_ = true; return {};
     }
     return "unknown step";
 }

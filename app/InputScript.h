@@ -9,6 +9,10 @@
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 //   wait SECONDS             let SECONDS of game time pass (a button refuses
 //                            a second click within its guard time)
+//   view [when COND]         print the headless view at the end of the frame
+//                            COND holds in (whatever --view says): a screen
+//                            that lasts less than the views' period is still
+//                            seen
 //   drag PATH DX DY [when COND]  press the object at PATH, move the finger DX,
 //                            DY screen pixels over a few frames, release
 //   drag card N onto SIDE K [when COND]  once the battle waits for the
@@ -83,6 +87,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -96,7 +101,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -175,6 +180,8 @@ public:
     // ("script: step 2 tap SearchCollider").
     void AfterFrame(std::vector<std::string>& lines);
     bool Done() const { return next_ >= steps_.size(); }
+    // Whether a view step acted since the last call.
+    bool TakeViewRequest() { return std::exchange(viewRequested_, false); }
     // "script: waiting at step N: TEXT" while a step waits; empty when done.
     std::string Pending() const;
 
@@ -186,6 +193,7 @@ private:
     std::vector<ScriptStep> steps_;
     ScriptCalls calls_;
     std::size_t next_ = 0;
+    bool viewRequested_ = false;
     double began_ = -1; // game time the current wait began; negative before its first look
     std::mutex mutex_;
     std::vector<std::string> incoming_; // log lines not yet matched

@@ -179,6 +179,7 @@ std::string UsageText(const char* program) {
         "  --script FILE     run the steps of FILE in order, each once its condition holds:\n"
         "                      tap PATH [when COND]      tap the object PATH once it shows (and COND holds)\n"
         "                      move AREA [when COND]     move to area number AREA\n"
+        "                      view [when COND]          print the headless view in that frame\n"
         "                      drag PATH DX DY [when COND]  press PATH, move the finger DX, DY\n"
         "                                                pixels over a few frames, release\n"
         "                      key NAME [when COND]      press and release the key of that engine\n"

@@ -99,7 +99,8 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "card", "card 1", "card 1 on", "card 1 on enemy", "card 0 on enemy 1", "card 1 on foe 1",
                          "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2",
                          // --- the battle's result ---
-                         "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now"};
+                         "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now",
+                         "view now", "view when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -456,9 +457,14 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
     EXPECT_LT(bar[1], 0.2f) << ::testing::PrintToString(bar);
     EXPECT_GE(bar.back(), 0.9f) << ::testing::PrintToString(bar);
     EXPECT_GE(lastBarFrame - tapFrame, 100) << "views every 10 frames to the end of the cast";
-    // The 12 s duration counts down in whole seconds, from at most 12.
+    // The 12 s duration counts down in whole seconds, from at most the
+    // seconds the client took: the server's 12 less half the measured
+    // latency, which is below 0 when a stamp lay ahead of the clock's
+    // estimate, so the count may start at 13.
     ASSERT_GE(countdown.size(), 10u) << out;
-    EXPECT_LE(countdown.front(), 12);
+    const std::string taken = LineAfter(out, "Hide || duration: ", requestAt);
+    ASSERT_FALSE(taken.empty()) << out;
+    EXPECT_LE(countdown.front(), static_cast<int>(std::ceil(std::stof(taken)))) << taken;
     EXPECT_TRUE(std::is_sorted(countdown.rbegin(), countdown.rend())) << ::testing::PrintToString(countdown);
     EXPECT_GE(countdown.front() - countdown.back(), 2) << ::testing::PrintToString(countdown);
     EXPECT_TRUE(hitShown) << "a view between the hit and the attack with the health at 655 / 700\n" << out;
