@@ -207,8 +207,9 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!argument.empty()) throw bad("confirm takes no argument");
             step.action = ScriptStep::Action::Confirm;
         } else {
-            throw bad("unknown step \"" + std::string(verb) +
-                      "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
+            throw bad(
+                "unknown step \"" + std::string(verb) +
+                "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);

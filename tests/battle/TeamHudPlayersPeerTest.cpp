@@ -2,7 +2,8 @@
 // team-hud-players.json), in the built battle scene: the own health change
 // sends "updateTeamStatus", and the server's team notices that follow
 // (a mate's record, the score, a mate's call, a mate's revive start) reach
-// the entries, the HUD's score and the countdowns. Outside the team modes
+// the entries, the HUD's score and the countdowns; a tap on a mate sends the
+// move to his area for the server to answer. Outside the team modes
 // the same notices change nothing, send nothing and the view's slots only
 // log.
 #include <gtest/gtest.h>

@@ -292,10 +292,11 @@ TEST_F(MatchRoad, APrivateRoomFillsStartsCountsFromThreeAndLoadsTheBattle) {
     peer->Load(scenario);
     // The start waits for Ash's card: the log of his join's arrival comes
     // before the room has counted him, and a start alone is refused.
-    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps",
-                                    "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
-                                    "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02;"
-                                    "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName reading Ash"}));
+    ClientProcess client(
+        MatchArgs({"--view", "every:30", "--script-steps",
+                   "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
+                   "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02;"
+                   "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName reading Ash"}));
     EXPECT_TRUE(client.WaitFor("script: step 5 tap Button_Start", 60)) << client.out();
     EXPECT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
     client.Finish(60);
@@ -497,9 +498,11 @@ TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
 
 TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
-    // Nothing is done before the rejoin, so the drop meets a waiting player.
+    // Nothing is done before the rejoin, so the drop meets a waiting player;
+    // the move waits for the rejoin's ready to be answered and the match
+    // restored, not for the rejoin request to be sent.
     ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue +
-                                    "move 2 when log reJoinRoom;"
+                                    "move 2 when log Was Started;"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 2;"
                                     "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
     ASSERT_TRUE(Queue(client));

@@ -33,7 +33,8 @@ const std::string kIntoTheAiRoom = "tap Btn_GameReady when log LobbyData Request
                                    "tap Btn_Single when shows Btn_Tutorial/Sprite_Selected;"
                                    "tap Btn_Main_01 when shows Btn_Single/Sprite_Selected;"
                                    "tap Button_InviteAI when shows Button_InviteAI;"
-                                   "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName reading Bot Kestrel";
+                                   "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName"
+                                   " reading Bot Kestrel";
 
 class SinglePlayE2E : public e2e::RoadTest {};
 

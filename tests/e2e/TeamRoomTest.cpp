@@ -156,7 +156,8 @@ TEST_F(TeamPrivateRoomE2E, FiveJoinTheOwnersSwapReachesTheServerAndTheStartLoads
     ClientProcess client(TeamArgs(kIntoTheTeamGroup +
                                   "tap Btn_TeamGame/Grid_Btns/Btn_PrivateMode when shows Btn_NormalMode/Sprite_Selected_Bg;"
                                   "tap Btn_Main_02 when shows Btn_PrivateMode/Sprite_Selected_Bg;"
-                                  "tap Button_TeamSwap when shows Grid_BlueTeam/UIL_GameWaiting_Item/Label_UserName reading Sage;"
+                                  "tap Button_TeamSwap when shows Grid_BlueTeam/UIL_GameWaiting_Item/Label_UserName"
+                                  " reading Sage;"
                                   "tap Grid_BlueTeam/UIL_GameWaiting_Item/Team/Btn_ChangeTeam;"
                                   "tap Grid_RedTeam/UIL_GameWaiting_Item/Team/Btn_ChangeTeam;"
                                   "tap Button_TeamSwapComplete;"
@@ -218,9 +219,8 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     // screen has taken it in.
     const std::string countShown = "Label_RemainTime reading 게임시작 30초 전";
     ClientProcess client(TeamArgs(IntoTheQueue() + character + "4 when shows " + countShown + ";" + character +
-                                  "0 when shows Player_02/Ready;" +
-                                  "tap Tab_Skin when log Character Class = 1;" + skin + "1;" + skin + "0;" +
-                                  "tap Button_Ready when log changedTeamCharacter;" +
+                                  "0 when shows Player_02/Ready;" + "tap Tab_Skin when log Character Class = 1;" +
+                                  skin + "1;" + skin + "0;" + "tap Button_Ready when log changedTeamCharacter;" +
                                   "view when shows Label_RemainTime reading 곧 게임이 시작됩니다"));
     EXPECT_EQ(client.Finish(60), 0) << client.out();
     const std::string& out = client.out();
@@ -288,7 +288,8 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
                   i == 0)
             << i << "\n" << pick;
     EXPECT_NE(out.find("script: step 4 " + character + "4 when shows " + countShown), std::string::npos)
-        << "the count began at 30 s\n" << out;
+        << "the count began at 30 s\n"
+        << out;
 
     // The reveal: the cards come one at a time, red before blue, and the
     // stamp only once all six show; then the count.
