@@ -508,9 +508,11 @@ TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
     ASSERT_TRUE(Queue(client));
 
     // The waiting room counts down, the battle scene loads and the HUD
-    // comes up; then the peer drops TCP.
+    // comes up once the intro's ready is answered; then the peer drops TCP.
+    // A drop before that answer would leave the ready to go again first on
+    // the new connection.
     ASSERT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
-    client.WaitFor("\x01 never printed", 1.0);
+    ASSERT_TRUE(client.WaitFor("[IntroEffect.Clear]", 60)) << client.out();
     ASSERT_TRUE(peer->Drop({{"abort", true}}));
 
     EXPECT_TRUE(client.WaitFor("script: step 7 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();
