@@ -181,10 +181,15 @@ TEST_F(TeamPrivateRoomE2E, FiveJoinTheOwnersSwapReachesTheServerAndTheStartLoads
     EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
 
     // The cards as the server's answer laid them, by team in list order;
-    // the nickname's markup shown as text.
+    // the nickname's markup shown as text. Read in the view of the count's
+    // first second: the start tap follows the answer's arrival, which the
+    // room may not have taken in yet, while the count follows the server's
+    // start, which came after the answer on the same socket.
     const std::size_t started = out.find("script: step 9 tap Button_Start");
     ASSERT_NE(started, std::string::npos) << out;
-    const std::string after = ViewAfter(out, started);
+    const std::size_t counting = out.find(Counts(3).front(), started);
+    ASSERT_NE(counting, std::string::npos) << out;
+    const std::string after = ViewAfter(out, out.rfind("--- view: frame ", counting));
     EXPECT_EQ(GridNames(after, "Grid_RedTeam"), (std::vector<std::string>{"dev", "Moss", "[[]ff0000]Ash"})) << after;
     EXPECT_EQ(GridNames(after, "Grid_BlueTeam"), (std::vector<std::string>{"Fern", "Reed", "Sage"})) << after;
     EXPECT_EQ(after.find("Button_TeamSwapComplete"), std::string::npos) << "the edit is closed\n" << after;
