@@ -218,15 +218,6 @@ void RegisterExpeditionScreens() {
         auto* battle = root ? root->gameObject()->GetComponentInChildren<ZuUIP_BattleUI>(true) : nullptr;
         if (battle) ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
     };
-    // The scene shows the screen when a battle starts.
-    hooks.battleUIShow = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(true);
-    };
-    // The battle's team panel gets the player's team.
-    hooks.teamUISetTeamInfo = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
-        if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui.p_uiBattleTeamInfo()))
-            panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
-    };
     // --- battle result popup ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");
     pf::RegisterTemplate(ZuUIP_BattleUI_ResultUI_Item::TEMPLATE_NAME, &ZuUIP_BattleUI_ResultUI_Item::BuildTemplate,
