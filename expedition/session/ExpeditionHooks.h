@@ -55,30 +55,6 @@ struct ExpeditionHooks {
     // is already in it.
     std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
         teamAISetState;
-    using Team = std::shared_ptr<Duskwarden::PvE::ZuPvETeam>;
-    // --- scene screen root ---
-    // The expedition screens' operations that the scene's screen root
-    // (expedition/explore/scene/ZuUIP_SceneUI) calls. Those classes live in
-    // the expedition screens (expedition/screens/, above the exploration):
-    // the root finds their components by registered type name and hands each
-    // slot the component it holds. An empty slot skips its step.
-    // ZuUIP_BattlePreparationUI's parts p_uiItemUsePopup and p_teamItemCraft
-    // (none when missing).
-    std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationItemUsePopup;
-    std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationTeamItemCraft;
-    // ZuUIP_BattleUI._enemyInfoPopup (none when missing).
-    std::function<ZuUIComponent*(ZuUIComponent& battle)> battleUIEnemyInfoPopup;
-    // ZuUIP_TeamUI.SetTeamInfo(team, form) on a team panel (the search and
-    // battle panel, or the map's team strip); form a ZuUIP_TeamUI.ZuE_UI_TYPE
-    // (Expedition 0, BattlePreparation 1, Battle 2).
-    std::function<void(ZuUIComponent& panel, const Team& team, std::int32_t form)> teamPanelSetTeamInfo;
-    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close().
-    std::function<void(ZuUIComponent& dictionary, std::function<void()> onClose)> itemDicOpen;
-    std::function<void(ZuUIComponent& dictionary)> itemDicClose;
-    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), FoundOpen(item).
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
-    std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
 };
 
 } // namespace dw

@@ -245,7 +245,9 @@ protected:
         EXPECT_EQ(run->p_SelectedFieldType, 201);
         ASSERT_TRUE(run->p_AreaData);
         EXPECT_EQ(run->p_AreaData->district, district);
-        if (Duskwarden::PvE::ZuUIP_Search_RadarUI* radar = Radar()) EXPECT_EQ(radar->p_myTeam, run->myTeam);
+        if (Duskwarden::PvE::ZuUIP_Search_RadarUI* radar = Radar()) {
+            EXPECT_EQ(radar->p_myTeam, run->myTeam);
+        }
         ASSERT_TRUE(run->myTeam);
         EXPECT_EQ(run->myTeam->p_Count(), units);
     }
