@@ -1,8 +1,8 @@
 #pragma once
-// What the expedition session asks of the modules above it: the expedition
-// battle, exploration and screens. Their operations are filled in by their own
-// registration; an empty slot skips its step. The slots return to empty at every
-// engine static reset.
+// What the expedition session still asks of the other folders of its target:
+// the screens' part of the scene, and the team AI's machine. Filled by their
+// own registration; an empty slot skips its step. The slots return to empty at
+// every engine static reset.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -18,22 +18,9 @@
 namespace pf {
 class SceneObject;
 } // namespace pf
-// --- continue restore ---
-struct ExpeditionAreaData;
 namespace Duskwarden::PvE {
-class ZuUIP_SceneUI;
-// --- unit stats ---
-class ZuPvECharacter;
-class ZuPvEGameManager;
 class ZuPvETeam;
 }
-// --- scene handlers ---
-struct ExpeditionAreaData;
-namespace Duskwarden::Model {
-struct FieldItem;
-}
-// --- scene screen root ---
-class ZuUIComponent;
 
 namespace dw {
 
