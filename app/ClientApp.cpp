@@ -371,8 +371,12 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         if (script) script->AfterFrame(boxLines);
         for (auto& line : boxLines) stepLines.Add(std::move(line));
         stepLines.Print(out, frame);
+        // A view step's view, unless the frame's own view is printed anyway.
+        const bool viewAsked = script && script->TakeViewRequest();
         if (plan.when == ViewPlan::When::Frame || (plan.when == ViewPlan::When::Every && frame % plan.every == 0))
             PrintView(out, "frame " + std::to_string(frame));
+        else if (viewAsked)
+            PrintView(out, "frame " + std::to_string(frame) + ", script");
         if (pf::Application::IsQuitRequested()) {
             exitCode = pf::Application::ExitCode();
             reason = "quit (exit code " + std::to_string(exitCode) + ")";

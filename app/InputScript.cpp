@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -36,15 +37,19 @@ std::pair<std::string_view, std::string_view> Split(std::string_view s) {
     return {s.substr(0, space), Trim(s.substr(space + 1))};
 }
 
-// Where " when " begins, as a word; npos without one.
-std::size_t WhenAt(std::string_view s) {
-    for (std::size_t at = s.find("when"); at != std::string_view::npos; at = s.find("when", at + 1)) {
+// Where `word` begins in `s` as a word; npos without one.
+std::size_t WordAt(std::string_view s, std::string_view word) {
+    for (std::size_t at = s.find(word); at != std::string_view::npos; at = s.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
         const bool startsWord = at == 0 || s[at - 1] == ' ' || s[at - 1] == '\t';
-        const bool endsWord = at + 4 == s.size() || s[at + 4] == ' ' || s[at + 4] == '\t';
+        const bool endsWord = end == s.size() || s[end] == ' ' || s[end] == '\t';
         if (startsWord && endsWord) return at;
     }
     return std::string_view::npos;
 }
+
+// Where " when " begins, as a word; npos without one.
+std::size_t WhenAt(std::string_view s) { return WordAt(s, "when"); }
 
 // Whether the object's path ends with the names of `path`.
 bool PathEndsWith(pf::SceneObject* object, std::string_view path) {
@@ -187,6 +192,9 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!condition.empty()) throw bad("walk takes no condition");
             step.action = ScriptStep::Action::Walk;
             step.target = std::string(state);
+        } else if (verb == "view") {
+            if (!argument.empty()) throw bad("view takes no argument");
+            step.action = ScriptStep::Action::View;
         } else if (verb == "prepare") {
             if (!argument.empty()) throw bad("prepare takes no argument");
             step.action = ScriptStep::Action::Prepare;
@@ -199,8 +207,9 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!argument.empty()) throw bad("confirm takes no argument");
             step.action = ScriptStep::Action::Confirm;
         } else {
-            throw bad("unknown step \"" + std::string(verb) +
-                      "\" (tap, move, wait, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
+            throw bad(
+                "unknown step \"" + std::string(verb) +
+                "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -216,17 +225,31 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             else
                 throw bad("unknown condition \"" + std::string(kind) + "\" (shows, scene, log or search)");
             step.condition = std::string(value);
+            if (step.when == ScriptStep::When::Shows) {
+                constexpr std::string_view kReading = "reading";
+                if (const auto at = WordAt(value, kReading); at != std::string_view::npos) {
+                    step.condition = std::string(Trim(value.substr(0, at)));
+                    step.reading = std::string(Trim(value.substr(at + kReading.size())));
+                    if (step.condition.empty() || step.reading.empty())
+                        throw bad("\"shows PATH reading TEXT\" needs a path and a text");
+                }
+            }
         }
         steps.push_back(std::move(step));
     }
     return steps;
 }
 
-pf::SceneObject* FindShown(std::string_view path) {
+pf::SceneObject* FindShown(std::string_view path, std::string_view reading) {
     if (path.empty()) return nullptr;
     pf::SceneObject* found = nullptr;
+    const auto reads = [reading](pf::SceneObject* o) {
+        if (reading.empty()) return true;
+        const auto* label = o->GetComponent<pf::ui::Label>();
+        return label && label->Text().find(reading) != std::string::npos;
+    };
     pf::VisitLoadedObjects(false, [&](pf::SceneObject* o) {
-        if (o->ActiveInHierarchy() && PathEndsWith(o, path)) found = o;
+        if (o->ActiveInHierarchy() && PathEndsWith(o, path) && reads(o)) found = o;
         return found == nullptr;
     });
     return found;
@@ -267,7 +290,7 @@ bool InputScript::Holds(const ScriptStep& step) {
     }
     switch (step.when) {
     case ScriptStep::When::Now: return true;
-    case ScriptStep::When::Shows: return FindShown(step.condition) != nullptr;
+    case ScriptStep::When::Shows: return FindShown(step.condition, step.reading) != nullptr;
     case ScriptStep::When::Scene: {
         pf::Scene* active = pf::SceneManager::GetActiveScene();
         return active && active->Name() == step.condition;
@@ -310,6 +333,7 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::EndTurn: return calls_.endTurn ? calls_.endTurn() : "no expedition battle in this run";
     case ScriptStep::Action::DragCard: return PressCardOntoUnit(step);
     case ScriptStep::Action::Walk: return {};
+    case ScriptStep::Action::View: viewRequested_ = true; return {};
     }
     return "unknown step";
 }

@@ -9,6 +9,10 @@
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 //   wait SECONDS             let SECONDS of game time pass (a button refuses
 //                            a second click within its guard time)
+//   view [when COND]         print the headless view at the end of the frame
+//                            COND holds in (whatever --view says): a screen
+//                            that lasts less than the views' period is still
+//                            seen
 //   drag PATH DX DY [when COND]  press the object at PATH, move the finger DX,
 //                            DY screen pixels over a few frames, release
 //   drag card N onto SIDE K [when COND]  once the battle waits for the
@@ -50,6 +54,10 @@
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
+//   shows PATH reading TEXT  one such object carries a label whose text
+//                            holds TEXT: what a screen shows once it has
+//                            taken in a notice, where a log line of the
+//                            notice's arrival comes before that
 //   scene NAME               the active scene is NAME
 //   log TEXT                 a game log line containing TEXT (the rest of the
 //                            line) has appeared since the step began
@@ -79,6 +87,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -92,7 +101,7 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk };
+    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -100,6 +109,7 @@ struct ScriptStep {
     double seconds = 0; // wait
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
+    std::string reading;   // shows: a text a label of the object holds; empty for any
     std::string text;      // the step as written, for the lines printed
     // --- the drag ---
     pf::Vector2 offset; // drag: screen pixels from the press to the release
@@ -116,8 +126,9 @@ struct ScriptStep {
 // 3: ...") for anything it does not know.
 std::vector<ScriptStep> ParseScript(std::string_view text, char separator = '\n');
 
-// The shown object at `path` (see above), or none.
-pf::SceneObject* FindShown(std::string_view path);
+// The shown object at `path` (see above), or none; with `reading`, the
+// first such object whose label's text holds it.
+pf::SceneObject* FindShown(std::string_view path, std::string_view reading = {});
 
 // The calls a step makes above the UI; each answers an empty text when the
 // call was made, else why it could not be.
@@ -169,6 +180,8 @@ public:
     // ("script: step 2 tap SearchCollider").
     void AfterFrame(std::vector<std::string>& lines);
     bool Done() const { return next_ >= steps_.size(); }
+    // Whether a view step acted since the last call.
+    bool TakeViewRequest() { return std::exchange(viewRequested_, false); }
     // "script: waiting at step N: TEXT" while a step waits; empty when done.
     std::string Pending() const;
 
@@ -180,6 +193,7 @@ private:
     std::vector<ScriptStep> steps_;
     ScriptCalls calls_;
     std::size_t next_ = 0;
+    bool viewRequested_ = false;
     double began_ = -1; // game time the current wait began; negative before its first look
     std::mutex mutex_;
     std::vector<std::string> incoming_; // log lines not yet matched

@@ -1,7 +1,7 @@
 #pragma once
 // The one start-up place that calls every module's registration function in
-// build order (each registers its component types and fills the hooks of the
-// modules below it, core/Hooks.h and net/Hooks.h). Called once by the app
+// build order (each registers its component types, sets the roles it plays and
+// fills the hooks of the modules below it, core/Hooks.h). Called once by the app
 // after the engine exists and before the first scene loads; calling it again
 // only refreshes the same registrations.
 //

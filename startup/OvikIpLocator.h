@@ -3,7 +3,7 @@
 // remembered for `lifetime` hours in the encrypted preferences
 // ("ipLocationCode", with the reply's address and provider under
 // "ipAdditionalData"). The server selection (ApiConstants.Init, through
-// dw::NetHooks::ipLocationCode) asks once while it initialises.
+// dw::NetStartScene::IpLocationCode) asks once while it initialises.
 //
 // - GetLocationCode: a saved code younger than `lifetime` hours is returned
 //   without a request. Otherwise GET <serviceUrl>/check?access_key=<key>

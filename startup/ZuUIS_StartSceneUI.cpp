@@ -16,7 +16,6 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuPluginLogManager.h"
-#include "net/Hooks.h"
 #include "net/api/NetBattleSocket.h"
 #include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"

@@ -16,22 +16,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 // The records the fight, corpse, item and crafting slots carry.
 class BattleUserInfo;
-class ItemData;
-enum class ItemPopupStatus : std::int32_t;
-enum class PopupType : std::int32_t;
-namespace pf {
-class Texture2D;
-} // namespace pf
 namespace Duskwarden::Model {
-enum class CastingType : std::int32_t;
-enum class ItemGrade : std::int32_t;
-enum class ZuE_WEAPON_TYPE : std::int32_t;
 struct CharacterAbility;
 class EnemyInfomation;
 struct Equipments;
@@ -119,56 +109,6 @@ struct IngameActionHooks {
     std::function<void()> mainColliderCloseAllPopupPanel;
     // IngameUIManager.panelHacking's hacking runs (isEnable).
     std::function<bool()> uiManagerHackingRunning;
-
-    // --- The item popup and the item panels ---
-    // Ingame_ItemPopup.SetPreviewItemData: the items a search found.
-    std::function<void(const std::vector<Duskwarden::Model::FieldItem>& items)> itemPopupSetPreviewItemData;
-    // Ingame_RememberBox.SetRememberBox and ClearRememberBox, when it exists.
-    std::function<void(const std::vector<Duskwarden::Model::FieldItem>& items)> rememberBoxSetRememberBox;
-    std::function<void()> rememberBoxClearRememberBox;
-    // Ingame_ItemPopup: SetItemPopUpStatus, ClearHandItem(fieldItemCode),
-    // IsEmptyHandItems, ClearOneHandItem, SetItemBasic(item, true),
-    // SetItemBtnStatus(type, item), open and close.
-    std::function<void(ItemPopupStatus status)> itemPopupSetItemPopUpStatus;
-    std::function<void(const std::string& fieldItemCode)> itemPopupClearHandItem;
-    std::function<bool()> itemPopupIsEmptyHandItems;
-    std::function<void()> itemPopupClearOneHandItem;
-    std::function<void(const Duskwarden::Model::FieldItem& item, bool inventory)> itemPopupSetItemBasic;
-    std::function<void(PopupType type, const Duskwarden::Model::FieldItem& item)> itemPopupSetItemBtnStatus;
-    std::function<void()> itemPopupOpen;
-    std::function<void()> itemPopupClose;
-    // InventoryRotate: SetInventoryPosition(slot), EqualInventoryType(Normal),
-    // Vibrate(text).
-    std::function<void(int slot)> inventoryRotateSetInventoryPosition;
-    std::function<bool()> inventoryRotateIsNormalType;
-    std::function<void(const std::string& text)> inventoryRotateVibrate;
-    // Ingame_Basic: GetSelectItemNumber(itemCode) (the slot, -1 for none),
-    // GetSelectItem(itemCode), RemoveInventoryItem(fieldItemCode),
-    // UpdateInventory (the slots redrawn from the player's inventory).
-    std::function<int(int itemCode)> hudGetSelectItemNumber;
-    std::function<std::optional<Duskwarden::Model::FieldItem>(int itemCode)> hudGetSelectItem;
-    std::function<void(const std::string& fieldItemCode)> hudRemoveInventoryItem;
-    std::function<void()> hudUpdateInventory;
-    // PlayerContext: IsContainEffectAtLeast(skillIds), the item code of
-    // GetEquipedFieldItem(TRINKET) (0 for none), GetEquipedWeaponType,
-    // FindSkillContext(skillId)'s CheckEnable (none without that context),
-    // the character copy's weaponVeteranGrades taken from a record.
-    std::function<bool(const std::vector<std::int32_t>& skillIds)> playerIsContainEffectAtLeast;
-    std::function<int()> playerEquipedTrinketCode;
-    std::function<Duskwarden::Model::ZuE_WEAPON_TYPE()> playerGetEquipedWeaponType;
-    std::function<std::optional<bool>(int skillId)> playerSkillContextCheckEnable;
-    std::function<void(const Duskwarden::Model::FieldCharacter& me)> playerTakeWeaponVeteranGrades;
-    // GameContext.gameStatus (an IngameStatus value) and its setting.
-    std::function<int()> gameContextGameStatus;
-    std::function<void(int status)> gameContextSetGameStatus;
-    // CastingUI.ShowUI(type, duration, onEnd, icon).
-    std::function<void(Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
-                       pf::Texture2D* icon)>
-        castingShowUI;
-    // IngameEventManager.UseItem(item, increaseHealth, increaseStamina).
-    std::function<void(const ItemData* item, float health, float stamina)> eventUseItem;
-    // EffectManager.OnStartFindItem(grade).
-    std::function<void(Duskwarden::Model::ItemGrade grade)> effectManagerOnStartFindItem;
 
     // --- Rooms, rejoin and leaving ---
     // The lobby's waiting room and the tutorial's step are roles

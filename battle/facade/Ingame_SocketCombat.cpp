@@ -27,6 +27,7 @@
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -315,7 +316,7 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     }
     Call(hooks.playerSetCurrentFieldType, result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
-    Call(hooks.rememberBoxClearRememberBox);
+    if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
     Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
     UpdateMe(MeOf(result));

@@ -10,7 +10,9 @@
 #include "battle/facade/IngameSocketReplies.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -110,7 +112,7 @@ void Ingame_Socket::ApplyActionResult(const std::shared_ptr<ActionResult>& resul
         ActionLog(LocalizationDB::StringFormat("탈진하여 스태미너 대신 체력이 {0} 감소하였다.", damage));
     }
     if (result->me && !result->me->memoryFieldItem.empty())
-        Call(Hooks().rememberBoxSetRememberBox, result->me->memoryFieldItem);
+        if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->SetRememberBox(result->me->memoryFieldItem);
     if (fieldSkillReply && !result->inventory) Call(Hooks().hudLockChangeInventoryTypeForSetItem);
     UpdateMe(MeOf(result));
     if (result->equipments)
@@ -182,7 +184,7 @@ void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> 
     SetLeftTime(static_cast<std::int32_t>(result->restrictRemainSec));
     Call(Hooks().playerSetCurrentFieldType, fieldType);
     Call(Hooks().moveMapEffectOnStartMoveEffect, fieldType);
-    Call(Hooks().rememberBoxClearRememberBox);
+    if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     ProcessActionResult(result);
     Call(Hooks().navigatorUpdateCurrentMap);
     if (result->shiftFieldCoolTime > 0) Call(Hooks().hudStartMoveCoolDown, result->shiftFieldCoolTime);
@@ -255,7 +257,7 @@ void Ingame_Socket::EnqueueSearchResult(std::shared_ptr<SearchResult> result) {
         queue.pop_front();
         SettleSearchResult(*leftover);
     }
-    Call(Hooks().itemPopupSetPreviewItemData, result->itemList);
+    if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->SetPreviewItemData(result->itemList);
     if (result->me) {
         FieldCharacter& me = *result->me;
         if (me.characterAbility)

@@ -26,6 +26,17 @@
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/ItemPopupStatus.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/skills/CastingUI.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -41,6 +52,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/SkillDB.h"
+#include "platform/engine/Texture.h"
 #include "platform/lib/Format.h"
 
 using namespace Duskwarden::Model;
@@ -68,7 +80,11 @@ using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
 
-void SetPopupStatus(ItemPopupStatus status) { Call(Hooks().itemPopupSetItemPopUpStatus, status); }
+Ingame_ItemPopup* ItemsPopup() { return Ingame_ItemPopup::inst(); }
+
+void SetPopupStatus(ItemPopupStatus status) {
+    if (Ingame_ItemPopup* popup = ItemsPopup()) popup->SetItemPopUpStatus(status);
+}
 // The popup's failure answer, as the failure handlers give it.
 void PopupFailed(Ingame_Socket&) { SetPopupStatus(ItemPopupStatus::FAILED); }
 
@@ -86,6 +102,37 @@ float LoadSeconds(int trinketCode, int option) {
     if (const ItemData* row = trinket.GetItemData())
         if (const ItemBaseStat* stat = row->GetItemOption(static_cast<ItemBaseAbility>(option))) seconds += stat->value;
     return seconds;
+}
+
+PlayerContext* ItemsPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+
+// The game's IngameStatus, 0 without a session.
+int ItemsGameStatus() {
+    const Ingame* session = Ingame::inst();
+    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
+}
+
+void ItemsSetGameStatus(int status) {
+    Ingame* session = Ingame::inst();
+    if (session && session->game) session->game->gameStatus = static_cast<GameContext::IngameStatus>(status);
+}
+
+// The inventory ring turns to the slot that holds the item (-1: none).
+void ShowSlotOf(int itemCode) {
+    const Ingame_Basic* hud = Ingame_Basic::inst();
+    const int slot = hud ? hud->GetSelectItemNumber(itemCode) : -1;
+    if (InventoryRotate* ring = InventoryRotate::Instance()) ring->SetInventoryPosition(slot);
+}
+
+void RememberItems(const std::vector<FieldItem>& items) {
+    if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->SetRememberBox(items);
+}
+
+void ShowItemCast(CastingType type, float duration, std::function<void()> onEnd, pf::Texture* icon) {
+    if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(type, duration, std::move(onEnd), icon);
 }
 
 FieldItem ItemOf(int itemCode, const std::string& fieldItemCode = {}) {
@@ -109,10 +156,8 @@ bool Ingame_Socket::isTeamMode() const {
 }
 
 void Ingame_Socket::ShowTakenItem(const FieldItem& item, const ActionResult& result) {
-    auto& hooks = Hooks();
-    if (hooks.hudGetSelectItemNumber)
-        Call(hooks.inventoryRotateSetInventoryPosition, hooks.hudGetSelectItemNumber(item.item));
-    if (result.me) Call(hooks.rememberBoxSetRememberBox, result.me->memoryFieldItem);
+    ShowSlotOf(item.item);
+    if (result.me) RememberItems(result.me->memoryFieldItem);
 }
 
 // --- Taking and leaving items ---
@@ -129,11 +174,11 @@ void Ingame_Socket::GetItemInFoundItems(const FieldItem* targetItem) {
         [item](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
             self.ProcessActionResult(result);
             self.ShowTakenItem(item, *result);
-            auto& hooks = Hooks();
-            Call(hooks.itemPopupClearHandItem, item.fieldItemCode);
+            Ingame_ItemPopup* popup = ItemsPopup();
+            if (popup) popup->ClearHandItem(item.fieldItemCode);
             SetPopupStatus(ItemPopupStatus::SUCCESS);
             // More found items wait in the popup's hand: it stays open for the next take.
-            if (!hooks.itemPopupIsEmptyHandItems || hooks.itemPopupIsEmptyHandItems())
+            if (!popup || popup->IsEmptyHandItems())
                 CloseMainCollider();
             else
                 SetPopupStatus(ItemPopupStatus::OPENED);
@@ -188,7 +233,7 @@ void Ingame_Socket::DownloadTeamItem(const FieldItem* targetItem) {
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
             SetPopupStatus(ItemPopupStatus::SUCCESS);
             self.ProcessActionResult(result);
-            if (result->me) Call(Hooks().rememberBoxSetRememberBox, result->me->memoryFieldItem);
+            if (result->me) RememberItems(result->me->memoryFieldItem);
             CloseMainCollider();
         },
         PopupFailed);
@@ -221,10 +266,12 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     const ItemType type = itemData->itemType();
     if (type == ItemType::HEALTH_FOOD || type == ItemType::STAMINA_FOOD) {
         const std::vector<std::int32_t> blocks = ItemTypeExtension::GetRecoveryDebuff(type, itemData);
-        if (!blocks.empty() && hooks.playerIsContainEffectAtLeast && hooks.playerIsContainEffectAtLeast(blocks)) {
+        const PlayerContext* player = ItemsPlayer();
+        if (!blocks.empty() && player && player->IsContainEffectAtLeast(&blocks)) {
             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_CHAT);
-            if (hooks.inventoryRotateIsNormalType && !hooks.inventoryRotateIsNormalType()) {
-                Call(hooks.inventoryRotateVibrate, LocalizationDB::Dynamic("log/potion_cooltime"));
+            InventoryRotate* ring = InventoryRotate::Instance();
+            if (ring && !ring->EqualInventoryType(InventoryRotate::InventoryType::Normal)) {
+                ring->Vibrate(LocalizationDB::Dynamic("log/potion_cooltime"));
             } else {
                 SetItemPopupStatus(ItemPopupStatus::FAILED);
                 PopupVibration(NotYet);
@@ -256,9 +303,10 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     }
     case ItemType::TRAP: ShowCastingUI(CastingType::TRAP, 1.0f, itemData, fieldItemCode); break;
     case ItemType::AMMO: {
-        const int trinket = hooks.playerEquipedTrinketCode ? hooks.playerEquipedTrinketCode() : 0;
-        const ZuE_WEAPON_TYPE weapon = hooks.playerGetEquipedWeaponType ? hooks.playerGetEquipedWeaponType()
-                                                                        : ZuE_WEAPON_TYPE::PUNCH;
+        const PlayerContext* player = ItemsPlayer();
+        const FieldItem* worn = player ? player->GetEquipedFieldItem(ItemType::TRINKET) : nullptr;
+        const int trinket = worn ? worn->item : 0;
+        const ZuE_WEAPON_TYPE weapon = player ? player->GetEquipedWeaponType() : ZuE_WEAPON_TYPE::PUNCH;
         if (weapon == ZuE_WEAPON_TYPE::GUN && itemData->loadableType == LoadableType::BULLET) {
             ShowCastingUI(CastingType::BULLET_LOAD, LoadSeconds(trinket, BulletLoadOption), itemData, fieldItemCode);
         } else if (weapon == ZuE_WEAPON_TYPE::BOW && itemData->loadableType == LoadableType::ARROW) {
@@ -274,9 +322,9 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
 }
 
 void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string& fieldItemCode) {
-    auto& hooks = Hooks();
-    if (isTeamMode() && hooks.playerSkillContextCheckEnable &&
-        hooks.playerSkillContextCheckEnable(ItemsTeamHackingSkillId) == false) {
+    PlayerContext* player = ItemsPlayer();
+    CharacterSkillContext* hacking = player ? player->FindSkillContext(ItemsTeamHackingSkillId) : nullptr;
+    if (isTeamMode() && hacking && !hacking->CheckEnable(nullptr)) {
         SetItemPopupStatus(ItemPopupStatus::FAILED);
         MakeActionLog(LocalizationDB::Dynamic("쿨타임 중에는 사용할 수 없습니다"));
         return;
@@ -285,23 +333,19 @@ void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string
         this, "[CheckHackingStatus ERROR]",
         [](IngameClient& client, auto reply) { client.CheckHackStatus(std::move(reply)); },
         [itemData, fieldItemCode](Ingame_Socket& self, std::shared_ptr<ActionResult>) {
-            auto& hooks = Hooks();
             SetPopupStatus(ItemPopupStatus::SUCCESS);
             CloseMainCollider();
-            if (hooks.gameContextGameStatus && hooks.gameContextGameStatus() != StatusBattle)
-                Call(hooks.gameContextSetGameStatus, StatusFieldCasting);
-            Call(hooks.castingShowUI, CastingType::USE_ITEM_SKILL, 2.0f, self.ItemCastEnd(itemData, fieldItemCode),
-                 itemData->GetIconTexture());
+            if (ItemsGameStatus() != StatusBattle) ItemsSetGameStatus(StatusFieldCasting);
+            ShowItemCast(CastingType::USE_ITEM_SKILL, 2.0f, self.ItemCastEnd(itemData, fieldItemCode),
+                         itemData->GetIconTexture());
         },
         PopupFailed);
 }
 
 void Ingame_Socket::ShowCastingUI(CastingType type, float duration, const ItemData* itemData,
                                   const std::string& fieldItemCode) {
-    auto& hooks = Hooks();
-    Call(hooks.itemPopupClose);
-    Call(hooks.castingShowUI, type, duration, ItemCastEnd(itemData, fieldItemCode),
-         itemData ? itemData->GetIconTexture() : nullptr);
+    if (Ingame_ItemPopup* popup = ItemsPopup(); popup && popup->IsOpened()) popup->close();
+    ShowItemCast(type, duration, ItemCastEnd(itemData, fieldItemCode), itemData ? itemData->GetIconTexture() : nullptr);
 }
 
 std::function<void()> Ingame_Socket::ItemCastEnd(const ItemData* itemData, const std::string& fieldItemCode) {
@@ -311,8 +355,7 @@ std::function<void()> Ingame_Socket::ItemCastEnd(const ItemData* itemData, const
 }
 
 void Ingame_Socket::EndItemCast(const ItemData* itemData, const std::string& fieldItemCode) {
-    auto& hooks = Hooks();
-    if (hooks.gameContextGameStatus && hooks.gameContextGameStatus() == StatusFieldCasting) Call(hooks.gameContextSetGameStatus, StatusIdle);
+    if (ItemsGameStatus() == StatusFieldCasting) ItemsSetGameStatus(StatusIdle);
     RequestUseItem(itemData, fieldItemCode);
 }
 
@@ -334,11 +377,10 @@ void Ingame_Socket::RequestUseItem(const ItemData* itemData, const std::string& 
 }
 
 void Ingame_Socket::OnItemUsed(const ItemData* itemData, const std::shared_ptr<UseInventoryItemResult>& result) {
-    auto& hooks = Hooks();
     ProcessActionResult(std::static_pointer_cast<ActionResult>(result));
     CloseMainCollider();
     SetItemPopupStatus(ItemPopupStatus::SUCCESS);
-    Call(hooks.itemPopupClearOneHandItem);
+    if (Ingame_ItemPopup* popup = ItemsPopup()) popup->ClearOneHandItem();
     ApplyHackResult(*result);
 
     if (result->weaponEnhanceResult == WeaponEnhanceResult::SUCCEED && result->enhanceAmount >= 1.0f) {
@@ -365,7 +407,8 @@ void Ingame_Socket::OnItemUsed(const ItemData* itemData, const std::shared_ptr<U
         const std::string line = LocalizationDB::IgnoreDynamic(pf::Format("use_item_skill/{0}", itemData->skillId));
         if (!line.empty()) MakeActionLog(line);
     }
-    Call(hooks.eventUseItem, itemData, result->increaseHealth, result->increaseStamina);
+    if (Ingame* session = Ingame::inst())
+        session->eventManager->UseItem(itemData, result->increaseHealth, result->increaseStamina);
 }
 
 // --- Equipment and the inventory ---
@@ -413,7 +456,8 @@ void Ingame_Socket::TakeStartEquip(int familiarity) {
         this, "TakeStartEquip",
         [familiarity](IngameClient& client, auto reply) { client.TakeStartEquip(familiarity, std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
-            if (result->me) Call(Hooks().playerTakeWeaponVeteranGrades, *result->me);
+            if (PlayerContext* player = ItemsPlayer(); player && result->me)
+                player->fieldCharacter->weaponVeteranGrades = result->me->weaponVeteranGrades;
             self.UpdateMe(MeOf(result));
         });
 }
@@ -424,7 +468,7 @@ void Ingame_Socket::DropMyItem(const FieldItem* targetItem) {
         ZuLogger::Log("[discardItem] dropItemCode is null");
         return;
     }
-    Call(Hooks().hudRemoveInventoryItem, targetItem->fieldItemCode);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->RemoveInventoryItem(targetItem->fieldItemCode);
     Act<ActionResult>(
         this, "DropMyItem",
         [code = targetItem->fieldItemCode](IngameClient& client, auto reply) {
@@ -437,7 +481,8 @@ void Ingame_Socket::DropMyItem(const FieldItem* targetItem) {
         [](Ingame_Socket& self) {
             PopupFailed(self);
             // The item is still the player's: its slot comes back.
-            Call(Hooks().hudUpdateInventory);
+            Ingame_Basic* hud = Ingame_Basic::inst();
+            if (PlayerContext* player = ItemsPlayer(); hud && player) hud->UpdateInventory(*player->inventory);
         });
 }
 
@@ -475,18 +520,20 @@ void Ingame_Socket::MixMyItem(int materialCode1, int materialCode2, int targetIt
 }
 
 void Ingame_Socket::OnItemCrafted(int targetItemCode, const std::shared_ptr<ActionResult>& result) {
-    auto& hooks = Hooks();
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_TAKEOFF);
     Call(dw::IngameRequestFailedHooks::Get().closePanel, Panel::MakeItem);
     ProcessActionResult(result);
 
-    Call(hooks.itemPopupClearOneHandItem);
-    const std::optional<FieldItem> crafted = hooks.hudGetSelectItem ? hooks.hudGetSelectItem(targetItemCode)
-                                                                    : std::nullopt;
-    if (crafted) {
-        Call(hooks.itemPopupSetItemBasic, *crafted, true);
-        Call(hooks.itemPopupSetItemBtnStatus, PopupType::Inventory, ItemOf(targetItemCode));
-        Call(hooks.itemPopupOpen);
+    Ingame_ItemPopup* popup = ItemsPopup();
+    if (popup) popup->ClearOneHandItem();
+    const Ingame_Basic* hud = Ingame_Basic::inst();
+    if (const FieldItem* crafted = hud ? hud->GetSelectItem(targetItemCode) : nullptr) {
+        if (popup) {
+            const FieldItem origin = ItemOf(targetItemCode);
+            popup->SetItemBasic(crafted, true);
+            popup->SetItemBtnStatus(PopupType::Inventory, &origin);
+            popup->openPopup();
+        }
     } else {
         ZuLogger::LogWarning(
             pf::Format("[Ingame_Socket.MixMyItem] the inventory does not hold the item {0}", targetItemCode));
@@ -495,9 +542,8 @@ void Ingame_Socket::OnItemCrafted(int targetItemCode, const std::shared_ptr<Acti
     const ItemData* row = ItemOf(targetItemCode).GetItemData();
     if (row && row->itemType() == ItemType::WEAPON && row->itemGrade >= ItemGrade::UNCOMMON)
         MakeActionLog(Korean::ReplaceJosa(LocalizationDB::Dynamic("무기 제작 보너스")));
-    if (row) Call(hooks.effectManagerOnStartFindItem, row->itemGrade);
-    if (hooks.hudGetSelectItemNumber)
-        Call(hooks.inventoryRotateSetInventoryPosition, hooks.hudGetSelectItemNumber(targetItemCode));
+    if (EffectManager* effects = EffectManager::inst(); effects && row) effects->OnStartFindItem(row->itemGrade);
+    ShowSlotOf(targetItemCode);
     UpdateMe(MeOf(result));
 }
 

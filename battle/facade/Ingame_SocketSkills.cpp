@@ -86,8 +86,14 @@ using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
 
-int SkillsGameStatus() { return Hooks().gameContextGameStatus ? Hooks().gameContextGameStatus() : 0; }
-void SetGameStatus(int status) { Call(Hooks().gameContextSetGameStatus, status); }
+int SkillsGameStatus() {
+    const Ingame* session = Ingame::inst();
+    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
+}
+void SetGameStatus(int status) {
+    Ingame* session = Ingame::inst();
+    if (session && session->game) session->game->gameStatus = static_cast<GameContext::IngameStatus>(status);
+}
 // A status still at `from` becomes `to`; one that changed meanwhile stays.
 void ReturnStatus(int from, int to) {
     if (SkillsGameStatus() == from) SetGameStatus(to);

@@ -29,6 +29,7 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/skills/CheckHackStatus.h"
 #include "battle/session/skills/PassiveAndFieldSkillActionLogger.h"
 #include "battle/session/state/Ingame.h"
@@ -115,7 +116,10 @@ bool PlayEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_M
 
 bool HudExists() { return Ask(Actions().hudExists); }
 
-int CurrentGameStatus() { return Ask(Actions().gameContextGameStatus, 0); }
+int CurrentGameStatus() {
+    const Ingame* session = Ingame::inst();
+    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
+}
 
 int CurrentField() { return dw::RunningBattle::CurrentFieldType(FieldNone); }
 
@@ -687,5 +691,5 @@ void Ingame_Socket_Notification::FishingSuccess(const FishingResult* result) {
 
 void Ingame_Socket_Notification::ClearMemoryFieldItems() {
     MakeActionLog(LocalizationDB::StringFormat("아이템이 흩어져버렷"));
-    Call(Actions().rememberBoxClearRememberBox);
+    if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
 }

@@ -23,6 +23,7 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/GameContext.h"
@@ -99,7 +100,10 @@ TeamGameContext* TeamSocketNotificationTeamGame() {
     Ingame* session = Ingame::inst();
     return session ? dynamic_cast<TeamGameContext*>(session->game.get()) : nullptr;
 }
-int TeamSocketNotificationCurrentGameStatus() { return Ask(TeamSocketNotificationActions().gameContextGameStatus, StatusIdle); }
+int TeamSocketNotificationCurrentGameStatus() {
+    const Ingame* session = Ingame::inst();
+    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
+}
 
 std::string TeamSocketNotificationMyNickname() { return dw::RunningBattle::MyNickname(); }
 
@@ -340,7 +344,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         game->SetFieldInfo(&revive->restrictedFieldTypes, &revive->willRestrictFieldTypes,
                            &revive->remainRestrictionCounts, revive->restrictionFieldStep);
     if (PanelTextAlert* alert = PanelTextAlert::inst()) alert->close();
-    Call(actions.rememberBoxClearRememberBox);
+    if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ask(actions.castingGetRestStatus, false, false)) Call(actions.castingOnEventEndRest);
     if (Ask(actions.hudExists)) {
         Ingame_Basic* hud = Ingame_Basic::inst();
@@ -385,7 +389,8 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
             effects->SetRestrictionAlert(game && game->IsWarningField(field),
                                          game && game->IsReservedForeverRestriction(field));
         }
-        Call(acts.gameContextSetGameStatus, StatusIdle);
+        if (Ingame* session = Ingame::inst(); session && session->game)
+            session->game->gameStatus = GameContext::IngameStatus::Idle;
         if (facade) facade->RestartUI();
         Ingame* session = Ingame::inst();
         if (session && session->player) {

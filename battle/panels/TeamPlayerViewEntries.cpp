@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamReviveView.h"
@@ -430,12 +430,8 @@ void TeamPlayerViewEntry::OnClickMoveMap() {
         ZuLogger::LogError("[TeamPlayerStatusViewEntry.OnClickMoveMap] field type is zero");
         return;
     }
-    // The island map's own move: it hides the tooltip, keeps out of closed
-    // areas and sends the move through the request facade.
-    if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) {
-        map->MoveMapToArea(FieldType());
-        return;
-    }
     if (IngameUIManager* ui = IngameUIManager::Instance()) ui->HideTooltip();
-    ZuLogger::LogError("[TeamPlayerStatusViewEntry.OnClickMoveMap] no island map to move with");
+    // Not the island map's move: the mate's area may be closed to the map's
+    // taps, and whether the player may join him there is the server's answer.
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->StartMoveMap(FieldType());
 }

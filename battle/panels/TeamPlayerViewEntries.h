@@ -220,7 +220,8 @@ public:
     // The mate's revive countdown, with no picture, no name and no end action.
     void ShowReviveTime(float seconds);
     // Moves to the mate's area while the player stands idle, unless the mate
-    // waits in the camp or is in no area.
+    // waits in the camp or is in no area; the request facade sends the move,
+    // and the server refuses an area closed to the player.
     void OnClickMoveMap();
 
     PanelTeamAlert* Alert() const;

@@ -203,8 +203,9 @@ void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
         SetText(message.Get(),
                 LocalizationDB::StringFormat("{0}팀이 승리했습니다",
                                              Duskwarden::Model::TeamNumberExtension::GetTeamName(winner)));
-        ShowTeamMates(team_pics);
     }
+    // The mates stand beside the player whatever the team's end.
+    ShowTeamMates(team_pics);
     if (endGameAnimation) endGameAnimation->gamemode = mode;
     PrepareEffect(time);
 }

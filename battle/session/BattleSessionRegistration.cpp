@@ -153,7 +153,6 @@ void RegisterBattleSession() {
     RegisterHudCommands();
     RegisterFieldActions();
     RegisterCombatAndItems();
-    RegisterRoomsAndRejoin();
     RegisterMatching();
     RegisterFieldSkills();
     RegisterStatusIcons();

@@ -1,4 +1,4 @@
-"""REST envelope replies for the request runner's tests: success, server codes
+"""REST envelope replies for the request runner's tests: success (also with a balance header), server codes
 with each error action, malformed and non-JSON bodies, HTTP failures, and a
 path that fails once before it succeeds; the start-up server check, with
 variants under /api/ for maintenance announced, running, and a server that
@@ -79,6 +79,12 @@ async def ok(request):
     return web.json_response(envelope(results={"isPossible": True, "extra": [1, 2]}))
 
 
+async def ok_with_balance(request):
+    # The same success with a new gold balance in its reply header, as the server reports a change.
+    gold = request.match_info["gold"]
+    return web.json_response(envelope(results={"isPossible": True, "extra": [1, 2]}), headers={"X-Yv-GOLD": gold})
+
+
 async def no_results(request):
     return web.json_response(envelope(with_results=False))
 
@@ -147,6 +153,7 @@ def setup(app):
     app.router.add_get("/api/maintenance/{state}/serverCheck", needs_session(False)(server_check_maintenance))
     app.router.add_get("/api/closed/serverCheck", needs_session(False)(server_check_closed))
     app.router.add_get("/api/ok", ok)
+    app.router.add_get("/api/ok/balance/{gold}", ok_with_balance)
     app.router.add_get("/api/noresults", no_results)
     app.router.add_get("/api/server/{code}/{action}", server_code)
     app.router.add_get("/api/malformed", malformed)

@@ -153,18 +153,22 @@ async def gzip_file(request):
 
 async def flaky(request):
     # The first request under a key drops the connection in the middle of the body; later ones succeed.
+    # With "balance" each attempt also reports its number as the player's gold, as the REST replies do.
     key = request.query.get("key", "")
     seen = request.app.setdefault("flaky_seen", {})
     count = seen.get(key, 0) + 1
     seen[key] = count
+    headers = {"X-Attempt": str(count)}
+    if "balance" in request.query:
+        headers["X-Yv-GOLD"] = str(count)
     if count == 1:
-        resp = web.StreamResponse(headers={"Content-Type": "application/json", "X-Attempt": str(count)})
+        resp = web.StreamResponse(headers={"Content-Type": "application/json", **headers})
         resp.content_length = 5000
         await resp.prepare(request)
         await resp.write(b'{"partial":')
         request.transport.close()
         return resp
-    return web.json_response({"attempt": count}, headers={"X-Attempt": str(count)})
+    return web.json_response({"attempt": count}, headers=headers)
 
 
 async def bad_json(request):

@@ -72,16 +72,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
-namespace {
-
-// The slot's component as the class that answers it, or none.
-template <class T>
-T* ScreensAs(ZuUIComponent& ui) {
-    return dynamic_cast<T*>(&ui);
-}
-
-} // namespace
-
 // --- the drag cursor and the screens' camera ---
 namespace {
 constexpr const char* kScreensCursorName = "UIP_Cursor";
@@ -141,38 +131,6 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_CraftPopUpUI, ZuUIComponent>("ZuUIP_CraftPopUpUI");
 
     dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    hooks.preparationItemUsePopup = [](ZuUIComponent& ui) -> ZuUIComponent* {
-        auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui);
-        return preparation ? preparation->p_uiItemUsePopup() : nullptr;
-    };
-    hooks.preparationTeamItemCraft = [](ZuUIComponent& ui) -> ZuUIComponent* {
-        auto* preparation = ScreensAs<ZuUIP_BattlePreparationUI>(ui);
-        return preparation ? preparation->p_teamItemCraft() : nullptr;
-    };
-    hooks.battleUIEnemyInfoPopup = [](ZuUIComponent& ui) -> ZuUIComponent* {
-        auto* battle = ScreensAs<ZuUIP_BattleUI>(ui);
-        return battle ? battle->p_enemyInfoPopup() : nullptr;
-    };
-    hooks.teamPanelSetTeamInfo = [](ZuUIComponent& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
-        if (auto* panel = ScreensAs<ZuUIP_TeamUI>(ui))
-            panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
-    };
-    hooks.itemDicOpen = [](ZuUIComponent& ui, std::function<void()> onClose) {
-        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui))
-            dictionary->Open(ZuUIP_ItemDictionaryPopUpUI::ZuE_DICTIONARY_POPUP_TYPE::Dictionary, std::move(onClose));
-    };
-    hooks.itemDicClose = [](ZuUIComponent& ui) {
-        if (auto* dictionary = ScreensAs<ZuUIP_ItemDictionaryPopUpUI>(ui)) dictionary->Close();
-    };
-    hooks.itemUseDirectApplyButton = [](ZuUIComponent& ui) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectApplyButton();
-    };
-    hooks.itemUseDirectDrop = [](ZuUIComponent& ui) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->DirectDrop();
-    };
-    hooks.itemUseFoundOpen = [](ZuUIComponent& ui, const Duskwarden::Model::FieldItem& item) {
-        if (auto* itemUse = ScreensAs<ZuUIP_ItemUsePopUpUI>(ui)) itemUse->FoundOpen(item);
-    };
     // --- map team strip ---
     pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
     // --- item use popup ---
@@ -217,15 +175,6 @@ void RegisterExpeditionScreens() {
         pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
         auto* battle = root ? root->gameObject()->GetComponentInChildren<ZuUIP_BattleUI>(true) : nullptr;
         if (battle) ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
-    };
-    // The scene shows the screen when a battle starts.
-    hooks.battleUIShow = [](ZuUIP_SceneUI& ui) {
-        if (ZuUIComponent* battle = ui.p_uiBattle()) battle->SetActive(true);
-    };
-    // The battle's team panel gets the player's team.
-    hooks.teamUISetTeamInfo = [](ZuUIP_SceneUI& ui, const dw::ExpeditionHooks::Team& team, std::int32_t form) {
-        if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui.p_uiBattleTeamInfo()))
-            panel->SetTeamInfo(team, static_cast<ZuUIP_TeamUI::ZuE_UI_TYPE>(form));
     };
     // --- battle result popup ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");

@@ -1,8 +1,8 @@
 #pragma once
-// What the expedition session asks of the modules above it: the expedition
-// battle, exploration and screens. Their operations are filled in by their own
-// registration; an empty slot skips its step. The slots return to empty at every
-// engine static reset.
+// What the expedition session still asks of the other folders of its target:
+// the screens' part of the scene, and the team AI's machine. Filled by their
+// own registration; an empty slot skips its step. The slots return to empty at
+// every engine static reset.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -18,22 +18,9 @@
 namespace pf {
 class SceneObject;
 } // namespace pf
-// --- continue restore ---
-struct ExpeditionAreaData;
 namespace Duskwarden::PvE {
-class ZuUIP_SceneUI;
-// --- unit stats ---
-class ZuPvECharacter;
-class ZuPvEGameManager;
 class ZuPvETeam;
 }
-// --- scene handlers ---
-struct ExpeditionAreaData;
-namespace Duskwarden::Model {
-struct FieldItem;
-}
-// --- scene screen root ---
-class ZuUIComponent;
 
 namespace dw {
 
@@ -55,71 +42,6 @@ struct ExpeditionHooks {
     // is already in it.
     std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
         teamAISetState;
-    // --- scene handlers ---
-    // The screens' operations the scene's handlers drive. Each screen slot
-    // takes the scene's screen manager, from which the screen is reached
-    // (p_uiExpedition, p_uiSearch ...); without a screen manager the step is
-    // skipped.
-    using SceneUI = Duskwarden::PvE::ZuUIP_SceneUI;
-    using Team = std::shared_ptr<Duskwarden::PvE::ZuPvETeam>;
-    // The action the item-change popup runs with the found item it made room
-    // for, or none when the swap was cancelled; the poster of
-    // SEARCH_CHANGE_ITEM_POPUP_OPEN boxes one of these in slot 1.
-    using ItemChangeAction = std::function<void(const Duskwarden::Model::FieldItem*)>;
-    // ZuUIP_SceneUI.ShowExplorableSpot(fieldType, first, second or none).
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& first,
-                       const ExpeditionAreaData* second)>
-        sceneUIShowExplorableSpot;
-    // ZuUIP_SceneUI.OnEnterSearching(fieldType, district, userTeam).
-    std::function<void(SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& district, const Team& userTeam)>
-        sceneUIOnEnterSearching;
-    // p_uiSearch.p_uiRadar: AddEnemy(team, position), AddAlly(team, position),
-    // RemoveEnemy(team), RemoveAlly(team).
-    std::function<void(SceneUI&, const Team& team, float position)> radarAddEnemy;
-    std::function<void(SceneUI&, const Team& team, float position)> radarAddAlly;
-    std::function<void(SceneUI&, const Team& team)> radarRemoveEnemy;
-    std::function<void(SceneUI&, const Team& team)> radarRemoveAlly;
-    // p_uiSearch.p_uiChangeItemPopup.Open(item, onSelect or none).
-    std::function<void(SceneUI&, const Duskwarden::Model::FieldItem& item, ItemChangeAction onSelect)>
-        itemChangePopupOpen;
-    // p_uiSearch.p_uiBattleStartUI.Show(finish, isBoss): calls finish at its
-    // animation's end. While this slot is empty the battle starts at once.
-    std::function<void(SceneUI&, std::function<void()> finish, bool isBoss)> battleStartShow;
-    // p_uiBattle shown.
-    std::function<void(SceneUI&)> battleUIShow;
-    // p_uiBattleTeamInfo.SetTeamInfo(team, form), the form a
-    // ZuUIP_TeamUI.ZuE_UI_TYPE (Battle 2).
-    std::function<void(SceneUI&, const Team& team, std::int32_t form)> teamUISetTeamInfo;
-    // --- continue restore ---
-    // What the scene's continue asks of the screens; an empty slot skips its
-    // step. Its three screen slots are the scene handlers' own
-    // (handlers block): radarAddEnemy, radarAddAlly and
-    // sceneUIOnEnterSearching; for the continue, both radar slots filled reads
-    // as: the search screen and its radar exist; otherwise no saved team is
-    // restored.
-    // --- scene screen root ---
-    // The expedition screens' operations that the scene's screen root
-    // (expedition/explore/scene/ZuUIP_SceneUI) calls. Those classes live in
-    // the expedition screens (expedition/screens/, above the exploration):
-    // the root finds their components by registered type name and hands each
-    // slot the component it holds. An empty slot skips its step.
-    // ZuUIP_BattlePreparationUI's parts p_uiItemUsePopup and p_teamItemCraft
-    // (none when missing).
-    std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationItemUsePopup;
-    std::function<ZuUIComponent*(ZuUIComponent& preparation)> preparationTeamItemCraft;
-    // ZuUIP_BattleUI._enemyInfoPopup (none when missing).
-    std::function<ZuUIComponent*(ZuUIComponent& battle)> battleUIEnemyInfoPopup;
-    // ZuUIP_TeamUI.SetTeamInfo(team, form) on a team panel (the search and
-    // battle panel, or the map's team strip); form a ZuUIP_TeamUI.ZuE_UI_TYPE
-    // (Expedition 0, BattlePreparation 1, Battle 2).
-    std::function<void(ZuUIComponent& panel, const Team& team, std::int32_t form)> teamPanelSetTeamInfo;
-    // ZuUIP_ItemDictionaryPopUpUI: Open(Dictionary, onClose or none), Close().
-    std::function<void(ZuUIComponent& dictionary, std::function<void()> onClose)> itemDicOpen;
-    std::function<void(ZuUIComponent& dictionary)> itemDicClose;
-    // ZuUIP_ItemUsePopUpUI: DirectApplyButton(), DirectDrop(), FoundOpen(item).
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectApplyButton;
-    std::function<void(ZuUIComponent& itemUse)> itemUseDirectDrop;
-    std::function<void(ZuUIComponent& itemUse, const Duskwarden::Model::FieldItem& item)> itemUseFoundOpen;
 };
 
 } // namespace dw

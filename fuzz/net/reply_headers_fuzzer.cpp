@@ -3,7 +3,6 @@
 // (one sign, decimal digits, 32 bits), the user record is refreshed once when
 // any was taken, and the server clock takes the "Date" without raising.
 #include "core/app/ZuTimer.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/CheckHeader.h"
 #include "platform/lib/DateTime.h"

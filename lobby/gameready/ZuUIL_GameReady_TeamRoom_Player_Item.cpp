@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,22 @@ bool LocalPlayerOwnsTheRoom() {
     const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
     const ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr;
     return room && room->p_isOwner;
+}
+
+bool TeamRoomSlotShows(const ZuUIL_GameReady_TeamRoom_Player_Item* slot, std::int64_t userNum) {
+    return slot && slot->p_matchingUser() && slot->p_matchingUser()->userNum == userNum;
+}
+
+// The removed member's slot is the one showing him now, which a refresh may
+// have moved from the slot that was tapped.
+void EmptyTeamRoomSlotsOf(std::int64_t userNum, ZuUIL_GameReady_TeamRoom_Player_Item* tapped) {
+    const ZuUIL_GameReady* screen = ZuUIManager::Instance().p_gameReadyUI();
+    const ZuUIL_GameReadyPart_TeamRoom* room = screen ? screen->p_partTeamRoom() : nullptr;
+    if (TeamRoomSlotShows(tapped, userNum)) tapped->SetData(nullptr);
+    if (!room) return;
+    for (int i = 0; i < ZuUIL_GameReadyPart_TeamRoom::kSlotCount; ++i)
+        if (ZuUIL_GameReady_TeamRoom_Player_Item* slot = room->Slot(i); TeamRoomSlotShows(slot, userNum))
+            slot->SetData(nullptr);
 }
 
 } // namespace
@@ -114,12 +131,17 @@ void ZuUIL_GameReady_TeamRoom_Player_Item::AskBan(std::shared_ptr<MatchingUser> 
                          if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK) return;
                          MatchingSocket* socket = MatchingSocket::Instance();
                          if (!socket) return;
-                         socket->UserBan(user->nickname, [self, user] {
+                         const std::int64_t userNum = user->userNum;
+                         socket->UserBan(user->nickname, [self, userNum] {
+                             // By user number: a "MatchingWaiting" between the question and
+                             // the server's word replaces every member's record.
                              auto& members = ZuNetworkManager::Instance().p_teamRoomUserList();
-                             const auto at = std::find(members.begin(), members.end(), user);
+                             const auto at = std::find_if(members.begin(), members.end(), [userNum](const auto& m) {
+                                 return m && m->userNum == userNum;
+                             });
                              if (at == members.end()) return;
                              members.erase(at);
-                             if (self) self->SetData(nullptr);
+                             EmptyTeamRoomSlotsOf(userNum, self.Get());
                          });
                      });
 }

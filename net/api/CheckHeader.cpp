@@ -6,7 +6,6 @@
 
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
-#include "net/Hooks.h"
 #include "net/api/NetSessionData.h"
 #include "core/app/Roles.h"
 #include "platform/engine/Task.h"
@@ -114,7 +113,4 @@ void CheckHeader::CheckServerTime(const Tolvane::Http::HeaderTable& headers) {
     OnMain(Read(headers), &ApplyServerTime);
 }
 
-void CheckHeader::Install() {
-    g_mainThread.store(std::this_thread::get_id());
-    dw::NetHooks::Get().replyHeaders = [](const Tolvane::Http::HeaderTable& headers) { CheckHeaders(headers); };
-}
+void CheckHeader::Install() { g_mainThread.store(std::this_thread::get_id()); }

@@ -1,8 +1,9 @@
 #pragma once
 // The reply-header checks of the REST client: currency changes that the
 // server reports in "X-Yv-<AssetType>" headers, and the server time from the
-// "Date" header. The player state is reached through the network hooks, the
-// server clock through the core's (ZuTimer). Header names are compared
+// "Date" header. The HTTP request runs CheckHeaders on each reply's headers.
+// The player state is reached through its role (dw::NetSessionData), the
+// server clock through the core's ZuTimer. Header names are compared
 // exactly, as the HTTP client reports them.
 //
 // The headers are read on the thread that calls CheckHeaders (the request's
@@ -58,8 +59,7 @@ public:
     static void CheckHeaders(const Tolvane::Http::HeaderTable& headers);
     static void CheckChangeCurrency(const Tolvane::Http::HeaderTable& headers);
     static void CheckServerTime(const Tolvane::Http::HeaderTable& headers);
-    // Binds CheckHeaders as the HTTP request's reply-header check, and takes
-    // the calling thread as the main thread.
+    // Takes the calling thread as the main thread.
     static void Install();
 
 private:

@@ -28,7 +28,7 @@ public:
     static RequestPtr AllDailyProduct(std::int64_t userNum);
 
     // For the signed-in user, with the loading overlay: a reply's deals go to
-    // the product manager (NetHooks::updateDailyProductList) before the
+    // the product manager (dw::NetShopState::UpdateDailyProductList) before the
     // callback; an error is logged and calls nothing.
     static void RequestAllDailyProduct(Callback<DailyProductResult> callback);
 };

@@ -6,7 +6,7 @@
 // screens, the avatar room and the lobby background hand it to
 // RequestDelegate with the reply record named beside the builder. Two
 // wrappers load and save the owned goods and keep the player's owned-goods
-// manager in step with the reply (net/Hooks.h, filled by the data model).
+// manager in step with the reply (its role, played by the data model).
 //
 // A sub type is server text: it goes into the path as one escaped segment
 // (ApiConstants::PathSegment).

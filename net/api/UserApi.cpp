@@ -6,7 +6,6 @@
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
-#include "net/Hooks.h"
 #include "net/api/NetPlayerRecords.h"
 #include "net/api/NetSessionData.h"
 #include "core/app/Roles.h"

@@ -10,7 +10,7 @@
 // return it; the caller hands it to RequestDelegate with the reply record
 // named beside the builder. Wrappers (Request...) run the family of
 // net/api/EndpointApi.h and apply their replies to the player state through
-// net/Hooks.h.
+// its roles (net/api/Net*.h).
 //
 // Text from users or servers goes into a path as one escaped segment
 // (ApiConstants::PathSegment). A builder whose path holds the signed-in

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/log/ZuLogger.h"
-#include "net/Hooks.h"
+#include "net/api/CheckHeader.h"
 #include "net/http/HttpRequestUpdater.h"
 #include "net/http/KeyValueList.h"
 #include "platform/engine/Texture.h"
@@ -187,7 +187,7 @@ std::optional<std::string> HttpRequest::GetResponseHeader(const std::string& nam
     if (!headers) return std::nullopt;
     const std::string* value = Lookup(*headers, name);
     if (!value) return std::nullopt;
-    if (const auto& check = dw::NetHooks::Get().replyHeaders) check(*headers);
+    CheckHeader::CheckHeaders(*headers);
     return *value;
 }
 
@@ -350,11 +350,9 @@ void HttpRequest::CheckReplyHeaders() {
     auto headers = responseHeaders.load();
     if (!headers || headers == checkedHeaders) return;
     checkedHeaders = headers;
-    const auto& check = dw::NetHooks::Get().replyHeaders;
-    if (!check) return;
     if (headers->ContainsKey("Content-Length") || headers->ContainsKey("Content-Encoding") ||
         headers->ContainsKey("Content-Type"))
-        check(*headers);
+        CheckHeader::CheckHeaders(*headers);
 }
 
 pf::Routine HttpRequest::RunUpdateState(std::shared_ptr<HttpRequest> self, std::uint64_t send) {

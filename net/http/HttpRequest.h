@@ -53,10 +53,8 @@
 // - A send also supersedes the routine of the send before it: that routine
 //   ends at its next frame, so a resend in the same frame as an Abort leaves
 //   one routine driving the request, not two.
-// - The reply-header check is the network hooks' replyHeaders slot
-//   (net/Hooks.h), which the network layer's registration binds to
-//   CheckHeader's CheckHeaders; a slot rather than a call so the HTTP
-//   library's tests run without the REST layer. Empty, nothing is checked.
+// - Each reply's headers go to the REST layer's check
+//   (CheckHeader::CheckHeaders): the balances and the server time they carry.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

@@ -94,6 +94,21 @@ TEST(ClientRun, FastFramesPrintTheStartSceneAtTheEnd) {
     EXPECT_NE(r.out.find("--- view: end, frame 3 ---\nscene StartScene #0 (active)\n"), std::string::npos) << r.out;
 }
 
+// A view step prints the screen of its frame between the periodic views,
+// and adds none to a frame that prints its own.
+TEST(ClientRun, AViewStepPrintsTheViewOfTheFrameItActsIn) {
+    dwtest::DevServer server;
+    dwtest::TempDir data;
+    ClientResult r = RunClient("--server " + server.url("") + " --data " + data.path() +
+                               " --fast --frames 6 --view every:4 --script-steps 'view; wait 0.04; view'");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("frame 1: script: step 1 view\n--- view: frame 1, script ---\nscene StartScene"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("frame 4: script: step 3 view\n--- view: frame 4 ---\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("frame 4, script"), std::string::npos) << r.out;
+}
+
 TEST(ClientRun, UntilTheStartSceneStopsAfterItsFirstFrame) {
     dwtest::DevServer server;
     dwtest::TempDir data;

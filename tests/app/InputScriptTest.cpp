@@ -27,6 +27,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEvents.h"
 #include "tests/support/EmptyScene.h"
@@ -98,7 +99,8 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "card", "card 1", "card 1 on", "card 1 on enemy", "card 0 on enemy 1", "card 1 on foe 1",
                          "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2",
                          // --- the battle's result ---
-                         "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now"};
+                         "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now",
+                         "view now", "view when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -196,6 +198,36 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
     EXPECT_EQ(moves, 9);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(Frame(script).empty());
+}
+
+// A list of same-named cards: the step waits until one of them shows the
+// text, not for the first card to show.
+TEST_F(InputScriptRun, AShowsConditionWithATextWaitsForALabelThereToHoldIt) {
+    const auto steps = app::ParseScript("move 4 when shows Grid/Card/Label_Name reading Ash (2)", ';');
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].when, Step::When::Shows);
+    EXPECT_EQ(steps[0].condition, "Grid/Card/Label_Name");
+    EXPECT_EQ(steps[0].reading, "Ash (2)");
+    for (const char* bad : {"move 4 when shows Grid reading", "move 4 when shows reading Ash"})
+        EXPECT_THROW(app::ParseScript(bad), std::invalid_argument) << bad;
+
+    pf::SceneObject* grid = pf::SceneObject::Create("Grid");
+    std::vector<pf::ui::Label*> names;
+    for (int i = 0; i < 2; ++i) {
+        pf::SceneObject* card = pf::SceneObject::Create("Card");
+        card->SetParentObject(grid);
+        pf::SceneObject* name = pf::SceneObject::Create("Label_Name");
+        name->SetParentObject(card);
+        names.push_back(name->AddComponent<pf::ui::Label>());
+    }
+    names[0]->SetText("Moss");
+    names[1]->SetText("[[]ff0000]Ash (2)");
+    names[1]->gameObject()->Parent()->SetActive(false);
+    app::InputScript script(steps, app::ScriptCalls{Move});
+    EXPECT_TRUE(Frame(script).empty()) << "the card that reads it is hidden";
+    names[1]->gameObject()->Parent()->SetActive(true);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 move 4 when shows Grid/Card/Label_Name reading Ash (2)"}));
+    EXPECT_EQ(moves, 4);
 }
 
 TEST_F(InputScriptRun, AWaitLetsItsGameTimePassFromWhenItBegins) {

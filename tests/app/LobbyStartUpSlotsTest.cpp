@@ -34,7 +34,6 @@
 #include "lobby/LobbyTutorial.h"
 #include "lobby/shell/ZuRedDotChecker.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
-#include "net/Hooks.h"
 #include "net/api/NetShopState.h"
 #include "net/api/NetTournament.h"
 #include "core/app/Roles.h"

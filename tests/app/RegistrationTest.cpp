@@ -20,7 +20,6 @@
 #include "data/records/BattleOptionParam.h"
 #include "core/text/StringExtension.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "net/Hooks.h"
 #include "net/api/NetBattleSocket.h"
 #include "net/api/NetPlayerRecords.h"
 #include "net/api/NetSessionData.h"
@@ -112,7 +111,6 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     for (const char* type : {"LocalizationData", "ZuGlobalObject", "ZuFirebase", "ZuUIG_Door"})
         EXPECT_NE(pf::TypeRegistry::Find(type), nullptr) << type;
 
-    EXPECT_TRUE(dw::NetHooks::Get().replyHeaders) << "replies reach the header checks";
     bool accept = false;
     for (const auto& header : Tolvane::Http::HttpRequestFactory::Headers()) accept |= header.headerName == "User-Agent" && header.headerValue == "Duskwarden/1.2.3";
     EXPECT_TRUE(accept) << "the user agent carries the application version";

@@ -23,7 +23,6 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/BattleOptionParam.h"
 #include "data/records/RecordTables.h"
-#include "net/Hooks.h"
 #include "net/api/NetBattleSocket.h"
 #include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"

@@ -1,6 +1,6 @@
 // The victory screen on the manual clock: at most 2 s for the battle view,
-// then the win's own delay; the team headline's kind; one hand-over however
-// often the end is tapped.
+// then the win's own delay; the team headline's kind and the mates' portraits;
+// one hand-over however often the end is tapped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
@@ -115,6 +116,39 @@ TEST_F(EndScreenVictory, TheTeamEndPicksTheAnimationKind) {
     EXPECT_EQ(Screen().endGameAnimation->gamemode, EndGameAnimation::GameMode::Draw);
     Run(0.2f);
     EXPECT_TRUE(Screen().IsOpened());
+}
+
+TEST_F(EndScreenVictory, TheMatesPortraitsShowOnATeamsWinAndOnADraw) {
+    const struct {
+        TeamGameContext::TeamResult end;
+        Duskwarden::Model::WinTeamNoti notice;
+    } cases[] = {
+        {TeamGameContext::TeamResult::DRAW, {0, 7, 7}},
+        {TeamGameContext::TeamResult::WIN, {1, 12, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.end));
+        TeamGameContext& team = MakeTeamMatch(c.end);
+        for (const char* name : {"Ash", "Fox"}) {
+            Duskwarden::Model::TeamPlayer mate;
+            mate.nickName = name;
+            team.teamPlayers.Set(name, mate);
+        }
+        std::vector<pf::SceneObject*> pics;
+        for (const char* path : {"Team/Pic_01", "Team/Pic_02", "Team/Pic_03"}) {
+            pf::Transform* at = Screen().transform()->Find(path);
+            ASSERT_NE(at, nullptr) << path;
+            pics.push_back(at->gameObject());
+            pics.back()->SetActive(false);
+        }
+        Screen().GameWin_Team(c.notice, 0);
+        EXPECT_TRUE(pics[0]->ActiveSelf());
+        EXPECT_TRUE(pics[1]->ActiveSelf());
+        EXPECT_FALSE(pics[2]->ActiveSelf()) << "two mates, two portraits";
+        Run(0.2f);
+        IngamePanelManager::Instance().closePanel(&Screen());
+        Run(0.5f);
+    }
 }
 
 TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {

@@ -1,7 +1,8 @@
 // The facade's area moves, searches, prison-camp check and rests against the
 // development server's battle peer, and the reply helpers and the search
-// result queue every action shares. What the facade reaches above the battle
-// connection is recorded through its slots.
+// result queue every action shares. The session, the item popup and the
+// remembered items are real; what the facade still reaches through slots is
+// recorded.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,9 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
@@ -24,9 +27,10 @@
 #include "data/model/ActionResults.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "tests/support/BattleSessionDouble.h"
 #include "platform/lib/Format.h"
 #include "tests/battle/IngameClientFixture.h"
+#include "tests/battle/ItemPopupFixture.h"
+#include "tests/support/BattleSessionDouble.h"
 
 namespace {
 
@@ -88,13 +92,14 @@ protected:
         a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
         a.navigatorUpdateCurrentMap = [this] { Note("navigator"); };
         a.teamViewUpdateTeamSameField = [this](int f) { Note(pf::Format("teamSameField {0}", f)); };
-        a.itemPopupSetPreviewItemData = [this](const std::vector<Duskwarden::Model::FieldItem>& items) {
-            Note(pf::Format("preview {0}", static_cast<int>(items.size())));
-        };
-        a.rememberBoxSetRememberBox = [this](const std::vector<Duskwarden::Model::FieldItem>& items) {
-            Note(pf::Format("rememberBox {0}", static_cast<int>(items.size())));
-        };
-        a.rememberBoxClearRememberBox = [this] { Note("rememberBoxClear"); };
+        // The item popup, whose craft list previews what a search found, and
+        // the remembered items; the sample item table names what they show.
+        dwtest::LoadItemTable([](ItemDB::Model&) {});
+        pf::SceneObject* popupRoot = pf::SceneObject::Create("Ingame_ItemPopup");
+        Ingame_ItemPopup::BuildTemplate(*popupRoot);
+        popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+        Ingame_RememberBox::BuildTemplate(*pf::SceneObject::Create("Ingame_RememberBox"));
+        box = Ingame_RememberBox::inst();
 
         // The main HUD, whose search touch area and start item button the moves switch.
         hudRoot = pf::SceneObject::Create("Ingame_Basic");
@@ -116,6 +121,7 @@ protected:
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
+        GameDB::set_item(nullptr);
         dwtest::BattleSession() = savedIngame;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         LocalizationDB::ResetForTests();
@@ -169,9 +175,19 @@ protected:
         return fight;
     }
 
+    // The popup previewed a found item: its craft list holds what the item makes.
+    bool Previewed() const { return !popup->p_resultList().empty(); }
+    int Remembered() const {
+        int shown = 0;
+        for (int i = 0; i < Ingame_RememberBox::SLOT_MAX_COUNT; ++i) shown += box->p_box(i).fieldItem ? 1 : 0;
+        return shown;
+    }
+
     Ingame_Socket* facade = nullptr;
     Ingame* session = nullptr;
     SearchManager* search = nullptr;
+    Ingame_ItemPopup* popup = nullptr;
+    Ingame_RememberBox* box = nullptr;
     dwtest::BattleSessionDouble savedIngame;
     int area = 7;
     int mode = 20; // a solo mode
@@ -234,12 +250,13 @@ TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsThe
           {{"shiftField",
             {{"expectPrm", {{"typeCode", 5}}},
              {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
+    box->SetRememberBox({dwtest::Field(dwtest::kWhetstone, "fi-r")});
     facade->StartMoveMap(5);
     ASSERT_TRUE(StepUntilSteps("moveCoolDown 4.5"));
     EXPECT_FALSE(HudPart("SearchCollider")->ActiveSelf());
     EXPECT_FALSE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "the start item is kept out of the camp";
-    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "moveEffect 5", "rememberBoxClear", "me me", "navigator",
-                            "moveCoolDown 4.5"}));
+    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "moveEffect 5", "me me", "navigator", "moveCoolDown 4.5"}));
+    EXPECT_EQ(Remembered(), 0) << "the items remembered belong to the area left";
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
     EXPECT_TRUE(facade->GetMovingMap());
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
@@ -267,9 +284,10 @@ TEST_F(FieldActionsTest, AMoveWhileHackingCancelsTheHackingFirst) {
 // --- searches ---
 
 TEST_F(FieldActionsTest, ASearchReplyIsQueuedForTheSequence) {
-    Play({{"methods", {{"search", {{"rst", {{"searchResultType", 7}, {"itemList", {{{"itm", 101}}}}}}}}}}});
+    Play({{"methods",
+           {{"search", {{"rst", {{"searchResultType", 7}, {"itemList", {{{"itm", dwtest::kWhetstone}}}}}}}}}}});
     facade->StartSearch();
-    ASSERT_TRUE(StepUntilSteps("preview 1"));
+    ASSERT_TRUE(StepUntil([&] { return Previewed(); }));
     const auto result = facade->GetSearchResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->searchResultType, BattleSearchResultType::FIND_FIELD_ITEM);
@@ -325,7 +343,8 @@ TEST_F(FieldActionsTest, ASearchReplyWithoutAReadableRecordEndsTheSearchWithALog
 TEST_F(FieldActionsTest, AResultOfAnUnknownKindIsQueuedForTheSequenceToLogAndDrop) {
     Play({{"methods", {{"search", {{"rst", {{"searchResultType", 42}}}}}}}});
     facade->StartSearch();
-    ASSERT_TRUE(StepUntilSteps("preview 0"));
+    ASSERT_TRUE(StepUntil([&] { return !facade->SearchResultList()->empty(); }));
+    EXPECT_FALSE(Previewed()) << "nothing found, nothing to preview";
     const auto result = facade->GetSearchResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(static_cast<int>(result->searchResultType), 42);
@@ -350,6 +369,7 @@ TEST_F(FieldActionsTest, ATrapOrAFirstStrikingEnemyFirstInQueueInterruptsWithout
     ambush->fightInfoList = {Exchange(false), Exchange(true)};
     auto fairFight = Result(BattleSearchResultType::ENCOUNTER_ENEMY);
     fairFight->fightInfoList = {Exchange(true), Exchange(false)};
+    fairFight->itemList = {dwtest::Field(dwtest::kWhetstone, "fi-w")};
     using Status = GameContext::IngameStatus;
     struct Case {
         const char* name;
@@ -359,7 +379,7 @@ TEST_F(FieldActionsTest, ATrapOrAFirstStrikingEnemyFirstInQueueInterruptsWithout
     } cases[] = {
         {"trap", trap, {"interrupt"}, Status::Searching},
         {"enemy strikes first", ambush, {"interrupt"}, Status::Battle},
-        {"player strikes first", fairFight, {"preview 0"}, Status::Searching},
+        {"player strikes first", fairFight, {}, Status::Searching},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,7 +389,8 @@ TEST_F(FieldActionsTest, ATrapOrAFirstStrikingEnemyFirstInQueueInterruptsWithout
         facade->RemoveSearchResult();
         facade->EnqueueSearchResult(c.result);
         EXPECT_EQ(steps, c.expected);
-        EXPECT_EQ(search->GetSequence() == SearchManager::SequenceSearch::Interrupt, c.expected[0] == "interrupt");
+        EXPECT_EQ(search->GetSequence() == SearchManager::SequenceSearch::Interrupt, !c.expected.empty());
+        EXPECT_EQ(Previewed(), c.expected.empty()) << "only a result the sequence shows is previewed";
         EXPECT_EQ(session->game->gameStatus, c.status);
         EXPECT_EQ(facade->SearchResultList()->size(), 1u);
     }
@@ -388,7 +409,7 @@ TEST_F(FieldActionsTest, ANewResultSettlesTheOlderOnesFirstThenIsQueuedAlone) {
     for (const auto& r : {trap, corpse, animal, exp, clue}) queue->push_back(r);
 
     auto found = Result(BattleSearchResultType::FIND_FIELD_ITEM);
-    found->itemList.resize(2);
+    found->itemList = {dwtest::Field(dwtest::kWhetstone, "fi-w")};
     found->me.emplace();
     found->me->CharacterOffence = 30;
     found->me->CharacterDefence = 12;
@@ -397,7 +418,8 @@ TEST_F(FieldActionsTest, ANewResultSettlesTheOlderOnesFirstThenIsQueuedAlone) {
     facade->EnqueueSearchResult(found);
 
     EXPECT_EQ(log, (Steps{"[트랩] 에 의해 12.5의 피해를 입었습니다", "[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"}));
-    EXPECT_EQ(steps, (Steps{"preview 2", "ability 4", "battleAbility 30 12"}));
+    EXPECT_EQ(steps, (Steps{"ability 4", "battleAbility 30 12"}));
+    EXPECT_TRUE(Previewed());
     ASSERT_EQ(queue->size(), 1u);
     EXPECT_EQ(queue->front(), found);
     ASSERT_TRUE(peer.WaitForRequests(2));
@@ -520,10 +542,12 @@ TEST_F(FieldActionsTest, AnActionResultAppliesItsPartsInOrder) {
     result->exhaustDamage = 12.7f;
     result->me.emplace();
     result->me->userNickname = "me";
-    result->me->memoryFieldItem.resize(3);
+    result->me->memoryFieldItem = {dwtest::Field(dwtest::kWhetstone, "fi-a"), dwtest::Field(dwtest::kKnife, "fi-b"),
+                                   dwtest::Field(dwtest::kBandage, "fi-c")};
     result->equipments.emplace();
     facade->ProcessActionResult(result);
-    EXPECT_EQ(steps, (Steps{"exhaust", "rememberBox 3", "me me", "equipments"}));
+    EXPECT_EQ(steps, (Steps{"exhaust", "me me", "equipments"}));
+    EXPECT_EQ(Remembered(), 3);
     EXPECT_EQ(log, Steps{"탈진하여 스태미너 대신 체력이 12 감소하였다."}) << "the damage is rounded down";
 }
 

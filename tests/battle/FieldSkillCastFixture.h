@@ -2,8 +2,7 @@
 // The battle facade's field skills against the development server's battle
 // peer, with the sample scenario "field-skills": a small skill table, a
 // session whose player has skill contexts that answer as the test sets them,
-// the game status and the casting bar held by the test, and the slots the
-// replies reach recorded.
+// the casting bar held by the test, and the slots the replies reach recorded.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
@@ -80,10 +80,9 @@ protected:
         add(HauteCouture, SkillType::FIELD, 0);
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
         session = Ingame::InitScenario();
+        SetStatus(Idle);
         for (int id : {PeaceMaker, CastField, Potential}) Context(id);
 
-        actions.gameContextGameStatus = [this] { return status; };
-        actions.gameContextSetGameStatus = [this](int value) { status = value; };
         actions.uiManagerShowCastingUI = [this](int skillId, float seconds, const std::string&, const std::string&,
                                                 std::function<void()> onEnd, bool delayedEnd) {
             casts.push_back({skillId, seconds, delayedEnd, std::move(onEnd)});
@@ -121,6 +120,9 @@ protected:
         Play(scenario);
     }
     std::vector<std::string> Methods() const { return peer.RequestMethods(); }
+    // The session's game status, which the facade reads and sets.
+    int Status() const { return static_cast<int>(session->game->gameStatus); }
+    void SetStatus(int value) const { session->game->gameStatus = static_cast<GameContext::IngameStatus>(value); }
 
     static constexpr int PeaceMaker = 2001; // a field skill without casting time, named PEACEMAKER
     static constexpr int CastField = 2002;  // a field skill cast for 3 s
@@ -129,7 +131,6 @@ protected:
     static constexpr int Combat = 3001;
     static constexpr int HauteCouture = 2022;
 
-    int status = Idle;
     Ingame* session = nullptr;
     std::vector<Cast> casts;
     int inventoryLocked = 0;

@@ -137,15 +137,15 @@ TEST_F(FieldSkillCast, ASkillWithACastingTimeIsRequestedOnlyWhenItsBarCompletes)
     ASSERT_EQ(casts.size(), 1u);
     EXPECT_EQ(casts[0].skillId, CastField);
     EXPECT_EQ(casts[0].seconds, 3.0f);
-    EXPECT_EQ(status, FieldCasting);
+    EXPECT_EQ(Status(), FieldCasting);
     ASSERT_TRUE(NothingSentBefore()) << "the bar is still running";
 
     casts[0].onEnd();
-    EXPECT_EQ(status, WaitingResponse) << "the bar's end sets Idle, the request then waits";
+    EXPECT_EQ(Status(), WaitingResponse) << "the bar's end sets Idle, the request then waits";
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Methods(), (std::vector<std::string>{"targetingEnemy", "useFieldSkill"}));
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
-    EXPECT_EQ(status, Idle);
+    EXPECT_EQ(Status(), Idle);
 }
 
 TEST_F(FieldSkillCast, ASkillWithoutCastingTimeCallsBackAtOnceAndAFightKeepsItsStatus) {
@@ -155,12 +155,12 @@ TEST_F(FieldSkillCast, ASkillWithoutCastingTimeCallsBackAtOnceAndAFightKeepsItsS
     EXPECT_TRUE(casts.empty());
 
     // A cast during a fight leaves Battle as it is, before and after.
-    status = Battle;
+    SetStatus(Battle);
     facade->StartCasting(CastField, [&] { ++called; }, false);
-    EXPECT_EQ(status, Battle);
+    EXPECT_EQ(Status(), Battle);
     ASSERT_EQ(casts.size(), 1u);
     casts[0].onEnd();
-    EXPECT_EQ(status, Battle);
+    EXPECT_EQ(Status(), Battle);
     EXPECT_EQ(called, 2);
 
     // An id the skill table does not know does nothing.
@@ -192,16 +192,16 @@ TEST_F(FieldSkillCast, RefusedSkillsSendNothing) {
             EXPECT_TRUE(Logged(c.log)) << c.what;
         }
     }
-    EXPECT_EQ(status, Idle);
+    EXPECT_EQ(Status(), Idle);
     EXPECT_TRUE(NothingSentBefore());
 }
 
 TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
     PlayFieldSkills();
     facade->RequestUseFieldSkill(Row(PeaceMaker));
-    EXPECT_EQ(status, WaitingResponse);
+    EXPECT_EQ(Status(), WaitingResponse);
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(status, Idle);
+    EXPECT_EQ(Status(), Idle);
     EXPECT_TRUE(peer.Log()["mismatches"].empty()) << "sent with the skill's id";
 
     EXPECT_EQ(skillLines.size(), 1u) << "the reply's skill action log line";
@@ -287,9 +287,9 @@ TEST_F(FieldSkillCast, APublicMarkSendsItsSkillNameAsAPublicChatLine) {
 TEST_F(FieldSkillCast, AFailedReplyPutsTheStatusBackToIdle) {
     PlayFieldSkills([](nlohmann::json& scenario) { Refuse(scenario, "useFieldSkill"); });
     facade->UseFieldSkill(PeaceMaker);
-    EXPECT_EQ(status, WaitingResponse);
+    EXPECT_EQ(Status(), WaitingResponse);
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(status, Idle);
+    EXPECT_EQ(Status(), Idle);
     EXPECT_TRUE(Logged("UseFieldSkill_refused"));
     EXPECT_TRUE(characters.empty());
 }
@@ -298,24 +298,24 @@ TEST_F(FieldSkillCast, AReplyThatNeverComesPutsTheStatusBackWhenTheSocketDrops) 
     PlayFieldSkills([](nlohmann::json& scenario) { scenario["methods"]["useFieldSkill"] = {{"silent", true}}; });
     facade->UseFieldSkill(PeaceMaker);
     ASSERT_TRUE(peer.WaitForRequests(1));
-    EXPECT_EQ(status, WaitingResponse);
+    EXPECT_EQ(Status(), WaitingResponse);
     ASSERT_TRUE(peer.Drop({{"abort", true}}));
-    ASSERT_TRUE(StepUntil([&] { return status == Idle; }));
+    ASSERT_TRUE(StepUntil([&] { return Status() == Idle; }));
 }
 
 TEST_F(FieldSkillCast, AStatusThatChangedWhileTheReplyWasOutIsLeftAlone) {
     PlayFieldSkills([](nlohmann::json& scenario) { Refuse(scenario, "useFieldSkill"); });
     facade->UseFieldSkill(PeaceMaker);
-    status = Battle;
+    SetStatus(Battle);
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(status, Battle);
+    EXPECT_EQ(Status(), Battle);
 }
 
 TEST_F(FieldSkillCast, AReplyForASkillTheTableDoesNotKnowIsLoggedAndDropped) {
     PlayFieldSkills([](nlohmann::json& scenario) { scenario["methods"]["useFieldSkill"].erase("expectPrm"); });
     facade->UseFieldSkill(9999);
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(status, Idle);
+    EXPECT_EQ(Status(), Idle);
     EXPECT_TRUE(Logged("skill 9999 is not in the skill table"));
     EXPECT_TRUE(characters.empty());
     EXPECT_EQ(mapsOpened, 0);

@@ -2,7 +2,8 @@
 // battle peer: the refusals on the client that send nothing, the casts that
 // come before a use, the hacking device, what a use, take, drop or craft
 // reply changes, the item popup's answer on every path, and the failure
-// tags.
+// tags. The session, the HUD with its inventory ring, the item popup, the
+// remembered items, the casting bar and the effect layer are real.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,12 +11,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/ItemPopupStatus.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/presentation/effects/FindItemEffect.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/skills/CastingUI.h"
+#include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/PlayerContext.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
@@ -25,6 +36,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/SkillDB.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/FacadeActionFixture.h"
 
 namespace {
@@ -37,6 +49,7 @@ using Duskwarden::Model::ItemType;
 using Duskwarden::Model::LoadableType;
 using Duskwarden::Model::RequestSupplyResult;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using IngameStatus = GameContext::IngameStatus;
 
 // The item rows of the tests.
 enum Code : int {
@@ -53,7 +66,12 @@ enum Code : int {
     RareWeapon = 101201,
     CommonWeapon = 101101,
     Material = 901001,
+    Gun = 102101,
+    Bow = 102201,
 };
+
+// The skill ids of the food debuffs and the team's hacking skill.
+constexpr int HealthFoodDebuff = 10008, StaminaFoodDebuff = 10009, DrinkDebuff = 10010, TeamHackingSkill = 1511;
 
 ItemData Row(int code, ItemType type, int skillId = 0, LoadableType loads = LoadableType::NONE,
              ItemGrade grade = ItemGrade::COMMON) {
@@ -79,10 +97,11 @@ FieldItem FieldItemOf(int code, const std::string& fieldItemCode) {
     return item;
 }
 
-struct Cast {
-    CastingType type;
-    float seconds;
-    std::function<void()> onEnd;
+// A skill context of the player that is cooling down.
+class ItemActionsCoolingSkill : public CharacterSkillContext {
+public:
+    using CharacterSkillContext::CharacterSkillContext;
+    bool CheckEnable(const BattleUserInfo*) override { return false; }
 };
 
 class ItemActionsTest : public dwtest::FacadeActionFixture {
@@ -105,38 +124,51 @@ protected:
                        Row(Material, ItemType::MATERIAL)};
         model.items[3].properties = {{static_cast<ItemBaseAbility>(6016), 0.5f},
                                      {static_cast<ItemBaseAbility>(6015), 0.25f}};
+        for (const auto& [code, type] : {std::pair{Gun, ZuE_WEAPON_TYPE::GUN}, std::pair{Bow, ZuE_WEAPON_TYPE::BOW}}) {
+            model.items.push_back(Row(code, ItemType::WEAPON));
+            model.items.back().weaponType = type;
+        }
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
 
-        actions.itemPopupSetItemPopUpStatus = [this](ItemPopupStatus status) { statuses.push_back(status); };
-        actions.itemPopupClose = [this] { ++popupClosed; };
-        actions.itemPopupOpen = [this] { ++popupOpened; };
-        actions.itemPopupClearHandItem = [this](const std::string& code) { handCleared.push_back(code); };
-        actions.itemPopupIsEmptyHandItems = [this] { return handEmpty; };
-        actions.itemPopupClearOneHandItem = [this] { ++oneHandCleared; };
-        actions.rememberBoxSetRememberBox = [this](const std::vector<FieldItem>& items) { remembered = items.size(); };
-        actions.inventoryRotateSetInventoryPosition = [this](int slot) { positions.push_back(slot); };
-        actions.inventoryRotateIsNormalType = [this] { return normalView; };
-        actions.inventoryRotateVibrate = [this](const std::string& text) { inventoryShaken.push_back(text); };
-        actions.hudGetSelectItemNumber = [](int itemCode) { return itemCode % 6; };
-        actions.hudRemoveInventoryItem = [this](const std::string& code) { removed.push_back(code); };
-        actions.hudUpdateInventory = [this] { ++inventoryRedrawn; };
-        actions.playerIsContainEffectAtLeast = [this](const std::vector<std::int32_t>& ids) {
-            for (std::int32_t id : ids)
-                if (effects.count(id)) return true;
-            return false;
-        };
-        actions.playerEquipedTrinketCode = [this] { return trinket; };
-        actions.playerGetEquipedWeaponType = [this] { return weapon; };
-        actions.gameContextGameStatus = [this] { return gameStatus; };
-        actions.gameContextSetGameStatus = [this](int status) { gameStatus = status; };
-        actions.castingShowUI = [this](CastingType type, float seconds, std::function<void()> onEnd, pf::Texture2D*) {
-            casts.push_back({type, seconds, std::move(onEnd)});
-        };
-        actions.eventUseItem = [this](const ItemData* item, float health, float stamina) {
+        SkillDB::Model skills;
+        for (int id : {HealthFoodDebuff, StaminaFoodDebuff, DrinkDebuff, TeamHackingSkill}) {
+            SkillData skill;
+            skill.id = skill.skillId = id;
+            skills.skillData.push_back(skill);
+        }
+        GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
+
+        session = Ingame::InitScenario();
+        session->game->gameStatus = IngameStatus::Idle;
+        session->player->inventory->capacity = Ingame_Basic::maxInventoryCount;
+        session->eventManager->OnUseItem.Subscribe(this, [this](const ItemData* item, float health, float stamina) {
             used.push_back({item ? item->code : 0, health, stamina});
-        };
+        });
+        session->eventManager->OnActionLog.Subscribe(
+            this, [this](AllLogType, const std::string& text, const std::string&) { sessionLog.push_back(text); });
+        pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        hud = hudRoot->GetComponent<Ingame_Basic>();
+        hud->initInventoryItems(Ingame_Basic::maxInventoryCount);
+        pf::SceneObject* popupRoot = pf::SceneObject::Create("Ingame_ItemPopup");
+        Ingame_ItemPopup::BuildTemplate(*popupRoot);
+        popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+        Ingame_RememberBox::BuildTemplate(*pf::SceneObject::Create("Ingame_RememberBox"));
+        pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
+        CastingUI::BuildTemplate(*overlay);
+        casting = overlay->AddComponent<CastingUI>();
+        effects = fxtest::BuildEffectLayer();
+        // What the casting bar's end asks of the facade, as the application fills it.
+        actions.castingGetCastingType = [] { return static_cast<int>(CastingUI::Instance()->getCastingType()); };
+        actions.castingOnEventEndRest = [] { CastingUI::Instance()->OnEventEndRest(); };
+        engine.Step(0.016f);
+        // The bag as the HUD shows it: an item's slot is its place here.
+        Hold({FieldItemOf(Material, "fi-m"), FieldItemOf(HealthFood, "fi-h"), FieldItemOf(StaminaFood, "fi-s"),
+              FieldItemOf(RareWeapon, "fi-new")});
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        GameDB::set_skill(nullptr);
         LocalizationDB::localData.clear();
         FacadeActionFixture::TearDown();
     }
@@ -147,18 +179,58 @@ protected:
         bool operator==(const Use&) const = default;
     };
 
-    std::vector<ItemPopupStatus> statuses;
-    int popupClosed = 0, popupOpened = 0, oneHandCleared = 0, inventoryRedrawn = 0;
-    std::vector<std::string> handCleared, removed, inventoryShaken;
-    bool handEmpty = true;
-    bool normalView = true;
-    std::size_t remembered = 0;
-    std::vector<int> positions;
-    std::set<std::int32_t> effects;
-    int trinket = 0;
-    ZuE_WEAPON_TYPE weapon = ZuE_WEAPON_TYPE::PUNCH;
-    int gameStatus = 1; // Idle
-    std::vector<Cast> casts;
+    // The popup waits for its request's answer, as after a tap on one of its
+    // buttons: a success leaves it SUCCESS, a failure OPENED (usable again),
+    // no answer CALL.
+    void Calling() const {
+        if (popup->GetItemPopUpStatus() != ItemPopupStatus::OPENED) popup->SetItemPopUpStatus(ItemPopupStatus::OPENED);
+        popup->SetItemPopUpStatus(ItemPopupStatus::CALL);
+    }
+    ItemPopupStatus PopupStatus() const { return popup->GetItemPopUpStatus(); }
+    void Hold(std::vector<FieldItem> items) const {
+        session->player->inventory->FieldItems = std::move(items);
+        hud->UpdateInventory(*session->player->inventory);
+    }
+    void Suffer(int skillId) const { session->player->UpdateEffectContext({skillId, 1, 1, 10.f, true}); }
+    void Wear(ItemType slot, int code) const { session->player->equipments->AddEquipItem(slot, code); }
+    void TurnRing(InventoryRotate::InventoryType type) {
+        InventoryRotate& ring = *InventoryRotate::Instance();
+        ring.ChangeInventoryType(type);
+        for (int frame = 0; frame < 60 && ring.p_isChangingType(); ++frame) engine.Step(0.02f);
+    }
+    // The action-log lines of the ring's shakes.
+    std::vector<std::string> RingShakes() const {
+        std::vector<std::string> shakes;
+        for (const std::string& line : sessionLog)
+            if (line.starts_with("[DD5817FF]")) shakes.push_back(line);
+        return shakes;
+    }
+    int SlotInView() const { return InventoryRotate::Instance()->p_slotInView(); }
+    int Remembered() const {
+        int shown = 0;
+        for (int i = 0; i < Ingame_RememberBox::SLOT_MAX_COUNT; ++i)
+            shown += Ingame_RememberBox::inst()->p_box(i).fieldItem ? 1 : 0;
+        return shown;
+    }
+    ItemGrade SparkleGrade() const { return effects->FindItem->playedGrade; }
+    // The field item codes of the uses the peer received.
+    std::vector<std::string> UsesSent() const {
+        std::vector<std::string> codes;
+        for (const nlohmann::json& request : Received())
+            if (request["mtd"] == "useInventoryItem") codes.push_back(request["prm"]["fieldItemCode"]);
+        return codes;
+    }
+    // Lets the running cast's time run out.
+    void RunOutCast() {
+        for (int frame = 0; frame < 50 && casting->p_isStart(); ++frame) engine.Step(0.1f);
+    }
+
+    Ingame* session = nullptr;
+    Ingame_Basic* hud = nullptr;
+    Ingame_ItemPopup* popup = nullptr;
+    CastingUI* casting = nullptr;
+    EffectManager* effects = nullptr;
+    std::vector<std::string> sessionLog;
     std::vector<Use> used;
 };
 
@@ -173,7 +245,7 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
         {"no item data", [&] { facade->UseMyItem(nullptr, "fi-1"); }, "통신에러발생", {}, {}},
         {"health food under its debuff, normal view",
          [&] {
-             effects = {10008};
+             Suffer(HealthFoodDebuff);
              facade->UseMyItem(Item(HealthFood), "fi-1");
          },
          "아직 사용할 수 없어",
@@ -181,16 +253,16 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
          {}},
         {"health food under its debuff, quick view",
          [&] {
-             normalView = false;
+             TurnRing(InventoryRotate::InventoryType::Quick);
              facade->UseMyItem(Item(HealthFood), "fi-1");
-             normalView = true;
+             TurnRing(InventoryRotate::InventoryType::Normal);
          },
          {},
-         "log/potion_cooltime",
+         "[DD5817FF]log/potion_cooltime[-]",
          {}},
         {"stamina food under its debuff",
          [&] {
-             effects = {10009};
+             Suffer(StaminaFoodDebuff);
              facade->UseMyItem(Item(StaminaFood), "fi-2");
          },
          "아직 사용할 수 없어",
@@ -198,7 +270,7 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
          {}},
         {"bullets in a bow",
          [&] {
-             weapon = ZuE_WEAPON_TYPE::BOW;
+             Wear(ItemType::WEAPON, Bow);
              facade->UseMyItem(Item(Bullets), "fi-3");
          },
          "아직 사용할 수 없어",
@@ -206,7 +278,7 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
          {}},
         {"arrows in a gun",
          [&] {
-             weapon = ZuE_WEAPON_TYPE::GUN;
+             Wear(ItemType::WEAPON, Gun);
              facade->UseMyItem(Item(Arrows), "fi-4");
          },
          "아직 사용할 수 없어",
@@ -225,9 +297,10 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
         {"the hacking device while the team hacking skill cools down",
          [&] {
              mode = 40;
-             actions.playerSkillContextCheckEnable = [](int skillId) -> std::optional<bool> {
-                 return skillId == 1511 ? std::optional<bool>(false) : std::nullopt;
-             };
+             SkillData row;
+             row.id = row.skillId = TeamHackingSkill;
+             session->player->characterSkillContextList.push_back(
+                 std::make_unique<ItemActionsCoolingSkill>(row, *session->player));
              facade->UseMyItem(Item(HackingDevice), "fi-5");
              mode = 20;
          },
@@ -237,20 +310,20 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        statuses.clear();
+        Calling();
         shaken.clear();
-        inventoryShaken.clear();
+        sessionLog.clear();
         actionLog.clear();
         row.act();
         if (row.popupShake) {
-            EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED});
+            EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "failed: the popup is usable again";
             ASSERT_EQ(shaken.size(), 1u);
             EXPECT_EQ(shaken[0].first, Panel::ItemPopup);
             EXPECT_EQ(shaken[0].second, *row.popupShake);
         } else {
             EXPECT_TRUE(shaken.empty());
         }
-        EXPECT_EQ(inventoryShaken,
+        EXPECT_EQ(RingShakes(),
                   row.inventoryShake ? std::vector<std::string>{*row.inventoryShake} : std::vector<std::string>{});
         EXPECT_EQ(actionLog, row.logLine ? std::vector<std::string>{*row.logLine} : std::vector<std::string>{});
     }
@@ -264,16 +337,18 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     area = 5;
     facade->ChangeStartItem(Trinket, {});
     facade->RequestSupply(0, 1, {});
-    EXPECT_TRUE(removed.empty());
+    EXPECT_NE(hud->GetSelectItem(Material), nullptr) << "no slot left the HUD";
     EXPECT_TRUE(Logged("Curren Field Type || 5"));
     EXPECT_TRUE(Logged("code is Zero"));
-    EXPECT_TRUE(casts.empty());
+    EXPECT_FALSE(casting->GetRestStatus(false)) << "nothing is cast";
     EXPECT_TRUE(NothingSentBefore());
 }
 
 TEST_F(ItemActionsTest, DebuffsBlockOnlyTheFoodTheyBelongTo) {
     Play(Scenario("item-actions"));
-    effects = {10010, 10008}; // a drink's and a health food's debuff, not a plain stamina food's
+    // A drink's and a health food's debuff, not a plain stamina food's.
+    Suffer(DrinkDebuff);
+    Suffer(HealthFoodDebuff);
     facade->UseMyItem(Item(StaminaFood), "fi-2");
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Received()[0]["mtd"], "useInventoryItem");
@@ -285,69 +360,73 @@ TEST_F(ItemActionsTest, ItemsThatTakeTimeCastFirstAndTheCastsEndSendsTheUse) {
     struct Row {
         const char* name;
         int code;
-        ZuE_WEAPON_TYPE weapon;
+        int weapon; // 0: bare hands
         int trinket;
         CastingType type;
         float seconds;
     };
     const std::vector<Row> rows = {
-        {"special item of skill 5072", LongSpecial, ZuE_WEAPON_TYPE::PUNCH, 0, CastingType::USE_ITEM_SKILL, 3.0f},
-        {"special item of skill 5028", ShortSpecial, ZuE_WEAPON_TYPE::PUNCH, 0, CastingType::USE_ITEM_SKILL, 1.0f},
-        {"special item of another skill", OtherSpecial, ZuE_WEAPON_TYPE::PUNCH, 0, CastingType::USE_ITEM_SKILL, 2.0f},
-        {"trap", Trap, ZuE_WEAPON_TYPE::PUNCH, 0, CastingType::TRAP, 1.0f},
-        {"bullets in a gun", Bullets, ZuE_WEAPON_TYPE::GUN, 0, CastingType::BULLET_LOAD, 1.0f},
-        {"bullets in a gun with the trinket", Bullets, ZuE_WEAPON_TYPE::GUN, Trinket, CastingType::BULLET_LOAD, 1.5f},
-        {"arrows in a bow", Arrows, ZuE_WEAPON_TYPE::BOW, 0, CastingType::ARROW_LOAD, 1.0f},
-        {"arrows in a bow with the trinket", Arrows, ZuE_WEAPON_TYPE::BOW, Trinket, CastingType::ARROW_LOAD, 1.25f},
+        {"special item of skill 5072", LongSpecial, 0, 0, CastingType::USE_ITEM_SKILL, 3.0f},
+        {"special item of skill 5028", ShortSpecial, 0, 0, CastingType::USE_ITEM_SKILL, 1.0f},
+        {"special item of another skill", OtherSpecial, 0, 0, CastingType::USE_ITEM_SKILL, 2.0f},
+        {"trap", Trap, 0, 0, CastingType::TRAP, 1.0f},
+        {"bullets in a gun", Bullets, Gun, 0, CastingType::BULLET_LOAD, 1.0f},
+        {"bullets in a gun with the trinket", Bullets, Gun, Trinket, CastingType::BULLET_LOAD, 1.5f},
+        {"arrows in a bow", Arrows, Bow, 0, CastingType::ARROW_LOAD, 1.0f},
+        {"arrows in a bow with the trinket", Arrows, Bow, Trinket, CastingType::ARROW_LOAD, 1.25f},
     };
     for (const Row& row : rows) {
-        weapon = row.weapon;
-        trinket = row.trinket;
+        SCOPED_TRACE(row.name);
+        session->player->equipments->RemoveEquipItem(static_cast<int>(ItemType::WEAPON));
+        session->player->equipments->RemoveEquipItem(static_cast<int>(ItemType::TRINKET));
+        if (row.weapon) Wear(ItemType::WEAPON, row.weapon);
+        if (row.trinket) Wear(ItemType::TRINKET, row.trinket);
+        popup->openPopup();
         facade->UseMyItem(Item(row.code), "fi-cast");
+        EXPECT_EQ(casting->getCastingType(), row.type);
+        EXPECT_FLOAT_EQ(casting->p_needTime(), row.seconds);
+        EXPECT_FALSE(popup->IsOpened()) << "the popup closes for the cast";
     }
-    ASSERT_EQ(casts.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].name);
-        EXPECT_EQ(casts[i].type, rows[i].type);
-        EXPECT_FLOAT_EQ(casts[i].seconds, rows[i].seconds);
-    }
-    EXPECT_EQ(popupClosed, static_cast<int>(rows.size()));
     EXPECT_TRUE(NothingSentBefore()) << "nothing goes before a cast has ended";
 
-    gameStatus = 4; // FieldCasting
-    casts[0].onEnd();
-    EXPECT_EQ(gameStatus, 1) << "back to Idle";
-    gameStatus = 3; // Battle: left alone
-    casts[1].onEnd();
-    EXPECT_EQ(gameStatus, 3);
-    ASSERT_TRUE(Answered(3));
-    EXPECT_EQ(Received()[1]["mtd"], "useInventoryItem");
-    EXPECT_EQ(Received()[1]["prm"]["fieldItemCode"], "fi-cast");
+    session->game->gameStatus = IngameStatus::FieldCasting;
+    RunOutCast();
+    EXPECT_EQ(session->game->gameStatus, IngameStatus::Idle);
+    ASSERT_TRUE(StepUntil([&] { return UsesSent().size() == 1; }));
+    EXPECT_EQ(UsesSent()[0], "fi-cast");
+
+    session->game->gameStatus = IngameStatus::Battle; // left alone
+    facade->UseMyItem(Item(Trap), "fi-trap");
+    RunOutCast();
+    EXPECT_EQ(session->game->gameStatus, IngameStatus::Battle);
+    ASSERT_TRUE(StepUntil([&] { return UsesSent().size() == 2; }));
+    EXPECT_EQ(UsesSent()[1], "fi-trap");
 }
 
 TEST_F(ItemActionsTest, TheHackingDeviceAsksTheServerFirstThenCastsTwoSeconds) {
     Play(Scenario("item-actions"));
+    Calling();
     facade->UseMyItem(Item(HackingDevice), "fi-hack");
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Received()[0]["mtd"], "checkHackingStatus");
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS});
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
     EXPECT_EQ(colliderClosed, 1);
-    EXPECT_EQ(gameStatus, 4) << "FieldCasting while the bar runs";
-    ASSERT_EQ(casts.size(), 1u);
-    EXPECT_EQ(casts[0].type, CastingType::USE_ITEM_SKILL);
-    EXPECT_FLOAT_EQ(casts[0].seconds, 2.0f);
-    casts[0].onEnd();
-    EXPECT_EQ(gameStatus, 1);
+    EXPECT_EQ(session->game->gameStatus, IngameStatus::FieldCasting) << "while the bar runs";
+    EXPECT_EQ(casting->getCastingType(), CastingType::USE_ITEM_SKILL);
+    EXPECT_FLOAT_EQ(casting->p_needTime(), 2.0f);
+    RunOutCast();
+    EXPECT_EQ(session->game->gameStatus, IngameStatus::Idle);
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Received()[1]["mtd"], "useInventoryItem");
 
     // With the hacking panel open but idle the device goes on as the special item it is.
-    statuses.clear();
+    Calling();
     actions.uiManagerHackingOpened = [] { return true; };
     facade->UseMyItem(Item(HackingDevice), "fi-hack");
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED});
-    ASSERT_EQ(casts.size(), 2u);
-    EXPECT_FLOAT_EQ(casts[1].seconds, 2.0f);
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "failed: the popup is usable again";
+    EXPECT_EQ(casting->getCastingType(), CastingType::USE_ITEM_SKILL);
+    EXPECT_FLOAT_EQ(casting->p_needTime(), 2.0f);
+    EXPECT_TRUE(casting->p_isStart());
 }
 
 TEST_F(ItemActionsTest, AUseReplyIsAppliedAndTellsWhatTheItemDid) {
@@ -364,11 +443,14 @@ TEST_F(ItemActionsTest, AUseReplyIsAppliedAndTellsWhatTheItemDid) {
     scenario["methods"]["useInventoryItem"] = nlohmann::json::array({plain, weak, strong, plain, plain});
     Play(scenario);
 
+    const FieldItem held = FieldItemOf(HealthFood, "fi-1");
+    popup->SetItemBasic(&held, true);
+    Calling();
     facade->UseMyItem(Item(HealthFood), "fi-1");
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS});
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
     EXPECT_EQ(colliderClosed, 1);
-    EXPECT_EQ(oneHandCleared, 1);
+    EXPECT_FALSE(popup->p_handOneItem()) << "the used item leaves the popup's hand";
     EXPECT_EQ(characters.size(), 1u);
     EXPECT_EQ(used, (std::vector<Use>{{HealthFood, 30, 5}}));
 
@@ -406,33 +488,36 @@ TEST_F(ItemActionsTest, ATrapSetByACharacterWithAUseItemSkillRaisesNoItemUseEven
     scenario["methods"]["useInventoryItem"]["rst"]["me"]["cls"] = 1;
     Play(scenario);
 
+    Calling();
     facade->RequestUseItem(Item(Trap), "fi-trap");
     facade->RequestUseItem(Item(HealthFood), "fi-food");
     ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(statuses, (std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS, ItemPopupStatus::SUCCESS}));
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
     EXPECT_EQ(used, (std::vector<Use>{{HealthFood, 30, 5}})) << "only the trap's sound, no event for the trap";
 }
 
 TEST_F(ItemActionsTest, TakingFoundItemsKeepsThePopupOpenWhileItemsRemainInItsHand) {
     Play(Scenario("item-actions"));
-    handEmpty = false;
     const FieldItem first = FieldItemOf(HealthFood, "fi-a");
+    const FieldItem last = FieldItemOf(StaminaFood, "fi-b");
+    popup->SetItems({first, last}, false);
+    Calling();
     facade->GetItemInFoundItems(&first);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Received()[0]["mtd"], "takeFieldItem");
     EXPECT_EQ(Received()[0]["prm"]["fieldItemCode"], "fi-a");
-    EXPECT_EQ(statuses, (std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS, ItemPopupStatus::OPENED}));
-    EXPECT_EQ(handCleared, std::vector<std::string>{"fi-a"});
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "taken, and open for the next take";
+    ASSERT_EQ(popup->p_handItems().size(), 1u);
+    EXPECT_EQ(popup->p_handItems()[0].fieldItemCode, "fi-b");
     EXPECT_EQ(colliderClosed, 0);
-    EXPECT_EQ(positions, std::vector<int>{HealthFood % 6});
-    EXPECT_EQ(remembered, 1u);
+    EXPECT_EQ(SlotInView(), 1) << "the ring turns to the bag's health food";
+    EXPECT_EQ(Remembered(), 1);
 
-    statuses.clear();
-    handEmpty = true;
-    const FieldItem last = FieldItemOf(StaminaFood, "fi-b");
+    Calling();
     facade->GetItemInFoundItems(&last);
     ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS});
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
+    EXPECT_TRUE(popup->IsEmptyHandItems());
     EXPECT_EQ(colliderClosed, 1);
 }
 
@@ -441,19 +526,20 @@ TEST_F(ItemActionsTest, AFailedDropPutsTheSlotBackAndASuccessfulOneDoesNot) {
     scenario["methods"]["discardInventoryItem"] = nlohmann::json::array(
         {{{"cod", 4999}, {"msg", "refused"}}, scenario["methods"]["discardInventoryItem"]});
     Play(scenario);
-    const FieldItem item = FieldItemOf(Material, "fi-drop");
+    const FieldItem item = FieldItemOf(Material, "fi-m");
+    Calling();
     facade->DropMyItem(&item);
-    EXPECT_EQ(removed, std::vector<std::string>{"fi-drop"}) << "the slot leaves at once";
+    EXPECT_EQ(hud->GetSelectItem(Material), nullptr) << "the slot leaves at once";
     ASSERT_TRUE(Answered(1));
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED});
-    EXPECT_EQ(inventoryRedrawn, 1);
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "failed: the popup is usable again";
+    EXPECT_NE(hud->GetSelectItem(Material), nullptr) << "the slot is back";
     EXPECT_TRUE(Logged("DropMyItem_refused"));
 
-    statuses.clear();
+    Calling();
     facade->DropMyItem(&item);
     ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::SUCCESS});
-    EXPECT_EQ(inventoryRedrawn, 1);
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
+    EXPECT_EQ(hud->GetSelectItem(Material), nullptr) << "no redraw after a drop the server took";
 }
 
 TEST_F(ItemActionsTest, ATakeStillPendingWhenTheConnectionDropsLeavesThePopupFailedNotCalling) {
@@ -461,23 +547,15 @@ TEST_F(ItemActionsTest, ATakeStillPendingWhenTheConnectionDropsLeavesThePopupFai
     scenario["methods"]["takeFieldItem"] = {{"silent", true}};
     Play(scenario);
     const FieldItem item = FieldItemOf(HealthFood, "fi-a");
+    Calling();
     facade->GetFindItem(&item);
     ASSERT_TRUE(peer.WaitForRequests(1));
     ASSERT_TRUE(peer.Drop({{"abort", true}}));
-    EXPECT_TRUE(StepUntil([&] { return !statuses.empty(); }));
-    EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED});
+    EXPECT_TRUE(StepUntil([&] { return PopupStatus() != ItemPopupStatus::CALL; }));
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "failed: the popup is usable again";
 }
 
 TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarnsTheBonusLine) {
-    std::vector<std::pair<int, int>> popupItems; // (SetItemBasic's item, SetItemBtnStatus's item)
-    std::vector<ItemGrade> found;
-    actions.hudGetSelectItem = [](int itemCode) -> std::optional<FieldItem> { return FieldItemOf(itemCode, "fi-new"); };
-    actions.itemPopupSetItemBasic = [&](const FieldItem& item, bool) { popupItems.emplace_back(item.item, 0); };
-    actions.itemPopupSetItemBtnStatus = [&](PopupType type, const FieldItem& item) {
-        EXPECT_EQ(type, PopupType::Inventory);
-        popupItems.back().second = item.item;
-    };
-    actions.effectManagerOnStartFindItem = [&](ItemGrade grade) { found.push_back(grade); };
     Play(Scenario("item-actions"));
 
     facade->MixMyItem(Material, Material, RareWeapon);
@@ -487,12 +565,15 @@ TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarns
     EXPECT_EQ(prm["materialItemCodeB"], Material);
     EXPECT_EQ(prm["targetItemCode"], RareWeapon);
     EXPECT_EQ(closedPanels, std::vector<Panel>{Panel::MakeItem});
-    EXPECT_EQ(oneHandCleared, 1);
-    EXPECT_EQ(popupItems, (std::vector<std::pair<int, int>>{{RareWeapon, RareWeapon}}));
-    EXPECT_EQ(popupOpened, 1);
+    ASSERT_NE(popup->p_itemData(), nullptr);
+    EXPECT_EQ(popup->p_itemData()->code, RareWeapon) << "the popup shows the crafted item from the bag";
+    ASSERT_TRUE(popup->p_handOneItem());
+    EXPECT_EQ(popup->p_handOneItem()->fieldItemCode, "fi-new");
+    EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED);
+    EXPECT_TRUE(popup->IsOpened());
     EXPECT_EQ(actionLog, std::vector<std::string>{"무기 제작 보너스"});
-    EXPECT_EQ(found, std::vector<ItemGrade>{ItemGrade::RARE});
-    EXPECT_EQ(positions, std::vector<int>{RareWeapon % 6});
+    EXPECT_EQ(SparkleGrade(), ItemGrade::RARE);
+    EXPECT_EQ(SlotInView(), 3) << "the ring turns to the crafted item's slot";
     EXPECT_EQ(characters.size(), 2u) << "applied, then the reply's character once more";
 
     actionLog.clear();
@@ -503,10 +584,8 @@ TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarns
 }
 
 TEST_F(ItemActionsTest, StartingChoicesSendTheirValuesAndCallBack) {
-    std::vector<std::string> grades;
-    actions.playerTakeWeaponVeteranGrades = [&](const Duskwarden::Model::FieldCharacter&) {
-        grades.push_back("grades before character " + std::to_string(characters.size()));
-    };
+    auto& grades = session->player->fieldCharacter->weaponVeteranGrades;
+    grades.emplace(1);
     Play(Scenario("item-actions"));
     int weaponDone = 0, itemDone = 0;
     facade->ChangeStartWeapon(ZuE_WEAPON_TYPE::BOW, [&] { ++weaponDone; });
@@ -519,7 +598,8 @@ TEST_F(ItemActionsTest, StartingChoicesSendTheirValuesAndCallBack) {
     EXPECT_EQ(received[2]["prm"]["startFlag"], 3);
     EXPECT_EQ(weaponDone, 1);
     EXPECT_EQ(itemDone, 1);
-    EXPECT_EQ(grades, std::vector<std::string>{"grades before character 2"});
+    ASSERT_TRUE(grades);
+    EXPECT_TRUE(grades->empty()) << "the player takes the reply's weapon grades";
     EXPECT_EQ(characters.size(), 3u);
 }
 
@@ -575,12 +655,12 @@ TEST_F(ItemActionsTest, EveryFailedItemRequestReportsItsTagAndThePopupHearsFaile
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].tag);
-        statuses.clear();
+        Calling();
         rows[i].act();
         ASSERT_TRUE(Answered(i + 1));
         EXPECT_TRUE(Logged(std::string(rows[i].tag) + "_refused"));
-        EXPECT_EQ(statuses, rows[i].popupFailed ? std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED}
-                                                : std::vector<ItemPopupStatus>{});
+        EXPECT_EQ(PopupStatus(), rows[i].popupFailed ? ItemPopupStatus::OPENED : ItemPopupStatus::CALL)
+            << "a failure the popup hears leaves it usable again";
     }
     EXPECT_TRUE(characters.empty());
     EXPECT_TRUE(used.empty());

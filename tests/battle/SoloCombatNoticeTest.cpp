@@ -20,6 +20,7 @@
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/ItemSkillContext.h"
 #include "battle/session/skills/StatusEffectContext.h"
+#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -129,7 +130,6 @@ protected:
         failed.animationUpdate = [note](const std::string& clip) { note("animation " + clip); };
         auto& actions = dw::IngameActionHooks::Get();
         actions.hudExists = [] { return true; };
-        actions.gameContextGameStatus = [this] { return gameStatus; };
         actions.gameContextEnemyFindUpdated = [note](const EnemyInfomation& e) { note("enemy " + e.userNickname); };
         actions.battleManagerCounter = [note](auto&&...) { note("counter"); };
         actions.playerUpdateEquipments = [note](auto&&) { note("equipments"); };
@@ -137,6 +137,7 @@ protected:
             note("battleAbility " + pf::Format("{0}/{1}", o, d));
         };
         Ingame* session = Ingame::InitScenario();
+        session->game->gameStatus = GameContext::IngameStatus::Idle;
         player = session->player.get();
         player->ability->health = player->ability->maxHealth = 100;
         // The player's one character skill the skill notices find.
@@ -205,7 +206,6 @@ protected:
     PlayerContext* player = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;
-    int gameStatus = 1; // Idle
 };
 
 // One exchange of Moss's attack on Wren.
@@ -253,7 +253,7 @@ TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShow
 
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
     dwtest::BuildDefeatScreen();
-    gameStatus = 3; // a fight on screen
+    Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Battle; // a fight on screen
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_TRUE(Called("forceEndBattle"));

@@ -2,7 +2,8 @@
 // team-hud-players.json), in the built battle scene: the own health change
 // sends "updateTeamStatus", and the server's team notices that follow
 // (a mate's record, the score, a mate's call, a mate's revive start) reach
-// the entries, the HUD's score and the countdowns. Outside the team modes
+// the entries, the HUD's score and the countdowns; a tap on a mate sends the
+// move to his area for the server to answer. Outside the team modes
 // the same notices change nothing, send nothing and the view's slots only
 // log.
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
@@ -76,8 +78,9 @@ protected:
         pf::SetLogEcho(true);
     }
     // The battle scene of a match in `mode` with the mates Ash and Fox, and
-    // the facade connected to the peer with the mode's notice receiver.
-    void Start(PlayMode mode) {
+    // the facade connected to the peer (playing `scenario`, by default the
+    // team notices) with the mode's notice receiver.
+    void Start(PlayMode mode, const nlohmann::json& scenario = nullptr) {
         team = &dwtest::StartTeamMatch(mode);
         team->teamNumber = 2; // blue
         team->teamPlayers.Set("Ash", TeamHudPlayersPeerMate("Ash", 50));
@@ -87,7 +90,10 @@ protected:
 
         client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
-        peer.LoadSample("team-hud-players");
+        if (scenario.is_null())
+            peer.LoadSample("team-hud-players");
+        else
+            peer.Load(scenario);
         bool connected = false;
         client->Connect(peer.Address(), [&] { connected = true; });
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return connected; }, 5.0));
@@ -134,6 +140,51 @@ TEST_F(TeamHudPlayersPeer, TheServersTeamNoticesReachTheEntriesTheScoreAndTheCou
     EXPECT_TRUE(Calls(Entry(1)->Alert(), TeamAlertType::Enemy));
     EXPECT_FALSE(Calls(Entry(0)->Alert(), TeamAlertType::ReviveStart)) << "a revive start is no banner";
     EXPECT_FALSE(Entry(1)->ReviveView()->IsRunning());
+}
+
+// A tap on a mate asks the server for the move while the player stands
+// idle, whatever the island map would allow: an area closed to the map's taps
+// is sent too, and the server's refusal keeps the player where he is.
+TEST_F(TeamHudPlayersPeer, ATapOnAMateSendsTheMoveToHisAreaOnlyWhileIdleAndOutOfTheCamp) {
+    Start(PlayMode::TEAM, {{"methods", {{"shiftField", {{"cod", 4024}}}}}});
+    ASSERT_NE(Entry(0), nullptr);
+    constexpr int kClosedArea = 9;
+    team->fieldInformation.SetFieldInfo(kClosedArea, Duskwarden::Model::FieldStatus::Ban, 1);
+    ASSERT_TRUE(team->IsSameFieldStatus(kClosedArea, Duskwarden::Model::FieldStatus::Ban));
+    PlayerContext& me = *Ingame::inst()->player;
+    const struct {
+        GameContext::IngameStatus status;
+        int area;
+        bool sent;
+    } cases[] = {
+        {GameContext::IngameStatus::Searching, 7, false},
+        {GameContext::IngameStatus::Battle, 7, false},
+        {GameContext::IngameStatus::FieldCasting, 7, false},
+        {GameContext::IngameStatus::Idle, 23, false}, // the camp where dead mates wait
+        {GameContext::IngameStatus::Idle, 0, false},
+        {GameContext::IngameStatus::Idle, kClosedArea, true},
+        {GameContext::IngameStatus::Idle, 7, true},
+    };
+    std::vector<int> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.status) << " area " << c.area);
+        team->gameStatus = c.status;
+        Entry(0)->UpdateStatus(50.f, 100.f, 3, c.area, 1, 0, nullptr);
+        Entry(0)->transform()->Find("Touch")->gameObject()->GetComponent<pf::ui::EventTrigger>()->OnClick();
+        if (!c.sent) continue;
+        expected.push_back(c.area);
+        // The refusal has come back once the facade is no longer moving.
+        ASSERT_TRUE(peer.WaitForRequests(expected.size()));
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return !facade->GetMovingMap(); }, 5.0));
+        EXPECT_EQ(me.currentFieldType, 4);
+    }
+    // Requests arrive in order: had a guarded tap sent one, it would stand before the last.
+    std::vector<int> sent;
+    for (const nlohmann::json& request : peer.Requests()) {
+        EXPECT_EQ(request["mtd"], "shiftField");
+        sent.push_back(request["prm"]["typeCode"].get<int>());
+    }
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(TeamHudPlayersPeer, InASoloMatchTeamNoticesChangeNothingAndTheSlotsOnlyLog) {

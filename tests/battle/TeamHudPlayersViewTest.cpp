@@ -1,8 +1,8 @@
 // The team players view in the built battle scene, frame by frame on the
 // manual clock: its place in the HUD's team area, the slots the HUD and the
 // request facade call it through, the routing of team logs to the lanes
-// and countdowns, the tap that moves to a mate, and its inertness outside
-// the team modes.
+// and countdowns, and its inertness outside the team modes (the tap that
+// moves to a mate is sent to the battle peer: TeamHudPlayersPeerTest).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +13,6 @@
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
-#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamInventory.h"
@@ -308,41 +307,6 @@ TEST_F(TeamHudPlayersView, ALaneHiddenMidPassShowsItsQueueWhenShownAgain) {
     EXPECT_FALSE(lane->queueAlert.empty());
     Frames(5 * 60);
     EXPECT_TRUE(lane->queueAlert.empty()) << "the pass the hiding ended did not block the lane";
-}
-
-TEST_F(TeamHudPlayersView, ATapMovesToTheMatesAreaOnlyWhileIdleAndOutOfTheCamp) {
-    LoadTwoMates();
-    // The island map moves to areas its table knows; without a facade it
-    // moves the player at once.
-    FieldTypeDB::Model areas;
-    for (int code : {7, 23}) {
-        FieldTypeData row;
-        row.code = code;
-        areas.fields.push_back(row);
-    }
-    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas), nullptr));
-    ASSERT_NE(Ingame_MiniMap::inst(), nullptr);
-    PlayerContext& me = *Ingame::inst()->player;
-    const struct {
-        GameContext::IngameStatus status;
-        int area;
-        bool moves;
-    } cases[] = {
-        {GameContext::IngameStatus::Idle, 7, true},
-        {GameContext::IngameStatus::Searching, 7, false},
-        {GameContext::IngameStatus::Battle, 7, false},
-        {GameContext::IngameStatus::FieldCasting, 7, false},
-        {GameContext::IngameStatus::Idle, 23, false}, // the camp where dead mates wait
-        {GameContext::IngameStatus::Idle, 0, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.status) << " area " << c.area);
-        me.currentFieldType = 4;
-        team->gameStatus = c.status;
-        Entry(0).UpdateStatus(50.f, 100.f, 3, c.area, 1, 0, nullptr);
-        Entry(0).transform()->Find("Touch")->gameObject()->GetComponent<pf::ui::EventTrigger>()->OnClick();
-        EXPECT_EQ(me.currentFieldType, c.moves ? c.area : 4);
-    }
 }
 
 TEST_F(TeamHudPlayersView, TheFadeBackFromRedIsShortWhileTheRestrictionIsNear) {

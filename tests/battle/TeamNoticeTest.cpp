@@ -100,6 +100,9 @@ protected:
         Load(TeamNoticeIngameScene);
         banners = dwtest::BuildBannerPanel(true);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+        // The session whose game status the waits read and the revive sets.
+        Ingame::InitScenario();
+        SetStatus(Idle);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -113,8 +116,6 @@ protected:
         ingame.myNickname = [] { return std::string("Wren"); };
         ingame.playMode = [] { return 40; };
         auto& actions = dw::IngameActionHooks::Get();
-        actions.gameContextGameStatus = [this] { return status; };
-        actions.gameContextSetGameStatus = [this](int s) { Record("status " + std::to_string(s)); };
         actions.playerSetCurrentFieldType = [this](int f) { Record("field " + std::to_string(f)); };
         actions.playerUpdateFieldCharacter = [this](auto) { Record("update me"); };
         actions.hudExists = [] { return true; };
@@ -161,6 +162,10 @@ protected:
         };
     }
     void Record(const std::string& call) { calls.push_back(call); }
+    static int Status() { return static_cast<int>(Ingame::inst()->game->gameStatus); }
+    static void SetStatus(int value) {
+        Ingame::inst()->game->gameStatus = static_cast<GameContext::IngameStatus>(value);
+    }
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     bool Logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
     void Load(int scene) {
@@ -187,7 +192,6 @@ protected:
     dwtest::RecordingMessageBox* box = nullptr;
     EventEffect* banners = nullptr;
     bool session = true, team = true;
-    int status = Idle;
     int endResult = 0;
     float healthEffect = 0;
     std::function<void()> moveDone, gaugeFull;
@@ -234,7 +238,7 @@ TEST_F(TeamNoticeTest, TheReviveTimeIsCutToTwoDecimals) {
 
 TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergroundWithoutADefeat) {
     dwtest::BuildDefeatScreen();
-    status = Battle;
+    SetStatus(Battle);
     facade->set_p_isTimerStart(true);
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
     EXPECT_TRUE(Called("cancel encounter"));
@@ -243,7 +247,7 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     Frames(1);
     EXPECT_TRUE(actionLog.empty());
 
-    status = Idle;
+    SetStatus(Idle);
     healthEffect = 0.5f;
     Frames(0.5f);
     EXPECT_TRUE(actionLog.empty()) << "the health bar still moves";
@@ -287,7 +291,7 @@ TEST_F(TeamNoticeTest, AFightThatKillsThePlayerLeadsUndergroundAndTeamCastsRaise
 }
 
 TEST_F(TeamNoticeTest, AWaitThatNeverCalmsEndsAfterFiveSecondsAndRunsItsStepsAnyway) {
-    status = Searching;
+    SetStatus(Searching);
     engine.Step(0.25f); // the wait counts the frame it starts in
     receiver->DeadInTeam();
     Frames(4.75f);
@@ -297,8 +301,19 @@ TEST_F(TeamNoticeTest, AWaitThatNeverCalmsEndsAfterFiveSecondsAndRunsItsStepsAny
     EXPECT_EQ(actionLog, std::vector<std::string>{"사망하여 지하통로로 옮겨졌습니다."});
 }
 
+TEST_F(TeamNoticeTest, AReviveThatOutwaitsABusyScreenStillLeavesTheGameIdle) {
+    SetStatus(Searching);
+    engine.Step(0.25f); // the wait counts the frame it starts in
+    ASSERT_TRUE(Push("revive", ContentFile("battle/notices/teamRevive.json")));
+    Frames(4.75f);
+    EXPECT_FALSE(Called("field 4"));
+    engine.Step(0.25f);
+    EXPECT_TRUE(Called("field 4"));
+    EXPECT_EQ(Status(), Idle);
+}
+
 TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaugeAfterTheTransition) {
-    status = Battle;
+    SetStatus(Battle);
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     ASSERT_TRUE(Push("revive", ContentFile("battle/notices/teamRevive.json")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
@@ -306,9 +321,9 @@ TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaug
     Frames(1);
     EXPECT_FALSE(Called("field 4"));
 
-    status = Idle;
+    SetStatus(Idle);
     engine.Step(0.016f);
-    const std::vector<std::string> applied = {"alive", "field 4", "update me", "team me", "move effect 4", "status 1"};
+    const std::vector<std::string> applied = {"alive", "field 4", "update me", "team me", "move effect 4"};
     for (const std::string& call : applied) EXPECT_TRUE(Called(call)) << call;
     EXPECT_LT(std::find(calls.begin(), calls.end(), "alive"), std::find(calls.begin(), calls.end(), "field 4"));
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);
@@ -352,7 +367,7 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
     for (const Case& c : cases) {
         calls.clear();
         endResult = c.endResult;
-        status = c.status;
+        SetStatus(c.status);
         ZuNetworkManager::Instance().isGameWin = false;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         GameOverEffect* defeat = dwtest::BuildDefeatScreen();

@@ -13,7 +13,6 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "net/Hooks.h"
 #include "net/api/NetSessionData.h"
 #include "core/app/Roles.h"
 #include "net/api/CheckHeader.h"

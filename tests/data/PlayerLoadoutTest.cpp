@@ -8,7 +8,6 @@
 
 #include "data/DataRegistration.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/Json.h"

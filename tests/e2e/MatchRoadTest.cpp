@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -289,9 +290,13 @@ TEST_F(MatchRoad, APrivateRoomFillsStartsCountsFromThreeAndLoadsTheBattle) {
     create.erase("rstFile");
     create["rst"] = room;
     peer->Load(scenario);
-    ClientProcess client(MatchArgs({"--view", "every:30", "--script-steps",
-                                    "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
-                                    "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02; tap Button_Start when log [ff0000]Ash"}));
+    // The start waits for Ash's card: the log of his join's arrival comes
+    // before the room has counted him, and a start alone is refused.
+    ClientProcess client(
+        MatchArgs({"--view", "every:30", "--script-steps",
+                   "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
+                   "tap Btn_PrivateMode when shows Btn_Main_01; tap Btn_Main_02;"
+                   "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName reading Ash"}));
     EXPECT_TRUE(client.WaitFor("script: step 5 tap Button_Start", 60)) << client.out();
     EXPECT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
     client.Finish(60);
@@ -453,9 +458,14 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
     EXPECT_LT(bar[1], 0.2f) << ::testing::PrintToString(bar);
     EXPECT_GE(bar.back(), 0.9f) << ::testing::PrintToString(bar);
     EXPECT_GE(lastBarFrame - tapFrame, 100) << "views every 10 frames to the end of the cast";
-    // The 12 s duration counts down in whole seconds, from at most 12.
+    // The 12 s duration counts down in whole seconds, from at most the
+    // seconds the client took: the server's 12 less half the measured
+    // latency, which is below 0 when a stamp lay ahead of the clock's
+    // estimate, so the count may start at 13.
     ASSERT_GE(countdown.size(), 10u) << out;
-    EXPECT_LE(countdown.front(), 12);
+    const std::string taken = LineAfter(out, "Hide || duration: ", requestAt);
+    ASSERT_FALSE(taken.empty()) << out;
+    EXPECT_LE(countdown.front(), static_cast<int>(std::ceil(std::stof(taken)))) << taken;
     EXPECT_TRUE(std::is_sorted(countdown.rbegin(), countdown.rend())) << ::testing::PrintToString(countdown);
     EXPECT_GE(countdown.front() - countdown.back(), 2) << ::testing::PrintToString(countdown);
     EXPECT_TRUE(hitShown) << "a view between the hit and the attack with the health at 655 / 700\n" << out;
@@ -488,17 +498,21 @@ TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
 
 TEST_F(MatchRoad, ADroppedBattleConnectionIsRejoinedAndTheMatchGoesOn) {
     if (!StartMatch("match-normal", [] { return Matched(); })) GTEST_SKIP() << why;
-    // Nothing is done before the rejoin, so the drop meets a waiting player.
+    // Nothing is done before the rejoin, so the drop meets a waiting player;
+    // the move waits for the rejoin's ready to be answered and the match
+    // restored, not for the rejoin request to be sent.
     ClientProcess client(MatchArgs({"--script-steps", kIntoTheQueue +
-                                    "move 2 when log reJoinRoom;"
+                                    "move 2 when log Was Started;"
                                     "tap SearchCollider when log [MoveMapEffect] arrived in area 2;"
                                     "tap CombatCommand/Button_01 when log [BattleManager] fight"}));
     ASSERT_TRUE(Queue(client));
 
     // The waiting room counts down, the battle scene loads and the HUD
-    // comes up; then the peer drops TCP.
+    // comes up once the intro's ready is answered; then the peer drops TCP.
+    // A drop before that answer would leave the ready to go again first on
+    // the new connection.
     ASSERT_TRUE(client.WaitFor(": scene Ingame #2", 60)) << client.out();
-    client.WaitFor("\x01 never printed", 1.0);
+    ASSERT_TRUE(client.WaitFor("[IntroEffect.Clear]", 60)) << client.out();
     ASSERT_TRUE(peer->Drop({{"abort", true}}));
 
     EXPECT_TRUE(client.WaitFor("script: step 7 tap CombatCommand/Button_01 when log [BattleManager] fight", 60)) << client.out();

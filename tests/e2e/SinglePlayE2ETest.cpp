@@ -27,12 +27,14 @@ constexpr const char* kSinglePlayE2ESpeed = "6";
 constexpr long kSinglePlayE2EFrames = 6000;
 
 // Each tap waits for the mark of the mode check before it, so that a late
-// answer of one check cannot take back the next choice.
+// answer of one check cannot take back the next choice; the start waits for
+// the computer player's card, as a start alone is refused.
 const std::string kIntoTheAiRoom = "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_03;"
                                    "tap Btn_Single when shows Btn_Tutorial/Sprite_Selected;"
                                    "tap Btn_Main_01 when shows Btn_Single/Sprite_Selected;"
                                    "tap Button_InviteAI when shows Button_InviteAI;"
-                                   "tap Button_Start when log Bot Kestrel";
+                                   "tap Button_Start when shows Grid_User/UIL_GameWaiting_Item/Label_UserName"
+                                   " reading Bot Kestrel";
 
 class SinglePlayE2E : public e2e::RoadTest {};
 

@@ -41,14 +41,14 @@ const std::string kIntoTheMatch =
     "tap Btn_Main_01 when shows Btn_NormalMode/Sprite_Selected_Bg;"
     "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)0 when log updateTeamReady;"
     "tap Button_Ready when log changedTeamCharacter;";
-// In the battle: once the team box has come, the team players view opens and
-// Moss's water is taken from his box through the popup's first button; a
+// In the battle: once the team box has come, the team players view opens and,
+// once his box shows it, Moss's water is taken through the popup's first button; a
 // drag from the selector's toggle to the right calls for help; then the
 // bag's bandage opens the item popup, whose fourth button shares it into
 // the team box; the result screen's end button leaves.
 const std::string kInTheMatch = "tap InfoCommand/Btn_Team when log [RecvNotification] updateTeamInventory;"
                                 "wait 0.5;"
-                                "tap TeamInventory/Mate (0)/BG;"
+                                "tap TeamInventory/Mate (0)/BG when shows TeamInventory/Mate (0)/Name reading Water;"
                                 "tap ItemFrameBasic/Btn_01;"
                                 "wait 0.5;"
                                 "drag PanelAllTeamPlayers/Toggle 300 0;"

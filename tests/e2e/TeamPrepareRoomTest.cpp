@@ -54,7 +54,9 @@ TEST_F(TeamPrepareRoomE2E, TheHostSeesTheFriendInvitesAnotherAndStartsIntoTheBat
     ClientProcess client(Args("tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_TeamGame;"
                               "tap Btn_TeamGame/Grid_Btns/Btn_TogetherMode when shows Btn_NormalMode/Sprite_Selected_Bg;"
                               "tap Grid_Btn_Normal/Btn_Main_01 when shows Btn_TogetherMode/Sprite_Selected_Bg;"
-                              "tap Part_TeamRoom/User_02 when log [ff0000]ready;"
+                              // The friend's chat line shown: the room has taken in its members
+                              // (and the player's ownership) before it.
+                              "tap Part_TeamRoom/User_02 when shows Label reading player7001 : [[]ff0000]ready;"
                               "tap " + item + "/Btn_Invite;"
                               "tap Frame/Button_Close when shows " + item + "/Sprite_Inviting;"
                               // The start button refuses a second click within half a second.

@@ -156,7 +156,8 @@ TEST_F(TeamPrivateRoomE2E, FiveJoinTheOwnersSwapReachesTheServerAndTheStartLoads
     ClientProcess client(TeamArgs(kIntoTheTeamGroup +
                                   "tap Btn_TeamGame/Grid_Btns/Btn_PrivateMode when shows Btn_NormalMode/Sprite_Selected_Bg;"
                                   "tap Btn_Main_02 when shows Btn_PrivateMode/Sprite_Selected_Bg;"
-                                  "tap Button_TeamSwap when log \"unn\":\"Sage\";"
+                                  "tap Button_TeamSwap when shows Grid_BlueTeam/UIL_GameWaiting_Item/Label_UserName"
+                                  " reading Sage;"
                                   "tap Grid_BlueTeam/UIL_GameWaiting_Item/Team/Btn_ChangeTeam;"
                                   "tap Grid_RedTeam/UIL_GameWaiting_Item/Team/Btn_ChangeTeam;"
                                   "tap Button_TeamSwapComplete;"
@@ -180,10 +181,15 @@ TEST_F(TeamPrivateRoomE2E, FiveJoinTheOwnersSwapReachesTheServerAndTheStartLoads
     EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
 
     // The cards as the server's answer laid them, by team in list order;
-    // the nickname's markup shown as text.
+    // the nickname's markup shown as text. Read in the view of the count's
+    // first second: the start tap follows the answer's arrival, which the
+    // room may not have taken in yet, while the count follows the server's
+    // start, which came after the answer on the same socket.
     const std::size_t started = out.find("script: step 9 tap Button_Start");
     ASSERT_NE(started, std::string::npos) << out;
-    const std::string after = ViewAfter(out, started);
+    const std::size_t counting = out.find(Counts(3).front(), started);
+    ASSERT_NE(counting, std::string::npos) << out;
+    const std::string after = ViewAfter(out, out.rfind("--- view: frame ", counting));
     EXPECT_EQ(GridNames(after, "Grid_RedTeam"), (std::vector<std::string>{"dev", "Moss", "[[]ff0000]Ash"})) << after;
     EXPECT_EQ(GridNames(after, "Grid_BlueTeam"), (std::vector<std::string>{"Fern", "Reed", "Sage"})) << after;
     EXPECT_EQ(after.find("Button_TeamSwapComplete"), std::string::npos) << "the edit is closed\n" << after;
@@ -213,9 +219,14 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     StartQueue("team-queue", "team-queue");
     const std::string character = "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)";
     const std::string skin = "tap ScrollView_Skin/Grid/UIL_GameWaiting_TeamRoom_Skin_Item(Clone)";
-    ClientProcess client(TeamArgs(IntoTheQueue() + character + "4 when log updateTeamReady;" + character + "0;" +
-                                  "tap Tab_Skin when log Character Class = 1;" + skin + "1;" + skin + "0;" +
-                                  "tap Button_Ready when log changedTeamCharacter"));
+    // The first tap waits for the pick's count to show its 30 s, the own pick
+    // for Moss's ready mark: the log of a notice's arrival comes before the
+    // screen has taken it in.
+    const std::string countShown = "Label_RemainTime reading 게임시작 30초 전";
+    ClientProcess client(TeamArgs(IntoTheQueue() + character + "4 when shows " + countShown + ";" + character +
+                                  "0 when shows Player_02/Ready;" + "tap Tab_Skin when log Character Class = 1;" +
+                                  skin + "1;" + skin + "0;" + "tap Button_Ready when log changedTeamCharacter;" +
+                                  "view when shows Label_RemainTime reading 곧 게임이 시작됩니다"));
     EXPECT_EQ(client.Finish(60), 0) << client.out();
     const std::string& out = client.out();
 
@@ -245,21 +256,21 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     EXPECT_NE(Requests().find("\"/characters/1/skins\""), std::string::npos) << Requests();
     EXPECT_TRUE(peer->Log()["mismatches"].empty()) << peer->Log()["mismatches"].dump();
 
-    // The last view of the pick: the own team's cards, own first, the mates'
-    // picks on theirs, every ready mark (the whole team is
-    // ready), the locked ready button and the start text.
-    const std::size_t ready = out.find("script: step 9 tap Button_Ready");
+    // The pick once the whole team is ready, in the view the script printed
+    // when its start text showed (it may last less than the views' period):
+    // the own team's cards, own first, the mates' picks on theirs, every
+    // ready mark, the locked ready button and the start text.
+    const std::size_t ready = out.find("script: step 10 view");
     ASSERT_NE(ready, std::string::npos) << out;
-    std::string pick;
+    const std::string pick = ViewAfter(out, ready);
     std::size_t revealAt = std::string::npos;
     for (const std::string& view : ViewsFrom(out, ready)) {
-        if (view.find("Part_TeamRoom:") != std::string::npos) pick = view;
         if (view.find("Part_Team:") != std::string::npos) {
             revealAt = out.find(view);
             break;
         }
     }
-    ASSERT_FALSE(pick.empty()) << out;
+    ASSERT_NE(pick.find("Part_TeamRoom:"), std::string::npos) << out;
     struct Card {
         const char* object;
         const char* nickname;
@@ -281,7 +292,9 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
                           .find("Sprite_Focus") != std::string::npos,
                   i == 0)
             << i << "\n" << pick;
-    EXPECT_NE(out.find("Label_RemainTime: Label \"게임시작 30초 전\""), std::string::npos) << out;
+    EXPECT_NE(out.find("script: step 4 " + character + "4 when shows " + countShown), std::string::npos)
+        << "the count began at 30 s\n"
+        << out;
 
     // The reveal: the cards come one at a time, red before blue, and the
     // stamp only once all six show; then the count.

@@ -25,6 +25,9 @@
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
+#include "expedition/explore/search/SearchRegistration.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
@@ -91,14 +94,24 @@ protected:
         pf::Time::SetFixedDeltaTime(0.02f);
         pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
             dwtest::BuildExpeditionSceneWithMap(scene);
-            if (pf::SceneObject* root = dwtest::ExpeditionScreenRootObject())
+            if (pf::SceneObject* root = dwtest::ExpeditionScreenRootObject()) {
                 dwtest::ShownWatch::On(*root, [this](bool shown) { Note(shown ? "shown" : "hidden"); });
+                // The search screen, with its radar unless a test takes it away.
+                pf::SceneObject* search = pf::CreateChild(*root, "UIP_Search", pf::TemplateRoot::UI);
+                search->AddComponent<Duskwarden::PvE::ZuUIP_SearchUI>();
+                search->SetActive(false);
+                if (withRadar) dwtest::AddHiddenRadar(*search);
+                dwtest::ShownWatch::On(*search, [this](bool shown) {
+                    if (shown) Note("search shown");
+                });
+            }
             if (Duskwarden::PvE::ZuUIP_ExpeditionUI* map = dwtest::ExpeditionMapScreen())
                 dwtest::ShownWatch::On(*map->gameObject(), [this](bool shown) {
                     if (shown) Note("map shown");
                 });
         });
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
+        RegisterSearchScreens(); // the radar's markers
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         SignInFreshUser();
         dwtest::CoreRoles().Resources().loadTextAsset =
@@ -120,17 +133,6 @@ protected:
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
 
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.radarAddEnemy = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
-            Note("enemy " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
-        };
-        hooks.radarAddAlly = [this](ZuUIP_SceneUI&, const std::shared_ptr<ZuPvETeam>& team, float position) {
-            Note("ally " + std::to_string(team->groupCode) + " at " + pf::ToJson(position));
-        };
-        hooks.sceneUIOnEnterSearching = [this](ZuUIP_SceneUI&, std::int32_t fieldType, const ExpeditionAreaData& row,
-                                               const std::shared_ptr<ZuPvETeam>& team) {
-            Note("search " + std::to_string(fieldType) + "/" + std::to_string(row.district) + " with " +
-                 std::to_string(team ? team->p_Count() : -1));
-        };
         hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<ContinueMachine>(); };
         hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
                                       const std::vector<std::any>&) { Note("ai " + std::to_string(state)); };
@@ -228,6 +230,27 @@ protected:
     Strings Requests() const {
         return dwtest::LabyrinthRequestLines(*server, userNum);
     }
+    // The scene's radar; none without one.
+    static Duskwarden::PvE::ZuUIP_Search_RadarUI* Radar() {
+        ZuPvEScene* scene = Duskwarden::PvE::ZuPvESceneProtocol::sScene;
+        ZuUIP_SceneUI* ui = scene ? scene->p_SceneUI() : nullptr;
+        Duskwarden::PvE::ZuUIP_SearchUI* search = ui ? ui->p_uiSearch() : nullptr;
+        return search ? search->p_uiRadar() : nullptr;
+    }
+    // The search was entered in that district of field 201 with the run's
+    // team, whose units it counts.
+    static void ExpectSearchIn(std::int32_t district, std::int32_t units) {
+        ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->p_SelectedFieldType, 201);
+        ASSERT_TRUE(run->p_AreaData);
+        EXPECT_EQ(run->p_AreaData->district, district);
+        if (Duskwarden::PvE::ZuUIP_Search_RadarUI* radar = Radar()) {
+            EXPECT_EQ(radar->p_myTeam, run->myTeam);
+        }
+        ASSERT_TRUE(run->myTeam);
+        EXPECT_EQ(run->myTeam->p_Count(), units);
+    }
     // The journal from the first note of `from` on.
     Strings JournalFrom(std::string_view from) const {
         const auto start = std::find(journal.begin(), journal.end(), from);
@@ -243,6 +266,7 @@ protected:
     dwtest::TempDir dir;
     Strings journal;
     Strings lines;
+    bool withRadar = true;
 };
 
 TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
@@ -255,9 +279,11 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
     ASSERT_TRUE(UntilSearchContexts());
 
     EXPECT_EQ(Requests(), (Strings{"info", "openAllArea/2", "update", "selectArea/201/2"}));
-    EXPECT_EQ(JournalFrom("ally 11 at 5.5"),
-              (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0", "shown",
-                       "search 201/2 with 1", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    ASSERT_NE(Radar(), nullptr);
+    EXPECT_EQ(dwtest::RadarMarkers(*Radar()),
+              (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    ExpectSearchIn(2, 1);
     EXPECT_TRUE(ScreensKeepClearOfTheNotch());
     ASSERT_NE(dwtest::ExpeditionMapScreen(), nullptr);
     EXPECT_FALSE(dwtest::ExpeditionMapScreen()->activeSelf()) << "the search, not the map";
@@ -284,7 +310,7 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
 }
 
 TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
-    dw::ExpeditionHooks::Get().radarAddAlly = nullptr;
+    withRadar = false;
     StoredRun();
     WriteSave();
     EnterScene();
@@ -292,7 +318,8 @@ TEST_F(ContinueRestoreTest, WithoutTheRadarNoSavedTeamComesBack) {
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->enemies.empty());
-    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search 201/2 with 1"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown"}));
+    ExpectSearchIn(2, 1);
     EXPECT_TRUE(ScreensKeepClearOfTheNotch());
 }
 
@@ -414,7 +441,8 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     const Strings requests = Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     // The fallen team stays whole behind the loss message.
-    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search 201/2 with 2", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    ExpectSearchIn(2, 2);
     // The battle holds both sides of the interrupted battle, not started.
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     ASSERT_NE(run, nullptr);

@@ -15,7 +15,11 @@
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/EnumTable.h"
@@ -296,16 +300,27 @@ protected:
     void SetUp() override {
         dwtest::SearchSceneFixture::SetUp();
         InstallDevUnitTables();
-        dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-        hooks.battleStartShow = [this](Duskwarden::PvE::ZuUIP_SceneUI&, std::function<void()> done, bool isBoss) {
-            calls.push_back(isBoss ? "banner boss" : "banner");
-            finish = std::move(done);
-        };
-        hooks.battleUIShow = [this](Duskwarden::PvE::ZuUIP_SceneUI&) { calls.push_back("battle screen"); };
-        hooks.teamUISetTeamInfo = [this](Duskwarden::PvE::ZuUIP_SceneUI&, const dw::ExpeditionHooks::Team& team,
-                                         std::int32_t form) {
-            calls.push_back(team == run->myTeam ? "team " + std::to_string(form) : "another team");
-        };
+        // The screen root gets the search screen with its battle-start banner
+        // and the search and battle team panel, and is set up as the scene
+        // does for a signed-in player.
+        pf::SceneObject* screens = dwtest::ExpeditionScreenRootObject();
+        ASSERT_NE(screens, nullptr);
+        pf::SceneObject* search = pf::CreateChild(*screens, "UIP_Search", pf::TemplateRoot::UI);
+        search->AddComponent<Duskwarden::PvE::ZuUIP_SearchUI>();
+        pf::CreateChild(*search, "BattleStart", pf::TemplateRoot::UI)
+            ->AddComponent<Duskwarden::PvE::ZuUIP_Search_BattleStartUI>();
+        pf::SceneObject* panel =
+            pf::CreateChild(*screens, Duskwarden::PvE::ZuUIP_SceneUI::CHILD_TEAM_INFO, pf::TemplateRoot::UI);
+        Duskwarden::PvE::ZuUIP_TeamUI::BuildLayout(*panel);
+        teamPanel = panel->AddComponent<Duskwarden::PvE::ZuUIP_TeamUI>();
+        ui = screens->GetComponent<Duskwarden::PvE::ZuUIP_SceneUI>();
+        ASSERT_NE(ui, nullptr);
+        ui->Initialize();
+        ui->SetActive(true);
+        ui->p_uiSearch()->SetActive(true); // during a search its screen shows
+        banner = ui->p_uiSearch()->p_uiBattleStartUI();
+        ASSERT_NE(banner, nullptr);
+        battleShowing = ZuPvEScene::BattleScreenShowing().Add([this] { calls.push_back("battle screen"); });
         run->ChangeState_Search("Ready2Action");
         Settle();
         posted.clear();
@@ -313,6 +328,7 @@ protected:
         Settle();
     }
     void TearDown() override {
+        ZuPvEScene::BattleScreenShowing().Remove(battleShowing);
         pf::Application::SetDevelopmentBuild(false);
         dwtest::SearchSceneFixture::TearDown();
     }
@@ -326,19 +342,22 @@ protected:
     }
 
     ZuUIP_AdminUnit* admin = nullptr;
+    Duskwarden::PvE::ZuUIP_SceneUI* ui = nullptr;
+    Duskwarden::PvE::ZuUIP_TeamUI* teamPanel = nullptr;
+    Duskwarden::PvE::ZuUIP_Search_BattleStartUI* banner = nullptr;
+    pf::EventToken battleShowing{};
     std::vector<std::string> calls;
-    std::function<void()> finish;
 };
 
 TEST_F(DevUnitEnemyTest, TheBattleStartsAfterTheBannerWithTheBossFlagOfTheNewTeam) {
     struct Case {
         const char* what;
         ZuE_UNIT_CLASS unitClass;
-        const char* banner;
+        bool boss;
     };
     const std::vector<Case> cases = {
-        {"an enemy", ZuE_UNIT_CLASS::ZIVIDU, "banner"},
-        {"a boss", ZuE_UNIT_CLASS::BOSS_ZIVIDU, "banner boss"},
+        {"an enemy", ZuE_UNIT_CLASS::ZIVIDU, false},
+        {"a boss", ZuE_UNIT_CLASS::BOSS_ZIVIDU, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,7 +365,7 @@ TEST_F(DevUnitEnemyTest, TheBattleStartsAfterTheBannerWithTheBossFlagOfTheNewTea
         Settle();
         posted.clear();
         calls.clear();
-        finish = nullptr;
+        teamPanel->SetTeamInfo(nullptr, Duskwarden::PvE::ZuUIP_TeamUI::ZuE_UI_TYPE::Expedition);
         ZuPvEGameManager::Delete(ZuPvEGameManager::KEY::BattleEnemy);
         const std::size_t teams = run->enemies.size();
         admin->OpenAdmin();
@@ -355,8 +374,11 @@ TEST_F(DevUnitEnemyTest, TheBattleStartsAfterTheBannerWithTheBossFlagOfTheNewTea
         dwtest::TapWidget(admin, "Window/Btn_CreateEnemy");
 
         EXPECT_EQ(State(), "EnemySpotted");
-        EXPECT_EQ(calls, (std::vector<std::string>{"team 2", c.banner}));
+        EXPECT_EQ(teamPanel->p_uIType(), Duskwarden::PvE::ZuUIP_TeamUI::ZuE_UI_TYPE::Battle) << "the team for battle";
+        EXPECT_TRUE(banner->p_isPlay());
+        EXPECT_TRUE(calls.empty()) << "the battle waits for the banner";
         ASSERT_EQ(run->enemies.size(), teams + 1);
+        EXPECT_EQ(run->enemies.back()->GetCharacter(ZuPvETeam::CharacterID::FIRST)->IsBoss(), c.boss);
         const auto saved = ZuPvEGameManager::Load_BattleEnemy();
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(saved->GetCharacter(ZuPvETeam::CharacterID::FIRST)->p_Class, c.unitClass);
@@ -365,9 +387,9 @@ TEST_F(DevUnitEnemyTest, TheBattleStartsAfterTheBannerWithTheBossFlagOfTheNewTea
         Settle();
         EXPECT_EQ(ClosePopups(), 1u);
 
-        ASSERT_TRUE(finish);
-        finish();
-        EXPECT_EQ(calls.back(), "battle screen");
+        for (int i = 0; i < 200 && banner->p_isPlay(); ++i) Frame();
+        EXPECT_FALSE(banner->p_isPlay());
+        EXPECT_EQ(calls, std::vector<std::string>{"battle screen"});
     }
 }
 

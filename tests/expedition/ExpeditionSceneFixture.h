@@ -93,7 +93,10 @@ protected:
                 BuildExpeditionScene(scene);
                 return;
             }
-            BuildExpeditionSceneWithScreenRoot(scene);
+            if (withMap)
+                BuildExpeditionSceneWithMap(scene);
+            else
+                BuildExpeditionSceneWithScreenRoot(scene);
             if (pf::SceneObject* root = pf::SceneObject::Find(std::string("PvEScene/") + ZuUIP_SceneUI::OBJECT_NAME)) {
                 pf::CreateChild(*root, "BackNote", pf::TemplateRoot::UI)->AddComponent<SceneBackNote>()->taken =
                     [this] { Note("back"); };
@@ -215,6 +218,8 @@ protected:
     bool withScreens = true;
     // The screen root holds a search screen with its field (and no other part).
     bool withSearchField = false;
+    // The screen root also holds the map screen laid out from code.
+    bool withMap = false;
     bool signedIn = false;
     std::function<void()> onSearch = [this] { Note("search"); };
     std::function<void()> onBattle = [this] { Note("battle"); };

@@ -23,6 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/expedition/ToastRecorder.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
@@ -59,16 +60,14 @@ protected:
         found = foundGo->AddComponent<ZuUIP_Search_MultipleItemPopUpUI>();
         found->Initialize();
         found->SetActive(false);
-        pf::SceneObject* changeGo = pf::CreateChild(*root, "ItemChange", pf::TemplateRoot::UI);
+        // The scene opens the change popup it finds below its screen root.
+        pf::SceneObject* screens = dwtest::ExpeditionScreenRootObject();
+        ASSERT_NE(screens, nullptr);
+        pf::SceneObject* changeGo = pf::CreateChild(*screens, "ItemChange", pf::TemplateRoot::UI);
         pf::CreateChild(*changeGo, "Button_Close", pf::TemplateRoot::UI);
         change = changeGo->AddComponent<ZuUIP_Search_ItemChangePopup>();
         change->Initialize();
         change->SetActive(false);
-        // What the scene does on SEARCH_CHANGE_ITEM_POPUP_OPEN.
-        dw::ExpeditionHooks::Get().itemChangePopupOpen = [this](Duskwarden::PvE::ZuUIP_SceneUI&, const FieldItem& item,
-                                                               dw::ExpeditionHooks::ItemChangeAction onSelect) {
-            change->Open(&item, std::move(onSelect));
-        };
         run->p_Bag = {};
         run->p_Bag.capacity = 2;
         ExpeditionAreaDB::DropItems drops;

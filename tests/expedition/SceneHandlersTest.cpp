@@ -2,7 +2,8 @@
 // a search entry places (enemies, the laboratory's boss, the allies of an ally
 // district and their places), the ally popup's close, a battle's start and
 // end, the taking of an item, the choice of a field, and the search effect's
-// end. The screens are notes in the fixture's journal.
+// end. The screen root holds a real search screen with its field, radar and
+// battle-start banner, and the map; the tests read what these show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +13,25 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
+#include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
+#include "expedition/explore/search/SearchRegistration.h"
+#include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
+#include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "expedition/session/units/ZuPvETeam.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/Format.h"
@@ -42,7 +51,10 @@ using Duskwarden::PvE::ZuPvEGameManager;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvETeam;
 using Duskwarden::PvE::ZuUIP_SceneUI;
+using Duskwarden::PvE::ZuUIP_Search_BattleStartUI;
 using Duskwarden::PvE::ZuUIP_Search_FieldUI;
+using Duskwarden::PvE::ZuUIP_Search_RadarObjectUI;
+using Duskwarden::PvE::ZuUIP_Search_RadarUI;
 using Duskwarden::PvE::ZuUIP_SearchUI;
 using Id = Duskwarden::PvE::ZuE_EVENT_MESSAGE_ID;
 using Obj = Duskwarden::PvE::ZuE_OBJECT_ID;
@@ -80,6 +92,7 @@ class SceneHandlersTest : public dwtest::PvETeamFixture {
 protected:
     void SetUp() override {
         withSearchField = true;
+        withMap = true;
         PvETeamFixture::SetUp();
         Groups(kHandlerGroups);
         ItemDB::Model items;
@@ -101,11 +114,22 @@ protected:
         run->MAX_WILD_ANIMAL = 3;
         run->ADD_WILD_ANIMAL_TIME = 5;
 
+        // The search screen gets its radar, with the markers' templates, and
+        // its battle-start banner; the screen root is then set up as the scene
+        // does for a signed-in player. The radar stays hidden, so its
+        // encounter pass never runs.
+        RegisterSearchScreens();
+        ZuUIP_SceneUI* ui = BoundScene() ? BoundScene()->p_SceneUI() : nullptr;
+        ASSERT_NE(ui, nullptr);
+        pf::Transform* search = ui->transform()->Find("UIP_Search");
+        ASSERT_NE(search, nullptr);
+        ZuUIP_Search_RadarUI::BuildTemplate(*pf::CreateChild(*search->gameObject(), "Radar", pf::TemplateRoot::UI));
+        pf::CreateChild(*search->gameObject(), "BattleStart", pf::TemplateRoot::UI)
+            ->AddComponent<ZuUIP_Search_BattleStartUI>();
+        ui->Initialize();
+        ASSERT_NE(Radar(), nullptr);
+        Radar()->gameObject()->SetActive(false);
         auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.radarAddEnemy = [this](ZuUIP_SceneUI&, const Team&, float at) { Note(pf::Format("enemy {0}", at)); };
-        hooks.radarAddAlly = [this](ZuUIP_SceneUI&, const Team&, float at) { Note(pf::Format("ally {0}", at)); };
-        hooks.radarRemoveAlly = [this](ZuUIP_SceneUI&, const Team&) { Note("ally removed"); };
-        hooks.radarRemoveEnemy = [this](ZuUIP_SceneUI&, const Team&) { Note("enemy removed"); };
         hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<dwtest::NoteMachine>([] {}); };
         hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
                                       const std::vector<std::any>&) { Note(pf::Format("ai {0}", state)); };
@@ -137,6 +161,30 @@ protected:
         return out;
     }
     std::string State() const { return run->p_CurSearchStateKey(); }
+    ZuUIP_SceneUI* Screens() const { return BoundScene() ? BoundScene()->p_SceneUI() : nullptr; }
+    ZuUIP_Search_RadarUI* Radar() const {
+        ZuUIP_SearchUI* search = Screens() ? Screens()->p_uiSearch() : nullptr;
+        return search ? search->p_uiRadar() : nullptr;
+    }
+    // The radar's markers of the run's teams, as "enemy 12.5" or "ally 17":
+    // the marker's kind and its team's place.
+    Strings Markers() const {
+        Strings out;
+        for (const auto& ref : Radar()->p_uiObjects()) {
+            auto* marker = dynamic_cast<ZuUIP_Search_RadarObjectUI*>(ref.Get());
+            if (!marker || !marker->p_team()) continue;
+            if (std::find(run->enemies.begin(), run->enemies.end(), marker->p_team()) == run->enemies.end()) continue;
+            const bool ally = marker->p_ObjType() == Duskwarden::PvE::ZuE_RADAR_OBJECT::EVENT_ALLY;
+            out.push_back(pf::Format(ally ? "ally {0}" : "enemy {0}", marker->p_team()->p_Position));
+        }
+        return out;
+    }
+    bool Marked(const Team& team) const {
+        for (const auto& ref : Radar()->p_uiObjects())
+            if (auto* marker = dynamic_cast<ZuUIP_Search_RadarObjectUI*>(ref.Get()); marker && marker->p_team() == team)
+                return true;
+        return false;
+    }
     ZuPvECommandController& Commands() const {
         return dynamic_cast<ZuPvECommandController&>(*run->p_commandController);
     }
@@ -172,7 +220,7 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
                  {HandlerAllyEvent(9, "ALLY_BLADE", 1), HandlerAllyEvent(10, "ALLY_BLADE", 3),
                   HandlerAllyEvent(31, "ALLY_BLADE", 1)});
         Post(Id::SEARCH_ENTER_SEARCHING);
-        EXPECT_EQ(Only("ally "), c.places);
+        EXPECT_EQ(Markers(), c.places);
         ASSERT_EQ(run->enemies.size(), 3u);
         for (const Team& team : run->enemies) EXPECT_EQ(team->groupCode, 13);
         EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3", "ai 3"}));
@@ -190,7 +238,7 @@ TEST_F(SceneHandlersTest, AnUnreadableAllyGroupGivesAllAlliesAndAnAllyThatCannot
     EXPECT_EQ(Classes(*run->enemies.front()), std::vector<std::int32_t>{1});
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Failed to Build Ally. ZuE_ENEMY_GROUP[NONE]"), 2)
         << "the second and third find no class left";
-    EXPECT_EQ(Only("ally "), Strings{"ally 17"}) << "the first of three keeps its place";
+    EXPECT_EQ(Markers(), Strings{"ally 17"}) << "the first of three keeps its place";
 }
 
 TEST_F(SceneHandlersTest, TheLaboratorysBossStandsAtHalfTheTrackAndABadDistrictTypePlacesNobody) {
@@ -199,7 +247,7 @@ TEST_F(SceneHandlersTest, TheLaboratorysBossStandsAtHalfTheTrackAndABadDistrictT
     ASSERT_EQ(run->enemies.size(), 1u);
     EXPECT_EQ(run->enemies.front()->groupCode, 103) << "NORMAL's boss";
     EXPECT_TRUE(run->enemies.front()->GetCharacter(Slot::FIRST)->IsBoss());
-    EXPECT_EQ(Only("enemy "), Strings{"enemy 12.5"});
+    EXPECT_EQ(Markers(), Strings{"enemy 12.5"});
 
     run->enemies.clear();
     journal.clear();
@@ -233,12 +281,13 @@ TEST_F(SceneHandlersTest, AnEnemyDistrictsTeamsJoinTheRunAndTheRadarEachAtItsOwn
         EXPECT_LE(team->p_Position, 19);
         places.push_back(pf::Format("enemy {0}", team->p_Position));
     }
-    EXPECT_EQ(Only("enemy "), places);
+    EXPECT_EQ(Markers(), places);
     EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3"}));
 }
 
 TEST_F(SceneHandlersTest, ClosingTheAllyPopupAfterARefusalKeepsTheAllyForTheBattle) {
     const Team ally = Enemy(3, 201);
+    Radar()->AddAlly(ally, 8);
     Post(Id::SEARCH_ALLY_POPUP_CLOSE);
     EXPECT_EQ(State(), "Ready2Action") << "no team: back to rest";
 
@@ -246,13 +295,13 @@ TEST_F(SceneHandlersTest, ClosingTheAllyPopupAfterARefusalKeepsTheAllyForTheBatt
     Post(Id::SEARCH_ALLY_POPUP_CLOSE, {pf::Box(ally)});
     EXPECT_EQ(State(), "EnemySpotted");
     EXPECT_EQ(run->enemies.size(), 1u) << "the battle against it follows";
-    EXPECT_TRUE(Only("ally removed").empty());
+    EXPECT_TRUE(Marked(ally));
 
     run->ChangeState_Search("WaitForAction");
     Post(Id::SEARCH_ALLY_POPUP_CLOSE, {pf::Box(ally)});
     EXPECT_EQ(State(), "Ready2Action");
     EXPECT_TRUE(run->enemies.empty());
-    EXPECT_EQ(Only("ally removed"), Strings{"ally removed"});
+    EXPECT_FALSE(Marked(ally));
 }
 
 TEST_F(SceneHandlersTest, ABattleStartsAfterTheStartScreenAndAtOnceWithoutOne) {
@@ -261,31 +310,30 @@ TEST_F(SceneHandlersTest, ABattleStartsAfterTheStartScreenAndAtOnceWithoutOne) {
     run->AddEnemyTeam(boss);
     run->p_Noise = 70;
     run->StartTimer();
-    Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(boss), pf::Box(true)});
-    EXPECT_EQ(State(), "EnemySpotted");
-    EXPECT_FALSE(run->noiseTimer->running);
-    ExpectBattleStarting(boss, true); // no start screen: at once
+    ZuUIP_Search_BattleStartUI* banner = Screens()->p_uiSearch()->p_uiBattleStartUI();
+    ASSERT_NE(banner, nullptr);
+    // During a search its screen shows.
+    Screens()->SetActive(true);
+    Screens()->p_uiSearch()->SetActive(true);
     Commands().ResetState(ZuE_PVE_COMMAND_STATE::Search);
-
-    std::function<void()> finish;
-    bool shownBoss = false;
-    dw::ExpeditionHooks::Get().battleStartShow = [&](ZuUIP_SceneUI&, std::function<void()> done, bool isBoss) {
-        finish = std::move(done);
-        shownBoss = isBoss;
-    };
-    journal.clear();
     const Team wild = Enemy(10001, 201);
     Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(wild), pf::Box(std::string("not a flag"))});
-    EXPECT_FALSE(shownBoss);
-    EXPECT_EQ(Battle().GetEnemyTeam(), boss) << "not yet handed";
+    EXPECT_EQ(State(), "EnemySpotted");
+    EXPECT_FALSE(run->noiseTimer->running);
+    EXPECT_TRUE(banner->p_isPlay());
+    EXPECT_EQ(Battle().GetEnemyTeam(), nullptr) << "not yet handed";
     EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Search);
-    ASSERT_TRUE(finish);
-    finish();
+    // The banner's end hands the battle its enemy.
+    for (int i = 0; i < 200 && banner->p_isPlay(); ++i) Frame();
+    EXPECT_FALSE(banner->p_isPlay());
     ExpectBattleStarting(wild, false);
     EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Battle);
 
-    Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(boss), pf::Box(false)});
-    EXPECT_TRUE(shownBoss);
+    // Without a banner the battle starts at once.
+    pf::DestroyImmediate(banner->gameObject());
+    Commands().ResetState(ZuE_PVE_COMMAND_STATE::Search);
+    Post(Id::SEARCH_ENTER_BATTLE, {pf::Box(boss), pf::Box(true)});
+    ExpectBattleStarting(boss, true);
 }
 
 TEST_F(SceneHandlersTest, ABattlesEndRemovesTheFallenAndRestartsTheCountdownOnlyFromLevelThree) {
@@ -301,6 +349,8 @@ TEST_F(SceneHandlersTest, ABattlesEndRemovesTheFallenAndRestartsTheCountdownOnly
         run->myTeam->GetCharacter(Slot::SECOND)->SetHP(0);
         const Team enemy = Enemy(10001, 201);
         const Team other = Enemy(10001, 201);
+        Radar()->gameObject()->SetActive(false);
+        Radar()->AddEnemy(enemy, 5);
         run->noiseTimer.reset();
         run->p_Noise = c.noise;
         run->ChangeState_Search("EnemySpotted");
@@ -313,7 +363,8 @@ TEST_F(SceneHandlersTest, ABattlesEndRemovesTheFallenAndRestartsTheCountdownOnly
         EXPECT_EQ(State(), "Ready2Action");
         EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Search);
         EXPECT_EQ(run->noiseTimer && run->noiseTimer->running, c.countdown);
-        EXPECT_EQ(Only("enemy removed"), Strings{"enemy removed"});
+        EXPECT_FALSE(Marked(enemy));
+        EXPECT_TRUE(Radar()->activeSelf()) << "the radar shows again";
         EXPECT_EQ(Only("ai "), Strings{"ai 3"}) << "the enemies left wait to move";
         run->enemies.clear();
     }
@@ -376,11 +427,20 @@ TEST_F(SceneHandlersTest, RemovingFromTheBagTakesTheNamedStackAndNeverAnEqualOne
 }
 
 TEST_F(SceneHandlersTest, AChosenFieldOffersItsFirstTwoDistrictsOrSaysWhyNot) {
+    // What the map's spot choice offers: its two districts (0 for none).
     std::vector<std::pair<std::int32_t, std::int32_t>> offered;
-    dw::ExpeditionHooks::Get().sceneUIShowExplorableSpot =
-        [&](ZuUIP_SceneUI&, std::int32_t, const ExpeditionAreaData& first, const ExpeditionAreaData* second) {
-            offered.emplace_back(first.district, second ? second->district : 0);
-        };
+    const auto noteOffer = [&] {
+        Duskwarden::PvE::ZuUIP_Expedition_SelectSpotUI* spot = Screens()->p_uiExpedition()->p_uiSelectSpot();
+        if (!spot->activeSelf()) return;
+        offered.emplace_back(spot->p_first ? spot->p_first->district : 0, spot->p_second ? spot->p_second->district : 0);
+        spot->SetActive(false);
+    };
+    // The spot choice shows the field's row.
+    FieldTypeDB::Model fields;
+    FieldTypeData row;
+    row.code = 203;
+    fields.fields.push_back(row);
+    GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(fields), nullptr));
     run->Initialzise_Expedition();
     ExpeditionData* field = run->GetField(203);
     ASSERT_NE(field, nullptr);
@@ -388,26 +448,30 @@ TEST_F(SceneHandlersTest, AChosenFieldOffersItsFirstTwoDistrictsOrSaysWhyNot) {
     field->p_Districts = {dwtest::DistrictRow(203, 1), dwtest::DistrictRow(203, 2), dwtest::DistrictRow(203, 3)};
 
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
+    noteOffer();
     EXPECT_EQ(Only("toast "), Strings{"toast PVE_EXPEDITION_AREA_RESTRICT_TM"});
     field->SetFieldOpen(true);
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
+    noteOffer();
     EXPECT_EQ(offered, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 2}}));
     field->p_Districts.resize(1);
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
+    noteOffer();
+    ASSERT_FALSE(offered.empty());
     EXPECT_EQ(offered.back(), (std::pair<std::int32_t, std::int32_t>{1, 0}));
     field->SetExpeditionCount(3);
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(203)});
+    noteOffer();
     EXPECT_EQ(Only("toast ").back(), "toast PVE_EXPEDITION_AREA_ENABLE_TM");
     Post(Id::EXPEDITION_SELECT_FIELD, {pf::Box(299)});
+    noteOffer();
     EXPECT_TRUE(Logged("Could not find ExploreData. [ fieldType : 299 ]"));
     EXPECT_EQ(offered.size(), 2u);
+    GameDB::set_fieldType(nullptr);
 }
 
 TEST_F(SceneHandlersTest, TheSearchEffectsEndChangesStateOnlyForANonEmptyKeyAndAStanceIsEchoedToTheScreens) {
-    // The screen root is set up as the scene does for a signed-in player.
-    ZuUIP_SceneUI* ui = BoundScene() ? BoundScene()->p_SceneUI() : nullptr;
-    ASSERT_NE(ui, nullptr);
-    ui->Initialize();
+    ZuUIP_SceneUI* ui = Screens();
     ZuUIP_SearchUI* search = ui->p_uiSearch();
     ZuUIP_Search_FieldUI* field = search ? search->p_uiField() : nullptr;
     ASSERT_NE(field, nullptr);

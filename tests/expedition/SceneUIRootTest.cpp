@@ -1,8 +1,9 @@
 // The expedition scene's screen root, frame by frame (1/60 s) on the scene's
 // bus: the back key, the command table, the search states' keys, the lazily
-// made popups, the skin camera and the guide slot. The expedition screens'
-// classes (above the exploration) are stand-ins registered under their type
-// names; what the root asks of them through the session's slots is noted.
+// made popups, the skin camera and the guide slot. The screens the root calls
+// (the preparation, the battle screen, the item popup, the dictionary and
+// the team panels) are the real ones; the drag cursor and the unit info popup
+// are stand-ins registered under their type names.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +34,14 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_EnemyUI.h"
+#include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
+#include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
+#include "expedition/screens/preparation/ZuUIP_BattlePreparationUI_TeamItemCraft.h"
+#include "expedition/screens/team/ZuUIP_ExpeditionTeamUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Finding.h"
@@ -63,16 +72,12 @@ struct SceneUITestPopup : ZuUIComponent {
 };
 std::vector<std::string>* SceneUITestPopup::closedByBack = nullptr;
 
-// Stand-ins of the expedition screens' classes, one C++ type per name; the
-// item popup closes by the back key.
+// Stand-ins of the drag cursor and the unit info popup, one C++ type per name.
 template <int N>
 struct SceneUITestScreen : ZuUIComponent {};
-using FakePreparation = SceneUITestScreen<1>;
-using FakeBattle = SceneUITestScreen<2>;
 using FakeCursor = SceneUITestScreen<3>;
 using FakeTeamInfoPopup = SceneUITestScreen<4>;
-using FakeTeamStrip = SceneUITestScreen<6>;
-struct FakeItemUse : SceneUITestPopup {};
+using TeamKind = ZuUIP_TeamUI::ZuE_UI_TYPE;
 
 // Receives what the root posts to the screens' ids.
 struct SceneUITestInbox : Duskwarden::Event::IEventReceiver {
@@ -87,27 +92,29 @@ class SceneUIRootTest : public dwtest::NoticeSceneFixture {
 protected:
     static constexpr const char* kStandInNames[] = {"ZuUIP_BattlePreparationUI", "ZuUIP_BattleUI",
                                                     "ZuPvECursorUI",             "ZuUIP_TeamUI_InfoPopup",
-                                                    "ZuUIP_ItemUsePopUpUI",      "ZuUIP_ExpeditionTeamUI"};
+                                                    "ZuUIP_ItemUsePopUpUI",      "ZuUIP_ExpeditionTeamUI",
+                                                    "ZuUIP_TeamUI"};
     SceneUIRootTest() {
         SceneUITestPopup::closedByBack = &closedByBack;
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
         // The stand-ins take the screens' names, which the screens' own
-        // registration may have taken earlier in this process; they give them
-        // back as the test ends.
+        // registration may have taken earlier in this process, and the real
+        // screens are registered under theirs; all are given back as the test
+        // ends.
         for (const char* name : kStandInNames) pf::TypeRegistry::Forget(name);
-        pf::TypeRegistry::Register<FakePreparation, ZuUIComponent>("ZuUIP_BattlePreparationUI");
-        pf::TypeRegistry::Register<FakeBattle, ZuUIComponent>("ZuUIP_BattleUI");
         pf::TypeRegistry::Register<FakeCursor, ZuUIComponent>("ZuPvECursorUI");
         pf::TypeRegistry::Register<FakeTeamInfoPopup, ZuUIComponent>("ZuUIP_TeamUI_InfoPopup");
-        pf::TypeRegistry::Register<FakeItemUse, ZuUIComponent>("ZuUIP_ItemUsePopUpUI");
-        pf::TypeRegistry::Register<FakeTeamStrip, ZuUIComponent>("ZuUIP_ExpeditionTeamUI");
+        pf::TypeRegistry::Register<ZuUIP_BattlePreparationUI, ZuUIComponent>("ZuUIP_BattlePreparationUI");
+        pf::TypeRegistry::Register<ZuUIP_BattleUI, ZuUIComponent>("ZuUIP_BattleUI");
+        pf::TypeRegistry::Register<ZuUIP_ItemUsePopUpUI, ZuUIComponent>("ZuUIP_ItemUsePopUpUI");
+        pf::TypeRegistry::Register<ZuUIP_TeamUI, ZuUIComponent>("ZuUIP_TeamUI");
+        pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
         RegisterPopupTemplates();
-        FillScreenSlots();
         for (ObjId id : {ObjId::BATTLE_BATTLE_UI, ObjId::EXPEDITION_BAG_POPUP, ObjId::PREPARATION_TEAM_CRAFT_UI,
                          ObjId::PREPARATION_TEAM_UI, ObjId::BATTLE_TEAM_INFO_UI, ObjId::COMMAND_STATE}) {
             inboxes.push_back(std::make_unique<SceneUITestInbox>(static_cast<std::int32_t>(id), posted));
@@ -143,39 +150,16 @@ protected:
             ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL,
             [](pf::SceneObject& r) { r.AddComponent<ZuUIP_Expedition_AreaDetailPopUpUI>(); }, pf::TemplateRoot::UI);
         pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_GUIDE, ZuUIP_TutorialGuideUI::BuildTemplate, pf::TemplateRoot::UI);
-        Popup(ZuUIP_SceneUI::TEMPLATE_ITEM_DICTIONARY, 50);
+        pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_ITEM_DICTIONARY, &ZuUIP_ItemDictionaryPopUpUI::BuildTemplate,
+                             pf::TemplateRoot::UI);
+        pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::SUB_TAB_TEMPLATE,
+                             &ZuUIP_ItemDictionaryPopUpUI::BuildSubTabTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(ZuUIP_ItemDictionaryPopUpUI::ITEM_TEMPLATE, &ZuUIP_DictionaryPopup_ItemUI::BuildTemplate,
+                             pf::TemplateRoot::UI);
+        pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
+                             &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
         Popup(ZuUIP_SceneUI::TEMPLATE_ITEM_DETAIL, 55);
     }
-    // The expedition screens' slots note what the root asks of them.
-    void FillScreenSlots() {
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.itemDicOpen = [this](ZuUIComponent& dictionary, std::function<void()>) {
-            asked.push_back("dictionary open");
-            dictionary.SetActive(true);
-        };
-        hooks.itemDicClose = [this](ZuUIComponent& dictionary) {
-            asked.push_back("dictionary close");
-            dictionary.SetActive(false);
-        };
-        hooks.itemUseFoundOpen = [this](ZuUIComponent& popup, const FieldItem& item) {
-            asked.push_back(popup.Name() + " found " + std::to_string(item.item));
-        };
-        hooks.itemUseDirectDrop = [this](ZuUIComponent& popup) { asked.push_back(popup.Name() + " drop"); };
-        hooks.itemUseDirectApplyButton = [this](ZuUIComponent& popup) { asked.push_back(popup.Name() + " apply"); };
-        hooks.preparationItemUsePopup = [](ZuUIComponent& preparation) {
-            return ZuUIComponent::FindComponent<ZuUIComponent>(preparation.transform(), "ItemUse", true);
-        };
-        hooks.preparationTeamItemCraft = [](ZuUIComponent& preparation) {
-            return ZuUIComponent::FindComponent<ZuUIComponent>(preparation.transform(), "TeamItemCraft", true);
-        };
-        hooks.battleUIEnemyInfoPopup = [](ZuUIComponent& battle) {
-            return ZuUIComponent::FindComponent<ZuUIComponent>(battle.transform(), "EnemyInfo", true);
-        };
-        hooks.teamPanelSetTeamInfo = [this](ZuUIComponent& panel, const dw::ExpeditionHooks::Team&, std::int32_t form) {
-            asked.push_back(panel.Name() + " team " + std::to_string(form));
-        };
-    }
-
     pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name, bool active = true) {
         pf::SceneObject* child = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
         child->SetActive(active);
@@ -209,15 +193,14 @@ protected:
         Part<ZuUIP_Expedition_UnLockBoss_OpenUI>(*map, "UnLockBossAni");
         Part<ZuUIP_SurvivalDayUI>(*map, "Day");
         Part<ZuUIP_Expedition_SelectSpotUI>(*map, "SelectSpot");
-        Part<FakeTeamStrip>(*map, "TeamStrip");
+        pf::SceneObject* strip = Child(*map, "TeamStrip");
+        ZuUIP_TeamUI::BuildLayout(*strip);
+        strip->AddComponent<ZuUIP_ExpeditionTeamUI>();
         Child(*map, "UnSelected");
         Child(*map, "Selected");
 
-        pf::SceneObject* preparation = Child(root, "UIP_BattlePreparation");
-        preparation->AddComponent<FakePreparation>();
         // The preparation keeps its item popup and craft panel hidden until used.
-        Part<SceneUITestPopup>(*preparation, "ItemUse", 20)->SetActive(false);
-        Part<SceneUITestPopup>(*preparation, "TeamItemCraft", 21)->SetActive(false);
+        ZuUIP_BattlePreparationUI::BuildLayout(*Child(root, ZuUIP_BattlePreparationUI::OBJECT_NAME));
 
         pf::SceneObject* search = Child(root, "UIP_Search");
         search->AddComponent<ZuUIP_SearchUI>();
@@ -229,17 +212,22 @@ protected:
         Part<ZuUIP_Search_BagUI>(*search, "Bag");
         Part<ZuUIP_Search_RadarUI>(*search, "Radar");
         Part<ZuUIP_Search_AlliancePopupUI>(*search, "AllyPopup");
-        Part<FakeItemUse>(*search, "SearchItemUse", 25);
+        pf::SceneObject* itemUse = Child(*search, "SearchItemUse");
+        itemUse->AddComponent<pf::ui::Panel>()->SetDepth(25);
+        ZuUIP_ItemUsePopUpUI::BuildTemplate(*itemUse);
         Part<ZuUIP_Search_MultipleItemPopUpUI>(*search, "FoundItems", 26);
         Part<ZuUIP_Search_BattleStartUI>(*search, "BattleStart");
         Child(*search, "Button_Dictionary");
 
         pf::SceneObject* battle = Child(root, "UIP_Battle");
-        battle->AddComponent<FakeBattle>();
-        Part<SceneUITestPopup>(*battle, "EnemyInfo", 45);
+        Part<ZuUIP_BattleUI_EnemyUI_InfoPopup>(*battle, "EnemyInfo", 45);
+        battle->AddComponent<ZuUIP_BattleUI>();
         Part<FakeCursor>(root, "Cursor");
         Part<FakeTeamInfoPopup>(root, "TeamInfoPopup", 40);
-        Part<SceneUITestPopup>(root, ZuUIP_SceneUI::CHILD_TEAM_INFO, 10);
+        pf::SceneObject* team = Child(root, ZuUIP_SceneUI::CHILD_TEAM_INFO);
+        team->AddComponent<pf::ui::Panel>()->SetDepth(10);
+        ZuUIP_TeamUI::BuildLayout(*team);
+        team->AddComponent<ZuUIP_TeamUI>();
         Part<SceneUITestPopup>(root, ZuUIP_SceneUI::CHILD_RESULT_WIN);
         Part<SceneUITestPopup>(root, ZuUIP_SceneUI::CHILD_RESULT_LOSE);
         Part<ZuUIP_SkinCameraUI>(root, "SkinCamera");
@@ -270,9 +258,12 @@ protected:
         return pf::Box(items);
     }
 
+    ZuUIP_ItemUsePopUpUI* SearchItemUse() const {
+        return dynamic_cast<ZuUIP_ItemUsePopUpUI*>(ui->p_uiSearch()->p_uiItemUsePopup());
+    }
+
     ZuUIP_SceneUI* ui = nullptr;
     std::vector<std::string> closedByBack;
-    std::vector<std::string> asked;
     std::vector<std::string> errors;
     std::vector<Duskwarden::Event::ZuEventMessage> posted;
     std::vector<std::unique_ptr<SceneUITestInbox>> inboxes;
@@ -283,7 +274,9 @@ TEST_F(SceneUIRootTest, TheBackKeyClosesTheDeepestOpenPopupFirstOnePressAtATime)
     ZuUIP_SceneUI::p_craftPopup()->SetActive(true);                // depth 30
     ZuUIP_SceneUI::p_teamUIInfoItemDetailPopup()->SetActive(true); // depth 60
     ui->p_uiSearch()->SetActive(true);
-    ui->p_uiSearch()->p_uiItemUsePopup()->SetActive(true); // depth 25
+    ZuUIP_ItemUsePopUpUI* itemUse = SearchItemUse();
+    ASSERT_NE(itemUse, nullptr);
+    itemUse->SetActive(true); // depth 25
     const auto press = [this] {
         pf::Input::Driver().PressKey(pf::KeyCode::Escape);
         Step();
@@ -294,9 +287,11 @@ TEST_F(SceneUIRootTest, TheBackKeyClosesTheDeepestOpenPopupFirstOnePressAtATime)
     // Made popups keep the copy's name.
     EXPECT_EQ(closedByBack, (std::vector<std::string>{"UIP_TeamUI_InfoPopup_ItemDetailPopUp(Clone)"}));
     press();
-    press();
     EXPECT_EQ(closedByBack, (std::vector<std::string>{"UIP_TeamUI_InfoPopup_ItemDetailPopUp(Clone)",
-                                                      "UIP_CraftPopUp(Clone)", "SearchItemUse"}));
+                                                      "UIP_CraftPopUp(Clone)"}));
+    EXPECT_TRUE(itemUse->activeSelf()) << "the shallowest waits its turn";
+    press();
+    EXPECT_FALSE(itemUse->activeSelf());
     EXPECT_FALSE(ui->OnBack()) << "nothing left that takes the key";
 }
 
@@ -311,7 +306,6 @@ TEST_F(SceneUIRootTest, CommandsOfTheSearchAndTheBagWaitWhileTheSpotChoiceShowsB
         SCOPED_TRACE(spotShown ? "spot choice shown" : "spot choice hidden");
         spot->SetActive(spotShown);
         posted.clear();
-        asked.clear();
         Post(EventId::SEARCH_DICTIONARY_OPEN_COMMAND);
         Post(EventId::SEARCH_SELECT_COMMAND, {unit});
         Post(EventId::EXPEDITION_BAG_OPEN_COMMAND);
@@ -319,12 +313,12 @@ TEST_F(SceneUIRootTest, CommandsOfTheSearchAndTheBagWaitWhileTheSpotChoiceShowsB
         Post(EventId::EXPEDITION_MENU_COMMAND);
         EXPECT_NE(menuOpen->ActiveSelf(), wasOpen) << "the menu toggles either way";
         if (spotShown) {
-            EXPECT_EQ(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
-            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr) << "neither made nor opened";
             EXPECT_TRUE(PostedTo(ObjId::BATTLE_BATTLE_UI).empty());
             EXPECT_TRUE(PostedTo(ObjId::EXPEDITION_BAG_POPUP).empty());
         } else {
-            EXPECT_EQ(asked, std::vector<std::string>{"dictionary open"});
+            ASSERT_NE(ZuUIP_SceneUI::p_uiItemDicPopup(), nullptr);
+            EXPECT_TRUE(ZuUIP_SceneUI::p_uiItemDicPopup()->activeSelf()) << "the dictionary opened";
             ASSERT_EQ(PostedTo(ObjId::BATTLE_BATTLE_UI), std::vector<std::string>{"OPEN_INFO_POPUP"});
             EXPECT_EQ(posted[0].senderId, 30002) << "the command's sender";
             EXPECT_EQ(*posted[0].param.at(0).TryValue<std::string>(), "unit");
@@ -341,13 +335,14 @@ TEST_F(SceneUIRootTest, TheDictionaryIsMadeOnFirstUseButNotOpenedOverTheUnitInfo
     ZuUIComponent* dictionary = ZuUIP_SceneUI::p_uiItemDicPopup();
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(dictionary->transform()->parent(), ui->transform());
-    EXPECT_FALSE(dictionary->activeSelf());
-    EXPECT_TRUE(asked.empty()) << "not opened";
+    EXPECT_FALSE(dictionary->activeSelf()) << "not opened";
 
     ZuUIP_SceneUI::p_teamUIInfoPopup()->SetActive(false);
     ZuUIP_SceneUI::Open_ItemDicUI();
     EXPECT_EQ(ZuUIP_SceneUI::p_uiItemDicPopup(), dictionary) << "made once";
-    EXPECT_EQ(asked, std::vector<std::string>{"dictionary open"});
+    EXPECT_TRUE(dictionary->activeSelf());
+    ZuUIP_SceneUI::Close_ItemDicUI();
+    EXPECT_FALSE(dictionary->activeSelf());
 }
 
 TEST_F(SceneUIRootTest, ItemFoundOffersOneFindInTheItemPopupAndSeveralInTheFoundItemsPopup) {
@@ -368,15 +363,20 @@ TEST_F(SceneUIRootTest, ItemFoundOffersOneFindInTheItemPopupAndSeveralInTheFound
     EXPECT_EQ(backToReady, 2u) << "an empty list and none both return the search to Ready2Action";
     EXPECT_TRUE(radar->activeSelf());
 
+    ZuUIP_ItemUsePopUpUI* itemUse = SearchItemUse();
+    ASSERT_NE(itemUse, nullptr);
     Post(EventId::UPDATE_SCENE_UI, {key, Found({101})});
-    EXPECT_EQ(asked, std::vector<std::string>{"SearchItemUse found 101"});
+    EXPECT_TRUE(itemUse->activeSelf());
+    EXPECT_EQ(itemUse->p_popupType(), ZuUIP_ItemUsePopUpUI::ZuE_POPUP_TYPE::FOUND);
+    ASSERT_NE(itemUse->p_FieldItem(), nullptr);
+    EXPECT_EQ(itemUse->p_FieldItem()->item, 101);
     EXPECT_FALSE(found->activeSelf());
     EXPECT_FALSE(radar->activeSelf());
 
     radar->Show();
-    asked.clear();
+    itemUse->SetActive(false);
     Post(EventId::UPDATE_SCENE_UI, {key, Found({101, 202})});
-    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(itemUse->activeSelf());
     EXPECT_TRUE(found->activeSelf());
     ASSERT_TRUE(found->uiItemInfos[1].p_FieldItem);
     EXPECT_EQ(found->uiItemInfos[1].p_FieldItem->item, 202);
@@ -396,20 +396,25 @@ TEST_F(SceneUIRootTest, TheDropCommandHidesTheFoundItemsPopupInsteadOfDropping) 
     BuildScreens();
     ZuUIP_SearchUI* search = ui->p_uiSearch();
     search->SetActive(true);
-    search->p_uiItemUsePopup()->SetActive(true);
+    // A find on offer: the popup's drop leaves it.
+    FieldItem find;
+    find.item = 101;
+    SearchItemUse()->FoundOpen(find);
+    ASSERT_TRUE(SearchItemUse()->activeSelf());
     search->p_uiMultipleItem()->SetActive(true);
     Post(EventId::ITEM_DROP_COMMAND);
     EXPECT_FALSE(search->p_uiMultipleItem()->activeSelf());
-    EXPECT_TRUE(asked.empty()) << "nothing dropped";
+    EXPECT_TRUE(SearchItemUse()->activeSelf()) << "nothing dropped";
     Post(EventId::ITEM_DROP_COMMAND);
-    EXPECT_EQ(asked, std::vector<std::string>{"SearchItemUse drop"});
+    EXPECT_FALSE(SearchItemUse()->activeSelf()) << "left as the drop button would";
 }
 
 TEST_F(SceneUIRootTest, TheTargetOfASelectionPrefersThePreparationsCraftPanelThenThePreparation) {
     BuildScreens();
-    ZuUIComponent* preparation = ui->p_uiBattlePreparation();
+    auto* preparation = dynamic_cast<ZuUIP_BattlePreparationUI*>(ui->p_uiBattlePreparation());
     ASSERT_NE(preparation, nullptr);
-    ZuUIComponent* craft = dw::ExpeditionHooks::Get().preparationTeamItemCraft(*preparation);
+    ZuUIComponent* craft = preparation->p_teamItemCraft();
+    ASSERT_NE(craft, nullptr);
     const struct {
         bool preparation, craft;
         ObjId expected;
@@ -520,7 +525,9 @@ TEST_F(SceneUIRootTest, BackOnTheMapTheRunsAreasAreRedrawnAndTheDueBannerShows) 
         map->p_uiUnLockSpotAni()->SetActive(false);
         ui->p_uiSearch()->SetActive(true);
         ui->p_uiBattleTeamInfo()->SetActive(true);
-        asked.clear();
+        auto* strip = dynamic_cast<ZuUIP_TeamUI*>(map->p_uiTeam());
+        ASSERT_NE(strip, nullptr);
+        strip->SetTeamInfo(nullptr, TeamKind::Battle);
         Post(EventId::EXPEDITION, {pf::Box(std::string("EXPEDITION"))}, 1000);
         EXPECT_TRUE(map->activeSelf());
         EXPECT_FALSE(ui->p_uiSearch()->activeSelf());
@@ -530,7 +537,7 @@ TEST_F(SceneUIRootTest, BackOnTheMapTheRunsAreasAreRedrawnAndTheDueBannerShows) 
         if (c.areaBanner) {
             EXPECT_EQ(map->p_uiUnLockSpotAni()->p_fieldType, 202);
         }
-        EXPECT_EQ(asked, std::vector<std::string>{"TeamStrip team 0"}) << "the strip as an expedition panel";
+        EXPECT_EQ(strip->p_uIType(), TeamKind::Expedition) << "the strip as an expedition panel";
     }
     GameDB::set_fieldType(nullptr);
     EXPECT_EQ(map->p_uiSurvivalDay()->p_day, 7);
@@ -553,6 +560,9 @@ TEST_F(SceneUIRootTest, ReadyToActTheSearchShowsItsPartsAndTheRunsStanceAndBinds
     search->p_uiRadar()->Hide();
     search->p_uiBag()->SetActive(false);
     run->p_Stance = Stance::Fast;
+    auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui->p_uiBattleTeamInfo());
+    ASSERT_NE(panel, nullptr);
+    panel->SetTeamInfo(nullptr, TeamKind::Expedition);
     Post(EventId::UPDATE_SCENE_UI, {pf::Box(std::string("Ready2Action"))}, 10100);
     EXPECT_FALSE(ui->p_uiExpedition()->activeSelf());
     EXPECT_TRUE(search->p_goBtnDic()->ActiveSelf());
@@ -562,7 +572,7 @@ TEST_F(SceneUIRootTest, ReadyToActTheSearchShowsItsPartsAndTheRunsStanceAndBinds
     EXPECT_TRUE(field->p_goStanceSpeed()->ActiveSelf());
     EXPECT_TRUE(field->p_goBtn_Stance()->ActiveSelf());
     EXPECT_TRUE(ui->p_uiBattleTeamInfo()->activeSelf());
-    EXPECT_EQ(asked, std::vector<std::string>{std::string(ZuUIP_SceneUI::CHILD_TEAM_INFO) + " team 2"});
+    EXPECT_EQ(panel->p_uIType(), TeamKind::Battle) << "the team panel for battle";
 
     Post(EventId::UPDATE_SCENE_UI, {pf::Box(std::string("Searching"))}, 10100);
     EXPECT_FALSE(field->p_goBtn_Stance()->ActiveSelf());
@@ -628,7 +638,9 @@ TEST_F(SceneUIRootTest, ClosingEveryPopupHidesTheSharedOnesTheEnemyInfoAndTheToa
         ZuUIP_SceneUI::p_teamUIInfoPopup(),   ZuUIP_SceneUI::p_teamUIInfoItemDetailPopup(),
         ZuUIP_SceneUI::p_effectDetailPopup(), ZuUIP_SceneUI::p_craftPopup()};
     ui->p_uiBattle()->SetActive(true);
-    ZuUIComponent* enemyInfo = dw::ExpeditionHooks::Get().battleUIEnemyInfoPopup(*ui->p_uiBattle());
+    auto* battle = dynamic_cast<ZuUIP_BattleUI*>(ui->p_uiBattle());
+    ASSERT_NE(battle, nullptr);
+    ZuUIComponent* enemyInfo = battle->p_enemyInfoPopup();
     popups.push_back(enemyInfo);
     for (ZuUIComponent* popup : popups) {
         ASSERT_NE(popup, nullptr);

@@ -18,7 +18,6 @@
 #include "data/tables/ProductData.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
-#include "net/Hooks.h"
 #include "net/api/NetShopState.h"
 #include "core/app/Roles.h"
 #include "platform/engine/Engine.h"

@@ -13,7 +13,6 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
-#include "net/Hooks.h"
 #include "net/api/NetShopState.h"
 #include "core/app/Roles.h"
 #include "tests/support/CoreRoleDoubles.h"

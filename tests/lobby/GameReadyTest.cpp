@@ -33,7 +33,6 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
-#include "net/Hooks.h"
 #include "net/NetRegistration.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"

@@ -34,7 +34,6 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting_Potential_Item.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting_Potential_Popup.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
-#include "net/Hooks.h"
 #include "net/api/NetLobbyScreens.h"
 #include "core/app/Roles.h"
 #include "net/NetRegistration.h"

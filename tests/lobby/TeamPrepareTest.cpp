@@ -116,6 +116,41 @@ TEST_F(TeamPrepareRoomTest, TheHostsRemovalGoesToTheServerAndEmptiesTheSlotOnIts
     EXPECT_EQ(Shows(Slot(1)), "Fern") << "the other slots wait for the next notice";
 }
 
+// A room notice between the question and the answer replaces every member's
+// record, and may move the member to another slot: the server's word still
+// removes him, from the list and from the slot that shows him.
+TEST_F(TeamPrepareRoomTest, ARemovalConfirmedAfterARefreshEmptiesTheMembersSlot) {
+    const struct {
+        const char* what;
+        std::vector<std::shared_ptr<MatchingUser>> refreshed;
+        std::vector<std::string> slots; // after the removal
+    } cases[] = {
+        {"the same members", {Me(true), Member(2, "Moss"), Member(4, "Fern")}, {"+", "Fern"}},
+        {"a member joined before him", {Me(true), Member(5, "Reed"), Member(2, "Moss")}, {"Reed", "+"}},
+    };
+    OpenSocket(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->shown.clear();
+        const auto moss = Member(2, "Moss");
+        ShowRoom({Me(true), moss, Member(4, "Fern")});
+        Tap(Slot(0)->gameObject());
+        ASSERT_EQ(box->shown.size(), 1u);
+        const int bans = Sent("userBan");
+        ASSERT_TRUE(matchPeer.Push(Waiting("room-1", c.refreshed)));
+        ASSERT_TRUE(StepUntil([&] {
+            const auto& shown = Slot(0)->p_matchingUser();
+            return shown && shown != moss && shown->nickname == c.refreshed[1]->nickname;
+        })) << "the refresh shows";
+
+        box->shown[0].handler(Confirm::OK);
+        ASSERT_TRUE(StepUntil([&] { return Sent("userBan") == bans + 1 && Slots() == c.slots; })) << Slots()[0];
+        const auto& members = ZuNetworkManager::Instance().p_teamRoomUserList();
+        EXPECT_EQ(members.size(), 2u);
+        EXPECT_TRUE(std::none_of(members.begin(), members.end(), [](const auto& m) { return m && m->userNum == 2; }));
+    }
+}
+
 TEST_F(TeamPrepareRoomTest, TheServerRefusesAMembersRemoval) {
     OpenSocket(false);
     bool confirmed = false;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/log/ZuFirebase.h"
-#include "net/Hooks.h"
 #include "net/http/AndroidHttpKeepAlive.h"
 #include "net/http/AndroidHttpRequest.h"
 #include "net/http/AndroidHttpResponseCache.h"
@@ -33,7 +32,6 @@ class AndroidTransportTest : public dwtest::LoopbackTest {
 protected:
     void SetUp() override {
         LoopbackTest::SetUp();
-        dw::NetHooks::Get().replyHeaders = nullptr;
         pf::Application::SetTemporaryCachePath("/data/user/0/game/cache");
         Device(30);
     }
@@ -43,7 +41,6 @@ protected:
         pf::SystemInfo::Reset();
         AndroidHttpKeepAlive::ResetForTests();
         AndroidHttpResponseCache::ResetForTests();
-        dw::NetHooks::Get().replyHeaders = nullptr;
         LoopbackTest::TearDown();
     }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
@@ -30,8 +29,7 @@ protected:
         ApiConstants::eServerType = ServerType::REAL;
         ApiConstants::WebResourceUrl.clear();
         ApiConstants::AppClientVersion.clear();
-        dw::NetHooks::Get() = {}; // no engine here to reset them
-        dwtest::NetRoles().Reset();
+        dwtest::NetRoles().Reset(); // no engine here to reset them
         HttpRequestFactory::ResetForTests();
     }
     std::string saved;
@@ -116,9 +114,7 @@ TEST_F(ApiConstantsTest, SessionHeaderGoesToTheRestHostAndPortOnly) {
     EXPECT_EQ(before.rfind(R"({"snm":0,)", 0), 0u) << before;
     EXPECT_NE(before.find(R"("snk":null)"), std::string::npos) << before;
 
-    dw::NetHooks::Get() = {}; // no engine here to reset them
-
-    dwtest::NetRoles().Reset();
+    dwtest::NetRoles().Reset(); // no engine here to reset them
     HttpRequestFactory::ResetForTests();
 }
 

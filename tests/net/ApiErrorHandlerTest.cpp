@@ -21,7 +21,6 @@
 #include "core/config/ZuUserConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/NetRegistration.h"
 #include "net/api/ApiConstants.h"

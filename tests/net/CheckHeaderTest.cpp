@@ -8,7 +8,6 @@
 #include "core/Hooks.h"
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuFirebase.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/CheckHeader.h"
 #include "platform/engine/Task.h"
@@ -38,7 +37,6 @@ protected:
         ZuFirebase::SetLineView({});
         // No engine here to reset them.
         dw::CoreHooks::Get() = {};
-        dw::NetHooks::Get() = {};
         dwtest::NetRoles().Reset();
         ZuTimer::ResetForTests();
         CheckHeader::p_forceRefresh = true;
@@ -246,7 +244,7 @@ TEST_F(CheckHeaderTest, ReadOnAWorkerAppliedWhenTheMainThreadDrainsItsQueue) {
     HeaderTable headers;
     headers.Set("X-Yv-GOLD", "250");
     headers.Set("Date", kDate);
-    std::thread worker([&] { dw::NetHooks::Get().replyHeaders(headers); });
+    std::thread worker([&] { CheckHeader::CheckHeaders(headers); });
     worker.join();
     EXPECT_EQ(amounts[AssetType::GOLD], 100) << "nothing is written from the worker";
     EXPECT_EQ(ZuTimer::GetUTC(), before);

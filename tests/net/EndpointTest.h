@@ -14,7 +14,6 @@
 
 #include "core/Hooks.h"
 #include "core/ui/ZuUIManager.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <string>
 
-#include "net/Hooks.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/HttpResponseBody.h"
@@ -30,10 +29,6 @@ constexpr std::int64_t MiB = 1024 * 1024;
 
 class HostileReplyTest : public dwtest::LoopbackTest {
 protected:
-    void SetUp() override {
-        LoopbackTest::SetUp();
-        dw::NetHooks::Get().replyHeaders = nullptr;
-    }
     void TearDown() override {
         HttpRequest::DeadlineMs = deadline;
         HttpRequest::DownloadDeadlineMs = downloadDeadline;

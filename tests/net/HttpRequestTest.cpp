@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "net/Hooks.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "net/http/NetHttpRequest.h"
@@ -13,6 +12,7 @@
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "tests/net/LoopbackTest.h"
+#include "tests/support/NetRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
 using namespace Tolvane::Http;
@@ -29,14 +29,6 @@ PF_JSON_FIELDS(Echo, method, body, bodyLength);
 
 class HttpRequestTest : public dwtest::LoopbackTest {
 protected:
-    void SetUp() override {
-        LoopbackTest::SetUp();
-        dw::NetHooks::Get().replyHeaders = nullptr;
-    }
-    void TearDown() override {
-        dw::NetHooks::Get().replyHeaders = nullptr;
-        LoopbackTest::TearDown();
-    }
     void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
 
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
@@ -118,14 +110,17 @@ TEST_F(HttpRequestTest, BadBodiesEndInAClearErrorState) {
 }
 
 TEST_F(HttpRequestTest, DroppedConnectionIsRetriedOnceWithBackOff) {
-    std::vector<std::string> attempts;
+    // Each attempt's reply reports its number as the gold balance, which the
+    // reply-header check hands to the signed-in player.
+    std::vector<std::int32_t> attempts;
     const auto mainThread = std::this_thread::get_id();
     bool offThread = false;
-    dw::NetHooks::Get().replyHeaders = [&](const HeaderTable& headers) {
+    dwtest::NetRoles().Session().isSignedIn = [] { return true; };
+    dwtest::NetRoles().Session().setCurrencyAmount = [&](AssetType type, std::int32_t amount) {
         if (std::this_thread::get_id() != mainThread) offThread = true;
-        if (auto* a = headers.Find("X-Attempt")) attempts.push_back(*a);
+        if (type == AssetType::GOLD) attempts.push_back(amount);
     };
-    auto r = HttpRequestFactory::Get(server->url("/test/flaky?key=retry-get"));
+    auto r = HttpRequestFactory::Get(server->url("/test/flaky?key=retry-get&balance"));
     std::vector<S> seen;
     r->AddOnStateChange([&](HttpRequest& q) { seen.push_back(q.State()); });
     ASSERT_TRUE(StepUntil([&] { return r->State() == S::Retrying; }));
@@ -139,7 +134,7 @@ TEST_F(HttpRequestTest, DroppedConnectionIsRetriedOnceWithBackOff) {
     EXPECT_EQ(r->State(), S::Done);
     EXPECT_EQ(r->Retried(), 1);
     EXPECT_EQ(r->ResponseText(), std::string(R"({"attempt": 2})"));
-    EXPECT_EQ(attempts, (std::vector<std::string>{"1", "2"})); // once per attempt
+    EXPECT_EQ(attempts, (std::vector<std::int32_t>{1, 2})); // once per attempt
     EXPECT_FALSE(offThread);
     EXPECT_NE(std::find(seen.begin(), seen.end(), S::Sending), seen.end());
     EXPECT_EQ(seen.back(), S::Done);

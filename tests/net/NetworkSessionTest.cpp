@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/Hooks.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/NetRegistration.h"
 #include "net/api/UserApi.h"

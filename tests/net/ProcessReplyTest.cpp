@@ -8,7 +8,6 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"

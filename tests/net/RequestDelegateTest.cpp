@@ -7,7 +7,6 @@
 
 #include "core/Hooks.h"
 #include "core/app/ZuTimer.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiErrorHandler.h"
 #include "net/api/CheckHeader.h"
@@ -78,20 +77,22 @@ TEST_F(RequestDelegateTest, SuccessDecodesResultsInALaterFrameAndSamplesTheRound
     EXPECT_EQ(runner->min, runner->max);
 }
 
-TEST_F(RequestDelegateTest, ReplyHeadersReachTheServerClockOncePerReply) {
+TEST_F(RequestDelegateTest, ReplyHeadersReachThePlayerAndTheServerClockOncePerReply) {
     ZuTimer::ResetForTests();
     CheckHeader::Install();
-    int checks = 0;
-    auto check = dw::NetHooks::Get().replyHeaders;
-    dw::NetHooks::Get().replyHeaders = [&](const auto& headers) {
-        ++checks;
-        check(headers);
+    std::vector<std::int32_t> gold;
+    int refreshes = 0;
+    dwtest::NetRoles().Session().isSignedIn = [] { return true; };
+    dwtest::NetRoles().Session().setCurrencyAmount = [&](AssetType type, std::int32_t amount) {
+        if (type == AssetType::GOLD) gold.push_back(amount);
     };
+    dwtest::NetRoles().Session().refreshUserData = [&] { ++refreshes; };
     CheckHeader::p_forceRefresh = true;
-    Send("api/ok");
+    Send("api/ok/balance/1234");
     ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
-    dw::NetHooks::Get().replyHeaders = {};
-    EXPECT_EQ(checks, 1);
+    ASSERT_TRUE(calls[0].result) << "the reply itself is decoded as before";
+    EXPECT_EQ(gold, std::vector<std::int32_t>{1234});
+    EXPECT_EQ(refreshes, 1);
     // The peer's "Date" (whole seconds) became the server time.
     const pf::TimeSpan gap = pf::DateTime::UtcNow() - ZuTimer::GetUTC();
     EXPECT_GT(gap, pf::TimeSpan::FromSeconds(-2));

@@ -3,7 +3,6 @@
 #include "core/Hooks.h"
 #include "core/app/ZuTimer.h"
 #include "core/text/LocalizationDB.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiResultContainer.h"
 #include "net/api/BattleApi.h"
@@ -44,7 +43,6 @@ protected:
     }
     // No engine here to reset them.
     void TearDown() override {
-        dw::NetHooks::Get() = {};
         dwtest::NetRoles().Reset();
         dw::CoreHooks::Get() = {};
         ZuTimer::ResetForTests();

@@ -6,7 +6,6 @@
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
-#include "net/Hooks.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiRequestHandler.h"
@@ -46,8 +45,7 @@ protected:
         pf::SystemInfo::SetOperatingSystem(savedOs);
         pf::Application::Reset();
         LocalizationDB::ResetForTests();
-        dw::NetHooks::Get() = {}; // no engine here to reset them
-        dwtest::NetRoles().Reset();
+        dwtest::NetRoles().Reset(); // no engine here to reset them
         HttpRequestFactory::ResetForTests();
     }
     static pf::OrderedMap<std::string, std::string> HeadersFor(const char* address) {

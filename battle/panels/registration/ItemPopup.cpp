@@ -1,11 +1,10 @@
-// The item popup: its type and template, and the slots of the facade, the
-// search sequence, the HUD, the failed-reply handling and the team receiver
-// that lead to it.
+// The item popup: its type and template, and the slots of the search
+// sequence, the HUD, the failed-reply handling and the team receiver that
+// lead to it.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/items/FindedItemFrame.h"
@@ -51,38 +50,6 @@ void FillFailureSlots() {
     };
 }
 
-void FillFacadeSlots() {
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.itemPopupSetPreviewItemData = [](const std::vector<FieldItem>& items) {
-        if (Ingame_ItemPopup* popup = Popup()) popup->SetPreviewItemData(items);
-    };
-    actions.itemPopupSetItemPopUpStatus = [](ItemPopupStatus status) {
-        if (Ingame_ItemPopup* popup = Popup()) popup->SetItemPopUpStatus(status);
-    };
-    actions.itemPopupClearHandItem = [](const std::string& fieldItemCode) {
-        if (Ingame_ItemPopup* popup = Popup()) popup->ClearHandItem(fieldItemCode);
-    };
-    actions.itemPopupIsEmptyHandItems = [] {
-        Ingame_ItemPopup* popup = Popup();
-        return !popup || popup->IsEmptyHandItems();
-    };
-    actions.itemPopupClearOneHandItem = [] {
-        if (Ingame_ItemPopup* popup = Popup()) popup->ClearOneHandItem();
-    };
-    actions.itemPopupSetItemBasic = [](const FieldItem& item, bool asHandItem) {
-        if (Ingame_ItemPopup* popup = Popup()) popup->SetItemBasic(&item, asHandItem);
-    };
-    actions.itemPopupSetItemBtnStatus = [](PopupType type, const FieldItem& item) {
-        if (Ingame_ItemPopup* popup = Popup()) popup->SetItemBtnStatus(type, &item);
-    };
-    actions.itemPopupOpen = [] {
-        if (Ingame_ItemPopup* popup = Popup()) popup->openPopup();
-    };
-    actions.itemPopupClose = [] {
-        if (Ingame_ItemPopup* popup = Popup(); popup && popup->IsOpened()) popup->close();
-    };
-}
-
 void FillSessionSlots() {
     auto& search = dw::SearchHooks::Get();
     search.itemPopupIsOpened = [] {
@@ -111,6 +78,5 @@ void RegisterItemPopup() {
     pf::TypeRegistry::Register<ItemToolTip>("ItemToolTip");
     pf::RegisterTemplate("UI/Ingame_ItemPopup", &Ingame_ItemPopup::BuildTemplate, pf::TemplateRoot::UI);
     FillFailureSlots();
-    FillFacadeSlots();
     FillSessionSlots();
 }

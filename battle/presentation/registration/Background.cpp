@@ -97,7 +97,6 @@ void RegisterBackground() {
 
     // --- The effect layer: the found item's sparkle, the lantern ---
     search.effectManagerOnStartFindItem = [](int grade) { FindItemSparkle(static_cast<ItemGrade>(grade)); };
-    dw::IngameActionHooks::Get().effectManagerOnStartFindItem = FindItemSparkle;
 
 }
 

@@ -32,38 +32,4 @@ void RegisterCombatAndItems() {
     hooks.mainColliderCloseAllPopupPanel = [] {
         if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPopupPanel();
     };
-
-    // --- What the item rules read and change in the session ---
-    hooks.playerIsContainEffectAtLeast = [](const std::vector<std::int32_t>& skillIds) {
-        PlayerContext* player = Player();
-        return player && player->IsContainEffectAtLeast(&skillIds);
-    };
-    hooks.playerEquipedTrinketCode = [] {
-        PlayerContext* player = Player();
-        const FieldItem* trinket = player ? player->GetEquipedFieldItem(ItemType::TRINKET) : nullptr;
-        return trinket ? trinket->item : 0;
-    };
-    hooks.playerGetEquipedWeaponType = [] {
-        PlayerContext* player = Player();
-        return player ? player->GetEquipedWeaponType() : ZuE_WEAPON_TYPE::PUNCH;
-    };
-    hooks.playerSkillContextCheckEnable = [](int skillId) -> std::optional<bool> {
-        PlayerContext* player = Player();
-        CharacterSkillContext* skill = player ? player->FindSkillContext(skillId) : nullptr;
-        if (!skill) return std::nullopt;
-        return skill->CheckEnable(nullptr);
-    };
-    hooks.playerTakeWeaponVeteranGrades = [](const FieldCharacter& me) {
-        if (PlayerContext* player = Player()) player->fieldCharacter->weaponVeteranGrades = me.weaponVeteranGrades;
-    };
-    hooks.gameContextGameStatus = [] {
-        GameContext* game = Game();
-        return game ? static_cast<int>(game->gameStatus) : 0;
-    };
-    hooks.gameContextSetGameStatus = [](int status) {
-        if (GameContext* game = Game()) game->gameStatus = static_cast<GameContext::IngameStatus>(status);
-    };
-    hooks.eventUseItem = [](const ItemData* item, float health, float stamina) {
-        if (Ingame* session = Ingame::inst()) session->eventManager->UseItem(item, health, stamina);
-    };
 }

@@ -6,7 +6,6 @@
 #include "battle/session/skills/PanelHacking.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/TypeRegistry.h"
 
 // The HUD's status area and the timed-action bars: their component types and
@@ -37,10 +36,6 @@ void RegisterHudStatusAndCasting() {
     actions.castingIsOpened = [] {
         CastingUI* casting = CastingUI::Instance();
         return casting && casting->IsOpened();
-    };
-    actions.castingShowUI = [](Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
-                               pf::Texture2D* icon) {
-        if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(type, duration, std::move(onEnd), icon);
     };
     const auto hacking = [] {
         IngameUIManager* manager = IngameUIManager::Instance();

@@ -1,10 +1,9 @@
 // The battle screen's small panels: text alerts, monologues, the clue
 // answers, the rest popup, the remembered items and the start weapon and
-// equipment offers. Their types and templates, and the slots of the facade,
-// the failed-reply handling and the search sequence that lead to them.
+// equipment offers. Their types and templates, and the slots of the
+// failed-reply handling and the search sequence that lead to them.
 #include <utility>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
@@ -49,15 +48,6 @@ void RegisterTypesAndTemplates() {
 void RegisterSessionPanels() {
     RegisterTypesAndTemplates();
     dw::ChainPanelFailureSlots<Ingame_Rest>(dw::IngameRequestFailedHooks::Panel::Rest);
-
-    // --- The remembered items after item and search replies, moves and revivals ---
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.rememberBoxSetRememberBox = [](const std::vector<Duskwarden::Model::FieldItem>& items) {
-        if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->SetRememberBox(items);
-    };
-    actions.rememberBoxClearRememberBox = [] {
-        if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
-    };
 
     // --- What the search sequence shows: monologues and the clue answers ---
     auto& search = dw::SearchHooks::Get();

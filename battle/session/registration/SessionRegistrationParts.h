@@ -7,7 +7,6 @@ void RegisterHudStatusAndCasting(); // the status bars and the timed-action bars
 void RegisterHudCommands();         // the inventory slots and the command panels
 void RegisterFieldActions();        // moves, searches, rests and the search sequence
 void RegisterCombatAndItems();      // fights and item actions
-void RegisterRoomsAndRejoin();      // rooms, rejoin, leaving and exit
 void RegisterMatching();            // the roles the matchmaking socket expects
 void RegisterFieldSkills();          // field skills, their item choices, the admin requests
 void RegisterStatusIcons();          // the status icon strip and the special skill contexts

@@ -9,7 +9,6 @@
 #include "expedition/battle/ZuPvEBattleData.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"

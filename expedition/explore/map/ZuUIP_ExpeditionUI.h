@@ -7,7 +7,7 @@
 //
 // The team strip (ZuUIP_ExpeditionTeamUI) is a team panel of the expedition
 // screens, which sit above the exploration: it is found by its registered
-// type name and driven through dw::ExpeditionHooks::teamPanelSetTeamInfo.
+// type name; the screen root fills it as a team panel.
 #include <cstdint>
 
 #include "platform/engine/Object.h"

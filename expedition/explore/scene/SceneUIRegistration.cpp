@@ -63,14 +63,6 @@ void RegisterSceneUI() {
     hooks.sceneUIBuild = [](pf::SceneObject& sceneRoot) {
         pf::CreateChild(sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
     };
-    hooks.sceneUIShowExplorableSpot = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& first,
-                                         const ExpeditionAreaData* second) {
-        ui.ShowExplorableSpot(fieldType, first, second);
-    };
-    hooks.sceneUIOnEnterSearching = [](ZuUIP_SceneUI& ui, std::int32_t fieldType, const ExpeditionAreaData& district,
-                                       const dw::ExpeditionHooks::Team& userTeam) {
-        ui.OnEnterSearching(fieldType, &district, userTeam);
-    };
     // --- area detail popup ---
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
         "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");

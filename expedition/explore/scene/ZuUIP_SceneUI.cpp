@@ -33,9 +33,10 @@
 #include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
+#include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -55,7 +56,6 @@ namespace {
 
 using Id = ZuE_EVENT_MESSAGE_ID;
 using Obj = ZuE_OBJECT_ID;
-using Hooks = dw::ExpeditionHooks;
 
 // The process's shared screens of the scene; handles, so a destroyed popup
 // reads as none.
@@ -223,7 +223,6 @@ bool ZuUIP_SceneUI::OnBack() {
 // ---- events ----
 
 void ZuUIP_SceneUI::OnEvent(ZuEventMessage eventMessage) {
-    const Hooks& hooks = Hooks::Get();
     ZuUIP_Search_FieldUI* field = _uiSearch ? _uiSearch->p_uiField() : nullptr;
     ZuUIP_Search_StancePopUpUI* stancePopup = field ? field->p_uiStancePopup() : nullptr;
     ZuUIP_Search_MultipleItemPopUpUI* foundItems = _uiSearch ? _uiSearch->p_uiMultipleItem() : nullptr;
@@ -258,16 +257,14 @@ void ZuUIP_SceneUI::OnEvent(ZuEventMessage eventMessage) {
         if (stancePopup) stancePopup->Close();
         return;
     case Id::ITEM_APPLY_COMMAND:
-        if (ZuUIComponent* itemUse = GetActiveItemUsePopup(); itemUse && hooks.itemUseDirectApplyButton)
-            hooks.itemUseDirectApplyButton(*itemUse);
+        if (auto* itemUse = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(GetActiveItemUsePopup())) itemUse->DirectApplyButton();
         return;
     case Id::ITEM_DROP_COMMAND:
         if (SceneUIShown(foundItems)) {
             foundItems->Hide();
             return;
         }
-        if (ZuUIComponent* itemUse = GetActiveItemUsePopup(); itemUse && hooks.itemUseDirectDrop)
-            hooks.itemUseDirectDrop(*itemUse);
+        if (auto* itemUse = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(GetActiveItemUsePopup())) itemUse->DirectDrop();
         return;
     case Id::ITEM_MOVE_COMMAND:
         if (auto* itemUse = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(GetActiveItemUsePopup())) itemUse->DirectMoveBag();
@@ -293,7 +290,6 @@ void ZuUIP_SceneUI::OnEvent(ZuEventMessage eventMessage) {
 void ZuUIP_SceneUI::OnUpdateKey(const ZuEventMessage& message) {
     const std::string* key = SceneUIText(message, 0);
     if (!key) return;
-    const Hooks& hooks = Hooks::Get();
     ZuUIP_ExpeditionUI* map = _uiExpedition.Get();
     ZuUIP_SearchUI* search = _uiSearch.Get();
     ZuUIP_Search_FieldUI* field = search ? search->p_uiField() : nullptr;
@@ -335,8 +331,8 @@ void ZuUIP_SceneUI::OnUpdateKey(const ZuEventMessage& message) {
         if (field) field->ShowButtons();
         if (ZuUIComponent* team = _uiBattleTeamInfo.Get()) {
             team->SetActive(true);
-            if (hooks.teamPanelSetTeamInfo)
-                hooks.teamPanelSetTeamInfo(*team, run ? run->myTeam : nullptr, TEAM_UI_BATTLE);
+            if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(team))
+                panel->SetTeamInfo(run ? run->myTeam : nullptr, ZuUIP_TeamUI::ZuE_UI_TYPE::Battle);
         }
     } else if (*key == "Searching") {
         if (field) field->HideButtons();
@@ -360,9 +356,8 @@ void ZuUIP_SceneUI::ItemFound(const ZuEventMessage& message) {
     if (SceneUIShownInHierarchy(search->p_uiBattleStartUI()) || SceneUIShownInHierarchy(search->p_uiAllyPopup()))
         return;
     if (items->size() == 1) {
-        const Hooks& hooks = Hooks::Get();
-        if (ZuUIComponent* itemUse = search->p_uiItemUsePopup(); itemUse && hooks.itemUseFoundOpen)
-            hooks.itemUseFoundOpen(*itemUse, items->front());
+        if (auto* itemUse = dynamic_cast<ZuUIP_ItemUsePopUpUI*>(search->p_uiItemUsePopup()))
+            itemUse->FoundOpen(items->front());
     } else if (ZuUIP_Search_MultipleItemPopUpUI* found = search->p_uiMultipleItem()) {
         found->Show(*items);
     }
@@ -395,9 +390,8 @@ void ZuUIP_SceneUI::RefreshExpeditionUI() {
             map->FieldRestrict(area.fieldType);
         }
     }
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* team = map->p_uiTeam(); team && hooks.teamPanelSetTeamInfo)
-        hooks.teamPanelSetTeamInfo(*team, run->myTeam, TEAM_UI_EXPEDITION);
+    if (auto* team = dynamic_cast<ZuUIP_TeamUI*>(map->p_uiTeam()))
+        team->SetTeamInfo(run->myTeam, ZuUIP_TeamUI::ZuE_UI_TYPE::Expedition);
 }
 
 void ZuUIP_SceneUI::ShowExpeditionUI() {
@@ -461,9 +455,7 @@ void ZuUIP_SceneUI::AllClosePopup() {
     SceneUIHide(p_teamUIInfoItemDetailPopup());
     SceneUIHide(p_effectDetailPopup());
     SceneUIHide(p_craftPopup());
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* battle = _uiBattle.Get(); battle && hooks.battleUIEnemyInfoPopup)
-        SceneUIHide(hooks.battleUIEnemyInfoPopup(*battle));
+    if (auto* battle = dynamic_cast<ZuUIP_BattleUI*>(_uiBattle.Get())) SceneUIHide(battle->p_enemyInfoPopup());
     if (ZuUIP_ToastMsgUI* toast = ZuUIP_ToastMsgUI::Instance()) toast->Hide();
 }
 
@@ -476,9 +468,8 @@ void ZuUIP_SceneUI::PlayShake() {
 }
 
 ZuUIComponent* ZuUIP_SceneUI::GetActiveItemUsePopup() const {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* preparation = _uiBattlePreparation.Get(); preparation && hooks.preparationItemUsePopup)
-        if (ZuUIComponent* itemUse = hooks.preparationItemUsePopup(*preparation); SceneUIShown(itemUse)) return itemUse;
+    if (auto* preparation = dynamic_cast<ZuUIP_BattlePreparationUI*>(_uiBattlePreparation.Get()))
+        if (ZuUIComponent* itemUse = preparation->p_uiItemUsePopup(); SceneUIShown(itemUse)) return itemUse;
     if (ZuUIComponent* itemUse = _uiSearch ? _uiSearch->p_uiItemUsePopup() : nullptr; SceneUIShown(itemUse))
         return itemUse;
     return nullptr;
@@ -490,9 +481,8 @@ void ZuUIP_SceneUI::SelectTarget(const ZuEventMessage& message) {
 }
 
 std::int32_t ZuUIP_SceneUI::GetSelectTargetReceiveID() const {
-    const Hooks& hooks = Hooks::Get();
     ZuUIComponent* preparation = _uiBattlePreparation.Get();
-    if (preparation && hooks.preparationTeamItemCraft && SceneUIShown(hooks.preparationTeamItemCraft(*preparation)))
+    if (auto* screen = dynamic_cast<ZuUIP_BattlePreparationUI*>(preparation); screen && SceneUIShown(screen->p_teamItemCraft()))
         return static_cast<std::int32_t>(Obj::PREPARATION_TEAM_CRAFT_UI);
     if (SceneUIShown(preparation)) return static_cast<std::int32_t>(Obj::PREPARATION_TEAM_UI);
     return static_cast<std::int32_t>(Obj::BATTLE_TEAM_INFO_UI);
@@ -511,15 +501,12 @@ void ZuUIP_SceneUI::Open_ItemDicUI() {
     if (!shared.itemDicPopup && root)
         shared.itemDicPopup = root->AddByMake<ZuUIComponent>(TEMPLATE_ITEM_DICTIONARY, false, true);
     if (SceneUIShownInHierarchy(shared.teamUIInfoPopup.Get())) return;
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* dictionary = shared.itemDicPopup.Get(); dictionary && hooks.itemDicOpen)
-        hooks.itemDicOpen(*dictionary, nullptr);
+    if (auto* dictionary = dynamic_cast<ZuUIP_ItemDictionaryPopUpUI*>(shared.itemDicPopup.Get()))
+        dictionary->Open(ZuUIP_ItemDictionaryPopUpUI::ZuE_DICTIONARY_POPUP_TYPE::Dictionary, nullptr);
 }
 
 void ZuUIP_SceneUI::Close_ItemDicUI() {
-    const Hooks& hooks = Hooks::Get();
-    if (ZuUIComponent* dictionary = p_uiItemDicPopup(); dictionary && hooks.itemDicClose)
-        hooks.itemDicClose(*dictionary);
+    if (auto* dictionary = dynamic_cast<ZuUIP_ItemDictionaryPopUpUI*>(p_uiItemDicPopup())) dictionary->Close();
 }
 
 namespace {

@@ -7,13 +7,11 @@
 //
 // - Visible means the object's own active flag; visible in the hierarchy
 //   means it and all its parents are active.
-// - The expedition screens' classes (preparation, battle, team panel, drag
-//   cursor, unit info, item and craft popups, result messages) sit above the
-//   exploration. The root holds their components as ZuUIComponent, finds
-//   those it looks up by type through their registered type names, and
-//   calls their operations through dw::ExpeditionHooks (sceneui block); an
-//   empty slot skips its step. Everything the exploration owns is called
-//   directly.
+// - The root holds the expedition screens' components (preparation, battle,
+//   team panel, drag cursor, unit info, item and craft popups, result
+//   messages) as ZuUIComponent and finds those it looks up by type through
+//   their registered type names; it calls a screen's operations on its own
+//   class, and a screen of another class than expected is skipped.
 // - The eight statics are cleared when the root is destroyed and at every
 //   engine static reset, so a later scene builds new ones.
 //
@@ -86,9 +84,6 @@ public:
     static constexpr const char* TEMPLATE_GUIDE = "UIP_Guide";
     static constexpr const char* TEMPLATE_ITEM_DICTIONARY = "UIP_ItemDictionaryPopUp";
     static constexpr const char* TEMPLATE_ITEM_DETAIL = "UIP_ItemDetailPopUp";
-    // ZuUIP_TeamUI.ZuE_UI_TYPE of the panels the root binds.
-    static constexpr std::int32_t TEAM_UI_EXPEDITION = 0;
-    static constexpr std::int32_t TEAM_UI_BATTLE = 2;
     static constexpr const char* GUIDE_KEY_SEARCH = "PVE_TUTORIAL_SEARCH";
 
     // --- statics: the scene's shared screens (none outside a scene) ---

@@ -6,7 +6,7 @@
 //
 // The item popup (ZuUIP_ItemUsePopUpUI) belongs to the expedition screens,
 // which sit above the exploration: it is found by its registered type name
-// and driven through dw::ExpeditionHooks (sceneui block).
+// and called on its own class.
 #include "platform/engine/Object.h"
 #include "ui/ZuUIComponentManager.h"
 

@@ -11,7 +11,6 @@
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/FindsInputContext.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -224,7 +223,7 @@ void ZuUIP_Search_MultipleItemPopUpUI::OnSelect(ItemInfoUI* row) {
         return;
     }
     pf::Ref<ZuUIP_Search_MultipleItemPopUpUI> self(this);
-    dw::ExpeditionHooks::ItemChangeAction completion = [self](const FoundItem* made) {
+    ZuUIP_Search_ItemChangePopup::Completion completion = [self](const FoundItem* made) {
         if (self) self->OnSelectCallback(made);
     };
     FoundPost(ZuE_EVENT_MESSAGE_ID::SEARCH_CHANGE_ITEM_POPUP_OPEN, ZuE_OBJECT_ID::SCENE_UI, ZuE_OBJECT_ID::SCENE,

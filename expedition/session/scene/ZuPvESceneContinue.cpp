@@ -25,7 +25,8 @@
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
@@ -105,8 +106,9 @@ void RestoreContinue(ZuPvEScene& scene) {
         scene.OnError_Continue(*failure);
         return;
     }
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     ZuUIP_SceneUI* ui = scene.p_SceneUI();
+    ZuUIP_SearchUI* search = ui ? ui->p_uiSearch() : nullptr;
+    ZuUIP_Search_RadarUI* radar = search ? search->p_uiRadar() : nullptr;
 
     // The manager's team object stays (the screens hold it); its units are
     // the saved ones.
@@ -125,12 +127,15 @@ void RestoreContinue(ZuPvEScene& scene) {
     run->p_Warehouse.FieldItems = std::move(save.warehouse->FieldItems);
 
     run->enemies.clear();
-    if (ui && hooks.radarAddEnemy && hooks.radarAddAlly) {
+    if (radar) {
         for (const auto& enemy : save.enemies) {
             if (!enemy) continue;
             run->AddEnemyTeam(enemy);
             const bool isAlly = enemy->groupCode >= kFirstAllyGroup && enemy->groupCode <= kLastAllyGroup;
-            (isAlly ? hooks.radarAddAlly : hooks.radarAddEnemy)(*ui, enemy, enemy->p_Position);
+            if (isAlly)
+                radar->AddAlly(enemy, enemy->p_Position);
+            else
+                radar->AddEnemy(enemy, enemy->p_Position);
         }
     }
 
@@ -165,8 +170,7 @@ void RestoreContinue(ZuPvEScene& scene) {
 
     if (ui) {
         // The district is the one the server's reply has just selected.
-        if (hooks.sceneUIOnEnterSearching && run->p_AreaData)
-            hooks.sceneUIOnEnterSearching(*ui, run->p_SelectedFieldType, *run->p_AreaData, run->myTeam);
+        if (run->p_AreaData) ui->OnEnterSearching(run->p_SelectedFieldType, &*run->p_AreaData, run->myTeam);
         ui->RefreshNotchAnchor();
     }
     for (const auto& enemy : run->enemies)

@@ -1,13 +1,12 @@
 // The scene's handlers of the events addressed to it: they take what a
 // screen, the search machine, the radar or the battle reports, change the
-// run, drive the screens (directly, or through dw::ExpeditionHooks' handlers
-// block where a slot is left) and the search and input-context machines, write the continue save and post
-// further events. They keep no state of their own.
+// run, drive the screens and the search and input-context machines, write the
+// continue save and post further events. They keep no state of their own.
 //
 // Decided:
 // - A payload slot of another type than expected reads as missing. A field
 //   type may come boxed as an integer or as the field enumeration.
-// - Without a battle-start screen (its slot empty) the battle starts at once,
+// - Without a battle-start screen the battle starts at once,
 //   so the search is not left waiting in "EnemySpotted".
 // - The end of a track reaches the run through the scene's static when each
 //   reply arrives, so a reply after the player left changes nothing.
@@ -35,12 +34,13 @@
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_AlliancePopupUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BagUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_ItemChangePopup.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/scene/ZuPvESceneProtocol.h"
@@ -57,7 +57,6 @@ namespace {
 using Duskwarden::Event::ZuEventMessage;
 using Duskwarden::Model::FieldItem;
 using HandlerTeamPtr = std::shared_ptr<ZuPvETeam>;
-using Hooks = dw::ExpeditionHooks;
 
 constexpr const char* kHandlerReady2Action = "Ready2Action";
 constexpr const char* kHandlerNothingHappens = "NothingHappens";
@@ -65,9 +64,8 @@ constexpr const char* kHandlerEnemySpotted = "EnemySpotted";
 constexpr const char* kHandlerWaitForAction = "WaitForAction";
 constexpr const char* kHandlerSearchingEnd = "SearchingEnd";
 
-// ZuE_AI_STATE WaitForMove, the team panel's Battle form, GameStatus Search.
+// ZuE_AI_STATE WaitForMove, GameStatus Search.
 constexpr std::int32_t kHandlerAIWaitForMove = 3;
-constexpr std::int32_t kHandlerTeamUIBattle = 2;
 constexpr std::int32_t kHandlerGameStatusSearch = 3;
 constexpr float kHandlerToastSeconds = 1.5f;
 // Area events of an ally district that place allies.
@@ -127,6 +125,12 @@ ZuUIP_Search_ItemChangePopup* HandlerItemChangePopup(const ZuUIP_SceneUI& ui) {
 ZuUIP_ItemUsePopUpUI* HandlerSearchItemUse(const ZuUIP_SceneUI& ui) {
     ZuUIP_SearchUI* search = ui.p_uiSearch();
     return search ? dynamic_cast<ZuUIP_ItemUsePopUpUI*>(search->p_uiItemUsePopup()) : nullptr;
+}
+
+// The search and battle team panel shows the player's team in its battle form.
+void HandlerBattleTeamPanel(const ZuUIP_SceneUI& ui, const HandlerTeamPtr& team) {
+    if (auto* panel = dynamic_cast<ZuUIP_TeamUI*>(ui.p_uiBattleTeamInfo()))
+        panel->SetTeamInfo(team, ZuUIP_TeamUI::ZuE_UI_TYPE::Battle);
 }
 
 ZuUIP_Expedition_UnLockSpotUI* HandlerUnlockSpot(const ZuUIP_SceneUI& ui) {
@@ -198,11 +202,9 @@ void ZuPvEScene::OnRecv_EXPEDITION_SELECT_FIELD(const ZuEventMessage& message) {
     if (!found) return;
     const auto& districts = found->p_Districts;
     if (!districts.empty()) {
-        const Hooks& hooks = Hooks::Get();
         // Only the first two districts are offered.
-        if (p_SceneUI() && hooks.sceneUIShowExplorableSpot)
-            hooks.sceneUIShowExplorableSpot(*p_SceneUI(), wanted, districts[0],
-                                            districts.size() > 1 ? &districts[1] : nullptr);
+        if (p_SceneUI())
+            p_SceneUI()->ShowExplorableSpot(wanted, districts[0], districts.size() > 1 ? &districts[1] : nullptr);
         return;
     }
     ZuLogger::LogError(pf::Format("선택 가능한 District가 없습니다.\nFieldType[{0}], IsOpen[{1}], Count[{2}]", wanted,
@@ -299,8 +301,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
         run->OnEnterSearching();
         if (!run->p_AreaData) throw pf::NullReferenceException("the run has no selected district");
         const ExpeditionAreaData& district = *run->p_AreaData;
-        const ZuUIP_SceneUI* ui = p_SceneUI();
-        const Hooks& hooks = Hooks::Get();
+        ZuUIP_SceneUI* ui = p_SceneUI();
 
         // Newly made teams never take these classes; the builds add theirs.
         ZuPvETeam::Exclusion exclusion;
@@ -311,9 +312,11 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
 
         const auto addEnemy = [&](HandlerTeamPtr team, bool asAlly) {
             if (!team) return;
-            if (ui) {
-                const auto& show = asAlly ? hooks.radarAddAlly : hooks.radarAddEnemy;
-                if (show) show(*p_SceneUI(), team, team->p_Position);
+            if (ZuUIP_Search_RadarUI* radar = ui ? HandlerRadar(*ui) : nullptr) {
+                if (asAlly)
+                    radar->AddAlly(team, team->p_Position);
+                else
+                    radar->AddEnemy(team, team->p_Position);
             }
             run->AddEnemyTeam(std::move(team));
         };
@@ -379,8 +382,7 @@ void ZuPvEScene::OnRecv_SEARCH_ENTER_SEARCHING(const ZuEventMessage&) {
         HandlerSaveEnemies(*run);
         HandlerSaveDropItems(*run);
 
-        if (ui && hooks.sceneUIOnEnterSearching)
-            hooks.sceneUIOnEnterSearching(*p_SceneUI(), run->p_SelectedFieldType, district, run->myTeam);
+        if (ui) ui->OnEnterSearching(run->p_SelectedFieldType, &district, run->myTeam);
         HandlerEnemiesWaitForMove(*run);
         run->ChangeState_Search(kHandlerReady2Action);
         HandlerCommandTo(*run, ZuE_PVE_COMMAND_STATE::Search);
@@ -491,11 +493,12 @@ void ZuPvEScene::OnRecv_SEARCH_ITEM_SELECT(const ZuEventMessage& message) {
 void ZuPvEScene::OnRecv_SEARCH_CHANGE_ITEM_POPUP_OPEN(const ZuEventMessage& message) {
     const FieldItem* item = HandlerRecord<FieldItem>(message, 0);
     if (!item) return;
-    Hooks::ItemChangeAction onSelect;
+    ZuUIP_Search_ItemChangePopup::Completion onSelect;
     if (message.param.size() == 2)
-        if (const auto* action = message.param[1].TryValue<Hooks::ItemChangeAction>()) onSelect = *action;
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.itemChangePopupOpen) hooks.itemChangePopupOpen(*p_SceneUI(), *item, std::move(onSelect));
+        if (const auto* action = message.param[1].TryValue<ZuUIP_Search_ItemChangePopup::Completion>())
+            onSelect = *action;
+    if (ZuUIP_Search_ItemChangePopup* popup = p_SceneUI() ? HandlerItemChangePopup(*p_SceneUI()) : nullptr)
+        popup->Open(item, std::move(onSelect));
 }
 
 void ZuPvEScene::OnRecv_SEARCH_BAG_ITEM_POPUP_OPEN(const ZuEventMessage& message) {
@@ -523,9 +526,7 @@ void ZuPvEScene::OnRecv_SEARCH_BAG_REMOVE_ITEM(const ZuEventMessage& message) {
 void ZuPvEScene::OnRecv_UPDATE_TEAMINFO_UI(const ZuEventMessage&) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.teamUISetTeamInfo)
-        hooks.teamUISetTeamInfo(*p_SceneUI(), run->myTeam, kHandlerTeamUIBattle);
+    if (p_SceneUI()) HandlerBattleTeamPanel(*p_SceneUI(), run->myTeam);
     HandlerSaveUserTeam(*run);
 }
 
@@ -552,8 +553,7 @@ void ZuPvEScene::OnRecv_SEARCH_ALLY_POPUP_CLOSE(const ZuEventMessage& message) {
     if (run->p_CurSearchStateKey() == kHandlerEnemySpotted) return;
     run->ChangeState_Search(kHandlerReady2Action);
     run->RemoveEnemyTeam(ally);
-    const Hooks& hooks = Hooks::Get();
-    if (p_SceneUI() && hooks.radarRemoveAlly) hooks.radarRemoveAlly(*p_SceneUI(), ally);
+    if (ZuUIP_Search_RadarUI* radar = p_SceneUI() ? HandlerRadar(*p_SceneUI()) : nullptr) radar->RemoveAlly(ally);
     HandlerSaveUserTeam(*run);
     HandlerSaveEnemies(*run);
 }
@@ -574,10 +574,9 @@ void ZuPvEScene::BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEne
     RegistEvent(ZuE_EVENT_MESSAGE_ID::ALL_CLOSE_POPUP, ZuE_OBJECT_ID::SCENE, ZuE_OBJECT_ID::SCENE_UI);
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    const Hooks& hooks = Hooks::Get();
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (ui) {
-        if (hooks.teamUISetTeamInfo) hooks.teamUISetTeamInfo(*ui, run->myTeam, kHandlerTeamUIBattle);
+        HandlerBattleTeamPanel(*ui, run->myTeam);
         ZuUIP_SearchUI* search = ui->p_uiSearch();
         if (search) search->SetActive_BtnDic(false);
         ZuUIP_Search_FieldUI* field = HandlerField(*ui);
@@ -599,16 +598,16 @@ void ZuPvEScene::BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEne
         for (const auto& unit : enemy->GetCharacters())
             if (unit && unit->IsBoss()) isBoss = true;
     auto finish = [enemy, isEnemyAttack] {
-        const Hooks& now = Hooks::Get();
         ZuPvEScene* scene = ZuPvESceneProtocol::sScene;
         if (scene && scene->p_SceneUI()) {
             BattleScreenShowing()();
-            if (now.battleUIShow) now.battleUIShow(*scene->p_SceneUI());
+            ZuUIComponent::SetActive(scene->p_SceneUI()->p_uiBattle(), true);
         }
         if (ZuPvEGameManager* current = p_sGameManager()) current->BattleStart(enemy, isEnemyAttack);
     };
-    if (ui && hooks.battleStartShow)
-        hooks.battleStartShow(*ui, std::move(finish), isBoss);
+    ZuUIP_SearchUI* search = ui ? ui->p_uiSearch() : nullptr;
+    if (ZuUIP_Search_BattleStartUI* banner = search ? search->p_uiBattleStartUI() : nullptr)
+        banner->Show(std::move(finish), isBoss);
     else
         finish();
 }
@@ -616,7 +615,6 @@ void ZuPvEScene::BeginBattle(const std::shared_ptr<ZuPvETeam>& enemy, bool isEne
 void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
     ZuPvEGameManager* run = p_sGameManager();
     if (!run) return;
-    const Hooks& hooks = Hooks::Get();
     ZuUIP_SceneUI* ui = p_SceneUI();
     if (ZuUIP_SearchUI* search = ui ? ui->p_uiSearch() : nullptr) search->SetActive(true);
 
@@ -641,9 +639,13 @@ void ZuPvEScene::OnRecv_SEARCH_END_BATTLE(const ZuEventMessage& message) {
         ZuUIP_SearchUI* search = ui->p_uiSearch();
         if (search) search->SetActive_BtnDic(true);
         if (ZuUIP_Search_BagUI* bag = search ? search->p_uiBag() : nullptr) bag->Update_Bag();
-        if (enemy && hooks.radarRemoveEnemy) hooks.radarRemoveEnemy(*ui, enemy);
-        if (enemy && hooks.radarRemoveAlly) hooks.radarRemoveAlly(*ui, enemy);
-        if (ZuUIP_Search_RadarUI* radar = HandlerRadar(*ui)) radar->Show();
+        if (ZuUIP_Search_RadarUI* radar = HandlerRadar(*ui)) {
+            if (enemy) {
+                radar->RemoveEnemy(enemy);
+                radar->RemoveAlly(enemy);
+            }
+            radar->Show();
+        }
     }
     HandlerEnemiesWaitForMove(*run);
 
@@ -658,11 +660,11 @@ namespace {
 void HandlerPlaceSpawn(ZuPvEScene& scene, HandlerTeamPtr team) {
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     if (!run || !team) return;
-    const Hooks& hooks = Hooks::Get();
     const float position = team->p_Position;
     const HandlerTeamPtr shown = team;
     run->AddEnemyTeam(std::move(team));
-    if (scene.p_SceneUI() && hooks.radarAddEnemy) hooks.radarAddEnemy(*scene.p_SceneUI(), shown, position);
+    if (ZuUIP_Search_RadarUI* radar = scene.p_SceneUI() ? HandlerRadar(*scene.p_SceneUI()) : nullptr)
+        radar->AddEnemy(shown, position);
 }
 
 } // namespace

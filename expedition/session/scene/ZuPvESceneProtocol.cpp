@@ -14,7 +14,6 @@
 #include "data/tables/GameDB.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/ZuPvEStatisticsManager.h"
 #include "expedition/session/api/LabyrinthApi.h"
 #include "expedition/session/record/ZuPvEGameData.h"
