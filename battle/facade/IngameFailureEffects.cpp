@@ -12,8 +12,10 @@
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyDrone.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/app/EngineReset.h"
 #include "core/app/Roles.h"
@@ -30,6 +32,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/DataBattleSession.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "ui/popup/PopUpControl.h"
 
 dw::IngameRequestFailedHooks& dw::IngameRequestFailedHooks::Get() {
     return dw::ResetWithEngineInstance<IngameRequestFailedHooks>();
@@ -101,8 +104,12 @@ public:
             panel->Close();
         }
     }
-    void ForceEndBattle() override { Call(H().forceEndBattle); }
-    void AnimationUpdate(const std::string& name) override { Call(H().animationUpdate, name); }
+    void ForceEndBattle() override {
+        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
+    }
+    void AnimationUpdate(const std::string& name) override {
+        if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate(name);
+    }
     void SetActiveAction(bool active) override {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveAction(active);
     }
@@ -122,7 +129,9 @@ public:
                              if (onOk) onOk();
                          });
     }
-    void ErrorPopup(const std::string& message) override { Call(H().errorPopup, std::string(), message); }
+    void ErrorPopup(const std::string& message) override {
+        if (PopUpControl* popup = PopUpControl::inst()) popup->Error("", message, {});
+    }
     void ChangeScene(ZuE_GAMESCENE_TYPE scene) override { ZuGameManager::Instance().ChangeScene(scene); }
     void ChangeToLobbyScreen() override { ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None); }
     void RestartStartScene() override {
@@ -146,7 +155,9 @@ public:
             if (onResult) onResult();
         });
     }
-    void GameLose() override { Call(H().gameLose); }
+    void GameLose() override {
+        if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
+    }
     void ExecuteNotification() override { NotificationsQueueMananger::Instance()->ExecuteNotification(); }
     void ReJoinRoom(bool isChatRestricted) override {
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ReJoinRoom(true, isChatRestricted);

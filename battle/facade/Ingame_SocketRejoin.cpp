@@ -13,6 +13,7 @@
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/skills/CastingUI.h"
@@ -372,7 +373,7 @@ void Ingame_Socket::LeftScenarioRoom() {
     client->LeftRoom(Answer(self, "LeftScenarioRoom",
                             [self] {
                                 if (Ingame_Socket* facade = self.Get()) facade->CloseSocket();
-                                if (const auto& lose = dw::IngameRequestFailedHooks::Get().gameLose) lose();
+                                if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
                             }),
                      false);
 }

@@ -12,6 +12,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/presentation/EventEffect.h"
@@ -105,7 +106,8 @@ std::string TeamSocketNotificationMyNickname() { return dw::RunningBattle::MyNic
 void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
 
 void EndFightView() {
-    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(Failed().forceEndBattle);
+    if (TeamSocketNotificationCurrentGameStatus() != StatusBattle) return;
+    if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
 }
 
 void CancelHacking() {

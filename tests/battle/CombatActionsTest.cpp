@@ -31,6 +31,7 @@
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/FacadeActionFixture.h"
+#include "tests/battle/FightOnScreen.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     GameContext& game = *Session().game;
     for (std::int32_t area : {11, 12}) game.fieldInfo().SetFieldInfo(area, Duskwarden::Model::FieldStatus::Normal, 0);
     Play(Scenario("combat-actions"));
+    BattleManager* fight = dwtest::FightOnScreen();
 
     facade->ReviveForPractice();
     EXPECT_TRUE(facade->GetMovingMap()) << "set while the request is out";
@@ -245,7 +247,7 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_EQ(areas, std::vector<int>{5});
     EXPECT_EQ(moves, std::vector<int>{5});
-    EXPECT_EQ(fightsEnded, 1);
+    EXPECT_FALSE(fight->IsBattle()) << "the revival ends the fight on screen";
     EXPECT_EQ(characters.size(), 1u);
     EXPECT_TRUE(game.IsNight());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);

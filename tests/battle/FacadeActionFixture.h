@@ -51,7 +51,6 @@ protected:
         failed.closeMainCollider = [this] { ++colliderClosed; };
         failed.vibrate = [this](Panel panel, const std::string& text) { shaken.emplace_back(panel, text); };
         failed.closePanel = [this](Panel panel) { closedPanels.push_back(panel); };
-        failed.forceEndBattle = [this] { ++fightsEnded; };
         actions.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
             characters.push_back(std::move(me));
         };
@@ -112,7 +111,6 @@ protected:
     std::vector<Panel> closedPanels;
     std::vector<std::shared_ptr<Duskwarden::Model::FieldCharacter>> characters;
     int colliderClosed = 0;
-    int fightsEnded = 0;
 };
 
 } // namespace dwtest

@@ -37,6 +37,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
+#include "tests/battle/FightOnScreen.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -119,8 +120,6 @@ protected:
         auto note = [this](std::string what) { calls.push_back(std::move(what)); };
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
-        failed.forceEndBattle = [note] { note("forceEndBattle"); };
-        failed.animationUpdate = [note](const std::string& clip) { note("animation " + clip); };
         auto& actions = dw::IngameActionHooks::Get();
         actions.hudExists = [] { return true; };
         actions.gameContextGameStatus = [this] { return gameStatus; };
@@ -130,8 +129,11 @@ protected:
         actions.playerUpdateBattleAbility = [note](float o, float d) {
             note("battleAbility " + pf::Format("{0}/{1}", o, d));
         };
-        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+        Ingame* session = Ingame::InitScenario();
+        session->eventManager->OnUpdateHealthStatus.Subscribe(
             this, [note](HealthStatus status) { note("healthStatus " + std::to_string(int(status))); });
+        session->eventManager->OnAnimationUpdate.Subscribe(
+            this, [note](const std::string& clip) { note("animation " + clip); });
         actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
         actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
         actions.castingGetRestStatus = [](bool) { return false; };
@@ -236,9 +238,10 @@ TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShow
 
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
     gameStatus = 3; // a fight on screen
+    BattleManager* fight = dwtest::FightOnScreen();
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_TRUE(Called("forceEndBattle"));
+    EXPECT_FALSE(fight->IsBattle()) << "the fight on screen ends";
     EXPECT_TRUE(Called("hitEffect"));
     EXPECT_TRUE(Called("defeat 3 Moss"));
     EXPECT_FALSE(Called("equipments"));

@@ -46,6 +46,7 @@
 #include "platform/engine/Time.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleRoleDoubles.h"
+#include "tests/battle/FightOnScreen.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -121,7 +122,6 @@ protected:
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
             actionLog.push_back(text);
         };
-        dw::IngameRequestFailedHooks::Get().forceEndBattle = [this] { Record("end fight"); };
         auto& hooks = dw::IngameSocketHooks::Get();
         hooks.teamContextExists = [this] { return team; };
         hooks.teamGameContextSetWinTeamNumber = [this](int n) {
@@ -343,16 +343,18 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         int status;
         std::vector<std::string> expected;
         bool win;
+        bool endsFight;
     };
     const Case cases[] = {
-        {1, Battle, {"close popups", "win team 1", "score 12:7"}, true},
-        {3, Battle, {"close popups", "win team 1", "score 12:7", "end fight"}, true},
-        {3, Idle, {"close popups", "win team 1", "score 12:7"}, true},
-        {2, Battle, {"close popups", "win team 1", "score 12:7", "end fight", "lose screen 12", "lose active"}, false},
-        {0, Battle, {"close popups", "win team 1", "score 12:7"}, false},
+        {1, Battle, {"close popups", "win team 1", "score 12:7"}, true, false},
+        {3, Battle, {"close popups", "win team 1", "score 12:7"}, true, true},
+        {3, Idle, {"close popups", "win team 1", "score 12:7"}, true, false},
+        {2, Battle, {"close popups", "win team 1", "score 12:7", "lose screen 12", "lose active"}, false, true},
+        {0, Battle, {"close popups", "win team 1", "score 12:7"}, false, false},
     };
     for (const Case& c : cases) {
         calls.clear();
+        BattleManager* fight = dwtest::FightOnScreen();
         endResult = c.endResult;
         status = c.status;
         ZuNetworkManager::Instance().isGameWin = false;
@@ -360,6 +362,7 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         ASSERT_TRUE(Push("winTeam", ContentFile("battle/notices/teamWin.json")));
         EXPECT_EQ(calls, c.expected) << "end result " << c.endResult;
         EXPECT_EQ(ZuNetworkManager::Instance().isGameWin, c.win) << "end result " << c.endResult;
+        EXPECT_EQ(!fight->IsBattle(), c.endsFight) << "end result " << c.endResult;
         EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     }
     EXPECT_EQ(ZuNetworkManager::Instance().previousPlayMode, PlayMode::TEAM);

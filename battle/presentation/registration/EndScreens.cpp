@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -57,8 +56,5 @@ void RegisterEndScreens() {
     };
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
-    };
-    dw::IngameRequestFailedHooks::Get().gameLose = [] {
-        if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
     };
 }
