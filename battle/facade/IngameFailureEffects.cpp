@@ -9,11 +9,16 @@
 #include "battle/matching/BattleMatchingStrip.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/Ingame_CharInfo.h"
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyDrone.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
@@ -48,6 +53,29 @@ bool Ask(const F& slot, A&&... args) {
     return slot && slot(std::forward<A>(args)...);
 }
 
+// Runs `call` on the panel of that kind when the scene has one.
+template <class F>
+void WithFailurePanel(IngameFailureEffects::Panel panel, F&& call) {
+    using Panel = IngameFailureEffects::Panel;
+    switch (panel) {
+    case Panel::ItemPopup:
+        if (Ingame_ItemPopup* shown = Ingame_ItemPopup::inst()) call(*shown);
+        break;
+    case Panel::MakeItem:
+        if (Ingame_MakeItem* shown = Ingame_MakeItem::inst()) call(*shown);
+        break;
+    case Panel::Corpse:
+        if (Ingame_Corpse* shown = Ingame_Corpse::inst()) call(*shown);
+        break;
+    case Panel::CharInfo:
+        if (Ingame_CharInfo* shown = Ingame_CharInfo::inst()) call(*shown);
+        break;
+    case Panel::Rest:
+        if (Ingame_Rest* shown = Ingame_Rest::inst()) call(*shown);
+        break;
+    }
+}
+
 class LiveEffects final : public IngameFailureEffects {
 public:
     bool IsLoadedScene(ZuE_GAMESCENE_TYPE scene) override { return ZuGameManager::Instance().IsLoadedScene(scene); }
@@ -62,7 +90,11 @@ public:
         BattleManager* fight = BattleManager::Live();
         return fight && fight->IsBattle();
     }
-    bool IsPanelOpen(Panel panel) override { return Ask(H().isPanelOpen, panel); }
+    bool IsPanelOpen(Panel panel) override {
+        bool open = false;
+        WithFailurePanel(panel, [&](auto& shown) { open = shown.IsOpened(); });
+        return open;
+    }
     bool IsFieldSkillPanelActive(int skillId) override {
         FieldSkillPanel* panel = FieldSkillPanel::inst();
         return panel && panel->IsActive(static_cast<Duskwarden::Model::Skill>(skillId));
@@ -92,8 +124,14 @@ public:
     }
     std::string Text(const std::string& key) override { return LocalizationDB::Dynamic(key); }
     void ActionLog(const std::string& text) override { IngameRequestFailed::MakeActionLog(text); }
-    void Vibrate(Panel panel, const std::string& text) override { Call(H().vibrate, panel, text); }
-    void ClosePanel(Panel panel) override { Call(H().closePanel, panel); }
+    void Vibrate(Panel panel, const std::string& text) override {
+        WithFailurePanel(panel, [&](auto& shown) { shown.Vibration(text); });
+    }
+    void ClosePanel(Panel panel) override {
+        WithFailurePanel(panel, [](auto& shown) {
+            if (shown.IsOpened()) shown.close();
+        });
+    }
     // Both widgets the failure handler closes; one not made yet has nothing to close.
     void CloseWidget(Widget widget) override {
         ZuBattleUIService* service = ZuBattleUIService::inst();

@@ -1,7 +1,6 @@
 #pragma once
 // What the handling of failed battle replies still reaches through slots:
-// the session's action log, the main collider, the panels and the
-// spectator's screens.
+// the session's action log, the main collider and the spectator's screens.
 // Each module fills its slots in its registration function; an empty slot is
 // a part that is not there (the step is skipped, a question answers "no").
 // The slots return to empty at every engine static reset.
@@ -20,11 +19,6 @@ struct IngameRequestFailedHooks {
     std::function<void(const std::string& text)> makeActionLog;
     // Ingame_MainCollider.Close.
     std::function<void()> closeMainCollider;
-
-    // --- the battle panels and presentation ---
-    std::function<bool(Panel panel)> isPanelOpen;
-    std::function<void(Panel panel, const std::string& text)> vibrate;
-    std::function<void(Panel panel)> closePanel;
 
     // --- the spectator and broadcast screens ---
     std::function<bool()> isReadyRoomProgress;

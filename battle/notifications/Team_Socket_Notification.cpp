@@ -299,8 +299,7 @@ void Team_Socket_Notification::DeadInTeam() {
     const auto& actions = TeamSocketNotificationActions();
     const auto& hooks = TeamSocketNotificationHooks();
     if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
-    if (Ask(Failed().isPanelOpen, false, dw::IngameRequestFailedHooks::Panel::ItemPopup))
-        if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->ClearAllHandItem();
+    if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
     if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
 
     pf::Ref<Team_Socket_Notification> self(this);

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MakeItem.h"
 #include "battle/connection/records/ItemPopupStatus.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
@@ -25,6 +27,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/SkillDB.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/FacadeActionFixture.h"
 
 namespace {
@@ -164,6 +167,8 @@ protected:
 
 TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     Play(Scenario("item-actions"));
+    Ingame_ItemPopup* popup = OpenPanel<Ingame_ItemPopup>("Ingame_ItemPopup");
+    const std::string title = popup->p_title()->Text();
     struct Row {
         const char* name;
         std::function<void()> act;
@@ -238,17 +243,15 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         statuses.clear();
-        shaken.clear();
+        popup->p_title()->SetText(title);
         inventoryShaken.clear();
         actionLog.clear();
         row.act();
         if (row.popupShake) {
             EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED});
-            ASSERT_EQ(shaken.size(), 1u);
-            EXPECT_EQ(shaken[0].first, Panel::ItemPopup);
-            EXPECT_EQ(shaken[0].second, *row.popupShake);
+            EXPECT_EQ(popup->p_title()->Text(), "[DD5817FF]" + *row.popupShake + "[-]") << "the popup shakes";
         } else {
-            EXPECT_TRUE(shaken.empty());
+            EXPECT_EQ(popup->p_title()->Text(), title);
         }
         EXPECT_EQ(inventoryShaken,
                   row.inventoryShake ? std::vector<std::string>{*row.inventoryShake} : std::vector<std::string>{});
@@ -479,6 +482,7 @@ TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarns
     };
     actions.effectManagerOnStartFindItem = [&](ItemGrade grade) { found.push_back(grade); };
     Play(Scenario("item-actions"));
+    Ingame_MakeItem* crafting = OpenPanel<Ingame_MakeItem>("Ingame_MakeItem");
 
     facade->MixMyItem(Material, Material, RareWeapon);
     ASSERT_TRUE(Answered(1));
@@ -486,7 +490,7 @@ TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarns
     EXPECT_EQ(prm["materialItemCodeA"], Material);
     EXPECT_EQ(prm["materialItemCodeB"], Material);
     EXPECT_EQ(prm["targetItemCode"], RareWeapon);
-    EXPECT_EQ(closedPanels, std::vector<Panel>{Panel::MakeItem});
+    EXPECT_TRUE(crafting->IsFading() || !crafting->IsOpened()) << "the crafting panel closes";
     EXPECT_EQ(oneHandCleared, 1);
     EXPECT_EQ(popupItems, (std::vector<std::pair<int, int>>{{RareWeapon, RareWeapon}}));
     EXPECT_EQ(popupOpened, 1);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
@@ -13,7 +12,6 @@
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/panels/Ingame_StartEquip.h"
-#include "battle/session/panels/PanelFailureSlots.h"
 #include "battle/session/panels/PanelStartWeapon.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -49,7 +47,6 @@ void RegisterTypesAndTemplates() {
 
 void RegisterSessionPanels() {
     RegisterTypesAndTemplates();
-    dw::ChainPanelFailureSlots<Ingame_Rest>(dw::IngameRequestFailedHooks::Panel::Rest);
 
     // --- The remembered items after item and search replies, moves and revivals ---
     auto& actions = dw::IngameActionHooks::Get();
