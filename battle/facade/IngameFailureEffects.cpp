@@ -9,11 +9,18 @@
 #include "battle/matching/BattleMatchingStrip.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/FieldSkillPanel.h"
+#include "battle/panels/Ingame_CharInfo.h"
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyDrone.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
 #include "core/app/EngineReset.h"
 #include "core/app/Roles.h"
@@ -30,6 +37,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/DataBattleSession.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "ui/popup/PopUpControl.h"
 
 dw::IngameRequestFailedHooks& dw::IngameRequestFailedHooks::Get() {
     return dw::ResetWithEngineInstance<IngameRequestFailedHooks>();
@@ -43,6 +51,29 @@ using dw::Call;
 template <class F, class... A>
 bool Ask(const F& slot, A&&... args) {
     return slot && slot(std::forward<A>(args)...);
+}
+
+// Runs `call` on the panel of that kind when the scene has one.
+template <class F>
+void WithFailurePanel(IngameFailureEffects::Panel panel, F&& call) {
+    using Panel = IngameFailureEffects::Panel;
+    switch (panel) {
+    case Panel::ItemPopup:
+        if (Ingame_ItemPopup* shown = Ingame_ItemPopup::inst()) call(*shown);
+        break;
+    case Panel::MakeItem:
+        if (Ingame_MakeItem* shown = Ingame_MakeItem::inst()) call(*shown);
+        break;
+    case Panel::Corpse:
+        if (Ingame_Corpse* shown = Ingame_Corpse::inst()) call(*shown);
+        break;
+    case Panel::CharInfo:
+        if (Ingame_CharInfo* shown = Ingame_CharInfo::inst()) call(*shown);
+        break;
+    case Panel::Rest:
+        if (Ingame_Rest* shown = Ingame_Rest::inst()) call(*shown);
+        break;
+    }
 }
 
 class LiveEffects final : public IngameFailureEffects {
@@ -59,7 +90,11 @@ public:
         BattleManager* fight = BattleManager::Live();
         return fight && fight->IsBattle();
     }
-    bool IsPanelOpen(Panel panel) override { return Ask(H().isPanelOpen, panel); }
+    bool IsPanelOpen(Panel panel) override {
+        bool open = false;
+        WithFailurePanel(panel, [&](auto& shown) { open = shown.IsOpened(); });
+        return open;
+    }
     bool IsFieldSkillPanelActive(int skillId) override {
         FieldSkillPanel* panel = FieldSkillPanel::inst();
         return panel && panel->IsActive(static_cast<Duskwarden::Model::Skill>(skillId));
@@ -89,8 +124,14 @@ public:
     }
     std::string Text(const std::string& key) override { return LocalizationDB::Dynamic(key); }
     void ActionLog(const std::string& text) override { IngameRequestFailed::MakeActionLog(text); }
-    void Vibrate(Panel panel, const std::string& text) override { Call(H().vibrate, panel, text); }
-    void ClosePanel(Panel panel) override { Call(H().closePanel, panel); }
+    void Vibrate(Panel panel, const std::string& text) override {
+        WithFailurePanel(panel, [&](auto& shown) { shown.Vibration(text); });
+    }
+    void ClosePanel(Panel panel) override {
+        WithFailurePanel(panel, [](auto& shown) {
+            if (shown.IsOpened()) shown.close();
+        });
+    }
     // Both widgets the failure handler closes; one not made yet has nothing to close.
     void CloseWidget(Widget widget) override {
         ZuBattleUIService* service = ZuBattleUIService::inst();
@@ -101,8 +142,12 @@ public:
             panel->Close();
         }
     }
-    void ForceEndBattle() override { Call(H().forceEndBattle); }
-    void AnimationUpdate(const std::string& name) override { Call(H().animationUpdate, name); }
+    void ForceEndBattle() override {
+        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
+    }
+    void AnimationUpdate(const std::string& name) override {
+        if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate(name);
+    }
     void SetActiveAction(bool active) override {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveAction(active);
     }
@@ -122,7 +167,9 @@ public:
                              if (onOk) onOk();
                          });
     }
-    void ErrorPopup(const std::string& message) override { Call(H().errorPopup, std::string(), message); }
+    void ErrorPopup(const std::string& message) override {
+        if (PopUpControl* popup = PopUpControl::inst()) popup->Error("", message, {});
+    }
     void ChangeScene(ZuE_GAMESCENE_TYPE scene) override { ZuGameManager::Instance().ChangeScene(scene); }
     void ChangeToLobbyScreen() override { ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None); }
     void RestartStartScene() override {
@@ -146,7 +193,9 @@ public:
             if (onResult) onResult();
         });
     }
-    void GameLose() override { Call(H().gameLose); }
+    void GameLose() override {
+        if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
+    }
     void ExecuteNotification() override { NotificationsQueueMananger::Instance()->ExecuteNotification(); }
     void ReJoinRoom(bool isChatRestricted) override {
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ReJoinRoom(true, isChatRestricted);

@@ -2,10 +2,12 @@
 // What the handling of a failed battle reply can do and ask, one operation
 // per kind of feedback. IngameRequestFailed walks its tables against this
 // interface; DefaultEffects() reaches the application core, the search, the
-// HUD, the held notifications and the fight directly, the lobby's matching
-// strip through its role (dw::BattleMatchingStrip), and the rest through
-// dw::IngameRequestFailedHooks (an empty slot: that part is not there, the
-// step is skipped or answers "no").
+// HUD, the panels, the held notifications, the fight and the end screens
+// directly, the lobby's matching strip through its role
+// (dw::BattleMatchingStrip), and the rest through dw::IngameRequestFailedHooks
+// (an empty slot: that part is not there, the step is skipped or answers
+// "no"). A kind of panel the scene does not have is not open, and shaking or
+// closing it does nothing.
 #include <functional>
 #include <string>
 

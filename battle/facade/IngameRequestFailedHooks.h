@@ -1,7 +1,6 @@
 #pragma once
 // What the handling of failed battle replies still reaches through slots:
-// the session's action log and animation, the main collider, the panels, the
-// fight, the defeat screen, the error popup and the spectator's screens.
+// the session's action log, the main collider and the spectator's screens.
 // Each module fills its slots in its registration function; an empty slot is
 // a part that is not there (the step is skipped, a question answers "no").
 // The slots return to empty at every engine static reset.
@@ -18,20 +17,8 @@ struct IngameRequestFailedHooks {
     // --- the battle session and HUD (battle_session) ---
     // IngameEventManager.MakeActionLog: a line of kind LOG, no emoji.
     std::function<void(const std::string& text)> makeActionLog;
-    std::function<void(const std::string& name)> animationUpdate;
     // Ingame_MainCollider.Close.
     std::function<void()> closeMainCollider;
-
-    // --- the battle panels and presentation ---
-    std::function<bool(Panel panel)> isPanelOpen;
-    std::function<void(Panel panel, const std::string& text)> vibrate;
-    std::function<void(Panel panel)> closePanel;
-    // BattleManager.ForceEndBattle.
-    std::function<void()> forceEndBattle;
-    // GameOverEffect.GameLose.
-    std::function<void()> gameLose;
-    // PopUpControl.Error(title, message, none).
-    std::function<void(const std::string& title, const std::string& message)> errorPopup;
 
     // --- the spectator and broadcast screens ---
     std::function<bool()> isReadyRoomProgress;

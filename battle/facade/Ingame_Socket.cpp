@@ -8,7 +8,6 @@
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/BattleTutorial.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
@@ -38,6 +37,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
+#include "ui/popup/PopUpControl.h"
 
 using Duskwarden::Model::PlayMode;
 
@@ -260,7 +260,7 @@ pf::Routine Ingame_Socket::BattleResult(BattleResultCallback callback) {
     } else {
         BanExitResult = false;
         ZuLogger::LogError("[Ingame_Socket.BattleResult] NULL RESULT");
-        if (const auto& popup = dw::IngameRequestFailedHooks::Get().errorPopup) popup("", "NULL RESULT");
+        if (PopUpControl* popup = PopUpControl::inst()) popup->Error("", "NULL RESULT", {});
         for (const auto& waiter : waiting) waiter(nullptr);
     }
 }

@@ -318,7 +318,7 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
-    Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
+    if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
     UpdateMe(MeOf(result));
     Ingame* session = Ingame::inst();
     GameContext* game = session ? session->game.get() : nullptr;

@@ -168,10 +168,8 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
 
 void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> result,
                                    const std::shared_ptr<IngameRequest>& request) {
-    const auto& failedHooks = dw::IngameRequestFailedHooks::Get();
     if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->UpdateInfo();
-    if (failedHooks.isPanelOpen && failedHooks.isPanelOpen(IngameFailureEffects::Panel::Rest))
-        Call(failedHooks.closePanel, IngameFailureEffects::Panel::Rest);
+    DefaultEffects().ClosePanel(IngameFailureEffects::Panel::Rest);
     if (!result) {
         SetMovingMap(false);
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(true);

@@ -90,7 +90,7 @@ void PopupFailed(Ingame_Socket&) { SetPopupStatus(ItemPopupStatus::FAILED); }
 
 // The item popup shakes with the text-database entry.
 void PopupVibration(const std::string& key) {
-    Call(dw::IngameRequestFailedHooks::Get().vibrate, Panel::ItemPopup, LocalizationDB::Dynamic(key));
+    DefaultEffects().Vibrate(Panel::ItemPopup, LocalizationDB::Dynamic(key));
 }
 
 // The seconds of loading ammunition: 1 s plus the worn trinket's option.
@@ -521,7 +521,7 @@ void Ingame_Socket::MixMyItem(int materialCode1, int materialCode2, int targetIt
 
 void Ingame_Socket::OnItemCrafted(int targetItemCode, const std::shared_ptr<ActionResult>& result) {
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_TAKEOFF);
-    Call(dw::IngameRequestFailedHooks::Get().closePanel, Panel::MakeItem);
+    DefaultEffects().ClosePanel(Panel::MakeItem);
     ProcessActionResult(result);
 
     Ingame_ItemPopup* popup = ItemsPopup();

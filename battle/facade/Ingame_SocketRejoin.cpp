@@ -369,7 +369,7 @@ void Ingame_Socket::LeftScenarioRoom() {
     client->LeftRoom(Answer(self, "LeftScenarioRoom",
                             [self] {
                                 if (Ingame_Socket* facade = self.Get()) facade->CloseSocket();
-                                if (const auto& lose = dw::IngameRequestFailedHooks::Get().gameLose) lose();
+                                if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
                             }),
                      false);
 }

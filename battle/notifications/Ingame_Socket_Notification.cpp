@@ -416,7 +416,7 @@ void Ingame_Socket_Notification::Hacked(const RestrictFieldInfo* info) {
         LocalizationDB::StringFormat("누군가 해킹에 성공했습니다. 일정시간동안 모든 금지구역이 해제됩니다."));
     RestrictField(info);
     if (GameContext* game = SoloNoticeGame()) game->SetIsOpenLab(true);
-    if (const auto& animation = dw::IngameRequestFailedHooks::Get().animationUpdate) animation("E_surprise");
+    if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate("E_surprise");
 }
 
 // --- Deaths and the end of the match ---

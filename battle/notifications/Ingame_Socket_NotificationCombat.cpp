@@ -23,6 +23,7 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/SkillNoticeRecords.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
@@ -298,7 +299,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (exchanged) {
         if (theirs->IsDead()) {
             ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-            if (CurrentGameStatus() == StatusBattle) Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
+            if (CurrentGameStatus() == StatusBattle)
+                if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
             const auto& reason = theirs->defenderInfo->deadReasonResult;
             ZuLogger::Log(pf::Format("[Notification.Fight] Reason: {0} Enemy: {1}",
                                      reason ? PfEnumTable(reason->type).ToString(reason->type) : std::string("null"),
@@ -322,7 +324,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
         if (IngameEventManager* hub = CombatHub()) hub->UpdateBattle();
     if (exchanged)
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ShowEventEffect(*attack);
-    Call(dw::IngameRequestFailedHooks::Get().animationUpdate, "damage");
+    if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate("damage");
 }
 
 // --- Detections, noises, traps and wild animals ---
@@ -349,7 +351,7 @@ void Ingame_Socket_Notification::EnemyMoved(const EnemyMovedNoti* noti) {
     else if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::DEAD)
         key = "이미 죽어있군.";
     if (!key) return;
-    Call(dw::IngameRequestFailedHooks::Get().forceEndBattle);
+    if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
     MakeActionLog(LocalizationDB::StringFormat(key));
 }
 

@@ -12,6 +12,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/TeamAlert.h"
@@ -111,7 +112,8 @@ std::string TeamSocketNotificationMyNickname() { return dw::RunningBattle::MyNic
 void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
 
 void EndFightView() {
-    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(Failed().forceEndBattle);
+    if (TeamSocketNotificationCurrentGameStatus() != StatusBattle) return;
+    if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
 }
 
 void CancelHacking() {
@@ -303,8 +305,7 @@ void Team_Socket_Notification::DeadInTeam() {
     const auto& actions = TeamSocketNotificationActions();
     const auto& hooks = TeamSocketNotificationHooks();
     if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
-    if (Ask(Failed().isPanelOpen, false, dw::IngameRequestFailedHooks::Panel::ItemPopup))
-        if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->ClearAllHandItem();
+    if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
     if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
 
     pf::Ref<Team_Socket_Notification> self(this);

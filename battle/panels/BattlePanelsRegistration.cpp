@@ -11,7 +11,6 @@
 #include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "core/app/SlotCalls.h"
@@ -22,11 +21,6 @@
 void RegisterBattlePanels() {
     pf::TypeRegistry::Register<BattleManager>("BattleManager");
     pf::TypeRegistry::Register<MoveMapEffect>("MoveMapEffect");
-
-    // --- IngameRequestFailed: a failed reply ends the fight being shown ---
-    dw::IngameRequestFailedHooks::Get().forceEndBattle = [] {
-        if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
-    };
 
     // --- The facade's fights and area moves ---
     using Fights = BattleManager::FightList;

@@ -23,7 +23,6 @@
 #include "data/model/DataBattleSession.h"
 #include "data/model/WorldRecords.h"
 #include "platform/engine/TypeRegistry.h"
-#include "ui/popup/PopUpControl.h"
 
 namespace {
 
@@ -134,14 +133,8 @@ void RegisterBattleSession() {
     };
     auto& failed = dw::IngameRequestFailedHooks::Get();
     failed.makeActionLog = actionLog;
-    failed.animationUpdate = [](const std::string& clip) {
-        if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate(clip);
-    };
     failed.closeMainCollider = [] {
         if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
-    };
-    failed.errorPopup = [](const std::string& title, const std::string& message) {
-        if (PopUpControl* popup = PopUpControl::inst()) popup->Error(title, message, {});
     };
 
     // --- NotificationsQueueMananger: the held "Dead" and "Win" ---

@@ -32,6 +32,7 @@
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/FacadeActionFixture.h"
+#include "tests/battle/FightOnScreen.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     GameContext& game = *Session().game;
     for (std::int32_t area : {11, 12}) game.fieldInfo().SetFieldInfo(area, Duskwarden::Model::FieldStatus::Normal, 0);
     Play(Scenario("combat-actions"));
+    BattleManager* fight = dwtest::FightOnScreen();
 
     facade->ReviveForPractice();
     EXPECT_TRUE(facade->GetMovingMap()) << "set while the request is out";
@@ -244,7 +246,7 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_EQ(areas, std::vector<int>{5});
     EXPECT_EQ(moves, std::vector<int>{5});
-    EXPECT_EQ(fightsEnded, 1);
+    EXPECT_FALSE(fight->IsBattle()) << "the revival ends the fight on screen";
     EXPECT_EQ(characters.size(), 1u);
     EXPECT_TRUE(game.IsNight());
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/panels/Ingame_MakeItem.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
 #include "core/config/GlobalConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "data/tables/FieldTypeDB.h"
@@ -178,15 +178,15 @@ TEST_F(CraftingPanel, BackHistoryGreysTheButtonExactlyWhenEmptyAndNeverRepeats) 
 }
 
 TEST_F(CraftingPanel, TheFullInventoryShakeNeedsThePanelFullyShown) {
-    auto& failed = dw::IngameRequestFailedHooks::Get();
+    IngameFailureEffects& failed = DefaultEffects();
     make->SetupAllMakeInfo(Row(kKnife));
     make->SetActiveMakeOrSearch(false);
     const std::string title = make->TitleLabel->Text();
-    failed.vibrate(dw::IngameRequestFailedHooks::Panel::MakeItem, "인벤토리가 가득 찼어");
+    failed.Vibrate(IngameFailureEffects::Panel::MakeItem, "인벤토리가 가득 찼어");
     EXPECT_EQ(make->TitleLabel->Text(), title) << "hidden: no shake";
     make->openPopup();
     Settle();
-    failed.vibrate(dw::IngameRequestFailedHooks::Panel::MakeItem, "인벤토리가 가득 찼어");
+    failed.Vibrate(IngameFailureEffects::Panel::MakeItem, "인벤토리가 가득 찼어");
     EXPECT_EQ(make->TitleLabel->Text(), "[FF0000]인벤토리가 가득 찼어[-]");
 }
 

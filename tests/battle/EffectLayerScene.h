@@ -7,7 +7,6 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
@@ -55,17 +54,14 @@ inline std::vector<std::string> TakeEffectLines(EffectManager& layer) {
 }
 
 struct SavedEffectHooks {
-    SavedEffectHooks()
-        : hud(dw::IngameHudHooks::Get()), search(dw::SearchHooks::Get()), actions(dw::IngameActionHooks::Get()) {}
+    SavedEffectHooks() : search(dw::SearchHooks::Get()), actions(dw::IngameActionHooks::Get()) {}
     ~SavedEffectHooks() {
-        dw::IngameHudHooks::Get() = hud;
         dw::SearchHooks::Get() = search;
         dw::IngameActionHooks::Get() = actions;
     }
     SavedEffectHooks(const SavedEffectHooks&) = delete;
     SavedEffectHooks& operator=(const SavedEffectHooks&) = delete;
 
-    dw::IngameHudHooks hud;
     dw::SearchHooks search;
     dw::IngameActionHooks actions;
 };

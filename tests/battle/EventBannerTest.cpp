@@ -11,7 +11,6 @@
 
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/presentation/result/Ingame_Result.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/StatusIconPanel.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
@@ -47,7 +46,6 @@ protected:
         ASSERT_EQ(banners->arrEventEffectForm.size(), 5u);
     }
     void TearDown() override {
-        dw::IngameHudHooks::Get().eventEffectAddNewEventEffect = nullptr;
         dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = nullptr;
         ResultScreenHooks::Get().eventEffectIsPlayingEvent = nullptr;
         pf::SceneManager::ClearBuildList();
@@ -168,13 +166,13 @@ TEST_F(EventBannerTest, AGuardedHitWithoutDamageShowsMissAndGuard) {
 
 TEST_F(EventBannerTest, RaisersReachThePanelAndNoneOrUnknownTypesAreIgnored) {
     banners->AddNewEventEffect(EventEffectType::NONE);
-    dw::IngameHudHooks::Get().eventEffectAddNewEventEffect(0);
-    dw::IngameHudHooks::Get().eventEffectAddNewEventEffect(99);
+    dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(0);
+    dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(99);
     EXPECT_FALSE(banners->IsCheckingQueue());
     EXPECT_FALSE(Shown(0));
 
     ASSERT_EQ(EventEffect::inst(), banners);
-    dw::IngameHudHooks::Get().eventEffectAddNewEventEffect(11);
+    banners->AddNewEventEffect(EventEffectType::BAN_MAP_SIREN); // as the HUD's countdown raises it
     dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(5);
     banners->AddNewEventEffect(static_cast<EventEffectType>(7), 0, "Moss", 0, 0, true);
     EXPECT_EQ(Slot(0).eventEffectType, EventEffectType::BAN_MAP_SIREN);

@@ -48,9 +48,6 @@ protected:
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
         failed.closeMainCollider = [this] { ++colliderClosed; };
-        failed.vibrate = [this](Panel panel, const std::string& text) { shaken.emplace_back(panel, text); };
-        failed.closePanel = [this](Panel panel) { closedPanels.push_back(panel); };
-        failed.forceEndBattle = [this] { ++fightsEnded; };
         actions.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
             characters.push_back(std::move(me));
         };
@@ -84,6 +81,17 @@ protected:
         return false;
     }
 
+    // A panel of the battle screen, open and faded in.
+    template <class P>
+    P* OpenPanel(const char* name) {
+        pf::SceneObject* root = pf::SceneObject::Create(name);
+        P::BuildTemplate(*root);
+        P* panel = root->GetComponent<P>();
+        panel->openPopup();
+        EXPECT_TRUE(StepUntil([&] { return panel->IsOpened() && panel->getAlpha() == 1.f; }));
+        return panel;
+    }
+
     // The requests the peer received, in order.
     std::vector<nlohmann::json> Received() const { return peer.Requests(); }
     // Waits until the peer has received n requests and the client has no
@@ -106,11 +114,8 @@ protected:
     int mode = 20; // a solo match
     int area = 23;
     std::map<std::string, Duskwarden::Model::EnemyInfomation> book;
-    std::vector<std::pair<Panel, std::string>> shaken;
-    std::vector<Panel> closedPanels;
     std::vector<std::shared_ptr<Duskwarden::Model::FieldCharacter>> characters;
     int colliderClosed = 0;
-    int fightsEnded = 0;
 };
 
 } // namespace dwtest

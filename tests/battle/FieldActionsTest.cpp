@@ -19,6 +19,7 @@
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
@@ -109,10 +110,6 @@ protected:
         auto& f = dw::IngameRequestFailedHooks::Get();
         f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
         f.closeMainCollider = [this] { Note("closeCollider"); };
-        f.isPanelOpen = [this](IngameFailureEffects::Panel p) {
-            return p == IngameFailureEffects::Panel::Rest && restOpen;
-        };
-        f.closePanel = [this](IngameFailureEffects::Panel) { Note("closeRest"); };
         // The search sequence, whose walk a trap or an ambush interrupts and
         // which the failed searches end: it stands searching until a cancel
         // sets it back to ready.
@@ -195,7 +192,6 @@ protected:
     bool hud = true;
     pf::SceneObject* hudRoot = nullptr;
     bool hacking = false;
-    bool restOpen = false;
     Steps steps;
     Steps log;
 };
@@ -228,15 +224,21 @@ TEST_F(FieldActionsTest, ASecondMoveWhileOneIsUnderWaySendsNothingYetEndsTheRunn
 
 TEST_F(FieldActionsTest, AFailedMoveKeepsTheAreaAndRestoresTheFlagAndTheSearchTouchArea) {
     Play({{"methods", {{"shiftField", {{"cod", 4024}}}}}});
-    restOpen = true;
+    // The rest popup, open: the move's reply closes it.
+    pf::SceneObject* restRoot = pf::SceneObject::Create("Ingame_Rest");
+    Ingame_Rest::BuildTemplate(*restRoot);
+    Ingame_Rest* rest = restRoot->GetComponent<Ingame_Rest>();
+    rest->openPopup();
+    ASSERT_TRUE(rest->IsOpened());
     facade->StartMoveMap(5);
     EXPECT_TRUE(facade->GetMovingMap());
     EXPECT_EQ(steps, (Steps{"fieldEffectsOff"}));
     EXPECT_FALSE(HudPart("SearchCollider")->ActiveSelf()) << "no search while moving";
     steps.clear();
-    ASSERT_TRUE(StepUntilSteps("closeRest"));
-    EXPECT_EQ(steps, (Steps{"closeRest"}));
+    ASSERT_TRUE(StepUntil([&] { return HudPart("SearchCollider")->ActiveSelf(); }));
     EXPECT_TRUE(HudPart("SearchCollider")->ActiveSelf()) << "the search touch area is back";
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(rest->IsFading() || !rest->IsOpened()) << "the rest popup closes";
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_EQ(area, 7);
     EXPECT_EQ(log, Steps{"이동할수 있는곳이 아냐"});

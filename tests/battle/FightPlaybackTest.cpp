@@ -12,7 +12,6 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameFailureEffects.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
@@ -460,15 +459,13 @@ TEST_F(FightPlayback, AWinArrivingDuringTheStrikesWaitsForTheFightsEnd) {
     EXPECT_EQ(answerer->wins, 1) << "released by the fight's end";
 }
 
-TEST_F(FightPlayback, TheSlotsBelowSeeAndEndTheFight) {
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    ASSERT_TRUE(failed.forceEndBattle);
+TEST_F(FightPlayback, TheFailedRepliesEffectsSeeAndEndTheFight) {
     EXPECT_FALSE(DefaultEffects().IsBattlePlaying());
     fight->Encounter({}, nullptr, nullptr, {}, Moss());
     ASSERT_EQ(BattleManager::Live(), fight) << "the fight the held queue looks at";
     EXPECT_EQ(fight->currentSequence, Seq::Encounter);
     EXPECT_TRUE(DefaultEffects().IsBattlePlaying());
-    failed.forceEndBattle();
+    DefaultEffects().ForceEndBattle();
     Run(X + 0.05f);
     EXPECT_FALSE(fight->IsBattle());
     pf::DestroyImmediate(fight->gameObject());

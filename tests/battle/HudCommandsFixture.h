@@ -4,13 +4,16 @@
 // panel shown and the combat panel hidden (as the HUD's creation leaves
 // them), the sample item table, and the action log kept.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/panels/Ingame_MiniMap.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/presentation/effects/UpDownEffect.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/PanelTooltip.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -24,6 +27,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/KitTweens.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/SampleItemCodes.h"
 #include "tests/battle/SampleTables.h"
 #include "tests/support/EmptyScene.h"
@@ -133,6 +137,35 @@ struct HudScene {
         map->close();
         return true;
     }
+    // The battle UI manager and the tooltip it shows, built from their layouts.
+    PanelTooltip* BuildTooltip() {
+        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+        pf::SceneObject* object = pf::SceneObject::Create("PanelTooltip");
+        PanelTooltip::BuildTemplate(*object);
+        tooltip = object->GetComponent<PanelTooltip>();
+        return tooltip;
+    }
+    // What the open tooltip shows; none while it is closed.
+    struct ShownTooltip {
+        std::string text;
+        float x = 0, y = 0, seconds = 0;
+        bool bottomLeftArrow = false;
+    };
+    std::optional<ShownTooltip> Tooltip() const {
+        if (!tooltip || !tooltip->IsOpened()) return std::nullopt;
+        pf::Transform* bubble = tooltip->gameObject()->transform()->Find("Tooltip");
+        const pf::Vector3 at = bubble->LocalPosition();
+        ShownTooltip shown{bubble->Find("Desc")->gameObject()->GetComponent<pf::ui::Label>()->Text(), at.x, at.y,
+                           tooltip->p_duration()};
+        if (pf::Transform* arrow = bubble->Find("Arrow"))
+            if (const auto* bounce = arrow->gameObject()->GetComponent<UpDownEffect>()) {
+                const pf::Vector2 corner = TooltipArrowDirectionExtension::GetPosition(
+                    PanelTooltip::ArrowDirection::BOTTOM_LEFT);
+                shown.bottomLeftArrow = arrow->gameObject()->ActiveSelf() && bounce->originPos.x == corner.x &&
+                                        bounce->originPos.y == corner.y;
+            }
+        return shown;
+    }
     bool Logged(const std::string& text) const {
         for (const std::string& line : actionLog)
             if (line.find(text) != std::string::npos) return true;
@@ -144,8 +177,8 @@ struct HudScene {
     Ingame_Basic* hud = nullptr;
     CastingUI* casting = nullptr;
     Ingame_MiniMap* map = nullptr;
+    PanelTooltip* tooltip = nullptr;
     std::vector<std::string> actionLog;
-    dw::IngameHudHooks& hooks = dw::IngameHudHooks::Get();
 };
 
 } // namespace dwtest

@@ -246,20 +246,13 @@ TEST_F(HudInventory, SlotTapGuardsAndTheItemPopup) {
 }
 
 TEST_F(HudInventory, WhatTheHudShowsAfterAnItemWasUsed) {
-    std::vector<std::string> tooltips;
+    scene.BuildTooltip();
     // The effect layer's eating effects, each read once.
     EffectManager* effects = fxtest::BuildEffectLayer();
     auto eating = [](const pf::Ref<pf::ParticleSystem>& particles) {
         const bool playing = particles->IsPlaying();
         particles->Stop();
         return playing;
-    };
-    scene.hooks.ingameUIManagerShowTooltip = [&](const std::string& text, float x, float y, float seconds, int arrow) {
-        EXPECT_FLOAT_EQ(x, -286.7f);
-        EXPECT_FLOAT_EQ(y, -107.9f);
-        EXPECT_FLOAT_EQ(seconds, 10.f);
-        EXPECT_EQ(arrow, 5);
-        tooltips.push_back(text);
     };
     auto row = [](int code) {
         const ItemData* data = nullptr;
@@ -282,10 +275,16 @@ TEST_F(HudInventory, WhatTheHudShowsAfterAnItemWasUsed) {
     scene.actionLog.clear();
     scene.session->player->currentFieldType = 23;
     scene.hud->ResultUseItem(row(kSword), 0, 0);
-    EXPECT_TRUE(tooltips.empty());
+    EXPECT_FALSE(scene.Tooltip());
     scene.session->player->currentFieldType = 1;
     scene.hud->ResultUseItem(row(kSword), 0, 0);
-    EXPECT_EQ(tooltips.size(), 1u);
+    const auto advice = scene.Tooltip();
+    ASSERT_TRUE(advice);
+    EXPECT_FALSE(advice->text.empty());
+    EXPECT_FLOAT_EQ(advice->x, -286.7f);
+    EXPECT_FLOAT_EQ(advice->y, -107.9f);
+    EXPECT_FLOAT_EQ(advice->seconds, 10.f);
+    EXPECT_TRUE(advice->bottomLeftArrow);
     EXPECT_TRUE(scene.actionLog.empty());
 
     scene.hud->ResultUseItem(nullptr, 1, 1);

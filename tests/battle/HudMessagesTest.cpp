@@ -10,8 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/panels/ZuUIB_WarningMessage.h"
+#include "battle/presentation/EventEffect.h"
+#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/HudWidgets.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/ZuWarningMessageInfo.h"
@@ -28,6 +33,9 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
@@ -35,6 +43,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "tests/battle/HudCommandsFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
@@ -57,17 +66,23 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         GameDB::set_fieldType(
             std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), nullptr));
-        hooks.eventEffectAddNewEventEffect = [this](int type) { banners.push_back(type); };
-        hooks.miniMapSetSafetyEffectSeconds = [this](int seconds) { mapSeconds.push_back(seconds); };
-        hooks.battleUIServiceOpenWarningMessage = [this](const ZuWarningMessageInfo& info) {
-            warnings.push_back(info);
+        RegisterBattleSession();
+        RegisterBattlePanels();
+        // The battle UI service makes its widgets from their templates.
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+            const auto* source = pf::Resources::Load<pf::Template>(name);
+            return source ? pf::BuildTemplate(source) : nullptr;
+        };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
         };
     }
     void TearDown() override {
         scene.Clear();
         GameDB::set_fieldType(nullptr);
         LocalizationDB::localData.clear();
-        dw::IngameHudHooks::Get() = {};
+        dwtest::CoreRoles().Resources().loadInstantiate = nullptr;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
     }
     // The session and the HUD through its first frame (its handlers subscribed).
     Basic& Hud() {
@@ -75,8 +90,42 @@ protected:
         if (!scene.session->player->fieldCharacter)
             scene.session->player->fieldCharacter = std::make_shared<Duskwarden::Model::FieldCharacter>();
         scene.session->player->fieldCharacter->userNickname = "Wren";
+        // What the countdown and the start-item warnings reach beside the HUD:
+        // the island map, the banners and the battle UI service's notice.
+        scene.BuildMap()->openPopup();
+        pf::SceneObject* bannerRoot = pf::SceneObject::Create("EventEffect");
+        EventEffect::BuildTemplate(*bannerRoot);
+        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/ZuBattleUIService"));
         engine.Step(0.016f);
         return *scene.hud;
+    }
+    // The banners the panel took: those on show, then those queued.
+    static std::vector<int> Banners() {
+        std::vector<int> taken;
+        const EventEffect* panel = EventEffect::inst();
+        if (!panel) return taken;
+        for (const auto& slot : panel->arrEventEffectForm)
+            if (slot->GetRoot()->ActiveSelf()) taken.push_back(static_cast<int>(slot->eventEffectType));
+        for (const auto& queued : panel->queEventEffect) taken.push_back(static_cast<int>(queued.GetEventType()));
+        return taken;
+    }
+    // Whether the island map's areas flash their safety mark; each area alike.
+    bool MapFlashesSafety() const {
+        bool any = false, all = true;
+        for (const auto& [code, area] : scene.map->p_CurrentFieldStatus()) {
+            const bool on = area.SafetyEffect && area.SafetyEffect->Enabled();
+            any = any || on;
+            all = all && on;
+        }
+        EXPECT_EQ(any, all) << "every area flashes, or none";
+        return any;
+    }
+    // The battle UI service's notice: its text and life time.
+    static std::pair<std::string, float> Warning() {
+        ZuBattleUIService* service = ZuBattleUIService::inst();
+        ZuUIB_WarningMessage* notice = service ? service->GetUI<ZuUIB_WarningMessage>() : nullptr;
+        if (!notice) return {"<none>", 0.f};
+        return {notice->label()->Text(), notice->messageLifeTime()};
     }
     IngameEventManager& Hub() { return *scene.session->eventManager; }
     void Seconds(float seconds) {
@@ -120,10 +169,7 @@ protected:
 
     pf::Engine engine;
     dwtest::HudScene scene;
-    dw::IngameHudHooks& hooks = dw::IngameHudHooks::Get();
     std::vector<std::shared_ptr<SkillData>> rows;
-    std::vector<int> banners, mapSeconds;
-    std::vector<ZuWarningMessageInfo> warnings;
 };
 
 // --- the countdown ---
@@ -135,13 +181,19 @@ TEST_F(HudMessagesTest, TheCountdownShowsMinutesAndTwoDigitSeconds) {
         const char* text;
         int kept;
     };
+    // The island's areas on the map, none restricted yet.
+    scene.session->game->mapType = Duskwarden::Model::MapType::TARSEL;
+    scene.session->game->ResetFieldInformation();
+    scene.session->game->restrictionFieldStep = 1;
+    scene.map->UpdateFields();
+    ASSERT_FALSE(scene.map->p_CurrentFieldStatus().empty());
     for (const Row& row : {Row{75, "1:15", 75}, Row{9, "0:09", 9}, Row{600, "10:00", 600}, Row{1, "0:01", 1},
                            Row{0, "0:00", 0}, Row{-4, "0:00", 0}}) {
         hud.ShowTime(row.seconds);
         EXPECT_EQ(Text("InfoCommand/LeftTime/Label_Time"), row.text) << row.seconds;
         EXPECT_EQ(hud.GetTimer(), row.kept) << row.seconds;
+        EXPECT_EQ(MapFlashesSafety(), row.seconds < 11) << "the island map follows every value: " << row.seconds;
     }
-    EXPECT_EQ(mapSeconds, (std::vector<int>{75, 9, 600, 1, 0, -4})) << "the island map gets every value";
 }
 
 TEST_F(HudMessagesTest, CountingDownGivesOneAnnouncementAtFifteenAndOneSirenAtTen) {
@@ -158,7 +210,7 @@ TEST_F(HudMessagesTest, CountingDownGivesOneAnnouncementAtFifteenAndOneSirenAtTe
               (std::vector<State>{State::Safe, State::Safe, State::Warning, State::Warning, State::Warning,
                                   State::Warning, State::Warning, State::Danger, State::Danger, State::Danger}));
     EXPECT_EQ(Announcements(), 1);
-    EXPECT_EQ(banners, std::vector<int>{11});
+    EXPECT_EQ(Banners(), std::vector<int>{11});
 }
 
 TEST_F(HudMessagesTest, JumpingFromSixteenToNineAnnouncesButSoundsNoSiren) {
@@ -167,7 +219,7 @@ TEST_F(HudMessagesTest, JumpingFromSixteenToNineAnnouncesButSoundsNoSiren) {
     hud.ShowTime(16);
     hud.ShowTime(9);
     EXPECT_EQ(Announcements(), 1);
-    EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(Banners().empty());
     EXPECT_EQ(hud.p_minimapState(), Basic::MINIMAP_STATE::Danger);
 }
 
@@ -176,7 +228,7 @@ TEST_F(HudMessagesTest, TheLastStepHasNoAnnouncementButStillItsSiren) {
     scene.session->game->restrictionFieldStep = 3; // no step 4 in the table
     for (int s : {20, 15, 11, 10}) hud.ShowTime(s);
     EXPECT_EQ(Announcements(), 0);
-    EXPECT_EQ(banners, std::vector<int>{11});
+    EXPECT_EQ(Banners(), std::vector<int>{11});
 }
 
 TEST_F(HudMessagesTest, AFakedCountdownOfThreeShowsThreeTwoOneThenHidesTheBox) {
@@ -220,22 +272,18 @@ TEST_F(HudMessagesTest, TwelveSecondsBeforeTheStartTheWarningsLastSevenThenFiveS
     pf::ManualWallClock clock(pf::DateTime::Now());
     const pf::DateTime start = pf::DateTime::Now() + pf::TimeSpan::FromSeconds(12);
     hud.StartRoutine(hud.SetWaitingTime(start));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].text, "INGAME_START_ITEM_LABEL_01");
-    EXPECT_FLOAT_EQ(warnings[0].lifeTime, 7.f);
-    EXPECT_FLOAT_EQ(warnings[0].fadeTime, 1.f);
+    EXPECT_EQ(Warning().first, "INGAME_START_ITEM_LABEL_01");
+    EXPECT_FLOAT_EQ(Warning().second, 7.f);
     for (int i = 0; i < 70; ++i) {
         clock.Advance(pf::TimeSpan::FromSeconds(0.1));
         engine.Step(0.1f);
     }
     engine.Step(0.01f);
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[1].text, "INGAME_START_ITEM_LABEL_02");
-    EXPECT_NEAR(warnings[1].lifeTime, 5.f, 0.05f);
+    EXPECT_EQ(Warning().first, "INGAME_START_ITEM_LABEL_02");
+    EXPECT_NEAR(Warning().second, 5.f, 0.05f);
     EXPECT_FALSE(monologue->ActiveSelf());
     for (int i = 0; i < 51; ++i) engine.Step(0.1f);
-    ASSERT_EQ(warnings.size(), 3u);
-    EXPECT_EQ(warnings[2].text, "INGAME_START_ITEM_LABEL_03");
+    EXPECT_EQ(Warning().first, "INGAME_START_ITEM_LABEL_03");
     EXPECT_TRUE(monologue->ActiveSelf());
 }
 

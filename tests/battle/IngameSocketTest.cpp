@@ -19,7 +19,6 @@
 #include "battle/connection/client/IngameClient.h"
 #include "tests/battle/ConnectionRoleDoubles.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
@@ -42,14 +41,20 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/HttpTransport.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/IngameClientFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
+#include "ui/UiRegistration.h"
+#include "ui/popup/PopUpControl.h"
 
 namespace {
 
@@ -308,12 +313,17 @@ protected:
         Duskwarden::Model::User user;
         user.userNum = 77001;
         ZuPlayerInfo::Get().UpdateUserData(user);
-        dw::IngameRequestFailedHooks::Get().errorPopup = [this](const std::string& title, const std::string& text) {
-            popups.push_back(title + "|" + text);
+        // The battle scene's popup, built from its blocks' templates.
+        RegisterUi();
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
         };
+        PopUpControl::SetInstance(
+            pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"))->GetComponent<PopUpControl>());
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
     }
     void TearDown() override {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         ApiConstants::apiRoot = savedRoot;
         ApiErrorHandler::ResetForTests();
         Tolvane::Http::HttpRequestFactory::ResetForTests();
@@ -354,7 +364,6 @@ protected:
     Ingame_Socket* facade = nullptr;
     int calls = 0;
     std::shared_ptr<Duskwarden::Model::BattleResult> last;
-    std::vector<std::string> popups;
 };
 
 TEST_F(IngameSocketResultTest, TwoCallsInOneBattleSendOneReportAndBothAreCalledBackWithTheReward) {
@@ -400,11 +409,12 @@ TEST_F(IngameSocketResultTest, ACallAfterTheResultArrivedGetsTheKeptResultWithou
 
 TEST_F(IngameSocketResultTest, AMissingResultShowsNullResultCallsBackWithNoneAndAllowsAnotherTry) {
     Scenario(R"({"result": {"cod": 9011, "msg": "no reward"}})");
+    ASSERT_FALSE(PopUpControl::inst()->isOpened());
     facade->GetGameResult(Recorder());
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(last, nullptr);
     EXPECT_FALSE(facade->BanExitResult);
-    EXPECT_EQ(popups, std::vector<std::string>{"|NULL RESULT"});
+    EXPECT_TRUE(PopUpControl::inst()->isOpened()) << "the error popup";
 
     Scenario("{}");
     facade->GetGameResult(Recorder());

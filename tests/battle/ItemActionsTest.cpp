@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MakeItem.h"
 #include "battle/connection/records/ItemPopupStatus.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/effects/FindItemEffect.h"
@@ -36,6 +38,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/SkillDB.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/FacadeActionFixture.h"
 
@@ -236,6 +239,8 @@ protected:
 
 TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     Play(Scenario("item-actions"));
+    Ingame_ItemPopup* popup = OpenPanel<Ingame_ItemPopup>("Ingame_ItemPopup");
+    const std::string title = popup->p_title()->Text();
     struct Row {
         const char* name;
         std::function<void()> act;
@@ -311,17 +316,15 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Calling();
-        shaken.clear();
+        popup->p_title()->SetText(title);
         sessionLog.clear();
         actionLog.clear();
         row.act();
         if (row.popupShake) {
             EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "failed: the popup is usable again";
-            ASSERT_EQ(shaken.size(), 1u);
-            EXPECT_EQ(shaken[0].first, Panel::ItemPopup);
-            EXPECT_EQ(shaken[0].second, *row.popupShake);
+            EXPECT_EQ(popup->p_title()->Text(), "[DD5817FF]" + *row.popupShake + "[-]") << "the popup shakes";
         } else {
-            EXPECT_TRUE(shaken.empty());
+            EXPECT_EQ(popup->p_title()->Text(), title);
         }
         EXPECT_EQ(RingShakes(),
                   row.inventoryShake ? std::vector<std::string>{*row.inventoryShake} : std::vector<std::string>{});
@@ -557,6 +560,7 @@ TEST_F(ItemActionsTest, ATakeStillPendingWhenTheConnectionDropsLeavesThePopupFai
 
 TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarnsTheBonusLine) {
     Play(Scenario("item-actions"));
+    Ingame_MakeItem* crafting = OpenPanel<Ingame_MakeItem>("Ingame_MakeItem");
 
     facade->MixMyItem(Material, Material, RareWeapon);
     ASSERT_TRUE(Answered(1));
@@ -564,7 +568,7 @@ TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarns
     EXPECT_EQ(prm["materialItemCodeA"], Material);
     EXPECT_EQ(prm["materialItemCodeB"], Material);
     EXPECT_EQ(prm["targetItemCode"], RareWeapon);
-    EXPECT_EQ(closedPanels, std::vector<Panel>{Panel::MakeItem});
+    EXPECT_TRUE(crafting->IsFading() || !crafting->IsOpened()) << "the crafting panel closes";
     ASSERT_NE(popup->p_itemData(), nullptr);
     EXPECT_EQ(popup->p_itemData()->code, RareWeapon) << "the popup shows the crafted item from the bag";
     ASSERT_TRUE(popup->p_handOneItem());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemTagSlots.h"
 #include "battle/panels/items/ItempopupSkillTooptip.h"
@@ -265,8 +265,8 @@ TEST_F(ItemPopupView, ARefusalShakesTheTitleOnlyOnceTheFadeInHasEnded) {
     Settle();
     popup->Vibration("no");
     EXPECT_EQ(Title(), "[DD5817FF]no[-]");
-    // The facade's refusals reach it through the failed-reply slot.
-    dw::IngameRequestFailedHooks::Get().vibrate(dw::IngameRequestFailedHooks::Panel::ItemPopup, "full");
+    // The facade's refusals reach it through the failed replies' effects.
+    DefaultEffects().Vibrate(IngameFailureEffects::Panel::ItemPopup, "full");
     EXPECT_EQ(Title(), "[DD5817FF]full[-]");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/connection/client/IngameConnectionWatch.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -392,8 +393,9 @@ TEST_F(RejoinTest, LeavingTheSpectatorViewNeverTouchesTheDefeatScreen) {
 TEST_F(RejoinTest, TheScenarioExitLeavesTheRoomThenShowsTheDefeat) {
     peer.Load(json::object());
     Connected();
+    GameOverEffect::BuildTemplate(*pf::SceneObject::Create("GameOverEffect"));
     facade->ExitScenarioGame();
-    ASSERT_TRUE(StepUntil([&] { return Called("gameLose"); }));
+    ASSERT_TRUE(StepUntil([&] { return GameOverEffect::inst()->IsDoingEffect(); }));
     EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>{"gameExit", "leftRoom"}));
     EXPECT_EQ(Received("leftRoom")[0]["prm"], json({{"waiting", 0}}));
     EXPECT_EQ(facade->ingameClientComp(), nullptr);

@@ -162,7 +162,6 @@ private:
 
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.closeMainCollider = [this] { calls.push_back("closeCollider"); };
-        failed.gameLose = [this] { calls.push_back("gameLose"); };
 
         auto& ingame = dwtest::BattleSession();
         ingame.sessionExists = [this] { return sessionExists; };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/state/ScenarioGameContext.h"
 #include "battle/session/state/ScenarioPlayerContext.h"
 #include "data/model/ActionResults.h"
@@ -139,11 +139,15 @@ protected:
         hub.OnUpdateInventory.Subscribe([this](const Inventory&) { events.push_back("inventory"); });
         hub.OnEquipmentsUpdated.Subscribe([this](const Equipments&) { events.push_back("equipments"); });
         hub.OnUpdateEquipFamiliarity.Subscribe([this](WeaponType, float) { events.push_back("familiarity"); });
-        dw::IngameRequestFailedHooks::Get().vibrate = [this](dw::IngameRequestFailedHooks::Panel panel,
-                                                             const std::string& text) {
-            if (panel == dw::IngameRequestFailedHooks::Panel::ItemPopup) shaken.push_back(text);
-        };
+        // The item popup, open, which shakes with a refusal's message.
+        pf::SceneObject* popupRoot = pf::SceneObject::Create("Ingame_ItemPopup");
+        Ingame_ItemPopup::BuildTemplate(*popupRoot);
+        popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+        popup->openPopup();
+        for (int frame = 0; frame < 6; ++frame) engine.Step(0.05f);
+        ASSERT_TRUE(popup->IsOpened());
     }
+    std::string PopupTitle() const { return popup->p_title()->Text(); }
     void TearDown() override {
         ZuFirebase::SetLineView({});
         scene.Clear();
@@ -165,7 +169,7 @@ protected:
     dwtest::HudScene scene;
     ScenarioPlayerContext* player = nullptr;
     std::vector<std::string> events;
-    std::vector<std::string> shaken;
+    Ingame_ItemPopup* popup = nullptr;
 };
 
 TEST_F(ScenarioContextItems, TakingAnItemStopsAtSixAndTurnsTheRingToIt) {
@@ -256,8 +260,9 @@ TEST_F(ScenarioContextItems, FoodAtFullHealthOrStaminaIsRefusedWithThePopupsMess
     ability.stamina = ability.maxStamina = 100;
 
     EXPECT_FALSE(player->UseItem(Item(kBread, "f0")));
+    EXPECT_EQ(PopupTitle(), "[DD5817FF]배불러서 더 먹을수 없어[-]");
     EXPECT_FALSE(player->UseItem(Item(kWater, "f1")));
-    EXPECT_EQ(shaken, (std::vector<std::string>{"배불러서 더 먹을수 없어", "목마르지 않아"}));
+    EXPECT_EQ(PopupTitle(), "[DD5817FF]목마르지 않아[-]");
     EXPECT_EQ(Codes(*player->inventory), (std::vector<int>{kBread, kWater})) << "nothing consumed";
     EXPECT_EQ(ability.health, 100.f);
 }
@@ -268,6 +273,7 @@ TEST_F(ScenarioContextItems, EatingEndsAFieldCastFirstThenHealsAndConsumes) {
     ability.health = 80; // of 100
     scene.session->game->gameStatus = GameContext::IngameStatus::FieldCasting;
     scene.Cast(CastingType::HP_CURE);
+    const std::string title = PopupTitle();
     GameContext::IngameStatus statusWhenHealed = GameContext::IngameStatus::None;
     scene.session->eventManager->OnUpdateCharacterHealth.Subscribe(
         [&](float, float, float) { statusWhenHealed = scene.session->game->gameStatus; });
@@ -281,7 +287,7 @@ TEST_F(ScenarioContextItems, EatingEndsAFieldCastFirstThenHealsAndConsumes) {
     EXPECT_TRUE(player->UseItem(Item(kWater, "f1")));
     EXPECT_EQ(ability.stamina, 70.f) << "50 and the water's 20";
     EXPECT_TRUE(player->inventory->FieldItems.empty());
-    EXPECT_TRUE(shaken.empty());
+    EXPECT_EQ(PopupTitle(), title) << "no refusal shook the popup";
 }
 
 TEST_F(ScenarioContextItems, AnItemThatIsNeitherWornNorEatenIsLoggedAndLeftAlone) {

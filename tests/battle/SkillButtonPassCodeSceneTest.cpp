@@ -6,14 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/connection/client/OvikPingChecker.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/skills/CheckHackStatus.h"
 #include "core/Hooks.h"
@@ -48,7 +49,7 @@ protected:
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dw::IngameRequestFailedHooks::Get().gameLose = [this] { ++defeats; };
+        NewDefeatScreen();
         // The battle UI manager and the pass-code scene's place beside it.
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameUIManager"), camera);
@@ -63,7 +64,6 @@ protected:
     }
     void TearDown() override {
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
-        dw::IngameRequestFailedHooks::Get().gameLose = nullptr;
         scene.Clear();
     }
 
@@ -76,6 +76,15 @@ protected:
         }
     }
     std::vector<std::string> Sent() const { return peer.RequestMethods(); }
+    // A defeat screen not shown yet, in place of the last one.
+    static void NewDefeatScreen() {
+        if (GameOverEffect* shown = GameOverEffect::inst()) pf::DestroyImmediate(shown->gameObject());
+        GameOverEffect::BuildTemplate(*pf::SceneObject::Create("GameOverEffect"));
+    }
+    static bool Defeated() {
+        const GameOverEffect* defeat = GameOverEffect::inst();
+        return defeat && defeat->IsDoingEffect();
+    }
 
     pf::Engine engine;
     dwtest::BattlePeer peer{*server};
@@ -84,7 +93,6 @@ protected:
     Ingame_Socket* facade = nullptr;
     pf::SceneObject* hackObject = nullptr;
     float played = 0;
-    int defeats = 0;
 };
 
 TEST_F(SkillButtonPassCodeScene, ALivingPlayerSendsThePassCodeAtTheCheckAndWinsAtTheEntry) {
@@ -109,14 +117,14 @@ TEST_F(SkillButtonPassCodeScene, ALivingPlayerSendsThePassCodeAtTheCheckAndWinsA
     EXPECT_EQ(Scene(), nullptr) << "the scene is removed at the entry";
     EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
-    EXPECT_EQ(defeats, 0);
+    EXPECT_FALSE(Defeated());
 }
 
 TEST_F(SkillButtonPassCodeScene, APlayerKilledMeanwhileSeesTheDeathAndTheDefeatOutsideTeamModesOnly) {
     for (const int mode : {20, 40}) {
         SCOPED_TRACE(mode);
         scene.session->game->mode = mode;
-        defeats = 0;
+        NewDefeatScreen();
         played = 0;
         facade->ShowPassCodeEnter();
         CheckHackStatus* hacking = Scene();
@@ -128,19 +136,25 @@ TEST_F(SkillButtonPassCodeScene, APlayerKilledMeanwhileSeesTheDeathAndTheDefeatO
         PlayTo(CheckHackStatus::kCheckDeadAt + 0.2f);
         EXPECT_TRUE(hacking->p_hackCam()->GetCurrentAnimatorStateInfo(0).IsName("Dead"));
         EXPECT_TRUE(hacking->p_hackObj()->GetBool("Dead"));
-        EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
-        EXPECT_EQ(defeats, mode == 20 ? 1 : 0);
+        // Outside team modes the defeat screen ends the play.
+        EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(),
+                  mode == 20 ? ZuE_GAME_MODE::PLAYEND : ZuE_GAME_MODE::PLAYING);
+        EXPECT_EQ(Defeated(), mode == 20);
 
         PlayTo(CheckHackStatus::kPasscodeEnterAt + 1.f);
-        EXPECT_EQ(Scene(), hacking) << "the death clip has no entry";
-        EXPECT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::None);
+        EXPECT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::None) << "the death clip has no entry";
         EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin);
-        // The defeat screen takes the scene away, without a win.
-        facade->HackScene(false);
-        EXPECT_EQ(Scene(), nullptr);
+        if (mode == 20) {
+            EXPECT_EQ(Scene(), nullptr) << "the defeat screen takes the scene away";
+        } else {
+            EXPECT_EQ(Scene(), hacking);
+            facade->HackScene(false);
+            EXPECT_EQ(Scene(), nullptr);
+        }
     }
     engine.Step(0.1f);
-    EXPECT_TRUE(Sent().empty());
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "enterPasscode"), 0) << ::testing::PrintToString(sent);
 }
 
 TEST_F(SkillButtonPassCodeScene, TheCancelButtonStopsBothAnimationsAndHidesTheScene) {

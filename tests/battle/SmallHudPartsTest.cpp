@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/CharAnimationControl.h"
 #include "battle/session/panels/Ingame_Panel.h"
 #include "battle/session/panels/Ingame_SmartCommand.h"
@@ -164,19 +165,16 @@ TEST_F(SmallHudTooltip, ATooltipWithoutAnArrowIgnoresTheDirection) {
     EXPECT_EQ(bare->GetComponentInChildren<UpDownEffect>(true), nullptr);
 }
 
-TEST_F(SmallHudTooltip, TheHudsTooltipSlotsReachTheScenesTooltipThroughTheBattleUIManager) {
-    auto& hooks = dw::IngameHudHooks::Get();
-    ASSERT_TRUE(hooks.ingameUIManagerShowTooltip);
-    hooks.ingameUIManagerShowTooltip("no manager", 1.f, 2.f, 10.f, static_cast<int>(Arrow::BOTTOM_LEFT));
-    EXPECT_FALSE(tooltip->IsOpened()) << "the slots go through the manager";
-
+TEST_F(SmallHudTooltip, TheBattleUIManagerShowsAndHidesTheScenesTooltip) {
     pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/IngameUIManager"));
-    hooks.ingameUIManagerShowTooltip("배가 부르다", 1.f, 2.f, 10.f, static_cast<int>(Arrow::BOTTOM_LEFT));
+    IngameUIManager* manager = IngameUIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->ShowTooltip("배가 부르다", 1.f, 2.f, 10.f, static_cast<int>(Arrow::BOTTOM_LEFT), {});
     EXPECT_TRUE(tooltip->IsOpened());
     EXPECT_EQ(Text(), "배가 부르다");
     EXPECT_FALSE(Part("Tooltip/Button")->ActiveSelf());
     EXPECT_EQ(Played().size(), 1u);
-    hooks.ingameUIManagerHideTooltip();
+    manager->HideTooltip();
     Run(0.5f);
     EXPECT_FALSE(tooltip->IsOpened());
 }

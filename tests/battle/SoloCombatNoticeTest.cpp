@@ -44,6 +44,7 @@
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
+#include "tests/battle/FightOnScreen.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -126,8 +127,6 @@ protected:
         auto note = [this](std::string what) { calls.push_back(std::move(what)); };
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
-        failed.forceEndBattle = [note] { note("forceEndBattle"); };
-        failed.animationUpdate = [note](const std::string& clip) { note("animation " + clip); };
         auto& actions = dw::IngameActionHooks::Get();
         actions.hudExists = [] { return true; };
         actions.gameContextEnemyFindUpdated = [note](const EnemyInfomation& e) { note("enemy " + e.userNickname); };
@@ -170,6 +169,8 @@ protected:
         hub.OnFieldStatusActivated.Subscribe(
             this, [note](const FieldStatusNoti& n) { note("fieldStatus " + std::to_string(n.fieldType)); });
         hub.OnStatusEffectDeactivated.Subscribe(this, [note](int id) { note("effectGone " + std::to_string(id)); });
+        hub.OnAnimationUpdate.Subscribe(
+            this, [note](const std::string& clip) { note("animation " + clip); });
         actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
         actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
         actions.castingGetRestStatus = [](bool) { return false; };
@@ -254,9 +255,10 @@ TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShow
 TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest) {
     dwtest::BuildDefeatScreen();
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Battle; // a fight on screen
+    BattleManager* fight = dwtest::FightOnScreen();
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
-    EXPECT_TRUE(Called("forceEndBattle"));
+    EXPECT_FALSE(fight->IsBattle()) << "the fight on screen ends";
     EXPECT_TRUE(Called("hitEffect"));
     EXPECT_EQ(dwtest::DefeatShown(), "defeat 3 Moss");
     EXPECT_FALSE(Called("equipments"));

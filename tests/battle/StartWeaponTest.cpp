@@ -90,13 +90,7 @@ protected:
         PanelStartWeapon::BuildTemplate(*weaponRoot);
         equipRoot = pf::SceneObject::Create("Ingame_StartEquip");
         Ingame_StartEquip::BuildTemplate(*equipRoot);
-        tooltips.clear();
-        scene.hooks.ingameUIManagerShowTooltip = [this](const std::string& text, float, float, float duration, int arrow) {
-            tooltips.push_back(text);
-            EXPECT_EQ(duration, 60.f);
-            EXPECT_EQ(arrow, 5);
-        };
-        scene.hooks.ingameUIManagerHideTooltip = [this] { ++tooltipsHidden; };
+        scene.BuildTooltip();
         StartPanels();
     }
     void TearDown() override {
@@ -126,8 +120,6 @@ protected:
 
     pf::SceneObject* weaponRoot = nullptr;
     pf::SceneObject* equipRoot = nullptr;
-    std::vector<std::string> tooltips;
-    int tooltipsHidden = 0;
 };
 
 TEST_F(StartWeaponPanels, GunInHandOffersTheSixOthersBowFirstGreyingPoorTypesAndMarkingVeterans) {
@@ -167,11 +159,13 @@ TEST_F(StartWeaponPanels, GunInHandOffersTheSixOthersBowFirstGreyingPoorTypesAnd
 TEST_F(StartWeaponPanels, ATapAsksForTheTypeAndAWeaponAlreadyHeldOnlyWritesTheLine) {
     ConnectSample("rest-and-start-weapon");
     Familiarities({{W::BOW, {60.f, 1}}});
+    IngameUIManager::Instance()->ShowTooltip("an earlier reminder", 0.f, 0.f, 60.f, 5, {});
+    ASSERT_TRUE(scene.Tooltip());
     Weapon().openPopup();
     Frames(0.3f);
     ASSERT_TRUE(Weapon().IsOpened());
     ASSERT_NE(SlotOf(17000), nullptr);
-    EXPECT_EQ(tooltipsHidden, 1) << "opening hides the last reminder";
+    EXPECT_FALSE(scene.Tooltip()) << "opening hides the last reminder";
 
     scene.session->player->inventory->FieldItems = {Item(17000, "bow-1")};
     EXPECT_TRUE(SentBy([&] { Weapon().OnClickStartWeapon(SlotOf(17000)); }).empty());
@@ -188,7 +182,11 @@ TEST_F(StartWeaponPanels, ATapAsksForTheTypeAndAWeaponAlreadyHeldOnlyWritesTheLi
     EXPECT_EQ(sent[0]["prm"]["weaponType"], static_cast<int>(W::THROW));
     Frames(0.3f);
     EXPECT_FALSE(Weapon().IsOpened()) << "closed after the server's yes";
-    ASSERT_FALSE(tooltips.empty()) << "closing leaves the reminder";
+    const auto reminder = scene.Tooltip();
+    ASSERT_TRUE(reminder) << "closing leaves the reminder";
+    EXPECT_FALSE(reminder->text.empty());
+    EXPECT_FLOAT_EQ(reminder->seconds, 60.f);
+    EXPECT_TRUE(reminder->bottomLeftArrow);
 
     // No view, or one showing no table weapon: logged, nothing sent.
     StartWeaponView stray;

@@ -49,6 +49,7 @@
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
+#include "tests/battle/FightOnScreen.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -125,7 +126,6 @@ protected:
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
             actionLog.push_back(text);
         };
-        dw::IngameRequestFailedHooks::Get().forceEndBattle = [this] { Record("end fight"); };
         auto& hooks = dw::IngameSocketHooks::Get();
         hooks.teamContextExists = [this] { return team; };
         hooks.teamGameContextSetWinTeamNumber = [this](int n) {
@@ -356,16 +356,18 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         int status;
         std::vector<std::string> expected;
         bool win;
+        bool endsFight;
     };
     const Case cases[] = {
-        {1, Battle, {"close popups", "win team 1", "score 12:7"}, true},
-        {3, Battle, {"close popups", "win team 1", "score 12:7", "end fight"}, true},
-        {3, Idle, {"close popups", "win team 1", "score 12:7"}, true},
-        {2, Battle, {"close popups", "win team 1", "score 12:7", "end fight"}, false},
-        {0, Battle, {"close popups", "win team 1", "score 12:7"}, false},
+        {1, Battle, {"close popups", "win team 1", "score 12:7"}, true, false},
+        {3, Battle, {"close popups", "win team 1", "score 12:7"}, true, true},
+        {3, Idle, {"close popups", "win team 1", "score 12:7"}, true, false},
+        {2, Battle, {"close popups", "win team 1", "score 12:7"}, false, true},
+        {0, Battle, {"close popups", "win team 1", "score 12:7"}, false, false},
     };
     for (const Case& c : cases) {
         calls.clear();
+        BattleManager* fight = dwtest::FightOnScreen();
         endResult = c.endResult;
         SetStatus(c.status);
         ZuNetworkManager::Instance().isGameWin = false;
@@ -377,6 +379,7 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         pf::Destroy(defeat->gameObject());
         engine.Step(0.016f);
         EXPECT_EQ(ZuNetworkManager::Instance().isGameWin, c.win) << "end result " << c.endResult;
+        EXPECT_EQ(!fight->IsBattle(), c.endsFight) << "end result " << c.endResult;
         EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     }
     EXPECT_EQ(ZuNetworkManager::Instance().previousPlayMode, PlayMode::TEAM);

@@ -1,4 +1,4 @@
-// The warning notice on the battle UI service, opened through the HUD's slot:
+// The warning notice on the battle UI service, opened as the HUD opens it:
 // fade in, stay for the life time (1 s when none is given), fade out and stay
 // transparent; a new text fading in again from the present alpha; the
 // match-end group leaving it alone.
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/ZuWarningMessageInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -23,7 +22,7 @@ protected:
     void TearDown() override { scene.TearDown(); }
 
     void Warn(const std::string& text, float lifeTime) {
-        dw::IngameHudHooks::Get().battleUIServiceOpenWarningMessage(ZuWarningMessageInfo{text, lifeTime, 1.f});
+        scene.service->OpenUI<ZuUIB_WarningMessage>(ZuWarningMessageInfo{text, lifeTime, 1.f});
     }
     ZuUIB_WarningMessage& Notice() { return *scene.service->GetUI<ZuUIB_WarningMessage>(); }
     float Alpha() { return Notice().GetComponent<pf::ui::Panel>()->Alpha(); }

@@ -1,10 +1,8 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_CharInfoParts.h"
-#include "battle/session/panels/PanelFailureSlots.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -14,6 +12,4 @@ void RegisterCharacterPanel() {
     pf::TypeRegistry::Register<Ingame_CharInfo_Stat>("Ingame_CharInfo_Stat");
     pf::TypeRegistry::Register<Ingame_CharInfo_Research>("Ingame_CharInfo_Research");
     pf::RegisterTemplate("UI/Ingame_CharInfo", &Ingame_CharInfo::BuildTemplate, pf::TemplateRoot::UI);
-    // Take-off refusals shake the panel; a reply that closes the panels closes it.
-    dw::ChainPanelFailureSlots<Ingame_CharInfo>(dw::IngameRequestFailedHooks::Panel::CharInfo);
 }

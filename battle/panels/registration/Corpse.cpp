@@ -4,9 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/Ingame_Corpse.h"
-#include "battle/session/panels/PanelFailureSlots.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -48,6 +46,4 @@ void RegisterCorpse() {
     search.corpseOpenPopup = [] {
         WithCorpse([](Ingame_Corpse& corpse) { corpse.openPopup(); });
     };
-
-    dw::ChainPanelFailureSlots<Ingame_Corpse>(dw::IngameRequestFailedHooks::Panel::Corpse);
 }

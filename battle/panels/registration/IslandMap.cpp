@@ -1,7 +1,6 @@
 #include "battle/panels/FieldMapSkillIcon.h"
 #include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -11,9 +10,4 @@ void RegisterIslandMap() {
     pf::TypeRegistry::Register<MiniMapTeamCountView>("MiniMapTeamCountView");
     RegisterIngamePanel<Ingame_MiniMap>("Ingame_MiniMap");
     pf::RegisterTemplate("UI/Ingame_MiniMap", &Ingame_MiniMap::BuildTemplate, pf::TemplateRoot::UI);
-
-    // The HUD's countdown.
-    dw::IngameHudHooks::Get().miniMapSetSafetyEffectSeconds = [](int seconds) {
-        if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(seconds);
-    };
 }

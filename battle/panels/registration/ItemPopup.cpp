@@ -1,11 +1,9 @@
 // The item popup: its type and template, and the slots of the search
-// sequence, the HUD, the failed-reply handling and the team receiver that
-// lead to it.
+// sequence that lead to it.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemPopup_Option.h"
@@ -23,32 +21,6 @@ using Duskwarden::Model::FieldItem;
 namespace {
 
 Ingame_ItemPopup* Popup() { return Ingame_ItemPopup::inst(); }
-
-// The failed-reply slots serve several panels: the item popup answers for
-// itself and hands every other panel to what was there before.
-void FillFailureSlots() {
-    using Panel = dw::IngameRequestFailedHooks::Panel;
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.isPanelOpen = [others = std::move(failed.isPanelOpen)](Panel panel) {
-        if (panel != Panel::ItemPopup) return others && others(panel);
-        Ingame_ItemPopup* popup = Popup();
-        return popup && popup->IsOpened();
-    };
-    failed.vibrate = [others = std::move(failed.vibrate)](Panel panel, const std::string& text) {
-        if (panel != Panel::ItemPopup) {
-            if (others) others(panel, text);
-            return;
-        }
-        if (Ingame_ItemPopup* popup = Popup()) popup->Vibration(text);
-    };
-    failed.closePanel = [others = std::move(failed.closePanel)](Panel panel) {
-        if (panel != Panel::ItemPopup) {
-            if (others) others(panel);
-            return;
-        }
-        if (Ingame_ItemPopup* popup = Popup(); popup && popup->IsOpened()) popup->close();
-    };
-}
 
 void FillSessionSlots() {
     auto& search = dw::SearchHooks::Get();
@@ -77,6 +49,5 @@ void RegisterItemPopup() {
     pf::TypeRegistry::Register<Item_VeteranAlertPopup>("Item_VeteranAlertPopup");
     pf::TypeRegistry::Register<ItemToolTip>("ItemToolTip");
     pf::RegisterTemplate("UI/Ingame_ItemPopup", &Ingame_ItemPopup::BuildTemplate, pf::TemplateRoot::UI);
-    FillFailureSlots();
     FillSessionSlots();
 }

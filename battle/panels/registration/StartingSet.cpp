@@ -7,8 +7,6 @@
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_WarningMessage.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/hud/IngameHudHooks.h"
-#include "battle/session/hud/ZuWarningMessageInfo.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuGridItem.h"
@@ -33,10 +31,6 @@ void RegisterStartingSet() {
     pf::TypeRegistry::Register<ZuUIB_WarningMessage, ZuBattleUI>("ZuUIB_WarningMessage");
     pf::RegisterTemplate(ZuUIB_WarningMessage::TemplateName, &ZuUIB_WarningMessage::BuildTemplate,
                          pf::TemplateRoot::UI);
-
-    dw::IngameHudHooks::Get().battleUIServiceOpenWarningMessage = [](const ZuWarningMessageInfo& info) {
-        if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_WarningMessage>(info);
-    };
 
     // The navigator's detail views, for the templates that hold them.
     pf::TypeRegistry::Register<NavigatorDetail>("NavigatorDetail");

@@ -3,7 +3,6 @@
 #include "battle/presentation/DoorAnimationManager.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/StatusIconPanel.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -32,7 +31,6 @@ void RegisterBanners() {
     pf::TypeRegistry::Register<DoorAnimationManager>("DoorAnimationManager");
     pf::RegisterTemplate("UI/Ingame_Door", &DoorAnimationManager::BuildTemplate, pf::TemplateRoot::UI);
 
-    dw::IngameHudHooks::Get().eventEffectAddNewEventEffect = &QueuePlainBanner;
     dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = &QueuePlainBanner;
     ResultScreenHooks::Get().eventEffectIsPlayingEvent = [] {
         const EventEffect* banners = EventEffect::inst();

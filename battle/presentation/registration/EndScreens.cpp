@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
@@ -36,8 +35,5 @@ void RegisterEndScreens() {
 
     ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
         if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
-    };
-    dw::IngameRequestFailedHooks::Get().gameLose = [] {
-        if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
     };
 }

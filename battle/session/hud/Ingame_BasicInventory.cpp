@@ -6,7 +6,7 @@
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/effects/EffectManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
@@ -358,7 +358,6 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
     if (itemData->IsEquipable()) InventoryPlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP);
     Ingame* session = Ingame::inst();
     PlayerContext* player = InventoryPlayer();
-    const auto& hooks = dw::IngameHudHooks::Get();
     std::string key, first, second;
     switch (itemData->itemType()) {
     case ItemType::HEALTH_FOOD:
@@ -381,10 +380,10 @@ void Ingame_Basic::ResultUseItem(const ItemData* itemData, float health, float s
             const std::string text = Korean::ReplaceJosa(
                 LocalizationDB::StringFormat(kWeaponAdviceKey, WeaponTypeExtension::GetName(itemData->weaponType),
                                              WeaponTypeExtension::GetName(player->topFamiliarityType)));
-            if (hooks.ingameUIManagerShowTooltip)
-                hooks.ingameUIManagerShowTooltip(text, -286.7f, -107.9f, 10.f, kTooltipArrowBottomLeft);
-        } else if (hooks.ingameUIManagerHideTooltip) {
-            hooks.ingameUIManagerHideTooltip();
+            if (IngameUIManager* manager = IngameUIManager::Instance())
+                manager->ShowTooltip(text, -286.7f, -107.9f, 10.f, kTooltipArrowBottomLeft, {});
+        } else if (IngameUIManager* manager = IngameUIManager::Instance()) {
+            manager->HideTooltip();
         }
         break;
     }

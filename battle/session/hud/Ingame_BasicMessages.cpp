@@ -6,8 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/panels/ZuBattleUIService.h"
+#include "battle/panels/ZuUIB_WarningMessage.h"
+#include "battle/presentation/EventEffect.h"
 #include "battle/session/hud/HudWidgets.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/ZuWarningMessageInfo.h"
@@ -16,7 +19,6 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
-#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/BattleNotifications.h"
@@ -38,7 +40,6 @@
 
 using Duskwarden::Model::FieldStatusNoti;
 using Duskwarden::Model::PlayMode;
-using dw::Call;
 using dw::hud::ComponentAt;
 using dw::hud::ObjectAt;
 
@@ -48,11 +49,12 @@ constexpr float kMessageFade = 0.5f;
 // The countdown's bands: Safe from 16 s, Warning from 15 s to 11 s, Danger below.
 constexpr int kWarningFrom = 15;
 constexpr int kDangerFrom = 10;
-constexpr int kBanMapSiren = 11; // EventEffectType.BAN_MAP_SIREN
 // The start-item warnings: the first ends this long before the start.
 constexpr double kFirstWarningLead = 5.0;
 
-const dw::IngameHudHooks& Hooks() { return dw::IngameHudHooks::Get(); }
+void HudOpenWarningMessage(const ZuWarningMessageInfo& info) {
+    if (ZuBattleUIService* service = ZuBattleUIService::inst()) service->OpenUI<ZuUIB_WarningMessage>(info);
+}
 
 pf::SceneObject* ChildAt(pf::SceneObject& parent, const std::string& name) {
     if (pf::Transform* found = parent.transform()->Find(name)) return found->gameObject();
@@ -189,7 +191,7 @@ void Ingame_Basic::SetDebuffLabel(const std::string& text) {
 // --- the countdown ---
 
 void Ingame_Basic::ShowTime(int timeForSec) {
-    Call(Hooks().miniMapSetSafetyEffectSeconds, timeForSec);
+    if (Ingame_MiniMap* map = Ingame_MiniMap::inst()) map->SetSafetyEffect(timeForSec);
     if (timeForSec < 1) {
         realLeftTime = 0;
         if (TimeLeft) TimeLeft->SetText("0:00");
@@ -216,7 +218,8 @@ void Ingame_Basic::ShowTime(int timeForSec) {
         minimapState = MINIMAP_STATE::Warning;
         return;
     }
-    if (minimapState == MINIMAP_STATE::Warning) Call(Hooks().eventEffectAddNewEventEffect, kBanMapSiren);
+    if (minimapState == MINIMAP_STATE::Warning)
+        if (EventEffect* banners = EventEffect::inst()) banners->AddNewEventEffect(EventEffectType::BAN_MAP_SIREN);
     minimapState = MINIMAP_STATE::Danger;
 }
 
@@ -255,17 +258,13 @@ void Ingame_Basic::WaitForDelayedStart(pf::DateTime endTime) {
 }
 
 pf::Routine Ingame_Basic::SetWaitingTime(pf::DateTime endTime) {
-    const auto& hooks = Hooks();
     float seconds = static_cast<float>((endTime - pf::DateTime::Now()).TotalSeconds() - kFirstWarningLead);
-    Call(hooks.battleUIServiceOpenWarningMessage,
-         ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_01"), seconds, 1.f});
+    HudOpenWarningMessage(ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_01"), seconds, 1.f});
     co_await pf::WaitForSeconds(seconds);
     seconds = static_cast<float>((endTime - pf::DateTime::Now()).TotalSeconds());
-    Call(hooks.battleUIServiceOpenWarningMessage,
-         ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_02"), seconds, 1.f});
+    HudOpenWarningMessage(ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_02"), seconds, 1.f});
     co_await pf::WaitForSeconds(seconds);
-    Call(hooks.battleUIServiceOpenWarningMessage,
-         ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_03"), seconds, 1.f});
+    HudOpenWarningMessage(ZuWarningMessageInfo{LocalizationDB::Dynamic("INGAME_START_ITEM_LABEL_03"), seconds, 1.f});
     if (Ingame_GameStartMonologue* monologue = Ingame_GameStartMonologue::Instance()) monologue->Show();
 }
 

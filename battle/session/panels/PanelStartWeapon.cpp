@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -142,7 +142,7 @@ void PanelStartWeapon::_OnCreate() {
 }
 
 void PanelStartWeapon::OnOpen() {
-    if (const auto& hide = dw::IngameHudHooks::Get().ingameUIManagerHideTooltip) hide();
+    if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideTooltip();
     const Ingame* session = Session();
     SortWeapons(session && session->player ? session->player->GetEquipFamiliarity() : WeaponType::NONE);
 }
@@ -225,7 +225,8 @@ std::string PanelStartWeapon::ToolTipText(const Duskwarden::Model::FieldItem* eq
 
 void PanelStartWeapon::ShowToolTip(const Duskwarden::Model::FieldItem* equipWeapon, WeaponType topFamiliarity) {
     // The reminder's button (reopening this panel) needs the tooltip's
-    // button event, which its slot does not carry yet.
-    if (const auto& show = dw::IngameHudHooks::Get().ingameUIManagerShowTooltip)
-        show(ToolTipText(equipWeapon, topFamiliarity), kTooltipX, kTooltipY, kTooltipSeconds, kStartWeaponTooltipArrowBottomLeft);
+    // button event, which is not wired yet.
+    if (IngameUIManager* manager = IngameUIManager::Instance())
+        manager->ShowTooltip(ToolTipText(equipWeapon, topFamiliarity), kTooltipX, kTooltipY, kTooltipSeconds,
+                             kStartWeaponTooltipArrowBottomLeft, {});
 }

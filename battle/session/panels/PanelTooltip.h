@@ -2,8 +2,7 @@
 // The battle's hint bubble: a text, an optional button and an optional
 // bouncing arrow, shown for a number of seconds and then closed by itself.
 // Other code shows and hides it through the battle UI manager's
-// ShowTooltip / HideTooltip (the slots ingameUIManagerShowTooltip and
-// ingameUIManagerHideTooltip) or, inside the session, through inst().
+// ShowTooltip / HideTooltip or through inst().
 //
 // The arrow's bounce is the presentation's UpDownEffect, played on the arrow
 // object. The display time counts fixed-rate ticks.

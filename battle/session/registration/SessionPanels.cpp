@@ -4,14 +4,12 @@
 // failed-reply handling and the search sequence that lead to them.
 #include <utility>
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/panels/Ingame_StartEquip.h"
-#include "battle/session/panels/PanelFailureSlots.h"
 #include "battle/session/panels/PanelStartWeapon.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -47,7 +45,6 @@ void RegisterTypesAndTemplates() {
 
 void RegisterSessionPanels() {
     RegisterTypesAndTemplates();
-    dw::ChainPanelFailureSlots<Ingame_Rest>(dw::IngameRequestFailedHooks::Panel::Rest);
 
     // --- What the search sequence shows: monologues and the clue answers ---
     auto& search = dw::SearchHooks::Get();

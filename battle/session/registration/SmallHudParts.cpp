@@ -1,5 +1,4 @@
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/panels/CharAnimationControl.h"
 #include "battle/session/panels/Ingame_SmartCommand.h"
 #include "battle/session/panels/PanelTooltip.h"
@@ -9,10 +8,8 @@
 #include "platform/engine/TypeRegistry.h"
 
 // The tooltip, the smart command, the attack particles and the idle
-// animation: their types, the panels' templates, and the battle UI
-// manager's tooltip operations, which the main HUD reaches through its
-// slots. The scenario contexts need no registration: Ingame::InitScenario
-// builds them.
+// animation: their types and the panels' templates. The scenario contexts
+// need no registration: Ingame::InitScenario builds them.
 void RegisterSmallHudParts() {
     RegisterIngamePanel<PanelTooltip>("PanelTooltip").Method("OnClickButton", &PanelTooltip::OnClickButton);
     RegisterIngamePanel<Ingame_SmartCommand>("Ingame_SmartCommand").Method("Execute", &Ingame_SmartCommand::Execute);
@@ -23,14 +20,4 @@ void RegisterSmallHudParts() {
         .Method("SetNextIdle", &CharAnimationControl::SetNextIdle);
     pf::RegisterTemplate("UI/PanelTooltip", &PanelTooltip::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/Ingame_SmartCommand", &Ingame_SmartCommand::BuildTemplate, pf::TemplateRoot::UI);
-
-    // --- IngameUIManager.ShowTooltip / HideTooltip: the battle scene's tooltip ---
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.ingameUIManagerShowTooltip = [](const std::string& text, float x, float y, float duration, int arrow) {
-        if (IngameUIManager* manager = IngameUIManager::Instance())
-            manager->ShowTooltip(text, x, y, duration, arrow, {});
-    };
-    hud.ingameUIManagerHideTooltip = [] {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideTooltip();
-    };
 }

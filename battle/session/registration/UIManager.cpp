@@ -11,7 +11,6 @@
 #include "battle/session/IngameMapPlace.h"
 #include "battle/session/IngameReconnectUIControl.h"
 #include "battle/session/IngameUIManager.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/registration/SessionRegistrationParts.h"

@@ -1,7 +1,7 @@
 #include "battle/session/skills/CheckHackStatus.h"
 
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/presentation/GameOverEffect.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
@@ -85,7 +85,7 @@ void CheckHackStatus::CheckDead() {
     if (DeadStatus) {
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         if (!TeamMode())
-            if (const auto& lose = dw::IngameRequestFailedHooks::Get().gameLose) lose();
+            if (GameOverEffect* defeat = GameOverEffect::inst()) defeat->GameLose();
         return;
     }
     if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->AllKillPassCode();

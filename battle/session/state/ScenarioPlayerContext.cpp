@@ -1,6 +1,6 @@
 #include "battle/session/state/ScenarioPlayerContext.h"
 
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/facade/IngameFailureEffects.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"
@@ -143,6 +143,5 @@ bool ScenarioPlayerContext::UseItem(const FieldItem& item) {
 }
 
 void ScenarioPlayerContext::Refuse(const std::string& key) const {
-    if (const auto& vibrate = dw::IngameRequestFailedHooks::Get().vibrate)
-        vibrate(dw::IngameRequestFailedHooks::Panel::ItemPopup, LocalizationDB::Dynamic(key));
+    DefaultEffects().Vibrate(IngameFailureEffects::Panel::ItemPopup, LocalizationDB::Dynamic(key));
 }
