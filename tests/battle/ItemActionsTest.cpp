@@ -239,7 +239,8 @@ protected:
 
 TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
     Play(Scenario("item-actions"));
-    Ingame_ItemPopup* popup = OpenPanel<Ingame_ItemPopup>("Ingame_ItemPopup");
+    popup->openPopup();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsOpened() && popup->getAlpha() == 1.f; }));
     const std::string title = popup->p_title()->Text();
     struct Row {
         const char* name;
