@@ -7,7 +7,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
-#include "app/LobbyStartUpSlots.h"
+#include "app/LobbyRoles.h"
 // --- the skin camera's renderer ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
@@ -15,8 +15,8 @@
 // --- the expedition screens ---
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 // --- the expedition ranking's category buttons ---
-#include "app/PvERankingSlots.h"
-#include "app/PvEShopSlots.h"
+#include "app/ExpeditionRankingRoles.h"
+#include "app/ExpeditionShopRoles.h"
 #include "expedition/session/ExpeditionSessionRegistration.h"
 #include "features/characters/CharactersRegistration.h"
 #include "features/codex/CodexRegistration.h"
@@ -173,9 +173,9 @@ void RegisterGameModules(const RegistrationOptions& options) {
     // --- the expedition screens ---
     RegisterExpeditionScreens();
     // --- the expedition ranking's category buttons ---
-    app::WirePvERankingSlots();
+    app::SetExpeditionRankingRoles();
     // --- the expedition shop's daily history ---
-    app::WirePvEShopSlots();
+    app::SetExpeditionShopRoles();
     RegisterStoryEngine();
     RegisterStoryActors();
     RegisterStoryCommands();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LobbyStartUpSlots.h"
+#include "app/LobbyRoles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
 #include "core/config/ZuUserConfig.h"

@@ -2,7 +2,7 @@
 // What the ranking screen asks of the lobby's difficulty toggle
 // (ZuPvE_DifficultyButton), which it reuses for its category buttons. The
 // lobby and the expedition do not see each other, so the application plays
-// the role (app/PvERankingSlots.cpp).
+// the role (app/ExpeditionRankingRoles.cpp).
 #include <functional>
 #include <string>
 

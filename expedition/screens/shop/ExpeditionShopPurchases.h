@@ -1,7 +1,7 @@
 #pragma once
 // What the expedition shop asks of the lobby's shop: today's purchases and
 // the shared purchase popups. The shop's module and the expedition do not see
-// each other, so the application plays the role (app/PvEShopSlots.cpp).
+// each other, so the application plays the role (app/ExpeditionShopRoles.cpp).
 #include <functional>
 #include <string>
 

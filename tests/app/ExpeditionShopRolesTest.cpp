@@ -40,7 +40,7 @@ namespace {
 using Duskwarden::Model::Product;
 using Duskwarden::Model::PurchaseMethod;
 
-class PvEShopSlotsTest : public dwtest::RestSessionTest {
+class ExpeditionShopRolesTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         RestSessionTest::SetUp();
@@ -67,7 +67,7 @@ protected:
     dwtest::RecordingMessageBox* box = nullptr;
 };
 
-TEST_F(PvEShopSlotsTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefused) {
+TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefused) {
     const Product skin = pf::FromJson<Product>(
         R"({"pid":"pve-skin-10102","pm":12,"pri":3000.0,"gs":{"c":"4-10102","a":1}})");
     std::vector<std::string> delivered;
@@ -91,7 +91,7 @@ TEST_F(PvEShopSlotsTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefu
     EXPECT_EQ(delivered, std::vector<std::string>{"4-10102"});
 }
 
-TEST_F(PvEShopSlotsTest, TheConfirmationServesTheExchangeGoodsAndTheLobbysMessageOnlyOpenings) {
+TEST_F(ExpeditionShopRolesTest, TheConfirmationServesTheExchangeGoodsAndTheLobbysMessageOnlyOpenings) {
     int exchanged = 0;
     int lobby = 0;
     auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();

@@ -1,4 +1,4 @@
-#include "app/PvEShopSlots.h"
+#include "app/ExpeditionShopRoles.h"
 
 #include <algorithm>
 #include <any>
@@ -41,7 +41,7 @@ void LobbyShopPurchases::OpenSimplePurchasePopup(const std::string& message, con
             ZuUIL_Simple_Purchase_Popup::PopupData{message, atlas, spriteName, method, price, std::move(onConfirm)}));
 }
 
-void WirePvEShopSlots() {
+void SetExpeditionShopRoles() {
     dw::SetRole<dw::ExpeditionShopPurchases>(std::make_unique<LobbyShopPurchases>());
     // Products paid in expedition points are the expedition shop's: sent
     // once, as every purchase is.

@@ -1,4 +1,4 @@
-#include "app/PvERankingSlots.h"
+#include "app/ExpeditionRankingRoles.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +27,6 @@ void LobbyDifficultyButtons::SetSelect(pf::SceneObject& object, bool isSelect) {
     RankingButtonOn(object).SetSelect(isSelect);
 }
 
-void WirePvERankingSlots() { dw::SetRole<dw::ExpeditionDifficultyButtons>(std::make_unique<LobbyDifficultyButtons>()); }
+void SetExpeditionRankingRoles() { dw::SetRole<dw::ExpeditionDifficultyButtons>(std::make_unique<LobbyDifficultyButtons>()); }
 
 } // namespace app

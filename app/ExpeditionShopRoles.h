@@ -21,6 +21,6 @@ public:
 
 // Sets the role's player, the lobby's message-only purchase popup and the
 // purchase route of products paid in expedition points.
-void WirePvEShopSlots();
+void SetExpeditionShopRoles();
 
 } // namespace app

@@ -21,13 +21,13 @@
 
 namespace {
 
-class PvERankingSlotsTest : public ::testing::Test {
+class ExpeditionRankingRolesTest : public ::testing::Test {
 protected:
     void TearDown() override { pf::Application::Reset(); }
     pf::Engine engine;
 };
 
-TEST_F(PvERankingSlotsTest, ACategoryButtonIsTheLobbysDifficultyButton) {
+TEST_F(ExpeditionRankingRolesTest, ACategoryButtonIsTheLobbysDifficultyButton) {
     dwtest::StartInEmptyScene();
     app::RegisterGameModules({});
     auto* buttons = dw::RoleOf<dw::ExpeditionDifficultyButtons>();

@@ -17,6 +17,6 @@ public:
 };
 
 // Sets the role's player.
-void WirePvERankingSlots();
+void SetExpeditionRankingRoles();
 
 } // namespace app

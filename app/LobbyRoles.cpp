@@ -1,4 +1,4 @@
-#include "app/LobbyStartUpSlots.h"
+#include "app/LobbyRoles.h"
 
 #include <functional>
 #include <memory>

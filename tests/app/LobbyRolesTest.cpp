@@ -52,7 +52,7 @@
 
 namespace {
 
-class LobbyStartUpSlotsTest : public ::testing::Test {
+class LobbyRolesTest : public ::testing::Test {
 protected:
     void TearDown() override {
         ApiConstants::apiRoot.clear();
@@ -69,7 +69,7 @@ bool LobbyRolesPlayed() {
     return ((dw::RoleOf<Roles>() != nullptr) && ...);
 }
 
-TEST_F(LobbyStartUpSlotsTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
+TEST_F(LobbyRolesTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyPlatformServices>()) << "settings";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyTutorial>() && dw::RoleOf<dw::BattleTutorial>()) << "tutorial";
@@ -92,7 +92,7 @@ TEST_F(LobbyStartUpSlotsTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
 // banner viewers, the character detail, the research room, the season-pass
 // detail, the tournament screen, the broadcast ready rooms, the tutorial
 // stories), which stay slots of dw::LobbyHooks.
-TEST_F(LobbyStartUpSlotsTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
+TEST_F(LobbyRolesTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && LobbyRolesPlayed<dw::LobbyShopScreens>()) << "shop";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
@@ -104,7 +104,7 @@ TEST_F(LobbyStartUpSlotsTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed
         EXPECT_NE(name.rfind("dw::Lobby", 0), 0u) << name << " is a lobby role without a player";
 }
 
-TEST_F(LobbyStartUpSlotsTest, TheHomeRolesReachTheirManagers) {
+TEST_F(LobbyRolesTest, TheHomeRolesReachTheirManagers) {
     app::RegisterGameModules({});
 
     ZuStatisticsManager::Instance().p_requestTimes()["rank"] = pf::DateTime::Now();
@@ -122,7 +122,7 @@ TEST_F(LobbyStartUpSlotsTest, TheHomeRolesReachTheirManagers) {
 
 // The home screen's character view greys the battle's renderer on its
 // picture while the entered character is dead.
-TEST_F(LobbyStartUpSlotsTest, TheCharacterViewGreysTheRendererOnItsPicture) {
+TEST_F(LobbyRolesTest, TheCharacterViewGreysTheRendererOnItsPicture) {
     dwtest::StartInEmptyScene();
     app::RegisterGameModules({});
     Duskwarden::Model::Character dead;
@@ -141,14 +141,14 @@ TEST_F(LobbyStartUpSlotsTest, TheCharacterViewGreysTheRendererOnItsPicture) {
     EXPECT_TRUE(renderer->IsGrayScale());
 }
 
-TEST_F(LobbyStartUpSlotsTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOnce) {
+TEST_F(LobbyRolesTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOnce) {
     app::RegisterGameModules({});
     bool answered = false;
     dw::RoleOf<dw::LobbyCharacters>()->RequestSkinCollection([&] { answered = true; });
     EXPECT_TRUE(answered) << "no manager, no request: the start-up is not left waiting";
 }
 
-TEST_F(LobbyStartUpSlotsTest, EverySideWidgetRoleOfAModuleThatExistsIsPlayed) {
+TEST_F(LobbyRolesTest, EverySideWidgetRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>()) << "shop";
@@ -159,7 +159,7 @@ TEST_F(LobbyStartUpSlotsTest, EverySideWidgetRoleOfAModuleThatExistsIsPlayed) {
 // The side widgets read the managers as they are at the call, and the
 // lobby's package rule reads the same product state: a promotion is new
 // until the packages have been looked at.
-TEST_F(LobbyStartUpSlotsTest, TheSideWidgetRolesReadTheManagersAndThePackageDotClearsOnAVisit) {
+TEST_F(LobbyRolesTest, TheSideWidgetRolesReadTheManagersAndThePackageDotClearsOnAVisit) {
     pf::PlayerPrefs::Reset();
     app::RegisterGameModules({});
     dw::LobbySocial& social = *dw::RoleOf<dw::LobbySocial>();
