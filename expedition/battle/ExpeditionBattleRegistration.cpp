@@ -2,8 +2,6 @@
 
 // --- status effects ---
 #include "expedition/battle/skills/effects/EffectsRegistration.h"
-// --- battle controller and states ---
-#include "expedition/battle/ZuPvEBattleControllerRegistration.h"
 // --- cards in hand ---
 #include "expedition/battle/cards/CardRegistration.h"
 // --- skill controller and item card use ---
@@ -15,8 +13,6 @@ void RegisterExpeditionBattle() {
     // Each concern adds one call here, in its own block.
     // --- status effects ---
     RegisterExpeditionBattleEffects();
-    // --- battle controller and states ---
-    Duskwarden::PvE::RegisterBattleController();
     // --- cards in hand ---
     RegisterCardController();
     // --- skill controller and item card use ---

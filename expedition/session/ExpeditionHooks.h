@@ -1,6 +1,6 @@
 #pragma once
 // What the expedition session still asks of the other folders of its target:
-// the screens' part of the scene, and the team AI's machine. Filled by their
+// the screens' part of the scene. Filled by their
 // own registration; an empty slot skips its step. The slots return to empty at
 // every engine static reset.
 #include <any>
@@ -31,17 +31,6 @@ struct ExpeditionHooks {
     // The screens' part of the expedition scene: the object "PvESceneUI" with
     // its ZuUIP_SceneUI, made below the scene's root when the scene loads.
     std::function<void(pf::SceneObject& sceneRoot)> sceneUIBuild;
-    // --- run manager's state machines ---
-    using RunMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
-    // --- expedition team ---
-    // new ZuAIController(team), then Initialize(): the AI machine of a
-    // computer team.
-    std::function<std::shared_ptr<RunMachine>(Duskwarden::PvE::ZuPvETeam& team)> teamAIControllerCreate;
-    // ZuAIController.ChangeState(state, parameters) on a team's AI machine:
-    // switches to that ZuE_AI_STATE with the parameters unless the machine
-    // is already in it.
-    std::function<void(RunMachine& aiController, std::int32_t state, const std::vector<std::any>& parameters)>
-        teamAISetState;
 };
 
 } // namespace dw

@@ -27,7 +27,6 @@
 
 namespace {
 
-using Duskwarden::PvE::RegisterAIControllerHooks;
 using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
 using Duskwarden::PvE::ZuPvEBattleController;
 using Duskwarden::PvE::ZuPvEBattleData;
@@ -94,7 +93,7 @@ protected:
         // fixture then puts its scripted engines in the makers' slots.
         RegisterExpeditionBattle();
         BattleTurnFixture::SetUp();
-        RegisterAIControllerHooks();
+        scriptedAI = false;
         MonsterActionCost(3);
         AIConstants({{"AI_CARD_SYNTHESIS_LV2", "1"}, {"AI_CARD_SYNTHESIS_LV3", "1"}});
     }

@@ -25,7 +25,6 @@
 namespace {
 
 using Duskwarden::PvE::EnvironmentAlert;
-using Duskwarden::PvE::RegisterAIControllerHooks;
 using Duskwarden::PvE::ZuAIController;
 using Duskwarden::PvE::ZuE_AI_STATE;
 using Duskwarden::PvE::ZuPvEAIStateMove;
@@ -58,7 +57,6 @@ class AITrackTest : public BattleTurnFixture {
 protected:
     void SetUp() override {
         BattleTurnFixture::SetUp();
-        RegisterAIControllerHooks();
         clock = pf::Time::UseManualClock();
         clock->SetFollowFrames(false);
         manager = ZuPvEScene::p_sGameManager();

@@ -12,7 +12,6 @@
 #include "core/Hooks.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/SkillDB.h"
-#include "expedition/battle/ZuPvEBattleControllerRegistration.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/scene/ZuPvESceneView.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
@@ -472,11 +471,9 @@ TEST_F(BattleControllerTest, AFinishedBattleEndsOnce) {
     EXPECT_EQ(Count("BATTLE_BATTLE_UI_OPEN_RESULT_UI"), 1);
 }
 
-// The headless view shows the battle's turn while one is on, through the
-// hook the battle's registration fills; a cleared battle shows none.
+// The headless view shows the battle's turn while one is on; a cleared
+// battle shows none.
 TEST_F(BattleControllerTest, TheViewShowsTheTurnOfTheBattleOnHand) {
-    const dw::ExpeditionHooks saved = dw::ExpeditionHooks::Get();
-    Duskwarden::PvE::RegisterBattleController();
     const auto view = [] { return Duskwarden::PvE::DescribeExpeditionRun(ZuPvEScene::p_sGameManager()); };
     EXPECT_EQ(view().find(" turn="), std::string::npos) << view();
     ToUserTurn();
@@ -491,7 +488,6 @@ TEST_F(BattleControllerTest, TheViewShowsTheTurnOfTheBattleOnHand) {
     Post(E::BATTLE_CONTROLLER_INITIALIZE);
     Frames(3);
     EXPECT_EQ(view().find(" turn="), std::string::npos) << view();
-    dw::ExpeditionHooks::Get() = saved;
 }
 
 TEST_F(BattleControllerTest, AutoPlayHandsTheCurrentSideToItsAI) {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using Duskwarden::PvE::ZuE_AI_STATE;
 using Duskwarden::PvE::ZuPvEBattleController;
 using Duskwarden::PvE::ZuPvEScene;
 using Duskwarden::PvE::ZuPvETeam;
@@ -43,17 +44,6 @@ protected:
         InstallAreas();
 
         StandInSceneUI();
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.teamAIControllerCreate = [](ZuPvETeam&) -> std::shared_ptr<dw::ExpeditionHooks::RunMachine> {
-            return std::make_shared<dw::ExpeditionHooks::RunMachine>();
-        };
-        // The computer ends every turn it gets.
-        hooks.teamAISetState = [](dw::ExpeditionHooks::RunMachine&, std::int32_t state, const std::vector<std::any>&) {
-            if (state == 1)
-                ZuPvEScene::RegistEvent(E::BATTLE_CONTROLLER_TURN_END, O::BATTLE_BATTLE_UI, O::BATTLE_CONTROLLER,
-                                        {pf::Box(T::RED)});
-        };
-
         StoredRun("ROOM-LOSS", 1767000000000);
         ASSERT_NO_FATAL_FAILURE(EnterToMap());
         controller = std::make_shared<ZuPvEBattleController>();
@@ -73,6 +63,12 @@ protected:
     void LoseABattle() {
         const Team user = BattleTeam({1}, true);
         const Team enemy = BattleTeam({10001}, false);
+        // The computer ends every turn it gets.
+        dwtest::battle::ScriptAI(*enemy, [](ZuPvETeam&, ZuE_AI_STATE state) {
+            if (state == ZuE_AI_STATE::UseCardOrItem)
+                ZuPvEScene::RegistEvent(E::BATTLE_CONTROLLER_TURN_END, O::BATTLE_BATTLE_UI, O::BATTLE_CONTROLLER,
+                                        {pf::Box(T::RED)});
+        });
         controller->SetBattleTeam(user, enemy, true);
         ASSERT_TRUE(StepUntil([&] {
             return controller->p_curBattleStateType() == S::UseCardOrItem && controller->p_battleData()->IsUserTurn();

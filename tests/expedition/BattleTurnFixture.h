@@ -1,8 +1,8 @@
 #pragma once
 // A battle as the run plays it: the expedition scene loaded (its bus
 // delivers once per fixed step), a battle controller on that bus with a
-// scripted card maker and skill engine, a scripted opponent behind the
-// computer team's AI slots, and a recorder on the screens' receiver ids.
+// scripted card maker and skill engine, a scripted opponent as the brain of
+// the teams' AI controllers, and a recorder on the screens' receiver ids.
 // Frames are 0.02 s of the manual real clock; the engine's generator is
 // seeded per test.
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@
 #include "data/tables/LevelExpTableDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/battle/ZuPvEBattleEngines.h"
+#include "expedition/battle/ai/ZuAIController.h"
 #include "expedition/battle/states/ZuPvEBattleStates.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -99,6 +99,24 @@ inline Unit BattleUnit(std::int32_t unitClass = 1) {
 }
 
 // A team of units of those classes, the user's (BLUE) or the computer's.
+// Decides for a team's AI controller in place of its states.
+class ScriptedBrain : public ZuAIBrain {
+public:
+    using Decision = std::function<void(ZuPvETeam& team, ZuE_AI_STATE state)>;
+    explicit ScriptedBrain(Decision decide) : decide_(std::move(decide)) {}
+    void Decide(ZuPvETeam& team, ZuE_AI_STATE state, const ZuPvEAIState::Params&) override { decide_(team, state); }
+
+private:
+    Decision decide_;
+};
+
+// Gives the team the real AI controller with that brain.
+inline void ScriptAI(ZuPvETeam& team, ScriptedBrain::Decision decide) {
+    auto machine = std::make_shared<ZuAIController>(team, std::make_shared<ScriptedBrain>(std::move(decide)));
+    machine->Initialize();
+    team.p_AIConteoller = machine;
+}
+
 inline Team BattleTeam(std::vector<std::int32_t> classes, bool isUser) {
     auto team = std::make_shared<ZuPvETeam>();
     team->SetTeam(isUser);
@@ -217,15 +235,6 @@ public:
         InstallBattleUnitTables();
         pf::EngineRandom::InitState(seed);
 
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.teamAIControllerCreate = [](ZuPvETeam&) -> std::shared_ptr<dw::ExpeditionHooks::RunMachine> {
-            return std::make_shared<dw::ExpeditionHooks::RunMachine>();
-        };
-        hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
-                                      const std::vector<std::any>&) {
-            aiStates.push_back(state);
-            if (state == 1 && opponent) opponent(*enemy);
-        };
         auto& engines = ZuPvEBattleEngines::Get();
         engines.cardControllerCreate = [this](std::shared_ptr<ZuPvEBattleData> data) {
             cards->battleData = std::move(data);
@@ -275,7 +284,16 @@ public:
     bool UntilIn(S state, int limit = 2000) {
         return StepUntil([this, state] { return In(state); }, limit);
     }
-    void Start(bool isEnemyAttack = false) { controller->SetBattleTeam(user, enemy, isEnemyAttack); }
+    void Start(bool isEnemyAttack = false) {
+        if (scriptedAI)
+            for (const Team& team : {user, enemy})
+                if (team && !team->p_AIConteoller)
+                    ScriptAI(*team, [this](ZuPvETeam&, ZuE_AI_STATE state) {
+                        aiStates.push_back(static_cast<std::int32_t>(state));
+                        if (state == ZuE_AI_STATE::UseCardOrItem && opponent) opponent(*enemy);
+                    });
+        controller->SetBattleTeam(user, enemy, isEnemyAttack);
+    }
 
     static void Post(E id, std::vector<pf::Box> param = {}) {
         ZuPvEScene::RegistEvent(id, O::BATTLE_BATTLE_UI, O::BATTLE_CONTROLLER, std::move(param));
@@ -310,6 +328,9 @@ public:
     std::shared_ptr<ZuPvEBattleController> controller;
     Team user;
     Team enemy;
+    // The teams a battle starts with decide by the script below; without it
+    // their own AI controllers play.
+    bool scriptedAI = true;
     // What the opponent does each time its turn comes to play.
     std::function<void(ZuPvETeam&)> opponent = [](ZuPvETeam& team) { EndTurn(team.p_TeamID); };
     std::vector<std::int32_t> aiStates;

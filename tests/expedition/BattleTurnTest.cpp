@@ -261,7 +261,7 @@ TEST_F(BattleTurnTest, AComputerPlayItCannotPayEndsItsTurn) {
 }
 
 TEST_F(BattleTurnTest, AComputerOpponentWithoutCardsEndsEveryTurnItGets) {
-    Duskwarden::PvE::RegisterAIControllerHooks();
+    scriptedAI = false;
     Start(true);
     ASSERT_TRUE(StepUntil([this] { return In(S::UseCardOrItem) && controller->p_battleData()->IsUserTurn(); }));
     EXPECT_EQ(controller->p_battleData()->p_curTurnCount(), 2);
@@ -287,6 +287,7 @@ TEST_F(BattleTurnTest, TheRegisteredBattleTurnsWithItsCardMakerActionsAndCompute
         R"({"expeditionUnit":[{"uc":1,"ug":201,"ht":200,"st":100,"cdl":[11,12]},
                               {"uc":10001,"ug":201,"ht":80,"st":40,"cdl":[11,12]}]})")));
     RegisterExpeditionBattle();
+    scriptedAI = false;
     CardScreenStandIn screen;
     ZuPvEScene::AddReceiver(&screen);
     controller = std::make_shared<ZuPvEBattleController>();

@@ -22,13 +22,13 @@
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/battle/ai/ZuAIController.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/map/ZuUIP_SurvivalDayUI.h"
 #include "expedition/explore/search/SearchRegistration.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -68,11 +68,6 @@ using Strings = std::vector<std::string>;
 constexpr const char* kRoom = "ROOM-CONTINUE";
 // The survival day of the sample's districts: one exploration of 201.
 constexpr std::int32_t kSampleDay = 1;
-
-class ContinueMachine : public ZuPvEGameManager::RunMachine {
-public:
-    void Execute() override {}
-};
 
 // The receiver of the loss message.
 class LossMessage : public Duskwarden::Event::IEventReceiver {
@@ -131,11 +126,6 @@ protected:
             }
         model.expeditionAreaMaxClear = 3;
         GameDB::set_expeditionArea(std::make_shared<ExpeditionAreaDB>(model));
-
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<ContinueMachine>(); };
-        hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
-                                      const std::vector<std::any>&) { Note("ai " + std::to_string(state)); };
     }
     void TearDown() override {
         dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
@@ -258,6 +248,15 @@ protected:
     }
 
     void Note(std::string what) { journal.push_back(std::move(what)); }
+    // The state of each run team's AI controller, in the run's order.
+    static Strings AIStates() {
+        Strings out;
+        if (const ZuPvEGameManager* run = ZuPvEScene::p_sGameManager())
+            for (const auto& team : run->enemies)
+                if (const auto* ai = dynamic_cast<const Duskwarden::PvE::ZuAIController*>(team->p_AIConteoller.get()))
+                    out.push_back("ai " + std::to_string(static_cast<std::int32_t>(ai->GetCurrentAIType())));
+        return out;
+    }
     static bool ScreensKeepClearOfTheNotch() {
         pf::SceneObject* root = dwtest::ExpeditionScreenRootObject();
         return root && root->GetComponent<ZuNotchAnchor>();
@@ -282,7 +281,8 @@ TEST_F(ContinueRestoreTest, TheSavedSearchComesBackInTheSavedDistrict) {
     ASSERT_NE(Radar(), nullptr);
     EXPECT_EQ(dwtest::RadarMarkers(*Radar()),
               (Strings{"ally 11 at 5.5", "enemy 10 at 9.25", "ally 18 at 3.0", "enemy 19 at 4.0"}));
-    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown"}));
+    EXPECT_EQ(AIStates(), (Strings{"ai 3", "ai 3", "ai 3", "ai 3"})) << "the run's teams wait to move";
     ExpectSearchIn(2, 1);
     EXPECT_TRUE(ScreensKeepClearOfTheNotch());
     ASSERT_NE(dwtest::ExpeditionMapScreen(), nullptr);
@@ -441,7 +441,8 @@ TEST_F(ContinueRestoreTest, ATeamThatDiedInTheBattleSettlesTheRunAsALossOnce) {
     const Strings requests = Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "reward"), 1);
     // The fallen team stays whole behind the loss message.
-    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown", "ai 3", "ai 3", "ai 3", "ai 3"}));
+    EXPECT_EQ(JournalFrom("shown"), (Strings{"shown", "search shown"}));
+    EXPECT_EQ(AIStates(), (Strings{"ai 3", "ai 3", "ai 3", "ai 3"})) << "the run's teams wait to move";
     ExpectSearchIn(2, 2);
     // The battle holds both sides of the interrupted battle, not started.
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "expedition/session/ExpeditionHooks.h"
+#include "expedition/battle/ai/ZuAIController.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/Random.h"
 #include "tests/support/PvECharacterFixture.h"
@@ -158,31 +158,55 @@ TEST_F(TeamMembersTest, APlaceOnTheTrackIsOutOfViewUnlessTheWholeTrackIsInView) 
 }
 
 TEST_F(TeamMembersTest, OnlyAComputerTeamMakesItsAIMachineOnceAndSwitchesIt) {
-    int made = 0;
-    std::vector<std::int32_t> states;
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.teamAIControllerCreate = [&](ZuPvETeam&) {
-        ++made;
-        return std::shared_ptr<dw::ExpeditionHooks::RunMachine>(
-            std::make_shared<Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>>());
-    };
-    hooks.teamAISetState = [&](dw::ExpeditionHooks::RunMachine&, std::int32_t state, const std::vector<std::any>& p) {
-        states.push_back(state);
-        EXPECT_EQ(p.size(), state == 2 ? 1u : 0u);
-    };
+    using Duskwarden::PvE::ZuAIController;
+    using Duskwarden::PvE::ZuE_AI_STATE;
+    constexpr auto kWait = static_cast<std::int32_t>(ZuE_AI_STATE::Wait);
+    constexpr auto kWaitForMove = static_cast<std::int32_t>(ZuE_AI_STATE::WaitForMove);
     ZuPvETeam user;
     user.SetTeam(true);
-    user.SetAISatate(1);
-    EXPECT_EQ(made, 0);
+    user.SetAISatate(kWait);
     EXPECT_FALSE(user.p_AIConteoller);
 
     ZuPvETeam enemy;
     enemy.SetTeam(false);
-    enemy.SetAISatate(1);
-    enemy.SetAISatate(2, {std::any(5)});
-    EXPECT_EQ(made, 1);
-    EXPECT_TRUE(enemy.p_AIConteoller);
-    EXPECT_EQ(states, (std::vector<std::int32_t>{1, 2}));
+    enemy.SetAISatate(kWait);
+    const auto* made = dynamic_cast<const ZuAIController*>(enemy.p_AIConteoller.get());
+    ASSERT_NE(made, nullptr) << "the team's own AI controller";
+    EXPECT_EQ(made->GetCurrentAIType(), ZuE_AI_STATE::Wait);
+    ASSERT_TRUE(made->CurrentState);
+    EXPECT_EQ(made->CurrentState->StateKey(), "Wait");
+    enemy.SetAISatate(kWaitForMove);
+    EXPECT_EQ(enemy.p_AIConteoller.get(), made) << "made once";
+    EXPECT_EQ(made->GetCurrentAIType(), ZuE_AI_STATE::WaitForMove);
+    EXPECT_EQ(made->CurrentState->StateKey(), "WaitForMove");
+}
+
+// A brain given to the controller decides each switch, with its parameters;
+// a switch to the current kind is not decided again.
+TEST_F(TeamMembersTest, TheAIBrainDecidesEachSwitchOfTheMachineOnce) {
+    using Duskwarden::PvE::ZuAIController;
+    using Duskwarden::PvE::ZuE_AI_STATE;
+    struct NotingBrain : Duskwarden::PvE::ZuAIBrain {
+        void Decide(ZuPvETeam&, ZuE_AI_STATE state, const std::vector<std::any>& param) override {
+            states.push_back(state);
+            sizes.push_back(param.size());
+        }
+        std::vector<ZuE_AI_STATE> states;
+        std::vector<std::size_t> sizes;
+    };
+    ZuPvETeam enemy;
+    enemy.SetTeam(false);
+    auto brain = std::make_shared<NotingBrain>();
+    auto machine = std::make_shared<ZuAIController>(enemy, brain);
+    machine->Initialize();
+    enemy.p_AIConteoller = machine;
+    enemy.SetAISatate(static_cast<std::int32_t>(ZuE_AI_STATE::Wait));
+    enemy.SetAISatate(static_cast<std::int32_t>(ZuE_AI_STATE::Wait));
+    enemy.SetAISatate(static_cast<std::int32_t>(ZuE_AI_STATE::UseCardOrItem), {std::any(5)});
+    EXPECT_EQ(brain->states, (std::vector<ZuE_AI_STATE>{ZuE_AI_STATE::Wait, ZuE_AI_STATE::UseCardOrItem}));
+    EXPECT_EQ(brain->sizes, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(machine->GetCurrentAIType(), ZuE_AI_STATE::UseCardOrItem);
+    EXPECT_FALSE(machine->CurrentState) << "the brain, not the states, decided";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
+#include "expedition/battle/ai/ZuAIController.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
@@ -25,7 +26,6 @@
 #include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/units/ZuPvECharacter.h"
@@ -129,10 +129,6 @@ protected:
         ui->Initialize();
         ASSERT_NE(Radar(), nullptr);
         Radar()->gameObject()->SetActive(false);
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.teamAIControllerCreate = [](ZuPvETeam&) { return std::make_shared<dwtest::NoteMachine>([] {}); };
-        hooks.teamAISetState = [this](dw::ExpeditionHooks::RunMachine&, std::int32_t state,
-                                      const std::vector<std::any>&) { Note(pf::Format("ai {0}", state)); };
         dwtest::RecordToasts(journal, "toast ");
         run->p_battleController = Duskwarden::PvE::ZuPvEBattleController::Create();
         journal.clear();
@@ -153,6 +149,14 @@ protected:
         row.maxDistance = maxDistance;
         row.eventList = std::move(events);
         run->SetSelectedFieldData(code, row);
+    }
+    // The state of each run team's AI controller, in the run's order.
+    Strings AIStates() const {
+        Strings out;
+        for (const Team& team : run->enemies)
+            if (const auto* ai = dynamic_cast<const Duskwarden::PvE::ZuAIController*>(team->p_AIConteoller.get()))
+                out.push_back(pf::Format("ai {0}", static_cast<std::int32_t>(ai->GetCurrentAIType())));
+        return out;
     }
     Strings Only(std::string_view prefix) const {
         Strings out;
@@ -223,7 +227,7 @@ TEST_F(SceneHandlersTest, AnAllyDistrictSpreadsItsAlliesOverTheFarHalfOfTheTrack
         EXPECT_EQ(Markers(), c.places);
         ASSERT_EQ(run->enemies.size(), 3u);
         for (const Team& team : run->enemies) EXPECT_EQ(team->groupCode, 13);
-        EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3", "ai 3"}));
+        EXPECT_EQ(AIStates(), (Strings{"ai 3", "ai 3", "ai 3"}));
         EXPECT_EQ(State(), "Ready2Action");
         EXPECT_EQ(Commands().p_curState(), ZuE_PVE_COMMAND_STATE::Search);
     }
@@ -282,7 +286,7 @@ TEST_F(SceneHandlersTest, AnEnemyDistrictsTeamsJoinTheRunAndTheRadarEachAtItsOwn
         places.push_back(pf::Format("enemy {0}", team->p_Position));
     }
     EXPECT_EQ(Markers(), places);
-    EXPECT_EQ(Only("ai "), (Strings{"ai 3", "ai 3"}));
+    EXPECT_EQ(AIStates(), (Strings{"ai 3", "ai 3"}));
 }
 
 TEST_F(SceneHandlersTest, ClosingTheAllyPopupAfterARefusalKeepsTheAllyForTheBattle) {
@@ -365,7 +369,7 @@ TEST_F(SceneHandlersTest, ABattlesEndRemovesTheFallenAndRestartsTheCountdownOnly
         EXPECT_EQ(run->noiseTimer && run->noiseTimer->running, c.countdown);
         EXPECT_FALSE(Marked(enemy));
         EXPECT_TRUE(Radar()->activeSelf()) << "the radar shows again";
-        EXPECT_EQ(Only("ai "), Strings{"ai 3"}) << "the enemies left wait to move";
+        EXPECT_EQ(AIStates(), Strings{"ai 3"}) << "the enemies left wait to move";
         run->enemies.clear();
     }
 }

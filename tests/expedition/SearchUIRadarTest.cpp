@@ -330,6 +330,8 @@ TEST_F(SearchUIRadarTest, AnEnemyThatReachesTheRestingPartyStrikesFirstButNotDur
 
 TEST_F(SearchUIRadarTest, AnEnemyOutOfReachIsNotMet) {
     auto enemy = Team(true);
+    // The team's own place on the track, which its AI keeps its marker at.
+    enemy->p_Position = 10;
     radar->AddEnemy(enemy, 10); // 200 units away: beyond sight
     run->ChangeState_Search("Ready2Action");
     posted.clear();

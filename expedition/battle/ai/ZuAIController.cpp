@@ -278,7 +278,7 @@ EnvironmentAlert ZuPvEAIStateMove::CheckEnvironmentAlert(const ZuPvETeam* team) 
 // ---- the controller ----
 
 void ZuAIController::Initialize() {
-    dw::ExpeditionHooks::RunMachine::Initialize();
+    ZuPvETeam::AIMachine::Initialize();
     Add(std::make_shared<ZuPvEAIStateWait>());
     Add(std::make_shared<ZuPvEAIStateUseCardOrItem>());
     Add(std::make_shared<ZuPvEAIStateWaitForMove>());
@@ -287,7 +287,13 @@ void ZuAIController::Initialize() {
 
 void ZuAIController::ChangeState(ZuE_AI_STATE state, const ZuPvEAIState::Params& param) {
     const std::string key = PfEnumTable(ZuE_AI_STATE{}).ToString(state);
-    dw::ExpeditionHooks::RunMachine::ChangeState(key, false);
+    if (brain_) {
+        ZuLogger::Debug("[BATTLE LOG] Change AI state. type : " + key);
+        curAIState_ = state;
+        brain_->Decide(*team_, state, param);
+        return;
+    }
+    ZuPvETeam::AIMachine::ChangeState(key, false);
     ZuLogger::Debug("[BATTLE LOG] Change AI state. type : " + key);
     // Stored before the start runs: a start may itself ask for the next
     // state, which must then see this one as current.
@@ -295,20 +301,8 @@ void ZuAIController::ChangeState(ZuE_AI_STATE state, const ZuPvEAIState::Params&
     if (auto current = std::dynamic_pointer_cast<ZuPvEAIState>(CurrentState)) current->SetStateInfo(team_, param);
 }
 
-void RegisterAIControllerHooks() {
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.teamAIControllerCreate = [](ZuPvETeam& team) -> std::shared_ptr<dw::ExpeditionHooks::RunMachine> {
-        auto controller = std::make_shared<ZuAIController>(team);
-        controller->Initialize();
-        return controller;
-    };
-    hooks.teamAISetState = [](dw::ExpeditionHooks::RunMachine& machine, std::int32_t state,
-                              const std::vector<std::any>& param) {
-        auto* controller = dynamic_cast<ZuAIController*>(&machine);
-        if (!controller) return;
-        const auto next = static_cast<ZuE_AI_STATE>(state);
-        if (controller->GetCurrentAIType() != next) controller->ChangeState(next, param);
-    };
+void ZuAIController::SetState(ZuE_AI_STATE state, const ZuPvEAIState::Params& param) {
+    if (curAIState_ != state) ChangeState(state, param);
 }
 
 } // namespace Duskwarden::PvE

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/units/ZuPvETeam.h"
 #include "platform/lib/Box.h"
 #include "platform/lib/EnumTable.h"
@@ -139,23 +138,33 @@ private:
     float destPos_ = 0;
 };
 
-class ZuAIController : public dw::ExpeditionHooks::RunMachine {
+// What a computer team decides at each switch of its machine. The
+// controller's own states decide unless a brain is given: then the machine
+// keeps only the current kind and the brain decides.
+class ZuAIBrain {
+public:
+    virtual ~ZuAIBrain() = default;
+    virtual void Decide(ZuPvETeam& team, ZuE_AI_STATE state, const ZuPvEAIState::Params& param) = 0;
+};
+
+class ZuAIController : public ZuPvETeam::AIMachine {
 public:
     // The team owns its controller (p_AIConteoller), so it outlives it.
-    explicit ZuAIController(ZuPvETeam& team) : team_(&team) {}
+    explicit ZuAIController(ZuPvETeam& team, std::shared_ptr<ZuAIBrain> brain = nullptr)
+        : team_(&team), brain_(std::move(brain)) {}
 
     void Initialize() override;
     // The state of that kind (not re-entered when current), then its start
     // with the team and the parameters.
     void ChangeState(ZuE_AI_STATE state, const ZuPvEAIState::Params& param);
+    // Switches to that kind unless it is the current one.
+    void SetState(ZuE_AI_STATE state, const ZuPvEAIState::Params& param);
     ZuE_AI_STATE GetCurrentAIType() const { return curAIState_; }
 
 private:
     ZuPvETeam* team_;
+    std::shared_ptr<ZuAIBrain> brain_;
     ZuE_AI_STATE curAIState_ = ZuE_AI_STATE::Count;
 };
-
-// Fills the session's AI slots (teamAIControllerCreate, teamAISetState).
-void RegisterAIControllerHooks();
 
 } // namespace Duskwarden::PvE

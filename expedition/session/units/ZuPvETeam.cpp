@@ -12,6 +12,7 @@
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/LevelExpTableDB.h"
+#include "expedition/battle/ai/ZuAIController.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -416,9 +417,13 @@ void ZuPvETeam::SetAutoUser(bool isAI) {
 
 void ZuPvETeam::SetAISatate(std::int32_t state, const std::vector<std::any>& parameters) {
     if (!p_isAI) return;
-    const dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
-    if (!p_AIConteoller && hooks.teamAIControllerCreate) p_AIConteoller = hooks.teamAIControllerCreate(*this);
-    if (p_AIConteoller && hooks.teamAISetState) hooks.teamAISetState(*p_AIConteoller, state, parameters);
+    if (!p_AIConteoller) {
+        auto controller = std::make_shared<ZuAIController>(*this);
+        controller->Initialize();
+        p_AIConteoller = controller;
+    }
+    if (auto* controller = dynamic_cast<ZuAIController*>(p_AIConteoller.get()))
+        controller->SetState(static_cast<ZuE_AI_STATE>(state), parameters);
 }
 
 void ZuPvETeam::SetPosition(float position) { p_Position = std::max(position, 0.f); }

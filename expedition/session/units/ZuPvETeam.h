@@ -25,9 +25,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/app/ZuStateMachine.h"
 #include "core/config/ModelEnums.h"
 #include "data/tables/ExpeditionUnitEnums.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/OrderedMap.h"
 
@@ -44,7 +44,7 @@ public:
     PF_ENUM_IN_CLASS(CharacterID, std::int32_t, (FIRST, 0), (SECOND, 1), (THIRD, 2), (NONE, 999));
     using Unit = std::shared_ptr<ZuPvECharacter>;
     using Team = std::shared_ptr<ZuPvETeam>;
-    using AIMachine = dw::ExpeditionHooks::RunMachine;
+    using AIMachine = Duskwarden::StateMachine::ZuStateMachine<Duskwarden::StateMachine::IState>;
     using Exclusion = std::vector<std::int32_t>;
 
     // Area events that place enemies carry ids in this range.
@@ -142,7 +142,7 @@ public:
     TeamID p_TeamID = TeamID::RED;
     bool p_isAI = false;
     std::int32_t groupCode = 0;
-    // The team's AI machine, made by the battle module on the first AI state
+    // The team's AI machine (a ZuAIController), made on the first AI state
     // change; none before.
     std::shared_ptr<AIMachine> p_AIConteoller;
 
