@@ -2,7 +2,6 @@
 
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/RigRenderController.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "platform/engine/TypeRegistry.h"
@@ -14,16 +13,8 @@ void RegisterBattlePresentation() {
     pf::rig::RegisterRigTypes();
     pf::TypeRegistry::Register<RigRenderController>("RigRenderController");
 
-    // --- The battle intro: what the HUD asks of it ---
+    // --- The battle intro ---
     pf::TypeRegistry::Register<IntroEffect>("IntroEffect");
-    const auto live = [] { return IntroEffect::Instance(); };
-    auto& hud = dw::IngameHudHooks::Get();
-    hud.introEffectExists = [live] { return live() != nullptr; };
-    hud.introEffectIsPlaying = [live] { return live() && live()->isPlaying(); };
-    hud.introEffectClear = [live](bool fromTitle) {
-        if (IntroEffect* intro = live()) intro->Clear(fromTitle);
-    };
-
 
     RegisterBackground();
     RegisterFightPresentation();

@@ -2,27 +2,33 @@
 // manual clock: what creation finds and sets, the first-frame set-up of solo
 // and team games, the tabs of the top bar, the start of the game, giving up
 // with and without a server, the prison camp's no-move poll and the cutout
-// layout. The facade's operations and the panels above the session are
-// recorded through the HUD's hook slots.
+// layout. What the HUD sends goes through the battle facade to the
+// development server's battle peer; the intro is the battle's own.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "battle/connection/client/IngameClient.h"
+#include "battle/connection/messages/IngameRequest.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/ChattingManager.h"
 #include "battle/panels/Ingame_AliveList.h"
 #include "battle/panels/Ingame_Emoji.h"
+#include "battle/presentation/IntroEffect.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/BattleKeyControl.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
@@ -39,17 +45,23 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
+#include "tests/support/BattlePeer.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/QuietPing.h"
+#include "tests/support/RealTimeSteps.h"
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
 #include "ui/popup/PopUpControl.h"
@@ -79,10 +91,11 @@ std::string JoinJson(int mode, int fieldType, int deadCount, bool slayer = false
            R"(}],"fieldCharacter":{"unn":"Me","cls":1,"ddc":)" + std::to_string(deadCount) + R"(,"cha":{"lvl":1}}})";
 }
 
-class IngameBasicTest : public ::testing::Test {
+class IngameBasicTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        dwtest::AnswerPingsAtOnce();
         RegisterUi();
         RegisterBattleSession();
         pf::SceneManager::RegisterScene(kIngameScene, "Ingame", BuildBattleScene);
@@ -97,16 +110,6 @@ protected:
             return pf::Resources::Load<pf::Template>(name);
         };
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
-
-        auto& hud = dw::IngameHudHooks::Get();
-        hud.ingameSocketSendCheckNoMove = [this](std::function<void(int)> callback) {
-            checkNoMoveAnswers.push_back(std::move(callback));
-        };
-        hud.ingameSocketExitGame = [this](const DeadReasonResult& reason) { exits.push_back(reason.type); };
-        hud.ingameSocketReady = [this](std::function<void(bool)> callback) { readyAnswer = std::move(callback); };
-        hud.introEffectExists = [this] { return introExists; };
-        hud.introEffectIsPlaying = [this] { return introPlaying; };
-        hud.introEffectClear = [this](bool fromTitle) { introCleared.push_back(fromTitle); };
         dw::SetRole<dw::BattleKeyControl>(&keyControl);
         dw::SetRole<dw::BattleTutorial>(&tutorial);
     }
@@ -114,7 +117,6 @@ protected:
         if (Ingame::inst()) Ingame::Destroy();
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
-        dw::IngameHudHooks::Get() = {};
         dw::SetRole<dw::BattleKeyControl>(nullptr);
         dw::SetRole<dw::BattleTutorial>(nullptr);
     }
@@ -132,6 +134,58 @@ protected:
         for (int i = 0; i < frames; ++i) engine.Step(kFrame);
     }
     void StepSeconds(float seconds) { Steps(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // The battle facade beside its client on a socket object that outlives
+    // the scene, connected to the battle peer playing `scenario` (a socket of
+    // an earlier call goes first). `fromLobby`: a match entered from the
+    // lobby, where the intro plays. The wall clock stands still, so a request
+    // the peer leaves unanswered is never overdue.
+    void Connect(const std::string& scenario, bool fromLobby = false) {
+        if (client) pf::DestroyImmediate(client->gameObject());
+        peer.Load(nlohmann::json::parse(scenario));
+        if (!wallClock) wallClock.emplace(pf::WallClock::SystemUtcNowTicks());
+        pf::SceneObject* object = pf::SceneObject::Create("Ingame_Socket");
+        client = object->AddComponent<IngameClient>();
+        object->AddComponent<Ingame_Socket>()->SetStartAtLobby(fromLobby);
+        bool connected = false;
+        client->Connect(peer.Address(), [&] { connected = true; });
+        ASSERT_TRUE(StepUntil([&] { return connected; }));
+    }
+    // Frames of the socket tests, until the condition holds (a few seconds of
+    // real time at most).
+    bool StepUntil(const std::function<bool()>& done) { return dwtest::StepUntilReal(engine, done); }
+    static std::size_t CountOf(const std::vector<std::string>& methods, const std::string& method) {
+        return static_cast<std::size_t>(std::count(methods.begin(), methods.end(), method));
+    }
+    // Until the peer has n requests of that method and the client waits for
+    // no reply (the last one has been applied).
+    bool Answered(const std::string& method, std::size_t n) {
+        return StepUntil(
+            [&] { return CountOf(peer.RequestMethods(), method) >= n && client->PendingRequests().empty(); });
+    }
+    // The prison camp's checks the client has sent, once the peer has them
+    // all; the peer leaves them unanswered, so each one sent is still pending.
+    std::size_t ChecksSent() {
+        std::size_t sent = 0;
+        for (const auto& request : client->PendingRequests()) sent += request->RequestMethod() == "checkNoMove";
+        EXPECT_TRUE(
+            peer.WaitFor([&](const nlohmann::json&) { return CountOf(peer.RequestMethods(), "checkNoMove") >= sent; }));
+        EXPECT_EQ(CountOf(peer.RequestMethods(), "checkNoMove"), sent);
+        return sent;
+    }
+    // The battle intro under the main camera with its shade, as the battle
+    // scene has it, through its first frame.
+    IntroEffect& StartIntro() {
+        pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
+        pf::SceneObject* object = pf::CreateChild(*camera, "IntroEffect", pf::TemplateRoot::UI);
+        pf::CreateChild(*object, "Spr_Shade", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>()->SetAlpha(1.f);
+        IntroEffect* intro = object->AddComponent<IntroEffect>();
+        Steps(1);
+        return *intro;
+    }
+    std::size_t LoggedCount(std::string_view text) const {
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
+    }
 
     pf::SceneObject* Hud() const { return Ingame_Basic::inst()->gameObject(); }
     pf::SceneObject* At(std::string_view path) const {
@@ -179,11 +233,9 @@ protected:
     KeyControlDouble keyControl;
     TutorialDouble tutorial;
     std::vector<std::string> lines, actionLog, opened;
-    std::vector<std::function<void(int)>> checkNoMoveAnswers;
-    std::vector<DeadReasonResult::Type> exits;
-    std::function<void(bool)> readyAnswer;
-    bool introExists = false, introPlaying = false;
-    std::vector<bool> introCleared;
+    dwtest::BattlePeer peer{*server};
+    std::optional<pf::ManualWallClock> wallClock;
+    IngameClient* client = nullptr;
 };
 
 TEST_F(IngameBasicTest, CreationMakesTheStaticHudOfThePlayingSceneWithItsPopup) {
@@ -255,24 +307,31 @@ TEST_F(IngameBasicTest, WithoutASessionTheHudLogsAndStaysUsable) {
     EXPECT_FALSE(hud->p_isCheckingNoMove()) << "and the poll ends when no player stands in the camp";
 }
 
+// A match entered from the lobby: the HUD started while the intro fades
+// waits for its end, tells the server the player is ready, clears the intro
+// and opens, once.
 TEST_F(IngameBasicTest, TheStartWaitsForTheIntroThenOpensTheHudOnce) {
-    introExists = introPlaying = true;
     Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    Connect(R"({"methods": {"ready2Move": {"rst": {"wasStarted": false}}}})", /*fromLobby=*/true);
+    IntroEffect& intro = StartIntro();
+    ASSERT_TRUE(intro.IsPlaying());
     hud->StartGame(false);
     EXPECT_EQ(Ingame::inst()->game->gameStatus, GameContext::IngameStatus::Idle);
     Steps(3);
-    EXPECT_TRUE(introCleared.empty());
+    EXPECT_FALSE(intro.IsEnd());
     EXPECT_FALSE(hud->IsOpened());
-    introPlaying = false;
-    Steps(3);
-    EXPECT_EQ(introCleared, std::vector<bool>{false});
-    EXPECT_TRUE(hud->IsOpened());
+
+    ASSERT_TRUE(StepUntil([&] { return intro.IsEnd(); })) << "the intro's fade ends and the HUD clears it";
+    EXPECT_EQ(LoggedCount("[IntroEffect.Clear]"), 1u);
+    ASSERT_TRUE(StepUntil([&] { return hud->IsOpened(); }));
     EXPECT_EQ(actionLog, std::vector<std::string>{"통로가 개방되었습니다."});
+    ASSERT_TRUE(Answered("ready2Move", 1)) << "the fade's end sends the ready";
 
     hud->StartGame(true);
     Steps(2);
     EXPECT_TRUE(Logged("already was started game"));
-    EXPECT_EQ(introCleared.size(), 1u);
+    EXPECT_EQ(LoggedCount("[IntroEffect.Clear]"), 1u);
+    EXPECT_EQ(keyControl.inits, 0) << "the match had not started";
 }
 
 TEST_F(IngameBasicTest, AStartAfterTheGameEndedOpensNothing) {
@@ -286,14 +345,15 @@ TEST_F(IngameBasicTest, AStartAfterTheGameEndedOpensNothing) {
 
 TEST_F(IngameBasicTest, TheReadyAnswerStartsTheGameOnlyWhenItHadStarted) {
     Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
+    Connect(R"({"methods": {"ready2Move": [{"rst": {"wasStarted": false}}, {"rst": {"wasStarted": true}}]}})");
     hud->ReadyGame();
-    ASSERT_TRUE(readyAnswer);
-    readyAnswer(false);
+    ASSERT_TRUE(Answered("ready2Move", 1));
     EXPECT_FALSE(hud->p_wasStartGame());
     hud->ReadyGame();
-    readyAnswer(true);
+    ASSERT_TRUE(Answered("ready2Move", 2));
     EXPECT_TRUE(hud->p_wasStartGame());
     EXPECT_EQ(keyControl.inits, 1);
+    ASSERT_TRUE(StepUntil([&] { return hud->IsOpened(); }));
 }
 
 // Joining a running game: the prison camp's check starts only for a player
@@ -303,17 +363,18 @@ TEST_F(IngameBasicTest, AJoinIntoARunningGameStartsThePrisonCampCheckWhenItAppli
         int mode, fieldType, deadCount;
         bool checks;
     };
+    Connect(R"({"methods": {"checkNoMove": {"silent": true}}})");
     for (const Case& c : {Case{40, 23, 1, true}, Case{41, 23, 2, true}, Case{40, 23, 0, false},
                           Case{40, 22, 1, false}, Case{20, 23, 1, false}}) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + " area " + std::to_string(c.fieldType) + " deaths " +
                      std::to_string(c.deadCount));
-        checkNoMoveAnswers.clear();
         actionLog.clear();
         Ingame_Basic* hud = LoadBattle(JoinJson(c.mode, c.fieldType, c.deadCount));
+        const std::size_t before = ChecksSent();
         hud->StartGame(true);
         Steps(2);
         EXPECT_EQ(hud->p_isCheckingNoMove(), c.checks);
-        EXPECT_EQ(checkNoMoveAnswers.size(), c.checks ? 1u : 0u);
+        EXPECT_EQ(ChecksSent() - before, c.checks ? 1u : 0u);
         EXPECT_TRUE(actionLog.empty()) << "no opening line for a running game";
         Ingame::Destroy();
         pf::SceneManager::LoadScene(0);
@@ -323,24 +384,25 @@ TEST_F(IngameBasicTest, AJoinIntoARunningGameStartsThePrisonCampCheckWhenItAppli
 
 TEST_F(IngameBasicTest, ThePrisonCampCheckPollsEveryThreeSecondsUntilThePlayerLeaves) {
     Ingame_Basic* hud = LoadBattle(JoinJson(40, 23, 1));
+    Connect(R"({"methods": {"checkNoMove": {"silent": true}}})");
     hud->StartCheckNoMove(23, 1);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 1u);
+    EXPECT_EQ(ChecksSent(), 1u);
     StepSeconds(2.9f);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 1u);
+    EXPECT_EQ(ChecksSent(), 1u);
     StepSeconds(0.2f);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 2u);
+    EXPECT_EQ(ChecksSent(), 2u);
     StepSeconds(3.0f);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 3u) << "an unanswered request does not stop the poll";
+    EXPECT_EQ(ChecksSent(), 3u) << "an unanswered request does not stop the poll";
 
     Ingame::inst()->player->currentFieldType = 5;
     StepSeconds(3.0f);
     EXPECT_FALSE(hud->p_isCheckingNoMove());
     StepSeconds(6.0f);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 3u);
+    EXPECT_EQ(ChecksSent(), 3u);
 }
 
-// Each answer in turn, the line hidden again before the next one: a warning
-// already shown in this check does not come back.
+// Each answer of the peer in turn, the line hidden again before the next
+// one: a warning already shown in this check does not come back.
 TEST_F(IngameBasicTest, ThePrisonCampWarningsShowOnceEachByTheRemainingCount) {
     const std::string first = "메이지가 당신을 지켜보고 있습니다.";
     const std::string second = "당장 지하통로에서 벗어나세요!";
@@ -351,16 +413,20 @@ TEST_F(IngameBasicTest, ThePrisonCampWarningsShowOnceEachByTheRemainingCount) {
     for (const Case& c : {Case{{5, 9}, {"", ""}}, Case{{4, 3}, {first, ""}}, Case{{3, 2}, {first, second}},
                           Case{{2, 1}, {second, ""}}, Case{{1, 4}, {second, ""}}}) {
         SCOPED_TRACE(::testing::PrintToString(c.answers));
-        checkNoMoveAnswers.clear();
         Ingame_Basic* hud = LoadBattle(JoinJson(40, 23, 1));
+        nlohmann::json answers = nlohmann::json::array();
+        for (int remain : c.answers) answers.push_back({{"rst", {{"remainCount", remain}}}});
+        Connect(nlohmann::json{{"methods", {{"checkNoMove", answers}}}}.dump());
         hud->StartCheckNoMove(23, 1);
         std::vector<std::string> lines;
-        for (int remain : c.answers) {
-            checkNoMoveAnswers.back()(remain);
+        for (std::size_t answer = 1; answer <= c.answers.size(); ++answer) {
+            // The next check goes 3 s after the one before; its answer comes back.
+            ASSERT_TRUE(StepUntil([&] { return CountOf(peer.RequestMethods(), "checkNoMove") >= answer; }));
+            ASSERT_TRUE(Answered("checkNoMove", answer));
             StepSeconds(0.6f); // the line fades in over 0.5 s
             lines.push_back(DebuffLine());
             hud->RemoveWarnningMsg();
-            StepSeconds(3.0f);
+            StepSeconds(2.0f); // most of the way to the next check
         }
         EXPECT_EQ(lines, c.lines);
         Ingame::Destroy();
@@ -371,22 +437,22 @@ TEST_F(IngameBasicTest, ThePrisonCampWarningsShowOnceEachByTheRemainingCount) {
 
 TEST_F(IngameBasicTest, ANewPrisonCampCheckReplacesTheRunningOneAndStopEndsIt) {
     Ingame_Basic* hud = LoadBattle(JoinJson(40, 23, 1));
+    Connect(R"({"methods": {"checkNoMove": {"silent": true}}})");
     hud->StartCheckNoMove(23, 1);
     hud->StartCheckNoMove(23, 1);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 2u);
+    EXPECT_EQ(ChecksSent(), 2u);
     StepSeconds(3.0f);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 3u) << "one poll runs, not two";
+    EXPECT_EQ(ChecksSent(), 3u) << "one poll runs, not two";
     hud->StopCheckMove();
     StepSeconds(6.0f);
-    EXPECT_EQ(checkNoMoveAnswers.size(), 3u);
+    EXPECT_EQ(ChecksSent(), 3u);
     EXPECT_FALSE(hud->p_isCheckingNoMove());
 }
 
 TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFacade) {
     Ingame_Basic* hud = LoadBattle(JoinJson(20, 3, 0));
     dwtest::BuildDefeatScreen();
-    pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
-    tutorial.code = 201;
+    Connect(R"({"methods": {"gameExit": {"rst": {}}}})");
 
     const auto ask = [&] {
         hud->OnPopupGiveup();
@@ -401,6 +467,11 @@ TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFac
     };
     std::vector<std::string> texts = ask();
     EXPECT_TRUE(shows(texts, "알림"));
+    EXPECT_TRUE(shows(texts, "게임을 종료하시겠습니까?"));
+    PopUpControl::inst()->ClosePopUp();
+    Steps(5);
+    tutorial.code = 201;
+    texts = ask();
     EXPECT_TRUE(shows(texts, "at1_mission_popup_quit1"));
     PopUpControl::inst()->ClosePopUp();
     Steps(5);
@@ -412,14 +483,15 @@ TEST_F(IngameBasicTest, GivingUpAsksWithTheTutorialsWordingAndExitsThroughTheFac
     ASSERT_NE(yes, nullptr);
     yes->gameObject()->GetComponent<Popup_Button>()->Click();
     EXPECT_EQ(tutorial.hiddenUi, 1);
-    EXPECT_EQ(exits, std::vector<DeadReasonResult::Type>{DeadReasonResult::Type::GiveUp});
+    EXPECT_FALSE(At("SearchCollider")->ActiveSelf()) << "no search while the exit is under way";
     EXPECT_EQ(dwtest::DefeatShown(), "") << "the server's answer ends the game";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
 
-    Steps(5);
-    tutorial.code = 0;
-    texts = ask();
-    EXPECT_TRUE(shows(texts, "게임을 종료하시겠습니까?"));
+    ASSERT_TRUE(Answered("gameExit", 1));
+    EXPECT_EQ(CountOf(peer.RequestMethods(), "gameExit"), 1u);
+    EXPECT_EQ(dwtest::DefeatShown(),
+              "defeat " + std::to_string(static_cast<int>(DeadReasonResult::Type::GiveUp)) + " ");
+    EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
 }
 
 TEST_F(IngameBasicTest, GivingUpAfterTheEndAsksNothing) {
@@ -439,8 +511,8 @@ TEST_F(IngameBasicTest, GivingUpInALocalBattleShowsTheDefeatAndEndsTheGame) {
     CastingUI* casting = overlay->GetComponent<CastingUI>();
     casting->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 30.f, {}, nullptr);
     ASSERT_TRUE(casting->GetRestStatus(false));
+    ASSERT_EQ(Ingame_Socket::instance(), nullptr);
     hud->OnClickGiveUp();
-    EXPECT_TRUE(exits.empty());
     EXPECT_EQ(dwtest::DefeatShown(),
               "defeat " + std::to_string(static_cast<int>(DeadReasonResult::Type::GiveUp)) + " ");
     EXPECT_FALSE(casting->GetRestStatus(false)) << "the rest ends on the client";

@@ -17,11 +17,11 @@
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamScore.h"
 #include "battle/presentation/GameOverEffect.h"
+#include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/BattleKeyControl.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
@@ -75,13 +75,6 @@ bool IsChatlessMode(int mode) {
 }
 bool GameEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 int TutorialCode() { return dw::BattleTutorialCode(); }
-
-// Calls a hook slot when it is filled; an empty slot is a part that is not
-// in the scene.
-template <class Slot, class... Args>
-void CallIfFilled(const Slot& slot, Args&&... args) {
-    if (slot) slot(std::forward<Args>(args)...);
-}
 
 // The cutout-safe anchors: both horizontal sides re-attached to the same
 // relative point of their target (0 left edge, 1 right edge) at these offsets.
@@ -459,10 +452,10 @@ void Ingame_Basic::SkillEffectPlay(const std::string& skillName) {
 // --- the start of the game ---
 
 void Ingame_Basic::ReadyGame() {
-    const auto& ready = dw::IngameHudHooks::Get().ingameSocketReady;
-    if (!ready) return;
+    Ingame_Socket* socket = Ingame_Socket::instance();
+    if (!socket) return;
     pf::Ref<Ingame_Basic> self(this);
-    ready([self](bool wasStarted) {
+    socket->Ready([self](bool wasStarted) {
         if (!wasStarted) return;
         if (auto* keys = dw::RoleOf<dw::BattleKeyControl>()) keys->InitKeyControl();
         if (Ingame_Basic* hud = self.Get()) hud->StartGame(false);
@@ -482,10 +475,12 @@ void Ingame_Basic::StartGame(bool fromTitle) {
 pf::Routine Ingame_Basic::StartGameRoutine(bool fromTitle) {
     if (Ingame* session = Ingame::inst(); session && session->game)
         session->game->gameStatus = GameContext::IngameStatus::Idle;
-    auto& hooks = dw::IngameHudHooks::Get();
-    const auto introExists = [&hooks] { return hooks.introEffectExists && hooks.introEffectExists(); };
-    while (introExists() && hooks.introEffectIsPlaying && hooks.introEffectIsPlaying()) co_await pf::NextFrame{};
-    if (introExists()) CallIfFilled(hooks.introEffectClear, fromTitle);
+    // The intro may end with its object while the HUD waits: it is looked up anew each frame.
+    while (IntroEffect* intro = IntroEffect::Instance()) {
+        if (!intro->isPlaying()) break;
+        co_await pf::NextFrame{};
+    }
+    if (IntroEffect* intro = IntroEffect::Instance()) intro->Clear(fromTitle);
     if (GameEnded()) co_return;
     if (!dw::TutorialRunning()) IngamePanelManager::Instance().openAllStaticPanel();
 
@@ -532,8 +527,8 @@ void Ingame_Basic::OnClickGiveUp() {
     ZuLogger::Debug("[OnClickGiveUp]");
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_WEAK);
     const DeadReasonResult reason(DeadReasonResult::Type::GiveUp);
-    if (Ingame_Socket::instance()) {
-        CallIfFilled(dw::IngameHudHooks::Get().ingameSocketExitGame, reason);
+    if (Ingame_Socket* socket = Ingame_Socket::instance()) {
+        socket->ExitGame(reason, {});
         return;
     }
     // A local tutorial battle: no server to tell, the client ends the game.
@@ -546,7 +541,8 @@ void Ingame_Basic::OnClickGiveUp() {
 }
 
 void Ingame_Basic::OnExitGame() {
-    CallIfFilled(dw::IngameHudHooks::Get().ingameSocketExitGame, DeadReasonResult(DeadReasonResult::Type::GiveUp));
+    if (Ingame_Socket* socket = Ingame_Socket::instance())
+        socket->ExitGame(DeadReasonResult(DeadReasonResult::Type::GiveUp), {});
 }
 
 // --- the prison camp's no-move check ---
@@ -570,18 +566,19 @@ pf::Routine Ingame_Basic::CheckMoveRoutine() {
     auto shown = std::make_shared<std::pair<bool, bool>>(false, false);
     pf::Ref<Ingame_Basic> self(this);
     for (;;) {
-        CallIfFilled(dw::IngameHudHooks::Get().ingameSocketSendCheckNoMove, [self, shown](int remainCount) {
-            Ingame_Basic* hud = self.Get();
-            if (!hud || remainCount > 4) return;
-            if (!shown->first) {
-                hud->SetWarnningMsg("메이지가 당신을 지켜보고 있습니다.");
-                shown->first = true;
-            }
-            if (remainCount <= 2 && !shown->second) {
-                hud->SetWarnningMsg("당장 지하통로에서 벗어나세요!");
-                shown->second = true;
-            }
-        });
+        if (Ingame_Socket* socket = Ingame_Socket::instance())
+            socket->SendCheckNoMove([self, shown](int remainCount) {
+                Ingame_Basic* hud = self.Get();
+                if (!hud || remainCount > 4) return;
+                if (!shown->first) {
+                    hud->SetWarnningMsg("메이지가 당신을 지켜보고 있습니다.");
+                    shown->first = true;
+                }
+                if (remainCount <= 2 && !shown->second) {
+                    hud->SetWarnningMsg("당장 지하통로에서 벗어나세요!");
+                    shown->second = true;
+                }
+            });
         co_await pf::WaitForSeconds(kCheckNoMoveInterval);
         const Ingame* session = Ingame::inst();
         if (GameEnded() || !session || !session->player || session->player->currentFieldType != kPrisonCampFieldType)

@@ -1,12 +1,11 @@
 // What the facade's moves, searches and rests, and the reply helpers every
 // player action shares, reach of the session; and the search sequence's
-// component and the slots that lead to it.
+// component.
 #include <memory>
 #include <utility>
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/SearchManager.h"
@@ -35,11 +34,8 @@ void RegisterFieldActions() {
         if (PlayerContext* player = Player()) player->SetCurrentFieldType(fieldType);
     };
 
-    // --- The main HUD: whether it is there, and the prison camp's check it sends ---
+    // --- The main HUD: whether it is there ---
     actions.hudExists = [] { return Ingame_Basic::inst() != nullptr; };
-    dw::IngameHudHooks::Get().ingameSocketSendCheckNoMove = [](std::function<void(int remainCount)> callback) {
-        if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->SendCheckNoMove(std::move(callback));
-    };
 
     // --- SearchManager: the search sequence ---
     pf::TypeRegistry::Register<SearchManager>("SearchManager");

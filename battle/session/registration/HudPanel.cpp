@@ -1,13 +1,8 @@
 #include "battle/session/registration/SessionRegistrationParts.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
-#include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/IngameHudHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "data/model/DeadReasonResult.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/TemplateBuilder.h"
 
@@ -27,14 +22,4 @@ void RegisterHudPanel() {
         if (hud.p_isCheckingNoMove()) state += ", prison-camp check";
         return state;
     });
-
-    // The HUD's ready answer goes to the facade, when there is one.
-    dw::IngameHudHooks::Get().ingameSocketReady = [](std::function<void(bool wasStarted)> callback) {
-        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->Ready(std::move(callback));
-    };
-    // --- the give-up's request ---
-    // The HUD's give-up (its question's yes, the character panel's) tells the server.
-    dw::IngameHudHooks::Get().ingameSocketExitGame = [](const Duskwarden::Model::DeadReasonResult& reason) {
-        if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->ExitGame(reason, {});
-    };
 }
