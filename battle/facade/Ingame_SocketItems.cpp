@@ -26,6 +26,7 @@
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/connection/records/ItemPopupStatus.h"
+#include "battle/session/IngameUIManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -234,9 +235,10 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     }
 
     if (itemData->code == HackingDeviceCode) {
-        if (hooks.uiManagerHackingOpened && hooks.uiManagerHackingOpened()) {
+        IngameUIManager* manager = IngameUIManager::Instance();
+        if (manager && manager->IsHackingOpened()) {
             SetItemPopupStatus(ItemPopupStatus::FAILED);
-            if (hooks.uiManagerHackingRunning && hooks.uiManagerHackingRunning()) {
+            if (manager->IsHackingRunning()) {
                 PopupVibration("현재 해킹을 진행중입니다.");
                 return;
             }

@@ -16,6 +16,8 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/ItemPopupStatus.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/skills/PanelHacking.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
@@ -89,6 +91,8 @@ class ItemActionsTest : public dwtest::FacadeActionFixture {
 protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
+        // The battle UI manager, whose hacking bar the hacking device asks.
+        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
         ItemDB::Model model;
         model.items = {Row(HealthFood, ItemType::HEALTH_FOOD),
                        Row(StaminaFood, ItemType::STAMINA_FOOD),
@@ -214,10 +218,12 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
          {}},
         {"the hacking device while hacking runs",
          [&] {
-             actions.uiManagerHackingOpened = [] { return true; };
-             actions.uiManagerHackingRunning = [] { return true; };
+             IngameUIManager::Instance()->ShowHackingUI({});
              facade->UseMyItem(Item(HackingDevice), "fi-5");
-             actions.uiManagerHackingOpened = {};
+             IngameUIManager::Instance()->HideHackingUI(false);
+             // The bar fades out before it counts as closed.
+             for (int frame = 0; frame < 100 && IngameUIManager::Instance()->IsHackingOpened(); ++frame)
+                 engine.Step(0.05f);
          },
          "현재 해킹을 진행중입니다.",
          {},
@@ -343,7 +349,8 @@ TEST_F(ItemActionsTest, TheHackingDeviceAsksTheServerFirstThenCastsTwoSeconds) {
 
     // With the hacking panel open but idle the device goes on as the special item it is.
     statuses.clear();
-    actions.uiManagerHackingOpened = [] { return true; };
+    IngameUIManager::Instance()->panelHacking()->open();
+    ASSERT_TRUE(IngameUIManager::Instance()->IsHackingOpened());
     facade->UseMyItem(Item(HackingDevice), "fi-hack");
     EXPECT_EQ(statuses, std::vector<ItemPopupStatus>{ItemPopupStatus::FAILED});
     ASSERT_EQ(casts.size(), 2u);

@@ -21,7 +21,7 @@ void RegisterHudStatusAndCasting() {
     pf::RegisterTemplate("UI/CastingUI", &CastingUI::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/IngameUIManager", &IngameUIManager::BuildTemplate, pf::TemplateRoot::UI);
 
-    // --- What the facade's actions ask of the casting overlay and the hacking bar ---
+    // --- What the facade's actions ask of the casting overlay ---
     auto& actions = dw::IngameActionHooks::Get();
     actions.castingGetRestStatus = [](bool bandageIgnore) {
         CastingUI* casting = CastingUI::Instance();
@@ -41,20 +41,5 @@ void RegisterHudStatusAndCasting() {
     actions.castingShowUI = [](Duskwarden::Model::CastingType type, float duration, std::function<void()> onEnd,
                                pf::Texture2D* icon) {
         if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(type, duration, std::move(onEnd), icon);
-    };
-    const auto hacking = [] {
-        IngameUIManager* manager = IngameUIManager::Instance();
-        return manager ? manager->panelHacking() : nullptr;
-    };
-    actions.uiManagerHackingOpened = [hacking] {
-        PanelHacking* panel = hacking();
-        return panel && panel->IsOpened();
-    };
-    actions.uiManagerHackingRunning = [hacking] {
-        PanelHacking* panel = hacking();
-        return panel && panel->p_isEnable();
-    };
-    actions.uiManagerHideHackingUI = [](bool isShowActionLog) {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideHackingUI(isShowActionLog);
     };
 }
