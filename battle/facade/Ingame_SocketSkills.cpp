@@ -39,7 +39,9 @@
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/Ingame_MiniMap.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/Ingame.h"
@@ -246,7 +248,7 @@ void Ingame_Socket::RequestUseFieldSkill(const SkillData* data) {
     if (!context) return;
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated ||
         data->skillActiveNotiType == SkillActiveNotiType::Activated_UseUI)
-        Call(Hooks().hudSkillEffectPlay, data->GetCaseByCaseName());
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(data->GetCaseByCaseName());
     if (context->IsResultUsePanel() && context->CheckBlockCondition()) return;
     UseFieldSkill(data->skillId);
 }
@@ -284,9 +286,10 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
     GameContext* game = SkillsGame();
 
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated_UseUI) {
-        Call(hooks.hudSkillEffectPlay, data->GetCaseByCaseName());
-        if (result->skillStatus && result->skillStatus->remainDuration() > 0)
-            Call(hooks.castingShowPotentialUI, result->skillStatus->remainDuration(), data->GetIconSprite());
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(data->GetCaseByCaseName());
+        CastingUI* casting = CastingUI::Instance();
+        if (casting && result->skillStatus && result->skillStatus->remainDuration() > 0)
+            casting->ShowPotentialUI(result->skillStatus->remainDuration(), data->GetIconSprite());
     }
     if (resultUsePanel)
         if (FieldSkillPanel* panel = FieldSkillPanel::inst()) {
@@ -301,7 +304,8 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
         game->EnableMinimapAzaelTeam(&result->eyeOfAzraelResult);
     if (!result->charLocation.empty() && game) game->UseFieldRader(&result->charLocation);
     if (result->openMap) Call(hooks.hudViewMap);
-    for (const EnemyInfomation& enemy : result->enemyInformations) Call(hooks.gameContextEnemyFindUpdated, enemy);
+    if (game)
+        for (const EnemyInfomation& enemy : result->enemyInformations) game->EnemyFindUpdated(enemy);
     if (result->inventory)
         if (PlayerContext* player = SkillsPlayer()) {
             player->inventory = std::shared_ptr<Inventory>(result, &*result->inventory);
@@ -309,7 +313,7 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
         }
     if (result->me)
         if (SkillStatus* status = result->me->FindSkillStatus(data->skillId)) {
-            Call(hooks.playerActivateSkillContext, data->skillId, *status);
+            if (PlayerContext* player = SkillsPlayer()) player->ActivateSkillContext(data->skillId, *status);
             if (CharacterSkillContext* activated = ContextOf(data->skillId)) activated->OnActivate();
         }
 

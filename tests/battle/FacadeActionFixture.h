@@ -1,8 +1,9 @@
 #pragma once
 // The battle facade beside its client on one socket object, connected to the
 // development server's battle peer, with the session's answers given by the
-// test and the slots above the battle connection recorded: what a player
-// action sends, and what its reply or refusal changes, seen from outside.
+// test, a session whose player takes the replies' characters, and the slots
+// above the battle connection recorded: what a player action sends, and what
+// its reply or refusal changes, seen from outside.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "data/model/EnemyRecords.h"
@@ -52,14 +54,23 @@ protected:
         failed.vibrate = [this](Panel panel, const std::string& text) { shaken.emplace_back(panel, text); };
         failed.closePanel = [this](Panel panel) { closedPanels.push_back(panel); };
         failed.forceEndBattle = [this] { ++fightsEnded; };
-        actions.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
-            characters.push_back(std::move(me));
-        };
+        StartSession();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         dwtest::BattleSession() = {};
         IngameClientFixture::TearDown();
+    }
+
+    // A new session, in place of the one before, whose player's character
+    // updates are counted in `characters`: each reports the mastery of the
+    // weapon counted, once.
+    Ingame* StartSession() {
+        Ingame* session = Ingame::InitScenario();
+        session->eventManager->OnUpdateEquipFamiliarity.Subscribe(
+            this, [this](Duskwarden::Model::ZuE_WEAPON_TYPE weapon, float) { characters.push_back(weapon); });
+        return session;
     }
 
     // A scenario of content/battle/scenarios/, changed by the test before the
@@ -110,7 +121,8 @@ protected:
     std::map<std::string, Duskwarden::Model::EnemyInfomation> book;
     std::vector<std::pair<Panel, std::string>> shaken;
     std::vector<Panel> closedPanels;
-    std::vector<std::shared_ptr<Duskwarden::Model::FieldCharacter>> characters;
+    // One entry per character record the player took: the weapon it counted.
+    std::vector<Duskwarden::Model::ZuE_WEAPON_TYPE> characters;
     int colliderClosed = 0;
     int fightsEnded = 0;
 };

@@ -79,7 +79,7 @@ protected:
         add(Combat, SkillType::COMBAT, 0);
         add(HauteCouture, SkillType::FIELD, 0);
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
-        session = Ingame::InitScenario();
+        session = StartSession();
         SetStatus(Idle);
         for (int id : {PeaceMaker, CastField, Potential}) Context(id);
 

@@ -18,6 +18,9 @@
 #include "battle/notifications/Ingame_Socket_Notification.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/session/state/GameContext.h"
+#include "battle/presentation/skills/SkillEffectManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
@@ -36,6 +39,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/IngameClientFixture.h"
@@ -102,6 +107,10 @@ protected:
         ingame.myNickname = [] { return std::string("Wren"); };
         ingame.currentFieldType = [this] { return area; };
         Record();
+        // The main HUD, whose cut-in plays the skills' names.
+        pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        cutIn = hudRoot->transform()->Find("SkillEffect/SkillEffect")->gameObject()->GetComponent<SkillEffectManager>();
         receiver = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket_Notification>();
         banners = dwtest::BuildBannerPanel(true);
     }
@@ -123,20 +132,28 @@ protected:
         failed.forceEndBattle = [note] { note("forceEndBattle"); };
         failed.animationUpdate = [note](const std::string& clip) { note("animation " + clip); };
         auto& actions = dw::IngameActionHooks::Get();
-        actions.hudExists = [] { return true; };
-        actions.gameContextEnemyFindUpdated = [note](const EnemyInfomation& e) { note("enemy " + e.userNickname); };
         actions.battleManagerCounter = [note](auto&&...) { note("counter"); };
-        actions.playerUpdateEquipments = [note](auto&&) { note("equipments"); };
-        actions.playerUpdateBattleAbility = [note](float o, float d) {
-            note("battleAbility " + pf::Format("{0}/{1}", o, d));
-        };
+        // The session, whose player has a context of skill 1510, and what its
+        // hub tells of the player, the skill contexts and the enemy book.
         Ingame* session = Ingame::InitScenario();
         session->game->gameStatus = GameContext::IngameStatus::Idle;
-        session->eventManager->OnUpdateHealthStatus.Subscribe(
+        PlayerContext& player = *session->player;
+        player.characterSkillContextList.push_back(
+            std::make_unique<CharacterSkillContext>(*GameDB::skill()->Find(1510), player));
+        IngameEventManager& hub = *session->eventManager;
+        hub.OnUpdateHealthStatus.Subscribe(
             this, [note](HealthStatus status) { note("healthStatus " + std::to_string(int(status))); });
-        actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
-        actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
+        hub.OnEquipmentsUpdated.Subscribe(this, [note](const Duskwarden::Model::Equipments&) { note("equipments"); });
+        hub.OnUpdateBattleAbility.Subscribe(
+            this, [note](float o, float d) { note("battleAbility " + pf::Format("{0}/{1}", o, d)); });
+        // A context that takes a status sets its stack from it.
+        hub.OnUpdateSkillStack.Subscribe(
+            this, [note](const SkillData& skill, int, int) { note("activate " + std::to_string(skill.skillId)); });
         actions.castingGetRestStatus = [](bool) { return false; };
+        hub.OnEnemyUpdated.Subscribe(this, [note, session] {
+            for (const auto& [name, record] : session->game->allEnemyInfos.enemyInfos()) note("enemy " + name);
+        });
+        actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
         auto& hooks = dw::IngameSocketHooks::Get();
         hooks.showDefeat = [note](const DeadReasonResult& reason, const std::string& killer) {
             note("defeat " + std::to_string(int(reason.type)) + " " + killer);
@@ -158,7 +175,6 @@ protected:
             note("fieldStatus " + std::to_string(n.fieldType));
         };
         hooks.eventManagerStatusEffectDeactivated = [note](int id) { note("effectGone " + std::to_string(id)); };
-        dw::IngameActionHooks::Get().hudSkillEffectPlay = [note](const std::string& name) { note("skillEffect " + name); };
     }
 
     // The pump's delivery of one notice: its param decoded by the receiver,
@@ -187,6 +203,7 @@ protected:
     pf::Engine engine;
     dwtest::Lines lines;
     Ingame_Socket_Notification* receiver = nullptr;
+    SkillEffectManager* cutIn = nullptr;
     EventEffect* banners = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;
@@ -324,9 +341,9 @@ TEST_F(SoloCombatNoticeTest, SkillsAndStatusEffectsReachTheirContexts) {
     Push("specialtyDeactivated", R"({"skillId":1510})");
     Push("statusEffectActivated", R"({"statusEffect":{"ski":3001,"stk":1}})");
     Push("statusEffectDeactivated", R"({"skillId":3001})");
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"itemSkill 11003", "skillEffect Skill_Name/1510", "activate 1510",
-                                        "itemSkillGone 11003", "deactivate 1510", "effect 3001", "effectGone 3001"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"itemSkill 11003", "activate 1510", "itemSkillGone 11003",
+                                               "deactivate 1510", "effect 3001", "effectGone 3001"}));
+    EXPECT_NE(cutIn->skillLabel()->Text().find("Skill_Name/1510"), std::string::npos) << "the HUD's cut-in plays it";
 }
 
 TEST_F(SoloCombatNoticeTest, TheStatusEffectWithoutAnIconNeverChangesThePlayersEffects) {

@@ -18,9 +18,6 @@ void RegisterHudCommands() {
 
     // --- Ingame_Basic ---
     auto& actions = dw::IngameActionHooks::Get();
-    actions.hudStartMoveCoolDown = [](float seconds) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StartMoveCoolDown(seconds);
-    };
     actions.hudLockChangeInventoryTypeForSetItem = [] {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
     };
