@@ -44,10 +44,6 @@ class MyInfoData;
 namespace dw {
 
 struct IngameActionHooks {
-    // --- The main HUD ---
-    // Ingame_Basic.LockChangeInventoryTypeForSetItem.
-    std::function<void()> hudLockChangeInventoryTypeForSetItem;
-
     // --- The casting bar ---
     // CastingUI.GetRestStatus(bandageIgnore): a timed action runs.
     std::function<bool(bool bandageIgnore)> castingGetRestStatus;

@@ -28,6 +28,7 @@
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -193,7 +194,7 @@ void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& res
             DeadProcess(*result);
         return;
     }
-    Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
     ProcessActionResult(result);
 }
 

@@ -121,7 +121,8 @@ void Ingame_Socket::ApplyActionResult(const std::shared_ptr<ActionResult>& resul
     }
     if (result->me && !result->me->memoryFieldItem.empty())
         if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->SetRememberBox(result->me->memoryFieldItem);
-    if (fieldSkillReply && !result->inventory) Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+    if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && fieldSkillReply && !result->inventory)
+        hud->LockChangeInventoryTypeForSetItem();
     UpdateMe(MeOf(result));
     if (PlayerContext* player = FieldReplyPlayer(); player && result->equipments)
         player->UpdateEquipments(std::shared_ptr<Duskwarden::Model::Equipments>(result, &*result->equipments));

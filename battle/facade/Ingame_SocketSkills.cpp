@@ -421,7 +421,7 @@ void Ingame_Socket::FinishSkillDuration(int skillId, std::function<void(const Sk
                     return;
                 }
                 if (callback) callback(result->skillStatus ? &*result->skillStatus : nullptr);
-                Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+                if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
                 self.UpdateMe(MeOf(result));
             }),
         [skillId](IngameClient& client, auto reply) { client.FinishSkillDuration(skillId, std::move(reply)); });
@@ -432,7 +432,7 @@ void Ingame_Socket::PotentialCancel() {
         this, "potentialDeactivate",
         [](IngameClient& client, auto reply) { client.PotentialDeactivate(std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
-            Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+            if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
             self.ProcessActionResult(result);
         });
 }

@@ -52,7 +52,8 @@ protected:
         FacadeActionFixture::SetUp();
         // The session's enemy book, whose refreshes the fight replies raise.
         Session().eventManager->OnEnemyUpdated.Subscribe(this, [this] { ++refreshes; });
-        actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };
+        // The main HUD, whose inventory type a fight reply locks.
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
         // The corpse panel, with a corpse whose items the replies clear.
         pf::SceneObject* corpseRoot = pf::SceneObject::Create("Ingame_Corpse");
         Ingame_Corpse::BuildTemplate(*corpseRoot);
@@ -92,7 +93,6 @@ protected:
     bool CorpseHoldsItems() const { return corpse->InvenItem[0] && !corpse->InvenItem[0]->isEmpty; }
 
     Ingame_Corpse* corpse = nullptr;
-    int inventoryLocked = 0;
     int refreshes = 0;
     std::vector<std::string> defeats;
 };
@@ -176,7 +176,7 @@ TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBook
     EXPECT_EQ(Known(), std::vector<std::string>{"Moss"});
     EXPECT_EQ(AttackerOf(Fight()->savedMyResult), "Wren");
     EXPECT_EQ(AttackerOf(Fight()->savedEnemyResult), "Moss");
-    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_TRUE(InventoryLocked());
     EXPECT_EQ(characters.size(), 1u) << "the reply's character replaces the player's";
 }
 
@@ -233,7 +233,7 @@ TEST_F(CombatActionsTest, AFatalFightInASoloMatchEndsTheGameWithTheDefeatAndAppl
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_EQ(defeats, std::vector<std::string>{"Moss"});
     EXPECT_TRUE(characters.empty());
-    EXPECT_EQ(inventoryLocked, 0);
+    EXPECT_FALSE(InventoryLocked());
 }
 
 TEST_F(CombatActionsTest, AFatalFightInATeamMatchEndsTheGameWithoutStartingTheDefeat) {

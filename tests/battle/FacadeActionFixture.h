@@ -21,6 +21,7 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -98,6 +99,11 @@ protected:
 
     // The requests the peer received, in order.
     std::vector<nlohmann::json> Received() const { return peer.Requests(); }
+    // The main HUD, when the test built one, keeps its inventory type from now on.
+    static bool InventoryLocked() {
+        const Ingame_Basic* hud = Ingame_Basic::inst();
+        return hud && !hud->p_wantChangeInventoryTypeForSetItem();
+    }
     // Waits until the peer has received n requests and the client has no
     // reply outstanding (the last one has been applied).
     // Frames run meanwhile, so a reply can send the next request.

@@ -89,7 +89,6 @@ protected:
         Ingame_Basic::BuildTemplate(*hudRoot);
         hud = hudRoot->GetComponent<Ingame_Basic>();
         IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
-        a.hudLockChangeInventoryTypeForSetItem = [this] { Note("lockInventoryType"); };
         a.castingGetRestStatus = [this](bool) { return casting != 0; };
         a.castingGetCastingType = [this] { return casting; };
         a.castingOnEventEndRest = [this] {
@@ -556,15 +555,13 @@ TEST_F(FieldActionsTest, AnActionResultAppliesItsPartsInOrder) {
 }
 
 TEST_F(FieldActionsTest, AFieldSkillReplyWithoutInventoryLocksTheInventoryType) {
-    auto bare = std::make_shared<Duskwarden::Model::UseFieldSkillResult>();
-    facade->ProcessActionResult(bare);
-    EXPECT_EQ(steps, Steps{"lockInventoryType"});
-    steps.clear();
     auto withBag = std::make_shared<Duskwarden::Model::UseFieldSkillResult>();
     withBag->inventory.emplace();
     facade->ProcessActionResult(withBag);
     facade->ProcessActionResult(std::make_shared<ActionResult>()); // not a field-skill reply
-    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(hud->p_wantChangeInventoryTypeForSetItem());
+    facade->ProcessActionResult(std::make_shared<Duskwarden::Model::UseFieldSkillResult>());
+    EXPECT_FALSE(hud->p_wantChangeInventoryTypeForSetItem());
 }
 
 TEST_F(FieldActionsTest, AfterTheGameHasEndedRepliesKeepThePlayersCharacter) {

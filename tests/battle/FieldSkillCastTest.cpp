@@ -210,7 +210,7 @@ TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
     EXPECT_FALSE(Context(CastField).isCoolTimeRunning);
     EXPECT_EQ(Context(PeaceMaker).activations, 1);
     ASSERT_EQ(characters.size(), 1u) << "the common reply takes the character";
-    EXPECT_EQ(inventoryLocked, 0) << "the reply carries an inventory";
+    EXPECT_FALSE(InventoryLocked()) << "the reply carries an inventory";
 
     const std::string tracked = "tracked " + LocalizationDB::FieldName(FieldType(23)) + " -> " +
                                 LocalizationDB::FieldName(FieldType(7));
@@ -372,7 +372,7 @@ TEST_F(FieldSkillCast, ADurationEndIsReportedUntilTheGameEnds) {
     facade->FinishSkillDuration(PeaceMaker, record);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(answers, (std::vector<std::optional<int>>{2}));
-    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_TRUE(InventoryLocked());
     EXPECT_EQ(characters.size(), 1u);
 
     facade->FinishSkillDuration(PeaceMaker, record);
@@ -396,7 +396,7 @@ TEST_F(FieldSkillCast, ThePotentialEndsEarlyOnTheServer) {
     facade->PotentialCancel();
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Methods(), std::vector<std::string>{"potentialDeactivate"});
-    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_TRUE(InventoryLocked());
     EXPECT_EQ(characters.size(), 1u);
 }
 

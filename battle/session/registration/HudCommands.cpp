@@ -2,7 +2,6 @@
 // the slots of the facade that lead to them.
 #include <string>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
@@ -17,10 +16,6 @@ void RegisterHudCommands() {
     pf::TypeRegistry::Register<InventoryRotate>("InventoryRotate");
 
     // --- Ingame_Basic ---
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.hudLockChangeInventoryTypeForSetItem = [] {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
-    };
     auto& socket = dw::IngameSocketHooks::Get();
     socket.activeSearchCollider = [](bool active) {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(active);
