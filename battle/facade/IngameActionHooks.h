@@ -93,8 +93,6 @@ struct IngameActionHooks {
     std::function<void(int skillId, float castingTime, const std::string& icon, const std::string& name,
                        std::function<void()> onEnd, bool isActiveDelayCall)>
         uiManagerShowCastingUI;
-    // PanelSkillCasting.SetEndDelay(true): the held end effect may play.
-    std::function<void()> panelSkillCastingSetEndDelay;
     // Ingame_Basic.ViewMap: the island map opened with its marks.
     std::function<void()> hudViewMap;
 

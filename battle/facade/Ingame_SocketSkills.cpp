@@ -44,6 +44,7 @@
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
+#include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -552,11 +553,12 @@ void Ingame_Socket::SelectUseItemForSkill(int typeCode, int skillCode, const std
             },
             [skillCode, skill, callback](Ingame_Socket& self, std::shared_ptr<UseItemForSkillResult> result) {
                 if (ReportsDeath(*result, "[Ingame_Socket.SelectUseItemForSkill] user is Dead")) return;
-                auto& hooks = Hooks();
                 if (FieldSkillPanel* panel = FieldSkillPanel::inst())
                     panel->AddOptionParam(skillCode, result->upgradeEquipment);
                 self.UpdateMe(MeOf(result));
-                Call(hooks.panelSkillCastingSetEndDelay);
+                IngameUIManager* manager = IngameUIManager::Instance();
+                if (PanelSkillCasting* casting = manager ? manager->panelSkillCasting() : nullptr)
+                    casting->SetEndDelay(true);
                 self.RequestUseFieldSkill(&skill);
                 if (callback) callback();
             });

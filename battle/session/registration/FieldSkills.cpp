@@ -11,7 +11,6 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CharacterSkillContext.h"
-#include "battle/session/skills/PanelSkillCasting.h"
 #include "data/model/FieldCharacter.h"
 
 void RegisterFieldSkills() {
@@ -23,10 +22,6 @@ void RegisterFieldSkills() {
                                         const std::string& name, std::function<void()> onEnd, bool isActiveDelayCall) {
         if (IngameUIManager* manager = IngameUIManager::Instance())
             manager->ShowCastingUI(skillId, castingTime, icon, name, std::move(onEnd), isActiveDelayCall);
-    };
-    actions.panelSkillCastingSetEndDelay = [] {
-        IngameUIManager* manager = IngameUIManager::Instance();
-        if (PanelSkillCasting* panel = manager ? manager->panelSkillCasting() : nullptr) panel->SetEndDelay(true);
     };
     actions.hudViewMap = [] {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ViewMap();
