@@ -44,27 +44,6 @@ class MyInfoData;
 namespace dw {
 
 struct IngameActionHooks {
-    // --- The session, its event hub and the shared reply helpers ---
-    // PlayerContext.UpdateFieldCharacter: the record is kept, not copied.
-    std::function<void(std::shared_ptr<Duskwarden::Model::FieldCharacter> record)> playerUpdateFieldCharacter;
-    // PlayerContext.UpdateEquipments.
-    std::function<void(std::shared_ptr<Duskwarden::Model::Equipments> equipments)> playerUpdateEquipments;
-    // PlayerContext.UpdateCharacterAbility: the record itself, so one applied
-    // through a search preview is not applied again with the whole reply.
-    std::function<void(std::shared_ptr<Duskwarden::Model::CharacterAbility> ability)> playerUpdateCharacterAbility;
-    // PlayerContext.UpdateBattleAbility(offence, defence).
-    std::function<void(float offence, float defence)> playerUpdateBattleAbility;
-    // PlayerContext.SetCurrentFieldType.
-    std::function<void(int fieldType)> playerSetCurrentFieldType;
-
-    // --- The main HUD ---
-    // Ingame_Panel<Ingame_Basic>.inst exists.
-    std::function<bool()> hudExists;
-    // Ingame_Basic.StartMoveCoolDown(seconds).
-    std::function<void(float seconds)> hudStartMoveCoolDown;
-    // Ingame_Basic.LockChangeInventoryTypeForSetItem.
-    std::function<void()> hudLockChangeInventoryTypeForSetItem;
-
     // --- The casting bar ---
     // CastingUI.GetRestStatus(bandageIgnore): a timed action runs.
     std::function<bool(bool bandageIgnore)> castingGetRestStatus;
@@ -74,9 +53,6 @@ struct IngameActionHooks {
     std::function<void()> castingOnEventEndRest;
     // CastingUI.IsOpened.
     std::function<bool()> castingIsOpened;
-    // IngameUIManager.panelHacking is open; IngameUIManager.HideHackingUI.
-    std::function<bool()> uiManagerHackingOpened;
-    std::function<void(bool isShowActionLog)> uiManagerHideHackingUI;
 
     // --- The fight view, the corpse and the death and win screens ---
     // EffectManager.OnStartExhaust.
@@ -100,15 +76,6 @@ struct IngameActionHooks {
     // EffectManager.OnStartHitEffect(attacked) and BackGroundMapEffect.MoveLeftRight(strong).
     std::function<void(bool attacked)> effectManagerOnStartHitEffect;
     std::function<void(bool strong)> backGroundMapEffectMoveLeftRight;
-    // GameContext.EnemyFindUpdated.
-    std::function<void(const Duskwarden::Model::EnemyInfomation& enemy)> gameContextEnemyFindUpdated;
-    // PlayerContext.FindSkillContext(skillId), then CharacterSkillContext.Update
-    // and Activate with the status; nothing without that context.
-    std::function<void(int skillId, const Duskwarden::Model::SkillStatus& status)> playerActivateSkillContext;
-    // Ingame_MainCollider.CloseAllPopupPanel.
-    std::function<void()> mainColliderCloseAllPopupPanel;
-    // IngameUIManager.panelHacking's hacking runs (isEnable).
-    std::function<bool()> uiManagerHackingRunning;
 
     // --- Rooms, rejoin and leaving ---
     // The lobby's waiting room and the tutorial's step are roles
@@ -126,12 +93,6 @@ struct IngameActionHooks {
     std::function<void(int skillId, float castingTime, const std::string& icon, const std::string& name,
                        std::function<void()> onEnd, bool isActiveDelayCall)>
         uiManagerShowCastingUI;
-    // PanelSkillCasting.SetEndDelay(true): the held end effect may play.
-    std::function<void()> panelSkillCastingSetEndDelay;
-    // CastingUI.ShowPotentialUI(duration, sprite): the potential's duration bar.
-    std::function<void(float duration, const std::string& sprite)> castingShowPotentialUI;
-    // Ingame_Basic.SkillEffectPlay(name) while the HUD exists: the skill cut-in.
-    std::function<void(const std::string& skillName)> hudSkillEffectPlay;
     // Ingame_Basic.ViewMap: the island map opened with its marks.
     std::function<void()> hudViewMap;
 

@@ -28,6 +28,9 @@
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -68,6 +71,16 @@ void GiveCorpseBack() {
     if (Ingame_Corpse* corpse = Ingame_Corpse::inst()) corpse->GiveBackRefusedTake();
 }
 
+// The running session's player and game; none while no session exists.
+PlayerContext* SocketCombatPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
+GameContext* SocketCombatGame() {
+    Ingame* session = Ingame::inst();
+    return session ? session->game.get() : nullptr;
+}
+
 int PlayModeValue() {
     return dw::RunningBattle::PlayMode();
 }
@@ -94,7 +107,7 @@ BattleUserInfo OpponentOf(const ActionResult& result) {
         bare.nickname = result.enemyNickname;
         return bare;
     }
-    Call(Hooks().gameContextEnemyFindUpdated, *enemy);
+    if (GameContext* game = SocketCombatGame()) game->EnemyFindUpdated(*enemy);
     return BattleUserInfo(*enemy);
 }
 
@@ -160,8 +173,8 @@ void Ingame_Socket::SendAttackMonster(int monsterClass, ZuE_WEAPON_TYPE weapon, 
 void Ingame_Socket::OnAttackReply(const std::shared_ptr<ActionResult>& result, ZuE_WEAPON_TYPE weapon, int skillId) {
     ProcessAttackResult(result, weapon);
     if (skillId == 0 || !result->me) return;
-    if (SkillStatus* status = result->me->FindSkillStatus(skillId))
-        Call(Hooks().playerActivateSkillContext, skillId, *status);
+    SkillStatus* status = result->me->FindSkillStatus(skillId);
+    if (PlayerContext* player = SocketCombatPlayer(); player && status) player->ActivateSkillContext(skillId, *status);
 }
 
 void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& result, ZuE_WEAPON_TYPE weapon) {
@@ -171,7 +184,6 @@ void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& res
     const FightInfo* theirs = result->enemyFightResult();
 
     const BattleUserInfo opponent = OpponentOf(*result);
-    auto& hooks = Hooks();
     BattleManager* fight = BattleManager::Instance();
     fight->enemyInfo = opponent;
     fight->StartBattle(result->fightInfoList, mine, theirs, result->items, weapon);
@@ -183,7 +195,7 @@ void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& res
             DeadProcess(*result);
         return;
     }
-    Call(hooks.hudLockChangeInventoryTypeForSetItem);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
     ProcessActionResult(result);
 }
 
@@ -300,7 +312,7 @@ void Ingame_Socket::DeadProcess(const ActionResult& result) {
 
 void Ingame_Socket::ReviveForPractice() {
     SetMovingMap(true);
-    Call(Hooks().mainColliderCloseAllPopupPanel);
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPopupPanel();
     Act<ReviveForPracticeResult>(
         this, "reviveForPractice", [](IngameClient& client, auto reply) { client.ReviveForPractice(std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ReviveForPracticeResult> result) { self.OnRevivedForPractice(result); },
@@ -310,11 +322,11 @@ void Ingame_Socket::ReviveForPractice() {
 void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPracticeResult>& result) {
     auto& hooks = Hooks();
     SetMovingMap(false);
-    if (hooks.uiManagerHackingOpened && hooks.uiManagerHackingOpened()) {
+    if (IngameUIManager* manager = IngameUIManager::Instance(); manager && manager->IsHackingOpened()) {
         CancelHackingForMove();
-        Call(hooks.uiManagerHideHackingUI, true);
+        manager->HideHackingUI(true);
     }
-    Call(hooks.playerSetCurrentFieldType, result->fieldType);
+    if (PlayerContext* player = SocketCombatPlayer()) player->SetCurrentFieldType(result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();

@@ -11,6 +11,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/skills/SearchManager.h"
@@ -43,7 +44,7 @@ using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
 
-bool HudExists() { return Hooks().hudExists && Hooks().hudExists(); }
+bool HudExists() { return Ingame_Basic::inst() != nullptr; }
 
 void ActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
 
@@ -53,6 +54,12 @@ bool IsCasting() { return Hooks().castingGetRestStatus && Hooks().castingGetRest
 // The rest kinds (below BULLET_LOAD) end by asking the server.
 bool IsCancelType(int type) { return type < static_cast<int>(CastingType::BULLET_LOAD); }
 bool IsPotentialCast(int type) { return type == static_cast<int>(CastingType::DURATION_POTENTIAL); }
+
+// The running session's player; none while no session exists.
+PlayerContext* FieldReplyPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? session->player.get() : nullptr;
+}
 
 int CurrentFieldType() {
     return dw::RunningBattle::CurrentFieldType();
@@ -113,11 +120,11 @@ void Ingame_Socket::ApplyActionResult(const std::shared_ptr<ActionResult>& resul
     }
     if (result->me && !result->me->memoryFieldItem.empty())
         if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->SetRememberBox(result->me->memoryFieldItem);
-    if (fieldSkillReply && !result->inventory) Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+    if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && fieldSkillReply && !result->inventory)
+        hud->LockChangeInventoryTypeForSetItem();
     UpdateMe(MeOf(result));
-    if (result->equipments)
-        Call(Hooks().playerUpdateEquipments,
-             std::shared_ptr<Duskwarden::Model::Equipments>(result, &*result->equipments));
+    if (PlayerContext* player = FieldReplyPlayer(); player && result->equipments)
+        player->UpdateEquipments(std::shared_ptr<Duskwarden::Model::Equipments>(result, &*result->equipments));
 }
 
 void Ingame_Socket::UpdateMe(std::shared_ptr<FieldCharacter> me) {
@@ -126,7 +133,7 @@ void Ingame_Socket::UpdateMe(std::shared_ptr<FieldCharacter> me) {
     // After the game has ended, replies no longer change the character.
     if (ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND) return;
     if (!me) return;
-    Call(Hooks().playerUpdateFieldCharacter, std::move(me));
+    if (PlayerContext* player = FieldReplyPlayer()) player->UpdateFieldCharacter(std::move(me));
 }
 
 void Ingame_Socket::MakeActionLog(const std::string& message) { IngameRequestFailed::MakeActionLog(message); }
@@ -147,9 +154,9 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
         ZuLogger::LogWarning(pf::Format("[Ingame_Socket.StartMoveMap] already moving: {0} dropped", fieldType));
         return;
     }
-    if (Hooks().uiManagerHackingOpened && Hooks().uiManagerHackingOpened()) {
+    if (IngameUIManager* manager = IngameUIManager::Instance(); manager && manager->IsHackingOpened()) {
         CancelHackingForMove();
-        Call(Hooks().uiManagerHideHackingUI, true);
+        manager->HideHackingUI(true);
     }
     if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ActiveSearchCollider(false);
     SetMovingMap(true);
@@ -180,12 +187,13 @@ void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> 
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveStartItemChangeButton(false);
     // The server's count is 64-bit; the countdown keeps a 32-bit one.
     SetLeftTime(static_cast<std::int32_t>(result->restrictRemainSec));
-    Call(Hooks().playerSetCurrentFieldType, fieldType);
+    if (PlayerContext* player = FieldReplyPlayer()) player->SetCurrentFieldType(fieldType);
     Call(Hooks().moveMapEffectOnStartMoveEffect, fieldType);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     ProcessActionResult(result);
     Call(Hooks().navigatorUpdateCurrentMap);
-    if (result->shiftFieldCoolTime > 0) Call(Hooks().hudStartMoveCoolDown, result->shiftFieldCoolTime);
+    if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && result->shiftFieldCoolTime > 0)
+        hud->StartMoveCoolDown(result->shiftFieldCoolTime);
     if (Duskwarden::Model::PlayModeExtension::IsTeamMode(SessionMode()))
         Call(Hooks().teamViewUpdateTeamSameField, fieldType);
 }
@@ -256,12 +264,12 @@ void Ingame_Socket::EnqueueSearchResult(std::shared_ptr<SearchResult> result) {
         SettleSearchResult(*leftover);
     }
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->SetPreviewItemData(result->itemList);
-    if (result->me) {
+    if (PlayerContext* player = FieldReplyPlayer(); player && result->me) {
         FieldCharacter& me = *result->me;
         if (me.characterAbility)
-            Call(Hooks().playerUpdateCharacterAbility,
-                 std::shared_ptr<Duskwarden::Model::CharacterAbility>(result, &*me.characterAbility));
-        Call(Hooks().playerUpdateBattleAbility, me.CharacterOffence, me.CharacterDefence);
+            player->UpdateCharacterAbility(
+                std::shared_ptr<Duskwarden::Model::CharacterAbility>(result, &*me.characterAbility));
+        player->UpdateBattleAbility(me.CharacterOffence, me.CharacterDefence);
     }
     queue.push_back(std::move(result));
 }

@@ -37,6 +37,7 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
+#include "battle/session/IngameUIManager.h"
 #include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -281,9 +282,10 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     }
 
     if (itemData->code == HackingDeviceCode) {
-        if (hooks.uiManagerHackingOpened && hooks.uiManagerHackingOpened()) {
+        IngameUIManager* manager = IngameUIManager::Instance();
+        if (manager && manager->IsHackingOpened()) {
             SetItemPopupStatus(ItemPopupStatus::FAILED);
-            if (hooks.uiManagerHackingRunning && hooks.uiManagerHackingRunning()) {
+            if (manager->IsHackingRunning()) {
                 PopupVibration("현재 해킹을 진행중입니다.");
                 return;
             }

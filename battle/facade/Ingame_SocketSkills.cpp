@@ -38,9 +38,12 @@
 #include "battle/connection/records/IngameStatusValues.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/Ingame_MiniMap.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
+#include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/skills/PassiveAndFieldSkillActionLogger.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -246,7 +249,7 @@ void Ingame_Socket::RequestUseFieldSkill(const SkillData* data) {
     if (!context) return;
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated ||
         data->skillActiveNotiType == SkillActiveNotiType::Activated_UseUI)
-        Call(Hooks().hudSkillEffectPlay, data->GetCaseByCaseName());
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(data->GetCaseByCaseName());
     if (context->IsResultUsePanel() && context->CheckBlockCondition()) return;
     UseFieldSkill(data->skillId);
 }
@@ -284,9 +287,10 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
     GameContext* game = SkillsGame();
 
     if (data->skillActiveNotiType == SkillActiveNotiType::Activated_UseUI) {
-        Call(hooks.hudSkillEffectPlay, data->GetCaseByCaseName());
-        if (result->skillStatus && result->skillStatus->remainDuration() > 0)
-            Call(hooks.castingShowPotentialUI, result->skillStatus->remainDuration(), data->GetIconSprite());
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(data->GetCaseByCaseName());
+        CastingUI* casting = CastingUI::Instance();
+        if (casting && result->skillStatus && result->skillStatus->remainDuration() > 0)
+            casting->ShowPotentialUI(result->skillStatus->remainDuration(), data->GetIconSprite());
     }
     if (resultUsePanel)
         if (FieldSkillPanel* panel = FieldSkillPanel::inst()) {
@@ -302,7 +306,8 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
         game->EnableMinimapAzaelTeam(&result->eyeOfAzraelResult);
     if (!result->charLocation.empty() && game) game->UseFieldRader(&result->charLocation);
     if (result->openMap) Call(hooks.hudViewMap);
-    for (const EnemyInfomation& enemy : result->enemyInformations) Call(hooks.gameContextEnemyFindUpdated, enemy);
+    if (game)
+        for (const EnemyInfomation& enemy : result->enemyInformations) game->EnemyFindUpdated(enemy);
     if (result->inventory)
         if (PlayerContext* player = SkillsPlayer()) {
             player->inventory = std::shared_ptr<Inventory>(result, &*result->inventory);
@@ -310,7 +315,7 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
         }
     if (result->me)
         if (SkillStatus* status = result->me->FindSkillStatus(data->skillId)) {
-            Call(hooks.playerActivateSkillContext, data->skillId, *status);
+            if (PlayerContext* player = SkillsPlayer()) player->ActivateSkillContext(data->skillId, *status);
             if (CharacterSkillContext* activated = ContextOf(data->skillId)) activated->OnActivate();
         }
 
@@ -418,7 +423,7 @@ void Ingame_Socket::FinishSkillDuration(int skillId, std::function<void(const Sk
                     return;
                 }
                 if (callback) callback(result->skillStatus ? &*result->skillStatus : nullptr);
-                Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+                if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
                 self.UpdateMe(MeOf(result));
             }),
         [skillId](IngameClient& client, auto reply) { client.FinishSkillDuration(skillId, std::move(reply)); });
@@ -429,7 +434,7 @@ void Ingame_Socket::PotentialCancel() {
         this, "potentialDeactivate",
         [](IngameClient& client, auto reply) { client.PotentialDeactivate(std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
-            Call(Hooks().hudLockChangeInventoryTypeForSetItem);
+            if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
             self.ProcessActionResult(result);
         });
 }
@@ -549,11 +554,12 @@ void Ingame_Socket::SelectUseItemForSkill(int typeCode, int skillCode, const std
             },
             [skillCode, skill, callback](Ingame_Socket& self, std::shared_ptr<UseItemForSkillResult> result) {
                 if (ReportsDeath(*result, "[Ingame_Socket.SelectUseItemForSkill] user is Dead")) return;
-                auto& hooks = Hooks();
                 if (FieldSkillPanel* panel = FieldSkillPanel::inst())
                     panel->AddOptionParam(skillCode, result->upgradeEquipment);
                 self.UpdateMe(MeOf(result));
-                Call(hooks.panelSkillCastingSetEndDelay);
+                IngameUIManager* manager = IngameUIManager::Instance();
+                if (PanelSkillCasting* casting = manager ? manager->panelSkillCasting() : nullptr)
+                    casting->SetEndDelay(true);
                 self.RequestUseFieldSkill(&skill);
                 if (callback) callback();
             });

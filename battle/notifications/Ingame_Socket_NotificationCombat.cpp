@@ -31,6 +31,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CheckHackStatus.h"
 #include "battle/session/skills/PassiveAndFieldSkillActionLogger.h"
 #include "battle/session/state/Ingame.h"
@@ -115,7 +116,7 @@ void StoreCharacterAbility(const CharacterAbility& ability) {
 
 bool PlayEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
-bool HudExists() { return Ask(Actions().hudExists); }
+bool HudExists() { return Ingame_Basic::inst() != nullptr; }
 
 int CurrentGameStatus() {
     const Ingame* session = Ingame::inst();
@@ -167,7 +168,9 @@ void QueueWeaponBanners(const FightInfo& result) {
         QueueBanner(NoticeBannerHalfBrokenWeapon);
 }
 
-void EnemyFound(const EnemyInfomation& enemy) { Call(Actions().gameContextEnemyFindUpdated, enemy); }
+void EnemyFound(const EnemyInfomation& enemy) {
+    if (Ingame* session = Ingame::inst(); session && session->game) session->game->EnemyFindUpdated(enemy);
+}
 
 // The fight's own part of the record: counter-attack, known enemy, log
 // lines and weapon banners.
@@ -273,14 +276,14 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (HudExists()) {
         if (attack->characterAbility) {
             const CharacterAbility& ability = *attack->characterAbility;
-            if (PlayerContext* player = CombatPlayer()) player->UpdateLevelAndExp(ability.level, ability.exp);
-            Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
             if (PlayerContext* player = CombatPlayer()) {
+                player->UpdateLevelAndExp(ability.level, ability.exp);
+                player->UpdateBattleAbility(attack->characterOffence, attack->characterDefence);
                 player->UpdateCharacterHealth(ability.health, ability.maxHealth);
                 player->UpdateCharacterStamina(ability.stamina, ability.maxStamina);
             }
-        } else {
-            Call(actions.playerUpdateBattleAbility, attack->characterOffence, attack->characterDefence);
+        } else if (PlayerContext* player = CombatPlayer()) {
+            player->UpdateBattleAbility(attack->characterOffence, attack->characterDefence);
         }
     }
     if (attack->exhaust) {
@@ -319,7 +322,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (PlayEnded()) return;
 
     if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
-    if (attack->equipments) Call(actions.playerUpdateEquipments, std::make_shared<Equipments>(*attack->equipments));
+    if (PlayerContext* player = CombatPlayer(); player && attack->equipments)
+        player->UpdateEquipments(std::make_shared<Equipments>(*attack->equipments));
     if (CurrentGameStatus() == StatusBattle)
         if (IngameEventManager* hub = CombatHub()) hub->UpdateBattle();
     if (exchanged)
@@ -414,7 +418,7 @@ void Ingame_Socket_Notification::MonsterGen(const monsterGenNotice* gen) {
 // --- Skills ---
 
 void Ingame_Socket_Notification::ShowSkillEffect(const std::string& skillName) {
-    if (HudExists()) Call(Actions().hudSkillEffectPlay, skillName);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(skillName);
 }
 
 void Ingame_Socket_Notification::MakePassiveLog(const SkillStatusNoti& noti) {
@@ -465,7 +469,7 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
     if (skill->skillActiveNotiType == SkillActiveNotiType::Activated) ShowSkillEffect(skill->GetCaseByCaseName());
     ZuLogger::Log(pf::Format("SpecialtyActivated: {0}, stack {1}, duration {2}", skill->GetName(false),
                              status.stackCount, status.remainDuration()));
-    Call(Actions().playerActivateSkillContext, status.skillId, status);
+    if (PlayerContext* player = CombatPlayer()) player->ActivateSkillContext(status.skillId, status);
     if (skill->skillActivateType() == SkillActivateType::Passive)
         PlayPlayerVoice(ZuE_CHARACTER_SITUATION::SKILL_PASSIVE);
 }
@@ -498,7 +502,7 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
     }
     ZuLogger::Log(pf::Format("SpecialtyUpdated: {0}, stack {1}, cooltime {2}", skill->GetName(false), status.stackCount,
                              status.remainCoolTime()));
-    Call(Actions().playerActivateSkillContext, status.skillId, status);
+    if (PlayerContext* player = CombatPlayer()) player->ActivateSkillContext(status.skillId, status);
 }
 
 void Ingame_Socket_Notification::SpecialtyDeactivated(const DeactivatedSkillResult* result) {
@@ -554,7 +558,8 @@ void Ingame_Socket_Notification::SkillDurationEnd(const SkillDurationEndNoti* no
         ZuLogger::LogError("character or useSkillId is Missing");
         return;
     }
-    Call(Actions().playerUpdateFieldCharacter, std::make_shared<FieldCharacter>(*noti->character));
+    if (PlayerContext* player = CombatPlayer())
+        player->UpdateFieldCharacter(std::make_shared<FieldCharacter>(*noti->character));
 }
 
 // --- Status effects ---

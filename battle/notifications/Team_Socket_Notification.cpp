@@ -25,6 +25,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/GameContext.h"
@@ -117,9 +118,10 @@ void EndFightView() {
 }
 
 void CancelHacking() {
-    if (!Ask(TeamSocketNotificationActions().uiManagerHackingOpened)) return;
+    IngameUIManager* manager = IngameUIManager::Instance();
+    if (!manager || !manager->IsHackingOpened()) return;
     if (Ingame_Socket* socket = Ingame_Socket::instance()) socket->CancelHackingProgress();
-    Call(TeamSocketNotificationActions().uiManagerHideHackingUI, true);
+    manager->HideHackingUI(true);
 }
 
 void ShowTeamLog(int alertType, const std::string& desc, const std::string& nickname, int skin, int fieldType) {
@@ -302,11 +304,10 @@ std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
 }
 
 void Team_Socket_Notification::DeadInTeam() {
-    const auto& actions = TeamSocketNotificationActions();
     const auto& hooks = TeamSocketNotificationHooks();
     if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
-    if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
+    if (Ingame_Basic::inst()) Call(hooks.hudStopCheckMove);
 
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("DeadInTeam", [self] {
@@ -333,7 +334,8 @@ void Team_Socket_Notification::DeadInTeam() {
 void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
     ZuLogger::LogTrace("TeamSocket", "UpdateMe", "");
     if (PlayEnd()) return;
-    Call(TeamSocketNotificationActions().playerUpdateFieldCharacter, std::make_shared<FieldCharacter>(me));
+    if (Ingame* session = Ingame::inst(); session && session->player)
+        session->player->UpdateFieldCharacter(std::make_shared<FieldCharacter>(me));
     if (TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextUpdateMe, me);
 }
 
@@ -347,8 +349,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     if (PanelTextAlert* alert = PanelTextAlert::inst()) alert->close();
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ask(actions.castingGetRestStatus, false, false)) Call(actions.castingOnEventEndRest);
-    if (Ask(actions.hudExists)) {
-        Ingame_Basic* hud = Ingame_Basic::inst();
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) {
         Ingame* session = Ingame::inst();
         PlayerContext* player = session ? session->player.get() : nullptr;
         if (hud && player && player->GetHealth() != 0) hud->SetHealth(0, player->GetMaxHealth());
@@ -358,14 +359,14 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("Revive", [self, record] {
         const auto& slots = TeamSocketNotificationHooks();
-        const auto& acts = TeamSocketNotificationActions();
         IngamePanelManager::Instance().closeOpenedPanel();
         Ingame_Socket* facade = Ingame_Socket::instance();
         if (facade) facade->SetMovingMap(false);
         if (Ingame* session = Ingame::inst(); session && session->game) session->game->SetNight(record->isNight);
         if (facade) facade->SetLeftTime(record->fieldRestrictRemainSec);
         Call(slots.teamPlayerSetDead, false);
-        Call(acts.playerSetCurrentFieldType, record->fieldType);
+        if (Ingame* session = Ingame::inst(); session && session->player)
+            session->player->SetCurrentFieldType(record->fieldType);
         if (record->me && self) self->UpdateMe(*record->me);
 
         const int field = record->fieldType;
@@ -410,7 +411,7 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
     }
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     CancelHacking();
-    Call(TeamSocketNotificationActions().mainColliderCloseAllPopupPanel);
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPopupPanel();
     if (!TeamContext()) return;
     const auto& hooks = TeamSocketNotificationHooks();
     const int endResult = Ask(hooks.teamGameContextSetWinTeamNumber, EndPlaying, notice->winTeamNumber);
@@ -515,7 +516,8 @@ void Team_Socket_Notification::DamagedTeamPlayer(const DamagedTeamPlayerNoti* no
         return;
     }
     if (!TeamContext() || !notice->enemyInformation) return;
-    Call(TeamSocketNotificationActions().gameContextEnemyFindUpdated, *notice->enemyInformation);
+    if (Ingame* session = Ingame::inst(); session && session->game)
+        session->game->EnemyFindUpdated(*notice->enemyInformation);
     if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateTeamPlayer(*notice->enemyInformation);
 }
 

@@ -187,3 +187,13 @@ void IngameUIManager::ShowHackingUI(std::function<void()> onEnd) {
 void IngameUIManager::HideHackingUI(bool isShowActionLog) {
     if (panelHacking_) panelHacking_->CancelHacking(isShowActionLog);
 }
+
+bool IngameUIManager::IsHackingOpened() const {
+    const PanelHacking* panel = panelHacking_.Get();
+    return panel && panel->IsOpened();
+}
+
+bool IngameUIManager::IsHackingRunning() const {
+    const PanelHacking* panel = panelHacking_.Get();
+    return panel && panel->p_isEnable();
+}

@@ -47,6 +47,9 @@ public:
     // the hacking completes.
     void ShowHackingUI(std::function<void()> onEnd);
     void HideHackingUI(bool isShowActionLog);
+    // The hacking bar is open; its hacking runs. Both false without the bar.
+    bool IsHackingOpened() const;
+    bool IsHackingRunning() const;
 
     // The reconnect count-down from startTime seconds (the battle client
     // passes 20 when it starts reconnecting).

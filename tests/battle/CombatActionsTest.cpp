@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_Corpse.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -47,10 +52,10 @@ class CombatActionsTest : public dwtest::FacadeActionFixture {
 protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
-        actions.gameContextEnemyFindUpdated = [this](const Duskwarden::Model::EnemyInfomation& enemy) {
-            refreshed.push_back(enemy.userNickname);
-        };
-        actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };
+        // The session's enemy book, whose refreshes the fight replies raise.
+        Session().eventManager->OnEnemyUpdated.Subscribe(this, [this] { ++refreshes; });
+        // The main HUD, whose inventory type a fight reply locks.
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
         // The corpse panel, with a corpse whose items the replies clear.
         pf::SceneObject* corpseRoot = pf::SceneObject::Create("Ingame_Corpse");
         Ingame_Corpse::BuildTemplate(*corpseRoot);
@@ -60,6 +65,12 @@ protected:
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
         FacadeActionFixture::TearDown();
+    }
+    // The nicknames the session's enemy book knows.
+    static std::vector<std::string> Known() {
+        std::vector<std::string> names;
+        for (const auto& [name, record] : Session().game->allEnemyInfos.enemyInfos()) names.push_back(name);
+        return names;
     }
     // The battle session, made on first use.
     static Ingame& Session() {
@@ -82,8 +93,7 @@ protected:
     bool CorpseHoldsItems() const { return corpse->InvenItem[0] && !corpse->InvenItem[0]->isEmpty; }
 
     Ingame_Corpse* corpse = nullptr;
-    int inventoryLocked = 0;
-    std::vector<std::string> refreshed;
+    int refreshes = 0;
 };
 
 TEST_F(CombatActionsTest, TheTargetFollowsTheMonsterClassAndTheAttackTypeTheWeaponAndSkill) {
@@ -142,7 +152,8 @@ TEST_F(CombatActionsTest, AMonsterFightTakesTheOpponentFromTheMonsterFieldsEvenW
     ASSERT_TRUE(enemy.monsterInfo->dropItemInfo);
     EXPECT_EQ(enemy.monsterInfo->dropItemInfo->monsterDropItems.size(), 1u);
     EXPECT_EQ(enemy.monsterInfo->dropItemInfo->monsterRandomDropCount, 2);
-    EXPECT_TRUE(refreshed.empty()) << "the enemy book is not touched by a wild-animal fight";
+    EXPECT_EQ(refreshes, 0) << "the enemy book is not touched by a wild-animal fight";
+    EXPECT_TRUE(Known().empty());
 }
 
 TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBookAndAppliesTheReply) {
@@ -160,26 +171,44 @@ TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBook
     EXPECT_EQ(enemy.nickname, "Moss");
     ASSERT_TRUE(enemy.enemyInfo);
     EXPECT_EQ(enemy.enemyInfo->activeCharacterSkinType, 100201);
-    EXPECT_EQ(refreshed, std::vector<std::string>{"Moss"});
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(Known(), std::vector<std::string>{"Moss"});
     EXPECT_EQ(AttackerOf(Fight()->savedMyResult), "Wren");
     EXPECT_EQ(AttackerOf(Fight()->savedEnemyResult), "Moss");
-    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_TRUE(InventoryLocked());
     EXPECT_EQ(characters.size(), 1u) << "the reply's character replaces the player's";
 }
 
 TEST_F(CombatActionsTest, ACombatSkillRefreshesAndActivatesItsContextFromTheReplysCharacter) {
-    std::vector<std::pair<int, int>> activated;
-    actions.playerActivateSkillContext = [&](int skillId, const SkillStatus& status) {
-        activated.emplace_back(skillId, status.stackCount);
+    // The player's contexts of both skills; an activated one holds the
+    // status's stack and, the status having time left, counts as activated.
+    PlayerContext& player = *Session().player;
+    dwtest::BattleSession().battleSocketLatency = [] { return std::optional<float>(0.f); };
+    for (int id : {1301, 1999}) {
+        SkillData row;
+        row.id = row.skillId = id;
+        player.characterSkillContextList.push_back(std::make_unique<CharacterSkillContext>(row, player));
+    }
+    const auto activated = [&player] {
+        std::vector<std::pair<int, int>> taken;
+        for (int id : {1301, 1999})
+            if (const CharacterSkillContext* context = player.FindSkillContext(id); context->isActivate)
+                taken.emplace_back(id, context->stack);
+        return taken;
     };
-    Play(Scenario("combat-actions"));
+    std::ifstream file(std::string(DW_SOURCE_DIR) + "/content/battle/replies/attackSurvivor.json");
+    nlohmann::json reply = nlohmann::json::parse(file);
+    reply["me"]["sbl"][0]["rdu"] = 5;
+    auto scenario = Scenario("combat-actions");
+    scenario["methods"]["attackFieldCharacter"] = {{"rst", reply}};
+    Play(scenario);
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::GUN);
     ASSERT_TRUE(Answered(1));
-    EXPECT_TRUE(activated.empty()) << "a weapon attack has no skill";
+    EXPECT_TRUE(activated().empty()) << "a weapon attack has no skill";
     facade->UseCombatAbility(0, "Moss", ZuE_WEAPON_TYPE::GUN, 1301);
     facade->UseCombatAbility(0, "Moss", ZuE_WEAPON_TYPE::GUN, 1999);
     ASSERT_TRUE(Answered(3));
-    EXPECT_EQ(activated, (std::vector<std::pair<int, int>>{{1301, 2}})) << "1999 has no status in the reply";
+    EXPECT_EQ(activated(), (std::vector<std::pair<int, int>>{{1301, 2}})) << "1999 has no status in the reply";
 }
 
 // The attack reply of a fight that killed the player.
@@ -204,7 +233,7 @@ TEST_F(CombatActionsTest, AFatalFightInASoloMatchEndsTheGameWithTheDefeatAndAppl
     ASSERT_NE(dwtest::DefeatShown(), "");
     EXPECT_EQ(GameOverEffect::inst()->p_deadReasonResult()->killerNickName, "Moss");
     EXPECT_TRUE(characters.empty());
-    EXPECT_EQ(inventoryLocked, 0);
+    EXPECT_FALSE(InventoryLocked());
 }
 
 TEST_F(CombatActionsTest, AFatalFightInATeamMatchEndsTheGameWithoutStartingTheDefeat) {
@@ -227,11 +256,12 @@ TEST_F(CombatActionsTest, AFatalFightInThePracticeMatchRevivesInstead) {
 }
 
 TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorld) {
-    std::vector<int> areas, moves;
-    int popupsClosed = 0;
-    actions.playerSetCurrentFieldType = [&](int field) { areas.push_back(field); };
+    std::vector<int> moves;
     actions.moveMapEffectOnStartMoveEffect = [&](int field) { moves.push_back(field); };
-    actions.mainColliderCloseAllPopupPanel = [&] { ++popupsClosed; };
+    // The touch area behind the popups, shown: closing every popup hides it.
+    pf::SceneObject* collider = pf::SceneObject::CreateUI("MainCollider");
+    collider->AddComponent<Ingame_MainCollider>();
+    collider->SetActive(true);
     pf::SceneObject* siren = dwtest::BuildRestrictionSiren();
     // A session whose map reopens no area from step 6 on; both areas on its map.
     GameContext& game = *Session().game;
@@ -241,10 +271,10 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
 
     facade->ReviveForPractice();
     EXPECT_TRUE(facade->GetMovingMap()) << "set while the request is out";
-    EXPECT_EQ(popupsClosed, 1);
+    EXPECT_FALSE(collider->ActiveSelf()) << "every popup is closed";
     ASSERT_TRUE(Answered(1));
     EXPECT_FALSE(facade->GetMovingMap());
-    EXPECT_EQ(areas, std::vector<int>{5});
+    EXPECT_EQ(Session().player->currentFieldType, 5);
     EXPECT_EQ(moves, std::vector<int>{5});
     EXPECT_FALSE(fight->IsBattle()) << "the revival ends the fight on screen";
     EXPECT_EQ(characters.size(), 1u);
@@ -261,14 +291,26 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
 
 TEST_F(CombatActionsTest, APracticeRevivalAtTheNoReopenStepSaysSoAndCancelsARunningHacking) {
     Session().game->mapType = Duskwarden::Model::MapType::SEOUL; // no area reopens from step 4 on
-    std::vector<bool> hidden;
-    actions.uiManagerHackingOpened = [] { return true; };
-    actions.uiManagerHideHackingUI = [&](bool showLog) { hidden.push_back(showLog); };
+    // A hacking runs on the battle UI manager's bar; its cancel is told in
+    // the session's action log.
     Play(Scenario("combat-actions"));
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    IngameUIManager::Instance()->ShowHackingUI({});
+    ASSERT_TRUE(IngameUIManager::Instance()->IsHackingOpened());
+    std::vector<std::string> sessionLog;
+    Session().eventManager->OnActionLog.Subscribe(
+        this, [&](AllLogType, const std::string& text, const std::string&) { sessionLog.push_back(text); });
     facade->ReviveForPractice();
-    ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(Received()[1]["mtd"], "cancelHacking");
-    EXPECT_EQ(hidden, std::vector<bool>{true});
+    // The requests but the hacking bar's chat warning, which may go out beside them.
+    const auto methods = [this] {
+        std::vector<std::string> sent = peer.RequestMethods();
+        std::erase(sent, std::string("chat"));
+        return sent;
+    };
+    ASSERT_TRUE(StepUntil([&] { return methods().size() >= 2 && client->PendingRequests().empty(); }));
+    EXPECT_EQ(methods(), (std::vector<std::string>{"reviveForPractice", "cancelHacking"}));
+    EXPECT_FALSE(IngameUIManager::Instance()->IsHackingRunning());
+    EXPECT_NE(std::find(sessionLog.begin(), sessionLog.end(), "해킹을 중단하였습니다."), sessionLog.end());
     EXPECT_EQ(actionLog, std::vector<std::string>{"지금부터 금지구역은 재개방되지 않는다."});
 }
 
@@ -371,7 +413,7 @@ protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
         bannerPanel = dwtest::BuildBannerPanel(true);
-        Ingame::InitScenario()->eventManager->OnUpdateHealthStatus.Subscribe(
+        StartSession()->eventManager->OnUpdateHealthStatus.Subscribe(
             this, [this](HealthStatus status) { health.push_back(status); });
         actions.effectManagerOnStartHitEffect = [this](bool attacked) { flashes += attacked ? 1 : 0; };
         // An item skill logged as a cast, and a character skill.

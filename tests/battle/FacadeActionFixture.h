@@ -1,8 +1,9 @@
 #pragma once
 // The battle facade beside its client on one socket object, connected to the
 // development server's battle peer, with the session's answers given by the
-// test and the slots above the battle connection recorded: what a player
-// action sends, and what its reply or refusal changes, seen from outside.
+// test, a session whose player takes the replies' characters, and the slots
+// above the battle connection recorded: what a player action sends, and what
+// its reply or refusal changes, seen from outside.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,8 @@
 #include "battle/facade/IngameFailureEffects.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "data/model/EnemyRecords.h"
@@ -48,14 +51,23 @@ protected:
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
         failed.closeMainCollider = [this] { ++colliderClosed; };
-        actions.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
-            characters.push_back(std::move(me));
-        };
+        StartSession();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         dwtest::BattleSession() = {};
         IngameClientFixture::TearDown();
+    }
+
+    // A new session, in place of the one before, whose player's character
+    // updates are counted in `characters`: each reports the mastery of the
+    // weapon counted, once.
+    Ingame* StartSession() {
+        Ingame* session = Ingame::InitScenario();
+        session->eventManager->OnUpdateEquipFamiliarity.Subscribe(
+            this, [this](Duskwarden::Model::ZuE_WEAPON_TYPE weapon, float) { characters.push_back(weapon); });
+        return session;
     }
 
     // A scenario of content/battle/scenarios/, changed by the test before the
@@ -94,6 +106,11 @@ protected:
 
     // The requests the peer received, in order.
     std::vector<nlohmann::json> Received() const { return peer.Requests(); }
+    // The main HUD, when the test built one, keeps its inventory type from now on.
+    static bool InventoryLocked() {
+        const Ingame_Basic* hud = Ingame_Basic::inst();
+        return hud && !hud->p_wantChangeInventoryTypeForSetItem();
+    }
     // Waits until the peer has received n requests and the client has no
     // reply outstanding (the last one has been applied).
     // Frames run meanwhile, so a reply can send the next request.
@@ -114,7 +131,8 @@ protected:
     int mode = 20; // a solo match
     int area = 23;
     std::map<std::string, Duskwarden::Model::EnemyInfomation> book;
-    std::vector<std::shared_ptr<Duskwarden::Model::FieldCharacter>> characters;
+    // One entry per character record the player took: the weapon it counted.
+    std::vector<Duskwarden::Model::ZuE_WEAPON_TYPE> characters;
     int colliderClosed = 0;
 };
 

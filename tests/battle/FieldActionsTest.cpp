@@ -1,8 +1,8 @@
 // The facade's area moves, searches, prison-camp check and rests against the
 // development server's battle peer, and the reply helpers and the search
-// result queue every action shares. The session, the item popup and the
-// remembered items are real; what the facade still reaches through slots is
-// recorded.
+// result queue every action shares. The session, the HUD, the item popup and
+// the remembered items are real, and what the facade changes in the session is
+// read from its hub; what it still reaches through slots is recorded.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +19,9 @@
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/Ingame_Rest.h"
+#include "battle/session/skills/ButtonCoolDownControl.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
@@ -58,36 +60,45 @@ protected:
         ingame.playMode = [this] { return mode; };
         ingame.myNickname = [] { return std::string("me"); };
 
-        // The session's hub, whose field effects and animation the facade drives.
+        // The session's hub, whose field effects and animation the facade
+        // drives, and which tells what the player takes of the replies.
         session = Ingame::InitScenario();
-        session->eventManager->OnFieldEffectForceDeactivated.Subscribe(this, [this] { Note("fieldEffectsOff"); });
-        session->eventManager->OnAnimationSetTrigger.Subscribe(
-            this, [this](const std::string& trigger) { Note("trigger " + trigger); });
+        IngameEventManager& hub = *session->eventManager;
+        hub.OnFieldEffectForceDeactivated.Subscribe(this, [this] { Note("fieldEffectsOff"); });
+        hub.OnAnimationSetTrigger.Subscribe(this, [this](const std::string& trigger) { Note("trigger " + trigger); });
+        PlayerContext* player = session->player.get();
+        hub.OnFieldUpdate.Subscribe(this, [this, player] {
+            area = player->currentFieldType;
+            Note(pf::Format("area {0}", area));
+        });
+        // The health status is raised at the end of each character update.
+        held = player->fieldCharacter.get();
+        hub.OnUpdateHealthStatus.Subscribe(this, [this, player](Duskwarden::Model::HealthStatus) {
+            if (player->fieldCharacter.get() == held) return;
+            held = player->fieldCharacter.get();
+            Note("me " + held->userNickname);
+        });
+        hub.OnEquipmentsUpdated.Subscribe(this, [this](const Duskwarden::Model::Equipments&) { Note("equipments"); });
+        hub.OnUpdateCharacterLevelAndExp.Subscribe(
+            this, [this](int level, float, bool) { Note(pf::Format("ability {0}", level)); });
+        hub.OnUpdateBattleAbility.Subscribe(
+            this, [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); });
 
         auto& a = dw::IngameActionHooks::Get();
-        a.hudExists = [this] { return hud; };
-        a.hudStartMoveCoolDown = [this](float s) { Note(pf::Format("moveCoolDown {0}", s)); };
-        a.hudLockChangeInventoryTypeForSetItem = [this] { Note("lockInventoryType"); };
+        // The main HUD and the battle UI manager with its hacking bar, which
+        // the facade reads and changes.
+        hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        hud = hudRoot->GetComponent<Ingame_Basic>();
+        // The search touch area and the start item button the moves switch.
+        HudPart("UIB_ChangeStartItem")->SetActive(true);
+        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
         a.castingGetRestStatus = [this](bool) { return casting != 0; };
         a.castingGetCastingType = [this] { return casting; };
         a.castingOnEventEndRest = [this] {
             Note("castingEnd");
             casting = 0;
         };
-        a.uiManagerHackingOpened = [this] { return hacking; };
-        a.uiManagerHideHackingUI = [this](bool log) { Note(pf::Format("hideHacking {0}", log)); };
-        a.playerSetCurrentFieldType = [this](int f) {
-            area = f;
-            Note(pf::Format("area {0}", f));
-        };
-        a.playerUpdateFieldCharacter = [this](std::shared_ptr<Duskwarden::Model::FieldCharacter> me) {
-            Note("me " + me->userNickname);
-        };
-        a.playerUpdateEquipments = [this](std::shared_ptr<Duskwarden::Model::Equipments>) { Note("equipments"); };
-        a.playerUpdateCharacterAbility = [this](std::shared_ptr<Duskwarden::Model::CharacterAbility> ab) {
-            Note(pf::Format("ability {0}", ab->level));
-        };
-        a.playerUpdateBattleAbility = [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); };
         dw::SearchHooks::Get().backgroundInterrupt = [this] { Note("interrupt"); };
         a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
         a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
@@ -101,11 +112,6 @@ protected:
         popup = popupRoot->GetComponent<Ingame_ItemPopup>();
         Ingame_RememberBox::BuildTemplate(*pf::SceneObject::Create("Ingame_RememberBox"));
         box = Ingame_RememberBox::inst();
-
-        // The main HUD, whose search touch area and start item button the moves switch.
-        hudRoot = pf::SceneObject::Create("Ingame_Basic");
-        Ingame_Basic::BuildTemplate(*hudRoot);
-        HudPart("UIB_ChangeStartItem")->SetActive(true);
 
         auto& f = dw::IngameRequestFailedHooks::Get();
         f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
@@ -126,6 +132,12 @@ protected:
     }
 
     void Note(const std::string& step) { steps.push_back(step); }
+    // The move button's cooldown; 0 when none runs.
+    float MoveCoolDown() const {
+        const ButtonCoolDownControl* button = hud->p_moveButtonCoolDown();
+        return button && button->IsDuration() ? button->p_duration() : 0.f;
+    }
+    static bool HackingOpened() { return IngameUIManager::Instance()->IsHackingOpened(); }
     bool Has(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
     // The HUD's object of that name.
     pf::SceneObject* HudPart(const std::string& name) const {
@@ -182,16 +194,16 @@ protected:
 
     Ingame_Socket* facade = nullptr;
     Ingame* session = nullptr;
+    const Duskwarden::Model::FieldCharacter* held = nullptr;
     SearchManager* search = nullptr;
     Ingame_ItemPopup* popup = nullptr;
     Ingame_RememberBox* box = nullptr;
     dwtest::BattleSessionDouble savedIngame;
     int area = 7;
     int mode = 20; // a solo mode
+    Ingame_Basic* hud = nullptr;
     int casting = 0;
-    bool hud = true;
     pf::SceneObject* hudRoot = nullptr;
-    bool hacking = false;
     Steps steps;
     Steps log;
 };
@@ -254,10 +266,11 @@ TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsThe
              {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
     box->SetRememberBox({dwtest::Field(dwtest::kWhetstone, "fi-r")});
     facade->StartMoveMap(5);
-    ASSERT_TRUE(StepUntilSteps("moveCoolDown 4.5"));
+    ASSERT_TRUE(StepUntil([&] { return MoveCoolDown() > 0; }));
+    EXPECT_FLOAT_EQ(MoveCoolDown(), 4.5f);
     EXPECT_FALSE(HudPart("SearchCollider")->ActiveSelf());
     EXPECT_FALSE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "the start item is kept out of the camp";
-    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "moveEffect 5", "me me", "navigator", "moveCoolDown 4.5"}));
+    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "moveEffect 5", "battleAbility 0 0", "me me", "navigator"}));
     EXPECT_EQ(Remembered(), 0) << "the items remembered belong to the area left";
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
     EXPECT_TRUE(facade->GetMovingMap());
@@ -269,18 +282,18 @@ TEST_F(FieldActionsTest, NoCoolDownWithoutOneAndTeamMatesInTheNewAreaAreMarkedIn
     Play({{"methods", {{"shiftField", {{"rst", {{"shiftFieldCoolTime", 0}}}}}}}});
     facade->StartMoveMap(9);
     ASSERT_TRUE(StepUntilSteps("teamSameField 9"));
-    EXPECT_FALSE(
-        std::any_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("moveCoolDown", 0) == 0; }));
+    EXPECT_EQ(MoveCoolDown(), 0.f);
     EXPECT_TRUE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "not in the prison camp";
 }
 
 TEST_F(FieldActionsTest, AMoveWhileHackingCancelsTheHackingFirst) {
     Play(json::object());
-    hacking = true;
+    IngameUIManager::Instance()->ShowHackingUI({});
+    ASSERT_TRUE(HackingOpened());
     facade->StartMoveMap(5);
     ASSERT_TRUE(peer.WaitForRequests(2));
     EXPECT_EQ(Sent(), (Steps{"cancelHacking", "shiftField"}));
-    EXPECT_TRUE(Has("hideHacking True"));
+    EXPECT_FALSE(IngameUIManager::Instance()->IsHackingRunning()) << "the hacking is cancelled";
 }
 
 // --- searches ---
@@ -429,7 +442,7 @@ TEST_F(FieldActionsTest, ANewResultSettlesTheOlderOnesFirstThenIsQueuedAlone) {
 }
 
 TEST_F(FieldActionsTest, WithoutTheHudLeftoverTrapAndExperienceWriteNoLine) {
-    hud = false;
+    pf::DestroyImmediate(hud->gameObject());
     facade->SearchResultList()->push_back(Result(BattleSearchResultType::TRAP));
     facade->SearchResultList()->push_back(Result(BattleSearchResultType::EXP_ACQUISITION));
     facade->EnqueueSearchResult(Result(BattleSearchResultType::NONE));
@@ -530,7 +543,7 @@ TEST_F(FieldActionsTest, TheRestEndReplyRaisesIdleAlsoOnFailureAndEndsTheBarOnSu
     steps.clear();
     facade->RequestEndRest();
     ASSERT_TRUE(StepUntilSteps("castingEnd"));
-    EXPECT_EQ(steps, (Steps{"trigger idle", "me me", "castingEnd"}));
+    EXPECT_EQ(steps, (Steps{"trigger idle", "battleAbility 0 0", "me me", "castingEnd"}));
 }
 
 // --- the shared reply helpers ---
@@ -548,21 +561,19 @@ TEST_F(FieldActionsTest, AnActionResultAppliesItsPartsInOrder) {
                                    dwtest::Field(dwtest::kBandage, "fi-c")};
     result->equipments.emplace();
     facade->ProcessActionResult(result);
-    EXPECT_EQ(steps, (Steps{"exhaust", "me me", "equipments"}));
+    EXPECT_EQ(steps, (Steps{"exhaust", "battleAbility 0 0", "me me", "equipments"}));
     EXPECT_EQ(Remembered(), 3);
     EXPECT_EQ(log, Steps{"탈진하여 스태미너 대신 체력이 12 감소하였다."}) << "the damage is rounded down";
 }
 
 TEST_F(FieldActionsTest, AFieldSkillReplyWithoutInventoryLocksTheInventoryType) {
-    auto bare = std::make_shared<Duskwarden::Model::UseFieldSkillResult>();
-    facade->ProcessActionResult(bare);
-    EXPECT_EQ(steps, Steps{"lockInventoryType"});
-    steps.clear();
     auto withBag = std::make_shared<Duskwarden::Model::UseFieldSkillResult>();
     withBag->inventory.emplace();
     facade->ProcessActionResult(withBag);
     facade->ProcessActionResult(std::make_shared<ActionResult>()); // not a field-skill reply
-    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(hud->p_wantChangeInventoryTypeForSetItem());
+    facade->ProcessActionResult(std::make_shared<Duskwarden::Model::UseFieldSkillResult>());
+    EXPECT_FALSE(hud->p_wantChangeInventoryTypeForSetItem());
 }
 
 TEST_F(FieldActionsTest, AfterTheGameHasEndedRepliesKeepThePlayersCharacter) {
@@ -583,7 +594,7 @@ TEST_F(FieldActionsTest, ThePracticeTutorialRunsItsMasteryWarningOnEachUpdate) {
     result->me.emplace();
     facade->UpdateMe(Ingame_Socket::MeOf(result));
     EXPECT_EQ(warnings, 2);
-    EXPECT_EQ(steps, Steps{"me "});
+    EXPECT_EQ(steps, (Steps{"battleAbility 0 0", "me "}));
 }
 
 } // namespace

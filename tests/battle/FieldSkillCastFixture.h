@@ -79,7 +79,7 @@ protected:
         add(Combat, SkillType::COMBAT, 0);
         add(HauteCouture, SkillType::FIELD, 0);
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
-        session = Ingame::InitScenario();
+        session = StartSession();
         SetStatus(Idle);
         for (int id : {PeaceMaker, CastField, Potential}) Context(id);
 
@@ -87,7 +87,8 @@ protected:
                                                 std::function<void()> onEnd, bool delayedEnd) {
             casts.push_back({skillId, seconds, delayedEnd, std::move(onEnd)});
         };
-        actions.hudLockChangeInventoryTypeForSetItem = [this] { ++inventoryLocked; };
+        // The main HUD, whose inventory type a reply without an inventory locks.
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
         actions.castingGetRestStatus = [](bool) { return false; };
     }
     void TearDown() override {
@@ -133,7 +134,6 @@ protected:
 
     Ingame* session = nullptr;
     std::vector<Cast> casts;
-    int inventoryLocked = 0;
 };
 
 } // namespace dwtest

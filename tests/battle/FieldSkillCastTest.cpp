@@ -76,12 +76,6 @@ protected:
         LocalizationDB::localData.Set("오트쿠튀르사용", "dressed +{1}");
 
         actions.hudViewMap = [this] { ++mapsOpened; };
-        actions.gameContextEnemyFindUpdated = [this](const EnemyInfomation& enemy) {
-            enemies.push_back(enemy.userNickname);
-        };
-        actions.playerActivateSkillContext = [this](int skillId, const SkillStatus&) {
-            activated.push_back(skillId);
-        };
         // The skill action log's line of the reply, written to the session's hub.
         LocalizationDB::localData.Set("actionlog/skill_field/2001", "used {0}");
         session->eventManager->OnActionLog.Subscribe(this,
@@ -124,8 +118,6 @@ protected:
 
     std::string promoted;
     int mapsOpened = 0;
-    std::vector<std::string> enemies;
-    std::vector<int> activated;
     std::vector<std::string> skillLines;
 };
 
@@ -197,6 +189,7 @@ TEST_F(FieldSkillCast, RefusedSkillsSendNothing) {
 }
 
 TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
+    dwtest::BattleSession().battleSocketLatency = [] { return std::optional<float>(0.f); }; // the times as sent
     PlayFieldSkills();
     facade->RequestUseFieldSkill(Row(PeaceMaker));
     EXPECT_EQ(Status(), WaitingResponse);
@@ -208,15 +201,19 @@ TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
     EXPECT_EQ(mapsOpened, 1);
     EXPECT_EQ(Counted(3), 2);
     EXPECT_EQ(Counted(7), 1);
-    EXPECT_EQ(enemies, std::vector<std::string>{"Moss"});
+    EXPECT_EQ(session->game->allEnemyInfos.enemyInfos().size(), 1u);
+    EXPECT_TRUE(session->game->allEnemyInfos.enemyInfos().ContainsKey("Moss")) << "the game's enemy book takes it";
     const auto& inventory = session->player->inventory;
     ASSERT_TRUE(inventory);
     ASSERT_EQ(inventory->FieldItems.size(), 1u);
     EXPECT_EQ(inventory->FieldItems[0].fieldItemCode, "fi-bag-1");
-    EXPECT_EQ(activated, std::vector<int>{PeaceMaker});
+    // Activated with the reply's status (no duration left), the skill's
+    // cooldown runs; the other contexts are left alone.
+    EXPECT_TRUE(Context(PeaceMaker).isCoolTimeRunning);
+    EXPECT_FALSE(Context(CastField).isCoolTimeRunning);
     EXPECT_EQ(Context(PeaceMaker).activations, 1);
     ASSERT_EQ(characters.size(), 1u) << "the common reply takes the character";
-    EXPECT_EQ(inventoryLocked, 0) << "the reply carries an inventory";
+    EXPECT_FALSE(InventoryLocked()) << "the reply carries an inventory";
 
     const std::string tracked = "tracked " + LocalizationDB::FieldName(FieldType(23)) + " -> " +
                                 LocalizationDB::FieldName(FieldType(7));
@@ -378,7 +375,7 @@ TEST_F(FieldSkillCast, ADurationEndIsReportedUntilTheGameEnds) {
     facade->FinishSkillDuration(PeaceMaker, record);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(answers, (std::vector<std::optional<int>>{2}));
-    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_TRUE(InventoryLocked());
     EXPECT_EQ(characters.size(), 1u);
 
     facade->FinishSkillDuration(PeaceMaker, record);
@@ -402,7 +399,7 @@ TEST_F(FieldSkillCast, ThePotentialEndsEarlyOnTheServer) {
     facade->PotentialCancel();
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Methods(), std::vector<std::string>{"potentialDeactivate"});
-    EXPECT_EQ(inventoryLocked, 1);
+    EXPECT_TRUE(InventoryLocked());
     EXPECT_EQ(characters.size(), 1u);
 }
 

@@ -14,6 +14,8 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/FieldSkillPanel.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/skills/PanelSkillCasting.h"
 #include "platform/engine/SceneObject.h"
 #include "data/model/Inventory.h"
 #include "data/tables/ItemDB.h"
@@ -56,7 +58,8 @@ protected:
         pf::SceneObject* panelRoot = pf::SceneObject::Create("FieldSkillPanel");
         FieldSkillPanel::BuildTemplate(*panelRoot);
         panel = panelRoot->GetComponent<FieldSkillPanel>();
-        actions.panelSkillCastingSetEndDelay = [this] { ++endDelays; };
+        // The battle UI manager, whose skill casting bar holds its end effect back.
+        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
     }
     void SetClass(int characterClass) const { session->player->fieldCharacter->characterClass = characterClass; }
     // The player holds the weapon of that item code.
@@ -81,7 +84,6 @@ protected:
     static constexpr int Gun = 301901;
     static constexpr int Blade = 101901;
     FieldSkillPanel* panel = nullptr;
-    int endDelays = 0;
     int called = 0;
 };
 
@@ -207,7 +209,8 @@ TEST_F(FieldSkillChoices, AnItemForASkillIsSentAfterTheCastAndThenTheSkillIsUsed
     EXPECT_EQ(Methods(), (std::vector<std::string>{"selectUseItemForSkill", "useFieldSkill"}));
     EXPECT_EQ(Received()[0]["prm"], (nlohmann::json{{"typeCode", 3}, {"skillCode", CastField}, {"itemCode", "fi-1"}}));
     EXPECT_TRUE(panel->GetOptionBool(CastField)) << "the panel keeps the reply's upgrade";
-    EXPECT_EQ(endDelays, 1);
+    EXPECT_TRUE(IngameUIManager::Instance()->panelSkillCasting()->p_endDelay())
+        << "the bar's end effect may play";
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
 }

@@ -182,8 +182,10 @@ TEST_F(HackingTest, ATeamHackingWarnsTheTeamAndEndsWithKillEnemyWhichActivatesTh
     Play(scenario);
     facade->RequestUseItem(Device(), "fi-hack");
     ASSERT_TRUE(Answered(2)) << "the use and the team's warning";
-    EXPECT_EQ(Chats(), std::vector<std::string>{"HackMsg1/7/0"});
     ASSERT_TRUE(Bar()->p_isEnable());
+    // The bar's own warning to the team follows on its first frame.
+    ASSERT_TRUE(StepUntil([&] { return Chats().size() == 2; }));
+    EXPECT_EQ(Chats(), (std::vector<std::string>{"HackMsg1/7/0", "HackMsg2/7/0"}));
 
     RunBar();
     ASSERT_TRUE(AnsweredLast("killEnemy"));

@@ -29,6 +29,8 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
+#include "battle/session/IngameUIManager.h"
+#include "battle/session/skills/PanelHacking.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
@@ -111,6 +113,8 @@ class ItemActionsTest : public dwtest::FacadeActionFixture {
 protected:
     void SetUp() override {
         FacadeActionFixture::SetUp();
+        // The battle UI manager, whose hacking bar the hacking device asks.
+        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
         ItemDB::Model model;
         model.items = {Row(HealthFood, ItemType::HEALTH_FOOD),
                        Row(StaminaFood, ItemType::STAMINA_FOOD),
@@ -141,7 +145,7 @@ protected:
         }
         GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
 
-        session = Ingame::InitScenario();
+        session = StartSession();
         session->game->gameStatus = IngameStatus::Idle;
         session->player->inventory->capacity = Ingame_Basic::maxInventoryCount;
         session->eventManager->OnUseItem.Subscribe(this, [this](const ItemData* item, float health, float stamina) {
@@ -292,10 +296,12 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
          {}},
         {"the hacking device while hacking runs",
          [&] {
-             actions.uiManagerHackingOpened = [] { return true; };
-             actions.uiManagerHackingRunning = [] { return true; };
+             IngameUIManager::Instance()->ShowHackingUI({});
              facade->UseMyItem(Item(HackingDevice), "fi-5");
-             actions.uiManagerHackingOpened = {};
+             IngameUIManager::Instance()->HideHackingUI(false);
+             // The bar fades out before it counts as closed.
+             for (int frame = 0; frame < 100 && IngameUIManager::Instance()->IsHackingOpened(); ++frame)
+                 engine.Step(0.05f);
          },
          "현재 해킹을 진행중입니다.",
          {},
@@ -425,7 +431,8 @@ TEST_F(ItemActionsTest, TheHackingDeviceAsksTheServerFirstThenCastsTwoSeconds) {
 
     // With the hacking panel open but idle the device goes on as the special item it is.
     Calling();
-    actions.uiManagerHackingOpened = [] { return true; };
+    IngameUIManager::Instance()->panelHacking()->open();
+    ASSERT_TRUE(IngameUIManager::Instance()->IsHackingOpened());
     facade->UseMyItem(Item(HackingDevice), "fi-hack");
     EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "failed: the popup is usable again";
     EXPECT_EQ(casting->getCastingType(), CastingType::USE_ITEM_SKILL);
@@ -589,8 +596,7 @@ TEST_F(ItemActionsTest, CraftingOpensThePopupOnTheCraftedItemAndARareWeaponEarns
 }
 
 TEST_F(ItemActionsTest, StartingChoicesSendTheirValuesAndCallBack) {
-    auto& grades = session->player->fieldCharacter->weaponVeteranGrades;
-    grades.emplace(1);
+    session->player->fieldCharacter->weaponVeteranGrades.emplace(1);
     Play(Scenario("item-actions"));
     int weaponDone = 0, itemDone = 0;
     facade->ChangeStartWeapon(ZuE_WEAPON_TYPE::BOW, [&] { ++weaponDone; });
@@ -603,6 +609,7 @@ TEST_F(ItemActionsTest, StartingChoicesSendTheirValuesAndCallBack) {
     EXPECT_EQ(received[2]["prm"]["startFlag"], 3);
     EXPECT_EQ(weaponDone, 1);
     EXPECT_EQ(itemDone, 1);
+    const auto& grades = session->player->fieldCharacter->weaponVeteranGrades;
     ASSERT_TRUE(grades);
     EXPECT_TRUE(grades->empty()) << "the player takes the reply's weapon grades";
     EXPECT_EQ(characters.size(), 3u);

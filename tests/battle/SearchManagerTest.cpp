@@ -17,6 +17,7 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/session/BattleSessionRegistration.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/skills/StatusEffectContext.h"
@@ -174,7 +175,8 @@ protected:
         };
         h.supplyDroneSetHide = [this](bool hidden) { Note(pf::Format("droneHidden {0}", hidden)); };
         dw::IngameActionHooks::Get().castingIsOpened = [this] { return castingOpen; };
-        dw::IngameActionHooks::Get().hudExists = [] { return true; };
+        // The main HUD, on which a refused search writes its line.
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
     }
 
     void Note(const std::string& step) { steps.push_back(step); }

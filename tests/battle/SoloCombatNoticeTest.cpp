@@ -21,6 +21,9 @@
 #include "battle/session/skills/ItemSkillContext.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/GameContext.h"
+#include "battle/presentation/skills/SkillEffectManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -41,6 +44,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
@@ -109,6 +114,10 @@ protected:
         ingame.myNickname = [] { return std::string("Wren"); };
         ingame.currentFieldType = [this] { return area; };
         Record();
+        // The main HUD, whose cut-in plays the skills' names.
+        pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        cutIn = hudRoot->transform()->Find("SkillEffect/SkillEffect")->gameObject()->GetComponent<SkillEffectManager>();
         receiver = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket_Notification>();
         banners = dwtest::BuildBannerPanel(true);
     }
@@ -128,13 +137,9 @@ protected:
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
         auto& actions = dw::IngameActionHooks::Get();
-        actions.hudExists = [] { return true; };
-        actions.gameContextEnemyFindUpdated = [note](const EnemyInfomation& e) { note("enemy " + e.userNickname); };
         actions.battleManagerCounter = [note](auto&&...) { note("counter"); };
-        actions.playerUpdateEquipments = [note](auto&&) { note("equipments"); };
-        actions.playerUpdateBattleAbility = [note](float o, float d) {
-            note("battleAbility " + pf::Format("{0}/{1}", o, d));
-        };
+        // The session, whose player has a context of skill 1510, and what its
+        // hub tells of the player, the skill contexts and the enemy book.
         Ingame* session = Ingame::InitScenario();
         session->game->gameStatus = GameContext::IngameStatus::Idle;
         player = session->player.get();
@@ -171,10 +176,17 @@ protected:
         hub.OnStatusEffectDeactivated.Subscribe(this, [note](int id) { note("effectGone " + std::to_string(id)); });
         hub.OnAnimationUpdate.Subscribe(
             this, [note](const std::string& clip) { note("animation " + clip); });
-        actions.playerActivateSkillContext = [note](int id, auto&&) { note("activate " + std::to_string(id)); };
         actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
+        hub.OnEquipmentsUpdated.Subscribe(this, [note](const Duskwarden::Model::Equipments&) { note("equipments"); });
+        hub.OnUpdateBattleAbility.Subscribe(
+            this, [note](float o, float d) { note("battleAbility " + pf::Format("{0}/{1}", o, d)); });
+        // A context that takes a status sets its stack from it.
+        hub.OnUpdateSkillStack.Subscribe(
+            this, [note](const SkillData& skill, int, int) { note("activate " + std::to_string(skill.skillId)); });
         actions.castingGetRestStatus = [](bool) { return false; };
-        dw::IngameActionHooks::Get().hudSkillEffectPlay = [note](const std::string& name) { note("skillEffect " + name); };
+        hub.OnEnemyUpdated.Subscribe(this, [note, session] {
+            for (const auto& [name, record] : session->game->allEnemyInfos.enemyInfos()) note("enemy " + name);
+        });
     }
 
     // The pump's delivery of one notice: its param decoded by the receiver,
@@ -203,6 +215,7 @@ protected:
     pf::Engine engine;
     dwtest::Lines lines;
     Ingame_Socket_Notification* receiver = nullptr;
+    SkillEffectManager* cutIn = nullptr;
     EventEffect* banners = nullptr;
     PlayerContext* player = nullptr;
     std::vector<std::string> calls, actionLog;
@@ -346,8 +359,9 @@ TEST_F(SoloCombatNoticeTest, SkillsAndStatusEffectsReachTheirContexts) {
     Push("specialtyDeactivated", R"({"skillId":1510})");
     Push("statusEffectActivated", R"({"statusEffect":{"ski":3001,"stk":1}})");
     Push("statusEffectDeactivated", R"({"skillId":3001})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"itemSkill 11003", "skillEffect Skill_Name/1510", "activate 1510",
-                                               "itemSkillGone 11003", "effect 3001", "effectGone 3001"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"itemSkill 11003", "activate 1510", "itemSkillGone 11003", "effect 3001",
+                                               "effectGone 3001"}));
+    EXPECT_NE(cutIn->skillLabel()->Text().find("Skill_Name/1510"), std::string::npos) << "the HUD's cut-in plays it";
     EXPECT_FALSE(skill.isActivate) << "the notice ended the skill";
     EXPECT_EQ(player->FindItemSkillContext(11003), nullptr);
     EXPECT_NE(player->FindStatusEffect(3001), nullptr);

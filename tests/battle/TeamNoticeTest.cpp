@@ -21,6 +21,8 @@
 #include "battle/notifications/Team_Socket_Notification.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -75,6 +77,14 @@ const std::vector<std::string> TextKeys = {"{0}님이 방에서 나갔습니다.
                                            "부활중", "피해 [{1}]{0}[-]", "monster_debuff_3",
                                            "[{0}]{1}[-](이)가 실험체를 학살하고 있습니다."};
 
+// Tells when its object is hidden (not when it is destroyed, shown).
+struct TeamNoticeHiddenWatch : pf::Behaviour {
+    std::function<void()> hidden;
+    void OnDisable() override {
+        if (hidden && !gameObject()->ActiveSelf()) hidden();
+    }
+};
+
 class TeamNoticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,11 +109,17 @@ protected:
         receiver = dynamic_cast<Team_Socket_Notification*>(facade->notification());
         ASSERT_NE(receiver, nullptr);
         Load(TeamNoticeIngameScene);
+        // The session whose game status the waits read and the revive sets.
+        WatchSession(*Ingame::InitScenario());
+        SetStatus(Idle);
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
+        // The touch area behind the popups, shown: closing every popup hides it.
+        collider = pf::SceneObject::CreateUI("MainCollider");
+        collider->AddComponent<Ingame_MainCollider>();
+        collider->SetActive(true);
+        collider->AddComponent<TeamNoticeHiddenWatch>()->hidden = [this] { Record("close popups"); };
         banners = dwtest::BuildBannerPanel(true);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-        // The session whose game status the waits read and the revive sets.
-        Ingame::InitScenario();
-        SetStatus(Idle);
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -116,13 +132,8 @@ protected:
         ingame.sessionExists = [this] { return session; };
         ingame.myNickname = [] { return std::string("Wren"); };
         ingame.playMode = [] { return 40; };
-        auto& actions = dw::IngameActionHooks::Get();
-        actions.playerSetCurrentFieldType = [this](int f) { Record("field " + std::to_string(f)); };
-        actions.playerUpdateFieldCharacter = [this](auto) { Record("update me"); };
-        actions.hudExists = [] { return true; };
         // The victory screen a team win asks for its result.
         GameWinEffect::BuildTemplate(*pf::SceneObject::Create("GameWinEffect"));
-        actions.mainColliderCloseAllPopupPanel = [this] { Record("close popups"); };
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
             actionLog.push_back(text);
         };
@@ -161,6 +172,18 @@ protected:
             gaugeFull = std::move(full);
         };
     }
+    // The player's area and character as the session's player takes them.
+    void WatchSession(Ingame& live) {
+        PlayerContext* player = live.player.get();
+        const Duskwarden::Model::FieldCharacter* held = player->fieldCharacter.get();
+        live.eventManager->OnFieldUpdate.Subscribe(
+            this, [this, player] { Record("field " + std::to_string(player->currentFieldType)); });
+        live.eventManager->OnUpdateHealthStatus.Subscribe(this, [this, player, held](auto) mutable {
+            if (player->fieldCharacter.get() == held) return;
+            held = player->fieldCharacter.get();
+            Record("update me");
+        });
+    }
     void Record(const std::string& call) { calls.push_back(call); }
     static int Status() { return static_cast<int>(Ingame::inst()->game->gameStatus); }
     static void SetStatus(int value) {
@@ -187,6 +210,7 @@ protected:
     }
 
     pf::Engine engine;
+    pf::SceneObject* collider = nullptr;
     Ingame_Socket* facade = nullptr;
     Team_Socket_Notification* receiver = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
@@ -373,6 +397,7 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
         ZuNetworkManager::Instance().isGameWin = false;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         GameOverEffect* defeat = dwtest::BuildDefeatScreen();
+        collider->SetActive(true);
         ASSERT_TRUE(Push("winTeam", ContentFile("battle/notices/teamWin.json")));
         EXPECT_EQ(calls, c.expected) << "end result " << c.endResult;
         EXPECT_EQ(defeat->IsDoingEffect(), c.endResult == 2) << "the team's defeat, end result " << c.endResult;

@@ -1,6 +1,6 @@
 // What the battle facade's field skills and their item choices reach in the
-// session: the casting bars and the HUD; and the skill contexts' and the
-// casting bar's requests, which go to the facade.
+// session: the skill casting bar and the HUD's island map; and the skill
+// contexts' requests, which go to the facade.
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,30 +10,18 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
-#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
-#include "battle/session/skills/PanelSkillCasting.h"
 #include "data/model/FieldCharacter.h"
 
 void RegisterFieldSkills() {
     using namespace Duskwarden::Model;
     auto& actions = dw::IngameActionHooks::Get();
 
-    // --- The casting bars and the HUD ---
+    // --- The skill casting bar and the HUD ---
     actions.uiManagerShowCastingUI = [](int skillId, float castingTime, const std::string& icon,
                                         const std::string& name, std::function<void()> onEnd, bool isActiveDelayCall) {
         if (IngameUIManager* manager = IngameUIManager::Instance())
             manager->ShowCastingUI(skillId, castingTime, icon, name, std::move(onEnd), isActiveDelayCall);
-    };
-    actions.panelSkillCastingSetEndDelay = [] {
-        IngameUIManager* manager = IngameUIManager::Instance();
-        if (PanelSkillCasting* panel = manager ? manager->panelSkillCasting() : nullptr) panel->SetEndDelay(true);
-    };
-    actions.castingShowPotentialUI = [](float duration, const std::string& sprite) {
-        if (CastingUI* casting = CastingUI::Instance()) casting->ShowPotentialUI(duration, sprite);
-    };
-    actions.hudSkillEffectPlay = [](const std::string& skillName) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SkillEffectPlay(skillName);
     };
     actions.hudViewMap = [] {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ViewMap();

@@ -1,9 +1,4 @@
-// The HUD's inventory slots and command panels: their component types, and
-// the slots of the facade that lead to them.
-#include <string>
-
-#include "battle/facade/IngameActionHooks.h"
-#include "battle/session/hud/Ingame_Basic.h"
+// The HUD's inventory ring and command buttons: their component types.
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
@@ -14,14 +9,4 @@ void RegisterHudCommands() {
     pf::TypeRegistry::Register<SkillButton>("SkillButton");
     pf::TypeRegistry::Register<ButtonCoolDownControl>("ButtonCoolDownControl");
     pf::TypeRegistry::Register<InventoryRotate>("InventoryRotate");
-
-    // --- Ingame_Basic ---
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.hudStartMoveCoolDown = [](float seconds) {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StartMoveCoolDown(seconds);
-    };
-    actions.hudLockChangeInventoryTypeForSetItem = [] {
-        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->LockChangeInventoryTypeForSetItem();
-    };
-
 }

@@ -20,7 +20,7 @@ void RegisterHudStatusAndCasting() {
     pf::RegisterTemplate("UI/CastingUI", &CastingUI::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/IngameUIManager", &IngameUIManager::BuildTemplate, pf::TemplateRoot::UI);
 
-    // --- What the facade's actions ask of the casting overlay and the hacking bar ---
+    // --- What the facade's actions ask of the casting overlay ---
     auto& actions = dw::IngameActionHooks::Get();
     actions.castingGetRestStatus = [](bool bandageIgnore) {
         CastingUI* casting = CastingUI::Instance();
@@ -36,20 +36,5 @@ void RegisterHudStatusAndCasting() {
     actions.castingIsOpened = [] {
         CastingUI* casting = CastingUI::Instance();
         return casting && casting->IsOpened();
-    };
-    const auto hacking = [] {
-        IngameUIManager* manager = IngameUIManager::Instance();
-        return manager ? manager->panelHacking() : nullptr;
-    };
-    actions.uiManagerHackingOpened = [hacking] {
-        PanelHacking* panel = hacking();
-        return panel && panel->IsOpened();
-    };
-    actions.uiManagerHackingRunning = [hacking] {
-        PanelHacking* panel = hacking();
-        return panel && panel->p_isEnable();
-    };
-    actions.uiManagerHideHackingUI = [](bool isShowActionLog) {
-        if (IngameUIManager* manager = IngameUIManager::Instance()) manager->HideHackingUI(isShowActionLog);
     };
 }

@@ -48,6 +48,7 @@ public:
 
     bool p_isEnable() const { return isEnable; }
     float p_progressValue() const { return progressValue; }
+    bool p_endDelay() const { return _endDelay; }
     float p_duration() const { return duration; }
     int p_skillId() const { return skillId; }
     float BarValue() const;

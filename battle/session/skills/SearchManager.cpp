@@ -7,6 +7,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -90,10 +91,7 @@ bool IsSlowSearchEffect(int id) {
 
 bool IsPlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
-bool HudExists() {
-    const auto& exists = dw::IngameActionHooks::Get().hudExists;
-    return exists && exists();
-}
+bool HudExists() { return Ingame_Basic::inst() != nullptr; }
 
 void SearchActionLog(const std::string& text) {
     if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);

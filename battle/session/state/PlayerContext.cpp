@@ -369,6 +369,13 @@ CharacterSkillContext* PlayerContext::FindSkillContextByType(
     return nullptr;
 }
 
+void PlayerContext::ActivateSkillContext(int skillId, const SkillStatus& status) {
+    CharacterSkillContext* skill = FindSkillContext(skillId);
+    if (!skill) return;
+    skill->Update(status);
+    skill->Activate(status);
+}
+
 void PlayerContext::FindSkillContextByEverythingLocation(
     const std::function<void(CharacterSkillContext&)>& found) const {
     for (const auto& context : characterSkillContextList) {

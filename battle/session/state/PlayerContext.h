@@ -119,6 +119,9 @@ public:
     CharacterSkillContext* FindSkillContextByType(Duskwarden::Model::SkillActivateType type,
                                                   const std::function<void(CharacterSkillContext&)>& found = {}) const;
     void FindSkillContextByEverythingLocation(const std::function<void(CharacterSkillContext&)>& found) const;
+    // The skill's context takes the status and activates with it; nothing
+    // happens for a skill without a context.
+    void ActivateSkillContext(int skillId, const Duskwarden::Model::SkillStatus& status);
     // Every search below goes through its list in order and takes the
     // first match.
     void AddItemSkillContext(const Duskwarden::Model::SkillStatus& status);
