@@ -228,7 +228,7 @@ TEST_F(CombatActionsTest, AFatalFightInASoloMatchEndsTheGameWithTheDefeatAndAppl
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
     ASSERT_TRUE(Answered(1));
     ASSERT_NE(Fight(), nullptr);
-    EXPECT_TRUE(Fight()->IsBattle()) << "the fight still plays";
+    EXPECT_FALSE(Fight()->IsBattle()) << "the defeat ends the fight on screen";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     ASSERT_NE(dwtest::DefeatShown(), "");
     EXPECT_EQ(GameOverEffect::inst()->p_deadReasonResult()->killerNickName, "Moss");
