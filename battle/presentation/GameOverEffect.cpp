@@ -8,6 +8,7 @@
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"
 #include "battle/presentation/EndScreenSteps.h"
+#include "battle/presentation/EventEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/session/hud/HudWidgets.h"
@@ -188,8 +189,8 @@ bool GameOverEffect::IsWaitingStatus() {
     if (GameStatus() != GameContext::IngameStatus::Idle) return true;
     Ingame_Basic* hud = Ingame_Basic::inst();
     if (hud && hud->GetHealthEffectProgress() > kHealthBarSettled) return true;
-    const auto& banner = ResultScreenHooks::Get().eventEffectIsPlayingEvent;
-    if (!banner || !banner()) return false;
+    const EventEffect* banners = EventEffect::inst();
+    if (!banners || !banners->IsPlayingEvent()) return false;
     if (hud && hud->IsOpened() && !hud->IsFading()) IngamePanelManager::Instance().closePanel(hud);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/presentation/EndGameAnimation.h"
+#include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "core/Hooks.h"
@@ -20,6 +21,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
@@ -52,7 +55,18 @@ protected:
         const auto errors = log.Errors();
         return std::count(errors.begin(), errors.end(), text) > 0;
     }
+    // The banner layer of the battle scene with one banner taken: it counts
+    // as playing for 3 s of the wall clock.
+    void PlayABanner() {
+        pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/EventEffect"), pf::SceneObject::Find("Camera"));
+        EventEffect* banners = EventEffect::inst();
+        ASSERT_NE(banners, nullptr);
+        banners->gameObject()->SetActive(true);
+        banners->AddNewEventEffect(EventEffectType::NOISY);
+        ASSERT_TRUE(banners->IsPlayingEvent());
+    }
 
+    pf::ManualWallClock wall{pf::DateTime(2026, 12, 30, 1, 0, 0, pf::DateTimeKind::Utc)};
     dw::test::CapturedLog log;
     Ingame* session = nullptr;
 };
@@ -115,27 +129,24 @@ TEST_F(EndScreenDefeat, OwnDeathInATeamModeOpensNothing) {
 }
 
 TEST_F(EndScreenDefeat, AnEventBannerHoldsTheScreenUntilItEndsOrFiveSecondsPass) {
-    bool banner = true;
-    ResultScreenHooks::Get().eventEffectIsPlayingEvent = [&] { return banner; };
+    PlayABanner();
     Die(DeadReasonResult::Type::Damage, "Moss");
     Run(2.0f);
     EXPECT_FALSE(Screen().IsOpened()) << "the banner still plays";
-    banner = false;
+    wall.Advance(pf::TimeSpan::FromSeconds(3.1));
     Run(0.1f);
     EXPECT_TRUE(Screen().IsOpened());
     EXPECT_FALSE(Logged("[GameOverEffect] time out"));
-    ResultScreenHooks::Get() = {};
 }
 
 TEST_F(EndScreenDefeat, ABannerThatNeverEndsIsCutOffAfterFiveSeconds) {
-    ResultScreenHooks::Get().eventEffectIsPlayingEvent = [] { return true; };
+    PlayABanner(); // the wall clock stands still: it never ends
     Die(DeadReasonResult::Type::Damage, "Moss");
     Run(4.9f);
     EXPECT_FALSE(Screen().IsOpened());
     Run(0.3f);
     EXPECT_TRUE(Screen().IsOpened());
     EXPECT_TRUE(Logged("[GameOverEffect] time out"));
-    ResultScreenHooks::Get() = {};
 }
 
 TEST_F(EndScreenDefeat, TheContinueButtonComesWithTheEndAnimationAndTheBackKeySkipsIt) {

@@ -1,6 +1,6 @@
 // The event banners: the queue check every 0.3 s replacing the banner on
 // screen, IsPlayingEvent on the wall clock, the placement of solo and team
-// modes, the miss and guard markers, the raisers' slots, and a panel
+// modes, the miss and guard markers, the raisers' calls, and a panel
 // destroyed while its banners move.
 #include "battle/presentation/EventEffect.h"
 
@@ -10,8 +10,6 @@
 #include <optional>
 
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
-#include "battle/presentation/result/Ingame_Result.h"
-#include "battle/session/panels/StatusIconPanel.h"
 #include "battle/session/state/Ingame.h"
 #include "core/Hooks.h"
 #include "platform/engine/Engine.h"
@@ -45,11 +43,7 @@ protected:
         ASSERT_NE(banners, nullptr);
         ASSERT_EQ(banners->arrEventEffectForm.size(), 5u);
     }
-    void TearDown() override {
-        dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = nullptr;
-        ResultScreenHooks::Get().eventEffectIsPlayingEvent = nullptr;
-        pf::SceneManager::ClearBuildList();
-    }
+    void TearDown() override { pf::SceneManager::ClearBuildList(); }
 
     // Game time and wall clock move together.
     void Run(float seconds) {
@@ -122,10 +116,8 @@ TEST_F(EventBannerTest, IsPlayingEventLastsThreeSecondsAfterTheLastDequeue) {
     EXPECT_TRUE(banners->queEventEffect.empty());
     Run(2.96f);
     EXPECT_TRUE(banners->IsPlayingEvent());
-    EXPECT_TRUE(ResultScreenHooks::Get().eventEffectIsPlayingEvent());
     Run(0.06f);
     EXPECT_FALSE(banners->IsPlayingEvent());
-    EXPECT_FALSE(ResultScreenHooks::Get().eventEffectIsPlayingEvent());
     EXPECT_FALSE(Shown(0)); // the banner itself left at about 2.9 s
 }
 
@@ -164,16 +156,15 @@ TEST_F(EventBannerTest, AGuardedHitWithoutDamageShowsMissAndGuard) {
     EXPECT_FALSE(Active(next.guard));
 }
 
-TEST_F(EventBannerTest, RaisersReachThePanelAndNoneOrUnknownTypesAreIgnored) {
+TEST_F(EventBannerTest, RaisersReachThePanelAndNoneIsIgnored) {
     banners->AddNewEventEffect(EventEffectType::NONE);
-    dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(0);
-    dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(99);
+    banners->AddNewEventEffect(EventEffectType::NONE, 0, "Moss", 0, 0, true);
     EXPECT_FALSE(banners->IsCheckingQueue());
     EXPECT_FALSE(Shown(0));
 
     ASSERT_EQ(EventEffect::inst(), banners);
     banners->AddNewEventEffect(EventEffectType::BAN_MAP_SIREN); // as the HUD's countdown raises it
-    dw::StatusIconHooks::Get().eventEffectAddNewEventEffect(5);
+    banners->AddNewEventEffect(EventEffectType::INJURY);        // as the status strip raises a new wound's
     banners->AddNewEventEffect(static_cast<EventEffectType>(7), 0, "Moss", 0, 0, true);
     EXPECT_EQ(Slot(0).eventEffectType, EventEffectType::BAN_MAP_SIREN);
     ASSERT_EQ(banners->queEventEffect.size(), 2u);

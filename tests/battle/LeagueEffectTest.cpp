@@ -11,6 +11,7 @@
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/RankDownEffect.h"
 #include "battle/presentation/result/RankUpEffect.h"
 #include "battle/session/BattleSessionRegistration.h"
@@ -67,14 +68,10 @@ protected:
         };
         PopUpControl::SetInstance(
             pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>());
-        auto& hooks = ResultScreenHooks::Get();
-        hooks.ingameResultSetLeague = [this](League league, bool assigning) { handed.emplace_back(league, assigning); };
-        hooks.ingameResultSetIsRankDown = [this](bool value) { rankDownMarks.push_back(value); };
         Run(kLeagueEffectStep);
     }
     void TearDown() override {
         dw::SetUiSoundPlayerForTests({});
-        ResultScreenHooks::Get() = {};
         ZuPlayerInfo::Clear();
         if (Ingame::inst()) Ingame::Destroy();
     }
@@ -96,6 +93,18 @@ protected:
     static RankUpEffect& Up() { return *RankUpEffect::Instance(); }
     static RankDownEffect& Down() { return *RankDownEffect::Instance(); }
     static bool Shown(const pf::Ref<pf::SceneObject>& object) { return object && object->ActiveSelf(); }
+    // The badge an overlay handed to the screen since the last call, empty
+    // when none landed.
+    static pf::ui::Sprite& ScreenBadge(const char* path = "League") {
+        return *Screen().WidgetLeft()->transform()->Find(path)->gameObject()->GetComponent<pf::ui::Sprite>();
+    }
+    static std::string TakeHandedBadge() {
+        pf::ui::Sprite& badge = ScreenBadge();
+        std::string handed = badge.SpriteName();
+        badge.SetSpriteName("");
+        return handed;
+    }
+    static std::string BadgeOf(League league) { return LeagueExtension::GetIconName(league); }
     bool Played(ZuE_SOUND_FX_TYPE sound) const {
         for (ZuE_SOUND_FX_TYPE s : sounds)
             if (s == sound) return true;
@@ -104,21 +113,20 @@ protected:
     // The result screen's league change starts (the effect begins at now = 0).
     void Begin(Result_TierState state) {
         Screen().SetResultTierState(state);
+        Screen().LeagueProperties().isRankDown = state == Result_TierState::RANKDOWN;
         now = 0.f;
         sounds.clear();
-        const auto& hooks = ResultScreenHooks::Get();
+        TakeHandedBadge();
         if (state == Result_TierState::RANKDOWN)
-            hooks.rankDownEffectShowRankDownEffect();
+            Down().ShowRankDownEffect();
         else
-            hooks.rankUpEffectShowRankUpEffect();
+            Up().ShowRankUpEffect();
     }
 
     pf::Engine engine;
     Ingame* session = nullptr;
     float now = 0.f;
     std::vector<ZuE_SOUND_FX_TYPE> sounds;
-    std::vector<std::pair<League, bool>> handed;
-    std::vector<bool> rankDownMarks;
 };
 
 TEST_F(LeagueEffect, APromotionPlaysEachStepAtItsTimeAndClosesByItselfAfterNinePointOneSeconds) {
@@ -149,10 +157,10 @@ TEST_F(LeagueEffect, APromotionPlaysEachStepAtItsTimeAndClosesByItselfAfterNineP
     EXPECT_FALSE(Shown(Up().objBackShade));
     EXPECT_FALSE(Shown(Up().wing));
     RunTo(10.0f);
-    EXPECT_TRUE(handed.empty()) << "the flight takes 1 s";
+    EXPECT_EQ(TakeHandedBadge(), "") << "the flight takes 1 s";
     RunTo(10.2f);
     EXPECT_FLOAT_EQ(Up().Alpha(), 0.f);
-    EXPECT_EQ(handed, (std::vector<std::pair<League, bool>>{{League::HORSE3, false}}));
+    EXPECT_EQ(TakeHandedBadge(), BadgeOf(League::HORSE3));
     EXPECT_EQ(Up().sprRankIcon->transform()->Position(), Up().transChangeIcon->Position());
     EXPECT_TRUE(Shown(Screen().transEndBtn)) << "the screen has its buttons back";
     EXPECT_FALSE(Screen().IsRankUp());
@@ -166,14 +174,15 @@ TEST_F(LeagueEffect, AConfirmStartsTheFlightOnceWhenEverItComes) {
     } cases[] = {{"long before the end", 4.f}, {"in the last second of the wait", 8.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        handed.clear();
         Begin(Result_TierState::RANKUP);
         RunTo(c.confirmAt);
         Up().OnClickCloseRankUpEffect();
         RunTo(c.confirmAt + 0.5f);
         Up().OnClickCloseRankUpEffect(); // again, during the flight
+        RunTo(c.confirmAt + 1.2f);
+        EXPECT_EQ(TakeHandedBadge(), BadgeOf(League::HORSE3));
         RunTo(12.f);
-        EXPECT_EQ(handed.size(), 1u) << "one flight, one hand-over";
+        EXPECT_EQ(TakeHandedBadge(), "") << "one flight, one hand-over";
         EXPECT_EQ(Up().sprRankIcon->transform()->Position(), Up().transChangeIcon->Position());
     }
 }
@@ -184,8 +193,10 @@ TEST_F(LeagueEffect, TheEntryIntoPlacementShowsTheUnrankedBadgeAndHandsOverAssig
     EXPECT_EQ(Up().sprRankIcon->SpriteName(), LeagueExtension::GetIconName(League::NONE));
     EXPECT_FALSE(Up().sprRankLevelIcon->gameObject()->ActiveSelf());
     EXPECT_EQ(Up().lbRankUpDesc->Text(), LocalizationDB::Dynamic("Promotion_Carnovire_league"));
+    ScreenBadge("League/Level").gameObject()->SetActive(true);
     RunTo(10.2f);
-    EXPECT_EQ(handed, (std::vector<std::pair<League, bool>>{{League::NONE, true}}));
+    EXPECT_EQ(TakeHandedBadge(), BadgeOf(League::NONE));
+    EXPECT_FALSE(ScreenBadge("League/Level").gameObject()->ActiveSelf()) << "handed over assigning";
 
     // A promotion after it shows the level mark again.
     Begin(Result_TierState::RANKUP);
@@ -199,11 +210,12 @@ TEST_F(LeagueEffect, TheUnrankedLeagueHasNoAnimalSoundYetReachesTheConfirm) {
     EXPECT_EQ(sounds, std::vector<ZuE_SOUND_FX_TYPE>{ZuE_SOUND_FX_TYPE::RESULT_LEAGUE_UP});
     EXPECT_TRUE(Shown(Up().objConfirmBtn));
     RunTo(10.2f);
-    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(TakeHandedBadge(), BadgeOf(League::NONE));
 }
 
 TEST_F(LeagueEffect, ADemotionDropsTheOldBadgeAndClosesByItselfAfterFourPointEightSeconds) {
     Begin(Result_TierState::RANKDOWN);
+    ASSERT_TRUE(Screen().IsRankDown());
     EXPECT_EQ(Down().leagueDown_Before, League::HORSE2);
     EXPECT_EQ(Down().leagueDown_After, League::HORSE3);
     EXPECT_EQ(Down().sprRankIcon_Before->SpriteName(), LeagueExtension::GetIconName(League::HORSE2));
@@ -227,8 +239,8 @@ TEST_F(LeagueEffect, ADemotionDropsTheOldBadgeAndClosesByItselfAfterFourPointEig
     EXPECT_FALSE(Shown(pf::Ref<pf::SceneObject>(Down().sprRankIcon_Before->gameObject())));
     RunTo(5.9f);
     EXPECT_FLOAT_EQ(Down().Alpha(), 0.f);
-    EXPECT_EQ(handed, (std::vector<std::pair<League, bool>>{{League::HORSE3, false}}));
-    EXPECT_EQ(rankDownMarks, std::vector<bool>{false});
+    EXPECT_EQ(TakeHandedBadge(), BadgeOf(League::HORSE3));
+    EXPECT_FALSE(Screen().IsRankDown()) << "the demotion has been shown";
     EXPECT_TRUE(Shown(Screen().transEndBtn));
 }
 
@@ -238,11 +250,11 @@ TEST_F(LeagueEffect, AConfirmDuringTheTrembleStopsItAtOnce) {
     Down().OnClickCloseRankDownEffect();
     EXPECT_TRUE(Down().IsFlying());
     RunTo(3.6f);
-    EXPECT_EQ(handed.size(), 1u) << "the flight ends 1 s after the confirm";
+    EXPECT_EQ(TakeHandedBadge(), BadgeOf(League::HORSE3)) << "the flight ends 1 s after the confirm";
     EXPECT_EQ(Down().sprRankIcon_After->transform()->Position(), Down().transChangeIcon->Position())
         << "no tremble moves the badge off its place";
     RunTo(6.f);
-    EXPECT_EQ(handed.size(), 1u) << "the stopped tremble closes nothing more";
+    EXPECT_EQ(TakeHandedBadge(), "") << "the stopped tremble closes nothing more";
 }
 
 TEST_F(LeagueEffect, TheTopLeaguesDemotionComesFromTheTopLeague) {
@@ -259,11 +271,10 @@ TEST_F(LeagueEffect, ThePromotionSeriesPopupsNameTheirKindAndLeaveTheOverlayHidd
                  {Result_TierState::PROMOTIONFAIL, "Promotion_System_Fail_Title"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        const auto& hooks = ResultScreenHooks::Get();
         if (c.state == Result_TierState::PROMOTIONSTART)
-            hooks.rankUpEffectShowTireUpStart(30);
+            Up().ShowTireUpStart(30);
         else
-            hooks.rankUpEffectShowTireUpFail(70);
+            Up().ShowTireUpFail(70);
         Run(0.3f);
         PopUpControl* popup = PopUpControl::inst();
         ASSERT_TRUE(popup->isOpened());
@@ -281,7 +292,10 @@ TEST_F(LeagueEffect, WithoutTheOverlaysTheScreenGetsItsButtonsAtOnce) {
     Screen().SetEnableButtons(); // the screen finds its parts
     for (Result_TierState state : {Result_TierState::RANKUP, Result_TierState::RANKDOWN}) {
         Screen().transEndBtn->SetActive(false);
-        Begin(state);
+        Screen().SetResultTierState(state);
+        // The screen's own league step, after its reward presentation.
+        Screen().Show();
+        Screen().OnClickSkip();
         EXPECT_TRUE(Shown(Screen().transEndBtn));
     }
 }

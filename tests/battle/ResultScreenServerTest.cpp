@@ -15,6 +15,7 @@
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "battle/presentation/result/RankUpEffect.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -23,6 +24,7 @@
 #include "data/model/FieldCharacter.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/BattleRecords.h"
+#include "data/records/LeagueRecords.h"
 #include "data/records/User.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -32,6 +34,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/battle/EndScreenScene.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/EmptyScene.h"
@@ -120,8 +123,8 @@ TEST_F(ResultScreenServer, AResultWithAWrongKindOfFieldStillShowsItsReward) {
 }
 
 TEST_F(ResultScreenServer, ARewardThatRaisesTheLeaguePlaysThePromotion) {
-    int rankUps = 0;
-    ResultScreenHooks::Get().rankUpEffectShowRankUpEffect = [&] { ++rankUps; };
+    pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/RankUpEffect"), pf::SceneObject::Find("Camera"));
+    RankUpEffect& promotion = *RankUpEffect::Instance();
     Duskwarden::Model::User user;
     user.league = League::HORSE4;
     ZuPlayerInfo::Get().UpdateUserData(user);
@@ -134,7 +137,8 @@ TEST_F(ResultScreenServer, ARewardThatRaisesTheLeaguePlaysThePromotion) {
     EXPECT_EQ(ZuPlayerInfo::Get().p_user()->league, League::HORSE3);
     Ingame_Result::OpenAndShow();
     Screen().OnClickSkip();
-    EXPECT_EQ(rankUps, 1);
+    EXPECT_FLOAT_EQ(promotion.Alpha(), 1.f);
+    EXPECT_EQ(promotion.sprRankIcon->SpriteName(), Duskwarden::Model::LeagueExtension::GetIconName(League::HORSE3));
 }
 
 TEST_F(ResultScreenServer, ARewardWithMissingFieldsAndAnUnknownLeagueStillReachesTheScreen) {

@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/panels/ChattingManager.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/result/IngameRewardWidget.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/presentation/result/RankUpEffect.h"
 #include "battle/presentation/result/ZuUIB_Tournament_Win_Panel.h"
 #include "core/Hooks.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "ui/UiRegistration.h"
+#include "ui/base/UiSound.h"
 #include "ui/popup/PopUpControl.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -58,6 +62,13 @@ protected:
         return static_cast<int>(std::count(texts.begin(), texts.end(), text));
     }
     static bool Shown(const pf::Ref<pf::SceneObject>& object) { return object && object->ActiveSelf(); }
+    // A panel of the battle scene beside the screen.
+    template <class Panel>
+    static Panel& BuildBeside(const char* name) {
+        pf::SceneObject* object = pf::BuildTemplate(pf::Resources::Load<pf::Template>(name),
+                                                    pf::SceneObject::Find("Camera"));
+        return *object->GetComponent<Panel>();
+    }
 
     dw::test::CapturedLog log;
     Ingame* session = nullptr;
@@ -126,7 +137,9 @@ TEST_F(ResultScreen, ButtonsFollowTheStatusAndMode) {
 
 TEST_F(ResultScreen, SkipAndTheNaturalEndMakeOneLeagueStep) {
     int rankUps = 0;
-    ResultScreenHooks::Get().rankUpEffectShowRankUpEffect = [&] { ++rankUps; };
+    dw::SetUiSoundPlayerForTests(
+        [&](ZuE_SOUND_FX_TYPE sound) { rankUps += sound == ZuE_SOUND_FX_TYPE::RESULT_LEAGUE_UP; });
+    pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/RankUpEffect"), pf::SceneObject::Find("Camera"));
     Duskwarden::Model::BattleResult result;
     result.showRank = 3;
     result.beforeLeague = Duskwarden::Model::League::HORSE4;
@@ -139,6 +152,8 @@ TEST_F(ResultScreen, SkipAndTheNaturalEndMakeOneLeagueStep) {
     Screen().OnClickSkip();
     Run(0.2f);
     EXPECT_EQ(rankUps, 1);
+    EXPECT_FLOAT_EQ(RankUpEffect::Instance()->Alpha(), 1.f) << "the promotion plays over the screen";
+    dw::SetUiSoundPlayerForTests({});
 }
 
 TEST_F(ResultScreen, WithoutALeagueChangeTheButtonsComeAfterThePresentation) {
@@ -288,12 +303,14 @@ TEST_F(ResultScreenPopups, TheFinalsBannerWinsWithItsKeyThenThePointsPopup) {
 }
 
 TEST_F(ResultScreenPopups, TheBackKeyClosesThePlayersListFirstAndTheEndLeavesOnce) {
-    bool listOpen = true;
-    ResultScreenHooks::Get().resultPlayersIsOpen = [&] { return listOpen; };
-    ResultScreenHooks::Get().resultPlayersClose = [&] { listOpen = false; };
+    auto& list = BuildBeside<Ingame_Result_Players>("UI/Ingame_Result_Players");
+    list.openPopup();
+    Run(0.5f);
+    ASSERT_TRUE(list.IsOpened());
     Screen().gameObject()->SetActive(true);
     Screen().OnClickBackKey();
-    EXPECT_FALSE(listOpen);
+    Run(0.5f);
+    EXPECT_FALSE(list.IsOpened());
     EXPECT_FALSE(popup->IsOpen()) << "only the list closed";
 
     Screen().OnClickBackKey();
@@ -314,25 +331,32 @@ TEST_F(ResultScreenPopups, TheBackKeyClosesThePlayersListFirstAndTheEndLeavesOnc
 }
 
 TEST_F(ResultScreen, ThePlayersAndChatButtonsFollowTheScreensState) {
-    int listOpened = 0, chats = 0;
-    ResultScreenHooks::Get().resultPlayersOpen = [&] { ++listOpened; };
-    ResultScreenHooks::Get().chattingManagerOpenPopup = [&] { ++chats; };
+    auto& list = BuildBeside<Ingame_Result_Players>("UI/Ingame_Result_Players");
+    auto& chat = BuildBeside<ChattingManager>("UI/ChattingManager");
     Screen().SetResultStatus(Result_Status::NORMAL);
     Screen().SetEnableButtons();
     Screen().OnOpenPlayers();
-    EXPECT_EQ(listOpened, 1);
+    Run(0.5f);
+    EXPECT_TRUE(list.IsOpened());
     EXPECT_FALSE(Shown(Screen().objChatBtn)) << "hidden while the list is open";
     Screen().ChattingButtonOn();
     EXPECT_TRUE(Shown(Screen().objChatBtn));
     Screen().OnClickChatBtn();
-    EXPECT_EQ(chats, 1);
+    Run(0.5f);
+    EXPECT_TRUE(chat.IsOpened());
+    chat.close();
+    list.close();
+    Run(0.5f);
+    ASSERT_FALSE(chat.IsOpened());
 
     Screen().SetResultTierState(Result_TierState::RANKUP);
     Screen().OnClickChatBtn();
-    EXPECT_EQ(chats, 1) << "no chat over the promotion effect";
+    Run(0.5f);
+    EXPECT_FALSE(chat.IsOpened()) << "no chat over the promotion effect";
     Screen().SetResultStatus(Result_Status::SCENARIO);
     Screen().OnOpenPlayers();
-    EXPECT_EQ(listOpened, 1) << "a scenario has no players list";
+    Run(0.5f);
+    EXPECT_FALSE(list.IsOpened()) << "a scenario has no players list";
 }
 
 TEST_F(ResultScreen, TheBackKeyClosesAShownShareCardAndOtherwiseReachesTheOpenScreen) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/EventEffect.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/panels/StatusIcon.h"
@@ -134,9 +135,12 @@ public:
                        ItemRow(IconQuiverBow, ZuE_WEAPON_TYPE::BOW, LoadableType::ARROW, 10),
                        ItemRow(IconDart, ZuE_WEAPON_TYPE::THROW), ItemRow(IconKnife, ZuE_WEAPON_TYPE::BLADE)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
-        dw::StatusIconHooks::Get().eventEffectAddNewEventEffect = [this](int type) { banners.push_back(type); };
 
         session = Ingame::InitScenario();
+        // The banner layer the strip raises the injury banner on.
+        EventEffect::BuildTemplate(*pf::SceneObject::Create("EventEffect"));
+        engine.Step(0.f);
+        ASSERT_NE(EventEffect::inst(), nullptr);
         player = session->player.get();
         hub = session->eventManager.get();
         player->fieldCharacter->potentialSkillId = Potential;
@@ -144,7 +148,6 @@ public:
     void TearDown() override {
         ZuFirebase::SetLineView({});
         dwtest::BattleSession() = {};
-        dw::StatusIconHooks::Get() = {};
         dw::CharacterSkillServices::Get() = {};
         GameDB::Clear();
     }
@@ -167,6 +170,15 @@ public:
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine.Step(dt);
     }
+    // The banners on screen and waiting, oldest first.
+    static std::vector<EventEffectType> Banners() {
+        std::vector<EventEffectType> out;
+        const EventEffect* layer = EventEffect::inst();
+        if (!layer) return out;
+        for (const EventEffectUI* slot : layer->curEffectList) out.push_back(slot->eventEffectType);
+        for (const EventEffectData& waiting : layer->queEventEffect) out.push_back(waiting.GetEventType());
+        return out;
+    }
     static std::vector<int> Groups(PanelStatusIcon& strip) {
         std::vector<int> out;
         for (StatusIcon* icon : strip.Icons()) out.push_back(icon->sortingGroup);
@@ -180,7 +192,6 @@ public:
 
     pf::Engine engine;
     std::vector<std::string> lines;
-    std::vector<int> banners;
     Ingame* session = nullptr;
     PlayerContext* player = nullptr;
     IngameEventManager* hub = nullptr;
@@ -208,7 +219,7 @@ TEST_F(StatusIconPanelTest, TheSessionGivesOneIconOfEachKindInTheStripsOrder) {
     EXPECT_EQ(strip->WoundIcon(WoundType::ARM)->SpriteName(), "S300050");
     EXPECT_EQ(strip->ProjectileIcon()->SpriteName(), "S100010");
     EXPECT_EQ(strip->EdibleIcon(PanelStatusIcon::banpa)->SpriteName(), "S300080");
-    EXPECT_EQ(banners, (std::vector<int>{PanelStatusIcon::kInjuryEffect}));
+    EXPECT_EQ(Banners(), (std::vector<EventEffectType>{EventEffectType::INJURY}));
 
     // A second build adds nothing; a second skill icon is refused with a warning.
     const std::size_t before = strip->Icons().size();
@@ -426,7 +437,7 @@ TEST_F(StatusIconPanelTest, AWoundShowsOnceWithItsInjuryBannerAndGoes) {
     hub->AddWound(WoundType::LEG);
     hub->AddWound(WoundType::LEG);
     EXPECT_EQ(strip->Icons().size(), 1u);
-    EXPECT_EQ(banners, (std::vector<int>{PanelStatusIcon::kInjuryEffect}));
+    EXPECT_EQ(Banners(), (std::vector<EventEffectType>{EventEffectType::INJURY}));
     EXPECT_EQ(strip->WoundIcon(WoundType::LEG)->SpriteName(), "S300060");
     EXPECT_TRUE(strip->WoundIcon(WoundType::LEG)->data().coolTimeText.empty());
     hub->RemoveWound(WoundType::LEG);
@@ -531,7 +542,7 @@ TEST_F(StatusIconPanelTest, ARemovedStripHearsNoMoreEvents) {
     EXPECT_FALSE(hub->OnAddWound.HasHandlers());
     EXPECT_FALSE(hub->OnEquipmentsUpdated.HasHandlers());
     hub->AddWound(WoundType::HEAD);
-    EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(Banners().empty());
 }
 
 // ---- in the battle scene ----

@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
@@ -32,8 +31,4 @@ void RegisterEndScreens() {
     pf::TypeRegistry::Register<IngameRewardRight>("IngameRewardRight");
     pf::TypeRegistry::Register<IngameRewardEntry>("IngameRewardEntry");
     pf::TypeRegistry::Register<IngameUserInfo>("IngameUserInfo");
-
-    ResultScreenHooks::Get().chattingManagerOpenPopup = [] {
-        if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
-    };
 }

@@ -1,9 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include <string>
-#include <vector>
-
-#include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/presentation/result/OvikRatioScale.h"
 #include "battle/presentation/result/OvikRewardTabButton.h"
@@ -19,17 +15,4 @@ void RegisterResultPlayers() {
     pf::TypeRegistry::Register<OvikRewardTabButton>("OvikRewardTabButton");
     pf::TypeRegistry::Register<OvikRatioScale>("OvikRatioScale");
     pf::RegisterTemplate("UI/Ingame_Result_Players", &Ingame_Result_Players::BuildTemplate, pf::TemplateRoot::UI);
-
-    // The result screen closes the list when it shows itself.
-    auto& screen = ResultScreenHooks::Get();
-    screen.resultPlayersIsOpen = [] {
-        const Ingame_Result_Players* list = Ingame_Result_Players::inst();
-        return list && list->IsOpened();
-    };
-    screen.resultPlayersOpen = [] {
-        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->openPopup();
-    };
-    screen.resultPlayersClose = [] {
-        if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->close();
-    };
 }

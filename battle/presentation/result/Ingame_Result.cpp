@@ -6,12 +6,16 @@
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/ChattingManager.h"
 #include "battle/presentation/EndScreenSteps.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "battle/presentation/result/IngameRewardWidget.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/presentation/result/IngmeRewardLeft.h"
+#include "battle/presentation/result/RankDownEffect.h"
+#include "battle/presentation/result/RankUpEffect.h"
 #include "battle/presentation/result/ZuUIB_Tournament_Win_Panel.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "battle/session/state/PlayerContext.h"
@@ -139,6 +143,14 @@ const Duskwarden::Model::Character* MyCharacter() {
     for (const auto& character : *owned)
         if (character.characterClass == row->characterNum) return &character;
     return nullptr;
+}
+
+// The screen closes the players list over it; answers whether it was open.
+bool CloseResultPlayersList() {
+    Ingame_Result_Players* list = Ingame_Result_Players::inst();
+    if (!list || !list->IsOpened()) return false;
+    list->close();
+    return true;
 }
 } // namespace
 
@@ -370,9 +382,7 @@ void Ingame_Result::Show() {
         skin->gameObject()->SetActive(true);
         skin->SetSkin(me.SkinType(), me.fieldCharacter->activeLive2D, false, true);
     }
-    const auto& hooks = ResultScreenHooks::Get();
-    if (hooks.resultPlayersIsOpen && hooks.resultPlayersIsOpen() && hooks.resultPlayersClose)
-        hooks.resultPlayersClose();
+    CloseResultPlayersList();
     onfinishedRewardEffect = [this] { AfterRewards(); };
     StartRoutine(RewardEffect(), "RewardEffect");
 }
@@ -462,23 +472,28 @@ bool Ingame_Result::DiaryStep() {
 }
 
 void Ingame_Result::LeagueStep() {
-    const auto& hooks = ResultScreenHooks::Get();
-    const auto play = [this](const std::function<void()>& effect) {
-        if (effect)
-            effect();
-        else
-            SetEnableButtons();
-    };
+    // The effects give the buttons back when they close.
+    RankUpEffect* rankUp = RankUpEffect::Instance();
     switch (league.tierState) {
     case Result_TierState::RANKUP:
-    case Result_TierState::ENTERASSIGN: play(hooks.rankUpEffectShowRankUpEffect); break;
-    case Result_TierState::RANKDOWN: play(hooks.rankDownEffectShowRankDownEffect); break;
+    case Result_TierState::ENTERASSIGN:
+        if (rankUp)
+            rankUp->ShowRankUpEffect();
+        else
+            SetEnableButtons();
+        break;
+    case Result_TierState::RANKDOWN:
+        if (RankDownEffect* rankDown = RankDownEffect::Instance())
+            rankDown->ShowRankDownEffect();
+        else
+            SetEnableButtons();
+        break;
     case Result_TierState::PROMOTIONSTART:
-        if (hooks.rankUpEffectShowTireUpStart) hooks.rankUpEffectShowTireUpStart(league.promotionPoint);
+        if (rankUp) rankUp->ShowTireUpStart(league.promotionPoint);
         SetEnableButtons();
         break;
     case Result_TierState::PROMOTIONFAIL:
-        if (hooks.rankUpEffectShowTireUpFail) hooks.rankUpEffectShowTireUpFail(league.promotionPoint);
+        if (rankUp) rankUp->ShowTireUpFail(league.promotionPoint);
         SetEnableButtons();
         break;
     case Result_TierState::NORMAL: SetEnableButtons(); break;
@@ -601,30 +616,24 @@ void Ingame_Result::SetLeague(League value, bool isAssigning) {
 void Ingame_Result::OnOpenPlayers() {
     if (resultStatus == Result_Status::SCENARIO) return;
     SetActive(objChatBtn.Get(), false);
-    if (const auto& open = ResultScreenHooks::Get().resultPlayersOpen) open();
+    if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) list->openPopup();
 }
 
 void Ingame_Result::ChattingButtonOn() { SetActive(objChatBtn.Get(), true); }
 
 void Ingame_Result::OnClickChatBtn() {
     if (league.tierState == Result_TierState::RANKUP) return;
-    if (const auto& chat = ResultScreenHooks::Get().chattingManagerOpenPopup) chat();
+    if (ChattingManager* chat = ChattingManager::inst()) chat->openPopup();
 }
 
 void Ingame_Result::OnClickSnsBtn() {
     IngamePanelManager::Instance().closePanel(this);
-    const auto& hooks = ResultScreenHooks::Get();
-    if (hooks.resultPlayersIsOpen && hooks.resultPlayersIsOpen() && hooks.resultPlayersClose)
-        hooks.resultPlayersClose();
-    if (hooks.zuUIShareShow) hooks.zuUIShareShow();
+    CloseResultPlayersList();
+    if (const auto& share = ResultScreenHooks::Get().zuUIShareShow) share();
 }
 
 void Ingame_Result::OnClickBackKey() {
-    const auto& hooks = ResultScreenHooks::Get();
-    if (hooks.resultPlayersIsOpen && hooks.resultPlayersIsOpen()) {
-        if (hooks.resultPlayersClose) hooks.resultPlayersClose();
-        return;
-    }
+    if (CloseResultPlayersList()) return;
     const GameOverEffect* defeat = GameOverEffect::inst();
     const GameWinEffect* victory = GameWinEffect::inst();
     if ((defeat && defeat->IsOpened()) || (victory && victory->IsOpened())) return;

@@ -6,7 +6,7 @@
 // Decided:
 // - The continuation after the reward presentation is taken before it runs,
 //   so a skip and the presentation's own end never both run it.
-// - Without a league change effect to play (none registered), the buttons
+// - Without a league change effect to play (none in the scene), the buttons
 //   come at once, so the player can always leave.
 #include <cstdint>
 #include <functional>
@@ -48,32 +48,10 @@ struct ResultScenario {
     std::string goal;
 };
 
-// The league change effects and the players list, which play on top of the
-// result screen.
+// What the result screen and the end screens reach outside the battle: the
+// share card, the tutorial story before a victory and the loaded scenarios.
 struct ResultScreenHooks {
     static ResultScreenHooks& Get();
-    // RankUpEffect.ShowRankUpEffect / RankDownEffect.ShowRankDownEffect: they
-    // call Ingame_Result.SetLeague and SetEnableButtons when they close.
-    std::function<void()> rankUpEffectShowRankUpEffect;
-    std::function<void()> rankDownEffectShowRankDownEffect;
-    // RankUpEffect.ShowTireUpStart / ShowTireUpFail with the series' points.
-    std::function<void(std::int32_t point)> rankUpEffectShowTireUpStart;
-    std::function<void(std::int32_t point)> rankUpEffectShowTireUpFail;
-    // Ingame_Result_Players is open; close it.
-    std::function<bool()> resultPlayersIsOpen;
-    std::function<void()> resultPlayersClose;
-    // --- The league change effects ---
-    // Ingame_Result.SetLeague(league, isAssigning): the screen's league badge
-    // once an effect's badge has landed.
-    std::function<void(Duskwarden::Model::League league, bool isAssigning)> ingameResultSetLeague;
-    // Ingame_Result.isRankDown = value: the demotion has been shown.
-    std::function<void(bool value)> ingameResultSetIsRankDown;
-    // --- The end screens and the result screen's calls out ---
-    // Ingame_Result_Players: open the players list (the players button).
-    std::function<void()> resultPlayersOpen;
-    // EventEffect.IsPlayingEvent: a banner is queued or played less than 3 s
-    // ago (none: no banner layer).
-    std::function<bool()> eventEffectIsPlayingEvent;
     // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(code), onEnd,
     // destroyed at its end, variables): a tutorial story before the victory.
     std::function<void(const std::string& code, const std::vector<std::pair<std::string, std::string>>& variables,
@@ -96,8 +74,6 @@ struct ResultScreenHooks {
     std::function<std::vector<ResultScenario>()> scenarioLoaderGetScenarioData;
     // ScenarioInfo.SetClear of the loaded scenario with that id.
     std::function<void(const std::string& id)> scenarioInfoSetClear;
-    // ChattingManager opened as a popup (the chat button).
-    std::function<void()> chattingManagerOpenPopup;
 };
 
 class Ingame_Result : public Ingame_Panel<Ingame_Result>, public dw::IBackKeyTarget {

@@ -165,5 +165,5 @@ void RankDownEffect::OnClickCloseRankDownEffect() {
 void RankDownEffect::SetBatnStatusAndClosePanel() {
     SetAlpha(0.f);
     league_effect::GiveBackButtons(league_effect::PlayerLeague(), league_effect::PlayerIsAssigningLeague());
-    if (const auto& clear = ResultScreenHooks::Get().ingameResultSetIsRankDown) clear(false);
+    if (Ingame_Result* result = Ingame_Result::inst()) result->LeagueProperties().isRankDown = false;
 }

@@ -79,8 +79,10 @@ void FlyBadge(pf::Transform& badge, const pf::Transform* target, std::function<v
 }
 
 void GiveBackButtons(League league, bool isAssigning) {
-    if (const auto& setLeague = ResultScreenHooks::Get().ingameResultSetLeague) setLeague(league, isAssigning);
-    if (Ingame_Result* result = Ingame_Result::inst()) result->SetEnableButtons();
+    Ingame_Result* result = Ingame_Result::inst();
+    if (!result) return;
+    result->SetLeague(league, isAssigning);
+    result->SetEnableButtons();
 }
 
 } // namespace league_effect

@@ -17,9 +17,6 @@
 // - A league value whose "WAITROOM_READY_" sound does not exist (NONE)
 //   plays no animal sound; the sequence goes on to the confirm and the
 //   automatic close.
-// - What the result screen is told goes through ResultScreenHooks where the
-//   screen has no operation of its own for it (its league badge, the
-//   demotion mark).
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/presentation/EventEffect.h"
 #include "battle/session/panels/StatusIcon.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/ItemSkillContext.h"
@@ -486,7 +487,7 @@ void PanelStatusIcon::OnAddWound(WoundType type) {
                                   ZuE_ATLAS_TYPE::StatusIcons, SkillColorExtension::RED_COLOR, true);
     if (!icon) return;
     wounds[key] = pf::Ref<StatusIcon>(icon);
-    if (const auto& banner = dw::StatusIconHooks::Get().eventEffectAddNewEventEffect) banner(kInjuryEffect);
+    if (EventEffect* banners = EventEffect::inst()) banners->AddNewEventEffect(EventEffectType::INJURY);
 }
 
 void PanelStatusIcon::OnRemoveWound(WoundType type) {

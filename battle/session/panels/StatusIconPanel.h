@@ -50,20 +50,6 @@ struct StatusEffect;
 enum class WoundType : std::int32_t;
 } // namespace Duskwarden::Model
 
-namespace dw {
-// What the strip reaches above this module.
-struct StatusIconHooks {
-    // EventEffect.AddNewEventEffect(type) (an EventEffectType value), when
-    // the banner layer exists: the injury banner of a new wound.
-    std::function<void(int type)> eventEffectAddNewEventEffect;
-
-    static StatusIconHooks& Get() {
-        static StatusIconHooks hooks;
-        return hooks;
-    }
-};
-} // namespace dw
-
 class PanelStatusIcon : public ComponentInstance<PanelStatusIcon> {
 public:
     using WoundType = Duskwarden::Model::WoundType;
@@ -83,7 +69,6 @@ public:
         FieldEffect = 10, // area effects
     };
     static constexpr int banpa = 300080; // the almost-broken weapon icon's id
-    static constexpr int kInjuryEffect = 5; // EventEffectType.INJURY
 
     PanelStatusIcon() = default;
     PanelStatusIcon(const PanelStatusIcon& other);

@@ -6,8 +6,7 @@
 
 // The status icon strip: its component types (the icons count their timers
 // on the frame, so the type must be known to the frame's walks) and the
-// panel's template. The banner of a new wound is the presentation's, which
-// fills dw::StatusIconHooks.
+// panel's template.
 void RegisterStatusIcons() {
     pf::TypeRegistry::Register<StatusIcon, pf::ScriptBehaviour>("StatusIcon").Method("OnClick", &StatusIcon::OnClick);
     pf::TypeRegistry::Register<StatusIconGrid, pf::ui::Grid>("StatusIconGrid");
