@@ -2,7 +2,8 @@
 """Every function slot of a hook table has a fill outside the tests.
 
 A slot that only a test fills skips its step without a word in the
-application. The hook tables are the structs of the `*Hooks*.h` headers; a
+application. A hook table is a struct of a header outside the tests that
+hands out its one instance (`static Name& Get()`), wherever it is declared; a
 slot is a `std::function<...>` or `LiveSlot<...>` member, and a fill is an
 assignment of a callable to it (`.name = [...]`, `.name = &Type::Method`,
 `name = [`) in a source file that is not a test's.
@@ -55,7 +56,7 @@ def slot_names(declaration):
 
 
 def tables(header):
-    """(struct name, [slot names]) for each struct of the header."""
+    """(struct name, [slot names]) for each hook table of the header."""
     text = strip_comments(header.read_text(encoding="utf-8"))
     found = []
     for m in re.finditer(r"\bstruct\s+(\w+)\s*\{", text):
@@ -64,6 +65,8 @@ def tables(header):
             depth += {"{": 1, "}": -1}.get(text[j], 0)
             j += 1
         body = text[m.end():j - 1]
+        if not re.search(r"\bstatic\s+" + m.group(1) + r"\s*&\s*Get\s*\(", body):
+            continue
         slots = []
         for decl in body.split(";"):
             decl = decl.strip()
@@ -93,7 +96,7 @@ def main():
             if line:
                 waiting.add(line)
     missing, declared = {}, set()  # missing: "Table.slot" -> its header
-    for header in sorted(p for p in sources if re.search(r"Hooks[^/]*\.h$", p.name)):
+    for header in sorted(p for p in sources if p.suffix == ".h"):
         for table, slots in tables(header):
             for slot in slots:
                 declared.add(f"{table}.{slot}")

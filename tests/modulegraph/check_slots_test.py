@@ -8,9 +8,15 @@ import tempfile
 import unittest
 
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "cmake" / "check_slots.py"
+# A hook table hands out its one instance; it may sit in any header. A record
+# that carries a callback has no such instance and is no table.
 HEADER = """#include <functional>
 struct XHooks {
     std::function<bool()> isRestricted;
+    static XHooks& Get();
+};
+struct Request {
+    std::function<void()> onDone;
 };
 """
 
@@ -19,7 +25,7 @@ def run_check(source, waiting=None):
     with tempfile.TemporaryDirectory() as root:
         base = pathlib.Path(root)
         (base / "m").mkdir()
-        (base / "m" / "XHooks.h").write_text(HEADER, encoding="utf-8")
+        (base / "m" / "Records.h").write_text(HEADER, encoding="utf-8")
         (base / "m" / "Fill.cpp").write_text(source, encoding="utf-8")
         args = [sys.executable, str(CHECK), root]
         if waiting is not None:
@@ -47,6 +53,7 @@ class SlotCheckTest(unittest.TestCase):
                 self.assertEqual(result.returncode == 0, filled, result.stdout)
                 if not filled:
                     self.assertIn("no fill: XHooks.isRestricted", result.stdout)
+                self.assertNotIn("Request.onDone", result.stdout)
 
     def test_the_waiting_list_only_shrinks(self):
         unfilled = "void F() {}\n"
