@@ -19,6 +19,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/DamageEffect.h"
 #include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
@@ -280,6 +281,7 @@ TEST_F(SearchManagerTest, WithoutAnAreaPictureALateReplyIsStillWaitedFor) {
 }
 
 TEST_F(SearchManagerTest, ATrapCutsTheWalkShortAndIsPlayedAtOnce) {
+    DamageEffect::BuildTemplate(*pf::SceneObject::Create("DamageEffect"));
     manager->PrepareSearch();
     Play(0.5f);
     auto trap = Result(BattleSearchResultType::TRAP);
@@ -292,6 +294,7 @@ TEST_F(SearchManagerTest, ATrapCutsTheWalkShortAndIsPlayedAtOnce) {
     EXPECT_EQ(background->currentSequence, SequenceBG::Battle) << "the walk is skipped and the blur is on";
     ExpectReady();
     Play(2.0f);
+    EXPECT_EQ(DamageEffect::inst()->Hit->damageLabel->Text(), "-17") << "the damage as a whole number, truncated";
     EXPECT_FALSE(effects->IsPlayingTrap());
     EXPECT_EQ(background->currentSequence, SequenceBG::None) << "the blur ends with the trap effect";
     EXPECT_EQ(walks, 1);
