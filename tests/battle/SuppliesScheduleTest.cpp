@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
@@ -213,6 +214,17 @@ TEST_F(SuppliesScheduleTest, FightsAndSearchesHideTheDroneAndShowItAgain) {
     ASSERT_FALSE(fight->IsBattle());
     EXPECT_FALSE(drone->p_isHide());
     EXPECT_FLOAT_EQ(drone->Alpha(), 1.f);
+
+    // The opponent's figure leaving shows it again too.
+    pf::SceneObject* figureRoot = pf::SceneObject::Create("BattleCharacter");
+    BattleCharacter::BuildTemplate(*figureRoot);
+    scene.Frames(1);
+    drone->SetHide(true);
+    bool left = false;
+    BattleCharacter::inst()->EndBattle([&left] { left = true; });
+    for (int frame = 0; frame < 20 && !left; ++frame) scene.Frames(1);
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(drone->p_isHide());
 }
 
 TEST_F(SuppliesScheduleTest, TheDroneKeepsItsFirstBoxAndItsTapOpensThePanelOnThatWindow) {
