@@ -4,11 +4,10 @@
 
 #include "battle/panels/IIngameSkinRenderer.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
+#include "battle/panels/ZuUIB_SupplyDrone.h"
 #include "battle/presentation/IngameSkinRenderer.h"
 #include "battle/presentation/effects/EffectManager.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/Ingame.h"
-#include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -224,7 +223,7 @@ void BattleCharacter::EndBattle(std::function<void()> callback) {
     auto done = [self = pf::Ref<BattleCharacter>(this), callback = std::move(callback)] {
         if (self) self->gameObject()->SetActive(false);
         if (callback) callback();
-        dw::Call(dw::SearchHooks::Get().supplyDroneSetHide, false);
+        ZuUIB_SupplyDrone::SetHideIfActive(false);
     };
     pf::Transform* picture = Picture();
     if (!picture) {

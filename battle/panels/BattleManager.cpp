@@ -5,15 +5,16 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattleCharacter.h"
+#include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
+#include "battle/panels/ZuUIB_SupplyDrone.h"
 #include "battle/presentation/EventEffect.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "core/app/SlotCalls.h"
 #include "core/log/ZuLogger.h"
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Wait.h"
@@ -202,9 +203,9 @@ void BattleManager::SaveResults(const FightInfo* myResult, const FightInfo* enem
 }
 
 void BattleManager::PrepareBattle() {
-    dw::Call(dw::SearchHooks::Get().supplyDroneSetHide, true);
+    ZuUIB_SupplyDrone::SetHideIfActive(true);
     SetGameStatus(GameContext::IngameStatus::Battle);
-    dw::Call(dw::SearchHooks::Get().backgroundSetBlurEffect, true);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->SetBlurEffect(true);
     // A counter-attack shows the enemy-found banner, as a plain meeting does.
     if (EffectManager* effects = EffectManager::inst())
         effects->OnStartBattleAppear(battleMode == BattleMode::SurpriseAttack);
@@ -304,18 +305,19 @@ void BattleManager::CheckAdditionalEffect(const FightInfo* myResult) {
 }
 
 void BattleManager::ShowCorpseItems(const Items& items) {
-    const auto& corpse = dw::SearchHooks::Get();
+    Ingame_Corpse* corpse = Ingame_Corpse::inst();
+    if (!corpse) return;
     const PlayerContext* player = Player();
     const std::string me = player ? player->GetMyNickname() : std::string();
     if (enemyInfo.isMonster) {
-        dw::Call(corpse.corpseSetupMonsterCorpseName, enemyInfo.monsterClass, me);
-        dw::Call(corpse.corpseSetupCorpseMonster, enemyInfo.monsterClass);
+        corpse->SetupCorpseName(enemyInfo.monsterClass, me);
+        corpse->SetupCorpseMonster(enemyInfo.monsterClass);
     } else {
-        dw::Call(corpse.corpseSetupCorpseName, enemyInfo.nickname, me);
-        dw::Call(corpse.corpseSetupCorpsePlayer, enemyInfo.skinType);
+        corpse->SetupCorpseName(enemyInfo.nickname, me);
+        corpse->SetupCorpsePlayer(enemyInfo.skinType);
     }
-    dw::Call(corpse.corpseSetupCorpseItems, items);
-    dw::Call(corpse.corpseOpenPopup);
+    corpse->SetupCorpseItems(&items);
+    corpse->openPopup();
 }
 
 // --- The end ---
@@ -358,10 +360,10 @@ void BattleManager::EndBattle() {
     savedMyResult.reset();
     savedEnemyResult.reset();
     SetGameStatus(GameContext::IngameStatus::Idle);
-    dw::Call(dw::SearchHooks::Get().backgroundSetBlurEffect, false);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->SetBlurEffect(false);
     if (Ingame_EnemyInfo* panel = Ingame_EnemyInfo::inst()) panel->DisappearUI();
     if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->OnEndBattle();
     if (NotificationsQueueMananger* held = NotificationsQueueMananger::Live()) held->ExecuteNotification();
     if (IngameEventManager* hub = Hub()) hub->EndBattle(battleMode, &enemyInfo);
-    dw::Call(dw::SearchHooks::Get().supplyDroneSetHide, false);
+    ZuUIB_SupplyDrone::SetHideIfActive(false);
 }

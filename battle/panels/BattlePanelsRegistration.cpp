@@ -12,7 +12,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameSocketHooks.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "core/app/SlotCalls.h"
 #include "battle/session/skills/SearchManager.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -43,8 +42,6 @@ void RegisterBattlePanels() {
                                         const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Encounter(fights, mine, theirs, items, enemy);
     };
-    // The search sequence plays the fights a search ran into the same way.
-    dw::SearchHooks::Get().battleManagerEncounter = actions.battleManagerEncounter;
     actions.battleManagerCounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,
                                       const Items& items, const BattleUserInfo& enemy) {
         BattleManager::Instance()->Counter(fights, mine, theirs, items, enemy);

@@ -11,11 +11,11 @@
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -210,7 +210,7 @@ pf::Routine GameOverEffect::CheckIngameStatus() {
 }
 
 void GameOverEffect::ShowLose() {
-    if (const auto& stop = dw::SearchHooks::Get().effectManagerStopEffect) stop();
+    if (EffectManager* effects = EffectManager::inst()) effects->StopEffect();
     auto& sound = ZuSoundManager::Instance();
     sound.PlayFx(ZuE_SOUND_FX_TYPE::DEAD);
     const Ingame* session = Session();

@@ -8,6 +8,7 @@
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"
 #include "battle/presentation/EndScreenSteps.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/HudWidgets.h"
 #include "battle/facade/BattleTutorial.h"
@@ -15,7 +16,6 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -211,7 +211,7 @@ void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {
 }
 
 void GameWinEffect::PrepareEffect(float time) {
-    if (const auto& stop = dw::SearchHooks::Get().effectManagerStopEffect) stop();
+    if (EffectManager* effects = EffectManager::inst()) effects->StopEffect();
     if (auto* tutorial = dw::RoleOf<dw::BattleTutorial>()) tutorial->ReleaseScenario();
     ZuLogger::Log("[WIN] GameWin");
     waitTime = 0;

@@ -1,15 +1,22 @@
 #pragma once
 // The lantern the effect layer swings during a search walk, served as the
-// template "Basic_Lantern" for the tests of the area picture.
+// template "Basic_Lantern" for the tests of the area picture, and the area
+// picture alone, for the tests that watch a fight blur it.
 #include <string>
 
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "core/Hooks.h"
+#include "core/config/GlobalConfig.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
@@ -23,6 +30,17 @@ inline void ServeBasicLantern() {
     dwtest::CoreRoles().Resources().loadTemplateAsset = [lantern](const std::string& name) -> pf::Template* {
         return name == EffectManager::BasicLantern ? lantern : nullptr;
     };
+}
+
+// The area picture as the battle scene places it, without the effect layer.
+inline BackGroundMapEffect* BuildAreaPicture() {
+    pf::SceneObject* root = pf::SceneObject::Create("BackGroundMapEffect");
+    pf::SceneObject* picture = pf::SceneObject::Create("BackGround");
+    picture->transform()->SetParent(root->transform(), false);
+    picture->transform()->SetLocalPosition(GlobalConfig::InitBGPos);
+    picture->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
+        pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
+    return root->AddComponent<BackGroundMapEffect>();
 }
 
 } // namespace dwtest

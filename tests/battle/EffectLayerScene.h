@@ -7,7 +7,6 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
@@ -54,15 +53,11 @@ inline std::vector<std::string> TakeEffectLines(EffectManager& layer) {
 }
 
 struct SavedEffectHooks {
-    SavedEffectHooks() : search(dw::SearchHooks::Get()), actions(dw::IngameActionHooks::Get()) {}
-    ~SavedEffectHooks() {
-        dw::SearchHooks::Get() = search;
-        dw::IngameActionHooks::Get() = actions;
-    }
+    SavedEffectHooks() : actions(dw::IngameActionHooks::Get()) {}
+    ~SavedEffectHooks() { dw::IngameActionHooks::Get() = actions; }
     SavedEffectHooks(const SavedEffectHooks&) = delete;
     SavedEffectHooks& operator=(const SavedEffectHooks&) = delete;
 
-    dw::SearchHooks search;
     dw::IngameActionHooks actions;
 };
 

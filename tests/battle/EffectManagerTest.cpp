@@ -422,17 +422,17 @@ TEST_F(EffectManagerTest, ALayoutWithoutHitAndTrapObjectsSkipsTheirEffects) {
 TEST_F(EffectManagerTest, TheRegistrationsSlotsReachTheLayer) {
     RegisterEffects();
     int callbacks = 0;
-    dw::SearchHooks::Get().effectManagerOnStartTrapEffect(4, [&] { ++callbacks; });
-    EXPECT_TRUE(dw::SearchHooks::Get().effectManagerIsPlayingTrap());
+    effects->OnStartTrapEffect(4, [&] { ++callbacks; });
+    EXPECT_TRUE(effects->IsPlayingTrap());
     effects->OnStartSetRestSt(true);
     EXPECT_TRUE(Shown(effects->RestSt));
     dw::IngameActionHooks::Get().effectManagerOnStartHitEffect(true);
     EXPECT_EQ(effects->HitSprite->SpriteName(), EffectManager::AttackedSprite);
-    dw::SearchHooks::Get().effectManagerStopEffect();
+    effects->StopEffect();
     EXPECT_FALSE(Shown(effects->RestSt));
     Run(2.f);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_FALSE(dw::SearchHooks::Get().effectManagerIsPlayingTrap());
+    EXPECT_FALSE(effects->IsPlayingTrap());
 }
 
 } // namespace

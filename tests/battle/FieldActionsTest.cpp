@@ -22,7 +22,6 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
@@ -31,6 +30,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
+#include "tests/battle/BackGroundScene.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/battle/ItemPopupFixture.h"
 #include "tests/support/BattleSessionDouble.h"
@@ -99,7 +99,6 @@ protected:
             Note("castingEnd");
             casting = 0;
         };
-        dw::SearchHooks::Get().backgroundInterrupt = [this] { Note("interrupt"); };
         a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
         a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
         a.navigatorUpdateCurrentMap = [this] { Note("navigator"); };
@@ -116,9 +115,10 @@ protected:
         auto& f = dw::IngameRequestFailedHooks::Get();
         f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
         f.closeMainCollider = [this] { Note("closeCollider"); };
-        // The search sequence, whose walk a trap or an ambush interrupts and
-        // which the failed searches end: it stands searching until a cancel
-        // sets it back to ready.
+        // The search sequence, whose walk a trap or an ambush interrupts (the
+        // area picture blurs for it) and which the failed searches end: it
+        // stands searching until a cancel sets it back to ready.
+        background = dwtest::BuildAreaPicture();
         search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         search->currentSequence = SearchManager::SequenceSearch::Searching;
     }
@@ -196,6 +196,7 @@ protected:
     Ingame* session = nullptr;
     const Duskwarden::Model::FieldCharacter* held = nullptr;
     SearchManager* search = nullptr;
+    BackGroundMapEffect* background = nullptr;
     Ingame_ItemPopup* popup = nullptr;
     Ingame_RememberBox* box = nullptr;
     dwtest::BattleSessionDouble savedIngame;
@@ -403,6 +404,10 @@ TEST_F(FieldActionsTest, ATrapOrAFirstStrikingEnemyFirstInQueueInterruptsWithout
         session->game->gameStatus = Status::Searching;
         facade->RemoveSearchResult();
         facade->EnqueueSearchResult(c.result);
+        if (background->currentSequence == BackGroundMapEffect::SequenceBG::Battle) {
+            Note("interrupt");
+            background->SetBlurEffect(false);
+        }
         EXPECT_EQ(steps, c.expected);
         EXPECT_EQ(search->GetSequence() == SearchManager::SequenceSearch::Interrupt, !c.expected.empty());
         EXPECT_EQ(Previewed(), c.expected.empty()) << "only a result the sequence shows is previewed";

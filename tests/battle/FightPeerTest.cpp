@@ -19,9 +19,9 @@
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/session/BattleSessionRegistration.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -52,7 +52,6 @@ protected:
         RegisterBattleConnection();
         RegisterBattleSession();
         RegisterBattlePanels();
-        dw::SearchHooks::Get().corpseOpenPopup = [this] { events.push_back("corpse"); };
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         engine.Step(0.016f);
     }
@@ -69,8 +68,13 @@ protected:
             },
             capSeconds);
     }
-    // What the effect layer started since the last look.
+    // What the effect layer started since the last look, and a corpse the
+    // corpse panel opened ("corpse NAME", then closed).
     void TakeEffects() {
+        if (Ingame_Corpse* corpse = Ingame_Corpse::inst(); corpse && corpse->IsOpened()) {
+            events.push_back("corpse " + corpse->CorpseName->Text());
+            corpse->close();
+        }
         if (!effects) return;
         for (std::string& line : fxtest::TakeEffectLines(*effects)) events.push_back(std::move(line));
     }
@@ -101,6 +105,7 @@ protected:
         hub.OnActionLog.Subscribe(
             this, [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
         Ingame_EnemyInfo::BuildTemplate(*pf::SceneObject::Create("Ingame_EnemyInfo"));
+        Ingame_Corpse::BuildTemplate(*pf::SceneObject::Create("Ingame_Corpse"));
         BattleCharacter::BuildTemplate(*pf::SceneObject::Create("BattleCharacter"));
         pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         banners = dwtest::BuildBannerPanel(true);
@@ -141,7 +146,7 @@ TEST_F(FightPeer, AMeetingWaitsForTheAttackWhoseKillOpensTheCorpse) {
     ASSERT_TRUE(StepUntil([&] { return Settled(); }));
     EXPECT_EQ(Count("start NormalAttack Moss"), 1);
     EXPECT_EQ(Count("end"), 1);
-    EXPECT_EQ(Count("corpse"), 1) << "the player's strike killed Moss";
+    EXPECT_EQ(Count("corpse Wren가 죽인 Moss의 시체"), 1) << "the player's strike killed Moss";
     EXPECT_EQ(Count("banner 12"), 1) << "the player's weapon almost broke";
     EXPECT_EQ(actionLog.size(), 2u) << "the opponent's strike and the player's, as listed";
     EXPECT_TRUE(peer.Log()["mismatches"].empty());

@@ -102,17 +102,15 @@ TEST_F(FightPlayback, APlainMeetingWaitsForTheAttackAndAnnouncesTheFightOnce) {
     EXPECT_EQ(GameStatus(), Status::Battle);
     Run(3.f);
     EXPECT_EQ(fight->GetSequence(), Seq::Encounter) << "no strike until the attack reply";
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"drone hidden", "blur on", "banner found", "hud combat",
-                                                  "start NormalAttack"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"blur on", "banner found", "hud combat", "start NormalAttack"}));
 
     const FightList list{Strike(true, 30)};
     fight->StartBattle(list, &list[0], nullptr, {}, ZuE_WEAPON_TYPE::BLADE);
     Run(2.f);
     EXPECT_EQ(Count("start NormalAttack"), 1) << "the attack continues the meeting's fight";
     const std::vector<std::string> texts = Texts();
-    const std::vector<std::string> tail(texts.end() - 5, texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"blur off", "hud field", "end", "drone shown", "drone shown"}))
-        << "the end's steps in order, the drone shown again by the fight and by the figure's exit";
+    const std::vector<std::string> tail(texts.end() - 3, texts.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"blur off", "hud field", "end"})) << "the end's steps in order";
 }
 
 TEST_F(FightPlayback, AnAmbushPlaysItsBannerAndStrikesAtOnce) {
@@ -263,10 +261,18 @@ TEST_F(FightPlayback, AKillOpensTheCorpseExceptATeamKillWithoutItems) {
         std::vector<std::string> corpse;
     };
     const std::vector<Case> cases = {
-        {"solo, no items", 20, false, 0, {"corpse Moss by Wren", "corpse skin 10203", "corpse items 0", "corpse open"}},
+        {"solo, no items",
+         20,
+         false,
+         0,
+         {"corpse Wren가 죽인 Moss의 시체", "corpse skin 10203 picture 0 items 0", "corpse open"}},
         {"team, no items", 40, false, 0, {}},
-        {"team, items", 40, false, 2, {"corpse Moss by Wren", "corpse skin 10203", "corpse items 2", "corpse open"}},
-        {"wild animal", 20, true, 1, {"corpse monster 4 by Wren", "corpse class 4", "corpse items 1", "corpse open"}},
+        {"team, items",
+         40,
+         false,
+         2,
+         {"corpse Wren가 죽인 Moss의 시체", "corpse skin 10203 picture 0 items 2", "corpse open"}},
+        {"wild animal", 20, true, 1, {"corpse Wren가 죽인 의 시체", "corpse skin 0 picture 4 items 1", "corpse open"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,10 @@
 #pragma once
 // A battle scene with a session (the local player "Wren"), the fight player,
 // the opponent's figure with a stand-in picture whose strikes take a known
-// time, the enemy panel, the main HUD and the effect layer; every slot a
-// fight calls and what the HUD and the layer show is recorded, each line
-// stamped with the manual clock's time.
+// time, the enemy panel, the main HUD, the effect layer, the area picture and
+// the corpse panel; what the fight raises and what the HUD, the layer, the
+// picture and the corpse panel show is recorded, each line stamped with the
+// manual clock's time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +17,10 @@
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/IIngameSkinRenderer.h"
 #include "battle/presentation/IngameSkinRenderer.h"
+#include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
@@ -33,6 +34,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/battle/BackGroundScene.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/EffectLayerScene.h"
 #include "tests/support/EmptyScene.h"
@@ -119,6 +121,10 @@ public:
         Ingame_Basic::BuildTemplate(*hudRoot);
         hud = hudRoot->GetComponent<Ingame_Basic>();
         effects = fxtest::BuildEffectLayer();
+        background = BuildAreaPicture();
+        pf::SceneObject* corpseRoot = pf::SceneObject::Create("Ingame_Corpse");
+        Ingame_Corpse::BuildTemplate(*corpseRoot);
+        corpse = corpseRoot->GetComponent<Ingame_Corpse>();
         engine.Step(kStep);
         lines.clear();
     }
@@ -139,21 +145,6 @@ public:
         hub.OnAddWound.Subscribe(this, [this](Duskwarden::Model::WoundType wound) {
             Note(pf::Format("wound {0}", static_cast<int>(wound)));
         });
-        auto& search = dw::SearchHooks::Get();
-        search.backgroundSetBlurEffect = [this](bool on) { Note(on ? "blur on" : "blur off"); };
-        search.supplyDroneSetHide = [this](bool hidden) { Note(hidden ? "drone hidden" : "drone shown"); };
-        search.corpseSetupCorpseName = [this](const std::string& nick, const std::string& killer) {
-            Note("corpse " + nick + " by " + killer);
-        };
-        search.corpseSetupMonsterCorpseName = [this](int monster, const std::string& killer) {
-            Note(pf::Format("corpse monster {0} by {1}", monster, killer));
-        };
-        search.corpseSetupCorpsePlayer = [this](int skin) { Note(pf::Format("corpse skin {0}", skin)); };
-        search.corpseSetupCorpseMonster = [this](int monster) { Note(pf::Format("corpse class {0}", monster)); };
-        search.corpseSetupCorpseItems = [this](const BattleManager::Items& items) {
-            Note(pf::Format("corpse items {0}", items.size()));
-        };
-        search.corpseOpenPopup = [this] { Note("corpse open"); };
     }
 
     void Note(const std::string& text) {
@@ -161,10 +152,28 @@ public:
         lines.push_back({now, text});
     }
     // The banners the held banner panel queued since the last look, as lines
-    // ("banner TYPE"), then what the effect layer started and the HUD's
-    // change between its field and combat commands ("hud combat", "hud
-    // field"), at the time they are seen.
+    // ("banner TYPE"), after the area picture's blur going on or off ("blur
+    // on", "blur off"), what the effect layer started and the HUD's change
+    // between its field and combat commands ("hud combat", "hud field"); a
+    // corpse the panel opened is read and closed ("corpse NAME", "corpse skin
+    // S picture M items N", "corpse open"). Each at the time it is seen.
     void TakeBanners() const {
+        if (background) {
+            const bool blurred = background->currentSequence == BackGroundMapEffect::SequenceBG::Battle;
+            if (blurred != blurOn) lines.push_back({now, blurred ? "blur on" : "blur off"});
+            blurOn = blurred;
+        }
+        if (corpse && corpse->IsOpened() && !corpseSeen) {
+            int items = 0;
+            for (const auto& slot : corpse->InvenItem) items += slot && !slot->isEmpty ? 1 : 0;
+            lines.push_back({now, "corpse " + corpse->CorpseName->Text()});
+            lines.push_back({now, pf::Format("corpse skin {0} picture {1} items {2}", corpse->EnemySkin,
+                                             corpse->MonsterType, items)});
+            lines.push_back({now, "corpse open"});
+            corpse->close();
+            corpse->EnemySkin = corpse->MonsterType = 0;
+        }
+        corpseSeen = corpse && corpse->IsOpened();
         if (effects)
             for (std::string& line : fxtest::TakeEffectLines(*effects)) lines.push_back({now, std::move(line)});
         if (hud) {
@@ -234,7 +243,11 @@ public:
     EventEffect* banners = nullptr;
     Ingame_Basic* hud = nullptr;
     EffectManager* effects = nullptr;
+    BackGroundMapEffect* background = nullptr;
+    Ingame_Corpse* corpse = nullptr;
     mutable bool hudCombat = false;
+    mutable bool blurOn = false;
+    mutable bool corpseSeen = false;
     mutable std::vector<Line> lines;
     std::vector<std::string> fightLines;
 };

@@ -154,7 +154,6 @@ TEST_F(Fighters, TheExitCallsBackOnlyAfterItsMoveAndHidesTheFigure) {
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Figure().gameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(PictureX(), BattleCharacter::CHARACTER_POSITION_HIDE.x);
-    EXPECT_EQ(Count("drone shown"), 1);
 
     // A second exit replaces the first, whose callback never runs.
     Figure().EncounterEnemy(Moss(), BattleMode::NormalAttack);

@@ -9,7 +9,6 @@
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/Item_VeteranAlertPopup.h"
 #include "battle/session/panels/IngamePanelManager.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "core/config/ZuUserConfig.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Panel.h"
@@ -71,7 +70,8 @@ TEST_F(ItemPopupStatusRules, EachRequestOverEachStatus) {
 class ItemPopupScripted : public ItemPopupTest {
 protected:
     void ShowFound(const std::vector<FieldItem>& items) {
-        dw::SearchHooks::Get().itemPopupShowFoundItems(items.size() > 1 ? 2 : 1, items);
+        Ingame_ItemPopup::inst()->OpenFoundItems(items.size() > 1 ? PopupType::FindMultipleItem : PopupType::FindItem,
+                                                 items);
         Settle();
     }
     void ShowInventory(const FieldItem& item) {

@@ -17,7 +17,6 @@
 #include "battle/connection/client/OvikPingChecker.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/items/FindedItemFrame.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/state/TeamContexts.h"
 #include "tests/battle/ItemPopupFixture.h"
 #include "tests/support/BattlePeer.h"
@@ -62,7 +61,8 @@ protected:
     }
 
     void ShowFound(const std::vector<FieldItem>& items) {
-        dw::SearchHooks::Get().itemPopupShowFoundItems(items.size() > 1 ? 2 : 1, items);
+        Ingame_ItemPopup::inst()->OpenFoundItems(items.size() > 1 ? PopupType::FindMultipleItem : PopupType::FindItem,
+                                                 items);
         Settle();
         ASSERT_TRUE(popup->IsOpened());
     }

@@ -10,7 +10,6 @@
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemTagSlots.h"
 #include "battle/panels/items/ItempopupSkillTooptip.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "core/config/GlobalConfig.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/SkillDB.h"
@@ -37,7 +36,8 @@ std::string Desc(ItemOption option) { return ItemOptionExtension::GetDesc(option
 class ItemPopupView : public ItemPopupTest {
 protected:
     void ShowFound(const std::vector<FieldItem>& items) {
-        dw::SearchHooks::Get().itemPopupShowFoundItems(items.size() > 1 ? 2 : 1, items);
+        Ingame_ItemPopup::inst()->OpenFoundItems(items.size() > 1 ? PopupType::FindMultipleItem : PopupType::FindItem,
+                                                 items);
         Settle();
     }
     std::string SlotName(int i) const { return popup->p_craftSlot(i).name->Text(); }

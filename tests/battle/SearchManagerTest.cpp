@@ -1,12 +1,15 @@
-// The search sequence frame by frame on the manual clock: the walk over a
-// stand-in area picture, a late reply that makes the walk replay, a surprise
-// that cuts it short, cancelling, the gate before a search, the slowing
-// effects, and how each kind of result is played. The facade has no battle
-// client here; its queue is fed as its replies would feed it (the requests
-// and replies themselves are covered against the battle peer).
+// The search sequence frame by frame on the manual clock, over a battle
+// scene's real parts (the area picture and its walk, the effect layer, the
+// monologue, the item popup, the corpse panel, the clue answers and the fight
+// view): the walk, a late reply that makes the walk replay, a surprise that
+// cuts it short, cancelling, the gate before a search, the slowing effects,
+// and what each kind of result shows. The facade has no battle client here;
+// its queue is fed as its replies would feed it (the requests and replies
+// themselves are covered against the battle peer).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +19,18 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/DamageEffect.h"
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
+#include "battle/presentation/effects/ExpEffect.h"
+#include "battle/presentation/effects/FindItemEffect.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/panels/Ingame_Choices.h"
+#include "battle/session/panels/Ingame_Monologue.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -26,12 +38,17 @@
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
+#include "core/text/LocalizationControl.h"
 #include "data/model/ActionResults.h"
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Label.h"
+#include "tests/battle/BackGroundScene.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -39,56 +56,29 @@ namespace {
 using Duskwarden::Model::BattleSearchResultType;
 using Duskwarden::Model::SearchResult;
 using Sequence = SearchManager::SequenceSearch;
+using SequenceBG = BackGroundMapEffect::SequenceBG;
 using Status = GameContext::IngameStatus;
 using Steps = std::vector<std::string>;
 
 constexpr int SearchManagerIngameScene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
-// The stand-in walk: this many seconds at a time scale of 1.
-constexpr float WalkSeconds = 2.0f;
+// The real walk at the matches' time scale 0.9 hands the result over about
+// 1.28 s after the search began.
+constexpr float SearchManagerWalkOver = 1.5f;
+// One fixed step a frame, where the moments of the walk matter.
+constexpr float SearchManagerStep = 0.01f;
+// A grade no item has: the sparkle has not played since it was set.
+constexpr auto SearchManagerNoSparkle = static_cast<Duskwarden::Model::ItemGrade>(-1);
 
-// The area picture's walk: it runs for WalkSeconds x the walk factor, then
-// calls End(); skipped by an interrupt while it walks.
-class WalkingBackground : public pf::ScriptBehaviour {
-public:
-    void Update() override {
-        if (!walking) return;
-        elapsed += pf::Time::DeltaTime();
-        if (elapsed + 1e-4f >= length) Finish();
-    }
-    void Search(float searchTimeScale, float lanternTimeScale) {
-        ++walks;
-        scales.push_back(searchTimeScale);
-        lanterns.push_back(lanternTimeScale);
-        walking = true;
-        sequence = 1;
-        elapsed = 0;
-        length = WalkSeconds * searchTimeScale;
-    }
-    void Interrupt() {
-        blurred = true;
-        if (walking) Finish();
-    }
-    void Stop() {
-        walking = false;
-        sequence = 0;
-    }
-    void Finish() {
-        Stop();
-        if (SearchManager* manager = SearchManager::Instance()) manager->End();
-    }
-
-    bool walking = false;
-    bool blurred = false;
-    int sequence = 0;
-    int walks = 0;
-    float elapsed = 0, length = 0;
-    std::vector<float> scales, lanterns;
-};
+// The title a search's monologue shows.
+std::string SearchMonologueTitle(const char* stem) {
+    return "monologue " + LocalizationControl::GetTextData(eTextPath_01::Game_Log, eTextPath_02::Logue_Search, stem);
+}
 
 class SearchManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        pf::Time::SetFixedDeltaTime(SearchManagerStep);
         pf::SceneManager::RegisterScene(SearchManagerIngameScene, "Ingame", [](pf::Scene&) {});
         RegisterBattleConnection();
         RegisterBattleSession();
@@ -104,9 +94,24 @@ protected:
         session->eventManager->OnAnimationUpdate.Subscribe([this](const std::string& c) { Note("clip " + c); });
 
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
-        background = pf::SceneObject::Create("BackGround")->AddComponent<WalkingBackground>();
+        // The area picture and the effect layer, as the battle scene builds them.
+        dwtest::ServeBasicLantern();
+        RegisterBackground();
+        BuildBackgroundObjects();
+        pf::SceneObject* popupRoot = pf::SceneObject::Create("Ingame_ItemPopup");
+        Ingame_ItemPopup::BuildTemplate(*popupRoot);
+        popup = popupRoot->GetComponent<Ingame_ItemPopup>();
+        Ingame_Corpse::BuildTemplate(*pf::SceneObject::Create("Ingame_Corpse"));
+        Ingame_Choices::BuildTemplate(*pf::SceneObject::Create("Ingame_Choices"));
+        Ingame_Monologue::BuildTemplate(*pf::SceneObject::Create("Ingame_Monologue"));
         engine.Step(0.02f); // the facade starts: its queue exists
-        InstallHooks();
+        background = BackGroundMapEffect::Instance();
+        effects = EffectManager::inst();
+        ASSERT_TRUE(background && effects && popup && Ingame_Corpse::inst() && Ingame_Choices::inst());
+        effects->FindItem->playedGrade = SearchManagerNoSparkle;
+        dw::IngameActionHooks::Get().castingIsOpened = [this] { return castingOpen; };
+        // The main HUD, on which a refused search writes its line.
+        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
 
         touch = pf::SceneObject::Create("SearchCollider");
         blocker = pf::SceneObject::Create("PreventiveCollider");
@@ -115,75 +120,86 @@ protected:
         manager->preventiveCollider = pf::Ref<pf::SceneObject>(blocker);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
+            // Each walk the sequence starts writes this line first.
+            if (text.rfind("[SearchManager] this.searchTimeScale", 0) == 0) ++walks;
+            if (text.rfind("[SearhMgr] End", 0) == 0) ++handOvers;
         });
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         if (Ingame::inst()) Ingame::Destroy();
-    }
-    void InstallHooks() {
-        auto& h = dw::SearchHooks::Get();
-        h.backgroundSequence = [this] { return background->sequence; };
-        h.backgroundSearch = [this](float s, float l) { background->Search(s, l); };
-        h.backgroundInterrupt = [this] { background->Interrupt(); };
-        h.backgroundCancelSearch = [this] { background->Stop(); };
-        h.backgroundInit = [this] { background->Stop(); };
-        h.backgroundSetBlurEffect = [this](bool on) { background->blurred = on; };
-        h.effectManagerIsPlayingTrap = [this] { return trapPlaying; };
-        h.effectManagerStopEffect = [this] { Note("stopEffect"); };
-        h.effectManagerOnStartTrapEffect = [this](int damage, std::function<void()> onEnd) {
-            Note(pf::Format("trapEffect {0}", damage));
-            trapEnd = std::move(onEnd);
-        };
-        h.effectManagerOnStartFindItem = [this](int grade) { Note(pf::Format("findItemEffect {0}", grade)); };
-        h.effectManagerOnStartGetExpEffect = [this] { Note("expEffect"); };
-        h.monologueShowMoveMap = [this](int i, float d) { Note(pf::Format("moveMonologue {0} {1}", i, d)); };
-        h.monologueShow = [this](int type) { Note(pf::Format("monologue {0}", type)); };
-        h.itemPopupIsOpened = [this] { return popupOpen; };
-        h.itemPopupShowFoundItems = [this](int type, const std::vector<Duskwarden::Model::FieldItem>& items) {
-            Note(pf::Format("itemPopup {0} {1}", type, static_cast<int>(items.size())));
-        };
-        h.battleManagerEncounter = [this](const std::vector<Duskwarden::Model::FightInfo>&,
-                                          const Duskwarden::Model::FightInfo*, const Duskwarden::Model::FightInfo*,
-                                          const std::vector<Duskwarden::Model::FieldItem>&,
-                                          const BattleUserInfo& enemy) {
-            Note(enemy.isMonster ? pf::Format("encounter monster {0}", enemy.monsterClass)
-                                 : "encounter " + enemy.nickname);
-            // The fight view takes the fight over, as a surprise attack.
-            if (surpriseFight) session->game->gameStatus = Status::Battle;
-        };
-        h.corpseSetupCorpseName = [this](const std::string& n, const std::string& k) {
-            Note("corpse " + n + " by " + k);
-        };
-        h.corpseSetupCorpseNameByMonster = [this](const std::string& n, int k) {
-            Note(pf::Format("corpse {0} by animal {1}", n, k));
-        };
-        h.corpseSetupMonsterCorpseName = [this](int m, const std::string& k) {
-            Note(pf::Format("corpse animal {0} by {1}", m, k));
-        };
-        h.corpseSetupCorpsePlayer = [this](int skin) { Note(pf::Format("corpseSkin {0}", skin)); };
-        h.corpseSetupCorpseMonster = [this](int m) { Note(pf::Format("corpsePicture {0}", m)); };
-        h.corpseSetupCorpseItems = [this](const std::vector<Duskwarden::Model::FieldItem>& items) {
-            Note(pf::Format("corpseItems {0}", static_cast<int>(items.size())));
-        };
-        h.corpseOpenPopup = [this] { Note("corpseOpen"); };
-        h.choicePanelOpen = [this](const std::vector<dw::SearchHooks::Question>& questions) {
-            std::string text = "choice";
-            for (const auto& q : questions) text += pf::Format(" [{0}|{1}]", q.text, q.clueType);
-            Note(text);
-        };
-        h.supplyDroneSetHide = [this](bool hidden) { Note(pf::Format("droneHidden {0}", hidden)); };
-        dw::IngameActionHooks::Get().castingIsOpened = [this] { return castingOpen; };
-        // The main HUD, on which a refused search writes its line.
-        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
     }
 
     void Note(const std::string& step) { steps.push_back(step); }
-    bool Has(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    bool Has(const std::string& step) {
+        Look();
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
+    // What the parts began to show since the last look, as lines; each part
+    // is put back once read, so a second showing reads as a second line.
+    void Look() {
+        if (BattleManager* fight = BattleManager::Live(); fight && fight->IsBattle() && !fightSeen) {
+            const BattleUserInfo& enemy = fight->enemyInfo;
+            Note(enemy.isMonster ? pf::Format("encounter monster {0}", enemy.monsterClass)
+                                 : "encounter " + enemy.nickname);
+            fightSeen = true;
+        }
+        Ingame_Corpse* corpse = Ingame_Corpse::inst();
+        if (corpse->IsOpened() && !corpseSeen) {
+            int items = 0;
+            for (const auto& slot : corpse->InvenItem) items += slot && !slot->isEmpty ? 1 : 0;
+            Note("corpse " + corpse->CorpseName->Text());
+            Note(pf::Format("corpse skin {0} picture {1} items {2}", corpse->EnemySkin, corpse->MonsterType, items));
+            corpse->close();
+            corpse->EnemySkin = corpse->MonsterType = 0;
+        }
+        corpseSeen = corpse->IsOpened();
+        if (popup->IsOpened()) {
+            Note(pf::Format("itemPopup {0} {1}", static_cast<int>(popup->GetItemPopupType()),
+                            popup->GetFindItemCount()));
+            popup->close();
+        }
+        if (FindItemEffect* sparkle = effects->FindItem.Get(); sparkle->playedGrade != SearchManagerNoSparkle) {
+            Note(pf::Format("findItemEffect {0}", static_cast<int>(sparkle->playedGrade)));
+            sparkle->playedGrade = SearchManagerNoSparkle;
+        }
+        if (effects->IsPlayingTrap() && !trapSeen) Note("trapEffect");
+        trapSeen = effects->IsPlayingTrap();
+        if (effects->GoCoin->IsPlaying() && !coinsSeen) Note("expEffect");
+        coinsSeen = effects->GoCoin->IsPlaying();
+        if (Ingame_Monologue* monologue = Ingame_Monologue::Instance();
+            monologue->p_objMonologue()->ActiveSelf() && monologue->p_title()->Text() != "-") {
+            Note("monologue " + monologue->p_title()->Text());
+            monologue->p_title()->SetText("-");
+        }
+        Ingame_Choices* choices = Ingame_Choices::inst();
+        if (choices->IsOpened() && !choicesSeen) {
+            std::string text = "choice";
+            for (int i = 0; i < Ingame_Choices::kAnswerCount; ++i)
+                text += pf::Format(" [{0}|{1}]", choices->p_answer(i).Text->Text(),
+                                   static_cast<int>(choices->p_clue(i)));
+            Note(text);
+            choices->close();
+        }
+        choicesSeen = choices->IsOpened();
+    }
     // Steps frames of 0.1 s for that many seconds of game time.
     void Play(float seconds) {
-        for (float t = 0; t + 1e-4f < seconds; t += 0.1f) engine.Step(0.1f);
+        for (float t = 0; t + 1e-4f < seconds; t += 0.1f) {
+            engine.Step(0.1f);
+            Look();
+        }
+    }
+    // Steps single fixed steps until `done` holds (at most 3 s).
+    bool PlayUntil(const std::function<bool()>& done) {
+        for (float t = 0; !done(); t += SearchManagerStep) {
+            if (t > 3.f) return false;
+            engine.Step(SearchManagerStep);
+            Look();
+        }
+        return true;
     }
     static std::shared_ptr<SearchResult> Result(BattleSearchResultType type) {
         auto r = std::make_shared<SearchResult>();
@@ -208,12 +224,15 @@ protected:
     pf::Engine engine;
     Ingame* session = nullptr;
     Ingame_Socket* facade = nullptr;
-    WalkingBackground* background = nullptr;
+    BackGroundMapEffect* background = nullptr;
+    EffectManager* effects = nullptr;
+    Ingame_ItemPopup* popup = nullptr;
     SearchManager* manager = nullptr;
     pf::SceneObject* touch = nullptr;
     pf::SceneObject* blocker = nullptr;
-    std::function<void()> trapEnd;
-    bool popupOpen = false, trapPlaying = false, castingOpen = false, surpriseFight = false;
+    bool castingOpen = false, fightSeen = false, trapSeen = false, coinsSeen = false, corpseSeen = false,
+         choicesSeen = false;
+    int walks = 0, handOvers = 0;
     Steps steps, log, errors;
 };
 
@@ -224,30 +243,31 @@ TEST_F(SearchManagerTest, ALateReplyReplaysTheWalkUntilItArrives) {
     EXPECT_EQ(session->game->gameStatus, Status::Searching);
     EXPECT_FALSE(touch->ActiveSelf());
     EXPECT_TRUE(blocker->ActiveSelf());
-    Play(1.8f); // one walk at 0.9
-    EXPECT_EQ(background->walks, 1);
+    EXPECT_EQ(background->currentSequence, SequenceBG::Search);
+    ASSERT_TRUE(PlayUntil([this] { return handOvers == 1; }));
+    EXPECT_EQ(walks, 1);
     EXPECT_TRUE(manager->IsReTryPending()) << "no reply yet";
-    Play(0.2f);
-    EXPECT_EQ(background->walks, 2) << "replayed on a later fixed step";
+    engine.Step(SearchManagerStep);
+    EXPECT_EQ(walks, 2) << "replayed on a later fixed step";
     EXPECT_EQ(manager->currentSequence, Sequence::Searching);
+    EXPECT_EQ(background->currentSequence, SequenceBG::Search);
 
     auto found = Result(BattleSearchResultType::FIND_FIELD_ITEM);
     found->itemList.resize(1);
     facade->EnqueueSearchResult(found);
     EXPECT_FALSE(Has("itemPopup 1 1")) << "an ordinary reply waits for the walk";
-    Play(1.8f);
+    ASSERT_TRUE(PlayUntil([this] { return handOvers == 2; }));
     EXPECT_TRUE(Has("itemPopup 1 1"));
-    EXPECT_EQ(background->walks, 2);
+    EXPECT_EQ(walks, 2);
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
     ExpectReady();
     Play(1.0f);
-    EXPECT_EQ(background->walks, 2) << "nothing replays after the result";
+    EXPECT_EQ(walks, 2) << "nothing replays after the result";
+    EXPECT_EQ(background->currentSequence, SequenceBG::None);
 }
 
 TEST_F(SearchManagerTest, WithoutAnAreaPictureALateReplyIsStillWaitedFor) {
-    auto& h = dw::SearchHooks::Get();
-    h.backgroundSearch = nullptr;
-    h.backgroundInterrupt = nullptr;
+    pf::DestroyImmediate(background->gameObject());
     manager->PrepareSearch(); // the walk ends at once
     for (int i = 0; i < 10; ++i) {
         Play(0.1f);
@@ -263,26 +283,28 @@ TEST_F(SearchManagerTest, WithoutAnAreaPictureALateReplyIsStillWaitedFor) {
 }
 
 TEST_F(SearchManagerTest, ATrapCutsTheWalkShortAndIsPlayedAtOnce) {
+    DamageEffect::BuildTemplate(*pf::SceneObject::Create("DamageEffect"));
     manager->PrepareSearch();
     Play(0.5f);
     auto trap = Result(BattleSearchResultType::TRAP);
     trap->damage = 17.9f;
     trap->trap.emplace();
     facade->EnqueueSearchResult(trap);
-    EXPECT_TRUE(Has("trapEffect 17")) << "the damage as a whole number, truncated";
-    EXPECT_TRUE(Has("monologue 2"));
+    EXPECT_TRUE(Has("trapEffect"));
+    EXPECT_TRUE(Has(SearchMonologueTitle("Trap")));
     EXPECT_EQ(log, Steps{"트랩밟음"});
-    EXPECT_TRUE(background->blurred);
+    EXPECT_EQ(background->currentSequence, SequenceBG::Battle) << "the walk is skipped and the blur is on";
     ExpectReady();
-    ASSERT_TRUE(trapEnd);
-    trapEnd();
-    EXPECT_FALSE(background->blurred) << "the blur ends with the trap effect";
+    Play(2.0f);
+    EXPECT_EQ(DamageEffect::inst()->Hit->damageLabel->Text(), "-17") << "the damage as a whole number, truncated";
+    EXPECT_FALSE(effects->IsPlayingTrap());
+    EXPECT_EQ(background->currentSequence, SequenceBG::None) << "the blur ends with the trap effect";
+    EXPECT_EQ(walks, 1);
 }
 
 TEST_F(SearchManagerTest, AnEnemyStrikingFirstStartsTheFightAndKeepsTheHeldNotices) {
     NotificationsQueueMananger& held = HoldADeath();
-    surpriseFight = true;
-    BattleManager::Instance()->battleMode = BattleMode::SurpriseAttack;
+    effects->OnStartSetRestSt(true);
     manager->PrepareSearch();
     Play(0.3f);
     auto ambush = Result(BattleSearchResultType::ENCOUNTER_ENEMY);
@@ -297,9 +319,9 @@ TEST_F(SearchManagerTest, AnEnemyStrikingFirstStartsTheFightAndKeepsTheHeldNotic
     ambush->fightInfoList = {strike};
     facade->EnqueueSearchResult(ambush);
     EXPECT_TRUE(Has("encounter foe"));
-    EXPECT_TRUE(Has("stopEffect"));
+    EXPECT_EQ(BattleManager::Live()->GetBattleMode(), BattleMode::SurpriseAttack);
+    EXPECT_FALSE(effects->RestSt->ActiveSelf()) << "the effects stop for the fight";
     EXPECT_EQ(session->game->gameStatus, Status::Battle);
-    Play(0.5f);
     EXPECT_EQ(held.HeldCount(), 1u) << "the fight releases them, not the search";
 }
 
@@ -307,37 +329,43 @@ TEST_F(SearchManagerTest, AnOrdinaryResultReleasesTheHeldNotices) {
     NotificationsQueueMananger& held = HoldADeath();
     manager->PrepareSearch();
     facade->EnqueueSearchResult(Result(BattleSearchResultType::NONE));
-    Play(1.8f);
-    EXPECT_TRUE(Has("moveMonologue 0 0.3"));
+    ASSERT_TRUE(PlayUntil([this] { return handOvers == 1; }));
+    EXPECT_TRUE(Has(SearchMonologueTitle("Nothing")));
     EXPECT_TRUE(held.IsRunningDeque());
 }
 
 TEST_F(SearchManagerTest, ASurpriseBetweenTwoWalksIsPlayedWhenTheReplayWaitEnds) {
+    // Without the picture each walk ends at once, so the replay wait holds
+    // the sequence between two walks.
+    pf::DestroyImmediate(background->gameObject());
     manager->PrepareSearch();
-    Play(1.8f);
+    Play(0.1f);
     ASSERT_TRUE(manager->IsReTryPending());
     facade->EnqueueSearchResult(Result(BattleSearchResultType::TRAP)); // no walk left to cut short
     EXPECT_EQ(manager->currentSequence, Sequence::Interrupt);
+    EXPECT_FALSE(Has("trapEffect"));
     Play(0.1f);
-    EXPECT_TRUE(Has("trapEffect 0"));
+    EXPECT_TRUE(Has("trapEffect"));
     ExpectReady();
-    EXPECT_EQ(background->walks, 1);
 }
 
 TEST_F(SearchManagerTest, ACancelEmptiesTheQueueStopsTheReplayAndIgnoresTheWalksEnd) {
     manager->PrepareSearch();
-    Play(1.8f);
+    ASSERT_TRUE(PlayUntil([this] { return handOvers == 1; }));
     ASSERT_TRUE(manager->IsReTryPending());
     facade->SearchResultList()->push_back(Result(BattleSearchResultType::FIND_CLUE));
     manager->CancelSearch();
     EXPECT_TRUE(facade->SearchResultList()->empty());
     EXPECT_EQ(manager->searchResultProcess->searchResult, nullptr);
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
+    EXPECT_EQ(background->currentSequence, SequenceBG::None) << "the walk stops";
     ExpectReady();
     Play(3.0f);
-    EXPECT_EQ(background->walks, 1) << "the pending replay is gone";
+    EXPECT_EQ(walks, 1) << "the pending replay is gone";
+    EXPECT_EQ(handOvers, 1) << "nothing walks to hand over";
     manager->End(); // a walk that still reports its end
-    EXPECT_TRUE(steps.empty() || !Has("choice"));
+    Look();
+    EXPECT_TRUE(steps.empty());
     ExpectReady();
 }
 
@@ -345,13 +373,13 @@ TEST_F(SearchManagerTest, AFailedSearchRequestCancelsTheSequenceForBothKinds) {
     // This facade has no battle client: each request fails at once.
     for (const bool itemSearch : {false, true}) {
         SCOPED_TRACE(itemSearch ? "item search" : "area search");
-        background->Stop();
+        background->Init();
         session->game->gameStatus = Status::Idle;
         if (itemSearch)
             manager->SearchFieldItem(Duskwarden::Model::FieldItem{});
         else
             manager->Search();
-        EXPECT_EQ(background->sequence, 0) << "the walk is cancelled";
+        EXPECT_EQ(background->currentSequence, SequenceBG::None) << "the walk is cancelled";
         EXPECT_EQ(session->game->gameStatus, Status::Idle);
         ExpectReady();
         Play(5.0f);
@@ -363,7 +391,7 @@ TEST_F(SearchManagerTest, AtTheEndOfPlayAFinishedWalkOnlyResetsTheStatus) {
     manager->PrepareSearch();
     facade->EnqueueSearchResult(Result(BattleSearchResultType::EXP_ACQUISITION));
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-    Play(1.8f);
+    Play(SearchManagerWalkOver);
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
     EXPECT_FALSE(Has("expEffect"));
 }
@@ -378,9 +406,9 @@ TEST_F(SearchManagerTest, ASearchIsRefusedWhileAnythingElseRuns) {
         {"end of play", [] { ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND); }},
         {"a search runs", [this] { manager->currentSequence = Sequence::Interrupt; }},
         {"not idle", [this] { session->game->gameStatus = Status::Battle; }},
-        {"the picture is busy", [this] { background->sequence = 2; }},
-        {"the item popup is open", [this] { popupOpen = true; }},
-        {"a trap plays", [this] { trapPlaying = true; }},
+        {"the picture is busy", [this] { background->SetBlurEffect(true); }},
+        {"the item popup is open", [this] { popup->openPopup(); }},
+        {"a trap plays", [this] { effects->OnStartTrapEffect(0, {}); }},
         {"the casting bar is open", [this] { castingOpen = true; }},
         {"a banned area",
          [this] { session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Ban, 0); }},
@@ -390,24 +418,29 @@ TEST_F(SearchManagerTest, ASearchIsRefusedWhileAnythingElseRuns) {
         c.arrange();
         EXPECT_FALSE(manager->IsSearchable());
         manager->Search();
-        EXPECT_EQ(background->walks, 0);
+        Play(0.1f);
+        EXPECT_EQ(walks, 0);
         EXPECT_TRUE(log.empty());
         // Back to a state where a search may start.
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         manager->currentSequence = Sequence::None;
         session->game->gameStatus = Status::Idle;
-        background->sequence = 0;
-        popupOpen = trapPlaying = castingOpen = false;
+        background->SetBlurEffect(false);
+        popup->close();
+        effects->StopEffect();
+        castingOpen = false;
         session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Normal, 0);
+        Play(2.0f); // the trap's effect and the picture's turn are over
+        EXPECT_TRUE(manager->IsSearchable()) << "after " << c.name;
     }
-    EXPECT_TRUE(manager->IsSearchable());
 }
 
 TEST_F(SearchManagerTest, ThePrisonCampRefusesWithALineAndScriptedPlayIgnoresABan) {
     session->player->currentFieldType = 23;
     manager->Search();
     EXPECT_EQ(log, Steps{"어서 이곳을 빠져나가자..."});
-    EXPECT_EQ(background->walks, 0);
+    EXPECT_EQ(walks, 0);
+    EXPECT_EQ(background->currentSequence, SequenceBG::None);
 
     session->player->currentFieldType = 5;
     session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Ban, 0);
@@ -436,9 +469,15 @@ TEST_F(SearchManagerTest, SlowingEffectsSlowTheWalkUntilTheLastOneEnds) {
     EXPECT_FLOAT_EQ(manager->lanternTimeScale, mode * 0.95f);
     hub.StatusEffectDeactivated(slowB.id);
     EXPECT_FLOAT_EQ(manager->searchTimeScale, mode * 1.15f) << "the other one is still on";
+    // The picture walks at the slowed scale: the hand-over comes at
+    // 1.42 x 0.9 x 1.15 s instead of 1.28 s.
     manager->PrepareSearch();
-    EXPECT_FLOAT_EQ(background->scales.back(), mode * 1.15f);
-    EXPECT_FLOAT_EQ(background->lanterns.back(), mode * 0.95f);
+    float waited = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        waited += SearchManagerStep;
+        return handOvers == 1;
+    }));
+    EXPECT_NEAR(waited, 1.47f, 0.03f);
     hub.StatusEffectDeactivated(slowA.id);
     EXPECT_FLOAT_EQ(manager->searchTimeScale, mode);
     EXPECT_FLOAT_EQ(manager->lanternTimeScale, mode);
@@ -459,7 +498,7 @@ TEST_F(SearchManagerTest, EachResultKindIsPlayedThenTheSequenceResets) {
         Steps expected;
         bool passCode = false;
     } cases[] = {
-        {"nothing", make(T::NONE), {"moveMonologue 0 0.3", "clip E_failed"}},
+        {"nothing", make(T::NONE), {"clip E_failed", SearchMonologueTitle("Nothing")}},
         {"burnout", make(T::BURNOUT), {}},
         {"a wild animal",
          make(T::ENCOUNTER_MONSTER, [](SearchResult& r) { r.monsterClass = 4; }),
@@ -473,27 +512,27 @@ TEST_F(SearchManagerTest, EachResultKindIsPlayedThenTheSequenceResets) {
                   r.enemySkinType = 12;
                   r.items.resize(2);
               }),
-         {"corpse dead by killer", "corpseSkin 12", "corpseItems 2", "corpseOpen"}},
+         {"corpse killer가 죽인 dead의 시체", "corpse skin 12 picture 0 items 2"}},
         {"a player's corpse killed by a wild animal",
          make(T::FIND_DEAD_ENEMY,
               [](SearchResult& r) {
                   r.deadNickname = "dead";
                   r.killerMonsterClass = 3;
               }),
-         {"corpse dead by animal 3", "corpseSkin 0", "corpseItems 0", "corpseOpen"}},
+         {"corpse 삶을 포기한 dead의 시체", "corpse skin 0 picture 0 items 0"}},
         {"an animal's corpse",
          make(T::FIND_DEAD_MONSTER,
               [](SearchResult& r) {
                   r.monsterClass = 6;
                   r.killerNickname = "hunter";
               }),
-         {"corpse animal 6 by hunter", "corpsePicture 6", "corpseItems 0", "corpseOpen"}},
+         {"corpse hunter가 죽인 의 시체", "corpse skin 0 picture 6 items 0"}},
         {"one item",
          make(T::FIND_FIELD_ITEM, [](SearchResult& r) { r.itemList.resize(1); }),
          {"itemPopup 1 1", "findItemEffect 0"}},
         {"several items", make(T::FIND_FIELD_ITEM, [](SearchResult& r) { r.itemList.resize(3); }), {"itemPopup 2 3"}},
         {"an item without its list", make(T::FIND_FIELD_ITEM), {}},
-        {"experience", make(T::EXP_ACQUISITION), {"expEffect", "monologue 3"}},
+        {"experience", make(T::EXP_ACQUISITION), {"expEffect", SearchMonologueTitle("Exp")}},
         {"a clue without the code",
          make(T::FIND_CLUE),
          {"choice [여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)|0] [아무것도 하지 않는다|0] [|0]"}},
@@ -517,9 +556,14 @@ TEST_F(SearchManagerTest, EachResultKindIsPlayedThenTheSequenceResets) {
         facade->SearchResultList()->push_back(c.result);
         steps.clear();
         errors.clear();
-        Play(1.8f);
-        std::erase_if(steps, [](const std::string& s) { return s.rfind("droneHidden", 0) == 0; });
+        Play(SearchManagerWalkOver);
         EXPECT_EQ(steps, c.expected);
+        // A fight the search ran into ends before the next search.
+        if (BattleManager* fight = BattleManager::Live(); fight && fight->IsBattle()) {
+            fight->ForceEndBattle();
+            for (int frame = 0; frame < 100 && fight->IsBattle(); ++frame) Play(0.1f);
+            fightSeen = false;
+        }
         ExpectReady();
         EXPECT_EQ(session->game->gameStatus, Status::Idle);
         const bool logsError = c.result->searchResultType == T::FIND_FIELD_ITEM && c.result->itemList.empty();

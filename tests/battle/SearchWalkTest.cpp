@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "battle/panels/BattleManager.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "data/model/ActionResults.h"
@@ -152,15 +152,13 @@ TEST_F(SearchWalkTest, ACancelStopsTheWalkWithoutAHandOver) {
 
 TEST_F(SearchWalkTest, AFightBegunByTheHandOverKeepsThePictureInItsFightState) {
     search->searchResultProcess->searchResult->searchResultType = BattleSearchResultType::ENCOUNTER_MONSTER;
-    int fights = 0;
-    // The fight view starts its fight with the blur on.
-    dw::SearchHooks::Get().battleManagerEncounter = [&](auto&&...) {
-        ++fights;
-        background->SetBlurEffect(true);
-    };
+    search->searchResultProcess->searchResult->monsterClass = 4;
     StartSearch();
     Frames(250); // past the end of the whole walk
-    ASSERT_EQ(fights, 1);
+    // The fight view starts its fight with the blur on.
+    const BattleManager* fight = BattleManager::Live();
+    ASSERT_TRUE(fight && fight->IsBattle());
+    EXPECT_EQ(fight->enemyInfo.monsterClass, 4);
     EXPECT_EQ(background->currentSequence, SequenceBG::Battle);
     EXPECT_FALSE(search->IsSearchable()) << "no search during the fight";
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/panels/ZuSupplyService.h"
@@ -14,12 +15,13 @@
 #include "battle/panels/ZuUIB_SupplyPanel.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/skills/CastingUI.h"
-#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/FieldCharacter.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "tests/battle/BackGroundScene.h"
 #include "tests/battle/BattleUiFixture.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -194,11 +196,13 @@ TEST_F(SuppliesScheduleTest, FightsAndSearchesHideTheDroneAndShowItAgain) {
     scene.Frames(1);
     ZuUIB_SupplyDrone* drone = Drone();
     ASSERT_NE(drone, nullptr);
-    const auto& search = dw::SearchHooks::Get().supplyDroneSetHide;
-    ASSERT_TRUE(search);
-    search(true);
+    // A search hides it while the area picture walks; its end shows it.
+    dwtest::BuildAreaPicture();
+    auto* search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
+    scene.Frames(1);
+    search->PrepareSearch();
     EXPECT_TRUE(drone->p_isHide());
-    search(false);
+    search->CancelSearch();
     EXPECT_FALSE(drone->p_isHide());
 
     BattleManager* fight = BattleManager::Instance();
@@ -210,6 +214,17 @@ TEST_F(SuppliesScheduleTest, FightsAndSearchesHideTheDroneAndShowItAgain) {
     ASSERT_FALSE(fight->IsBattle());
     EXPECT_FALSE(drone->p_isHide());
     EXPECT_FLOAT_EQ(drone->Alpha(), 1.f);
+
+    // The opponent's figure leaving shows it again too.
+    pf::SceneObject* figureRoot = pf::SceneObject::Create("BattleCharacter");
+    BattleCharacter::BuildTemplate(*figureRoot);
+    scene.Frames(1);
+    drone->SetHide(true);
+    bool left = false;
+    BattleCharacter::inst()->EndBattle([&left] { left = true; });
+    for (int frame = 0; frame < 20 && !left; ++frame) scene.Frames(1);
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(drone->p_isHide());
 }
 
 TEST_F(SuppliesScheduleTest, TheDroneKeepsItsFirstBoxAndItsTapOpensThePanelOnThatWindow) {

@@ -16,7 +16,6 @@
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
 #include "battle/session/panels/PanelTextAlert.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuFirebase.h"
@@ -200,7 +199,7 @@ TEST_F(Monologues, NothingFoundHoldsThreeTenthsAtHeightSixtyAnAreaOneSecondAtEig
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dw::SearchHooks::Get().monologueShowMoveMap(c.fieldType, c.lifeTime);
+        Mono().ShowMonologue_MoveMap(c.fieldType, c.lifeTime);
         EXPECT_TRUE(Shown());
         EXPECT_EQ(Alpha(), 0.f);
         EXPECT_EQ(TitleY(), c.titleY);
@@ -225,7 +224,7 @@ TEST_F(Monologues, NothingFoundHoldsThreeTenthsAtHeightSixtyAnAreaOneSecondAtEig
 TEST_F(Monologues, AnEventMonologueKeepsTheLastHoldAndHeightAndANewOneStartsOver) {
     Mono().ShowMonologue_MoveMap(7, 1.f);
     Run(0.5f);
-    dw::SearchHooks::Get().monologueShow(2); // a trap right after the arrival
+    Mono().ShowMonoLogueByType(2); // a trap right after the arrival
     EXPECT_EQ(Alpha(), 0.f) << "starts again from transparent";
     EXPECT_EQ(TitleY(), 80.f);
     EXPECT_EQ(Mono().p_title()->Text(),
@@ -266,8 +265,12 @@ protected:
         TextAlerts::TearDown();
     }
     Ingame_Choices& Choices() const { return *Ingame_Choices::inst(); }
-    void Open(const std::string& first, int firstClue) {
-        dw::SearchHooks::Get().choicePanelOpen({{first, firstClue}, {"아무것도 하지 않는다", 0}, {"", 0}});
+    // The answers as a search that found a clue sets them.
+    void Open(const std::string& first, Clue firstClue) {
+        Choices().SetupClueQuestion(0, first, firstClue);
+        Choices().SetupClueQuestion(1, "아무것도 하지 않는다", Clue::NONE);
+        Choices().SetupClueQuestion(2, "", Clue::NONE);
+        Choices().openPopup();
     }
     void MakeFacade() {
         pf::SceneObject* socket = pf::SceneObject::Create("Ingame_Socket");
@@ -278,7 +281,7 @@ protected:
 };
 
 TEST_F(ClueChoices, TheSearchsAnswersShowWithTheEmptyThirdHidden) {
-    Open("시스템 해제 코드 사용", 1);
+    Open("시스템 해제 코드 사용", Clue::PASSCODE);
     EXPECT_TRUE(Choices().IsOpened());
     EXPECT_EQ(Choices().p_answer(0).Text->Text(), "시스템 해제 코드 사용");
     EXPECT_TRUE(Choices().p_answer(1).Parent->ActiveSelf());
@@ -310,7 +313,7 @@ TEST_F(ClueChoices, ThePassCodeAnswerOpensTheEntryOnlyWithAFacadeAndNotTwice) {
         SCOPED_TRACE(c.name);
         passCodes = 0;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-        Open("시스템 해제 코드 사용", 1);
+        Open("시스템 해제 코드 사용", Clue::PASSCODE);
         Run(0.3f);
         ZuGameManager::Instance().set_p_modeStatus(c.mode);
         Choices().ExcuteSelect(c.answer);
@@ -321,7 +324,7 @@ TEST_F(ClueChoices, ThePassCodeAnswerOpensTheEntryOnlyWithAFacadeAndNotTwice) {
 }
 
 TEST_F(ClueChoices, WithoutABattleServerThePassCodeAnswerOnlyCloses) {
-    Open("시스템 해제 코드 사용", 1);
+    Open("시스템 해제 코드 사용", Clue::PASSCODE);
     Run(0.3f);
     Choices().ExcuteSelect(1);
     EXPECT_EQ(passCodes, 0);

@@ -1,9 +1,4 @@
-// The item popup: its type and template, and the slots of the search
-// sequence that lead to it.
-#include <string>
-#include <utility>
-#include <vector>
-
+// The item popup: its type and template.
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/items/FindedItemFrame.h"
 #include "battle/panels/items/ItemPopup_Option.h"
@@ -12,32 +7,8 @@
 #include "battle/panels/items/Item_VeteranAlertPopup.h"
 #include "battle/panels/items/ItempopupSkillTooptip.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
-
-using Duskwarden::Model::FieldItem;
-
-namespace {
-
-Ingame_ItemPopup* Popup() { return Ingame_ItemPopup::inst(); }
-
-void FillSessionSlots() {
-    auto& search = dw::SearchHooks::Get();
-    search.itemPopupIsOpened = [] {
-        Ingame_ItemPopup* popup = Popup();
-        return popup && popup->IsOpened();
-    };
-    search.itemPopupShowFoundItems = [](int popupType, const std::vector<FieldItem>& items) {
-        Ingame_ItemPopup* popup = Popup();
-        if (!popup) return;
-        popup->SetItemBtnStatus(static_cast<PopupType>(popupType), nullptr);
-        popup->SetItems(items, false);
-        popup->openPopup();
-    };
-}
-
-} // namespace
 
 void RegisterItemPopup() {
     RegisterIngamePanel<Ingame_ItemPopup>("Ingame_ItemPopup");
@@ -49,5 +20,4 @@ void RegisterItemPopup() {
     pf::TypeRegistry::Register<Item_VeteranAlertPopup>("Item_VeteranAlertPopup");
     pf::TypeRegistry::Register<ItemToolTip>("ItemToolTip");
     pf::RegisterTemplate("UI/Ingame_ItemPopup", &Ingame_ItemPopup::BuildTemplate, pf::TemplateRoot::UI);
-    FillSessionSlots();
 }

@@ -6,16 +6,14 @@
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/panels/ZuUIB_SupplyPanel.h"
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "data/model/WorldRecords.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuGridItem.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
-// The supplies: the schedule the facade hands over, the drone that searches
-// hide, the failed take that sends the drone away, and the widgets'
-// templates.
+// The supplies: the schedule the facade hands over, the drone, the failed
+// take that sends the drone away, and the widgets' templates.
 void RegisterSupplies() {
     pf::TypeRegistry::Register<ZuSupplyService>("ZuSupplyService");
     pf::TypeRegistry::Register<ZuUIB_SupplyDrone, ZuBattleUI>("ZuUIB_SupplyDrone");
@@ -27,6 +25,4 @@ void RegisterSupplies() {
     pf::RegisterTemplate("UIB_SupplyPanel", &ZuUIB_SupplyPanel::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIB_SupplyPanel_SupplyItem", &ZuUIB_SupplyItem::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIB_SupplyEffect", &ZuUIB_SupplyEffect::BuildTemplate, pf::TemplateRoot::UI);
-
-    dw::SearchHooks::Get().supplyDroneSetHide = &ZuUIB_SupplyDrone::SetHideIfActive;
 }

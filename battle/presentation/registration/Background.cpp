@@ -1,8 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include <functional>
-#include <utility>
-
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
@@ -12,8 +9,6 @@
 #include "battle/presentation/effects/Live2DHelpers.h"
 #include "battle/presentation/effects/ShaderLinkers.h"
 #include "battle/presentation/effects/TextureAnimators.h"
-#include "battle/session/skills/SearchHooks.h"
-#include "battle/session/skills/SearchManager.h"
 #include "core/config/GlobalConfig.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Material.h"
@@ -23,15 +18,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
-using Duskwarden::Model::ItemGrade;
-
 namespace {
 
 BackGroundMapEffect* Background() { return BackGroundMapEffect::Instance(); }
-
-void FindItemSparkle(ItemGrade grade) {
-    if (EffectManager* effects = EffectManager::inst()) effects->OnStartFindItem(grade);
-}
 
 void RegisterEffectTypes() {
     pf::TypeRegistry::Register<FindItemEffect>("FindItemEffect");
@@ -61,43 +50,10 @@ void RegisterBackground() {
     pf::TypeRegistry::Register<BackGroundMapEffect>("BackGroundMapEffect");
     RegisterIngamePanel<EffectManager>("EffectManager");
 
-    // --- SearchManager: the walk over the area picture ---
-    auto& search = dw::SearchHooks::Get();
-    search.backgroundSequence = [] {
-        BackGroundMapEffect* live = Background();
-        return live ? static_cast<int>(live->currentSequence) : 0;
-    };
-    // A scene without the picture has no walk: it is over at once.
-    search.backgroundSearch = [](float searchTimeScale, float lanternTimeScale) {
-        if (BackGroundMapEffect* live = Background())
-            live->Search(searchTimeScale, lanternTimeScale);
-        else if (SearchManager* manager = SearchManager::Instance())
-            manager->End();
-    };
-    search.backgroundInterrupt = [] {
-        if (BackGroundMapEffect* live = Background())
-            live->Interrupt();
-        else if (SearchManager* manager = SearchManager::Instance(); manager && !manager->IsReTryPending())
-            manager->End();
-    };
-    search.backgroundCancelSearch = [] {
-        if (BackGroundMapEffect* live = Background()) live->CancelSearch();
-    };
-    search.backgroundInit = [] {
-        if (BackGroundMapEffect* live = Background()) live->Init();
-    };
-    search.backgroundSetBlurEffect = [](bool on) {
-        if (BackGroundMapEffect* live = Background()) live->SetBlurEffect(on);
-    };
-
     // --- The facade's and the notices' shakes of the picture ---
     dw::IngameActionHooks::Get().backGroundMapEffectMoveLeftRight = [](bool strong) {
         if (BackGroundMapEffect* live = Background()) live->MoveLeftRight(strong);
     };
-
-    // --- The effect layer: the found item's sparkle, the lantern ---
-    search.effectManagerOnStartFindItem = [](int grade) { FindItemSparkle(static_cast<ItemGrade>(grade)); };
-
 }
 
 void BuildBackgroundObjects() {

@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -14,7 +13,6 @@
 #include "battle/presentation/effects/WeaponSoundFX.h"
 #include "battle/presentation/effects/random_fx_player.h"
 #include "battle/presentation/effects/vivodu_effect.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/ParticleSystem.h"
@@ -61,18 +59,6 @@ void BuildBasicLantern(pf::SceneObject& root) {
 void RegisterEffects() {
     RegisterSmallEffectTypes();
     pf::RegisterTemplate(std::string("FX/") + EffectManager::BasicLantern, &BuildBasicLantern);
-
-    // --- The search: the trap, the coins, the stop ---
-    auto& search = dw::SearchHooks::Get();
-    search.effectManagerIsPlayingTrap = [] {
-        const EffectManager* effects = EffectManager::inst();
-        return effects && effects->IsPlayingTrap();
-    };
-    search.effectManagerStopEffect = [] { OnEffects([](EffectManager& e) { e.StopEffect(); }); };
-    search.effectManagerOnStartTrapEffect = [](int damage, std::function<void()> onEnd) {
-        if (EffectManager* effects = EffectManager::inst()) effects->OnStartTrapEffect(damage, std::move(onEnd));
-    };
-    search.effectManagerOnStartGetExpEffect = [] { OnEffects([](EffectManager& e) { e.OnStartGetExpEffect(); }); };
 
     // --- The facade's replies and notices: exhaustion, hit flashes ---
     auto& actions = dw::IngameActionHooks::Get();

@@ -1,9 +1,6 @@
 // The battle screen's small panels: text alerts, monologues, the clue
 // answers, the rest popup, the remembered items and the start weapon and
-// equipment offers. Their types and templates, and the slots of the
-// failed-reply handling and the search sequence that lead to them.
-#include <utility>
-
+// equipment offers: their types and templates.
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_GameStartMonologue.h"
 #include "battle/session/panels/Ingame_Monologue.h"
@@ -13,7 +10,6 @@
 #include "battle/session/panels/PanelStartWeapon.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
-#include "battle/session/skills/SearchHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/ZuUIComponent.h"
@@ -43,26 +39,4 @@ void RegisterTypesAndTemplates() {
 
 } // namespace
 
-void RegisterSessionPanels() {
-    RegisterTypesAndTemplates();
-
-    // --- What the search sequence shows: monologues and the clue answers ---
-    auto& search = dw::SearchHooks::Get();
-    search.monologueShowMoveMap = [](int fieldType, float lifeTime) {
-        if (Ingame_Monologue* mono = Ingame_Monologue::Instance()) mono->ShowMonologue_MoveMap(fieldType, lifeTime);
-    };
-    search.monologueShow = [](int type) {
-        if (Ingame_Monologue* mono = Ingame_Monologue::Instance()) mono->ShowMonoLogueByType(type);
-    };
-    search.choicePanelOpen = [](const std::vector<dw::SearchHooks::Question>& questions) {
-        Ingame_Choices* choices = Ingame_Choices::inst();
-        if (!choices) return;
-        // Answers the search leaves out are empty: hidden, doing nothing.
-        for (int i = 0; i < Ingame_Choices::kAnswerCount; ++i) {
-            const auto* question = i < static_cast<int>(questions.size()) ? &questions[static_cast<std::size_t>(i)] : nullptr;
-            choices->SetupClueQuestion(i, question ? question->text : std::string(),
-                                       static_cast<Ingame_Choices::ClueType>(question ? question->clueType : 0));
-        }
-        choices->openPopup();
-    };
-}
+void RegisterSessionPanels() { RegisterTypesAndTemplates(); }

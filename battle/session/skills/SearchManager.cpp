@@ -7,12 +7,17 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/ZuUIB_SupplyDrone.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
-#include "battle/session/skills/SearchHooks.h"
+#include "battle/session/panels/Ingame_Choices.h"
+#include "battle/session/panels/Ingame_Monologue.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "core/app/SlotCalls.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -39,25 +44,35 @@ constexpr int SearchPrisonCampField = 23;
 // The guided first tutorials (AT_First, AT_Second) keep their own monologues.
 constexpr int TutorialFirst = 201;
 constexpr int TutorialSecond = 202;
-// Ingame_Monologue types, Ingame_ItemPopup kinds and the choice panel's clue
-// types.
+// Ingame_Monologue types.
 constexpr int MonologueSearchTrap = 2;
 constexpr int MonologueSearchExp = 3;
-constexpr int PopupFindItem = 1;
-constexpr int PopupFindMultipleItem = 2;
-constexpr int ClueNone = 0;
-constexpr int CluePassCode = 1;
-
-const dw::SearchHooks& Hooks() { return dw::SearchHooks::Get(); }
-
-using dw::Call;
 
 BattleMode FightMode() {
     const BattleManager* fight = BattleManager::Live();
     return fight ? fight->battleMode : BattleMode::NormalAttack;
 }
 
-int BackgroundSequence() { return Hooks().backgroundSequence ? Hooks().backgroundSequence() : 0; }
+BackGroundMapEffect* SearchBackground() { return BackGroundMapEffect::Instance(); }
+
+int BackgroundSequence() {
+    const BackGroundMapEffect* background = SearchBackground();
+    return background ? static_cast<int>(background->currentSequence) : 0;
+}
+
+void SearchMonologueMoveMap(int fieldType, float lifeTime) {
+    if (Ingame_Monologue* monologue = Ingame_Monologue::Instance())
+        monologue->ShowMonologue_MoveMap(fieldType, lifeTime);
+}
+
+void SearchMonologue(int type) {
+    if (Ingame_Monologue* monologue = Ingame_Monologue::Instance()) monologue->ShowMonoLogueByType(type);
+}
+
+void SearchFightEncounter(const SearchResult& result, const BattleUserInfo& opponent) {
+    BattleManager::Instance()->Encounter(result.fightInfoList, result.myFightResult(), result.enemyFightResult(),
+                                         result.items, opponent);
+}
 
 GameContext* SearchGame() {
     Ingame* session = Ingame::inst();
@@ -120,17 +135,19 @@ void SearchResultProcess::ProcessSearchResult() {
         ZuLogger::LogError("[searchResult.SearchResultProcess] no result to play");
     } else {
         ZuLogger::Log(pf::Format("[searchResult.SearchResultProcess] {0}", result->searchResultType));
-        const auto& hooks = Hooks();
         switch (result->searchResultType) {
         case BattleSearchResultType::NONE:
-            if (!IsGuidedTutorial()) Call(hooks.monologueShowMoveMap, 0, 0.3f);
+            if (!IsGuidedTutorial()) SearchMonologueMoveMap(0, 0.3f);
             if (Ingame* session = Ingame::inst()) session->eventManager->AnimationUpdate("E_failed");
             break;
         case BattleSearchResultType::BURNOUT: break;
         case BattleSearchResultType::TRAP: {
             const int damage = static_cast<int>(result->damage);
-            Call(hooks.effectManagerOnStartTrapEffect, damage, [] { Call(Hooks().backgroundSetBlurEffect, false); });
-            Call(hooks.monologueShow, MonologueSearchTrap);
+            if (EffectManager* effects = EffectManager::inst())
+                effects->OnStartTrapEffect(damage, [] {
+                    if (BackGroundMapEffect* background = SearchBackground()) background->SetBlurEffect(false);
+                });
+            SearchMonologue(MonologueSearchTrap);
             const std::string name = result->trap ? dw::battle_names::ItemGradeColorName(result->trap->trap)
                                                   : std::string();
             SearchActionLog(LocalizationDB::StringFormat("트랩밟음", name, damage));
@@ -149,8 +166,7 @@ void SearchResultProcess::ProcessSearchResult() {
                     pf::Format("[searchResult.SearchResultProcess] unknown enemy {0}", result->enemyNickname));
                 enemy.userNickname = result->enemyNickname;
             }
-            Call(hooks.battleManagerEncounter, result->fightInfoList, result->myFightResult(),
-                 result->enemyFightResult(), result->items, BattleUserInfo(std::move(enemy)));
+            SearchFightEncounter(*result, BattleUserInfo(std::move(enemy)));
             break;
         }
         case BattleSearchResultType::ENCOUNTER_MONSTER: {
@@ -161,66 +177,73 @@ void SearchResultProcess::ProcessSearchResult() {
             monster.maxHealth = result->monsterMaxHealth;
             monster.dropItemInfo = Duskwarden::Model::DropItemInfo(result->monsterDropItems,
                                                                    result->monsterRandomDropCount);
-            Call(hooks.battleManagerEncounter, result->fightInfoList, result->myFightResult(),
-                 result->enemyFightResult(), result->items, BattleUserInfo(std::move(monster)));
+            SearchFightEncounter(*result, BattleUserInfo(std::move(monster)));
             break;
         }
         case BattleSearchResultType::FIND_DEAD_ENEMY: {
             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH_BODY);
             // A killer class of 0 is a player's kill.
             const int killerMonster = result->killerMonsterClass.value_or(0);
+            Ingame_Corpse* corpse = Ingame_Corpse::inst();
+            if (!corpse) break;
             if (killerMonster == 0)
-                Call(hooks.corpseSetupCorpseName, result->deadNickname, result->killerNickname);
+                corpse->SetupCorpseName(result->deadNickname, result->killerNickname);
             else
-                Call(hooks.corpseSetupCorpseNameByMonster, result->deadNickname, killerMonster);
-            Call(hooks.corpseSetupCorpsePlayer, result->enemySkinType);
-            Call(hooks.corpseSetupCorpseItems, result->items);
-            Call(hooks.corpseOpenPopup);
+                corpse->SetupCorpseName(result->deadNickname, killerMonster);
+            corpse->SetupCorpsePlayer(result->enemySkinType);
+            corpse->SetupCorpseItems(&result->items);
+            corpse->openPopup();
             break;
         }
         case BattleSearchResultType::FIND_DEAD_MONSTER: {
             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH_BODY);
             const int monsterClass = result->monsterClass.value_or(0);
+            Ingame_Corpse* corpse = Ingame_Corpse::inst();
+            if (!corpse) break;
             if (monsterClass != 0) {
-                Call(hooks.corpseSetupMonsterCorpseName, monsterClass, result->killerNickname);
-                Call(hooks.corpseSetupCorpseMonster, monsterClass);
+                corpse->SetupCorpseName(monsterClass, result->killerNickname);
+                corpse->SetupCorpseMonster(monsterClass);
             }
-            Call(hooks.corpseSetupCorpseItems, result->items);
-            Call(hooks.corpseOpenPopup);
+            corpse->SetupCorpseItems(&result->items);
+            corpse->openPopup();
             break;
         }
         case BattleSearchResultType::FIND_FIELD_ITEM:
-            if (!hooks.itemPopupShowFoundItems) break;
             if (result->itemList.empty()) {
                 ZuLogger::LogError("[SearchResult] item is null ");
                 break;
             }
-            hooks.itemPopupShowFoundItems(result->itemList.size() > 1 ? PopupFindMultipleItem : PopupFindItem,
-                                          result->itemList);
+            if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst())
+                popup->OpenFoundItems(result->itemList.size() > 1 ? PopupType::FindMultipleItem : PopupType::FindItem,
+                                      result->itemList);
             if (result->itemList.size() == 1) {
                 const ItemData* row = dw::battle_names::ItemRow(result->itemList.front().item);
-                Call(hooks.effectManagerOnStartFindItem, row ? static_cast<int>(row->itemGrade) : 0);
+                if (EffectManager* effects = EffectManager::inst())
+                    effects->OnStartFindItem(row ? row->itemGrade : Duskwarden::Model::ItemGrade::NONE);
             }
             break;
         case BattleSearchResultType::EXP_ACQUISITION:
             SearchActionLog(LocalizationDB::Dynamic("[C9C9C9][FFFFFF]경험치[-]를 획득했습니다"));
-            Call(hooks.effectManagerOnStartGetExpEffect);
-            if (!IsGuidedTutorial()) Call(hooks.monologueShow, MonologueSearchExp);
+            if (EffectManager* effects = EffectManager::inst()) effects->OnStartGetExpEffect();
+            if (!IsGuidedTutorial()) SearchMonologue(MonologueSearchExp);
             break;
         case BattleSearchResultType::FIND_CLUE: {
             PlayerContext* player = Player();
             const bool hasCode = player && player->inventory &&
                                  player->inventory->HaveItem(SearchManager::PassCodeItem);
-            std::vector<dw::SearchHooks::Question> questions(3);
+            Ingame_Choices* choices = Ingame_Choices::inst();
+            if (!choices) break;
+            using Clue = Ingame_Choices::ClueType;
             if (hasCode)
-                questions[0] = {LocalizationDB::Dynamic("시스템 해제 코드 사용"), CluePassCode};
+                choices->SetupClueQuestion(0, LocalizationDB::Dynamic("시스템 해제 코드 사용"), Clue::PASSCODE);
             else
-                questions[0] = {
-                    LocalizationDB::Dynamic("여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)"),
-                    ClueNone};
-            questions[1] = {LocalizationDB::Dynamic("아무것도 하지 않는다"), ClueNone};
-            questions[2] = {std::string(), ClueNone};
-            Call(hooks.choicePanelOpen, questions);
+                choices->SetupClueQuestion(
+                    0, LocalizationDB::Dynamic("여기서 시스템을 제어할 수 있을 것 같은데.. (시스템암호코드 필요)"),
+                    Clue::NONE);
+            choices->SetupClueQuestion(1, LocalizationDB::Dynamic("아무것도 하지 않는다"), Clue::NONE);
+            // The answers left over are empty: hidden, doing nothing.
+            for (int i = 2; i < Ingame_Choices::kAnswerCount; ++i) choices->SetupClueQuestion(i, {}, Clue::NONE);
+            choices->openPopup();
             break;
         }
         default:
@@ -336,12 +359,11 @@ bool SearchManager::IsSearchable() {
         ZuLogger::Debug(pf::Format("[IsSearchable] don't search : background sequnce = {0}", background));
         return false;
     }
-    const auto& hooks = Hooks();
-    if (hooks.itemPopupIsOpened && hooks.itemPopupIsOpened()) {
+    if (const Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) {
         ZuLogger::Debug("[IsSearchable] don't search : itemPopup is opened ");
         return false;
     }
-    if (hooks.effectManagerIsPlayingTrap && hooks.effectManagerIsPlayingTrap()) {
+    if (const EffectManager* effects = EffectManager::inst(); effects && effects->IsPlayingTrap()) {
         ZuLogger::Debug("[IsSearchable] don't search : trap animation is playing ");
         return false;
     }
@@ -374,13 +396,13 @@ bool SearchManager::IsSearchable() {
 void SearchManager::PrepareSearch() {
     if (Ingame_Socket::instance()) SetGameStatus(IngameStatus::Searching);
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::SEARCH);
-    Call(Hooks().supplyDroneSetHide, true);
+    ZuUIB_SupplyDrone::SetHideIfActive(true);
     currentSequence = SequenceSearch::Searching;
     SetActive(touchCollider, false);
     SetActive(preventiveCollider, true);
     ZuLogger::Debug(pf::Format("[SearchManager] this.searchTimeScale = {0}", searchTimeScale));
-    if (Hooks().backgroundSearch)
-        Hooks().backgroundSearch(searchTimeScale, lanternTimeScale);
+    if (BackGroundMapEffect* background = SearchBackground())
+        background->Search(searchTimeScale, lanternTimeScale);
     else
         End(); // no area picture: the walk is over at once
 }
@@ -423,7 +445,7 @@ pf::Routine SearchManager::WaitReTryStatus() {
         ZuLogger::Debug("[SearhMgr.WaitReTryStatus] reSearch! this.currentSequence = " +
                         PfEnumTable(currentSequence).ToString(currentSequence));
         currentSequence = SequenceSearch::None;
-        Call(Hooks().backgroundInit);
+        if (BackGroundMapEffect* background = SearchBackground()) background->Init();
         PrepareSearch();
     } else if (currentSequence == SequenceSearch::Interrupt) {
         // The surprise came between two walks: no walk is left to end and
@@ -435,12 +457,12 @@ pf::Routine SearchManager::WaitReTryStatus() {
 void SearchManager::Interrupt(BattleSearchResultType resultType) {
     ZuLogger::Debug("[Search] Interrupt");
     currentSequence = SequenceSearch::Interrupt;
-    if (Hooks().backgroundInterrupt)
-        Hooks().backgroundInterrupt();
+    if (BackGroundMapEffect* background = SearchBackground())
+        background->Interrupt();
     else if (!retry_.IsRunning())
         End(); // no area picture: nothing else ends the walk
     if (resultType == BattleSearchResultType::ENCOUNTER_ENEMY) {
-        Call(Hooks().effectManagerStopEffect);
+        if (EffectManager* effects = EffectManager::inst()) effects->StopEffect();
         SetGameStatus(IngameStatus::Battle);
     }
     ShowSupplyDrone();
@@ -448,7 +470,7 @@ void SearchManager::Interrupt(BattleSearchResultType resultType) {
 
 void SearchManager::CancelSearch() {
     ShowSupplyDrone();
-    Call(Hooks().backgroundCancelSearch);
+    if (BackGroundMapEffect* background = SearchBackground()) background->CancelSearch();
     StopAllRoutines();
     retry_ = {};
     SetGameStatus(IngameStatus::Idle);
@@ -483,4 +505,4 @@ void SearchManager::OnClickPreventiveCollider() {
                                     BackgroundSequence()));
 }
 
-void SearchManager::ShowSupplyDrone() { Call(Hooks().supplyDroneSetHide, false); }
+void SearchManager::ShowSupplyDrone() { ZuUIB_SupplyDrone::SetHideIfActive(false); }
