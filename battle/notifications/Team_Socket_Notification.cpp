@@ -15,6 +15,7 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
@@ -78,7 +79,6 @@ constexpr int SkillNoDamagedTeamCast = 3007;
 using dw::ingame_status::StatusIdle;
 using dw::ingame_status::StatusBattle;
 // TeamGameContext's end result.
-constexpr int EndPlaying = 0;
 constexpr int EndWin = 1;
 constexpr int EndLose = 2;
 constexpr int EndDraw = 3;
@@ -93,13 +93,18 @@ const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHoo
 
 bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
 bool TeamSocketNotificationSessionExists() { return dw::RunningBattle::Exists(); }
-bool TeamContext() { return Ask(TeamSocketNotificationHooks().teamContextExists); }
 bool PlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
 // The session's team game context; none outside a team match.
 TeamGameContext* TeamSocketNotificationTeamGame() {
     Ingame* session = Ingame::inst();
     return session ? dynamic_cast<TeamGameContext*>(session->game.get()) : nullptr;
+}
+bool TeamContext() { return TeamSocketNotificationTeamGame() != nullptr; }
+// The session's team player context; none outside a team match.
+TeamPlayerContext* TeamSocketNotificationTeamPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? dynamic_cast<TeamPlayerContext*>(session->player.get()) : nullptr;
 }
 int TeamSocketNotificationCurrentGameStatus() {
     const Ingame* session = Ingame::inst();
@@ -129,7 +134,7 @@ void ShowTeamLog(int alertType, const std::string& desc, const std::string& nick
     log.nickName = nickname;
     log.actvieSkinType = skin;
     log.fieldType = fieldType;
-    Call(TeamSocketNotificationHooks().panelAllTeamPlayersShowLog, log);
+    if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
 }
 
 std::string AlertDesc(int alertType, int option1, const std::string& option2) {
@@ -303,10 +308,10 @@ std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
 
 void Team_Socket_Notification::DeadInTeam() {
     const auto& actions = TeamSocketNotificationActions();
-    const auto& hooks = TeamSocketNotificationHooks();
-    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
+    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle)
+        if (BattleManager* fight = BattleManager::Live()) fight->CancelEncounterSequence();
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
-    if (Ask(actions.hudExists)) Call(hooks.hudStopCheckMove);
+    if (Ask(actions.hudExists)) Call(TeamSocketNotificationHooks().hudStopCheckMove);
 
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("DeadInTeam", [self] {
@@ -334,7 +339,7 @@ void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
     ZuLogger::LogTrace("TeamSocket", "UpdateMe", "");
     if (PlayEnd()) return;
     Call(TeamSocketNotificationActions().playerUpdateFieldCharacter, std::make_shared<FieldCharacter>(me));
-    if (TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextUpdateMe, me);
+    if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateMe(me);
 }
 
 void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
@@ -364,7 +369,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         if (facade) facade->SetMovingMap(false);
         if (Ingame* session = Ingame::inst(); session && session->game) session->game->SetNight(record->isNight);
         if (facade) facade->SetLeftTime(record->fieldRestrictRemainSec);
-        Call(slots.teamPlayerSetDead, false);
+        if (TeamPlayerContext* player = TeamSocketNotificationTeamPlayer()) player->SetDead(false);
         Call(acts.playerSetCurrentFieldType, record->fieldType);
         if (record->me && self) self->UpdateMe(*record->me);
 
@@ -411,10 +416,11 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     CancelHacking();
     Call(TeamSocketNotificationActions().mainColliderCloseAllPopupPanel);
-    if (!TeamContext()) return;
-    const auto& hooks = TeamSocketNotificationHooks();
-    const int endResult = Ask(hooks.teamGameContextSetWinTeamNumber, EndPlaying, notice->winTeamNumber);
-    Call(hooks.teamGameContextUpdateTeamScore, notice->scoreRed, notice->scoreBlue);
+    TeamGameContext* game = TeamSocketNotificationTeamGame();
+    if (!game) return;
+    game->SetWinTeamNumber(notice->winTeamNumber);
+    const int endResult = static_cast<int>(game->endResult);
+    game->UpdateTeamScore(notice->scoreRed, notice->scoreBlue);
 
     switch (endResult) {
     case EndDraw:
@@ -458,7 +464,8 @@ void Team_Socket_Notification::AlertTeam(const AlertTeamNoti* alert) {
 }
 
 std::string Team_Socket_Notification::SlayerLine(const std::string& key, const std::string& nickname) {
-    const int team = Ask(TeamSocketNotificationHooks().teamGameContextGetTeamNumber, 0, nickname);
+    const TeamGameContext* game = TeamSocketNotificationTeamGame();
+    const int team = game ? game->GetTeamNumber(nickname) : 0;
     return LocalizationDB::StringFormat(key, TeamNumberExtension::GetColorActionLog(static_cast<TeamNumber>(team)),
                                         pf::ui::Markup::EscapeSymbols(nickname));
 }
@@ -469,9 +476,10 @@ void Team_Socket_Notification::AppearNewSlayer(const AppearNewSlayerNoti* notice
         return;
     }
     ZuLogger::Log("[ApearNewSlayers]");
-    if (!TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->newSlayerNickName, true,
-         SlayerLine("[{0}]{1}[-](이)가 실험체를 학살하고 있습니다.", notice->newSlayerNickName));
+    TeamGameContext* game = TeamSocketNotificationTeamGame();
+    if (!game) return;
+    game->EnemySlayerUpdated(notice->newSlayerNickName, true,
+                             SlayerLine("[{0}]{1}[-](이)가 실험체를 학살하고 있습니다.", notice->newSlayerNickName));
 }
 
 void Team_Socket_Notification::DisappearSlayers(const DisappearSlayerNoti* notice) {
@@ -480,14 +488,15 @@ void Team_Socket_Notification::DisappearSlayers(const DisappearSlayerNoti* notic
         return;
     }
     ZuLogger::Log("[DisappearNewSlayers]");
-    if (!TeamSocketNotificationSessionExists() || !TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->disableSlayerNickName, false,
-         SlayerLine("학살자 [{0}]{1}[-](이)가 사망했습니다.", notice->disableSlayerNickName));
+    TeamGameContext* game = TeamSocketNotificationSessionExists() ? TeamSocketNotificationTeamGame() : nullptr;
+    if (!game) return;
+    game->EnemySlayerUpdated(notice->disableSlayerNickName, false,
+                             SlayerLine("학살자 [{0}]{1}[-](이)가 사망했습니다.", notice->disableSlayerNickName));
 }
 
 void Team_Socket_Notification::UpdateTeamScore(const UpdateTeamScoreNoti* score) {
-    if (!score || !TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamScore, score->scoreRed, score->scoreBlue);
+    TeamGameContext* game = score ? TeamSocketNotificationTeamGame() : nullptr;
+    if (game) game->UpdateTeamScore(score->scoreRed, score->scoreBlue);
 }
 
 void Team_Socket_Notification::UpdateTeamPlayer(const UpdateTeamPlayerNoti* notice) {
