@@ -1,6 +1,6 @@
 #pragma once
 // What the team and observer receivers reach of the HUD, the panels and the
-// battle UI manager, and of the spectator. Each module fills its slots in its
+// area transition, and of the spectator. Each module fills its slots in its
 // registration function; an empty slot is a part that is not there: its step
 // is skipped, a question answers 0 or none. The slots return to empty at
 // every engine static reset.
@@ -19,9 +19,6 @@ struct IngameSocketHooks {
     std::function<void(int fieldType, int deadCount)> hudStartCheckNoMove;
     // IngamePanelManager.closeAllPopupPanel(PanelReviveGage kept).
     std::function<void()> panelManagerCloseAllPopupPanelExceptReviveGage;
-    // IngameUIManager.ShwoReviveGage(duration, text, onFull).
-    std::function<void(float duration, const std::string& text, std::function<void()> onFull)>
-        uiManagerShwoReviveGage;
     // MoveMapEffect.OnStartMoveEffect(fieldType, onFinished).
     std::function<void(int fieldType, std::function<void()> onFinished)> moveMapEffectOnStartMoveEffectThen;
 

@@ -379,9 +379,10 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         // The gauge follows the area transition; without the transition it
         // shows at once.
         auto afterMove = [field, deadCount, reviveTime] {
-            const auto& later = TeamSocketNotificationHooks();
-            Call(later.uiManagerShwoReviveGage, reviveTime, LocalizationDB::Dynamic("부활중"),
-                 [field, deadCount] { Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount); });
+            if (IngameUIManager* manager = IngameUIManager::Instance())
+                manager->ShwoReviveGage(reviveTime, LocalizationDB::Dynamic("부활중"), [field, deadCount] {
+                    Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount);
+                });
             if (Ingame_Socket* socket = Ingame_Socket::instance())
                 socket->SendTeamAlert(TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
         };

@@ -23,11 +23,13 @@
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Team_Socket_Notification.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
 #include "battle/panels/TeamReviveView.h"
 #include "battle/panels/TeamViews.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -54,6 +56,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
@@ -208,10 +212,6 @@ protected:
             Record("move effect " + std::to_string(f));
             moveDone = std::move(done);
         };
-        hooks.uiManagerShwoReviveGage = [this](float duration, const std::string& text, std::function<void()> full) {
-            Record("gauge " + std::to_string(static_cast<int>(duration)) + " " + text);
-            gaugeFull = std::move(full);
-        };
     }
     void Record(const std::string& call) { calls.push_back(call); }
     static int Status() { return static_cast<int>(Ingame::inst()->game->gameStatus); }
@@ -248,7 +248,7 @@ protected:
     TeamPlayerContext* teamPlayer = nullptr;
     std::optional<bool> deadAtFieldChange;
     float healthEffect = 0;
-    std::function<void()> moveDone, gaugeFull;
+    std::function<void()> moveDone;
     std::vector<std::string> lines, actionLog, calls;
 };
 
@@ -386,6 +386,13 @@ TEST_F(TeamNoticeTest, AReviveThatOutwaitsABusyScreenStillLeavesTheGameIdle) {
 }
 
 TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaugeAfterTheTransition) {
+    // The battle UI manager and the revive gauge it shows.
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    pf::SceneObject* gaugeObject = pf::SceneObject::CreateUI("PanelReviveGage");
+    PanelReviveGage::BuildTemplate(*gaugeObject);
+    PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
+    engine.Step(0.016f);
+    ASSERT_NE(IngameUIManager::Instance(), nullptr);
     SetStatus(Battle);
     teamPlayer->isDead = true;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
@@ -404,13 +411,15 @@ TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaug
     ASSERT_NE(teamGame->GetEnemyInfomation("Wren"), nullptr);
     EXPECT_EQ(teamGame->GetEnemyInfomation("Wren")->level, 1) << "the team context takes the revived character";
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);
-    EXPECT_FALSE(Called("gauge 12 부활중")) << "the gauge follows the transition";
+    EXPECT_FALSE(gauge->IsRunning()) << "the gauge follows the transition";
 
     ASSERT_TRUE(moveDone);
     moveDone();
-    EXPECT_TRUE(Called("gauge 12 부활중"));
-    ASSERT_TRUE(gaugeFull);
-    gaugeFull();
+    EXPECT_TRUE(gauge->IsRunning());
+    EXPECT_EQ(gauge->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<pf::ui::Label>()->Text(),
+              "부활중...13") << "12.34 s left";
+    for (int frame = 0; frame < 60 && gauge->IsRunning(); ++frame) engine.Step(0.25f);
+    EXPECT_FALSE(gauge->IsRunning());
     EXPECT_TRUE(Called("check no move 4 1")) << "the area and the character's death count";
 }
 
