@@ -15,6 +15,7 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
@@ -79,7 +80,6 @@ constexpr int SkillNoDamagedTeamCast = 3007;
 using dw::ingame_status::StatusIdle;
 using dw::ingame_status::StatusBattle;
 // TeamGameContext's end result.
-constexpr int EndPlaying = 0;
 constexpr int EndWin = 1;
 constexpr int EndLose = 2;
 constexpr int EndDraw = 3;
@@ -94,13 +94,18 @@ const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHoo
 
 bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
 bool TeamSocketNotificationSessionExists() { return dw::RunningBattle::Exists(); }
-bool TeamContext() { return Ask(TeamSocketNotificationHooks().teamContextExists); }
 bool PlayEnd() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
 // The session's team game context; none outside a team match.
 TeamGameContext* TeamSocketNotificationTeamGame() {
     Ingame* session = Ingame::inst();
     return session ? dynamic_cast<TeamGameContext*>(session->game.get()) : nullptr;
+}
+bool TeamContext() { return TeamSocketNotificationTeamGame() != nullptr; }
+// The session's team player context; none outside a team match.
+TeamPlayerContext* TeamSocketNotificationTeamPlayer() {
+    Ingame* session = Ingame::inst();
+    return session ? dynamic_cast<TeamPlayerContext*>(session->player.get()) : nullptr;
 }
 int TeamSocketNotificationCurrentGameStatus() {
     const Ingame* session = Ingame::inst();
@@ -131,7 +136,7 @@ void ShowTeamLog(int alertType, const std::string& desc, const std::string& nick
     log.nickName = nickname;
     log.actvieSkinType = skin;
     log.fieldType = fieldType;
-    Call(TeamSocketNotificationHooks().panelAllTeamPlayersShowLog, log);
+    if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
 }
 
 std::string AlertDesc(int alertType, int option1, const std::string& option2) {
@@ -304,10 +309,10 @@ std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
 }
 
 void Team_Socket_Notification::DeadInTeam() {
-    const auto& hooks = TeamSocketNotificationHooks();
-    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle) Call(hooks.battleManagerCancelEncounterSequence);
+    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle)
+        if (BattleManager* fight = BattleManager::Live()) fight->CancelEncounterSequence();
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
-    if (Ingame_Basic::inst()) Call(hooks.hudStopCheckMove);
+    if (Ingame_Basic::inst()) Call(TeamSocketNotificationHooks().hudStopCheckMove);
 
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("DeadInTeam", [self] {
@@ -336,7 +341,7 @@ void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
     if (PlayEnd()) return;
     if (Ingame* session = Ingame::inst(); session && session->player)
         session->player->UpdateFieldCharacter(std::make_shared<FieldCharacter>(me));
-    if (TeamContext()) Call(TeamSocketNotificationHooks().teamGameContextUpdateMe, me);
+    if (TeamGameContext* game = TeamSocketNotificationTeamGame()) game->UpdateMe(me);
 }
 
 void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
@@ -364,7 +369,7 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         if (facade) facade->SetMovingMap(false);
         if (Ingame* session = Ingame::inst(); session && session->game) session->game->SetNight(record->isNight);
         if (facade) facade->SetLeftTime(record->fieldRestrictRemainSec);
-        Call(slots.teamPlayerSetDead, false);
+        if (TeamPlayerContext* player = TeamSocketNotificationTeamPlayer()) player->SetDead(false);
         if (Ingame* session = Ingame::inst(); session && session->player)
             session->player->SetCurrentFieldType(record->fieldType);
         if (record->me && self) self->UpdateMe(*record->me);
@@ -375,9 +380,10 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         // The gauge follows the area transition; without the transition it
         // shows at once.
         auto afterMove = [field, deadCount, reviveTime] {
-            const auto& later = TeamSocketNotificationHooks();
-            Call(later.uiManagerShwoReviveGage, reviveTime, LocalizationDB::Dynamic("부활중"),
-                 [field, deadCount] { Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount); });
+            if (IngameUIManager* manager = IngameUIManager::Instance())
+                manager->ShwoReviveGage(reviveTime, LocalizationDB::Dynamic("부활중"), [field, deadCount] {
+                    Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount);
+                });
             if (Ingame_Socket* socket = Ingame_Socket::instance())
                 socket->SendTeamAlert(TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
         };
@@ -412,10 +418,11 @@ void Team_Socket_Notification::WinTeam(const WinTeamNoti* notice) {
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     CancelHacking();
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->CloseAllPopupPanel();
-    if (!TeamContext()) return;
-    const auto& hooks = TeamSocketNotificationHooks();
-    const int endResult = Ask(hooks.teamGameContextSetWinTeamNumber, EndPlaying, notice->winTeamNumber);
-    Call(hooks.teamGameContextUpdateTeamScore, notice->scoreRed, notice->scoreBlue);
+    TeamGameContext* game = TeamSocketNotificationTeamGame();
+    if (!game) return;
+    game->SetWinTeamNumber(notice->winTeamNumber);
+    const int endResult = static_cast<int>(game->endResult);
+    game->UpdateTeamScore(notice->scoreRed, notice->scoreBlue);
 
     switch (endResult) {
     case EndDraw:
@@ -459,7 +466,8 @@ void Team_Socket_Notification::AlertTeam(const AlertTeamNoti* alert) {
 }
 
 std::string Team_Socket_Notification::SlayerLine(const std::string& key, const std::string& nickname) {
-    const int team = Ask(TeamSocketNotificationHooks().teamGameContextGetTeamNumber, 0, nickname);
+    const TeamGameContext* game = TeamSocketNotificationTeamGame();
+    const int team = game ? game->GetTeamNumber(nickname) : 0;
     return LocalizationDB::StringFormat(key, TeamNumberExtension::GetColorActionLog(static_cast<TeamNumber>(team)),
                                         pf::ui::Markup::EscapeSymbols(nickname));
 }
@@ -470,9 +478,10 @@ void Team_Socket_Notification::AppearNewSlayer(const AppearNewSlayerNoti* notice
         return;
     }
     ZuLogger::Log("[ApearNewSlayers]");
-    if (!TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->newSlayerNickName, true,
-         SlayerLine("[{0}]{1}[-](이)가 실험체를 학살하고 있습니다.", notice->newSlayerNickName));
+    TeamGameContext* game = TeamSocketNotificationTeamGame();
+    if (!game) return;
+    game->EnemySlayerUpdated(notice->newSlayerNickName, true,
+                             SlayerLine("[{0}]{1}[-](이)가 실험체를 학살하고 있습니다.", notice->newSlayerNickName));
 }
 
 void Team_Socket_Notification::DisappearSlayers(const DisappearSlayerNoti* notice) {
@@ -481,14 +490,15 @@ void Team_Socket_Notification::DisappearSlayers(const DisappearSlayerNoti* notic
         return;
     }
     ZuLogger::Log("[DisappearNewSlayers]");
-    if (!TeamSocketNotificationSessionExists() || !TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextEnemySlayerUpdated, notice->disableSlayerNickName, false,
-         SlayerLine("학살자 [{0}]{1}[-](이)가 사망했습니다.", notice->disableSlayerNickName));
+    TeamGameContext* game = TeamSocketNotificationSessionExists() ? TeamSocketNotificationTeamGame() : nullptr;
+    if (!game) return;
+    game->EnemySlayerUpdated(notice->disableSlayerNickName, false,
+                             SlayerLine("학살자 [{0}]{1}[-](이)가 사망했습니다.", notice->disableSlayerNickName));
 }
 
 void Team_Socket_Notification::UpdateTeamScore(const UpdateTeamScoreNoti* score) {
-    if (!score || !TeamContext()) return;
-    Call(TeamSocketNotificationHooks().teamGameContextUpdateTeamScore, score->scoreRed, score->scoreBlue);
+    TeamGameContext* game = score ? TeamSocketNotificationTeamGame() : nullptr;
+    if (game) game->UpdateTeamScore(score->scoreRed, score->scoreBlue);
 }
 
 void Team_Socket_Notification::UpdateTeamPlayer(const UpdateTeamPlayerNoti* notice) {

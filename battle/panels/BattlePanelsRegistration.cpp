@@ -29,13 +29,8 @@ void RegisterBattlePanels() {
     actions.moveMapEffectOnStartMoveEffect = [](int fieldType) {
         MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, nullptr);
     };
-    // The team receiver's revival: the encounter under way gives way, and the
-    // revive gauge follows the area transition.
-    auto& socket = dw::IngameSocketHooks::Get();
-    socket.battleManagerCancelEncounterSequence = [] {
-        if (BattleManager* fight = BattleManager::Live()) fight->CancelEncounterSequence();
-    };
-    socket.moveMapEffectOnStartMoveEffectThen = [](int fieldType, std::function<void()> onFinished) {
+    // The team receiver's revival: the revive gauge follows the area transition.
+    dw::IngameSocketHooks::Get().moveMapEffectOnStartMoveEffectThen = [](int fieldType, std::function<void()> onFinished) {
         MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, std::move(onFinished));
     };
     actions.battleManagerEncounter = [](const Fights& fights, const Fight* mine, const Fight* theirs,

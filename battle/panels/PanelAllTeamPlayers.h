@@ -69,7 +69,7 @@ public:
     void OnClickUpToggle();
 
     PanelTeamAlert* MyTeamAlert() const;
-    TeamInventory* GetTeamInventory() const;
+    ::TeamInventory* GetTeamInventory() const;
 
     void OnEnable() override;
 
@@ -81,7 +81,7 @@ private:
     void Refill();
 
     pf::Ref<PanelTeamAlert> myTeamAlert_;
-    pf::Ref<TeamInventory> teamInventory_;
+    pf::Ref<::TeamInventory> teamInventory_;
     pf::Ref<pf::SceneObject> closeBg_;
     pf::Ref<ItemToolTip> itemTooltip_;
     pf::Ref<TeamAlertSelector> selector_;

@@ -149,7 +149,9 @@ TEST_F(HackingTest, ASoloHackingEndsWithUnlockMapWhoseReplySetsTheNewCountdown) 
     facade->RequestUseItem(Device(), "fi-hack");
     ASSERT_TRUE(Answered(1));
     ASSERT_TRUE(Bar()->p_isEnable()) << "the success starts the hacking bar";
-    EXPECT_TRUE(Chats().empty()) << "no team to warn";
+    // By day the bar sends its own warning on its first frame; no team line.
+    ASSERT_TRUE(StepUntil([&] { return !Chats().empty(); }));
+    EXPECT_EQ(Chats(), std::vector<std::string>{"HackMsg2/7/0"});
     EXPECT_EQ(Methods(), std::vector<std::string>{"useInventoryItem"}) << "nothing more until the bar ends";
 
     facade->SetLeftTime(600);
@@ -183,8 +185,9 @@ TEST_F(HackingTest, ATeamHackingWarnsTheTeamAndEndsWithKillEnemyWhichActivatesTh
     facade->RequestUseItem(Device(), "fi-hack");
     ASSERT_TRUE(Answered(2)) << "the use and the team's warning";
     ASSERT_TRUE(Bar()->p_isEnable());
-    // The bar's own warning to the team follows on its first frame.
-    ASSERT_TRUE(StepUntil([&] { return Chats().size() == 2; }));
+    // The team's warning goes out with the reply, the bar's day warning on its
+    // first frame after.
+    ASSERT_TRUE(StepUntil([&] { return Chats().size() >= 2; }));
     EXPECT_EQ(Chats(), (std::vector<std::string>{"HackMsg1/7/0", "HackMsg2/7/0"}));
 
     RunBar();

@@ -12,7 +12,6 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/client/ConnectionBattleScreens.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameReconnectUIControl.h"
@@ -423,7 +422,7 @@ TEST_F(IngameUIManagerTest, InTheBuiltBattleSceneTheHiddenPanelsAreFoundUnderIts
     PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
     engine.Step(0.02f);
     int full = 0;
-    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(5.f, "부활중", [&full] { ++full; });
+    IngameUIManager::Instance()->ShwoReviveGage(5.f, "부활중", [&full] { ++full; });
     EXPECT_TRUE(gauge->IsRunning());
     for (int frame = 0; frame < 400 && full == 0; ++frame) engine.Step(0.02f);
     EXPECT_EQ(full, 1) << "the gauge filled over its five seconds";
@@ -431,8 +430,8 @@ TEST_F(IngameUIManagerTest, InTheBuiltBattleSceneTheHiddenPanelsAreFoundUnderIts
 
     pf::Destroy(IngameUIManager::Instance()->gameObject());
     engine.Step(0.02f);
-    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(5.f, "부활중", [&full] { ++full; });
-    EXPECT_FALSE(gauge->IsRunning()) << "no manager, no gauge";
+    EXPECT_EQ(IngameUIManager::Instance(), nullptr) << "a revival then has no manager to show the gauge";
+    EXPECT_FALSE(gauge->IsRunning());
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
 
     // The team receiver's call: the gauge of `seconds`, counting its calls.
     void Revive(float seconds, int& calls) {
-        dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(seconds, "부활중", [&calls] { ++calls; });
+        IngameUIManager::Instance()->ShwoReviveGage(seconds, "부활중", [&calls] { ++calls; });
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(kPanelReviveGageFrame);
@@ -168,7 +168,7 @@ TEST_F(PanelReviveGageTest, AGivenPictureIsShown) {
     EXPECT_TRUE(PictureShown());
     Frames(4);
     EXPECT_EQ(calls, 1);
-    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage(1.f, "부활중", {});
+    IngameUIManager::Instance()->ShwoReviveGage(1.f, "부활중", {});
     EXPECT_FALSE(PictureShown());
     Frames(5); // a run without a callback ends quietly, then fades out
     EXPECT_FALSE(Gauge()->IsOpened());

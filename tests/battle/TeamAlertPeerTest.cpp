@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
+#include "battle/panels/TeamPlayerViewEntries.h"
+#include "battle/panels/TeamViews.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/TeamContexts.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle/ChatSceneFixture.h"
+#include "tests/battle/TeamHudFixture.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/QuietPing.h"
@@ -53,6 +55,8 @@ protected:
         auto team = std::make_unique<TeamGameContext>(*session->eventManager);
         team->mode = static_cast<int>(PlayMode::TEAM);
         team->teamNumber = 1;
+        // The mate whose relayed calls the team players view puts in his lane.
+        team->teamPlayers.Set("[FF0000]Moss", dwtest::TeamMate("[FF0000]Moss", 60.f, 4));
         session->game = std::move(team);
         session->player->game = session->game.get();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
@@ -70,13 +74,11 @@ protected:
         engine.Step(0.016f);
         ASSERT_NE(PanelAllTeamPlayers::Built("SetUp"), nullptr);
         myLane = PanelAllTeamPlayers::inst()->MyTeamAlert();
-        mateLane = MakeLane("MateLane");
-        // The mates' calls, as the team players view routes them.
-        savedLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
-        dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = [this](const TeamPlayerLog& log) {
-            mateLogs.push_back(log);
-            mateLane->ShowLog(log);
-        };
+        ASSERT_NE(PanelAllTeamPlayers::inst()->GetView(), nullptr);
+        const auto& mates = PanelAllTeamPlayers::inst()->GetView()->ViewEntries();
+        ASSERT_FALSE(mates.empty());
+        ASSERT_EQ(mates[0]->UserNickName(), "[FF0000]Moss");
+        mateLane = mates[0]->Alert();
 
         pf::SceneObject* view = pf::SceneObject::Create("Team");
         selector = view->AddComponent<TeamAlertSelector>();
@@ -100,15 +102,9 @@ protected:
         facade->Notification(PlayMode::TEAM, false);
     }
     void TearDown() override {
-        dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = savedLog;
         if (Ingame::inst()) Ingame::Destroy();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         pf::SetLogEcho(true);
-    }
-    PanelTeamAlert* MakeLane(const char* name) {
-        pf::SceneObject* root = pf::SceneObject::Create(name);
-        PanelTeamAlert::BuildContent(*root, 3);
-        return root->AddComponent<PanelTeamAlert>();
     }
     bool StepUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
         return dwtest::StepUntilReal(engine, done, capSeconds);
@@ -151,8 +147,6 @@ protected:
     TeamAlertSelector* selector = nullptr;
     IngameClient* client = nullptr;
     Ingame_Socket* facade = nullptr;
-    std::vector<TeamPlayerLog> mateLogs;
-    std::function<void(const TeamPlayerLog&)> savedLog;
 };
 
 TEST_F(TeamAlertPeerTest, ADragUpCallsTheWildAnimalAndTheMatesRelayedCallsFillTheirLane) {
@@ -165,14 +159,16 @@ TEST_F(TeamAlertPeerTest, ADragUpCallsTheWildAnimalAndTheMatesRelayedCallsFillTh
     EXPECT_EQ(Shown(*myLane), std::vector<TeamAlertType>{TeamAlertType::Monster});
     EXPECT_EQ(myLane->alertEntries[0]->desc->Text(), "여기 야생동물이 있어!");
 
-    // The mate's call, then the mate's kill, which clears the sliding call.
-    ASSERT_TRUE(StepUntil([&] { return mateLogs.size() == 2; }));
-    EXPECT_EQ(mateLogs[0].alertType, TeamAlertType::Monster);
-    EXPECT_EQ(mateLogs[0].desc, "여기 야생동물이 있어!");
-    EXPECT_EQ(mateLogs[1].alertType, TeamAlertType::Kill_Player);
-    EXPECT_EQ(mateLogs[0].actvieSkinType, 3);
-    EXPECT_EQ(mateLogs[0].fieldType, 4);
+    // The mate's call, then the mate's kill, which clears the sliding call:
+    // the team receiver hands both to the team players view, which puts them
+    // in Moss's lane.
     ASSERT_TRUE(StepUntil([&] { return Shown(*mateLane) == std::vector<TeamAlertType>{TeamAlertType::Kill_Player}; }));
+    for (const auto& banner : mateLane->alertEntries) {
+        if (!banner->gameObject()->ActiveSelf()) continue;
+        EXPECT_EQ(banner->alertLog.nickName, "[FF0000]Moss");
+        EXPECT_EQ(banner->alertLog.actvieSkinType, 3);
+        EXPECT_EQ(banner->alertLog.fieldType, 4);
+    }
 }
 
 TEST_F(TeamAlertPeerTest, ARefusedCallAndADragWithinTheDeadZoneShowNothing) {

@@ -16,7 +16,6 @@
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
@@ -198,11 +197,8 @@ TEST_F(TeamHudPlayersPeer, InASoloMatchTeamNoticesChangeNothingAndTheSlotsOnlyLo
     StepRealFor(0.5);
     EXPECT_FLOAT_EQ(team->GetTeamPlayer("Fox")->hp, 60.f) << "the solo receiver takes no team notice";
 
-    // The facade's and the HUD's calls, should one come in a solo match.
-    Duskwarden::Model::TeamPlayerLog log;
-    log.alertType = TeamAlertType::Enemy;
-    log.nickName = "Fox";
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(log);
+    // The receiver's, the facade's and the HUD's calls, should one come in a solo match.
+    EXPECT_EQ(PanelAllTeamPlayers::Built("ShowLog"), nullptr);
     EXPECT_EQ(PanelAllTeamPlayers::Built("ShowMyLog"), nullptr);
     dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(4);
     int dropped = 0;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
@@ -119,6 +118,10 @@ protected:
     void Frames(int n, float dt = 0.02f) {
         for (int i = 0; i < n; ++i) engine.Step(dt);
     }
+    // A team log as the team receiver hands it on: to the view once it is built.
+    static void ShowLog(const TeamPlayerLog& log) {
+        if (PanelAllTeamPlayers* built = PanelAllTeamPlayers::Built("ShowLog")) built->ShowLog(log);
+    }
 
     pf::Engine engine;
     TeamGameContext* team = nullptr;
@@ -199,23 +202,21 @@ TEST_F(TeamHudPlayersView, TheTeamBoxFollowsTheContextsBox) {
 
 TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
     LoadTwoMates();
-    auto& showLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
     const auto showMyLog = [this](const TeamPlayerLog& log) { view->ShowMyLog(log); };
-    ASSERT_TRUE(showLog);
 
-    showLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
     Frames(1);
     EXPECT_EQ(Shown(Entry(1).Alert()), 1);
     EXPECT_EQ(Shown(Entry(0).Alert()), 0);
     EXPECT_EQ(Shown(view->MyTeamAlert()), 0);
 
     auto* dead = Entry(0).transform()->Find("AnimationDead")->gameObject()->GetComponent<pf::ui::SpriteAnimation>();
-    showLog(TeamHudPlayersViewLog(TeamAlertType::DeadTeamPlayer, "Ash"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::DeadTeamPlayer, "Ash"));
     Frames(1);
     EXPECT_TRUE(dead->gameObject()->ActiveSelf()) << "a mate down plays the dead animation";
     EXPECT_EQ(Shown(Entry(0).Alert()), 1) << "and shows its banner";
 
-    showLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Nobody")); // no entry carries that name: dropped
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Nobody")); // no entry carries that name: dropped
     showMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     Frames(1);
     EXPECT_EQ(Shown(view->MyTeamAlert()), 1);
@@ -231,11 +232,11 @@ TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
                 n += banner->gameObject()->ActiveSelf() && banner->alertLog.alertType == TeamAlertType::Assist;
         return n;
     };
-    showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Me"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Me"));
     Frames(1);
     EXPECT_EQ(TakeAssists(), 1);
     EXPECT_EQ(assistBanners(), 0);
-    showLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Fox"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Assist, "Fox"));
     Frames(1);
     EXPECT_EQ(TakeAssists(), 0) << "a mate's assist plays no effect";
     EXPECT_EQ(assistBanners(), 1) << "it shows in Fox's lane";
@@ -243,7 +244,6 @@ TEST_F(TeamHudPlayersView, MateLogsReachTheirEntryAndOwnLogsTheOwnLane) {
 
 TEST_F(TeamHudPlayersView, ARevivesStartsTheMatesCountdownForTheSecondsItCarries) {
     LoadTwoMates();
-    auto& showLog = dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog;
     const struct {
         const char* nickName;
         const char* desc;
@@ -260,7 +260,7 @@ TEST_F(TeamHudPlayersView, ARevivesStartsTheMatesCountdownForTheSecondsItCarries
         SCOPED_TRACE(testing::Message() << c.nickName << " " << c.desc);
         Entry(0).ReviveView()->Reset();
         Entry(1).ReviveView()->Reset();
-        showLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, c.nickName, c.desc));
+        ShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, c.nickName, c.desc));
         EXPECT_EQ(Entry(0).ReviveView()->IsRunning(), c.ashRuns);
         EXPECT_EQ(Entry(1).ReviveView()->IsRunning(), c.foxRuns);
         EXPECT_EQ(Shown(Entry(0).Alert()) + Shown(Entry(1).Alert()), 0) << "a revive start is no banner";
@@ -272,7 +272,7 @@ TEST_F(TeamHudPlayersView, ARevivesStartsTheMatesCountdownForTheSecondsItCarries
 TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEntries) {
     LoadTwoMates();
     Ingame_Basic* hud = Ingame_Basic::inst();
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
     view->ShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     Frames(1);
     hud->OnClickNavigator();
@@ -283,7 +283,7 @@ TEST_F(TeamHudPlayersView, TheNavigatorTabClearsTheLogsAndTheTeamTabRefillsTheEn
 
     // Hidden, the own lane only queues; a mate's log finds no entry.
     view->ShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Monster, "Me"));
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Ash"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Ash"));
     team->teamPlayers.Set("Fox", TeamHudPlayersViewMate("Fox", 10, 4));
     hud->OnClickTeamPlayers();
     Frames(1);
@@ -337,8 +337,8 @@ TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) 
     if (hidden) {
         EXPECT_EQ(hidden->GetView(), nullptr);
     }
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Fox", "3"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::Enemy, "Fox"));
+    ShowLog(TeamHudPlayersViewLog(TeamAlertType::ReviveStart, "Fox", "3"));
     view->ShowMyLog(TeamHudPlayersViewLog(TeamAlertType::Help, "Me"));
     // The HUD's calls find no view to act on.
     EXPECT_EQ(PanelAllTeamPlayers::Built("ClearLog"), nullptr);

@@ -15,7 +15,6 @@
 
 #include "battle/connection/client/IngameClient.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/Team_Socket_Notification.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -31,6 +30,7 @@
 #include "data/model/FieldCharacter.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/support/BattleRoomTest.h"
 
@@ -63,11 +63,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     engine.Step(0.016f); // the socket starts: it stays across scene loads
     ASSERT_EQ(facade->ingameClientComp(), client);
 
-    std::vector<std::string> calls;
-    auto& hooks = dw::IngameSocketHooks::Get();
-    hooks.panelAllTeamPlayersShowLog = [&](const Duskwarden::Model::TeamPlayerLog& log) {
-        calls.push_back("team log " + log.nickName + " " + std::to_string(log.fieldType));
-    };
     std::vector<std::string> actionLog;
     dw::IngameRequestFailedHooks::Get().makeActionLog = [&](const std::string& text) { actionLog.push_back(text); };
 
@@ -84,6 +79,7 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     ASSERT_NE(Team(), nullptr) << "a team mode gets the team contexts";
     EXPECT_EQ(Team()->teamNumber, 1);
     dwtest::BuildDefeatScreen();
+    EventEffect* banners = dwtest::BuildBannerPanel(true);
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Idle;
 
@@ -93,12 +89,12 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
         otherScore = other;
     });
     client->Ready([](auto&&, auto&&) {});
-    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !dwtest::BannersTaken(banners).empty(); }));
     EXPECT_EQ(myScore, 3) << "red is the player's team";
     EXPECT_EQ(otherScore, 5);
     ASSERT_NE(Team()->GetEnemyInfomation("Ash"), nullptr);
     EXPECT_TRUE(Team()->GetEnemyInfomation("Ash")->isSlayer);
-    EXPECT_EQ(calls, std::vector<std::string>{"team log Fen 23"}) << "another's death, underground";
+    EXPECT_EQ(dwtest::BannersTaken(banners), std::vector<std::string>{"banner 7 Fen"}) << "another's death";
 
     // The player's own death: underground, the match goes on.
     ASSERT_TRUE(peer.Push({{"mtd", "dead"}, {"prmFile", "battle/notices/teamDeadMine.json"}}));

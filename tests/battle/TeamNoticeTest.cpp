@@ -1,12 +1,15 @@
 // The team receiver's handlers, reached by name through its table with the
-// development server's sample params (content/battle/notices/), with what
-// they reach above the battle connection recorded through the slots: the
-// calm-screen wait, death and revival, the team result by its end result,
-// the team panel's lines, and what the solo receiver does with team names.
+// development server's sample params (content/battle/notices/), with the
+// session's real team contexts, team players view and fight view, and the
+// HUD's and the gauge's slots recorded: the calm-screen wait, death and
+// revival, the team result by the winning team, the team panel's lines, and
+// what the solo receiver does with team names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,13 +22,20 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/TeamAlert.h"
+#include "battle/panels/TeamPlayerViewEntries.h"
+#include "battle/panels/TeamReviveView.h"
+#include "battle/panels/TeamViews.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
+#include "battle/session/state/TeamContexts.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -48,10 +58,13 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/battle/FightOnScreen.h"
+#include "tests/battle/TeamHudFixture.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -110,7 +123,8 @@ protected:
         ASSERT_NE(receiver, nullptr);
         Load(TeamNoticeIngameScene);
         // The session whose game status the waits read and the revive sets.
-        WatchSession(*Ingame::InitScenario());
+        StartTeamSession();
+        WatchSession(*Ingame::inst());
         SetStatus(Idle);
         Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
         // The touch area behind the popups, shown: closing every popup hides it.
@@ -120,6 +134,65 @@ protected:
         collider->AddComponent<TeamNoticeHiddenWatch>()->hidden = [this] { Record("close popups"); };
         banners = dwtest::BuildBannerPanel(true);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+    }
+    // A session under the team contexts: Wren on red with his mates Fen and
+    // Moss, Ash on blue; the team players view shows the mates.
+    void StartTeamSession() {
+        Ingame* live = Ingame::InitScenario();
+        auto game = std::make_unique<TeamGameContext>(*live->eventManager);
+        game->mode = static_cast<int>(PlayMode::TEAM);
+        game->teamNumber = 1;
+        for (const char* mate : {"Fen", "Moss"}) game->teamPlayers.Set(mate, dwtest::TeamMate(mate, 60.f, 4));
+        Duskwarden::Model::EnemyInfomation me, ash;
+        me.userNickname = "Wren";
+        me.teamNumber = 1;
+        ash.userNickname = "Ash";
+        ash.teamNumber = 2;
+        game->EnemyUpdated({me, ash});
+        teamGame = game.get();
+        live->game = std::move(game);
+        auto player = std::make_unique<TeamPlayerContext>(*live->eventManager);
+        player->game = teamGame;
+        teamPlayer = player.get();
+        live->player = std::move(player);
+        live->eventManager->OnUpdateTeamScore.Subscribe(
+            this, [this](int mine, int other) { Record("score " + std::to_string(mine) + ":" + std::to_string(other)); });
+        live->eventManager->OnSendNotiMsg.Subscribe(this, [this](const std::string& text) { Record("noti " + text); });
+        PanelAllTeamPlayers::BuildTemplate(*pf::SceneObject::Create("PanelAllTeamPlayers"));
+        engine.Step(0.016f);
+        ASSERT_NE(PanelAllTeamPlayers::Built("SetUp"), nullptr);
+    }
+    static TeamPlayerViewEntry* MateEntry(const std::string& nickname) {
+        PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst();
+        if (!view || !view->GetView()) return nullptr;
+        for (const auto& entry : view->GetView()->ViewEntries())
+            if (entry->UserNickName() == nickname) return entry.Get();
+        return nullptr;
+    }
+    // Without the team contexts: a plain session.
+    void StartPlainSession() {
+        teamGame = nullptr;
+        teamPlayer = nullptr;
+        WatchSession(*Ingame::InitScenario());
+        SetStatus(Idle);
+    }
+    // The logs the team players view holds in its mates' lanes, shown or
+    // queued, as "team log TYPE DESC NICKNAME FIELD".
+    static std::vector<std::string> TeamLogs() {
+        std::vector<std::string> logs;
+        const auto text = [](const Duskwarden::Model::TeamPlayerLog& log) {
+            return "team log " + std::to_string(static_cast<int>(log.alertType)) + " " + log.desc + " " + log.nickName +
+                   " " + std::to_string(log.fieldType);
+        };
+        PanelAllTeamPlayers* view = PanelAllTeamPlayers::inst();
+        if (!view || !view->GetView()) return logs;
+        for (const auto& entry : view->GetView()->ViewEntries()) {
+            const PanelTeamAlert* lane = entry->Alert();
+            for (const auto& banner : lane->alertEntries)
+                if (banner->gameObject()->ActiveSelf()) logs.push_back(text(banner->alertLog));
+            for (const auto& queued : lane->queueAlert) logs.push_back(text(queued));
+        }
+        return logs;
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -138,46 +211,25 @@ protected:
             actionLog.push_back(text);
         };
         auto& hooks = dw::IngameSocketHooks::Get();
-        hooks.teamContextExists = [this] { return team; };
-        hooks.teamGameContextSetWinTeamNumber = [this](int n) {
-            Record("win team " + std::to_string(n));
-            return endResult;
-        };
-        hooks.teamGameContextUpdateTeamScore = [this](int red, int blue) {
-            Record("score " + std::to_string(red) + ":" + std::to_string(blue));
-        };
-        hooks.teamGameContextGetTeamNumber = [](const std::string& nick) { return nick == "Ash" ? 2 : 0; };
-        hooks.teamGameContextEnemySlayerUpdated = [this](const std::string& nick, bool slayer, const std::string& text) {
-            Record("slayer " + nick + (slayer ? " on " : " off ") + text);
-        };
-        hooks.teamGameContextUpdateMe = [this](const auto&) { Record("team me"); };
-        hooks.teamPlayerSetDead = [this](bool dead) { Record(dead ? "dead" : "alive"); };
         hooks.hudHealthEffectProgress = [this] { return healthEffect; };
         hooks.hudStopCheckMove = [this] { Record("stop check move"); };
         hooks.hudStartCheckNoMove = [this](int f, int d) {
             Record("check no move " + std::to_string(f) + " " + std::to_string(d));
         };
-        hooks.battleManagerCancelEncounterSequence = [this] { Record("cancel encounter"); };
         hooks.panelManagerCloseAllPopupPanelExceptReviveGage = [this] { Record("close popups but the gauge"); };
-        hooks.panelAllTeamPlayersShowLog = [this](const Duskwarden::Model::TeamPlayerLog& log) {
-            Record("team log " + std::to_string(static_cast<int>(log.alertType)) + " " + log.desc + " " + log.nickName +
-                   " " + std::to_string(log.fieldType));
-        };
         hooks.moveMapEffectOnStartMoveEffectThen = [this](int f, std::function<void()> done) {
             Record("move effect " + std::to_string(f));
             moveDone = std::move(done);
-        };
-        hooks.uiManagerShwoReviveGage = [this](float duration, const std::string& text, std::function<void()> full) {
-            Record("gauge " + std::to_string(static_cast<int>(duration)) + " " + text);
-            gaugeFull = std::move(full);
         };
     }
     // The player's area and character as the session's player takes them.
     void WatchSession(Ingame& live) {
         PlayerContext* player = live.player.get();
         const Duskwarden::Model::FieldCharacter* held = player->fieldCharacter.get();
-        live.eventManager->OnFieldUpdate.Subscribe(
-            this, [this, player] { Record("field " + std::to_string(player->currentFieldType)); });
+        live.eventManager->OnFieldUpdate.Subscribe(this, [this, player] {
+            Record("field " + std::to_string(player->currentFieldType));
+            if (teamPlayer) deadAtFieldChange = teamPlayer->isDead;
+        });
         live.eventManager->OnUpdateHealthStatus.Subscribe(this, [this, player, held](auto) mutable {
             if (player->fieldCharacter.get() == held) return;
             held = player->fieldCharacter.get();
@@ -215,10 +267,12 @@ protected:
     Team_Socket_Notification* receiver = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
     EventEffect* banners = nullptr;
-    bool session = true, team = true;
-    int endResult = 0;
+    bool session = true;
+    TeamGameContext* teamGame = nullptr;
+    TeamPlayerContext* teamPlayer = nullptr;
+    std::optional<bool> deadAtFieldChange;
     float healthEffect = 0;
-    std::function<void()> moveDone, gaugeFull;
+    std::function<void()> moveDone;
     std::vector<std::string> lines, actionLog, calls;
 };
 
@@ -265,7 +319,6 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     SetStatus(Battle);
     facade->set_p_isTimerStart(true);
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
-    EXPECT_TRUE(Called("cancel encounter"));
     EXPECT_TRUE(Called("stop check move"));
     EXPECT_FALSE(Called("close popups but the gauge")) << "the fight is still on screen";
     Frames(1);
@@ -288,6 +341,26 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     EXPECT_LT(facade->p_fieldRestrictRemainSec(), 10) << "the area countdown runs again";
 }
 
+TEST_F(TeamNoticeTest, AnOwnDeathDuringAnEncounterEndsTheEncounterOnScreenAndGoesUndergroundAtOnce) {
+    BattleManager* fight = dwtest::FightOnScreen();
+    SetStatus(Battle);
+    ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
+    EXPECT_FALSE(fight->IsBattle()) << "the encounter under way gives way";
+    EXPECT_EQ(Status(), Idle) << "its end leaves the game idle";
+    engine.Step(0.016f);
+    EXPECT_EQ(actionLog, std::vector<std::string>{"사망하여 지하통로로 옮겨졌습니다."});
+
+    // A fight past its encounter is not cancelled: the death waits for its end.
+    actionLog.clear();
+    fight = dwtest::FightOnScreen();
+    fight->currentSequence = BattleSequence::Fighting;
+    SetStatus(Battle);
+    ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
+    Frames(0.5f);
+    EXPECT_TRUE(fight->IsBattle());
+    EXPECT_TRUE(actionLog.empty());
+}
+
 TEST_F(TeamNoticeTest, AFightThatKillsThePlayerLeadsUndergroundAndTeamCastsRaiseNoDamage) {
     // Three cast skills: the two a team fight keeps silent and a plain one.
     GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[
@@ -303,7 +376,7 @@ TEST_F(TeamNoticeTest, AFightThatKillsThePlayerLeadsUndergroundAndTeamCastsRaise
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
 
     // The session's hub hears which casts raise a Damaged.
-    Ingame::InitScenario()->eventManager->OnDamaged.Subscribe(
+    Ingame::inst()->eventManager->OnDamaged.Subscribe(
         this, [this](int id) { Record("damaged " + std::to_string(id)); });
     const std::string casts[] = {"3007", "5068", "5070"};
     for (const std::string& code : casts)
@@ -337,7 +410,15 @@ TEST_F(TeamNoticeTest, AReviveThatOutwaitsABusyScreenStillLeavesTheGameIdle) {
 }
 
 TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaugeAfterTheTransition) {
+    // The battle UI manager and the revive gauge it shows.
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    pf::SceneObject* gaugeObject = pf::SceneObject::CreateUI("PanelReviveGage");
+    PanelReviveGage::BuildTemplate(*gaugeObject);
+    PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
+    engine.Step(0.016f);
+    ASSERT_NE(IngameUIManager::Instance(), nullptr);
     SetStatus(Battle);
+    teamPlayer->isDead = true;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     ASSERT_TRUE(Push("revive", ContentFile("battle/notices/teamRevive.json")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
@@ -347,22 +428,27 @@ TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaug
 
     SetStatus(Idle);
     engine.Step(0.016f);
-    const std::vector<std::string> applied = {"alive", "field 4", "update me", "team me", "move effect 4"};
+    const std::vector<std::string> applied = {"field 4", "update me", "move effect 4"};
     for (const std::string& call : applied) EXPECT_TRUE(Called(call)) << call;
-    EXPECT_LT(std::find(calls.begin(), calls.end(), "alive"), std::find(calls.begin(), calls.end(), "field 4"));
+    EXPECT_FALSE(teamPlayer->isDead);
+    EXPECT_EQ(deadAtFieldChange, std::optional<bool>(false)) << "alive before the area changes";
+    ASSERT_NE(teamGame->GetEnemyInfomation("Wren"), nullptr);
+    EXPECT_EQ(teamGame->GetEnemyInfomation("Wren")->level, 1) << "the team context takes the revived character";
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);
-    EXPECT_FALSE(Called("gauge 12 부활중")) << "the gauge follows the transition";
+    EXPECT_FALSE(gauge->IsRunning()) << "the gauge follows the transition";
 
     ASSERT_TRUE(moveDone);
     moveDone();
-    EXPECT_TRUE(Called("gauge 12 부활중"));
-    ASSERT_TRUE(gaugeFull);
-    gaugeFull();
+    EXPECT_TRUE(gauge->IsRunning());
+    EXPECT_EQ(gauge->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<pf::ui::Label>()->Text(),
+              "부활중...13") << "12.34 s left";
+    for (int frame = 0; frame < 60 && gauge->IsRunning(); ++frame) engine.Step(0.25f);
+    EXPECT_FALSE(gauge->IsRunning());
     EXPECT_TRUE(Called("check no move 4 1")) << "the area and the character's death count";
 }
 
 TEST_F(TeamNoticeTest, ReviveAndTheTeamHandlersChangeNothingWithoutATeamContext) {
-    team = false;
+    StartPlainSession();
     const std::pair<const char*, const char*> notices[] = {
         {"revive", "battle/notices/teamRevive.json"},       {"updateTeamScore", "battle/notices/teamScore.json"},
         {"appearNewSlayer", "battle/notices/teamNewSlayer.json"}, {"dead", "battle/notices/teamDeadOther.json"},
@@ -375,36 +461,38 @@ TEST_F(TeamNoticeTest, ReviveAndTheTeamHandlersChangeNothingWithoutATeamContext)
 }
 
 TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
+    using Result = TeamGameContext::TeamResult;
     struct Case {
-        int endResult;
+        int winTeam; // the player's team is red, 1
         int status;
-        std::vector<std::string> expected;
+        Result result;
         bool win;
         bool endsFight;
     };
     const Case cases[] = {
-        {1, Battle, {"close popups", "win team 1", "score 12:7"}, true, false},
-        {3, Battle, {"close popups", "win team 1", "score 12:7"}, true, true},
-        {3, Idle, {"close popups", "win team 1", "score 12:7"}, true, false},
-        {2, Battle, {"close popups", "win team 1", "score 12:7"}, false, true},
-        {0, Battle, {"close popups", "win team 1", "score 12:7"}, false, false},
+        {1, Battle, Result::WIN, true, false},   {3, Battle, Result::DRAW, true, true},
+        {3, Idle, Result::DRAW, true, false},    {2, Battle, Result::LOSE, false, true},
+        {0, Battle, Result::LOSE, false, true}, // no playing team: a loss, as the context counts it
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "winning team " << c.winTeam << ", status " << c.status);
         calls.clear();
         BattleManager* fight = dwtest::FightOnScreen();
-        endResult = c.endResult;
         SetStatus(c.status);
         ZuNetworkManager::Instance().isGameWin = false;
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         GameOverEffect* defeat = dwtest::BuildDefeatScreen();
         collider->SetActive(true);
-        ASSERT_TRUE(Push("winTeam", ContentFile("battle/notices/teamWin.json")));
-        EXPECT_EQ(calls, c.expected) << "end result " << c.endResult;
-        EXPECT_EQ(defeat->IsDoingEffect(), c.endResult == 2) << "the team's defeat, end result " << c.endResult;
+        ASSERT_TRUE(Push("winTeam", R"({"winTeamNumber": )" + std::to_string(c.winTeam) +
+                                        R"(, "scoreRed": 12, "scoreBlue": 7})"));
+        EXPECT_EQ(calls, (std::vector<std::string>{"close popups", "score 12:7"}));
+        EXPECT_EQ(teamGame->winTeamNumber, c.winTeam);
+        EXPECT_EQ(teamGame->endResult, c.result);
+        EXPECT_EQ(defeat->IsDoingEffect(), c.result == Result::LOSE) << "the team's defeat";
         pf::Destroy(defeat->gameObject());
         engine.Step(0.016f);
-        EXPECT_EQ(ZuNetworkManager::Instance().isGameWin, c.win) << "end result " << c.endResult;
-        EXPECT_EQ(!fight->IsBattle(), c.endsFight) << "end result " << c.endResult;
+        EXPECT_EQ(ZuNetworkManager::Instance().isGameWin, c.win);
+        EXPECT_EQ(!fight->IsBattle(), c.endsFight);
         EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     }
     EXPECT_EQ(ZuNetworkManager::Instance().previousPlayMode, PlayMode::TEAM);
@@ -412,7 +500,7 @@ TEST_F(TeamNoticeTest, TheTeamResultFollowsTheEndResult) {
 
 TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBannerAndNoSurvivorCount) {
     // Fen is known alive; the team's dead are no survivors' count.
-    Ingame* live = Ingame::InitScenario();
+    Ingame* live = Ingame::inst();
     ASSERT_NE(live, nullptr);
     Duskwarden::Model::EnemyInfomation fen;
     fen.userNickname = "Fen";
@@ -420,7 +508,7 @@ TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBa
     const int survivors = live->game->GetAliveCount();
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadOther.json")));
     const std::string desc = TeamAlertTypeExtension::GetDesc(Duskwarden::Model::TeamAlertType(21), 0, "");
-    EXPECT_EQ(calls, (std::vector<std::string>{"team log 21 " + desc + " Fen 23"}));
+    EXPECT_EQ(TeamLogs(), (std::vector<std::string>{"team log 21 " + desc + " Fen 23"})) << "in Fen's lane";
     EXPECT_EQ(dwtest::BannersTaken(banners), (std::vector<std::string>{"banner 7 Fen"}));
     EXPECT_TRUE(Logged("[DEAD INFOMATION] killer = Moss"));
     EXPECT_EQ(live->game->GetAliveCount(), survivors);
@@ -434,15 +522,23 @@ TEST_F(TeamNoticeTest, AnotherPlayersDeathGoesToTheTeamPanelUndergroundWithTheBa
     EXPECT_EQ(dwtest::BannersTaken(banners).size(), 1u);
 }
 
-TEST_F(TeamNoticeTest, ATeamAlertShowsItsOwnTextEscapedSoNoPlayerCanColourTheLine) {
+TEST_F(TeamNoticeTest, AMatesReviveStartRunsHisCountdownAndAMarkedUpTimeRunsNone) {
+    TeamPlayerViewEntry* moss = MateEntry("Moss");
+    ASSERT_NE(moss, nullptr);
+    // The alert's own text, escaped, is no time: nobody can colour the line.
     ASSERT_TRUE(Push("alertTeam", ContentFile("battle/notices/teamAlert.json")));
-    const std::string desc = TeamAlertTypeExtension::GetDesc(Duskwarden::Model::TeamAlertType(30), 0, "[[]FF0000]9.5");
-    EXPECT_EQ(calls, std::vector<std::string>{"team log 30 " + desc + " Moss 4"});
+    EXPECT_FALSE(moss->ReviveView()->IsRunning());
+    EXPECT_TRUE(TeamLogs().empty()) << "a revive start is no banner";
+    ASSERT_TRUE(Push("alertTeam", R"({"alertType": 30, "nickName": "Moss", "fieldType": 4, "option1": 0,
+                                     "option2": "9.5"})"));
+    EXPECT_TRUE(moss->ReviveView()->IsRunning());
+    EXPECT_FALSE(MateEntry("Fen")->ReviveView()->IsRunning());
 }
 
 TEST_F(TeamNoticeTest, ASlayerLineCarriesTheTeamColourAndTheEscapedNickname) {
     ASSERT_TRUE(Push("appearNewSlayer", ContentFile("battle/notices/teamNewSlayer.json")));
-    EXPECT_EQ(calls, std::vector<std::string>{"slayer Ash on [3380E8]Ash[-]가 실험체를 학살하고 있습니다."});
+    EXPECT_EQ(calls, std::vector<std::string>{"noti [3380E8]Ash[-]가 실험체를 학살하고 있습니다."});
+    EXPECT_TRUE(teamGame->GetEnemyInfomation("Ash")->isSlayer);
     calls.clear();
     ASSERT_TRUE(Push("appearNewSlayer", R"({"newSlayerNickName": "[FF0000]Moss"})"));
     ASSERT_EQ(calls.size(), 1u);
@@ -459,7 +555,7 @@ TEST_F(TeamNoticeTest, InfraredPlacesAddOneLineAndAnEmptyListNone) {
 }
 
 TEST_F(TeamNoticeTest, AMonsterDebuffShowsTheDamageAndRaisesItsEffectOnlyWhenItHitThePlayer) {
-    Ingame::InitScenario()->eventManager->OnMonsterEffectActivate.Subscribe(
+    Ingame::inst()->eventManager->OnMonsterEffectActivate.Subscribe(
         this, [this](auto debuff) { Record("monster effect " + std::to_string(static_cast<int>(debuff))); });
     ASSERT_TRUE(Push("monsterSkill", R"({"index": 3, "damage": 40, "userList": ["Moss"]})"));
     EXPECT_EQ(actionLog, std::vector<std::string>{"monster_debuff_3"});

@@ -1,7 +1,6 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
 #include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/PanelTeamStatus.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
@@ -34,10 +33,7 @@ void RegisterTeamHud() {
     RegisterIngamePanel<PanelTeamStatus>("PanelTeamStatus");
     pf::RegisterTemplate("UI/PanelTeamStatus", &PanelTeamStatus::BuildTemplate, pf::TemplateRoot::UI);
 
-    // --- The team players view: the facade's team logs and moves ---
-    dw::IngameSocketHooks::Get().panelAllTeamPlayersShowLog = [](const Duskwarden::Model::TeamPlayerLog& log) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowLog")) view->ShowLog(log);
-    };
+    // --- The team players view: the facade's team moves ---
     auto& actions = dw::IngameActionHooks::Get();
     actions.teamViewUpdateTeamSameField = [](int fieldType) {
         if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamSameField"))

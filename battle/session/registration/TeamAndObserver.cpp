@@ -20,15 +20,6 @@ namespace {
 using dw::session::Player;
 using dw::session::Game;
 
-// The session's team contexts, or none outside a team session.
-TeamGameContext* TeamGame() {
-    Ingame* session = Ingame::inst();
-    return session && session->game ? dynamic_cast<TeamGameContext*>(session->game.get()) : nullptr;
-}
-TeamPlayerContext* TeamPlayerCtx() {
-    Ingame* session = Ingame::inst();
-    return session && session->player ? dynamic_cast<TeamPlayerContext*>(session->player.get()) : nullptr;
-}
 // The revive gauge's panel name: a death closes every popup but it.
 constexpr const char* ReviveGagePanel = "PanelReviveGage";
 
@@ -36,31 +27,6 @@ constexpr const char* ReviveGagePanel = "PanelReviveGage";
 
 void RegisterTeamAndObserver() {
     auto& hooks = dw::IngameSocketHooks::Get();
-
-    // --- The team contexts ---
-    hooks.teamContextExists = [] { return TeamGame() != nullptr; };
-    hooks.teamGameContextUpdateMe = [](const FieldCharacter& me) {
-        if (TeamGameContext* game = TeamGame()) game->UpdateMe(me);
-    };
-    hooks.teamGameContextSetWinTeamNumber = [](int winTeamNumber) {
-        TeamGameContext* game = TeamGame();
-        if (!game) return 0;
-        game->SetWinTeamNumber(winTeamNumber);
-        return static_cast<int>(game->endResult);
-    };
-    hooks.teamGameContextUpdateTeamScore = [](int red, int blue) {
-        if (TeamGameContext* game = TeamGame()) game->UpdateTeamScore(red, blue);
-    };
-    hooks.teamGameContextGetTeamNumber = [](const std::string& nickname) {
-        TeamGameContext* game = TeamGame();
-        return game ? game->GetTeamNumber(nickname) : 0;
-    };
-    hooks.teamGameContextEnemySlayerUpdated = [](const std::string& nickname, bool isSlayer, const std::string& text) {
-        if (TeamGameContext* game = TeamGame()) game->EnemySlayerUpdated(nickname, isSlayer, text);
-    };
-    hooks.teamPlayerSetDead = [](bool dead) {
-        if (TeamPlayerContext* player = TeamPlayerCtx()) player->SetDead(dead);
-    };
 
     // --- The main HUD ---
     hooks.hudHealthEffectProgress = [] {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "battle/connection/client/ConnectionBattleScreens.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
@@ -83,11 +82,4 @@ void RegisterUIManager() {
     pf::RegisterTemplate("UI/IngameLoading", &IngameLoading::BuildTemplate, pf::TemplateRoot::UI);
 
     dw::SetRole<dw::ConnectionBattleScreens>(std::make_unique<BattleConnectionScreens>());
-
-    // The team receiver's revival shows the gauge through the manager.
-    dw::IngameSocketHooks::Get().uiManagerShwoReviveGage = [](float duration, const std::string& text,
-                                                              std::function<void()> onFull) {
-        if (IngameUIManager* manager = IngameUIManager::Instance())
-            manager->ShwoReviveGage(duration, text, std::move(onFull));
-    };
 }
