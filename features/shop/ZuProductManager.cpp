@@ -30,8 +30,10 @@ void ZuProductManager::ChangeSkin(const CharacterSkin& skin) {
     const std::int32_t type = skin.characterSkinType;
     auto held = std::find_if(cacheAllSkinList.begin(), cacheAllSkinList.end(),
                              [type](const CharacterSkin& s) { return s.characterSkinType == type; });
-    if (held != cacheAllSkinList.end()) *held = skin;
-    else cacheAllSkinList.push_back(skin);
+    if (held != cacheAllSkinList.end())
+        *held = skin;
+    else
+        cacheAllSkinList.push_back(skin);
 }
 
 void ZuProductManager::UpdateDailyProductList(const std::vector<Duskwarden::Model::UserDailyProduct>& list) {
