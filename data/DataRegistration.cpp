@@ -13,6 +13,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/CharacterDB.h"
+#include "data/tables/DataExpeditionItemSkills.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
@@ -24,7 +25,10 @@
 #include "data/model/DataBattleSession.h"
 #include "data/model/GoodsTexts.h"
 #include "data/model/ItemTypeExtension.h"
+#include "data/player/PlayerCharacterManagers.h"
 #include "data/player/PlayerDrawEvents.h"
+#include "data/player/PlayerRoomFurniture.h"
+#include "data/player/PlayerShopSkins.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
@@ -33,6 +37,7 @@
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/RecordOwnedGoods.h"
 #include "data/records/RecordTables.h"
 #include "data/records/ZuEnum.h"
 #include "data/records/ZuSignatureTypeExtension.h"
@@ -171,11 +176,40 @@ void RegisterProductTable() {
     };
 }
 
+// --- the lab rooms: the owned entries, the product table's backgrounds and their resources ---
+class DataRecordOwnedGoods final : public dw::RecordOwnedGoods {
+public:
+    std::optional<Duskwarden::Model::InvenGoods> FindInvenGoods(std::int64_t invenNum) const override {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_invenManager) return std::nullopt;
+        const Duskwarden::Model::InvenGoods* entry = player->p_invenManager->FindLabComponent(invenNum);
+        if (!entry) return std::nullopt;
+        return *entry;
+    }
+    const BackgroundType* FindBackground(std::string_view subType) const override {
+        const ProductDB* products = GameDB::product();
+        return products ? products->FindBackground(subType) : nullptr;
+    }
+    std::shared_ptr<const Duskwarden::Resource::GoodsResource>
+    BackgroundResource(const std::string& subType) const override {
+        return Duskwarden::Resource::GoodsResource::Get(Duskwarden::Model::GoodsType::BACKGROUND, subType);
+    }
+};
+
 } // namespace
 
 void RegisterData() {
     // The running battle the battle records read (battle).
     dw::ExpectRole<dw::DataBattleSession>("dw::DataBattleSession");
+    // The item skills the expedition's item-skill table knows (expedition).
+    dw::ExpectRole<dw::DataExpeditionItemSkills>("dw::DataExpeditionItemSkills");
+    // What the lab rooms read of the owned goods and the product table (this module, for its records).
+    dw::ExpectRole<dw::RecordOwnedGoods>("dw::RecordOwnedGoods");
+    // The per-login managers of the characters feature and of the avatar rooms (features), and the shop's
+    // list of all skins (features).
+    dw::ExpectRole<dw::PlayerCharacterManagers>("dw::PlayerCharacterManagers");
+    dw::ExpectRole<dw::PlayerRoomFurniture>("dw::PlayerRoomFurniture");
+    dw::ExpectRole<dw::PlayerShopSkins>("dw::PlayerShopSkins");
 
     // --- ZuPlayerInfo: the research draws' event tabs ---
     dw::SetRole<dw::TechnologyDrawEvents>(std::make_unique<PlayerDrawEvents>());
@@ -188,22 +222,8 @@ void RegisterData() {
     dw::SetRole<dw::CorePlayerData>(std::make_unique<DataCorePlayer>());
     dw::SetRole<dw::CoreGameTables>(std::make_unique<DataCoreTables>());
 
-    // --- ZuInvenManager: the lab rooms' lookup, the change notice and its sound ---
-    dw::OwnedGoodsHooks::Get().findInvenGoods =
-        [](std::int64_t invenNum) -> std::optional<Duskwarden::Model::InvenGoods> {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->p_invenManager) return std::nullopt;
-        const Duskwarden::Model::InvenGoods* entry = player->p_invenManager->FindLabComponent(invenNum);
-        if (!entry) return std::nullopt;
-        return *entry;
-    };
-    dw::OwnedGoodsHooks::Get().findBackground = [](std::string_view subType) -> const BackgroundType* {
-        const ProductDB* products = GameDB::product();
-        return products ? products->FindBackground(subType) : nullptr;
-    };
-    dw::OwnedGoodsHooks::Get().backgroundResource = [](const std::string& subType) {
-        return Duskwarden::Resource::GoodsResource::Get(Duskwarden::Model::GoodsType::BACKGROUND, subType);
-    };
+    // --- ZuInvenManager: the lab rooms' lookups, the change notice and its sound ---
+    dw::SetRole<dw::RecordOwnedGoods>(std::make_unique<DataRecordOwnedGoods>());
     dw::InvenServices& inven = dw::InvenServices::Get();
     inven.goodsName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetName(goods); };
     inven.goodsTypeName = [](Duskwarden::Model::GoodsType type) {

@@ -12,6 +12,9 @@
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/player/PlayerCharacterManagers.h"
+#include "data/player/PlayerRoomFurniture.h"
+#include "data/player/PlayerShopSkins.h"
 #include "data/records/PurchaseMethod.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
@@ -20,12 +23,6 @@
 #include "platform/lib/Exceptions.h"
 
 using namespace Duskwarden::Model;
-
-namespace dw {
-
-PlayerHooks& PlayerHooks::Get() { return ResetWithEngineInstance<PlayerHooks>(); }
-
-} // namespace dw
 
 namespace {
 
@@ -38,11 +35,6 @@ constexpr std::int32_t CarnivorousPlacementGames = 10;
 // Attendance events without an event view, and the first-purchase event.
 constexpr std::int32_t SeasonVoteEventId = 4;
 constexpr std::int32_t FirstInAppEventId = 3;
-
-template <class T>
-std::shared_ptr<T> Make(const std::function<std::shared_ptr<T>()>& factory) {
-    return factory ? factory() : nullptr;
-}
 
 dw::IMessageBox* MessageBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
@@ -63,12 +55,12 @@ ZuPlayerInfo::ZuPlayerInfo() = default;
 void ZuPlayerInfo::Initialize(const UserApi::UserIdentity& userId, const User& user) {
     userIdentity_ = userId;
     user_ = std::make_shared<User>(user);
-    const dw::PlayerHooks& hooks = dw::PlayerHooks::Get();
-    p_furnitureManager = Make(hooks.makeFurnitureManager);
+    const auto* rooms = dw::RoleOf<dw::PlayerRoomFurniture>();
+    p_furnitureManager = rooms ? rooms->MakeFurnitureManager() : nullptr;
     p_invenManager = std::make_shared<ZuInvenManager>();
-    p_skinCollectinoManager = Make(hooks.makeSkinCollectionManager);
-    p_signatureManager = Make(hooks.makeSignatureManager);
-    p_characterVoiceManager = Make(hooks.makeCharacterVoiceManager);
+    const auto* characters = dw::RoleOf<dw::PlayerCharacterManagers>();
+    p_skinCollectinoManager = characters ? characters->MakeSkinCollectionManager() : nullptr;
+    p_signatureManager = characters ? characters->MakeSignatureManager() : nullptr;
     p_needShowEventBannerPopup.emplace();
     p_gachaNotices.clear();
 }
@@ -200,8 +192,7 @@ void ZuPlayerInfo::ChangeCharacterSkinData(const CharacterSkin& skin) {
                              [type](const CharacterSkin& s) { return s.characterSkinType == type; });
     if (held != p_characterSkins->end()) *held = skin;
     else p_characterSkins->push_back(skin);
-    const auto& product = dw::PlayerHooks::Get().productSkinChanged;
-    if (product) product(skin);
+    if (auto* shop = dw::RoleOf<dw::PlayerShopSkins>()) shop->SkinChanged(skin);
 }
 
 void ZuPlayerInfo::RevivalCharacter(ZuE_CharacterClass characterClass) {

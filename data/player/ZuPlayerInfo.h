@@ -13,12 +13,11 @@
 //
 // Decided: the per-login managers of the features above the data model
 // (signatures and skin collection of the characters feature, the furniture of
-// the rooms, the character voices) are reached through the small interfaces
-// below and made by the factories of dw::PlayerHooks, which those features
-// fill in their registration; an empty factory leaves the manager none ("that
-// feature is not there"). The owned-goods manager is the data model's own and
-// is made directly. The factories return to empty at the engine's static
-// reset, like the service slots of core and net.
+// the rooms) are reached through the small interfaces
+// below and made by the roles dw::PlayerCharacterManagers and
+// dw::PlayerRoomFurniture, which those features set in their registration;
+// without a player the manager is none ("that feature is not there"). The
+// owned-goods manager is the data model's own and is made directly.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,27 +62,6 @@ public:
 class IFurnitureManager {
 public:
     virtual ~IFurnitureManager() = default;
-};
-// ZuCharacterVoiceManager (the characters feature): the character voice table.
-class ICharacterVoiceManager {
-public:
-    virtual ~ICharacterVoiceManager() = default;
-};
-
-// What the player state asks of the features above the data model.
-struct PlayerHooks {
-    // --- ZuPlayerInfo.Initialize: the per-login managers ---
-    std::function<std::shared_ptr<ISignatureManager>()> makeSignatureManager;
-    std::function<std::shared_ptr<ISkinCollectionManager>()> makeSkinCollectionManager;
-    std::function<std::shared_ptr<IFurnitureManager>()> makeFurnitureManager;
-    std::function<std::shared_ptr<ICharacterVoiceManager>()> makeCharacterVoiceManager;
-    // --- ZuPlayerInfo.ChangeCharacterSkinData ---
-    // ZuProductManager (the shop): merges the skin into its list of all skins
-    // by skin type and, while the lobby scene is loaded, refreshes the red
-    // dots of the lobby bar.
-    std::function<void(const Duskwarden::Model::CharacterSkin&)> productSkinChanged;
-
-    static PlayerHooks& Get();
 };
 
 } // namespace dw
@@ -148,7 +126,6 @@ public:
     std::shared_ptr<dw::IFurnitureManager> p_furnitureManager;
     std::shared_ptr<dw::ISkinCollectionManager> p_skinCollectinoManager;
     std::shared_ptr<dw::ISignatureManager> p_signatureManager;
-    std::shared_ptr<dw::ICharacterVoiceManager> p_characterVoiceManager;
 
     // The lobby has not yet shown its login-time events.
     bool isFirstLobby = true;

@@ -11,6 +11,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/GoodsTypeExtension.h"
+#include "data/records/RecordOwnedGoods.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
@@ -162,13 +163,13 @@ bool LabGoods::RemoveComponent(std::int64_t invenNum) {
 }
 
 const BackgroundType* LabGoods::Background() const {
-    const dw::OwnedGoodsHooks& hooks = dw::OwnedGoodsHooks::Get();
-    return hooks.findBackground ? hooks.findBackground(bgSubType) : nullptr;
+    const auto* goods = dw::RoleOf<dw::RecordOwnedGoods>();
+    return goods ? goods->FindBackground(bgSubType) : nullptr;
 }
 
 std::shared_ptr<const Duskwarden::Resource::GoodsResource> LabGoods::BackGroundResource() const {
-    const dw::OwnedGoodsHooks& hooks = dw::OwnedGoodsHooks::Get();
-    return hooks.backgroundResource ? hooks.backgroundResource(bgSubType) : nullptr;
+    const auto* goods = dw::RoleOf<dw::RecordOwnedGoods>();
+    return goods ? goods->BackgroundResource(bgSubType) : nullptr;
 }
 
 bool LabGoods::Contains(std::int64_t invenNum) const {
@@ -179,9 +180,9 @@ bool LabGoods::Contains(std::int64_t invenNum) const {
 std::vector<InvenGoods> LabGoods::GetComponents(GoodsType type) const {
     std::vector<InvenGoods> found;
     if (!invenGoodsList_) return found;
-    const dw::OwnedGoodsHooks& hooks = dw::OwnedGoodsHooks::Get();
+    const auto* goods = dw::RoleOf<dw::RecordOwnedGoods>();
     for (const std::int64_t invenNum : *invenGoodsList_) {
-        std::optional<InvenGoods> entry = hooks.findInvenGoods ? hooks.findInvenGoods(invenNum) : std::nullopt;
+        std::optional<InvenGoods> entry = goods ? goods->FindInvenGoods(invenNum) : std::nullopt;
         if (!entry) {
             ZuLogger::LogException(std::runtime_error(
                 pf::Format("Failed to find InvenGoods(LabComponent). InvenGoods.num[{0}]", invenNum)));
@@ -233,11 +234,3 @@ double LabProduction::GetExpireSeconds() const { return (endDtm_ - pf::DateTime:
 bool LabProduction::IsExpired() const { return pf::DateTime::Now() >= endDtm_; }
 
 } // namespace Duskwarden::Model
-
-dw::OwnedGoodsHooks& dw::OwnedGoodsHooks::Get() {
-    static OwnedGoodsHooks hooks;
-    // An engine's static reset leaves no manager behind to ask.
-    static const bool resets = (OnEngineReset([] { hooks = OwnedGoodsHooks{}; }), true);
-    (void)resets;
-    return hooks;
-}

@@ -5,8 +5,8 @@
 // (LabProduction).
 //
 // The owned-goods manager (data/player/ZuInvenManager) and the product table
-// sit above this library; a room reaches them through the slots of
-// dw::OwnedGoodsHooks, which the data module fills at registration.
+// sit above this library; a room reaches them through the role
+// dw::RecordOwnedGoods, which the data module sets at registration.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -168,20 +168,3 @@ private:
 };
 
 } // namespace Duskwarden::Model
-
-namespace dw {
-
-// The owned-goods manager's lookup a lab room needs (data fills it): the
-// owned entry with that inventory number, or none. Empty: no entry is found.
-struct OwnedGoodsHooks {
-    std::function<std::optional<Duskwarden::Model::InvenGoods>(std::int64_t invenNum)> findInvenGoods;
-    // ProductDB.FindBackground(subType) and GoodsResource.Get(BACKGROUND,
-    // subType), for a room's background. Empty: none.
-    std::function<const BackgroundType*(std::string_view subType)> findBackground;
-    std::function<std::shared_ptr<const Duskwarden::Resource::GoodsResource>(const std::string& subType)>
-        backgroundResource;
-
-    static OwnedGoodsHooks& Get();
-};
-
-} // namespace dw

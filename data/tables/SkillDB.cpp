@@ -3,11 +3,13 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/app/Roles.h"
 #include "core/config/ZuConstants.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringExtension.h"
 #include "data/records/ZuAtlasType.h"
+#include "data/tables/DataExpeditionItemSkills.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
@@ -252,8 +254,8 @@ bool SkillData::IsRecoveryDeBuff() const { return skillId == 10008 || skillId ==
 
 bool SkillData::UseableSkill(bool isPvEModeItem) const {
     if (!isPvEModeItem) return true;
-    const auto& exists = dw::SkillHooks::Get().pveItemSkillExists;
-    return exists && exists(skillId);
+    const auto* expedition = dw::RoleOf<dw::DataExpeditionItemSkills>();
+    return expedition && expedition->Exists(skillId);
 }
 
 bool SkillData::PlayerTarget() const { return skillActiveTarget == SkillActiveTarget::CHARACTER; }

@@ -327,21 +327,6 @@ public:
 };
 PF_JSON_FIELDS(SkillDB::Model, skillData);
 
-namespace dw {
-// What the skill rows read of the expedition, which lives above this module:
-// the module that owns the expedition's item-skill table fills the slot.
-struct SkillHooks {
-    // ZuPvEItemSkillDB.Instance.Exist(skillId). Empty: false, as before that
-    // table loads.
-    std::function<bool(int skillId)> pveItemSkillExists;
-
-    static SkillHooks& Get() {
-        static SkillHooks hooks;
-        return hooks;
-    }
-};
-} // namespace dw
-
 namespace Duskwarden::Model {
 struct SkillExtension {
     // None for NONE (no lookup); else the row of GameDB's skill table, none

@@ -2,12 +2,26 @@
 
 #include <memory>
 
-#include "data/player/ZuPlayerInfo.h"
+#include "core/app/Roles.h"
+#include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 
+namespace {
+
+// The characters' per-login managers, made fresh for each login.
+class CharactersPlayerManagers final : public dw::PlayerCharacterManagers {
+public:
+    std::shared_ptr<dw::ISignatureManager> MakeSignatureManager() const override {
+        return std::make_shared<ZuSignatureManager>();
+    }
+    std::shared_ptr<dw::ISkinCollectionManager> MakeSkinCollectionManager() const override {
+        return std::make_shared<ZuSkinCollectionManager>();
+    }
+};
+
+} // namespace
+
 void RegisterFeaturesCharacters() {
-    dw::PlayerHooks& hooks = dw::PlayerHooks::Get();
-    hooks.makeSkinCollectionManager = [] { return std::make_shared<ZuSkinCollectionManager>(); };
-    hooks.makeSignatureManager = [] { return std::make_shared<ZuSignatureManager>(); };
+    dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/app/Roles.h"
-#include "data/player/ZuPlayerInfo.h"
+#include "data/player/PlayerRoomFurniture.h"
 #include "features/codex/ZuFurnitureManager.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
@@ -21,11 +21,19 @@ public:
     }
 };
 
+// The rooms' furniture manager, made fresh for each login.
+class CodexRoomFurniture final : public dw::PlayerRoomFurniture {
+public:
+    std::shared_ptr<dw::IFurnitureManager> MakeFurnitureManager() const override {
+        return std::make_shared<ZuFurnitureManager>();
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesCodex() {
     dw::SetRole<dw::LobbyItemCatalogue>(std::make_unique<CodexItemCatalogue>());
-    dw::PlayerHooks::Get().makeFurnitureManager = [] { return std::make_shared<ZuFurnitureManager>(); };
+    dw::SetRole<dw::PlayerRoomFurniture>(std::make_unique<CodexRoomFurniture>());
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");

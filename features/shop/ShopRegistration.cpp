@@ -11,7 +11,9 @@
 #include "core/Hooks.h"
 #include "core/app/CoreShop.h"
 #include "core/app/Roles.h"
+#include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "data/player/PlayerShopSkins.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductTableRecords.h"
 #include "data/tables/GameDB.h"
@@ -23,6 +25,8 @@
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "lobby/LobbyShopScreens.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "core/app/Roles.h"
@@ -100,6 +104,18 @@ public:
                                  const std::string&) override {}
 };
 
+// The list of all skins as the player state tells it of a new skin; in the
+// lobby the bar's red dots follow, since a skin may complete a collection.
+class ShopPlayerSkins final : public dw::PlayerShopSkins {
+public:
+    void SkinChanged(const Duskwarden::Model::CharacterSkin& skin) override {
+        ZuProductManager::Instance().ChangeSkin(skin);
+        // The lobby's overlay is none outside the lobby scene.
+        auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+        if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) bar->RefreshRedDot();
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesShop() {
@@ -107,6 +123,7 @@ void RegisterFeaturesShop() {
     dw::SetRole<dw::CoreShop>(std::make_unique<ShopCoreProducts>());
 
     dw::SetRole<dw::NetShopState>(std::make_unique<ShopNetState>());
+    dw::SetRole<dw::PlayerShopSkins>(std::make_unique<ShopPlayerSkins>());
     // --- purchase popups ---
     pf::TypeRegistry::Register<ZuUIL_Purchase_Popup>("ZuUIL_Purchase_Popup");
     pf::TypeRegistry::Register<ZuUIL_Simple_Purchase_Popup>("ZuUIL_Simple_Purchase_Popup");

@@ -26,6 +26,16 @@ void ZuProductManager::UpdateAllProduct(const CharacterProductFields& fields) {
     ownSkins = fields.ownSkins;
 }
 
+void ZuProductManager::ChangeSkin(const CharacterSkin& skin) {
+    const std::int32_t type = skin.characterSkinType;
+    auto held = std::find_if(cacheAllSkinList.begin(), cacheAllSkinList.end(),
+                             [type](const CharacterSkin& s) { return s.characterSkinType == type; });
+    if (held != cacheAllSkinList.end())
+        *held = skin;
+    else
+        cacheAllSkinList.push_back(skin);
+}
+
 void ZuProductManager::UpdateDailyProductList(const std::vector<Duskwarden::Model::UserDailyProduct>& list) {
     auto nameOf = [](const Duskwarden::Model::UserDailyProduct& deal) {
         Duskwarden::Model::ProductName name{};

@@ -71,6 +71,9 @@ public:
     std::vector<Duskwarden::Model::NewProduct> newProducts;
     // Every skin of the last characters or skins reply.
     std::vector<CharacterSkin> cacheAllSkinList;
+    // A skin the player's list took (a draw, a purchase) replaces the entry
+    // of its skin type in the list of all skins, or joins it.
+    void ChangeSkin(const CharacterSkin& skin);
     // The global promotions, then the player's own.
     std::vector<Promotion> GetAllPromotionList() const;
     // The seen-lists as the user settings hold them (the packages under the

@@ -17,6 +17,7 @@
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/RecordOwnedGoodsDouble.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
         dwtest::CoreRoles().Reset();
-        dw::OwnedGoodsHooks::Get() = {};
+        dwtest::RecordOwnedGoodsDouble::Clear();
     }
 
     static InvenGoods Owned(GoodsType type, const std::string& subType, std::int64_t expireMs, int amount = 1) {
@@ -269,7 +270,9 @@ TEST_F(OwnedGoodsTest, ComponentsComeFromTheOwnedGoodsAndAMissingOneIsReportedAn
         entry.num = num;
         owned.push_back(entry);
     }
-    dw::OwnedGoodsHooks::Get().findInvenGoods = [&](std::int64_t num) -> std::optional<InvenGoods> {
+    dwtest::RecordOwnedGoodsDouble ownedGoods;
+    ownedGoods.Set();
+    ownedGoods.findInvenGoods = [&](std::int64_t num) -> std::optional<InvenGoods> {
         for (const InvenGoods& entry : owned)
             if (entry.num == num) return entry;
         return std::nullopt;

@@ -12,6 +12,8 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "data/player/PlayerCharacterManagers.h"
+#include "data/player/PlayerRoomFurniture.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "net/api/NetSessionData.h"
 #include "core/app/Roles.h"
@@ -32,9 +34,21 @@ using Shown = dwtest::RecordingMessageBox::Shown;
 
 struct FakeFurniture : dw::IFurnitureManager {};
 struct FakeSkins : dw::ISkinCollectionManager {};
-struct FakeVoices : dw::ICharacterVoiceManager {};
 struct FakeSignatures : dw::ISignatureManager {
     void UpdateCharacterSignature(const CharacterDetailInfoResult&) override {}
+};
+struct FakeCharacterManagers : dw::PlayerCharacterManagers {
+    std::shared_ptr<dw::ISignatureManager> MakeSignatureManager() const override {
+        return std::make_shared<FakeSignatures>();
+    }
+    std::shared_ptr<dw::ISkinCollectionManager> MakeSkinCollectionManager() const override {
+        return std::make_shared<FakeSkins>();
+    }
+};
+struct FakeRoomFurniture : dw::PlayerRoomFurniture {
+    std::shared_ptr<dw::IFurnitureManager> MakeFurnitureManager() const override {
+        return std::make_shared<FakeFurniture>();
+    }
 };
 
 User MakeUser(std::int64_t userNum, const std::string& nickname) {
@@ -102,11 +116,8 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     EXPECT_TRUE(player.IsHideLabyrinth) << "other members keep their values";
 
     // A second login replaces every manager and the banner map.
-    dw::PlayerHooks& hooks = dw::PlayerHooks::Get();
-    hooks.makeFurnitureManager = [] { return std::make_shared<FakeFurniture>(); };
-    hooks.makeSkinCollectionManager = [] { return std::make_shared<FakeSkins>(); };
-    hooks.makeSignatureManager = [] { return std::make_shared<FakeSignatures>(); };
-    hooks.makeCharacterVoiceManager = [] { return std::make_shared<FakeVoices>(); };
+    dw::SetRole<dw::PlayerRoomFurniture>(std::make_unique<FakeRoomFurniture>());
+    dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<FakeCharacterManagers>());
     const auto firstInven = player.p_invenManager;
     (*player.p_needShowEventBannerPopup)[static_cast<ProductName>(12)] = true;
     player.Initialize({7, AuthProvider::GOOGLE, {}, {}, {}}, MakeUser(7, "Ash"));
@@ -114,7 +125,6 @@ TEST_F(PlayerAccountTest, TheLoginInstallsUserIdentityAndFreshManagers) {
     EXPECT_TRUE(player.p_furnitureManager);
     EXPECT_TRUE(player.p_skinCollectinoManager);
     EXPECT_TRUE(player.p_signatureManager);
-    EXPECT_TRUE(player.p_characterVoiceManager);
     EXPECT_TRUE(player.p_needShowEventBannerPopup->empty());
     EXPECT_EQ(dw::RoleOf<dw::NetSessionData>()->SignedInUserNum(), 7);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "data/DataRegistration.h"
+#include "data/player/PlayerShopSkins.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "platform/engine/Engine.h"
@@ -84,10 +86,12 @@ TEST_F(PlayerLoadoutTest, ChangeCharacterDataReplacesTheFirstOfItsClassOrAppends
 }
 
 TEST_F(PlayerLoadoutTest, ANewSkinReachesThePlayerAndTheProductManager) {
-    std::vector<int> shop;
-    dw::PlayerHooks::Get().productSkinChanged = [&](const CharacterSkin& skin) {
-        shop.push_back(skin.characterSkinType);
-    };
+    struct ShopSkins : dw::PlayerShopSkins {
+        std::vector<int> told;
+        void SkinChanged(const CharacterSkin& skin) override { told.push_back(skin.characterSkinType); }
+    } shopSkins;
+    dw::SetRole<dw::PlayerShopSkins>(&shopSkins);
+    const std::vector<int>& shop = shopSkins.told;
     ZuPlayerInfo& p = player();
     p.ChangeCharacterSkinData(MakeSkin(1001, false));
     p.ChangeCharacterSkinData(MakeSkin(1002, true));
@@ -97,6 +101,7 @@ TEST_F(PlayerLoadoutTest, ANewSkinReachesThePlayerAndTheProductManager) {
     EXPECT_EQ(p.p_characterSkins->at(0).characterSkinType, 1001);
     EXPECT_TRUE(p.p_characterSkins->at(0).owned);
     EXPECT_EQ(shop, (std::vector<int>{1001, 1002, 1001}));
+    dw::SetRole<dw::PlayerShopSkins>(static_cast<dw::PlayerShopSkins*>(nullptr));
 }
 
 TEST_F(PlayerLoadoutTest, ARevivalMakesTheListEntryAndTheEnteringCharacterNormal) {

@@ -19,6 +19,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/data/SampleTable.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/ExpeditionItemSkillsDouble.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     void TearDown() override {
         LocalizationDB::ResetForTests();
         pf::EngineRandom::SetGenerator(nullptr);
-        dw::SkillHooks::Get() = {};
+        dwtest::ExpeditionItemSkillsDouble::Clear();
         GameDB::Clear();
     }
 
@@ -261,7 +262,9 @@ TEST_F(SkillDBTest, ExpeditionItemsUseOnlySkillsTheExpeditionKnows) {
     const SkillData row = Row(R"({"rid":5001,"sid":5001})");
     EXPECT_TRUE(row.UseableSkill(false));
     EXPECT_FALSE(row.UseableSkill(true)) << "the expedition's table is not there";
-    dw::SkillHooks::Get().pveItemSkillExists = [](int skillId) { return skillId == 5001; };
+    dwtest::ExpeditionItemSkillsDouble expedition;
+    expedition.exists = [](int skillId) { return skillId == 5001; };
+    expedition.Set();
     EXPECT_TRUE(row.UseableSkill(true));
     EXPECT_FALSE(Row(R"({"sid":5002})").UseableSkill(true));
 }

@@ -16,6 +16,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/RecordOwnedGoodsDouble.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
         dw::InvenServices::Get() = {};
-        dw::OwnedGoodsHooks::Get() = {};
+        dwtest::RecordOwnedGoodsDouble::Clear();
     }
 
     // Voice packs "V_<skin>" belong to skin <skin>; skins 1001-1009 belong
@@ -279,7 +280,9 @@ TEST_F(ZuInvenManagerRulesTest, AvatarsInLabsComeFromTheOwnedGoodsInLabOrder) {
                                             Owned(GoodsType::AVATAR, "A2", false, 12),
                                             Owned(GoodsType::FURNITURE, "F1", false, 13),
                                             Owned(GoodsType::AVATAR, "A3", false, 14)});
-    dw::OwnedGoodsHooks::Get().findInvenGoods = [this](std::int64_t num) -> std::optional<InvenGoods> {
+    dwtest::RecordOwnedGoodsDouble ownedGoods;
+    ownedGoods.Set();
+    ownedGoods.findInvenGoods = [this](std::int64_t num) -> std::optional<InvenGoods> {
         if (const InvenGoods* entry = manager.FindLabComponent(num)) return *entry;
         return std::nullopt;
     };

@@ -14,6 +14,7 @@
 #include "data/tables/SkillDB.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
 #include "expedition/session/scene/ZuPvESceneView.h"
+#include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
 #include "expedition/session/tables/ZuPvEItemSkillDB.h"
 #include "data/tables/ItemData.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -263,7 +264,7 @@ TEST_F(BattleControllerTest, FoodCostsNothingWhileTheWearersFoodItemSkillApplies
         return std::vector<std::uint8_t>(table.begin(), table.end());
     };
     ZuPvEItemSkillDB::Instance().Load();
-    dw::SkillHooks::Get().pveItemSkillExists = [](int id) { return ZuPvEItemSkillDB::Instance().Exist(id); };
+    RegisterExpeditionItemSkills();
     SkillDB::Model skillRows;
     SkillData skillRow;
     skillRow.id = static_cast<std::int32_t>(Skill::BAKERS_DOZEN);

@@ -23,6 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/expedition/ToastRecorder.h"
+#include "tests/support/ExpeditionItemSkillsDouble.h"
 #include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
@@ -302,7 +303,9 @@ TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpediti
         skills.skillData.push_back(skill);
     }
     GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
-    dw::SkillHooks::Get().pveItemSkillExists = [](int id) { return id == 4321; };
+    dwtest::ExpeditionItemSkillsDouble expedition;
+    expedition.exists = [](int id) { return id == 4321; };
+    expedition.Set();
 
     found->Show({Found(101, "f-101"), Found(102, "f-102"), Found(103, "f-103")});
     for (std::size_t i = 0; i < 3; ++i) {
@@ -318,7 +321,7 @@ TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpediti
     found->uiItemInfos[0].OnSkill();
     EXPECT_TRUE(Logged("FieldItem is null.")) << "a cleared row has no skill to tell";
 
-    dw::SkillHooks::Get().pveItemSkillExists = nullptr;
+    dwtest::ExpeditionItemSkillsDouble::Clear();
     GameDB::set_skill(nullptr);
     GameDB::set_item(nullptr);
 }

@@ -31,6 +31,7 @@
 #include "tests/expedition/CraftTableRows.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionItemSkillsDouble.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -121,7 +122,7 @@ protected:
         GameDB::set_item(nullptr);
         GameDB::set_fieldType(nullptr);
         GameDB::set_skill(nullptr);
-        dw::SkillHooks::Get() = {};
+        dwtest::ExpeditionItemSkillsDouble::Clear();
         pf::SceneManager::ClearBuildList();
     }
 
@@ -275,7 +276,9 @@ TEST_F(ItemDetailPopupTest, TheSkillBoxShowsOnlyASkillUsableInTheExpedition) {
     }
     GameDB::set_skill(std::make_shared<SkillDB>(std::move(skills)));
     GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
-    dw::SkillHooks::Get().pveItemSkillExists = [](int skillId) { return skillId != 11; };
+    dwtest::ExpeditionItemSkillsDouble expedition;
+    expedition.exists = [](int skillId) { return skillId != 11; };
+    expedition.Set();
     // The expedition's skill texts are keyed 100000 above the skill.
     LocalizationDB::localData["Skill_Name/100009"] = "Rend";
     LocalizationDB::localData["Skill_Desc/100009"] = "Cuts deep";

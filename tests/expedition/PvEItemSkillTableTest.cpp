@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "data/model/ZuPvEUtility.h"
+#include "data/tables/DataExpeditionItemSkills.h"
 #include "platform/lib/Format.h"
 #include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
 #include "tests/expedition/PvEEquipFixture.h"
@@ -117,13 +119,13 @@ TEST_F(PvEItemSkillTableTest, AMissingRowIsReportedByFind) {
 TEST_F(PvEItemSkillTableTest, TheSkillRowsAskTheTableWhetherAnItemSkillIsUsable) {
     RegisterExpeditionItemSkills();
     LoadItemSkillElements(R"(<BOOM/>)");
-    const auto& exists = dw::SkillHooks::Get().pveItemSkillExists;
-    ASSERT_TRUE(exists);
-    EXPECT_TRUE(exists(5040));
-    EXPECT_FALSE(exists(5041));
+    const auto* table = dw::RoleOf<dw::DataExpeditionItemSkills>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->Exists(5040));
+    EXPECT_FALSE(table->Exists(5041));
     EXPECT_TRUE(GameDB::skill()->Find(5040)->UseableSkill(true));
     EXPECT_FALSE(GameDB::skill()->Find(5042)->UseableSkill(true));
-    dw::SkillHooks::Get().pveItemSkillExists = nullptr;
+    dw::SetRole<dw::DataExpeditionItemSkills>(static_cast<dw::DataExpeditionItemSkills*>(nullptr));
 }
 
 TEST_F(PvEItemSkillTableTest, TheOffenceBonusTextShowsABonusOfOneOrMore) {

@@ -1,7 +1,8 @@
 // The shop's product state as the core's slots answer it: promotions the
 // player's own before the global ones, sale prices from the product table,
-// animated skins from the owned-skin list of a characters reply, and the
-// nickname change's product from the presentation file and the table.
+// animated skins from the owned-skin list of a characters reply, the skins
+// the player's list takes, and the nickname change's product from the
+// presentation file and the table.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "core/Hooks.h"
 #include "core/config/ZuUserConfig.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "data/records/CharacterResults.h"
 #include "data/records/ProductRecords.h"
 #include "data/tables/GameDB.h"
@@ -115,6 +117,22 @@ TEST_F(ProductStateTest, AnAnimatedSkinIsAnOwnedSkinWithItsRigSwitchedOn) {
     }
     Reply({}, {}, {});
     EXPECT_FALSE(live2D(1001)) << "an empty list replaces the skins";
+}
+
+TEST_F(ProductStateTest, ASkinThePlayerTakesReplacesItsTypeInTheListOfAllSkinsOrJoinsIt) {
+    dw::RoleOf<dw::NetShopState>()->SetAllSkinList({Skin(1001, false), Skin(1002, false)});
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    player.ChangeCharacterSkinData(Skin(1002, true));
+    player.ChangeCharacterSkinData(Skin(1003, false));
+    const std::vector<CharacterSkin>& all = ZuProductManager::Instance().cacheAllSkinList;
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].characterSkinType, 1001);
+    EXPECT_FALSE(all[0].activeLive2D);
+    EXPECT_EQ(all[1].characterSkinType, 1002);
+    EXPECT_TRUE(all[1].activeLive2D) << "the taken skin replaces the entry of its type";
+    EXPECT_EQ(all[2].characterSkinType, 1003);
+    ASSERT_TRUE(player.p_characterSkins);
+    EXPECT_EQ(player.p_characterSkins->size(), 2u) << "the player's own list takes both";
 }
 
 TEST_F(ProductStateTest, TheNicknameChangeProductComesFromThePresentationFileAndTheTable) {

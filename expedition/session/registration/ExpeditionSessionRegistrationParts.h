@@ -5,7 +5,7 @@
 
 // --- item skills ---
 // The skill rows ask the item skill table whether an item skill exists in
-// the expedition (dw::SkillHooks::pveItemSkillExists).
+// the expedition (dw::DataExpeditionItemSkills).
 void RegisterExpeditionItemSkills();
 // --- enemy groups ---
 // The enemy-group table's weighted draw and constants (dw::EnemyGroupServices).

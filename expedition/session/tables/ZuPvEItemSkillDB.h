@@ -3,8 +3,9 @@
 // "PvEItemSkillData.xml" of the bundles: one element per item skill, named
 // by its Skill name, with optional attributes. The table also decides which
 // item skills exist in the expedition at all (SkillData::UseableSkill asks it
-// through dw::SkillHooks). A plain-object singleton; each Load replaces what
-// the previous one read, and a file that does not load leaves it empty.
+// through the role dw::DataExpeditionItemSkills). A plain-object singleton;
+// each Load replaces what the previous one read, and a file that does not
+// load leaves it empty.
 //
 // Decided:
 // - A skill given twice keeps its first row; the repeat is logged and
