@@ -118,7 +118,11 @@ protected:
         // The search sequence, whose walk a trap or an ambush interrupts (the
         // area picture blurs for it) and which the failed searches end: it
         // stands searching until a cancel sets it back to ready.
+        // It starts on the player's area, which it takes as the one shown.
+        session->player->currentFieldType = area;
         background = dwtest::BuildAreaPicture();
+        engine.Step(0.016f);
+        steps.clear();
         search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         search->currentSequence = SearchManager::SequenceSearch::Searching;
     }
