@@ -23,7 +23,6 @@
 #include "net/api/NetBattleSocket.h"
 #include "net/api/NetPlayerRecords.h"
 #include "net/api/NetSessionData.h"
-#include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/CheckHeader.h"
 #include "net/http/HttpRequest.h"
@@ -35,7 +34,6 @@
 #include "platform/engine/TypeRegistry.h"
 #include "startup/ZuDownloadManager.h"
 #include "tests/support/RecordingMessageBox.h"
-#include "core/app/Roles.h"
 #include "core/app/CoreBattleSockets.h"
 #include "core/app/CorePlayerData.h"
 #include "core/app/CoreServer.h"
@@ -135,10 +133,6 @@ TEST_F(RegistrationTest, JoinsTheCoreAndTheNetworkLibrary) {
     EXPECT_TRUE(StringExtension::IsMine("Rook"));
     EXPECT_FALSE(StringExtension::IsMine("rook"));
 }
-
-namespace {
-
-} // namespace
 
 TEST_F(RegistrationTest, EveryNetworkSessionSlotIsFilled) {
     app::RegisterGameModules({});
