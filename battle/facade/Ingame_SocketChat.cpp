@@ -54,11 +54,6 @@ std::string SignedInNickname() {
 
 bool SessionExists() { return dw::RunningBattle::Exists(); }
 
-PlayerContext* ChatPlayer() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
 } // namespace
 
 void Ingame_Socket::SendChatMessage(const std::string& msg, ChatType chatType, int chatSubType) {
@@ -96,7 +91,7 @@ void Ingame_Socket::SendTeamAlert(TeamAlertType alertType, int option1, const st
             log.alertType = alertType;
             log.desc = TeamAlertTypeExtension::GetDesc(alertType, option1, option2);
             log.nickName = SignedInNickname();
-            const PlayerContext* player = ChatPlayer();
+            const PlayerContext* player = Ingame::LivePlayer();
             log.actvieSkinType = player ? player->SkinType() : 0;
             log.fieldType = dw::RunningBattle::CurrentFieldType();
             if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("ShowMyLog")) view->ShowMyLog(log);
@@ -108,7 +103,7 @@ void Ingame_Socket::MuteChat(const std::string& nickname, int type) {
         this, "MuteChat",
         [&nickname, type](IngameClient& client, auto reply) { client.MuteChat(nickname, type, std::move(reply)); },
         [nickname, type](Ingame_Socket&, std::shared_ptr<ActionResult>) {
-            if (PlayerContext* player = ChatPlayer()) player->Mute(nickname, type == 1);
+            if (PlayerContext* player = Ingame::LivePlayer()) player->Mute(nickname, type == 1);
         });
 }
 
@@ -117,7 +112,7 @@ void Ingame_Socket::ShoutDeadMessage() { StartRoutine(ShoutDeadMessageRoutine(),
 pf::Routine Ingame_Socket::ShoutDeadMessageRoutine() {
     // Runs on the facade, so a facade destroyed meanwhile sends nothing.
     co_await pf::WaitForSeconds(kDeadMessageDelay);
-    const PlayerContext* player = ChatPlayer();
+    const PlayerContext* player = Ingame::LivePlayer();
     const std::string lastWord = player && player->fieldCharacter ? player->GetLastWord() : std::string();
     if (!lastWord.empty()) SendChatMessage(lastWord, ChatType::DEADWORD, 0);
 }

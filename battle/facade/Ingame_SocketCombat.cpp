@@ -71,11 +71,7 @@ void GiveCorpseBack() {
     if (Ingame_Corpse* corpse = Ingame_Corpse::inst()) corpse->GiveBackRefusedTake();
 }
 
-// The running session's player and game; none while no session exists.
-PlayerContext* SocketCombatPlayer() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
+// The running session's game; none while no session exists.
 GameContext* SocketCombatGame() {
     Ingame* session = Ingame::inst();
     return session ? session->game.get() : nullptr;
@@ -174,7 +170,7 @@ void Ingame_Socket::OnAttackReply(const std::shared_ptr<ActionResult>& result, Z
     ProcessAttackResult(result, weapon);
     if (skillId == 0 || !result->me) return;
     SkillStatus* status = result->me->FindSkillStatus(skillId);
-    if (PlayerContext* player = SocketCombatPlayer(); player && status) player->ActivateSkillContext(skillId, *status);
+    if (PlayerContext* player = Ingame::LivePlayer(); player && status) player->ActivateSkillContext(skillId, *status);
 }
 
 void Ingame_Socket::ProcessAttackResult(const std::shared_ptr<ActionResult>& result, ZuE_WEAPON_TYPE weapon) {
@@ -326,7 +322,7 @@ void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPractice
         CancelHackingForMove();
         manager->HideHackingUI(true);
     }
-    if (PlayerContext* player = SocketCombatPlayer()) player->SetCurrentFieldType(result->fieldType);
+    if (PlayerContext* player = Ingame::LivePlayer()) player->SetCurrentFieldType(result->fieldType);
     Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();

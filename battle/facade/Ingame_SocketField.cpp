@@ -55,12 +55,6 @@ bool IsCasting() { return Hooks().castingGetRestStatus && Hooks().castingGetRest
 bool IsCancelType(int type) { return type < static_cast<int>(CastingType::BULLET_LOAD); }
 bool IsPotentialCast(int type) { return type == static_cast<int>(CastingType::DURATION_POTENTIAL); }
 
-// The running session's player; none while no session exists.
-PlayerContext* FieldReplyPlayer() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
 int CurrentFieldType() {
     return dw::RunningBattle::CurrentFieldType();
 }
@@ -123,7 +117,7 @@ void Ingame_Socket::ApplyActionResult(const std::shared_ptr<ActionResult>& resul
     if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && fieldSkillReply && !result->inventory)
         hud->LockChangeInventoryTypeForSetItem();
     UpdateMe(MeOf(result));
-    if (PlayerContext* player = FieldReplyPlayer(); player && result->equipments)
+    if (PlayerContext* player = Ingame::LivePlayer(); player && result->equipments)
         player->UpdateEquipments(std::shared_ptr<Duskwarden::Model::Equipments>(result, &*result->equipments));
 }
 
@@ -133,7 +127,7 @@ void Ingame_Socket::UpdateMe(std::shared_ptr<FieldCharacter> me) {
     // After the game has ended, replies no longer change the character.
     if (ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND) return;
     if (!me) return;
-    if (PlayerContext* player = FieldReplyPlayer()) player->UpdateFieldCharacter(std::move(me));
+    if (PlayerContext* player = Ingame::LivePlayer()) player->UpdateFieldCharacter(std::move(me));
 }
 
 void Ingame_Socket::MakeActionLog(const std::string& message) { IngameRequestFailed::MakeActionLog(message); }
@@ -187,7 +181,7 @@ void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> 
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveStartItemChangeButton(false);
     // The server's count is 64-bit; the countdown keeps a 32-bit one.
     SetLeftTime(static_cast<std::int32_t>(result->restrictRemainSec));
-    if (PlayerContext* player = FieldReplyPlayer()) player->SetCurrentFieldType(fieldType);
+    if (PlayerContext* player = Ingame::LivePlayer()) player->SetCurrentFieldType(fieldType);
     Call(Hooks().moveMapEffectOnStartMoveEffect, fieldType);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     ProcessActionResult(result);
@@ -264,7 +258,7 @@ void Ingame_Socket::EnqueueSearchResult(std::shared_ptr<SearchResult> result) {
         SettleSearchResult(*leftover);
     }
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) popup->SetPreviewItemData(result->itemList);
-    if (PlayerContext* player = FieldReplyPlayer(); player && result->me) {
+    if (PlayerContext* player = Ingame::LivePlayer(); player && result->me) {
         FieldCharacter& me = *result->me;
         if (me.characterAbility)
             player->UpdateCharacterAbility(

@@ -105,22 +105,6 @@ float LoadSeconds(int trinketCode, int option) {
     return seconds;
 }
 
-PlayerContext* ItemsPlayer() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
-// The game's IngameStatus, 0 without a session.
-int ItemsGameStatus() {
-    const Ingame* session = Ingame::inst();
-    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
-}
-
-void ItemsSetGameStatus(int status) {
-    Ingame* session = Ingame::inst();
-    if (session && session->game) session->game->gameStatus = static_cast<GameContext::IngameStatus>(status);
-}
-
 // The inventory ring turns to the slot that holds the item (-1: none).
 void ShowSlotOf(int itemCode) {
     const Ingame_Basic* hud = Ingame_Basic::inst();
@@ -267,7 +251,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     const ItemType type = itemData->itemType();
     if (type == ItemType::HEALTH_FOOD || type == ItemType::STAMINA_FOOD) {
         const std::vector<std::int32_t> blocks = ItemTypeExtension::GetRecoveryDebuff(type, itemData);
-        const PlayerContext* player = ItemsPlayer();
+        const PlayerContext* player = Ingame::LivePlayer();
         if (!blocks.empty() && player && player->IsContainEffectAtLeast(&blocks)) {
             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_CHAT);
             InventoryRotate* ring = InventoryRotate::Instance();
@@ -305,7 +289,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
     }
     case ItemType::TRAP: ShowCastingUI(CastingType::TRAP, 1.0f, itemData, fieldItemCode); break;
     case ItemType::AMMO: {
-        const PlayerContext* player = ItemsPlayer();
+        const PlayerContext* player = Ingame::LivePlayer();
         const FieldItem* worn = player ? player->GetEquipedFieldItem(ItemType::TRINKET) : nullptr;
         const int trinket = worn ? worn->item : 0;
         const ZuE_WEAPON_TYPE weapon = player ? player->GetEquipedWeaponType() : ZuE_WEAPON_TYPE::PUNCH;
@@ -324,7 +308,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
 }
 
 void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string& fieldItemCode) {
-    PlayerContext* player = ItemsPlayer();
+    PlayerContext* player = Ingame::LivePlayer();
     CharacterSkillContext* hacking = player ? player->FindSkillContext(ItemsTeamHackingSkillId) : nullptr;
     if (isTeamMode() && hacking && !hacking->CheckEnable(nullptr)) {
         SetItemPopupStatus(ItemPopupStatus::FAILED);
@@ -337,7 +321,7 @@ void Ingame_Socket::UseHackingDevice(const ItemData* itemData, const std::string
         [itemData, fieldItemCode](Ingame_Socket& self, std::shared_ptr<ActionResult>) {
             SetPopupStatus(ItemPopupStatus::SUCCESS);
             CloseMainCollider();
-            if (ItemsGameStatus() != StatusBattle) ItemsSetGameStatus(StatusFieldCasting);
+            if (Ingame::LiveGameStatus() != StatusBattle) Ingame::SetLiveGameStatus(StatusFieldCasting);
             ShowItemCast(CastingType::USE_ITEM_SKILL, 2.0f, self.ItemCastEnd(itemData, fieldItemCode),
                          itemData->GetIconTexture());
         },
@@ -357,7 +341,7 @@ std::function<void()> Ingame_Socket::ItemCastEnd(const ItemData* itemData, const
 }
 
 void Ingame_Socket::EndItemCast(const ItemData* itemData, const std::string& fieldItemCode) {
-    if (ItemsGameStatus() == StatusFieldCasting) ItemsSetGameStatus(StatusIdle);
+    if (Ingame::LiveGameStatus() == StatusFieldCasting) Ingame::SetLiveGameStatus(StatusIdle);
     RequestUseItem(itemData, fieldItemCode);
 }
 
@@ -458,7 +442,7 @@ void Ingame_Socket::TakeStartEquip(int familiarity) {
         this, "TakeStartEquip",
         [familiarity](IngameClient& client, auto reply) { client.TakeStartEquip(familiarity, std::move(reply)); },
         [](Ingame_Socket& self, std::shared_ptr<ActionResult> result) {
-            if (PlayerContext* player = ItemsPlayer(); player && result->me)
+            if (PlayerContext* player = Ingame::LivePlayer(); player && result->me)
                 player->fieldCharacter->weaponVeteranGrades = result->me->weaponVeteranGrades;
             self.UpdateMe(MeOf(result));
         });
@@ -484,7 +468,7 @@ void Ingame_Socket::DropMyItem(const FieldItem* targetItem) {
             PopupFailed(self);
             // The item is still the player's: its slot comes back.
             Ingame_Basic* hud = Ingame_Basic::inst();
-            if (PlayerContext* player = ItemsPlayer(); hud && player) hud->UpdateInventory(*player->inventory);
+            if (PlayerContext* player = Ingame::LivePlayer(); hud && player) hud->UpdateInventory(*player->inventory);
         });
 }
 

@@ -89,17 +89,9 @@ using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
 
-int SkillsGameStatus() {
-    const Ingame* session = Ingame::inst();
-    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
-}
-void SetGameStatus(int status) {
-    Ingame* session = Ingame::inst();
-    if (session && session->game) session->game->gameStatus = static_cast<GameContext::IngameStatus>(status);
-}
 // A status still at `from` becomes `to`; one that changed meanwhile stays.
 void ReturnStatus(int from, int to) {
-    if (SkillsGameStatus() == from) SetGameStatus(to);
+    if (Ingame::LiveGameStatus() == from) Ingame::SetLiveGameStatus(to);
 }
 
 const SkillData* FindSkill(int skillId) {
@@ -123,11 +115,6 @@ int SkillsCurrentFieldType() {
     return dw::RunningBattle::CurrentFieldType();
 }
 
-PlayerContext* SkillsPlayer() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
 GameContext* SkillsGame() {
     Ingame* session = Ingame::inst();
     return session ? session->game.get() : nullptr;
@@ -135,12 +122,12 @@ GameContext* SkillsGame() {
 
 // The player's context of that skill; none without one.
 CharacterSkillContext* ContextOf(int skillId) {
-    PlayerContext* player = SkillsPlayer();
+    PlayerContext* player = Ingame::LivePlayer();
     return player ? player->FindSkillContext(skillId) : nullptr;
 }
 
 int SkinType() {
-    const PlayerContext* player = SkillsPlayer();
+    const PlayerContext* player = Ingame::LivePlayer();
     return player ? player->SkinType() : 0;
 }
 
@@ -196,7 +183,7 @@ IngameClient::Response<T> LogIfMissing(Ingame_Socket* self, const char* missing,
 
 // The transformation is for class 48 holding a gun only.
 bool MayTransform() {
-    const PlayerContext* player = SkillsPlayer();
+    const PlayerContext* player = Ingame::LivePlayer();
     const int characterClass = player ? player->fieldCharacter->characterClass : 0;
     if (characterClass != TransformingClass) {
         ZuLogger::Log("characterClass is Not Derozi");
@@ -224,7 +211,7 @@ void Ingame_Socket::StartCasting(const SkillData& data, Callback callback, bool 
                                       data.skillId));
         return;
     }
-    if (SkillsGameStatus() != StatusBattle) SetGameStatus(StatusFieldCasting);
+    if (Ingame::LiveGameStatus() != StatusBattle) Ingame::SetLiveGameStatus(StatusFieldCasting);
     show(data.skillId, static_cast<float>(data.castingTime), data.GetIconSprite(), data.GetName(false),
          [callback = std::move(callback)] {
              ReturnStatus(StatusFieldCasting, StatusIdle);
@@ -255,9 +242,9 @@ void Ingame_Socket::RequestUseFieldSkill(const SkillData* data) {
 }
 
 void Ingame_Socket::UseFieldSkill(int skillId) {
-    if (SkillsGameStatus() == StatusIdle) SetGameStatus(StatusWaitingResponse);
+    if (Ingame::LiveGameStatus() == StatusIdle) Ingame::SetLiveGameStatus(StatusWaitingResponse);
     std::optional<FieldItem> weaponBefore;
-    if (const PlayerContext* player = SkillsPlayer())
+    if (const PlayerContext* player = Ingame::LivePlayer())
         if (const FieldItem* weapon = player->GetEquipedFieldItem(ItemType::WEAPON)) weaponBefore = *weapon;
     Act<UseFieldSkillResult>(
         this, "UseFieldSkill",
@@ -309,13 +296,13 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
     if (game)
         for (const EnemyInfomation& enemy : result->enemyInformations) game->EnemyFindUpdated(enemy);
     if (result->inventory)
-        if (PlayerContext* player = SkillsPlayer()) {
+        if (PlayerContext* player = Ingame::LivePlayer()) {
             player->inventory = std::shared_ptr<Inventory>(result, &*result->inventory);
             if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetItem(player->inventory->FieldItems);
         }
     if (result->me)
         if (SkillStatus* status = result->me->FindSkillStatus(data->skillId)) {
-            if (PlayerContext* player = SkillsPlayer()) player->ActivateSkillContext(data->skillId, *status);
+            if (PlayerContext* player = Ingame::LivePlayer()) player->ActivateSkillContext(data->skillId, *status);
             if (CharacterSkillContext* activated = ContextOf(data->skillId)) activated->OnActivate();
         }
 

@@ -91,12 +91,6 @@ using dw::Call;
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void CombatActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
 
-// The session's player; none without a session.
-PlayerContext* CombatPlayer() {
-    Ingame* session = Ingame::inst();
-    return session ? session->player.get() : nullptr;
-}
-
 // The session's event hub; none without a session.
 IngameEventManager* CombatHub() {
     Ingame* session = Ingame::inst();
@@ -107,7 +101,7 @@ IngameEventManager* CombatHub() {
 // context's live ability, which the level and offence updates change value
 // by value.
 void StoreCharacterAbility(const CharacterAbility& ability) {
-    PlayerContext* player = CombatPlayer();
+    PlayerContext* player = Ingame::LivePlayer();
     if (!player || !player->fieldCharacter) return;
     auto& held = player->fieldCharacter->characterAbility;
     if (held && &*held == player->ability.get()) return;
@@ -117,11 +111,6 @@ void StoreCharacterAbility(const CharacterAbility& ability) {
 bool PlayEnded() { return ZuGameManager::Instance().p_modeStatus() == ZuE_GAME_MODE::PLAYEND; }
 
 bool HudExists() { return Ingame_Basic::inst() != nullptr; }
-
-int CurrentGameStatus() {
-    const Ingame* session = Ingame::inst();
-    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
-}
 
 int CurrentField() { return dw::RunningBattle::CurrentFieldType(FieldNone); }
 
@@ -276,13 +265,13 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (HudExists()) {
         if (attack->characterAbility) {
             const CharacterAbility& ability = *attack->characterAbility;
-            if (PlayerContext* player = CombatPlayer()) {
+            if (PlayerContext* player = Ingame::LivePlayer()) {
                 player->UpdateLevelAndExp(ability.level, ability.exp);
                 player->UpdateBattleAbility(attack->characterOffence, attack->characterDefence);
                 player->UpdateCharacterHealth(ability.health, ability.maxHealth);
                 player->UpdateCharacterStamina(ability.stamina, ability.maxStamina);
             }
-        } else if (PlayerContext* player = CombatPlayer()) {
+        } else if (PlayerContext* player = Ingame::LivePlayer()) {
             player->UpdateBattleAbility(attack->characterOffence, attack->characterDefence);
         }
     }
@@ -302,7 +291,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (exchanged) {
         if (theirs->IsDead()) {
             ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
-            if (CurrentGameStatus() == StatusBattle)
+            if (Ingame::LiveGameStatus() == StatusBattle)
                 if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
             const auto& reason = theirs->defenderInfo->deadReasonResult;
             ZuLogger::Log(pf::Format("[Notification.Fight] Reason: {0} Enemy: {1}",
@@ -314,7 +303,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
             FightKilledPlayer(*attack);
         } else {
             if (theirs->HasWound())
-                if (PlayerContext* player = CombatPlayer())
+                if (PlayerContext* player = Ingame::LivePlayer())
                     for (WoundType wound : theirs->woundList()) player->AddWound(wound);
             QueueWeaponBanners(*theirs);
         }
@@ -322,9 +311,9 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     if (PlayEnded()) return;
 
     if (IngameUIManager* manager = IngameUIManager::Instance()) manager->CloseCharInfo();
-    if (PlayerContext* player = CombatPlayer(); player && attack->equipments)
+    if (PlayerContext* player = Ingame::LivePlayer(); player && attack->equipments)
         player->UpdateEquipments(std::make_shared<Equipments>(*attack->equipments));
-    if (CurrentGameStatus() == StatusBattle)
+    if (Ingame::LiveGameStatus() == StatusBattle)
         if (IngameEventManager* hub = CombatHub()) hub->UpdateBattle();
     if (exchanged)
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->ShowEventEffect(*attack);
@@ -348,7 +337,7 @@ void Ingame_Socket_Notification::EnemyDetection(const EnemyInformationNoti* noti
 }
 
 void Ingame_Socket_Notification::EnemyMoved(const EnemyMovedNoti* noti) {
-    if (!noti || CurrentGameStatus() != StatusBattle) return;
+    if (!noti || Ingame::LiveGameStatus() != StatusBattle) return;
     const char* key = nullptr;
     if (noti->targetDisappearType == EnemyMovedNoti::TargetDiappearType::MOVED)
         key = "쳇.. 놓쳐버렸다...";
@@ -454,7 +443,7 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
             pf::Format("[Ingame_Socket_Notification.SpecialtyActivated] unknown skill {0}", status.skillId));
         return;
     }
-    PlayerContext* player = CombatPlayer();
+    PlayerContext* player = Ingame::LivePlayer();
     if (skill->holder == SkillHolder::ITEM) {
         if (player) player->AddItemSkillContext(status);
         return;
@@ -469,7 +458,7 @@ void Ingame_Socket_Notification::SpecialtyActivated(const SkillStatusNoti* noti)
     if (skill->skillActiveNotiType == SkillActiveNotiType::Activated) ShowSkillEffect(skill->GetCaseByCaseName());
     ZuLogger::Log(pf::Format("SpecialtyActivated: {0}, stack {1}, duration {2}", skill->GetName(false),
                              status.stackCount, status.remainDuration()));
-    if (PlayerContext* player = CombatPlayer()) player->ActivateSkillContext(status.skillId, status);
+    if (PlayerContext* player = Ingame::LivePlayer()) player->ActivateSkillContext(status.skillId, status);
     if (skill->skillActivateType() == SkillActivateType::Passive)
         PlayPlayerVoice(ZuE_CHARACTER_SITUATION::SKILL_PASSIVE);
 }
@@ -489,7 +478,7 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
         ZuLogger::LogError("[Ingame_Socket.Notifications.SpecialtyUpdated] skillStatus.skillData is null");
         return;
     }
-    PlayerContext* player = CombatPlayer();
+    PlayerContext* player = Ingame::LivePlayer();
     if (skill->holder == SkillHolder::ITEM) {
         if (player) player->UpdateItemSkillContext(status);
         const std::string line = skill->GetActionLog();
@@ -502,7 +491,7 @@ void Ingame_Socket_Notification::SpecialtyUpdated(const SkillStatusNoti* noti) {
     }
     ZuLogger::Log(pf::Format("SpecialtyUpdated: {0}, stack {1}, cooltime {2}", skill->GetName(false), status.stackCount,
                              status.remainCoolTime()));
-    if (PlayerContext* player = CombatPlayer()) player->ActivateSkillContext(status.skillId, status);
+    if (PlayerContext* player = Ingame::LivePlayer()) player->ActivateSkillContext(status.skillId, status);
 }
 
 void Ingame_Socket_Notification::SpecialtyDeactivated(const DeactivatedSkillResult* result) {
@@ -516,7 +505,7 @@ void Ingame_Socket_Notification::SpecialtyDeactivated(const DeactivatedSkillResu
             pf::Format("Error! [IngameSocket.Notification] SpecialtyDeactivated : {0} unknown skill", result->skillId));
         return;
     }
-    PlayerContext* player = CombatPlayer();
+    PlayerContext* player = Ingame::LivePlayer();
     if (!player) return;
     if (skill->holder == SkillHolder::ITEM) {
         player->RemoveItemSkillContext(result->skillId);
@@ -558,7 +547,7 @@ void Ingame_Socket_Notification::SkillDurationEnd(const SkillDurationEndNoti* no
         ZuLogger::LogError("character or useSkillId is Missing");
         return;
     }
-    if (PlayerContext* player = CombatPlayer())
+    if (PlayerContext* player = Ingame::LivePlayer())
         player->UpdateFieldCharacter(std::make_shared<FieldCharacter>(*noti->character));
 }
 
@@ -567,14 +556,14 @@ void Ingame_Socket_Notification::SkillDurationEnd(const SkillDurationEndNoti* no
 void Ingame_Socket_Notification::StatusEffectActivated(const StatusEffectStatus* status) {
     const StatusEffect* effect = UsableEffect(status, "StatusEffectActivated");
     if (!effect) return;
-    if (PlayerContext* player = CombatPlayer()) player->UpdateEffectContext(*effect);
+    if (PlayerContext* player = Ingame::LivePlayer()) player->UpdateEffectContext(*effect);
     const std::string line = effect->GetActionLog();
     if (!line.empty()) MakeActionLog(line);
 }
 
 void Ingame_Socket_Notification::StatusEffectUpdated(const StatusEffectStatus* status) {
     if (const StatusEffect* effect = UsableEffect(status, "StatusEffectUpdated"))
-        if (PlayerContext* player = CombatPlayer()) player->UpdateEffectContext(*effect);
+        if (PlayerContext* player = Ingame::LivePlayer()) player->UpdateEffectContext(*effect);
 }
 
 void Ingame_Socket_Notification::StatusEffectDeactivated(const DeactivateStatusEffect* status) {
@@ -656,7 +645,7 @@ void Ingame_Socket_Notification::CharacterAbilityUpdated(const CharacterAbilityU
     if (update->characterAbility) {
         const CharacterAbility& ability = *update->characterAbility;
         StoreCharacterAbility(ability);
-        if (PlayerContext* player = CombatPlayer()) {
+        if (PlayerContext* player = Ingame::LivePlayer()) {
             player->UpdateLevelAndExp(ability.level, ability.exp);
             player->UpdateOffenceAndDeffence(ability.offence, ability.defence);
         }
@@ -665,7 +654,7 @@ void Ingame_Socket_Notification::CharacterAbilityUpdated(const CharacterAbilityU
     }
     if (update->characterStatUpdate) {
         const CharacterStatUpdate& change = *update->characterStatUpdate;
-        if (PlayerContext* player = CombatPlayer()) {
+        if (PlayerContext* player = Ingame::LivePlayer()) {
             player->AddHealth(change.health, change.maxHealth);
             player->AddStamina(change.stamina, change.maxStamina);
         }

@@ -107,18 +107,13 @@ TeamPlayerContext* TeamSocketNotificationTeamPlayer() {
     Ingame* session = Ingame::inst();
     return session ? dynamic_cast<TeamPlayerContext*>(session->player.get()) : nullptr;
 }
-int TeamSocketNotificationCurrentGameStatus() {
-    const Ingame* session = Ingame::inst();
-    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
-}
-
 std::string TeamSocketNotificationMyNickname() { return dw::RunningBattle::MyNickname(); }
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
 
 void EndFightView() {
-    if (TeamSocketNotificationCurrentGameStatus() != StatusBattle) return;
+    if (Ingame::LiveGameStatus() != StatusBattle) return;
     if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();
 }
 
@@ -295,7 +290,7 @@ void Team_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack&) { D
 
 bool Team_Socket_Notification::IsWaitingStatus() {
     if (!TeamSocketNotificationSessionExists()) return false;
-    return TeamSocketNotificationCurrentGameStatus() != StatusIdle || Ask(TeamSocketNotificationHooks().hudHealthEffectProgress, 0.0f) > HealthEffectSettled;
+    return Ingame::LiveGameStatus() != StatusIdle || Ask(TeamSocketNotificationHooks().hudHealthEffectProgress, 0.0f) > HealthEffectSettled;
 }
 
 pf::RoutineHandle Team_Socket_Notification::CheckGameStatus(std::string debugDesc, std::function<void()> callback) {
@@ -309,7 +304,7 @@ std::string Team_Socket_Notification::ReviveTimeText(float seconds) {
 }
 
 void Team_Socket_Notification::DeadInTeam() {
-    if (TeamSocketNotificationCurrentGameStatus() == StatusBattle)
+    if (Ingame::LiveGameStatus() == StatusBattle)
         if (BattleManager* fight = BattleManager::Live()) fight->CancelEncounterSequence();
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
     if (Ingame_Basic::inst()) Call(TeamSocketNotificationHooks().hudStopCheckMove);

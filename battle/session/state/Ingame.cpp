@@ -62,6 +62,21 @@ Ingame* Ingame::Init(std::shared_ptr<MyInfoData> myInfoData) {
     return session;
 }
 
+PlayerContext* Ingame::LivePlayer() {
+    Ingame* session = inst();
+    return session ? session->player.get() : nullptr;
+}
+
+int Ingame::LiveGameStatus() {
+    const Ingame* session = inst();
+    return session && session->game ? static_cast<int>(session->game->gameStatus) : 0;
+}
+
+void Ingame::SetLiveGameStatus(int status) {
+    Ingame* session = inst();
+    if (session && session->game) session->game->gameStatus = static_cast<GameContext::IngameStatus>(status);
+}
+
 Ingame* Ingame::InitScenario() {
     Ingame* session = MakeCurrent();
     session->isScenario_ = true;

@@ -26,6 +26,12 @@ class Ingame : public pf::ScriptBehaviour {
 public:
     // The in-game session, or none.
     static Ingame* inst() { return inst_.Get(); }
+    // The current session's player; none without a session.
+    static PlayerContext* LivePlayer();
+    // The current session's game status (a GameContext::IngameStatus value);
+    // 0 without a session or its game. The setter does nothing then.
+    static int LiveGameStatus();
+    static void SetLiveGameStatus(int status);
 
     void Awake() override;
     void OnDestroy() override;
