@@ -14,6 +14,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/DataExpeditionItemSkills.h"
+#include "data/tables/EnemyGroupRolls.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
@@ -203,6 +204,8 @@ void RegisterData() {
     dw::ExpectRole<dw::DataBattleSession>("dw::DataBattleSession");
     // The item skills the expedition's item-skill table knows (expedition).
     dw::ExpectRole<dw::DataExpeditionItemSkills>("dw::DataExpeditionItemSkills");
+    // The enemy groups' weighted draw and constants (expedition).
+    dw::ExpectRole<dw::EnemyGroupRolls>("dw::EnemyGroupRolls");
     // What the lab rooms read of the owned goods and the product table (this module, for its records).
     dw::ExpectRole<dw::RecordOwnedGoods>("dw::RecordOwnedGoods");
     // The per-login managers of the characters feature and of the avatar rooms (features), and the shop's

@@ -4,23 +4,22 @@
 #include <cmath>
 #include <utility>
 
-#include "core/app/EngineReset.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
+#include "data/tables/EnemyGroupRolls.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
 
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
-using Constant = dw::EnemyGroupServices::Constant;
-
-dw::EnemyGroupServices& dw::EnemyGroupServices::Get() { return dw::ResetWithEngineInstance<EnemyGroupServices>(); }
+using Constant = dw::EnemyGroupRolls::Constant;
 
 namespace {
 
 // Truncated toward zero, as the constant table's numbers are read.
 std::int32_t ConstantOf(Constant id) {
-    const auto& slot = dw::EnemyGroupServices::Get().constant;
-    return slot ? static_cast<std::int32_t>(std::trunc(slot(id))) : 0;
+    const auto* rolls = dw::RoleOf<dw::EnemyGroupRolls>();
+    return rolls ? static_cast<std::int32_t>(std::trunc(rolls->ConstantValue(id))) : 0;
 }
 
 bool IsPlayableClass(std::int32_t unitClass) { return unitClass != 0 && unitClass <= 9999; }
@@ -57,8 +56,8 @@ const EnemyGroupParam* EnemyGroupDB::ChooseCandidate(const EnemyGroupData& group
         if (IsPlayableClass(param.unitClass)) exclusion.push_back(param.unitClass);
     }
     if (candidates.empty()) return nullptr;
-    const auto& choose = dw::EnemyGroupServices::Get().choose;
-    const std::optional<std::size_t> drawn = choose ? choose(weights) : std::nullopt;
+    const auto* rolls = dw::RoleOf<dw::EnemyGroupRolls>();
+    const std::optional<std::size_t> drawn = rolls ? rolls->Choose(weights) : std::nullopt;
     if (!drawn || *drawn >= candidates.size()) return nullptr;
     return candidates[*drawn];
 }

@@ -8,8 +8,8 @@
 // Decided:
 // - The weighted draw and the expedition's tuning constants belong to the
 //   expedition session, which sits above this module; the table reaches them
-//   through dw::EnemyGroupServices. With an empty slot a weighted draw yields
-//   nothing and a constant reads 0.
+//   through the role dw::EnemyGroupRolls. Without its player a weighted draw
+//   yields nothing and a constant reads 0.
 // - A group listed twice: the first in table order is the one used.
 // - The exclusion list belongs to the caller and grows in place: every
 //   playable character a weighted draw offers is kept out of the later draws
@@ -94,33 +94,6 @@ struct EquipTemplate {
 };
 PF_JSON_FIELDS(EquipTemplate, PF_JSON_KEY(code, "cod"), PF_JSON_KEY(weaponType, "wtp"), PF_JSON_KEY(index, "idx"),
                PF_JSON_KEY(itemIds, "its"));
-
-namespace dw {
-
-// What the enemy-group table reads of the expedition session. The session's
-// registration fills the slots; they return to empty at every engine static
-// reset.
-struct EnemyGroupServices {
-    static EnemyGroupServices& Get();
-
-    // The expedition constants the table reads.
-    enum class Constant {
-        EQUIP_IDX_EASY,
-        EQUIP_IDX_NORMAL,
-        EQUIP_IDX_HARD,
-        EQUIP_IDX_EASY_START,
-        EQUIP_IDX_NORMAL_START,
-        EQUIP_IDX_HARD_START
-    };
-
-    // ZuChoose's weighted choice of one entry, the weights in list order:
-    // the index of the entry drawn, none when no entry qualifies.
-    std::function<std::optional<std::size_t>(const std::vector<float>& weights)> choose;
-    // ZuPvEGlobalConstantDB.FindContantData of that constant (empty: 0).
-    std::function<float(Constant constant)> constant;
-};
-
-} // namespace dw
 
 class EnemyGroupDB {
 public:

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "data/tables/EnemyGroupDB.h"
+#include "data/tables/EnemyGroupRolls.h"
 #include "data/tables/GameDB.h"
 #include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -227,11 +230,54 @@ TEST_F(EnemyGroupTableTest, ABossTemplateHasACodeAbove51090) {
     EXPECT_EQ(table->GetBossEquipTemplate(ZuE_WEAPON_TYPE::BLADE), nullptr);
 }
 
-TEST_F(EnemyGroupTableTest, WithoutTheSessionsServicesNoDrawComesUp) {
-    dw::EnemyGroupServices::Get() = {};
+TEST_F(EnemyGroupTableTest, WithoutTheExpeditionsRollsNoDrawComesUp) {
+    dw::SetRole<dw::EnemyGroupRolls>(static_cast<dw::EnemyGroupRolls*>(nullptr));
     std::vector<std::int32_t> exclusion;
     EXPECT_EQ(table->GetMainUnit(30001, exclusion, Difficulty::NORMAL), nullptr);
     EXPECT_EQ(table->GetEquipTemplateIdx(9, Difficulty::NORMAL), 0) << "a divisor of 0";
+}
+
+// Rolls that hand back a set index and constant, noting what they were asked.
+struct EnemyGroupRollsNotes final : dw::EnemyGroupRolls {
+    std::optional<std::size_t> index;
+    float value = 0;
+    mutable std::vector<std::vector<float>> weights;
+    mutable std::vector<Constant> constants;
+
+    std::optional<std::size_t> Choose(const std::vector<float>& offered) const override {
+        weights.push_back(offered);
+        return index;
+    }
+    float ConstantValue(Constant constant) const override {
+        constants.push_back(constant);
+        return value;
+    }
+};
+
+TEST_F(EnemyGroupTableTest, TheRollsGetTheCandidatesLeftInTableOrderAndTheDifficultysConstant) {
+    EnemyGroupRollsNotes rolls;
+    dw::SetRole<dw::EnemyGroupRolls>(&rolls);
+    rolls.index = 1;
+    std::vector<std::int32_t> exclusion{17};
+    const ExpeditionUnitData* row = table->GetMainUnit(1001, exclusion, Difficulty::NORMAL);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->unitClass, 5) << "the second of the candidates left";
+    ASSERT_EQ(rolls.weights.size(), 1u);
+    EXPECT_EQ(rolls.weights[0], (std::vector<float>{5, 0, 9})) << "without the excluded 17";
+    EXPECT_EQ(exclusion, (std::vector<std::int32_t>{17, 3, 5, 6}));
+    for (const std::optional<std::size_t> index : {std::optional<std::size_t>(3), std::optional<std::size_t>()}) {
+        rolls.index = index;
+        std::vector<std::int32_t> again{17};
+        EXPECT_EQ(table->GetMainUnit(1001, again, Difficulty::NORMAL), nullptr) << "past the candidates, or none";
+    }
+    EXPECT_EQ(rolls.weights.size(), 3u);
+
+    using Constant = dw::EnemyGroupRolls::Constant;
+    rolls.value = 2.9f;
+    EXPECT_EQ(table->GetEquipTemplateIdx(9, Difficulty::HARD), 4) << "the constant read truncated";
+    EXPECT_EQ(table->GetEquipTemplateIdx(9, Difficulty::EASY), 4);
+    EXPECT_EQ(rolls.constants, (std::vector<Constant>{Constant::EQUIP_IDX_HARD, Constant::EQUIP_IDX_EASY}));
+    dw::SetRole<dw::EnemyGroupRolls>(static_cast<dw::EnemyGroupRolls*>(nullptr));
 }
 
 } // namespace

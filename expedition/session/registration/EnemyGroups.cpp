@@ -1,16 +1,18 @@
 // The enemy-group table's weighted draw and constants, answered from the
 // expedition's ZuChoose and constant table.
 #include <any>
+#include <memory>
 #include <vector>
 
-#include "data/tables/EnemyGroupDB.h"
+#include "core/app/Roles.h"
+#include "data/tables/EnemyGroupRolls.h"
 #include "expedition/session/registration/ExpeditionSessionRegistrationParts.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
 #include "expedition/session/units/ZuChoose.h"
 
 namespace {
 
-using Constant = dw::EnemyGroupServices::Constant;
+using Constant = dw::EnemyGroupRolls::Constant;
 
 ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT ConstantId(Constant constant) {
     using Id = ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT;
@@ -25,19 +27,23 @@ ZuPvEGlobalConstantDB::ZuE_PVE_CONSTANT ConstantId(Constant constant) {
     return Id::NONE;
 }
 
-} // namespace
-
-void RegisterEnemyGroups() {
-    dw::EnemyGroupServices& services = dw::EnemyGroupServices::Get();
-    services.choose = [](const std::vector<float>& weights) -> std::optional<std::size_t> {
+// The run's dice and constant table as the enemy-group table rolls on them;
+// the constant table is read anew each time, as it may load later.
+class ExpeditionEnemyGroupRolls final : public dw::EnemyGroupRolls {
+public:
+    std::optional<std::size_t> Choose(const std::vector<float>& weights) const override {
         std::vector<ZuChoose::ZuChoosObject> entries;
         entries.reserve(weights.size());
         for (std::size_t i = 0; i < weights.size(); ++i) entries.emplace_back(weights[i], i);
         const ZuChoose::ZuChoosObject* chosen = ZuChoose::Choose(entries);
         if (!chosen) return std::nullopt;
         return std::any_cast<std::size_t>(chosen->data);
-    };
-    services.constant = [](Constant constant) {
+    }
+    float ConstantValue(Constant constant) const override {
         return ZuPvEGlobalConstantDB::Instance().FindContantData(ConstantId(constant));
-    };
-}
+    }
+};
+
+} // namespace
+
+void RegisterEnemyGroups() { dw::SetRole<dw::EnemyGroupRolls>(std::make_unique<ExpeditionEnemyGroupRolls>()); }

@@ -8,7 +8,7 @@
 // the expedition (dw::DataExpeditionItemSkills).
 void RegisterExpeditionItemSkills();
 // --- enemy groups ---
-// The enemy-group table's weighted draw and constants (dw::EnemyGroupServices).
+// The enemy-group table's weighted draw and constants (dw::EnemyGroupRolls).
 void RegisterEnemyGroups();
 // --- the headless view of a visit ---
 // The expedition scene's root shows the run's search in the headless view.
