@@ -11,7 +11,6 @@
 // --- the skin camera's renderer ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
-#include "expedition/explore/scene/SceneUILayout.h"
 // --- the expedition screens ---
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 // --- the expedition ranking's category buttons ---
@@ -168,8 +167,6 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterExpeditionSession();
     RegisterExpeditionBattle();
     RegisterExpeditionExplore();
-    // --- the screen root's least layout ---
-    Duskwarden::PvE::RegisterSceneUILayout();
     // --- the expedition screens ---
     RegisterExpeditionScreens();
     // --- the expedition ranking's category buttons ---

@@ -49,7 +49,9 @@ void BM_ReplayBattles(benchmark::State& state) {
     RegisterData();
     RegisterExpeditionBattle();
     LoadReplayContent();
-    pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+    pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+        BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
+    });
     pf::SceneManager::LoadScene(kPvE);
     engine.Step(ReplayBattle::kFrame);
     if (!Duskwarden::PvE::ZuPvEScene::p_sGameManager()) {

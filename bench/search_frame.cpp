@@ -16,7 +16,6 @@
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 #include "expedition/explore/search/ZuSearchController.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -54,7 +53,9 @@ struct SearchBenchWorld {
         pf::SceneManager::RegisterScene(0, "Empty", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
         RegisterExpeditionExplore();
-        pf::SceneManager::RegisterScene(kSearchBenchPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kSearchBenchPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::BareScreenRoot());
+        });
         pf::SceneManager::LoadScene(kSearchBenchPvE);
         engine.Step(kSearchBenchFrame);
         ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
@@ -150,6 +151,5 @@ int main(int argc, char** argv) {
     pf::SceneManager::LoadScene(0);
     if (searchBenchWorld) searchBenchWorld->engine.Step(kSearchBenchFrame);
     delete searchBenchWorld;
-    dw::ExpeditionHooks::Get() = {};
     return 0;
 }

@@ -22,7 +22,6 @@
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
 // --- map team strip ---
 #include "expedition/screens/team/ZuUIP_ExpeditionTeamUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 // --- found-item popups ---
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
@@ -67,20 +66,8 @@
 // --- item use popup ---
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
 #include "platform/engine/SceneObject.h"
-// --- the drag cursor and the screens' camera ---
-#include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
-
-// --- the drag cursor and the screens' camera ---
-namespace {
-constexpr const char* kScreensCursorName = "UIP_Cursor";
-constexpr const char* kScreensCameraName = "UICamera";
-// The screens are laid out in pixels of a 1280 by 720 screen around the
-// origin; the camera looks at them from in front.
-constexpr float kScreensHalfHeight = 360.f;
-constexpr float kScreensCameraDistance = 100.f;
-} // namespace
 
 void RegisterExpeditionScreens() {
     using namespace Duskwarden::PvE;
@@ -130,7 +117,6 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_ItemUsePopUpUI, ZuUIComponent>("ZuUIP_ItemUsePopUpUI");
     pf::TypeRegistry::Register<ZuUIP_CraftPopUpUI, ZuUIComponent>("ZuUIP_CraftPopUpUI");
 
-    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     // --- map team strip ---
     pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
     // --- item use popup ---
@@ -168,14 +154,6 @@ void RegisterExpeditionScreens() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIP_BattleUI_EffectUI::TEMPLATE_NAME, &ZuUIP_BattleUI_EffectUI::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // The battle screen's object in the scene's screen root gets the parts
-    // and buttons it looks for.
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        auto* battle = root ? root->gameObject()->GetComponentInChildren<ZuUIP_BattleUI>(true) : nullptr;
-        if (battle) ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
-    };
     // --- battle result popup ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");
     pf::RegisterTemplate(ZuUIP_BattleUI_ResultUI_Item::TEMPLATE_NAME, &ZuUIP_BattleUI_ResultUI_Item::BuildTemplate,
@@ -185,16 +163,6 @@ void RegisterExpeditionScreens() {
     // --- team panel and its entries ---
     // The entries take the hand's cards by the drop calls' names.
     RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_TeamUI_Item, ZuUIComponent>("ZuUIP_TeamUI_Item"));
-    // The search and battle HUD's panel under the scene's screen root, with
-    // its three entries and the choice's cancel button.
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        if (!root || root->Find(ZuUIP_SceneUI::CHILD_TEAM_INFO)) return;
-        pf::SceneObject* panel = pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_TEAM_INFO, pf::TemplateRoot::UI);
-        ZuUIP_TeamUI::BuildLayout(*panel);
-        panel->AddComponent<ZuUIP_TeamUI>();
-    };
     // --- enemy panel, cut-in and effect detail ---
     RegisterDropTargetMethods(pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_Item>("ZuUIP_BattleUI_EnemyUI_Item"));
     pf::TypeRegistry::Register<ZuUIP_BattleUI_EnemyUI_ItemInfo>("ZuUIP_BattleUI_EnemyUI_ItemInfo");
@@ -211,15 +179,6 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIP_ItemPopup_TopItem, ZuUIScrollViewItem>("ZuUIP_ItemPopup_TopItem");
     pf::RegisterTemplate(ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::TEMPLATE_NAME,
                          &ZuUIP_TeamUI_InfoPopup_ItemDetailPopUp::BuildTemplate, pf::TemplateRoot::UI);
-    // The scene's screen root finds the unit info popup by its type name
-    // below itself; a layout without one gets it here.
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        if (!root || root->gameObject()->GetComponentInChildren<ZuUIP_TeamUI_InfoPopup>(true)) return;
-        ZuUIP_TeamUI_InfoPopup::BuildTemplate(
-            *pf::CreateChild(*root->gameObject(), ZuUIP_TeamUI_InfoPopup::OBJECT_NAME, pf::TemplateRoot::UI));
-    };
     // --- item detail popup ---
     // The scene's screen root makes the popup from its template on first use;
     // the higher-rank entries are copies of its "EquipmentItem" child.
@@ -247,17 +206,6 @@ void RegisterExpeditionScreens() {
                          &ZuUIP_ResultUI_Lose_EnemyUI_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIP_ResultUI_MapReportViewItem::TEMPLATE_NAME,
                          &ZuUIP_ResultUI_MapReportViewItem::BuildTemplate, pf::TemplateRoot::UI);
-    // The two result screens are children of the scene's screen root, which
-    // finds them by name.
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        if (!root) return;
-        ZuUIP_ResultUI::BuildLayout(
-            *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_WIN, pf::TemplateRoot::UI), true);
-        ZuUIP_ResultUI::BuildLayout(
-            *pf::CreateChild(*root->gameObject(), ZuUIP_SceneUI::CHILD_RESULT_LOSE, pf::TemplateRoot::UI), false);
-    };
     // --- unitpopup ---
     pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup>("ZuUIL_GameReadyPart_PvE_Popup");
     pf::TypeRegistry::Register<ZuUIL_GameReadyPart_PvE_Popup_Item, ZuUIScrollViewItem>(
@@ -298,25 +246,6 @@ void RegisterExpeditionScreens() {
         "ZuUIP_BattlePreparationUI_TeamItemCraft");
     pf::RegisterTemplate(ZuUIP_BattlePreparationUI_TeamItemCraft::TEMPLATE_NAME,
                          &ZuUIP_BattlePreparationUI_TeamItemCraft::BuildTemplate, pf::TemplateRoot::UI);
-    // --- the drag cursor and the screens' camera ---
-    // A finger on a hand card is followed by the cursor, which the screen
-    // root finds by its type name, and the cursor tells what lies under the
-    // finger through the camera that shows the screens' layer: a scene
-    // without either could not play a card by touch.
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        if (!root) return;
-        if (!root->gameObject()->GetComponentInChildren<ZuPvECursorUI>(true))
-            pf::CreateChild(*root->gameObject(), kScreensCursorName, pf::TemplateRoot::UI)->AddComponent<ZuPvECursorUI>();
-        if (!pf::Camera::FindCameraForLayer(root->gameObject()->Layer())) {
-            pf::Camera* camera =
-                pf::CreateChild(sceneRoot, kScreensCameraName, pf::TemplateRoot::UI)->AddComponent<pf::Camera>();
-            camera->SetOrthographic(true);
-            camera->SetOrthographicSize(kScreensHalfHeight);
-            camera->transform()->SetLocalPosition(pf::Vector3{0.f, 0.f, -kScreensCameraDistance});
-        }
-    };
     // --- preparation lists and layout ---
     pf::TypeRegistry::Register<ZuUIP_BattlePreparation_BagItemUI, ZuUIScrollViewItem>(
         ZuUIP_BattlePreparation_BagItemUI::TYPE_NAME);
@@ -324,15 +253,6 @@ void RegisterExpeditionScreens() {
                          &ZuUIP_BattlePreparation_BagItemUI::BuildTemplate, pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIP_FieldItemUI, ZuUIComponent>(ZuUIP_FieldItemUI::TYPE_NAME)
         .Method("OnPress", &ZuUIP_FieldItemUI::OnPressByName);
-    // The preparation screen is a child of the scene's screen root, which
-    // finds it by its class.
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        if (!root || root->Find(ZuUIP_BattlePreparationUI::OBJECT_NAME)) return;
-        ZuUIP_BattlePreparationUI::BuildLayout(
-            *pf::CreateChild(*root->gameObject(), ZuUIP_BattlePreparationUI::OBJECT_NAME, pf::TemplateRoot::UI));
-    };
     // --- item dictionary ---
     // The scene's screen root makes the dictionary from its template on first
     // use; the dictionary makes its sub-tabs and entries from theirs.

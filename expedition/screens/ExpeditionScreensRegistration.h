@@ -1,4 +1,4 @@
 #pragma once
 // The expedition screens' part of start-up: their types by name (the scene's
-// screen root finds some of them so) and the session's slots they answer.
+// screen root finds some of them so) and their templates.
 void RegisterExpeditionScreens();

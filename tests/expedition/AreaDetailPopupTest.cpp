@@ -17,7 +17,6 @@
 #include "data/tables/ItemData.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Resources.h"
@@ -149,7 +148,6 @@ protected:
         popup->SetActive(false);
     }
     void TearDown() override {
-        dw::ExpeditionHooks::Get() = {};
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         GameDB::set_item(nullptr);
         GameDB::set_fieldType(nullptr);

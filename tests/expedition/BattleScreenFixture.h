@@ -33,7 +33,6 @@
 #include "expedition/battle/ZuPvEBattleEngines.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -119,7 +118,9 @@ protected:
             if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
+        });
         GameDB::set_levelExpTable(
             std::make_shared<LevelExpTableDB>(pf::FromJson<LevelExpTableDB::Model>(kScreenLevelRows)));
         GameDB::set_expeditionMastery(std::make_shared<ExpeditionMasteryDB>(ExpeditionMasteryDB::Model{}));
@@ -173,7 +174,6 @@ protected:
         controller.reset();
         pf::SceneManager::LoadScene(0);
         Frame();
-        dw::ExpeditionHooks::Get() = {};
         Duskwarden::PvE::ZuPvEBattleEngines::Get() = {};
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();

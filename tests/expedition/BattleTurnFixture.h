@@ -231,7 +231,9 @@ public:
             lines.emplace_back(text);
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
+        });
         InstallBattleUnitTables();
         pf::EngineRandom::InitState(seed);
 

@@ -106,7 +106,9 @@ protected:
         pf::Time::SetFixedDeltaTime(kStep);
         pf::EngineRandom::InitState(20261230);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
+        });
         RegisterExpeditionBattle();
 
         ExpeditionCardDB::Model cards;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/ExpeditionScreenParts.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -59,7 +60,6 @@ protected:
         StartInEmptyScene();
         RegisterExpeditionScreens();
     }
-    void TearDown() override { dw::ExpeditionHooks::Get() = {}; }
     pf::Engine engine;
     static pf::SceneObject* SceneRoot() {
         pf::SceneObject* scene = pf::SceneObject::Create("PvEScene");
@@ -77,10 +77,8 @@ protected:
 };
 
 TEST_F(ScreenRootTouchTest, TheRootGetsOneCursorAndACameraShowingItsLayerOnlyWhereNoneIs) {
-    const auto& build = dw::ExpeditionHooks::Get().sceneUIBuild;
-    ASSERT_TRUE(build);
     pf::SceneObject* scene = SceneRoot();
-    build(*scene);
+    BuildExpeditionScreenParts(*scene);
     EXPECT_EQ(CursorsUnder(*scene), 1);
     pf::Transform* root = scene->transform()->Find(Duskwarden::PvE::ZuUIP_SceneUI::OBJECT_NAME);
     ASSERT_NE(root, nullptr);
@@ -94,7 +92,7 @@ TEST_F(ScreenRootTouchTest, TheRootGetsOneCursorAndACameraShowingItsLayerOnlyWhe
 
     // Built again (a second scene): its own cursor, the camera already there.
     pf::SceneObject* again = SceneRoot();
-    build(*again);
+    BuildExpeditionScreenParts(*again);
     EXPECT_EQ(CursorsUnder(*again), 1);
     EXPECT_EQ(pf::Camera::AllCameras().size(), 1u);
 }

@@ -58,7 +58,9 @@ protected:
         GameDB::set_expeditionUnit(
             std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(kEffectUnitRows)));
         RegisterExpeditionBattle();
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
+        });
         pf::SceneManager::LoadScene(kPvE);
         engine.Step(0.02f);
         ASSERT_NE(ZuPvEScene::p_sEventMgr(), nullptr);

@@ -23,7 +23,6 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -90,7 +89,7 @@ protected:
         // popup that notes the back key it takes.
         pf::SceneManager::RegisterScene(kPvE, "PvE", [this](pf::Scene& scene) {
             if (!withScreens) {
-                BuildExpeditionScene(scene);
+                BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
                 return;
             }
             if (withMap)

@@ -19,7 +19,6 @@
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
@@ -116,7 +115,6 @@ protected:
         popup->SetActive(false);
     }
     void TearDown() override {
-        dw::ExpeditionHooks::Get() = {};
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);

@@ -22,7 +22,6 @@
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemDetailPopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"

@@ -19,7 +19,6 @@
 #include "core/text/LocalizationDB.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -60,7 +59,9 @@ protected:
         pf::DontDestroyOnLoad(root);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "Start", [](pf::Scene&) {});
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::BareScreenRoot());
+        });
         RegisterExpeditionExplore();
         pf::SceneManager::LoadScene(kPvE);
         Step();
@@ -72,7 +73,6 @@ protected:
         pf::SceneManager::LoadScene(0);
         Step();
         Duskwarden::PvE::ZuUIP_TutorialGuideUI::ResetStatics();
-        dw::ExpeditionHooks::Get() = {};
         dwtest::CoreRoles().Player().signedInPlayer = nullptr;
         ZuSceneManager::Instance().Clear();
         pf::SceneManager::ClearBuildList();

@@ -20,6 +20,7 @@
 #include "expedition/explore/map/ZuUIP_Expedition_AreaDetailPopUpUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/scene/ZuUIP_TutorialGuideUI.h"
+#include "expedition/screens/ExpeditionScreenParts.h"
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/item/ZuUIP_CraftPopUpUI.h"
 #include "expedition/screens/item/ZuUIP_ItemPopups.h"
@@ -473,10 +474,8 @@ namespace {
 TEST_F(PreparationSlotsTest, TheSceneLayoutAddsOnePreparationScreenBelowTheScreenRoot) {
     pf::SceneObject* sceneRoot = pf::SceneObject::CreateUI("PreparationSceneRoot");
     pf::CreateChild(*sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI);
-    const auto& build = dw::ExpeditionHooks::Get().sceneUIBuild;
-    ASSERT_TRUE(build);
-    build(*sceneRoot);
-    build(*sceneRoot);
+    BuildExpeditionScreenParts(*sceneRoot);
+    BuildExpeditionScreenParts(*sceneRoot);
     pf::Transform* root = sceneRoot->transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
     ASSERT_NE(root, nullptr);
     std::size_t screens = 0;

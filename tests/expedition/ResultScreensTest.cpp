@@ -10,6 +10,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/ResearchLevelDB.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "expedition/screens/ExpeditionScreenParts.h"
 #include "tests/expedition/ResultScreensFixture.h"
 
 namespace dwtest::runresult {
@@ -102,8 +103,7 @@ TEST_F(ResultScreensTest, SceneBuildGivesTheScreenRootBothResultScreens) {
     using Duskwarden::PvE::ZuUIP_SceneUI;
     pf::SceneObject* sceneRoot = pf::SceneObject::CreateUI("ResultSceneRoot");
     pf::CreateChild(*sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI);
-    ASSERT_TRUE(dw::ExpeditionHooks::Get().sceneUIBuild);
-    dw::ExpeditionHooks::Get().sceneUIBuild(*sceneRoot);
+    BuildExpeditionScreenParts(*sceneRoot);
     pf::Transform* root = sceneRoot->transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
     ASSERT_NE(root, nullptr);
     EXPECT_NE(ZuUIComponent::FindComponent<ZuUIP_ResultUI_Win>(root, ZuUIP_SceneUI::CHILD_RESULT_WIN, true), nullptr);

@@ -18,7 +18,6 @@
 #include "core/log/ZuFirebase.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"

@@ -13,9 +13,11 @@
 #include "expedition/explore/scene/SceneUILayout.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/Finding.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/UiCamera.h"
@@ -33,8 +35,7 @@ using Duskwarden::PvE::ZuUIP_SceneUI;
 // whatever the application registered under its name.
 class LayoutBattleScreen : public ::ZuUIComponent {};
 
-// The layout is the client's: registered after the exploration, before
-// the scene is built again.
+// The layout is the client's scene's: the scene is built again with it.
 class SceneUILayoutTest : public NoticeSceneFixture {
 protected:
     SceneUILayoutTest() {
@@ -42,7 +43,11 @@ protected:
             pf::TypeRegistry::Register<LayoutBattleScreen, ::ZuUIComponent>("ZuUIP_BattleUI");
             ownBattleType_ = true;
         }
-        Duskwarden::PvE::RegisterSceneUILayout();
+        // The screen root with its least layout, without the screens' own
+        // parts.
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, {.screenRoot = true, .layout = true, .screenParts = false});
+        });
         pf::SceneManager::LoadScene(kPvE);
         Step();
         ZuPvEScene::AddReceiver(inbox.get()); // the scene built again has a bus of its own

@@ -23,7 +23,6 @@
 #include "expedition/explore/map/ZuUIP_Expedition_SelectSpotUI.h"
 #include "expedition/explore/map/ZuUIP_MapUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -37,6 +36,7 @@
 #include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/ExpeditionScreenRoot.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -66,7 +66,8 @@ protected:
         RestSessionTest::SetUp();
         dwtest::StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(0.02f);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        // The scene's screen root holds the map screen laid out from code.
+        pf::SceneManager::RegisterScene(kPvE, "PvE", dwtest::BuildExpeditionSceneWithMap);
         pf::SceneManager::RegisterScene(kLobby, "LobbyScene", [](pf::Scene&) {});
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         RegisterExpeditionExplore();
@@ -91,14 +92,6 @@ protected:
         fields.fields.push_back(area);
         GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(fields), nullptr));
 
-        // The scene's screen root holds the map screen laid out from code.
-        auto& hooks = dw::ExpeditionHooks::Get();
-        hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-            if (build) build(sceneRoot);
-            pf::Transform* ui = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-            ASSERT_NE(ui, nullptr);
-            ZuUIP_ExpeditionUI::BuildTemplate(*pf::CreateChild(*ui->gameObject(), "UIP_Expedition", pf::TemplateRoot::UI));
-        };
         ZuPvEGameData record;
         record.roomKey = "ROOM-S";
         record.startDtm = 1767000000000;

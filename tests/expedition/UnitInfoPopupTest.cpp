@@ -33,7 +33,6 @@
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -94,7 +93,10 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
         });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            // The screens' own parts, without the least layout.
+            BuildExpeditionSceneWith(scene, {.screenRoot = true, .layout = false, .screenParts = true});
+        });
         InstallUnitTables();
         GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(pf::FromJson<ExpeditionCardDB::Model>(
             R"({"expeditionCard":[{"cid":12,"ctp":12},{"cid":14,"ctp":11}]})")));
@@ -139,7 +141,6 @@ protected:
         inboxes.clear();
         pf::SceneManager::LoadScene(0);
         Frame();
-        dw::ExpeditionHooks::Get() = {};
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_item(nullptr);

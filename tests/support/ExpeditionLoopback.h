@@ -21,7 +21,6 @@
 #include "core/log/ZuFirebase.h"
 #include "data/tables/ExpeditionAreaDB.h"
 #include "data/tables/GameDB.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -88,7 +87,9 @@ protected:
     void StartSignedIn(float frame = 0.02f, bool keepLines = false) {
         StartInEmptyScene();
         pf::Time::SetFixedDeltaTime(frame);
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::WithoutScreens());
+        });
         pf::SceneManager::RegisterScene(kLobby, "LobbyScene", [](pf::Scene&) {});
         if (keepLines)
             ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });

@@ -1,9 +1,8 @@
 #pragma once
 // The expedition scene with a bare screen root below its root, where the
 // scene looks for it as it starts: what the scene asks of its screens lands on
-// a real root that holds none of them. A scene whose build already made the
-// root keeps that one. The variant with the map puts the real map screen below
-// that root, and a ShownWatch reports when a screen comes up or goes. A
+// a real root that holds none of them. The variant with the map puts the real
+// map screen below that root, and a ShownWatch reports when a screen comes up or goes. A
 // search screen's real radar can be added below a hidden holder, and its
 // markers read back.
 #include <functional>
@@ -23,11 +22,7 @@
 namespace dwtest {
 
 inline void BuildExpeditionSceneWithScreenRoot(pf::Scene& scene) {
-    using Duskwarden::PvE::ZuUIP_SceneUI;
-    BuildExpeditionScene(scene);
-    pf::SceneObject* root = pf::SceneObject::Find("PvEScene");
-    if (!root || root->transform()->Find(ZuUIP_SceneUI::OBJECT_NAME)) return;
-    pf::CreateChild(*root, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
+    BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::BareScreenRoot());
 }
 
 inline pf::SceneObject* ExpeditionScreenRootObject() {

@@ -21,7 +21,6 @@
 #include "data/tables/ExpeditionUnitDB.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
 #include "expedition/explore/search/ZuSearchController.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
@@ -67,7 +66,9 @@ protected:
         pf::Time::SetFixedDeltaTime(kStep);
         pf::EngineRandom::InitState(20261230);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        pf::SceneManager::RegisterScene(kPvE, "PvE", BuildExpeditionScene);
+        pf::SceneManager::RegisterScene(kPvE, "PvE", [](pf::Scene& scene) {
+            BuildExpeditionSceneWith(scene, ExpeditionSceneOptions::BareScreenRoot());
+        });
         RegisterExpeditionExplore();
 
         pf::SceneManager::LoadScene(kPvE);
@@ -103,7 +104,6 @@ protected:
         pf::SceneManager::LoadScene(0);
         engine.Step(kStep);
         inboxes.clear();
-        dw::ExpeditionHooks::Get() = {};
         ZuFirebase::ResetForTests();
         ZuSceneManager::Instance().Clear();
         pf::SceneManager::ClearBuildList();

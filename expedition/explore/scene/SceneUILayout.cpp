@@ -9,7 +9,6 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -90,15 +89,6 @@ void BuildSceneUILayout(pf::SceneObject& sceneUI) {
     pf::SceneObject* battle = LayoutChild(sceneUI, "UIP_Battle");
     LayoutChild(*battle, "CardUI")->AddComponent(kSceneUILayoutCardHandType);
     battle->AddComponent(ZuUIP_SceneUI::TYPE_BATTLE);
-}
-
-void RegisterSceneUILayout() {
-    auto& hooks = dw::ExpeditionHooks::Get();
-    hooks.sceneUIBuild = [build = hooks.sceneUIBuild](pf::SceneObject& sceneRoot) {
-        if (build) build(sceneRoot);
-        pf::Transform* root = sceneRoot.transform()->Find(ZuUIP_SceneUI::OBJECT_NAME);
-        if (root) BuildSceneUILayout(*root->gameObject());
-    };
 }
 
 } // namespace Duskwarden::PvE

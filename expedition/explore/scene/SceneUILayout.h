@@ -16,13 +16,9 @@ class SceneObject;
 namespace Duskwarden::PvE {
 
 // Builds the layout below `sceneUI` (the "PvESceneUI" object), before its
-// screen root's Initialize runs.
+// screen root's Initialize runs. The expedition scene builds it unless told
+// to leave it out (ExpeditionSceneOptions::layout); suites that lay out their
+// own screens leave it out.
 void BuildSceneUILayout(pf::SceneObject& sceneUI);
-
-// From now on the screen root the scene builds (the session's sceneUIBuild
-// slot, filled by RegisterExpeditionExplore) gets this layout. The client
-// calls it after the exploration's registration; suites that lay out their
-// own screens do not.
-void RegisterSceneUILayout();
 
 } // namespace Duskwarden::PvE

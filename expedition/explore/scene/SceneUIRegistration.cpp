@@ -25,7 +25,6 @@
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -35,7 +34,6 @@
 
 void RegisterSceneUI() {
     using namespace Duskwarden::PvE;
-    dw::ExpeditionHooks& hooks = dw::ExpeditionHooks::Get();
     // --- scene screen root ---
     pf::TypeRegistry::Register<ZuUIP_SceneUI, ZuUIComponentManager>("ZuUIP_SceneUI");
     pf::TypeRegistry::Register<ZuUIP_ExpeditionUI, ZuUIComponentManager>("ZuUIP_ExpeditionUI");
@@ -59,10 +57,6 @@ void RegisterSceneUI() {
     pf::TypeRegistry::Register<ZuUIP_Search_EndUI, ZuUIComponent>("ZuUIP_Search_EndUI");
     pf::TypeRegistry::Register<ZuUIP_SkinCameraUI, ZuUIComponentManager>("ZuUIP_SkinCameraUI");
     ZuUIP_SceneUI::ResetStatics();
-
-    hooks.sceneUIBuild = [](pf::SceneObject& sceneRoot) {
-        pf::CreateChild(sceneRoot, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI)->AddComponent<ZuUIP_SceneUI>();
-    };
     // --- area detail popup ---
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
         "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");

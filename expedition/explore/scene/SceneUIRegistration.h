@@ -1,4 +1,4 @@
 #pragma once
-// Registers the scene's screen root and the exploration's screens it owns,
-// and fills the session's sceneUIBuild with the root's making.
+// Registers the scene's screen root and the exploration's screens it owns by
+// their type names.
 void RegisterSceneUI();

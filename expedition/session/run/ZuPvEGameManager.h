@@ -24,7 +24,6 @@
 #include "data/model/Inventory.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/ExpeditionAreaDB.h"
-#include "expedition/session/ExpeditionHooks.h"
 #include "expedition/session/api/LabyrinthRecords.h"
 #include "expedition/session/record/ZuPvEContinueData.h"
 #include "expedition/session/record/ZuPvEGameData.h"
