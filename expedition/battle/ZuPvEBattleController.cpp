@@ -8,6 +8,8 @@
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "expedition/battle/ZuPvEBattleParams.h"
+#include "expedition/battle/cards/ZuPvECardController.h"
+#include "expedition/battle/skills/ZuPvESkillController.h"
 #include "expedition/battle/states/ZuPvEBattleStates.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_ToastMsgUI.h"
@@ -42,20 +44,31 @@ std::string ControllerTeamName(ZuPvETeam::TeamID id) { return PfEnumTable(ZuPvET
 
 } // namespace
 
-ZuPvEBattleEngines& ZuPvEBattleEngines::Get() { return dw::ResetWithEngineInstance<ZuPvEBattleEngines>(); }
+std::shared_ptr<IZuPvECardController>
+ZuPvEBattleEngines::MakeCardController(std::shared_ptr<ZuPvEBattleData> battleData) const {
+    return std::make_shared<ZuPvECardController>(std::move(battleData));
+}
+
+std::shared_ptr<IZuPvESkillController>
+ZuPvEBattleEngines::MakeSkillController(std::shared_ptr<ZuPvEBattleData> battleData) const {
+    return std::make_shared<ZuPvESkillController>(std::move(battleData));
+}
 
 ZuPvEBattleController::ActionTable& ZuPvEBattleController::Actions() {
     return dw::ResetWithEngineInstance<ActionTable>();
 }
 
-ZuPvEBattleController::ZuPvEBattleController() : battleData_(std::make_shared<ZuPvEBattleData>()) {}
+ZuPvEBattleController::ZuPvEBattleController(std::shared_ptr<const ZuPvEBattleEngines> engines)
+    : battleData_(std::make_shared<ZuPvEBattleData>()),
+      engines_(engines ? std::move(engines) : std::make_shared<const ZuPvEBattleEngines>()) {}
 
 ZuPvEBattleController::~ZuPvEBattleController() {
     if (registered_) ZuPvEScene::RemoveReceiver(this);
 }
 
-std::shared_ptr<ZuPvEBattleController> ZuPvEBattleController::Create() {
-    auto controller = std::make_shared<ZuPvEBattleController>();
+std::shared_ptr<ZuPvEBattleController>
+ZuPvEBattleController::Create(std::shared_ptr<const ZuPvEBattleEngines> engines) {
+    auto controller = std::make_shared<ZuPvEBattleController>(std::move(engines));
     controller->Initialize();
     return controller;
 }
@@ -71,9 +84,8 @@ void ZuPvEBattleController::Initialize() {
         if (auto* receiving = dynamic_cast<ZuPveBattleReceivingState*>(state.get())) receiving->Register();
         Add(state);
     }
-    const ZuPvEBattleEngines& engines = ZuPvEBattleEngines::Get();
-    if (engines.skillControllerCreate) skillController_ = engines.skillControllerCreate(battleData_);
-    if (engines.cardControllerCreate) cardController_ = engines.cardControllerCreate(battleData_);
+    skillController_ = engines_->MakeSkillController(battleData_);
+    cardController_ = engines_->MakeCardController(battleData_);
     if (!registered_) {
         ZuPvEScene::AddReceiver(this);
         registered_ = true;

@@ -17,7 +17,8 @@
 //   UseCardOrItem state) turns down ends that side's turn: the computer
 //   decides once per entry of UseCardOrItem, so a refused play would
 //   otherwise leave its turn open for ever.
-// - The helpers (card maker, skill engine) come from ZuPvEBattleEngines;
+// - The helpers (card maker, skill engine) come from the ZuPvEBattleEngines
+//   the controller is made with, the real ones unless a suite passes its own;
 //   without one, what waits on it goes on at once with nothing made.
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,8 @@ public:
     static constexpr float kToastSeconds = 1.5f;
     static constexpr const char* kTutorialKey = "PVE_TUTORIAL_BATTLE";
 
-    ZuPvEBattleController();
+    // Without engines, the real card maker and skill engine.
+    explicit ZuPvEBattleController(std::shared_ptr<const ZuPvEBattleEngines> engines = nullptr);
     ~ZuPvEBattleController() override;
     ZuPvEBattleController(const ZuPvEBattleController&) = delete;
     ZuPvEBattleController& operator=(const ZuPvEBattleController&) = delete;
@@ -78,7 +80,7 @@ public:
     // the controller on the scene's bus.
     void Initialize() override;
     // A run's battle machine, initialised.
-    static std::shared_ptr<ZuPvEBattleController> Create();
+    static std::shared_ptr<ZuPvEBattleController> Create(std::shared_ptr<const ZuPvEBattleEngines> engines = nullptr);
 
     std::int32_t objId() const override { return kObjId; }
     void OnEvent(ZuEventMessage eventMessage) override;
@@ -214,6 +216,7 @@ private:
     static void Post(ZuE_EVENT_MESSAGE_ID id, ZuE_OBJECT_ID sender, ZuE_OBJECT_ID receiver, Params param = {});
 
     std::shared_ptr<ZuPvEBattleData> battleData_;
+    std::shared_ptr<const ZuPvEBattleEngines> engines_;
     std::shared_ptr<IZuPvESkillController> skillController_;
     std::shared_ptr<IZuPvECardController> cardController_;
     std::vector<std::shared_ptr<ZuPveBattleState>> states_;

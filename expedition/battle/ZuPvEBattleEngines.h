@@ -2,11 +2,12 @@
 // What the battle controller asks of its two helpers: the card maker
 // (ZuPvECardController, the hands of the sides) and the skill engine
 // (ZuPvESkillController, which plays a card and runs the passive skills of a
-// step). The controller makes one of each in Initialize through the slots of
-// ZuPvEBattleEngines and hands them its battle data. An empty slot leaves the
-// controller without that helper: a call that needs it is logged, and what
-// waits on it goes on at once with nothing made (no cards drawn, a card that
-// does nothing, a passive run that ends), so a turn never stalls.
+// step). The controller makes one of each in Initialize with the
+// ZuPvEBattleEngines it was made with and hands them its battle data. A maker
+// that makes none leaves the controller without that helper: a call that
+// needs it is logged, and what waits on it goes on at once with nothing made
+// (no cards drawn, a card that does nothing, a passive run that ends), so a
+// turn never stalls.
 //
 // The helpers report back through callbacks that the controller gives them,
 // on the game thread.
@@ -68,14 +69,16 @@ public:
     }
 };
 
-// The makers of the helpers, filled by their concerns' registration.
-struct ZuPvEBattleEngines {
-    static ZuPvEBattleEngines& Get();
+// The makers of the helpers that a battle controller is made with: these make
+// the real card maker and skill engine; a suite that scripts either passes
+// makers of its own.
+class ZuPvEBattleEngines {
+public:
+    virtual ~ZuPvEBattleEngines() = default;
 
-    std::function<std::shared_ptr<IZuPvECardController>(std::shared_ptr<ZuPvEBattleData> battleData)>
-        cardControllerCreate;
-    std::function<std::shared_ptr<IZuPvESkillController>(std::shared_ptr<ZuPvEBattleData> battleData)>
-        skillControllerCreate;
+    virtual std::shared_ptr<IZuPvECardController> MakeCardController(std::shared_ptr<ZuPvEBattleData> battleData) const;
+    virtual std::shared_ptr<IZuPvESkillController>
+    MakeSkillController(std::shared_ptr<ZuPvEBattleData> battleData) const;
 };
 
 } // namespace Duskwarden::PvE

@@ -30,7 +30,6 @@ namespace {
 using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
 using Duskwarden::PvE::ZuPvEBattleController;
 using Duskwarden::PvE::ZuPvEBattleData;
-using Duskwarden::PvE::ZuPvEBattleEngines;
 using Duskwarden::PvE::ZuPvECardController;
 using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvEScene;
@@ -90,7 +89,7 @@ class AIBattleTest : public BattleTurnFixture {
 protected:
     void SetUp() override {
         // The controller's own actions (action costs among them); the
-        // fixture then puts its scripted engines in the makers' slots.
+        // fixture's controllers make its scripted engines.
         RegisterExpeditionBattle();
         BattleTurnFixture::SetUp();
         scriptedAI = false;
@@ -138,13 +137,13 @@ protected:
             R"({"expeditionUnit":[{"uc":1,"ug":201,"ht":200,"st":100},
                                   {"uc":10001,"ug":201,"ht":80,"st":40,"cdl":[21,22]}]})")));
         MonsterActionCost(actionCost);
-        ZuPvEBattleEngines::Get().cardControllerCreate = [this](std::shared_ptr<ZuPvEBattleData> data) {
+        engines->card = [this](std::shared_ptr<ZuPvEBattleData> data) {
             maker = std::make_shared<AIHandMaker>(data);
             maker->data = data;
             maker->handFor = [this](T side) { return side == T::RED ? enemyHand() : CardList{}; };
             return maker;
         };
-        controller = std::make_shared<ZuPvEBattleController>();
+        controller = std::make_shared<ZuPvEBattleController>(engines);
         controller->Initialize();
         ZuPvEScene::p_sGameManager()->p_battleController = controller;
         user = BattleTeam({1, 1}, true);

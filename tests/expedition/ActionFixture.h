@@ -14,6 +14,7 @@
 #include "data/tables/GameDB.h"
 #include "expedition/battle/ZuPvEBattleController.h"
 #include "expedition/session/tables/ZuPvESkillDetailDB.h"
+#include "tests/expedition/BattleEnginesDouble.h"
 #include "tests/expedition/EffectFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -51,7 +52,7 @@ protected:
             return std::make_shared<ZuPvESkillEffectBase>();
         };
 
-        controller = std::make_shared<ZuPvEBattleController>();
+        controller = std::make_shared<ZuPvEBattleController>(engines);
         userTeam = std::make_shared<ZuPvETeam>();
         userTeam->SetTeam(true);
         enemyTeam = std::make_shared<ZuPvETeam>();
@@ -117,6 +118,9 @@ protected:
         return ZuPvEDamageData(attacker, target, damage, type);
     }
 
+    // What the controller makes its helpers with: the real ones unless a
+    // test sets a maker before it initialises the controller.
+    std::shared_ptr<dwtest::ScriptedBattleEngines> engines = std::make_shared<dwtest::ScriptedBattleEngines>();
     std::shared_ptr<ZuPvEBattleController> controller;
     std::shared_ptr<ZuPvETeam> userTeam, enemyTeam;
     std::shared_ptr<ZuPvECharacter> first, second, enemy;

@@ -23,7 +23,6 @@ using Duskwarden::PvE::IZuPvESkillController;
 using Duskwarden::PvE::ZuE_DAMAGE_TYPE;
 using Duskwarden::PvE::ZuE_MASTERY_TYPE;
 using Duskwarden::PvE::ZuPvEBattleData;
-using Duskwarden::PvE::ZuPvEBattleEngines;
 using Duskwarden::PvE::ZuPvECharacter;
 using Duskwarden::PvE::ZuPvEDamageData;
 using Duskwarden::PvE::ZuPvEGameManager;
@@ -156,9 +155,7 @@ TEST_F(ActionGearTest, MasteryIsAnnouncedWithTheKindThatChangedAndItsExperience)
 
 TEST_F(ActionGearTest, AHitOfAnEffectRunsTheHitStepsAndACardsAttackDoesNot) {
     std::vector<std::int32_t> steps;
-    ZuPvEBattleEngines::Get().skillControllerCreate = [&steps](std::shared_ptr<ZuPvEBattleData>) {
-        return std::make_shared<PassiveNotes>(steps);
-    };
+    engines->skill = [&steps](std::shared_ptr<ZuPvEBattleData>) { return std::make_shared<PassiveNotes>(steps); };
     controller->Initialize();
     struct Case {
         const char* what;

@@ -48,6 +48,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
+#include "tests/expedition/BattleEnginesDouble.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/SearchSceneFixture.h"
@@ -144,8 +145,7 @@ protected:
         };
         RegisterExpeditionBattle();
         RegisterExpeditionScreens();
-        Duskwarden::PvE::ZuPvEBattleEngines::Get().skillControllerCreate =
-            [this](std::shared_ptr<Duskwarden::PvE::ZuPvEBattleData>) { return skills; };
+        engines->skill = [this](std::shared_ptr<Duskwarden::PvE::ZuPvEBattleData>) { return skills; };
 
         pf::SceneManager::LoadScene(kPvE);
         Frame();
@@ -162,7 +162,7 @@ protected:
         screen = object->AddComponent<ZuUIP_BattleUI>();
         screen->Initialize();
 
-        controller = std::make_shared<ZuPvEBattleController>();
+        controller = std::make_shared<ZuPvEBattleController>(engines);
         controller->Initialize();
         skills->controller = controller;
         ZuPvEScene::p_sGameManager()->p_battleController = controller;
@@ -174,7 +174,6 @@ protected:
         controller.reset();
         pf::SceneManager::LoadScene(0);
         Frame();
-        Duskwarden::PvE::ZuPvEBattleEngines::Get() = {};
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         LocalizationDB::localData.clear();
         GameDB::set_expeditionCard(nullptr);
@@ -235,6 +234,8 @@ protected:
 
     pf::Engine engine;
     std::shared_ptr<ScreenSkillEngine> skills = std::make_shared<ScreenSkillEngine>();
+    // The controller makes the real card maker and the skill engine above.
+    std::shared_ptr<dwtest::ScriptedBattleEngines> engines = std::make_shared<dwtest::ScriptedBattleEngines>();
     std::shared_ptr<ZuPvEBattleController> controller;
     ZuUIP_BattleUI* screen = nullptr;
     Team user, enemy;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/lib/Json.h"
+#include "tests/expedition/BattleEnginesDouble.h"
 #include "tests/expedition/BattleTurnFixture.h"
 #include "tests/support/ExpeditionLoopback.h"
 
@@ -46,7 +47,9 @@ protected:
         StandInSceneUI();
         StoredRun("ROOM-LOSS", 1767000000000);
         ASSERT_NO_FATAL_FAILURE(EnterToMap());
-        controller = std::make_shared<ZuPvEBattleController>();
+        // No card maker or skill engine: the turns go on without a card
+        // screen.
+        controller = std::make_shared<ZuPvEBattleController>(dwtest::ScriptedBattleEngines::WithoutHelpers());
         controller->Initialize();
         run->p_battleController = controller;
     }

@@ -39,6 +39,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/Random.h"
+#include "tests/expedition/BattleEnginesDouble.h"
 #include "tests/expedition/ToastRecorder.h"
 #include "tests/support/EmptyScene.h"
 
@@ -237,12 +238,11 @@ public:
         InstallBattleUnitTables();
         pf::EngineRandom::InitState(seed);
 
-        auto& engines = ZuPvEBattleEngines::Get();
-        engines.cardControllerCreate = [this](std::shared_ptr<ZuPvEBattleData> data) {
+        engines->card = [this](std::shared_ptr<ZuPvEBattleData> data) {
             cards->battleData = std::move(data);
             return cards;
         };
-        engines.skillControllerCreate = [this](std::shared_ptr<ZuPvEBattleData>) { return skills; };
+        engines->skill = [this](std::shared_ptr<ZuPvEBattleData>) { return skills; };
 
         pf::SceneManager::LoadScene(kPvE);
         engine.Step(kStep);
@@ -252,7 +252,7 @@ public:
             recorders.push_back(std::make_unique<ScreenRecorder>(static_cast<std::int32_t>(id), screens));
         for (auto& r : recorders) ZuPvEScene::AddReceiver(r.get());
 
-        controller = std::make_shared<ZuPvEBattleController>();
+        controller = std::make_shared<ZuPvEBattleController>(engines);
         controller->Initialize();
         // The run steps its battle machine once a frame.
         ASSERT_NE(ZuPvEScene::p_sGameManager(), nullptr);
@@ -327,6 +327,9 @@ public:
     pf::Engine engine;
     std::shared_ptr<ScriptedCardMaker> cards = std::make_shared<ScriptedCardMaker>();
     std::shared_ptr<ScriptedSkillEngine> skills = std::make_shared<ScriptedSkillEngine>();
+    // The controllers the suite makes make the scripted card maker and skill
+    // engine.
+    std::shared_ptr<dwtest::ScriptedBattleEngines> engines = std::make_shared<dwtest::ScriptedBattleEngines>();
     std::shared_ptr<ZuPvEBattleController> controller;
     Team user;
     Team enemy;

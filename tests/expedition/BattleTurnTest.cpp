@@ -287,10 +287,11 @@ TEST_F(BattleTurnTest, TheRegisteredBattleTurnsWithItsCardMakerActionsAndCompute
         R"({"expeditionUnit":[{"uc":1,"ug":201,"ht":200,"st":100,"cdl":[11,12]},
                               {"uc":10001,"ug":201,"ht":80,"st":40,"cdl":[11,12]}]})")));
     RegisterExpeditionBattle();
+    engines->card = nullptr; // the real card maker
     scriptedAI = false;
     CardScreenStandIn screen;
     ZuPvEScene::AddReceiver(&screen);
-    controller = std::make_shared<ZuPvEBattleController>();
+    controller = std::make_shared<ZuPvEBattleController>(engines);
     controller->Initialize();
     ZuPvEScene::p_sGameManager()->p_battleController = controller;
     user = BattleTeam({1, 1}, true);

@@ -156,9 +156,9 @@ protected:
         }
     }
     void MakeController() {
-        const auto& make = Duskwarden::PvE::ZuPvEBattleEngines::Get().cardControllerCreate;
-        ASSERT_TRUE(make) << "the battle's registration fills the card maker's slot";
-        cards = std::dynamic_pointer_cast<ZuPvECardController>(make(battle));
+        // The card maker a battle controller makes by default.
+        cards = std::dynamic_pointer_cast<ZuPvECardController>(
+            Duskwarden::PvE::ZuPvEBattleEngines().MakeCardController(battle));
         ASSERT_TRUE(cards);
     }
     void Frame() { engine.Step(kStep); }

@@ -64,6 +64,9 @@ protected:
         return out + "]";
     }
 
+    // The run's battle machine makes its skill engine, whose host is a scene
+    // object.
+    dw::test::CapturedLog log;
     ZuPvEGameManager manager;
     int lobby = 0;
 };
@@ -106,7 +109,7 @@ TEST(PvEGameManagerSound, FieldSoundCodeStartsAtTheFirstArea) {
 
 TEST_F(PvEGameManagerRun, NoRecordLeavesForTheLobbyAndChangesNothing) {
     manager.roomKey = "kept";
-    dw::test::CapturedLog log;
+    log.Clear();
     manager.Initialize(nullptr);
     EXPECT_EQ(lobby, 1);
     EXPECT_EQ(manager.roomKey, "kept");
@@ -164,7 +167,7 @@ TEST_F(PvEGameManagerRun, EquipmentTakesStoredItemsInOrderIntoTheirSlots) {
         data.itemSkillData.offenceAdd = 3;
         return data;
     };
-    dw::test::CapturedLog log;
+    log.Clear();
     auto equipments = ZuPvEGameManager::CreateEquipments(std::vector<Duskwarden::Model::PvEFieldItemData>{
         stored(kKnife, "a"), stored(kVest, "b"), stored(999, "c"), stored(kClub, "d")});
     ASSERT_EQ(equipments.equips.size(), 2u);
@@ -184,7 +187,7 @@ TEST_F(PvEGameManagerRun, BagKeepsItsCapacityAndASecondRebuildReplacesIt) {
         SCOPED_TRACE(count);
         const auto record = ZuPvEGameData::FromServerJson(R"({"ib":)" + Items(count) + "}");
         ASSERT_TRUE(record.has_value());
-        dw::test::CapturedLog log;
+        log.Clear();
         manager.Initialize(&*record);
         EXPECT_EQ(manager.p_Bag.FieldItems.size(), kept);
         EXPECT_EQ(log.Errors().size(), errors);

@@ -510,7 +510,6 @@ namespace skill_controller_battle {
 using K = ExpeditionSkillTargetType;
 using BattleState = Duskwarden::PvE::ZuE_PVE_BATTLE_STATE;
 using Duskwarden::PvE::ZuPvEBattleData;
-using Duskwarden::PvE::ZuPvEBattleEngines;
 
 constexpr std::int32_t kBattleCard = 31;
 constexpr ExpeditionSkillId kBattleEffectRow = 3101, kBattleDamageRow = 3102;
@@ -567,10 +566,10 @@ protected:
         cardRows.expeditionCard = {row};
         GameDB::set_expeditionCard(std::make_shared<ExpeditionCardDB>(std::move(cardRows)));
 
-        ZuPvEBattleEngines::Get().skillControllerCreate = [](std::shared_ptr<ZuPvEBattleData> data) {
+        engines->skill = [](std::shared_ptr<ZuPvEBattleData> data) {
             return std::make_shared<ZuPvESkillController>(std::move(data));
         };
-        controller = std::make_shared<ZuPvEBattleController>();
+        controller = std::make_shared<ZuPvEBattleController>(engines);
         controller->Initialize();
         ZuPvEScene::p_sGameManager()->p_battleController = controller;
         cards->handFor = [this](ZuPvETeam::TeamID side) {

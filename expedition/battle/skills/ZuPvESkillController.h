@@ -225,8 +225,7 @@ private:
     bool _registered = false;
 };
 
-// Fills ZuPvEBattleEngines::skillControllerCreate and
-// ZuPvEBattleController::CreateEffectSkill (the skill sets of the run's
+// Fills ZuPvEBattleController::CreateEffectSkill (the skill sets of the run's
 // battle controller's skill engine).
 void RegisterSkillController();
 

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "expedition/battle/ZuPvEBattleController.h"
-#include "expedition/battle/ZuPvEBattleEngines.h"
 #include "expedition/battle/skills/ZuPvESkillController.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEScene.h"
@@ -11,13 +10,7 @@
 namespace Duskwarden::PvE {
 
 void RegisterSkillController() {
-    // A skill engine or effect maker already in its slot (a test's stand-in)
-    // is kept.
-    auto& engines = ZuPvEBattleEngines::Get();
-    if (!engines.skillControllerCreate)
-        engines.skillControllerCreate = [](std::shared_ptr<ZuPvEBattleData> battleData) {
-            return std::make_shared<ZuPvESkillController>(std::move(battleData));
-        };
+    // An effect maker already in its slot (a test's stand-in) is kept.
     auto& createEffect = ZuPvEBattleController::CreateEffectSkill();
     if (!createEffect)
         // The skill sets are those of the skill engine of the run's battle.
