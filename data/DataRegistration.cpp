@@ -32,17 +32,16 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
-#include "data/records/LatencyModel.h"
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/RecordDeviceNetwork.h"
 #include "data/records/RecordOwnedGoods.h"
 #include "data/records/RecordTables.h"
 #include "data/records/ZuEnum.h"
 #include "data/records/ZuSignatureTypeExtension.h"
 #include "data/registration/DataRoles.h"
-#include "net/api/ApiConstants.h"
 #include "net/api/IngameApi.h"
 #include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
@@ -205,6 +204,8 @@ void RegisterData() {
     dw::ExpectRole<dw::DataExpeditionItemSkills>("dw::DataExpeditionItemSkills");
     // What the lab rooms read of the owned goods and the product table (this module, for its records).
     dw::ExpectRole<dw::RecordOwnedGoods>("dw::RecordOwnedGoods");
+    // The device's network place and the server the latency reports name (startup, for the records).
+    dw::ExpectRole<dw::RecordDeviceNetwork>("dw::RecordDeviceNetwork");
     // The per-login managers of the characters feature and of the avatar rooms (features), and the shop's
     // list of all skins (features).
     dw::ExpectRole<dw::PlayerCharacterManagers>("dw::PlayerCharacterManagers");
@@ -295,10 +296,6 @@ void RegisterData() {
                 if (onSaved && result.invenGoodsList) onSaved(*result.invenGoodsList);
             });
         };
-    // --- LatencyModel: the REST root and the location code the reports name ---
-    dw::LatencySources& latency = dw::LatencySources::Get();
-    latency.serverRoot = [] { return ApiConstants::RootHttpsUrl; };
-    latency.locationCode = [] { return ApiConstants::locationCode; };
 
     // --- CharacterDB ---
     RegisterCharacterTable();
