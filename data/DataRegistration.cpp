@@ -9,9 +9,6 @@
 #include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
-#include "core/sound/ZuSoundManager.h"
-#include "core/ui/ZuUIInterfaces.h"
-#include "core/ui/ZuUIManager.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/DataExpeditionItemSkills.h"
 #include "data/tables/EnemyGroupRolls.h"
@@ -33,19 +30,17 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
-#include "data/records/LatencyModel.h"
 #include "data/records/MatchingUser.h"
 #include "data/records/OwnedGoods.h"
 #include "data/records/PlayModeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/RecordDeviceNetwork.h"
 #include "data/records/RecordOwnedGoods.h"
 #include "data/records/RecordTables.h"
 #include "data/records/ZuEnum.h"
 #include "data/records/ZuSignatureTypeExtension.h"
 #include "data/registration/DataRoles.h"
-#include "net/api/ApiConstants.h"
 #include "net/api/IngameApi.h"
-#include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
 
@@ -208,6 +203,8 @@ void RegisterData() {
     dw::ExpectRole<dw::EnemyGroupRolls>("dw::EnemyGroupRolls");
     // What the lab rooms read of the owned goods and the product table (this module, for its records).
     dw::ExpectRole<dw::RecordOwnedGoods>("dw::RecordOwnedGoods");
+    // The device's network place and the server the latency reports name (startup, for the records).
+    dw::ExpectRole<dw::RecordDeviceNetwork>("dw::RecordDeviceNetwork");
     // The per-login managers of the characters feature and of the avatar rooms (features), and the shop's
     // list of all skins (features).
     dw::ExpectRole<dw::PlayerCharacterManagers>("dw::PlayerCharacterManagers");
@@ -225,18 +222,8 @@ void RegisterData() {
     dw::SetRole<dw::CorePlayerData>(std::make_unique<DataCorePlayer>());
     dw::SetRole<dw::CoreGameTables>(std::make_unique<DataCoreTables>());
 
-    // --- ZuInvenManager: the lab rooms' lookups, the change notice and its sound ---
+    // --- ZuInvenManager: the lab rooms' lookups ---
     dw::SetRole<dw::RecordOwnedGoods>(std::make_unique<DataRecordOwnedGoods>());
-    dw::InvenServices& inven = dw::InvenServices::Get();
-    inven.goodsName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetName(goods); };
-    inven.goodsTypeName = [](Duskwarden::Model::GoodsType type) {
-        return Duskwarden::Model::GoodsTypeExtension::GetName(type);
-    };
-    inven.showOkMessage = [](const std::string& message) {
-        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-            box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
-    };
-    inven.playEquipSound = [] { ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP); };
 
     // --- PerkDB ---
     // No perk table yet (before the game-data load): no row.
@@ -286,22 +273,6 @@ void RegisterData() {
         return player->p_signatureManager->GetCharacterDocument(characterCode);
     };
 
-    // --- InvenApi: the owned goods ---
-    // The manager's save of the goods in use: the wrapper replaces the owned
-    // goods with the reply's, and the manager's own handler gets them too.
-    // Decided: a reply without a list is not a save the manager can show; its
-    // handler is not called (an empty list would drop every owned goods).
-    dw::InvenServices::Get().saveInven =
-        [](const std::vector<Duskwarden::Model::InvenGoods>& list,
-           std::function<void(std::vector<Duskwarden::Model::InvenGoods>)> onSaved) {
-            InvenApi::RequestSaveInven(list, [onSaved = std::move(onSaved)](const InvenApi::InvenResult& result) {
-                if (onSaved && result.invenGoodsList) onSaved(*result.invenGoodsList);
-            });
-        };
-    // --- LatencyModel: the REST root and the location code the reports name ---
-    dw::LatencySources& latency = dw::LatencySources::Get();
-    latency.serverRoot = [] { return ApiConstants::RootHttpsUrl; };
-    latency.locationCode = [] { return ApiConstants::locationCode; };
 
     // --- CharacterDB ---
     RegisterCharacterTable();

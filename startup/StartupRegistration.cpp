@@ -9,6 +9,8 @@
 #include "core/app/CoreTokenAcquirers.h"
 #include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
+#include "data/records/RecordDeviceNetwork.h"
+#include "net/api/ApiConstants.h"
 #include "net/api/NetStartScene.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "startup/AuthTokenAcquirer.h"
@@ -137,6 +139,19 @@ public:
     }
 };
 
+// The IP locator's findings and the server the selection chose, as the
+// latency reports name them.
+class StartupDeviceNetwork : public dw::RecordDeviceNetwork {
+public:
+    std::optional<IpLocation> LocatedAddress() const override {
+        const OvikIpLocator* locator = OvikIpLocator::Instance();
+        if (!locator) return std::nullopt;
+        return IpLocation{locator->ip, locator->isp};
+    }
+    std::string ServerRoot() const override { return ApiConstants::RootHttpsUrl; }
+    std::string LocationCode() const override { return ApiConstants::locationCode; }
+};
+
 } // namespace
 
 void RegisterStartup() {
@@ -157,6 +172,7 @@ void RegisterStartup() {
     pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIS_MessageBox", &ZuUIS_MessageBox::BuildTemplate, pf::TemplateRoot::UI);
     dw::SetRole<dw::NetStartScene>(std::make_unique<StartupNetScene>());
+    dw::SetRole<dw::RecordDeviceNetwork>(std::make_unique<StartupDeviceNetwork>());
 
     // --- ZuUIS_Step_VersionTextDown ---
     // In no queue; registered so a developer build's scene can carry it.

@@ -7,7 +7,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
-#include "ui/ZuUIBaseLinks.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_FadeInOut.h"
 #include "ui/ZuUIG_Loading.h"
@@ -82,12 +81,6 @@
 #include "ui/ZuUIG_ToolTipBox.h"
 
 void RegisterUi() {
-    // The screen and popup bases fade and follow the notch through these two components.
-    dw::UiBaseLinks& links = dw::UiBaseLinks::Get();
-    links.addFade = [](pf::SceneObject& object) -> dw::IUIFade* { return object.AddComponent<ZuFadeControl>(); };
-    links.addNotch = [](pf::SceneObject& object) -> dw::IUINotch* { return object.AddComponent<ZuNotchAnchor>(); };
-
-
     // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
     pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
     pf::TypeRegistry::Register<ZuUIButton_Util>("ZuUIButton_Util");

@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <map>
 
-#include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/GoodsTexts.h"
+#include "data/records/GoodsTypeExtension.h"
 #include "data/records/ProductTableRecords.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "net/api/InvenApi.h"
 #include "platform/lib/Format.h"
 
 using Duskwarden::Model::Goods;
@@ -15,13 +23,6 @@ using Duskwarden::Model::InvenGoods;
 using Duskwarden::Model::LabGoods;
 using Duskwarden::Model::LabProduction;
 using Duskwarden::Model::LabType;
-
-dw::InvenServices& dw::InvenServices::Get() {
-    static InvenServices services;
-    static const bool resets = (OnEngineReset([] { services = InvenServices{}; }), true);
-    (void)resets;
-    return services;
-}
 
 namespace {
 
@@ -40,6 +41,39 @@ constexpr FixedDefault FixedDefaults[] = {
 bool AnyInUse(const std::vector<InvenGoods>& list, GoodsType type) {
     return std::any_of(list.begin(), list.end(),
                        [&](const InvenGoods& entry) { return entry.goodsType() == type && entry.isActivated; });
+}
+
+// The rows of the product table's catalogues and of the character table;
+// none without the table or the row. A miss is the answer for goods without
+// rows (the default music has none), so it is not logged.
+const CharacterVoiceType* InvenVoiceRow(std::string_view key) {
+    const ProductDB* products = GameDB::product();
+    if (!products) return nullptr;
+    for (const CharacterVoiceType& row : products->characterVoiceList())
+        if (row.p_type() == key) return &row;
+    return nullptr;
+}
+
+const CharacterVoiceType* InvenVoiceRowOfSkin(std::int32_t skinCode) {
+    const ProductDB* products = GameDB::product();
+    if (!products) return nullptr;
+    for (const CharacterVoiceType& row : products->characterVoiceList())
+        if (row.p_skinCode() == skinCode) return &row;
+    return nullptr;
+}
+
+// The character row whose skins hold the skin.
+const CharacterClassData* InvenSkinOwner(std::int32_t skinCode) {
+    const CharacterDB* characters = GameDB::character();
+    return characters ? characters->FindClassDataBySkinType(skinCode, false) : nullptr;
+}
+
+const BgmType* InvenMusicRow(std::string_view key) {
+    const ProductDB* products = GameDB::product();
+    if (!products) return nullptr;
+    for (const BgmType& row : products->bgmList())
+        if (row.p_type() == key) return &row;
+    return nullptr;
 }
 
 template <class T, class Key>
@@ -67,18 +101,14 @@ void ZuInvenManager::Replace(std::optional<std::vector<InvenGoods>> list) {
 }
 
 std::optional<std::int32_t> ZuInvenManager::VoiceCharacter(const InvenGoods& entry) {
-    const dw::InvenServices& services = dw::InvenServices::Get();
-    if (!services.findCharacterVoice || !services.skinOwner) return std::nullopt;
-    const std::optional<dw::InvenServices::VoicePack> row = services.findCharacterVoice(entry.subType());
+    const CharacterVoiceType* row = InvenVoiceRow(entry.subType());
     if (!row) return std::nullopt;
-    const std::optional<dw::InvenServices::SkinOwner> owner = services.skinOwner(row->skinCode);
+    const CharacterClassData* owner = InvenSkinOwner(row->p_skinCode());
     if (!owner) return std::nullopt;
-    return owner->characterClass;
+    return owner->characterNum;
 }
 
 void ZuInvenManager::AddDefaultVoicePacks(const std::vector<InvenGoods>& owned, std::vector<InvenGoods>& defaults) {
-    const dw::InvenServices& services = dw::InvenServices::Get();
-    if (!services.findCharacterVoice || !services.skinOwner || !services.findCharacterVoiceBySkinCode) return;
     // Which characters have an owned voice pack in use.
     std::map<std::int32_t, bool> inUse;
     for (const InvenGoods& entry : owned) {
@@ -91,16 +121,15 @@ void ZuInvenManager::AddDefaultVoicePacks(const std::vector<InvenGoods>& owned, 
     std::map<std::int32_t, std::size_t> madeFor;
     for (const InvenGoods& entry : owned) {
         if (entry.goodsType() != GoodsType::CHARACTER_VOICE) continue;
-        const std::optional<dw::InvenServices::VoicePack> row = services.findCharacterVoice(entry.subType());
+        const CharacterVoiceType* row = InvenVoiceRow(entry.subType());
         if (!row) continue;
-        const std::optional<dw::InvenServices::SkinOwner> owner = services.skinOwner(row->skinCode);
+        const CharacterClassData* owner = InvenSkinOwner(row->p_skinCode());
         if (!owner) continue;
-        const std::optional<dw::InvenServices::VoicePack> defaultRow =
-            services.findCharacterVoiceBySkinCode(owner->defaultSkinCode);
+        const CharacterVoiceType* defaultRow = InvenVoiceRowOfSkin(owner->defaultSkinCode);
         if (!defaultRow) continue;
         const auto [made, isNew] = madeFor.try_emplace(owner->defaultSkinCode, defaults.size());
-        if (isNew) defaults.emplace_back(GoodsType::CHARACTER_VOICE, defaultRow->key, 1);
-        defaults[made->second].isActivated = !inUse[owner->characterClass];
+        if (isNew) defaults.emplace_back(GoodsType::CHARACTER_VOICE, defaultRow->p_type(), 1);
+        defaults[made->second].isActivated = !inUse[owner->characterNum];
     }
 }
 
@@ -232,23 +261,20 @@ std::int32_t ZuInvenManager::GetPvEMembershipTicketCount() const {
 
 std::string ZuInvenManager::GetVoicePack(std::int32_t characterClass) const {
     if (characterClass == 0) return {};
-    const dw::InvenServices& services = dw::InvenServices::Get();
     std::string sound;
     for (const InvenGoods& entry : invenGoodsList) {
         if (entry.goodsType() != GoodsType::CHARACTER_VOICE || !entry.isActivated) continue;
         if (VoiceCharacter(entry) != characterClass) continue;
-        // VoiceCharacter found the row, so the slot is there.
-        sound = services.findCharacterVoice(entry.subType())->soundName;
+        // VoiceCharacter found the row.
+        sound = InvenVoiceRow(entry.subType())->p_soundName();
     }
     return sound;
 }
 
 std::string ZuInvenManager::LobbyBGM() const {
-    const dw::InvenServices& services = dw::InvenServices::Get();
     for (const InvenGoods& entry : invenGoodsList) {
         if (entry.goodsType() != GoodsType::BGM || !entry.isActivated) continue;
-        if (services.lobbyMusicFile)
-            if (std::optional<std::string> file = services.lobbyMusicFile(entry.subType())) return *file;
+        if (const BgmType* row = InvenMusicRow(entry.subType())) return row->p_fileName();
         break;
     }
     return "Lobby_Bgm";
@@ -353,17 +379,14 @@ bool ZuInvenManager::p_isInstantForceRefresh() { return std::exchange(isInstantF
 // --- switching a cosmetic ---
 
 void ZuInvenManager::OnChange(const Duskwarden::Model::ProvideResult& result) {
-    const dw::InvenServices& services = dw::InvenServices::Get();
     if (!result.goods) {
         ZuLogger::LogError("[ZuPurchaseManager.OnChange] the change purchase granted no goods");
         return;
     }
     const Goods& granted = *result.goods;
     const GoodsType type = granted.goodsType();
-    const std::string grantedName = services.goodsName ? services.goodsName(granted) : granted.subType();
-    const std::string typeName = services.goodsTypeName ? services.goodsTypeName(type)
-                                                        : LocalizationDB::Dynamic(
-                                                              "GoodsType/Name/" + PfEnumTable(type).ToString(type));
+    const std::string grantedName = GoodsTexts::GetName(granted);
+    const std::string typeName = Duskwarden::Model::GoodsTypeExtension::GetName(type);
     std::string notice = LocalizationDB::StringFormat("{0}(이)가 {1}(으)로 변경되었습니다.", typeName, grantedName);
 
     // The entries of the granted type (held by position: they are changed in place).
@@ -374,8 +397,9 @@ void ZuInvenManager::OnChange(const Duskwarden::Model::ProvideResult& result) {
     if (type == GoodsType::CHARACTER_VOICE) {
         InvenGoods grantedVoice(type, granted.subType(), granted.amount);
         const std::optional<std::int32_t> character = VoiceCharacter(grantedVoice);
+        const CharacterDB* characters = GameDB::character();
         const std::string characterName =
-            character && services.characterName ? services.characterName(*character) : std::string();
+            character && characters ? characters->GetCharacterName(*character) : std::string();
         notice = LocalizationDB::StringFormat("{0}의 목소리가 {1}(으)로 변경되었습니다.", characterName, grantedName);
         // Each character has a voice pack of its own in use.
         std::erase_if(sameType, [&](const InvenGoods* entry) { return VoiceCharacter(*entry) != character; });
@@ -394,14 +418,18 @@ void ZuInvenManager::OnChange(const Duskwarden::Model::ProvideResult& result) {
         entry->isActivated = entry->subType() == granted.subType();
         changed.push_back(*entry);
     }
-    if (!services.saveInven) return;
     const std::string message = notice + "\n\n" + LocalizationDB::Dynamic("Lobby_LUI/Shop_Item_PopUp_Desc/EffectItem");
-    // The manager of this login may be gone when the reply comes.
-    services.saveInven(changed, [this, alive = alive_.Watch(), message](std::vector<InvenGoods> saved) {
-        if (alive.expired()) return;
-        Replace(std::move(saved));
-        const dw::InvenServices& done = dw::InvenServices::Get();
-        if (done.showOkMessage) done.showOkMessage(message);
-        if (done.playEquipSound) done.playEquipSound();
+    // The request's own handling replaces the signed-in player's owned goods
+    // too; the manager of this login may be gone when the reply comes.
+    InvenApi::RequestSaveInven(changed, [this, alive = alive_.Watch(), message](const InvenApi::InvenResult& reply) {
+        if (alive.expired() || !reply.invenGoodsList) return;
+        OnChangeSaved(*reply.invenGoodsList, message);
     });
+}
+
+void ZuInvenManager::OnChangeSaved(std::vector<InvenGoods> saved, const std::string& message) {
+    Replace(std::move(saved));
+    if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+        box->ShowMessage(message, "", ZuE_MESSAGE_BOX_TYPE::OK, {});
+    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP);
 }

@@ -8,6 +8,10 @@
 // An owned entry is identified by its goods type and sub type: a newer entry
 // for the same pair replaces the older one with the server's new total;
 // amounts are never added up here.
+//
+// The voice packs, their characters and the lobby music are read from
+// GameDB's product and character tables when asked; without a table or a row
+// there is no voice default, no voice and the default music.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,49 +27,6 @@
 namespace Duskwarden::Model {
 enum class ProductName : std::int32_t; // data/records/ProductTableRecords.h
 }
-
-namespace dw {
-
-// What the manager asks of the catalogues, the character table, the goods
-// texts, the inventory endpoints, the message box and the sound; data's
-// registration fills what exists. An empty slot answers none (no row, no
-// text) or skips the call.
-struct InvenServices {
-    // A voice-pack row of the product table: its key, its sound name and the
-    // character skin the voice set belongs to.
-    struct VoicePack {
-        std::string key;
-        std::string soundName;
-        std::int32_t skinCode = 0;
-    };
-    // The character a skin belongs to, with that character's default skin.
-    struct SkinOwner {
-        std::int32_t characterClass = 0;
-        std::int32_t defaultSkinCode = 0;
-    };
-
-    std::function<std::optional<VoicePack>(std::string_view key)> findCharacterVoice;
-    std::function<std::optional<VoicePack>(std::int32_t skinCode)> findCharacterVoiceBySkinCode;
-    std::function<std::optional<SkinOwner>(std::int32_t skinCode)> skinOwner;
-    // The file name of the lobby-music row of that key.
-    std::function<std::optional<std::string>(std::string_view key)> lobbyMusicFile;
-    // The character's shown name, the goods' name and the goods type's name.
-    std::function<std::string(std::int32_t characterClass)> characterName;
-    std::function<std::string(const Duskwarden::Model::Goods&)> goodsName;
-    std::function<std::string(Duskwarden::Model::GoodsType)> goodsTypeName;
-    // The inventory save request ("/inven/updateActive"): onSaved gets the
-    // owned goods of its successful reply; a failed request never calls it.
-    std::function<void(const std::vector<Duskwarden::Model::InvenGoods>& list,
-                       std::function<void(std::vector<Duskwarden::Model::InvenGoods>)> onSaved)>
-        saveInven;
-    // The OK message box with that text, and the ITEM_EQUIP sound effect.
-    std::function<void(const std::string& message)> showOkMessage;
-    std::function<void()> playEquipSound;
-
-    static InvenServices& Get();
-};
-
-} // namespace dw
 
 class ZuInvenManager {
 public:
@@ -156,8 +117,11 @@ public:
 
     // --- switching a cosmetic ---
     // The granted goods of a change purchase becomes the one in use of its
-    // type: the type's entries are saved with their new in-use flags, the
-    // reply replaces the owned goods, and a notice tells the player.
+    // type: the type's entries are saved with their new in-use flags
+    // ("/inven/updateActive"), the reply's owned goods replace the held ones,
+    // and an OK box tells the player, with the ITEM_EQUIP sound. A failed
+    // save, or a reply without a list (an empty list would drop every owned
+    // goods), tells nothing.
     void OnChange(const Duskwarden::Model::ProvideResult& result);
 
 private:
@@ -165,6 +129,8 @@ private:
     void UpdateEntry(const InvenGoods& entry);
     // The character a voice-pack entry belongs to; none without its rows.
     static std::optional<std::int32_t> VoiceCharacter(const InvenGoods& entry);
+    // The saved goods of a change replace the owned ones, and the player is told.
+    void OnChangeSaved(std::vector<InvenGoods> saved, const std::string& message);
     static void AddDefaultVoicePacks(const std::vector<InvenGoods>& owned, std::vector<InvenGoods>& defaults);
     std::vector<LabGoods> LabsOfType(LabType type) const;
     std::int32_t TicketCount(std::string_view subType) const;

@@ -1,16 +1,13 @@
 #include "data/records/LatencyModel.h"
 
-#include "core/app/EngineReset.h"
+#include <optional>
+
+#include "core/app/Roles.h"
 #include "core/text/StringUtil.h"
 #include "data/records/ClientPlatform.h"
+#include "data/records/RecordDeviceNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SystemInfo.h"
-
-namespace dw {
-
-LatencySources& LatencySources::Get() { return ResetWithEngineInstance<LatencySources>(); }
-
-} // namespace dw
 
 namespace Duskwarden::Model {
 
@@ -25,17 +22,17 @@ std::string LatencyModel::Shorten(std::string_view text, int byteLimit, int char
 }
 
 LatencyModel::LatencyModel(std::int64_t user) : userNum(user) {
-    const dw::LatencySources& sources = dw::LatencySources::Get();
-    const std::optional<dw::LatencySources::IpLocation> located =
-        sources.ipLocator ? sources.ipLocator() : std::nullopt;
+    const dw::RecordDeviceNetwork* network = dw::RoleOf<dw::RecordDeviceNetwork>();
+    const std::optional<dw::RecordDeviceNetwork::IpLocation> located =
+        network ? network->LocatedAddress() : std::nullopt;
     clientIp = located ? located->ip : Unknown;
     isp = located ? Shorten(located->isp, 64, 40) : Unknown;
     osName = PfEnumTable(OsTypeHelper::GetOsType()).ToString(OsTypeHelper::GetOsType());
     osVersion = Shorten(pf::SystemInfo::OperatingSystem(), 50, 30);
     deviceName = Shorten(pf::SystemInfo::DeviceModel(), 64, 40);
-    serverIp = sources.serverRoot ? sources.serverRoot() : std::string();
+    serverIp = network ? network->ServerRoot() : std::string();
     netType = pf::NetworkReachabilityName(pf::Application::InternetReachability());
-    locationCode = sources.locationCode ? sources.locationCode() : std::string();
+    locationCode = network ? network->LocationCode() : std::string();
 }
 
 LatencyHttpModel::LatencyHttpModel(std::int64_t user, std::int32_t httpMax, std::int32_t httpMin,

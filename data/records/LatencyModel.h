@@ -4,44 +4,19 @@
 // "/battle/result"). The fields travel under the records' short JSON keys.
 // The constructors with figures fill the device's side themselves: the
 // operating system and the device model (shortened by UTF-8 length), the
-// reachability state by name, and through dw::LatencySources the public
-// address and provider the IP locator found, the REST root and the location
-// code. The figures come from the caller (the REST runner's round trips, the
+// reachability state by name, and through the role dw::RecordDeviceNetwork
+// the public address and provider the IP locator found, the REST root and
+// the location code. The figures come from the caller (the REST runner's round trips, the
 // ping checker, the battle socket's latency logger).
 //
 // The reports carry the device's public address and internet provider as a
 // third-party lookup found them; the server asks for them, so they are sent
 // as they are.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/records/ModelRecords.h"
-
-namespace dw {
-
-// What the latency reports read of modules above the records, filled at the
-// data model's registration; the slots return to empty at every engine
-// static reset.
-struct LatencySources {
-    struct IpLocation {
-        std::string ip;
-        std::string isp;
-    };
-    // The IP locator's lookup; none (or an empty slot) while no locator
-    // exists, and the reports say "Unknown".
-    std::function<std::optional<IpLocation>()> ipLocator;
-    // ApiConstants.RootHttpsUrl: the REST root address as text.
-    std::function<std::string()> serverRoot;
-    // ApiConstants.locationCode.
-    std::function<std::string()> locationCode;
-
-    static LatencySources& Get();
-};
-
-} // namespace dw
 
 namespace Duskwarden::Model {
 

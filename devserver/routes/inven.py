@@ -13,7 +13,11 @@ adds one; "acquire" hands the production's goods once. Goods types travel in
 paths by name; a name this server does not know answers NO_GOODS_EXIST
 (9200), goods not owned NOT_OWN_INVEN_GOODS (9220), a lab not there
 INVALID_LAB_NUM (9304): codes the client's error handler leaves to the
-caller."""
+caller.
+
+POST "/_dev/inven/goods" {"userNum": n, "goods": [entries]} adds the entries
+(owned-goods records: "c", "a", "n", "ia") to that user's owned goods, for
+tests that need goods no player starts with."""
 
 from aiohttp import web
 
@@ -204,6 +208,15 @@ async def production_acquire(request):
     return web.json_response(envelope(results={"goodsList": goods}))
 
 
+async def add_goods(request):
+    body = await request.json()
+    user_num = int(body["userNum"])
+    goods = player_state(request.app, user_num)["goods"]
+    for entry in body.get("goods", []):
+        goods.append(dict(entry, un=user_num))
+    return web.json_response({"goods": len(goods)})
+
+
 def setup(app):
     app["inven"] = {}
     signed_in = needs_session(True)
@@ -224,3 +237,4 @@ def setup(app):
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
+    app.router.add_post("/_dev/inven/goods", add_goods)

@@ -63,7 +63,7 @@ TEST_F(EndpointStateTest, TheManagersSaveIsWhatTheNextLoadAnswers) {
     for (InvenGoods& entry : list)
         if (entry.goodsType() == GoodsType::BACKGROUND) entry.isActivated = entry.subType() == "BASIC";
     std::optional<std::vector<InvenGoods>> saved;
-    dw::InvenServices::Get().saveInven(list, [&](std::vector<InvenGoods> goods) { saved = std::move(goods); });
+    InvenApi::RequestSaveInven(list, [&](const InvenApi::InvenResult& result) { saved = result.invenGoodsList; });
     ASSERT_TRUE(StepUntil([&] { return saved.has_value(); }));
     EXPECT_FALSE(Owned(101)->isActivated);
     EXPECT_TRUE(Manager().GetInvenGoods(GoodsType::BACKGROUND, "BASIC")->isActivated)

@@ -1,6 +1,8 @@
 // The owned-goods manager: the default cosmetics, the merge rules, the labs
 // and productions, the queries, the update event with handlers that come and
-// go while it runs, and the switch of a cosmetic.
+// go while it runs, the voice packs and the lobby music from the product and
+// character tables, and the switch of a cosmetic against the development
+// server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,18 +13,28 @@
 
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "net/api/InvenApi.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
+#include "tests/data/SampleTable.h"
+#include "tests/support/DevControl.h"
 #include "tests/support/RecordOwnedGoodsDouble.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
-using VoicePack = dw::InvenServices::VoicePack;
-using SkinOwner = dw::InvenServices::SkinOwner;
 
 constexpr std::int64_t NowMs = 1714564800000;
 
@@ -48,6 +60,22 @@ std::vector<std::string> OwnedCodes(const std::vector<InvenGoods>& list) {
     return codes;
 }
 
+// Voice packs "V_<skin>" belong to skin <skin> ("Sound_<skin>"): skins 1001
+// to 1009 are character 1's (default skin 1001, "Char1"), 2001 to 2009
+// character 2's (2001); skin 9001 is nobody's. The product table reads the
+// voice rows from the assets when it is built.
+void InstallVoiceTables(SampleTextAssets& assets) {
+    std::string rows;
+    for (int skin : {1001, 1002, 1003, 1004, 2001, 2002, 9001})
+        rows += pf::Format(R"(<CharacterVoiceType_V_{0} Type="V_{0}" SoundName="Sound_{0}" Code="{0}"/>)", skin);
+    assets.files["CharacterVoiceTypeData.xml"] = "<CharacterVoiceTypeData>" + rows + "</CharacterVoiceTypeData>";
+    GameDB::set_product(std::make_shared<ProductDB>(ProductDB::Model{}));
+    GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
+        R"({"characters":[{"cod":1,"dcs":1001,"acs":[1001,1002,1003,1004,1005,1006,1007,1008,1009]},)"
+        R"({"cod":2,"dcs":2001,"acs":[2001,2002,2003,2004,2005,2006,2007,2008,2009]}]})")));
+    LocalizationDB::localData.Set("Character/Name/001", "Char1");
+}
+
 class ZuInvenManagerRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,30 +85,11 @@ protected:
     void TearDown() override {
         ZuFirebase::SetLineView({});
         LocalizationDB::ResetForTests();
-        dw::InvenServices::Get() = {};
         dwtest::RecordOwnedGoodsDouble::Clear();
     }
 
-    // Voice packs "V_<skin>" belong to skin <skin>; skins 1001-1009 belong
-    // to character 1 (default skin 1001), 2001-2009 to character 2 (2001).
-    static void InstallVoiceRows() {
-        dw::InvenServices& services = dw::InvenServices::Get();
-        services.findCharacterVoice = [](std::string_view key) -> std::optional<VoicePack> {
-            if (key.substr(0, 2) != "V_") return std::nullopt;
-            const int skin = std::stoi(std::string(key.substr(2)));
-            return VoicePack{std::string(key), "Sound_" + std::to_string(skin), skin};
-        };
-        services.findCharacterVoiceBySkinCode = [](std::int32_t skin) -> std::optional<VoicePack> {
-            return VoicePack{"V_" + std::to_string(skin), "Sound_" + std::to_string(skin), skin};
-        };
-        services.skinOwner = [](std::int32_t skin) -> std::optional<SkinOwner> {
-            if (skin / 1000 < 1 || skin / 1000 > 2) return std::nullopt;
-            return SkinOwner{skin / 1000, (skin / 1000) * 1000 + 1};
-        };
-        services.characterName = [](std::int32_t c) { return "Char" + std::to_string(c); };
-    }
-
-    pf::Engine engine;
+    pf::Engine engine; // its static reset empties the tables
+    SampleTextAssets assets;
     pf::ScopedLocalTimeZone zone{pf::TimeZone::Utc()};
     pf::ManualWallClock clock{pf::DateTime::FromUnixTimeMilliseconds(NowMs)};
     ZuInvenManager manager;
@@ -118,7 +127,7 @@ TEST_F(ZuInvenManagerRulesTest, ADefaultIsInUseOnlyWhileNoOwnedEntryOfItsTypeIs)
 }
 
 TEST_F(ZuInvenManagerRulesTest, EachCharacterWithAVoicePackGetsOneDefaultVoice) {
-    InstallVoiceRows();
+    InstallVoiceTables(assets);
     manager.Replace(std::vector<InvenGoods>{
         Owned(GoodsType::CHARACTER_VOICE, "V_1003", false, 1), Owned(GoodsType::CHARACTER_VOICE, "V_2002", true, 2),
         Owned(GoodsType::CHARACTER_VOICE, "V_1004", false, 3),
@@ -139,6 +148,25 @@ TEST_F(ZuInvenManagerRulesTest, WithoutTheVoiceRowsNoVoiceDefaultIsMade) {
     manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::CHARACTER_VOICE, "V_1003", false, 1)});
     EXPECT_EQ(manager.GetInvenGoodsList().size(), 7u);
     EXPECT_EQ(manager.GetVoicePack(1), "");
+
+    // The voice rows without the character table: whose the skin is stays unknown.
+    InstallVoiceTables(assets);
+    GameDB::set_character(nullptr);
+    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::CHARACTER_VOICE, "V_1003", true, 1)});
+    EXPECT_EQ(manager.GetInvenGoodsList().size(), 7u);
+    EXPECT_EQ(manager.GetVoicePack(1), "");
+}
+
+// The sample game data the development server serves and the sample bundle's
+// catalogues: a voice pack of a skin of character 1, the winter lobby music.
+TEST_F(ZuInvenManagerRulesTest, TheSampleTablesGiveTheVoiceAndTheMusicInUse) {
+    GameDB::set_product(std::make_shared<ProductDB>(pf::FromJson<ProductDB::Model>(SampleTable("product"))));
+    GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(SampleTable("character"))));
+    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::CHARACTER_VOICE, "Voice_100102", true, 1),
+                                            Owned(GoodsType::BGM, "Lobby_Winter", true, 2)});
+    EXPECT_EQ(manager.GetVoicePack(1), "VO_100102");
+    EXPECT_EQ(manager.GetVoicePack(42), "") << "no pack of character 42 is owned";
+    EXPECT_EQ(manager.LobbyBGM(), "BGM_Lobby_Winter");
 }
 
 TEST_F(ZuInvenManagerRulesTest, ANewerEntryReplacesTheSamePairAtTheEndAndRaisesOnlyWhenAsked) {
@@ -229,16 +257,19 @@ TEST_F(ZuInvenManagerRulesTest, TheLobbyMusicIsTheFirstInUseWithARow) {
     manager.Replace(std::vector<InvenGoods>{});
     EXPECT_EQ(manager.LobbyBGM(), "Lobby_Bgm"); // DEFAULT_BGM in use, but no music rows
 
-    dw::InvenServices::Get().lobbyMusicFile = [](std::string_view key) -> std::optional<std::string> {
-        if (key == "NO_FILE") return std::nullopt;
-        return "File_" + std::string(key);
-    };
+    std::string rows;
+    for (const char* key : {"DEFAULT_BGM", "B1", "B2", "B3"})
+        rows += pf::Format(R"(<BgmType_{0} Type="{0}" FileName="File_{0}"/>)", key);
+    assets.files["BgmTypeData.xml"] = "<BgmTypeData>" + rows + "</BgmTypeData>";
+    GameDB::set_product(std::make_shared<ProductDB>(ProductDB::Model{}));
+    lines.clear();
     EXPECT_EQ(manager.LobbyBGM(), "File_DEFAULT_BGM");
     manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::BGM, "B1", false, 1), Owned(GoodsType::BGM, "B2", true, 2),
                                             Owned(GoodsType::BGM, "B3", true, 3)});
     EXPECT_EQ(manager.LobbyBGM(), "File_B2");
     manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::BGM, "NO_FILE", true, 1)});
     EXPECT_EQ(manager.LobbyBGM(), "Lobby_Bgm");
+    EXPECT_EQ(lines, std::vector<std::string>{}) << "music without a row is no error";
 }
 
 TEST_F(ZuInvenManagerRulesTest, LabsAreSortedWhenLoadedAndAppendedWhenAdded) {
@@ -351,102 +382,151 @@ TEST_F(ZuInvenManagerRulesTest, TheForceRefreshFlagIsReadOnce) {
     EXPECT_FALSE(manager.p_isInstantForceRefresh());
 }
 
-// A change purchase and the save request it sends.
-class CosmeticChangeTest : public ZuInvenManagerRulesTest {
+// A change purchase and the save request it sends, against the development
+// server: the request carries the numbered entries of the type with their new
+// flags, the reply's owned goods replace the held ones, and a box and the
+// equip sound tell the player.
+class CosmeticChangeTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
-        ZuInvenManagerRulesTest::SetUp();
+        RestSessionTest::SetUp();
+        SignInFreshUser();
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         LocalizationDB::localData.Set("{0}(이)가 {1}(으)로 변경되었습니다.", "{0} is now {1}.");
         LocalizationDB::localData.Set("{0}의 목소리가 {1}(으)로 변경되었습니다.", "{0} speaks as {1}.");
         LocalizationDB::localData.Set("Lobby_LUI/Shop_Item_PopUp_Desc/EffectItem", "Applied.");
-        dw::InvenServices& services = dw::InvenServices::Get();
-        services.goodsName = [](const Goods& goods) { return "Name(" + goods.subType() + ")"; };
-        services.goodsTypeName = [](GoodsType type) { return "Type" + std::to_string(static_cast<int>(type)); };
-        services.saveInven = [this](const std::vector<InvenGoods>& list, auto onSaved) {
-            sent.push_back(OwnedCodes(list));
-            pendingSave = std::move(onSaved);
-        };
-        services.showOkMessage = [this](const std::string& message) { messages.push_back(message); };
-        services.playEquipSound = [this] { ++sounds; };
+        LocalizationDB::localData.Set("GoodsType/Name/ANNOUNCE", "Announcer");
+        LocalizationDB::localData.Set("GoodsName/ANNOUNCE/MAX", "Max");
+        LocalizationDB::localData.Set("GoodsName/CHARACTER_VOICE/V_1004", "Voice four");
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+    }
+    void TearDown() override {
+        ZuFirebase::SetLineView({});
+        LocalizationDB::ResetForTests();
+        RestSessionTest::TearDown();
     }
 
+    ZuInvenManager& Manager() { return *ZuPlayerInfo::Instance()->p_invenManager; }
+    // The entries join the player's owned goods on the server; the manager
+    // then loads them.
+    void Give(const std::string& goodsJson) {
+        dwtest::DevControl(*server, "/_dev/inven/goods",
+                           R"({"userNum":)" + std::to_string(userNum) + R"(,"goods":)" + goodsJson + "}");
+        bool done = false;
+        InvenApi::RequestInven([&](const InvenApi::InvenResult&) { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    }
+    // The save requests the server received, each as its entries' codes,
+    // numbers and flags ("18-ZED#501 18-MAX#502*").
+    std::vector<std::string> Saves() const {
+        std::vector<std::string> saves;
+        const pf::JsonValue requests = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
+        for (std::size_t i = 0; i < requests.Size(); ++i) {
+            const pf::JsonValue request = requests.At(i);
+            if (request.Get("path").AsString() != "/inven/updateActive") continue;
+            const pf::JsonValue body = request.Get("body");
+            std::string save;
+            for (std::size_t j = 0; j < body.Size(); ++j) {
+                const pf::JsonValue entry = body.At(j);
+                save += (j ? " " : "") + entry.Get("c").AsString() + "#" + std::to_string(entry.Get("n").AsInt64()) +
+                        (entry.Get("ia").AsBool() ? "*" : "");
+            }
+            saves.push_back(save);
+        }
+        return saves;
+    }
+    std::size_t SoundsAsked() const { return std::count(lines.begin(), lines.end(), "_soundFx is Null"); }
+    bool Active(GoodsType type, const std::string& subType) {
+        const InvenGoods* entry = Manager().GetInvenGoods(type, subType);
+        return entry && entry->isActivated;
+    }
     static ProvideResult Granted(GoodsType type, const std::string& subType) {
         ProvideResult result;
         result.goods = Goods(type, subType, 1);
         return result;
     }
 
-    std::vector<std::vector<std::string>> sent;
-    std::function<void(std::vector<InvenGoods>)> pendingSave;
-    std::vector<std::string> messages;
-    int sounds = 0;
+    dwtest::RecordingMessageBox* box = nullptr;
+    std::vector<std::string> lines;
 };
 
 TEST_F(CosmeticChangeTest, ChangingSavesTheTypesEntriesWithTheNewFlagsThenTellsThePlayer) {
-    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::ANNOUNCE, "ZED", true, 5),
-                                            Owned(GoodsType::ANNOUNCE, "MAX", false, 6),
-                                            Owned(GoodsType::BGM, "B1", true, 7)});
-    manager.OnChange(Granted(GoodsType::ANNOUNCE, "MAX"));
-    ASSERT_EQ(sent.size(), 1u);
-    // Default included: the save request leaves out the entries of number 0.
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"18-ZED", "18-MAX*", "18-HAVREL"}));
-    EXPECT_TRUE(manager.GetInvenGoods(GoodsType::ANNOUNCE, "MAX")->isActivated);
-    EXPECT_TRUE(manager.GetInvenGoods(GoodsType::BGM, "B1")->isActivated);
-    EXPECT_TRUE(messages.empty()); // told once the server took it
+    Give(R"([{"c":"18-ZED","a":1,"n":501,"ia":true},{"c":"18-MAX","a":1,"n":502,"ia":false}])");
+    const std::size_t before = Saves().size();
+    Manager().OnChange(Granted(GoodsType::ANNOUNCE, "MAX"));
+    EXPECT_TRUE(Active(GoodsType::ANNOUNCE, "MAX"));
+    EXPECT_FALSE(Active(GoodsType::ANNOUNCE, "ZED"));
+    EXPECT_TRUE(Active(GoodsType::BACKGROUND, "SUNSET")) << "another type is left as it was";
+    EXPECT_TRUE(box->shown.empty()) << "told once the server took it";
 
-    raised = 0;
-    pendingSave({Owned(GoodsType::ANNOUNCE, "ZED", false, 5), Owned(GoodsType::ANNOUNCE, "MAX", true, 6)});
-    EXPECT_EQ(raised, 1);
-    EXPECT_EQ(manager.GetInvenGoodsList().size(), 2u + 6u);
-    EXPECT_FALSE(manager.GetInvenGoods(GoodsType::ANNOUNCE, "HAVREL")->isActivated);
-    EXPECT_EQ(messages, std::vector<std::string>{"Type18 is now Name(MAX).\n\nApplied."});
-    EXPECT_EQ(sounds, 1);
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    const std::vector<std::string> saves = Saves();
+    ASSERT_EQ(saves.size(), before + 1);
+    EXPECT_EQ(saves.back(), "18-ZED#501 18-MAX#502*") << "the default announcer (number 0) stays out";
+    EXPECT_TRUE(Active(GoodsType::ANNOUNCE, "MAX"));
+    EXPECT_FALSE(Active(GoodsType::ANNOUNCE, "HAVREL"));
+    ASSERT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->shown[0].message, "Announcer is now Max.\n\nApplied.");
+    EXPECT_EQ(box->shown[0].type, ZuE_MESSAGE_BOX_TYPE::OK);
+    EXPECT_EQ(SoundsAsked(), 1u);
 }
 
 TEST_F(CosmeticChangeTest, ChoosingTheDefaultTurnsEveryOwnedOneOff) {
-    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::LANTERN, "L1", true, 5)});
-    manager.OnChange(Granted(GoodsType::LANTERN, "DEFAULT_LANTERN"));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"19-L1", "19-DEFAULT_LANTERN*"}));
+    InvenApi::RequestInven([](const InvenApi::InvenResult&) {});
+    ASSERT_TRUE(StepUntil([&] { return Active(GoodsType::BACKGROUND, "SUNSET"); }));
+    Manager().OnChange(Granted(GoodsType::BACKGROUND, "BASIC"));
+    EXPECT_TRUE(Active(GoodsType::BACKGROUND, "BASIC"));
+    EXPECT_FALSE(Active(GoodsType::BACKGROUND, "SUNSET"));
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(Saves().back(), "17-SUNSET#101");
+    EXPECT_TRUE(Active(GoodsType::BACKGROUND, "BASIC")) << "the server keeps no background in use";
 }
 
 TEST_F(CosmeticChangeTest, ChangingToGoodsNotOwnedChangesNoFlagAndSendsNothing) {
-    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::ANNOUNCE, "ZED", true, 5)});
+    Give(R"([{"c":"18-ZED","a":1,"n":501,"ia":true}])");
+    const std::size_t before = Saves().size();
     lines.clear();
-    manager.OnChange(Granted(GoodsType::ANNOUNCE, "NOT_OWNED"));
-    EXPECT_TRUE(sent.empty());
-    EXPECT_TRUE(manager.GetInvenGoods(GoodsType::ANNOUNCE, "ZED")->isActivated);
-    EXPECT_FALSE(manager.GetInvenGoods(GoodsType::ANNOUNCE, "HAVREL")->isActivated);
-    EXPECT_EQ(lines, std::vector<std::string>{"[ZuPurchaseManager.OnChange] not founded goods || subType : NOT_OWNED"});
+    Manager().OnChange(Granted(GoodsType::ANNOUNCE, "NOT_OWNED"));
+    EXPECT_TRUE(Active(GoodsType::ANNOUNCE, "ZED"));
+    EXPECT_FALSE(Active(GoodsType::ANNOUNCE, "HAVREL"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "[ZuPurchaseManager.OnChange] not founded goods || subType : NOT_OWNED");
 
-    manager.OnChange(ProvideResult{}); // no goods granted
-    EXPECT_TRUE(sent.empty());
+    Manager().OnChange(ProvideResult{}); // no goods granted
+    // A load after them: a save they had sent would have come first.
+    Give("[]");
+    EXPECT_EQ(Saves().size(), before);
+    EXPECT_TRUE(box->shown.empty());
 }
 
 TEST_F(CosmeticChangeTest, AVoiceChangeTouchesOnlyThatCharactersPacks) {
-    InstallVoiceRows();
-    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::CHARACTER_VOICE, "V_1003", true, 1),
-                                            Owned(GoodsType::CHARACTER_VOICE, "V_2002", true, 2),
-                                            Owned(GoodsType::CHARACTER_VOICE, "V_1004", false, 3)});
-    manager.OnChange(Granted(GoodsType::CHARACTER_VOICE, "V_1004"));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (std::vector<std::string>{"20-V_1003", "20-V_1004*", "20-V_1001"}));
-    EXPECT_TRUE(manager.GetInvenGoods(GoodsType::CHARACTER_VOICE, "V_2002")->isActivated);
-    EXPECT_EQ(manager.GetVoicePack(1), "Sound_1004");
+    SampleTextAssets assets;
+    InstallVoiceTables(assets);
+    Give(R"([{"c":"20-V_1003","a":1,"n":601,"ia":true},{"c":"20-V_2002","a":1,"n":602,"ia":true},)"
+         R"({"c":"20-V_1004","a":1,"n":603,"ia":false}])");
+    ASSERT_NE(Manager().GetInvenGoods(GoodsType::CHARACTER_VOICE, "V_1001"), nullptr) << "character 1's default";
+    Manager().OnChange(Granted(GoodsType::CHARACTER_VOICE, "V_1004"));
+    EXPECT_TRUE(Active(GoodsType::CHARACTER_VOICE, "V_2002"));
+    EXPECT_EQ(Manager().GetVoicePack(1), "Sound_1004");
 
-    pendingSave({});
-    EXPECT_EQ(messages, std::vector<std::string>{"Char1 speaks as Name(V_1004).\n\nApplied."});
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    EXPECT_EQ(Saves().back(), "20-V_1003#601 20-V_1004#603*") << "another character's pack is not sent";
+    EXPECT_EQ(box->shown[0].message, "Char1 speaks as Voice four.\n\nApplied.");
+    EXPECT_EQ(Manager().GetVoicePack(1), "Sound_1004");
+    EXPECT_EQ(Manager().GetVoicePack(2), "Sound_2002");
 }
 
 TEST_F(CosmeticChangeTest, AReplyAfterTheManagerIsGoneChangesNothing) {
     auto gone = std::make_unique<ZuInvenManager>();
-    gone->Replace(std::vector<InvenGoods>{Owned(GoodsType::BGM, "B1", false, 5)});
-    gone->OnChange(Granted(GoodsType::BGM, "B1"));
-    ASSERT_TRUE(pendingSave);
+    gone->Replace(std::vector<InvenGoods>{Owned(GoodsType::BGM, "RAIN", false, 102)});
+    gone->OnChange(Granted(GoodsType::BGM, "RAIN"));
     gone.reset();
-    pendingSave({Owned(GoodsType::BGM, "B1", true, 5)});
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(sounds, 0);
+    // The request's own handling still gives the signed-in player the reply.
+    ASSERT_TRUE(StepUntil([&] { return Active(GoodsType::BGM, "RAIN"); }));
+    EXPECT_TRUE(box->shown.empty());
+    EXPECT_EQ(SoundsAsked(), 0u);
 }
 
 } // namespace

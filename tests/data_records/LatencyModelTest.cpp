@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/app/Roles.h"
 #include "data/records/LatencyModel.h"
+#include "data/records/RecordDeviceNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SystemInfo.h"
@@ -16,6 +18,18 @@
 namespace {
 
 using namespace Duskwarden::Model;
+
+// The start-up's side as a test sets it.
+class DeviceNetworkDouble : public dw::RecordDeviceNetwork {
+public:
+    std::optional<IpLocation> LocatedAddress() const override { return located; }
+    std::string ServerRoot() const override { return root; }
+    std::string LocationCode() const override { return code; }
+
+    std::optional<IpLocation> located;
+    std::string root;
+    std::string code;
+};
 
 class LatencyModelTest : public ::testing::Test {
 protected:
@@ -29,7 +43,7 @@ protected:
         pf::SystemInfo::SetDeviceModel(savedModel);
         pf::Application::SetInternetReachability(savedReach);
     }
-    pf::Engine engine; // its static reset empties the sources after each test
+    pf::Engine engine; // its static reset clears the role after each test
     std::string savedOs, savedModel;
     pf::NetworkReachability savedReach{};
 };
@@ -57,8 +71,10 @@ TEST_F(LatencyModelTest, AReportBeforeTheLocatorExistsSaysUnknownAndShortensTheD
     pf::SystemInfo::SetOperatingSystem(std::string(51, 'o'));
     pf::SystemInfo::SetDeviceModel(std::string(64, 'm'));
     pf::Application::SetInternetReachability(pf::NetworkReachability::ReachableViaCarrierDataNetwork);
-    dw::LatencySources::Get().serverRoot = [] { return std::string("https://api.test/"); };
-    dw::LatencySources::Get().locationCode = [] { return std::string("KR"); };
+    DeviceNetworkDouble network;
+    network.root = "https://api.test/";
+    network.code = "KR";
+    dw::SetRole<dw::RecordDeviceNetwork>(&network);
 
     const LatencyHttpModel log(42, 250, 10, 80, 9, 60, 20, 40, 3);
     EXPECT_EQ(log.userNum, 42);
@@ -82,14 +98,14 @@ TEST_F(LatencyModelTest, AReportBeforeTheLocatorExistsSaysUnknownAndShortensTheD
 
 TEST_F(LatencyModelTest, TheLocatorsAddressAndProviderAreSentShortenedAndTheBattleReportIsInGame) {
     pf::SystemInfo::SetDeviceModel(std::string(65, 'm'));
-    dw::LatencySources::Get().ipLocator = [] {
-        return std::optional<dw::LatencySources::IpLocation>({"203.0.113.7", std::string(65, 'p')});
-    };
+    DeviceNetworkDouble network;
+    network.located = dw::RecordDeviceNetwork::IpLocation{"203.0.113.7", std::string(65, 'p')};
+    dw::SetRole<dw::RecordDeviceNetwork>(&network);
     const LatencyBattleResultModel log(42, 300, 15, 90, 120, 2, 60, 20, 40, 3);
     EXPECT_EQ(log.clientIp, "203.0.113.7");
     EXPECT_EQ(log.isp, std::string(40, 'p') + "...");
     EXPECT_EQ(log.deviceName, std::string(40, 'm') + "...");
-    EXPECT_EQ(log.serverIp, "") << "no root without the data model's registration";
+    EXPECT_EQ(log.serverIp, "") << "the double names no root";
     EXPECT_TRUE(log.ingame);
     EXPECT_EQ(log.disconnectCount, 2);
     EXPECT_EQ(log.latencyMax, 300);
@@ -98,6 +114,14 @@ TEST_F(LatencyModelTest, TheLocatorsAddressAndProviderAreSentShortenedAndTheBatt
     EXPECT_EQ(log.latencyCount, 120);
     EXPECT_EQ(log.pingMax, 60);
     EXPECT_EQ(log.pingCount, 3);
+}
+
+TEST_F(LatencyModelTest, WithoutTheStartUpsSideTheReportSaysUnknownAndNamesNoServer) {
+    const LatencyHttpModel log(7, 1, 1, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(log.clientIp, "Unknown");
+    EXPECT_EQ(log.isp, "Unknown");
+    EXPECT_EQ(log.serverIp, "");
+    EXPECT_EQ(log.locationCode, "");
 }
 
 } // namespace

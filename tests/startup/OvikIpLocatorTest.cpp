@@ -13,6 +13,8 @@
 #include "core/config/ZuUserConfig.h"
 #include "net/api/NetStartScene.h"
 #include "core/app/Roles.h"
+#include "data/records/LatencyModel.h"
+#include "data/records/RecordDeviceNetwork.h"
 #include "net/api/ApiConstants.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -191,6 +193,25 @@ TEST_F(OvikIpLocatorTest, TheServerSelectionAsksTheLocatorThroughItsHook) {
     RegisterStartup();
     ASSERT_NE(dw::RoleOf<dw::NetStartScene>(), nullptr);
     EXPECT_EQ(dw::RoleOf<dw::NetStartScene>()->IpLocationCode(), "JP");
+}
+
+// The latency reports read the locator's findings and the server the
+// selection chose through the start-up's registration.
+TEST_F(OvikIpLocatorTest, TheLatencyReportNamesTheLocatorsAddressAndProviderAndTheChosenServer) {
+    RegisterStartup();
+    ASSERT_NE(dw::RoleOf<dw::RecordDeviceNetwork>(), nullptr);
+    const std::string beforeRoot = ApiConstants::RootHttpsUrl;
+    const std::string beforeCode = ApiConstants::locationCode;
+    ApiConstants::RootHttpsUrl = "https://api.test/";
+    ApiConstants::locationCode = locator().GetLocationCode();
+
+    const Duskwarden::Model::LatencyHttpModel report(42, 250, 10, 80, 9, 60, 20, 40, 3);
+    EXPECT_EQ(report.clientIp, "127.0.0.1");
+    EXPECT_EQ(report.isp, "Loopback Networks");
+    EXPECT_EQ(report.serverIp, "https://api.test/");
+    EXPECT_EQ(report.locationCode, "JP");
+    ApiConstants::RootHttpsUrl = beforeRoot;
+    ApiConstants::locationCode = beforeCode;
 }
 
 TEST_F(OvikIpLocatorTest, TheDiagnosticLookupOfAnotherAddressEscapesItAndFailsToEmpty) {

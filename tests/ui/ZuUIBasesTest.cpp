@@ -1,7 +1,8 @@
 // The screen, part, popup and global bases, driven through the UI manager and
-// the popup manager frame by frame on the manual clock. The fade control and
-// the notch anchor are stood in for by small components behind the bases'
-// links, the fade running its time on the engine's routines.
+// the popup manager frame by frame on the manual clock. The templates carry
+// small stand-ins for the fade control and the notch anchor, which the bases
+// take in place of the real ones, the fade running its time on the engine's
+// routines; without them the bases add the real components.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,8 @@
 #include "ui/ZuUIPart.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/ZuUIScene.h"
+#include "ui/base/ZuFadeControl.h"
+#include "ui/base/ZuNotchAnchor.h"
 
 namespace {
 
@@ -158,6 +161,19 @@ protected:
 
 pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name) { return pf::CreateChild(parent, name); }
 
+// Whether the screens and popups made from the templates carry the stand-ins.
+bool templatesCarryFakeFades = true;
+
+// The root component of a screen or popup template, with the stand-ins.
+template <class T>
+T* AddBase(pf::SceneObject& root) {
+    if (templatesCarryFakeFades) {
+        root.AddComponent<FakeFade>();
+        root.AddComponent<FakeNotch>();
+    }
+    return root.AddComponent<T>();
+}
+
 void AddPanels(pf::SceneObject& root, int count) {
     for (int i = 0; i < count; ++i) Child(root, "Panel" + std::to_string(i))->AddComponent<pf::ui::Panel>();
 }
@@ -168,34 +184,33 @@ protected:
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
         journal.clear();
-        dw::UiBaseLinks::Get().addFade = [](pf::SceneObject& o) { return o.AddComponent<FakeFade>(); };
-        dw::UiBaseLinks::Get().addNotch = [](pf::SceneObject& o) { return o.AddComponent<FakeNotch>(); };
+        templatesCarryFakeFades = true;
         dwtest::InstantiateScreensFromRegisteredTemplates();
         dwtest::CoreRoles().Resources().clearScreenPreloads = [] { Note("preloads dropped"); };
 
         pf::RegisterTemplate("UIL_Shop", [](pf::SceneObject& root) {
-            root.AddComponent<TestScreen>();
+            AddBase<TestScreen>(root);
             // Registered in child order, which is not the order of the ids.
             Child(root, "Part_25")->AddComponent<TestPart>(); // L_Shop_Package, made with its part
             Child(root, "Part_24");                           // L_Shop_Recommend
         });
         pf::RegisterTemplate("UIL_Quest", [](pf::SceneObject& root) {
-            root.AddComponent<TestScreen>();
+            AddBase<TestScreen>(root);
             Child(root, "Part_58"); // L_Quest_Daily
             Child(root, "Part_59"); // L_Quest_Weekly
         });
         // A screen holding a part of the shop's id, for the entry from the
         // shop with that part current.
         pf::RegisterTemplate("UIL_Collection", [](pf::SceneObject& root) {
-            root.AddComponent<TestScreen>();
+            AddBase<TestScreen>(root);
             Child(root, "Part_25");
         });
         pf::RegisterTemplate("UIL_Profile", [](pf::SceneObject& root) {
-            root.AddComponent<QuietScreen>();
+            AddBase<QuietScreen>(root);
             Child(root, "Part_42"); // L_Profile_Profile
         });
         pf::RegisterTemplate("UIL_Ranking", [](pf::SceneObject& root) {
-            root.AddComponent<TwiceScreen>();
+            AddBase<TwiceScreen>(root);
             Child(root, "A");
             Child(root, "B");
         });
@@ -204,7 +219,7 @@ protected:
         // Popups: A with two panels (one more below the first, not its own),
         // B with its own panel and two below, C without panels or backdrop.
         pf::RegisterTemplate("UIL_NoticePopup", [](pf::SceneObject& root) {
-            root.AddComponent<TestPopup>();
+            AddBase<TestPopup>(root);
             Child(root, "Sprite_Black");
             Child(*Child(root, "Frame"), "Button_Close");
             AddPanels(root, 2);
@@ -212,13 +227,13 @@ protected:
             root.SetActive(false);
         });
         pf::RegisterTemplate("UIL_SettingPopup", [](pf::SceneObject& root) {
-            root.AddComponent<TestPopup>();
+            AddBase<TestPopup>(root);
             root.AddComponent<pf::ui::Panel>();
             AddPanels(root, 2);
             root.SetActive(false);
         });
         pf::RegisterTemplate("UIL_TermAgreePopup", [](pf::SceneObject& root) {
-            root.AddComponent<TestPopup>();
+            AddBase<TestPopup>(root);
             Child(root, "Button_Close");
             root.SetActive(false);
         });
@@ -229,7 +244,6 @@ protected:
         pf::SceneManager::LoadScene(1);
     }
     void TearDown() override {
-        dw::UiBaseLinks::Get() = {};
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
     }
@@ -386,13 +400,23 @@ TEST_F(ZuUIBasesTest, AScreenThatWillNotFadeOrFollowTheNotchDoesNeitherOnEntry) 
     EXPECT_EQ(journal.back(), "enter 42") << "it is still entered";
 }
 
-TEST_F(ZuUIBasesTest, WithoutTheFadeAndNotchComponentsAScreenStillWorks) {
-    dw::UiBaseLinks::Get() = {};
+TEST_F(ZuUIBasesTest, AScreenWithoutAFadeOfItsOwnGetsTheFadeControlAndTheNotchAnchor) {
+    templatesCarryFakeFades = false;
     ui().ChangeScene(Scene::L_Shop, Part::L_Shop_Recommend);
     TestScreen* shop = Screen(Scene::L_Shop);
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->p_fade(), nullptr);
+    EXPECT_NE(shop->p_fade(), nullptr);
+    EXPECT_EQ(shop->p_fade(), dynamic_cast<dw::IUIFade*>(shop->GetComponent<ZuFadeControl>()));
+    EXPECT_NE(shop->p_notch(), nullptr);
+    EXPECT_EQ(shop->p_notch(), dynamic_cast<dw::IUINotch*>(shop->GetComponent<ZuNotchAnchor>()));
+    EXPECT_EQ(shop->GetComponents<ZuFadeControl>().size(), 1u);
     EXPECT_EQ(journal.back(), "enter 24");
+
+    // Entered again: the same components, not another pair.
+    ui().ChangeScene(Scene::L_Quest, Part::L_Quest_Daily);
+    ui().ChangeScene(Scene::L_Shop, Part::L_Shop_Recommend);
+    EXPECT_EQ(shop->GetComponents<ZuFadeControl>().size(), 1u);
+    EXPECT_EQ(shop->GetComponents<ZuNotchAnchor>().size(), 1u);
 }
 
 TEST_F(ZuUIBasesTest, ASecondRegistrationOfAPartIdKeepsTheFirstAndTheScreenIsStillMade) {
@@ -605,12 +629,16 @@ TEST_F(ZuUIBasesTest, APopupReopenedWhileItsCloseFadeRunsStaysOpen) {
     EXPECT_EQ(FadeOf(a)->alpha, 1.0f);
 }
 
-TEST_F(ZuUIBasesTest, WithoutAFadeTheCloseCompletesAtOnce) {
-    dw::UiBaseLinks::Get() = {};
+TEST_F(ZuUIBasesTest, WithTheFadeControlThePopupClosesOnceItsFadeHasRun) {
+    templatesCarryFakeFades = false;
     TestPopup* a = A();
-    ASSERT_EQ(a->p_fade(), nullptr);
+    ASSERT_NE(a->GetComponent<ZuFadeControl>(), nullptr);
+    EXPECT_EQ(a->p_fade(), dynamic_cast<dw::IUIFade*>(a->GetComponent<ZuFadeControl>()));
     a->SetData({});
+    Frames(4);
     a->Close();
+    EXPECT_TRUE(a->gameObject()->ActiveSelf()) << "fading out";
+    Frames(5);
     EXPECT_FALSE(a->gameObject()->ActiveSelf());
     EXPECT_EQ(popups().p_depth(), 20);
 }
