@@ -36,9 +36,11 @@
 #include "data/records/PurchaseMethod.h"
 #include "data/records/RecordDeviceNetwork.h"
 #include "data/records/RecordOwnedGoods.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
+#include "data/records/RecordShopProducts.h"
 #include "data/records/ZuEnum.h"
 #include "data/records/ZuSignatureTypeExtension.h"
+#include "data/registration/DataRecordTables.h"
 #include "data/registration/DataRoles.h"
 #include "net/api/IngameApi.h"
 #include "net/api/RequestDelegate.h"
@@ -46,82 +48,10 @@
 
 namespace {
 
-// --- CharacterDB: the default starting set of a class ---
-// The weapon of the class's leading mastery (Eva's first melee weapon in the
-// starting-set order) and the chest armour, from the starting items of the
-// map of the player's current play mode; 0 for what is not found.
-std::pair<std::int32_t, std::int32_t> DefaultStartingSet(std::int32_t characterClass) {
-    using namespace Duskwarden::Model;
-    std::pair<std::int32_t, std::int32_t> startingSet{0, 0};
-    const CharacterDB* characters = GameDB::character();
-    const CharacterClassData* row = nullptr;
-    if (!characters || !characters->TryFind(characterClass, row)) return startingSet;
-    const CharacterStat* block = row->GetSelectLevelAbilityData(1);
-    std::optional<ZuE_WEAPON_TYPE> weapon;
-    if (block) {
-        if (row->CharacterClassType() == ZuE_CharacterClass::Eva) {
-            MasteryMap melee =
-                block->GetMastery([](ZuE_WEAPON_TYPE type, float) { return !WeaponTypeExtension::IsRangedWeapon(type); });
-            std::stable_sort(melee.begin(), melee.end(), [](const auto& a, const auto& b) {
-                return WeaponTypeExtension::StartingSetCompareTo(a.first, b.first) < 0;
-            });
-            if (!melee.empty()) weapon = melee.front().first;
-        } else {
-            const MasteryMap top = block->GetTopMastery();
-            if (!top.empty()) weapon = top.front().first;
-        }
-    }
-    const ItemDB* items = GameDB::item();
-    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-    const PlayMode mode = player ? player->p_PlayMode : PlayMode{};
-    ItemDB::StartingItems rows;
-    if (!items || !items->TryGetStartingItem(PlayModeExtension::GetMapType(mode), rows)) return startingSet;
-    // Decided: a map without a weapon row for the weapon, or without a chest
-    // row, gives 0 for that item, as step one's "no item".
-    for (const StartingItemData* slot : rows) {
-        if (weapon && slot->itemType == ItemType::WEAPON && slot->weaponType == *weapon) {
-            startingSet.first = slot->defaultId;
-            break;
-        }
-    }
-    for (const StartingItemData* slot : rows) {
-        if (slot->itemType == ItemType::CHEST_PROTECTOR) {
-            startingSet.second = slot->defaultId;
-            break;
-        }
-    }
-    return startingSet;
-}
-
 // --- CharacterDB: the slots the character table answers ---
 // Each reads GameDB's table when it is called; without a table the answer
 // is none.
 void RegisterCharacterTable() {
-    dw::RecordTables& records = dw::RecordTables::Get();
-    records.characterRow = [](std::int32_t characterClass) -> const CharacterClassData* {
-        const CharacterDB* table = GameDB::character();
-        return table ? table->Find(characterClass) : nullptr;
-    };
-    records.skinTexture = [](std::int32_t skinCode, bool isOverlay) {
-        return CharacterDB::GetSkinTexture(skinCode, isOverlay);
-    };
-    records.skillRow = [](std::int32_t skillId) -> const SkillData* {
-        const SkillDB* table = GameDB::skill();
-        return table ? table->Find(skillId) : nullptr;
-    };
-    records.defaultStartingSet = &DefaultStartingSet;
-    records.isRangedWeaponRow = [](const StartingItemData& row) {
-        return row.itemType == Duskwarden::Model::ItemType::WEAPON &&
-               Duskwarden::Model::WeaponTypeExtension::IsRangedWeapon(row.weaponType);
-    };
-    records.expeditionUnit = [](std::int32_t unitClass, std::int32_t unitGrade) -> const ExpeditionUnitData* {
-        const ExpeditionUnitDB* table = GameDB::expeditionUnit();
-        if (!table) return nullptr;
-        return table->Find([&](const ExpeditionUnitData& unit) {
-            return unit.unitClass == unitClass && unit.unitGrade == unitGrade;
-        });
-    };
-
     dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
     catalog.characterName = [](std::int32_t characterClass) -> std::optional<std::string> {
         const CharacterDB* table = GameDB::character();
@@ -205,6 +135,10 @@ void RegisterData() {
     dw::ExpectRole<dw::RecordOwnedGoods>("dw::RecordOwnedGoods");
     // The device's network place and the server the latency reports name (startup, for the records).
     dw::ExpectRole<dw::RecordDeviceNetwork>("dw::RecordDeviceNetwork");
+    // What the records read of the game-data tables (this module), and of the player's purchases and the
+    // products' presentation (the shop).
+    dw::ExpectRole<dw::RecordGameTables>("dw::RecordGameTables");
+    dw::ExpectRole<dw::RecordShopProducts>("dw::RecordShopProducts");
     // The per-login managers of the characters feature and of the avatar rooms (features), and the shop's
     // list of all skins (features).
     dw::ExpectRole<dw::PlayerCharacterManagers>("dw::PlayerCharacterManagers");
@@ -221,96 +155,14 @@ void RegisterData() {
     // --- the core's roles: the signed-in player, the network manager's checks, the tables it reads ---
     dw::SetRole<dw::CorePlayerData>(std::make_unique<DataCorePlayer>());
     dw::SetRole<dw::CoreGameTables>(std::make_unique<DataCoreTables>());
+    // --- the records' role: the game-data tables they read ---
+    dw::SetRole<dw::RecordGameTables>(std::make_unique<DataRecordTables>());
 
     // --- ZuInvenManager: the lab rooms' lookups ---
     dw::SetRole<dw::RecordOwnedGoods>(std::make_unique<DataRecordOwnedGoods>());
-
-    // --- PerkDB ---
-    // No perk table yet (before the game-data load): no row.
-    dw::RecordTables& records = dw::RecordTables::Get();
-    records.perkData = [](int perkId) -> const PerkData* {
-        const PerkDB* perks = GameDB::perk();
-        return perks ? perks->GetPerkData(perkId) : nullptr;
-    };
-
-    // --- BattleDB: the grade the battle records show ---
-    records.masteryGrade = [](Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, float familiarity) {
-        const BattleDB* battle = GameDB::battle();
-        return battle ? battle->GetMasteryRankDataByWeaponType(weaponType, familiarity).grade : VeteranGrade::NONE;
-    };
-
-    // --- LeagueDB: the tier mark sprite the league helpers show ---
-    records.leagueLevelMarkSprite = [](Duskwarden::Model::League league) {
-        const LeagueDB* leagues = GameDB::league();
-        return leagues ? leagues->GetLevelMarkSprite(league) : std::string();
-    };
-
-    // --- MiniLeagueDB: the status of a mini-league rank ---
-    records.miniLeagueStatus = [](Duskwarden::Model::MiniLeagueTier tier, std::int32_t rank) {
-        const MiniLeagueDB* table = GameDB::miniLeague();
-        return table ? table->GetMiniLeagueStatus(tier, rank) : Duskwarden::Model::MiniLeagueStatus::NONE;
-    };
-
-    // --- ProductRecords: the event draw's period ---
-    records.eventRoulettePeriod = []() -> std::optional<std::pair<pf::DateTime, pf::DateTime>> {
-        const ProductDB* products = GameDB::product();
-        const Duskwarden::Model::RouletteData* row = nullptr;
-        if (!products || !products->TryFindRouletteData(Duskwarden::Model::ZuE_ROULETTE_TYPE::EVENT_ROULETTE, row))
-            return std::nullopt;
-        return std::pair{row->startDtm, row->endDtm};
-    };
-
-    // --- CollectionDB: the collection rows the player's progress reads ---
-    records.skinCollection = [](std::int32_t code) -> const Duskwarden::Model::SkinCollectionData* {
-        const CollectionDB* collections = GameDB::collection();
-        return collections ? collections->GetSkinCollectionData(code) : nullptr;
-    };
-
-    // --- ZuSignatureManager: the documents the character records read ---
-    records.characterDocument = [](int characterCode) -> const Duskwarden::Model::CharacterDocument* {
-        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
-        if (!player || !player->p_signatureManager) return nullptr;
-        return player->p_signatureManager->GetCharacterDocument(characterCode);
-    };
 
 
     // --- CharacterDB ---
     RegisterCharacterTable();
     RegisterProductTable();
-
-    // --- VoteCharacterRank: the character rows the vote ranks show ---
-    // No table or no row: an empty name, no picture.
-    records.voteCharacterName = [](std::int32_t characterClass) {
-        const CharacterDB* table = GameDB::character();
-        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
-        return row ? row->Name() : std::string();
-    };
-    records.voteCharacterFullTexture = [](std::int32_t characterClass) -> pf::Texture* {
-        const CharacterDB* table = GameDB::character();
-        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
-        return row ? row->DefaultSkin() : nullptr;
-    };
-    records.voteCharacterProfileTexture = [](std::int32_t characterClass) -> pf::Texture* {
-        const CharacterDB* table = GameDB::character();
-        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
-        return row ? row->ProfileTexture() : nullptr;
-    };
-
-    // --- Mail, TaskSummary: the goods texts of an attachment, the task kinds' names ---
-    records.goodsSpriteName = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetSpriteName(goods); };
-    records.goodsSpriteAtlas = [](const Duskwarden::Model::Goods& goods) { return GoodsTexts::GetSpriteAtlas(goods); };
-    records.goodsMailTypeDesc = [](const Duskwarden::Model::Goods& goods) {
-        return GoodsTexts::GetMailTypeDesc(goods);
-    };
-    records.actTypeName = [](Duskwarden::Model::ActType type) {
-        return Duskwarden::Model::ActTypeExtension::GetName(type);
-    };
-
-    // --- QuestProgress: the target of the quest's row ---
-    records.questTarget = [](std::int32_t questId) -> std::optional<Duskwarden::Model::QuestTarget> {
-        const QuestDB* quests = GameDB::quest();
-        const QuestData* row = quests ? quests->Find(questId) : nullptr;
-        if (!row) return std::nullopt;
-        return row->questTarget;
-    };
 }

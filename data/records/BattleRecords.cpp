@@ -5,10 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/PlayModeExtension.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 #include "data/records/VeteranGrade.h"
 #include "data/records/ZuEnum.h"
 #include "platform/lib/MathUtil.h"
@@ -100,8 +101,8 @@ bool BattleResult::IsTournamentFinalWinner() const { return tournamentFinalStage
 namespace {
 
 const PerkData* Perk(std::int32_t id) {
-    const auto& find = dw::RecordTables::Get().perkData;
-    return find ? find(id) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->FindPerk(id) : nullptr;
 }
 
 // The tag colours of the game's colour constants.
@@ -182,9 +183,9 @@ std::int32_t BattleRecordDetail::GetAveragePlayTime() const {
 std::string BattleRecordDetail::GetMasteryRank() const {
     if (masteryResult < 1) return "F";
     const std::int32_t perGame = playCount == 0 ? 0 : masteryResult / playCount;
-    const auto& grade = dw::RecordTables::Get().masteryGrade;
-    return VeteranGradeExtension::GetName(grade ? grade(ZuE_WEAPON_TYPE::PUNCH, static_cast<float>(perGame))
-                                                : VeteranGrade::NONE);
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return VeteranGradeExtension::GetName(
+        tables ? tables->MasteryGrade(ZuE_WEAPON_TYPE::PUNCH, static_cast<float>(perGame)) : VeteranGrade::NONE);
 }
 
 std::string BattleRecordDetail::_GetMasteryRank() {

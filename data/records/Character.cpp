@@ -1,23 +1,24 @@
 #include "data/records/Character.h"
 
-#include "data/records/RecordTables.h"
+#include "core/app/Roles.h"
+#include "data/records/RecordGameTables.h"
 #include "data/records/ZuEnum.h"
 
 namespace Duskwarden::Model {
 
 const CharacterClassData* Character::CharData() const {
-    const auto& row = dw::RecordTables::Get().characterRow;
-    return row ? row(characterClass) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->FindCharacter(characterClass) : nullptr;
 }
 
 pf::Texture* Character::FullTexture() const {
-    const auto& texture = dw::RecordTables::Get().skinTexture;
-    return texture ? texture(activeCharacterSkinType, false) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->SkinTexture(activeCharacterSkinType, false) : nullptr;
 }
 
 const SkillData* Character::p_potentialData() const {
-    const auto& row = dw::RecordTables::Get().skillRow;
-    return row ? row(potentialSkillId) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->FindSkill(potentialSkillId) : nullptr;
 }
 
 pf::DateTime Character::GetFinishRevivalUTCTime() const { return deadTime.AddMinutes(60).ToUniversalTime(); }
@@ -32,13 +33,15 @@ bool Character::TryGetCharacterClassType(ZuE_CharacterClass& type) const {
 }
 
 const ExpeditionUnitData* Character::GetExpeditionUnitData() const {
-    const auto& unit = dw::RecordTables::Get().expeditionUnit;
-    return unit ? unit(characterClass, static_cast<std::int32_t>(characterGrade) + 200) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->FindExpeditionUnit(characterClass, static_cast<std::int32_t>(characterGrade) + 200)
+                  : nullptr;
 }
 
 Character::StartingSet Character::GetDefaultStartingItem() const {
     StartingSet startingSet{0, 0};
-    if (const auto& set = dw::RecordTables::Get().defaultStartingSet) startingSet = set(characterClass);
+    if (const auto* tables = dw::RoleOf<dw::RecordGameTables>())
+        startingSet = tables->DefaultStartingSet(characterClass);
     // Vivodu fights without a weapon set.
     if (characterClass == static_cast<std::int32_t>(ZuE_CharacterClass::Vivodu)) startingSet.first = 0;
     return startingSet;
@@ -51,8 +54,8 @@ bool Character::TryGetDefaultStartingItem(StartingSet& startingSet) const {
 
 bool Character::IsValidStartingSetItemType(const StartingItemData& itemData) const {
     if (characterClass != static_cast<std::int32_t>(ZuE_CharacterClass::Eva)) return true;
-    const auto& ranged = dw::RecordTables::Get().isRangedWeaponRow;
-    return !(ranged && ranged(itemData));
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return !(tables && tables->IsRangedWeaponRow(itemData));
 }
 
 bool Character::IsValidStartingSetCharacter(ZuE_StartingSetType setType, bool isIngame) const {

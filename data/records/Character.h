@@ -6,8 +6,8 @@
 //
 // What the record reads of the game-data tables (its class row, skin
 // picture, potential skill, expedition unit and starting items) goes through
-// dw::RecordTables (data/records/RecordTables.h), which the data model
-// fills; an empty slot answers none, 0 or false.
+// the role dw::RecordGameTables (data/records/RecordGameTables.h), which the
+// data model plays; without a player the answer is none, 0 or false.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -1,7 +1,8 @@
 #include "data/records/CharacterRecord.h"
 
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
@@ -9,8 +10,8 @@ namespace Duskwarden::Model {
 namespace {
 
 const CharacterDocument* DocumentOf(const Character& character) {
-    const auto& find = dw::RecordTables::Get().characterDocument;
-    return find ? find(character.characterClass) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->FindCharacterDocument(character.characterClass) : nullptr;
 }
 
 } // namespace

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/app/Roles.h"
 #include "core/text/LocalizationControl.h"
 #include "core/text/LocalizationDB.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
@@ -61,8 +62,8 @@ std::string LeagueExtension::GetIconName(League league) {
 }
 
 std::string LeagueExtension::GetLevelMarkSpriteName(League league) {
-    const auto& sprite = dw::RecordTables::Get().leagueLevelMarkSprite;
-    return sprite ? sprite(league) : std::string();
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->LeagueLevelMarkSprite(league) : std::string();
 }
 
 std::string LeagueExtension::GetLocalizationName(League league) {
@@ -136,8 +137,8 @@ League LeagueBorderExtension::GetConvertLeague(LeagueBorder border) {
 bool MiniLeagueGroup::IsExistReward() const { return getExpireDtmInUTC() < pf::DateTime::UtcNow(); }
 
 MiniLeagueStatus MiniLeagueEntry::GetMiniLeagueStatus(MiniLeagueTier tier) const {
-    const auto& status = dw::RecordTables::Get().miniLeagueStatus;
-    return status ? status(tier, rank) : MiniLeagueStatus::NONE;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->MiniLeagueRankStatus(tier, rank) : MiniLeagueStatus::NONE;
 }
 
 std::string MiniLeagueTierExtension::GetName(MiniLeagueTier tier) {

@@ -4,7 +4,7 @@
 // promotion-series record, the normal-queue difficulties a league opens, and
 // the mini league's records (the player's tier, group and entries) with their
 // texts and colours. The league table (LeagueDB) and the mini-league table
-// (MiniLeagueDB) are read through dw::RecordTables.
+// (MiniLeagueDB) are read through the role dw::RecordGameTables.
 //
 // Decided:
 // - The helpers that read a league's name take the enumeration's declared

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
+#include "core/app/Roles.h"
 #include "core/text/LocalizationControl.h"
 #include "core/text/LocalizationDB.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/NumberParse.h"
 #include "platform/lib/Utf16.h"
@@ -58,8 +59,8 @@ bool Mail::HasRewardAttachment() const { return type == MailType::REWARD && atta
 std::string Mail::GetSpriteName() const {
     if (!HasRewardAttachment()) return "Common_Mail_Icon_01";
     if (IsAssetGoods(attachment->goods)) {
-        const auto& slot = dw::RecordTables::Get().goodsSpriteName;
-        std::optional<std::string> name = slot ? slot(attachment->goods) : std::nullopt;
+        const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+        std::optional<std::string> name = tables ? tables->GoodsSpriteName(attachment->goods) : std::nullopt;
         return name ? std::move(*name) : std::string();
     }
     return "Lobby_Mail_Icon_Giftbox";
@@ -68,8 +69,8 @@ std::string Mail::GetSpriteName() const {
 std::optional<ZuE_ATLAS_TYPE> Mail::GetAtlas() const {
     if (!HasRewardAttachment()) return ZuE_ATLAS_TYPE::LobbyUI;
     if (IsAssetGoods(attachment->goods)) {
-        const auto& slot = dw::RecordTables::Get().goodsSpriteAtlas;
-        return slot ? slot(attachment->goods) : std::nullopt;
+        const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+        return tables ? tables->GoodsSpriteAtlas(attachment->goods) : std::nullopt;
     }
     return ZuE_ATLAS_TYPE::Common;
 }
@@ -80,10 +81,10 @@ bool Mail::IsExistDimension() const {
 
 std::string Mail::GetMailTypeDesc() const {
     if (!attachment) return LocalizationDB::Dynamic("메일공지");
-    const auto& slot = dw::RecordTables::Get().goodsMailTypeDesc;
-    if (!slot) return std::string();
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    if (!tables) return std::string();
     try {
-        return slot(attachment->goods);
+        return tables->GoodsMailTypeDesc(attachment->goods);
     } catch (const pf::Exception&) {
         return std::string(); // a malformed goods code has no mail text
     }
@@ -135,8 +136,8 @@ std::string TaskSummary::GetTaskName() const {
 }
 
 std::string TaskSummary::GetTaskNameStartTerm() const {
-    const auto& slot = dw::RecordTables::Get().actTypeName;
-    const std::string name = slot ? slot(startTermActType) : std::string();
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    const std::string name = tables ? tables->ActTypeName(startTermActType) : std::string();
     return pf::Format("{0} {1}", name, LocalizationDB::StringFormat("{0}장", actNum));
 }
 

@@ -5,9 +5,9 @@
 // texts and a task its texts.
 //
 // What a mail shows of its attachment (sprite, atlas, mail text) belongs to
-// the goods texts of the data model; it is asked through dw::RecordTables
-// (data/records/RecordTables.h), so an empty slot answers none or an empty
-// text.
+// the goods texts of the data model; it is asked through the role
+// dw::RecordGameTables (data/records/RecordGameTables.h), so without a
+// player the answer is none or an empty text.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,7 +4,8 @@
 #include <string>
 
 // --- UserRadarInfo ---
-#include "data/records/RecordTables.h"
+#include "core/app/Roles.h"
+#include "data/records/RecordGameTables.h"
 #include "data/records/VeteranGrade.h"
 #include "platform/lib/MathUtil.h"
 // ---
@@ -29,8 +30,9 @@ std::int32_t UserRadarInfo::GetValue(ChartCategory category) const {
 
 std::string UserRadarInfo::GetMasteryRank() const {
     if (avgMastery <= 0) return "F";
-    const auto& grade = dw::RecordTables::Get().masteryGrade;
-    return VeteranGradeExtension::GetName(grade ? grade(ZuE_WEAPON_TYPE::PUNCH, avgMastery) : VeteranGrade::NONE);
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return VeteranGradeExtension::GetName(tables ? tables->MasteryGrade(ZuE_WEAPON_TYPE::PUNCH, avgMastery)
+                                                 : VeteranGrade::NONE);
 }
 
 std::string UserRadarInfo::_GetMasteryRank() {

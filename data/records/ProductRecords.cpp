@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/app/Roles.h"
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuLogger.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
+#include "data/records/RecordShopProducts.h"
 #include "platform/lib/MathUtil.h"
 
 namespace Duskwarden::Model {
@@ -28,17 +30,18 @@ GoodsType ProductGoodsType(const Product& product) {
 
 bool Product::IsActiveEventRoulette() const {
     if (ProductGoodsType(*this) != GoodsType::ROULETTE) return false;
-    const dw::RecordTables& tables = dw::RecordTables::Get();
-    if (!tables.eventRoulettePeriod) return false;
-    const std::optional<std::pair<pf::DateTime, pf::DateTime>> period = tables.eventRoulettePeriod();
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    if (!tables) return false;
+    const std::optional<std::pair<pf::DateTime, pf::DateTime>> period = tables->EventRoulettePeriod();
     if (!period) return false;
     const pf::DateTime kst = ZuTimer::GetKST();
     if (!(period->first < kst && kst < period->second)) return false;
+    const auto* shop = dw::RoleOf<dw::RecordShopProducts>();
     if (purchaseConditionType == ZuE_PurchaseConditionType::ONLY_COUNT) {
-        const std::int32_t bought = tables.purchaseHistoryCount ? tables.purchaseHistoryCount(productId) : 0;
+        const std::int32_t bought = shop ? shop->PurchaseHistoryCount(productId) : 0;
         return bought < purchaseCount;
     }
-    return !(tables.isPurchasedProduct && tables.isPurchasedProduct(productId));
+    return !(shop && shop->IsPurchasedProduct(productId));
 }
 
 // --- NewProduct ---
@@ -116,41 +119,41 @@ pf::DateTime Promotion::GetEndTime() const { return endDtm ? *endDtm : pf::DateT
 
 namespace {
 
-std::string DailyText(const std::string& productId, dw::RecordTables::ProductText which) {
-    const auto& text = dw::RecordTables::Get().productText;
-    return text ? text(productId, which) : std::string();
+std::string DailyText(const std::string& productId, dw::RecordShopProducts::ProductText which) {
+    const auto* shop = dw::RoleOf<dw::RecordShopProducts>();
+    return shop ? shop->PresentationText(productId, which) : std::string();
 }
 
 } // namespace
 
 std::string UserDailyProduct::GetLocalizationName() const {
-    return DailyText(productId, dw::RecordTables::ProductText::Name);
+    return DailyText(productId, dw::RecordShopProducts::ProductText::Name);
 }
 std::string UserDailyProduct::GetLocalizationDesc() const {
-    return DailyText(productId, dw::RecordTables::ProductText::Desc);
+    return DailyText(productId, dw::RecordShopProducts::ProductText::Desc);
 }
 std::string UserDailyProduct::GetLocalizationPopupDesc() const {
-    return DailyText(productId, dw::RecordTables::ProductText::PopupDesc);
+    return DailyText(productId, dw::RecordShopProducts::ProductText::PopupDesc);
 }
 std::string UserDailyProduct::GetLocalizationPopupTooltip() const {
-    return DailyText(productId, dw::RecordTables::ProductText::PopupTooltip);
+    return DailyText(productId, dw::RecordShopProducts::ProductText::PopupTooltip);
 }
 std::string UserDailyProduct::GetLocalizationPopupTooltipKey() const {
-    return DailyText(productId, dw::RecordTables::ProductText::PopupTooltipKey);
+    return DailyText(productId, dw::RecordShopProducts::ProductText::PopupTooltipKey);
 }
 pf::ui::Atlas* UserDailyProduct::GetAtlas() const {
-    const auto& atlas = dw::RecordTables::Get().productAtlas;
-    return atlas ? atlas(productId) : nullptr;
+    const auto* shop = dw::RoleOf<dw::RecordShopProducts>();
+    return shop ? shop->PresentationAtlas(productId) : nullptr;
 }
 std::string UserDailyProduct::GetSpriteName() const {
-    return DailyText(productId, dw::RecordTables::ProductText::SpriteName);
+    return DailyText(productId, dw::RecordShopProducts::ProductText::SpriteName);
 }
 
 // --- UserCollection ---
 
 bool UserCollection::IsAnyReward() const {
-    const auto& find = dw::RecordTables::Get().skinCollection;
-    const SkinCollectionData* row = find ? find(collection) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    const SkinCollectionData* row = tables ? tables->FindSkinCollection(collection) : nullptr;
     if (!row) return false;
     return !rewarded && static_cast<std::int64_t>(value) >= static_cast<std::int64_t>(row->characterSkinTypes.size());
 }

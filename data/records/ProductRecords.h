@@ -6,8 +6,9 @@
 //
 // Dates travel as epoch milliseconds (pf::JsonEpochMs) and are held in the
 // device's local time; a nullable date that is null or absent stays none.
-// The helpers that read a table, the shop's purchase state or the product
-// presentation ask dw::RecordTables (an empty slot answers none, 0 or false).
+// The helpers that read a table ask the role dw::RecordGameTables, those that
+// read the shop's purchase state or the product presentation the role
+// dw::RecordShopProducts (without a player: none, 0 or false).
 #include <cstdint>
 #include <optional>
 #include <string>

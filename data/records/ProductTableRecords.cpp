@@ -2,9 +2,10 @@
 
 #include <limits>
 
+#include "core/app/Roles.h"
 #include "core/config/ZuConstants.h"
 #include "core/text/LocalizationDB.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 #include "data/records/ZuEnum.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/TimeSpan.h"
@@ -138,8 +139,8 @@ void UserPotentialSkill::SetExpiredTime() {
 }
 
 const SkillData* UserPotentialSkill::GetSkillData() const {
-    const auto& row = dw::RecordTables::Get().skillRow;
-    return row ? row(skillId) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->FindSkill(skillId) : nullptr;
 }
 
 } // namespace Duskwarden::Model

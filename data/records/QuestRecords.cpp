@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 
 namespace Duskwarden::Model {
 
@@ -18,8 +19,8 @@ int QuestProgress::GetCompareFactor() const {
 
 bool QuestProgress::IsPaidIsmpassQuest() const {
     if (!QuestTypeExtention::IsZovuzaPassQuest(renewalType)) return false;
-    const auto& slot = dw::RecordTables::Get().questTarget;
-    const std::optional<QuestTarget> target = slot ? slot(questId) : std::nullopt;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    const std::optional<QuestTarget> target = tables ? tables->QuestTargetOf(questId) : std::nullopt;
     return target == QuestTarget::ZOVUZA_PAID;
 }
 

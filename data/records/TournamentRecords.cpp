@@ -1,7 +1,8 @@
 #include "data/records/TournamentRecords.h"
 
+#include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
-#include "data/records/RecordTables.h"
+#include "data/records/RecordGameTables.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
@@ -49,18 +50,18 @@ bool VotePhase::IsFinalPhase() const { return voteCount == 1; }
 // --- VoteCharacterRank ---
 
 std::string VoteCharacterRank::CharacterName() const {
-    const auto& name = dw::RecordTables::Get().voteCharacterName;
-    return name ? name(characterClass) : std::string();
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->VoteCharacterName(characterClass) : std::string();
 }
 
 pf::Texture* VoteCharacterRank::GetFullTexture() const {
-    const auto& texture = dw::RecordTables::Get().voteCharacterFullTexture;
-    return texture ? texture(characterClass) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->VoteCharacterFullTexture(characterClass) : nullptr;
 }
 
 pf::Texture* VoteCharacterRank::GetProfileTexture() const {
-    const auto& texture = dw::RecordTables::Get().voteCharacterProfileTexture;
-    return texture ? texture(characterClass) : nullptr;
+    const auto* tables = dw::RoleOf<dw::RecordGameTables>();
+    return tables ? tables->VoteCharacterProfileTexture(characterClass) : nullptr;
 }
 
 // --- ZuTournamentMode ---

@@ -8,7 +8,7 @@
 // The vote phase rules compare with the device clock in local time
 // (pf::DateTime::Now, so tests move it with a ManualWallClock); the dates
 // travel as epoch milliseconds and are held in local time. What the records
-// read of the character table goes through dw::RecordTables; what the mode
+// read of the character table goes through dw::RecordGameTables; what the mode
 // helpers read of the tournament manager goes through dw::TournamentView.
 #include <cstdint>
 #include <functional>

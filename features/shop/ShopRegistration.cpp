@@ -16,6 +16,7 @@
 #include "data/player/PlayerShopSkins.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductTableRecords.h"
+#include "data/records/RecordShopProducts.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
@@ -116,6 +117,36 @@ public:
     }
 };
 
+// The player's purchases and the products' presentation as the shop's records
+// read them: the histories of the last characters or skins reply, and the
+// presentation entry of the product's name in the product file.
+class ShopRecordProducts final : public dw::RecordShopProducts {
+public:
+    std::int32_t PurchaseHistoryCount(const std::string& productId) const override {
+        return static_cast<std::int32_t>(ZuProductManager::Instance().GetPurchaseHistory(productId).size());
+    }
+    bool IsPurchasedProduct(const std::string& productId) const override {
+        return ZuProductManager::Instance().IsPurchasedProduct(productId);
+    }
+    std::string PresentationText(const std::string& productId, ProductText which) const override {
+        using Duskwarden::Model::ZuProductConfig;
+        const Duskwarden::Model::ProductName name = ZuProductConfig::GetProductName(productId);
+        switch (which) {
+        case ProductText::Name: return ZuProductConfig::GetLocalizationName(name);
+        case ProductText::Desc: return ZuProductConfig::GetLocalizationDesc(name);
+        case ProductText::PopupDesc: return ZuProductConfig::GetLocalizationPopupDesc(name);
+        case ProductText::PopupTooltip: return ZuProductConfig::GetLocalizationPopupTooltip(name);
+        case ProductText::PopupTooltipKey: return ZuProductConfig::GetLocalizationPopupTooltipKey(name);
+        case ProductText::SpriteName: return ZuProductConfig::GetSpriteName(name);
+        }
+        return std::string();
+    }
+    pf::ui::Atlas* PresentationAtlas(const std::string& productId) const override {
+        using Duskwarden::Model::ZuProductConfig;
+        return ZuProductConfig::GetAtlas(ZuProductConfig::GetProductName(productId));
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesShop() {
@@ -124,6 +155,7 @@ void RegisterFeaturesShop() {
 
     dw::SetRole<dw::NetShopState>(std::make_unique<ShopNetState>());
     dw::SetRole<dw::PlayerShopSkins>(std::make_unique<ShopPlayerSkins>());
+    dw::SetRole<dw::RecordShopProducts>(std::make_unique<ShopRecordProducts>());
     // --- purchase popups ---
     pf::TypeRegistry::Register<ZuUIL_Purchase_Popup>("ZuUIL_Purchase_Popup");
     pf::TypeRegistry::Register<ZuUIL_Simple_Purchase_Popup>("ZuUIL_Simple_Purchase_Popup");

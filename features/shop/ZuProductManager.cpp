@@ -23,7 +23,22 @@ void ZuProductManager::UpdateAllProduct(const CharacterProductFields& fields) {
     newProducts = fields.newProduct;
     promotions = fields.promotions;
     userPromotions = fields.userPromotions;
+    purchaseHistories = fields.purchaseHistories;
     ownSkins = fields.ownSkins;
+}
+
+std::vector<Duskwarden::Model::PurchaseHistory>
+ZuProductManager::GetPurchaseHistory(const std::string& productId) const {
+    std::vector<Duskwarden::Model::PurchaseHistory> ofProduct;
+    for (const auto& history : purchaseHistories)
+        if (history.productId == productId) ofProduct.push_back(history);
+    return ofProduct;
+}
+
+bool ZuProductManager::IsPurchasedProduct(const std::string& productId) const {
+    return std::any_of(
+        purchaseHistories.begin(), purchaseHistories.end(),
+        [&](const Duskwarden::Model::PurchaseHistory& history) { return history.productId == productId; });
 }
 
 void ZuProductManager::ChangeSkin(const CharacterSkin& skin) {

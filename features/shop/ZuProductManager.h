@@ -26,8 +26,9 @@ public:
     using Promotion = Duskwarden::Model::Promotion;
     using CharacterSkin = Duskwarden::Model::CharacterSkin;
 
-    // Keeps the promotions, the player's promotions and the owned skins of
-    // the reply; the other fields are read by no screen yet.
+    // Keeps the new-product markers, the promotions, the player's
+    // promotions, the player's purchase histories and the owned skins of the
+    // reply; the other fields are read by no screen yet.
     void UpdateAllProduct(const CharacterProductFields& fields);
 
     // The promotion of the product; none without one.
@@ -55,6 +56,10 @@ public:
         entry.productId = productId;
         todaysPurchaseHistory.push_back(std::move(entry));
     }
+    // --- every purchase of the player, as the last characters or skins reply holds them ---
+    // The histories of that product id, in reply order.
+    std::vector<Duskwarden::Model::PurchaseHistory> GetPurchaseHistory(const std::string& productId) const;
+    bool IsPurchasedProduct(const std::string& productId) const;
     // The daily deals replace the held ones, ordered by the ProductName value
     // of their product ids, ascending (ids without a name count as 0); deals
     // of one name keep their reply order.
@@ -64,6 +69,7 @@ public:
     std::vector<Promotion> promotions;
     std::vector<Promotion> userPromotions;
     std::vector<Duskwarden::Model::PurchaseHistory> todaysPurchaseHistory;
+    std::vector<Duskwarden::Model::PurchaseHistory> purchaseHistories;
     std::optional<std::vector<CharacterSkin>> ownSkins;
 
     // --- the shop's seen-lists ---

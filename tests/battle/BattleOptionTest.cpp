@@ -22,7 +22,6 @@
 #include "data/tables/GameDB.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/BattleOptionParam.h"
-#include "data/records/RecordTables.h"
 #include "net/api/NetBattleSocket.h"
 #include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
@@ -36,6 +35,7 @@
 #include "core/app/Roles.h"
 #include "core/app/CoreBattleSockets.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -81,14 +81,13 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         player = &ZuPlayerInfo::Create();
         player->Initialize({}, {}); // the login makes the owned-goods manager
-        savedDefaultStartingSet = dw::RecordTables::Get().defaultStartingSet;
-        dw::RecordTables::Get().defaultStartingSet = [this](std::int32_t characterClass) {
+        dwtest::RecordRoles().Tables().defaultStartingSet = [this](std::int32_t characterClass) {
             const auto found = defaults.find(characterClass);
             return found == defaults.end() ? std::pair<std::int32_t, std::int32_t>{0, 0} : found->second;
         };
     }
     void TearDown() override {
-        dw::RecordTables::Get().defaultStartingSet = savedDefaultStartingSet;
+        dwtest::RecordRoles().Reset();
         ZuFirebase::ResetForTests();
         ApiConstants::locatioType = savedLocation;
         pf::Time::Reset();
@@ -132,7 +131,6 @@ protected:
     LocationType savedLocation = LocationType::GO;
     std::map<std::string, Script> scripts;
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> defaults;
-    decltype(dw::RecordTables::defaultStartingSet) savedDefaultStartingSet;
     std::vector<std::string> sent;
     std::vector<std::string> lines;
 };

@@ -1,5 +1,5 @@
 // What the character record reads of the tables once the data model has
-// filled dw::RecordTables: its class row, expedition unit, and the default
+// set dw::RecordGameTables: its class row, expedition unit, and the default
 // starting set from the character table's first stat block and the item
 // table's starting items of the current play mode's map.
 #include <gtest/gtest.h>

@@ -13,12 +13,12 @@
 
 #include "data/DataRegistration.h"
 #include "data/records/ModelRecords.h"
-#include "data/records/RecordTables.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/RadarChartDB.h"
 #include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(RadarChartDBTest, TheMasteryGradeIsTheBareHandGradeOfTheAverage) {
     UserRadarInfo made;
     EXPECT_EQ(made.getMasteryRank, "F") << "a record made here";
     // Without a positive average no table is asked.
-    dw::RecordTables::Get().masteryGrade = [](Duskwarden::Model::ZuE_WEAPON_TYPE, float) -> VeteranGrade {
+    dwtest::RecordRoles().Tables().masteryGrade = [](Duskwarden::Model::ZuE_WEAPON_TYPE, float) -> VeteranGrade {
         ADD_FAILURE() << "looked up";
         return VeteranGrade::NONE;
     };

@@ -9,9 +9,9 @@
 #include "core/text/LocalizationDB.h"
 #include "data/records/BattleRecords.h"
 #include "data/records/PlayModeExtension.h"
-#include "data/records/RecordTables.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using namespace Duskwarden::Model;
 class BattleRecordsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        dw::RecordTables::Get().masteryGrade = {};
+        dwtest::RecordRoles().Reset();
         LocalizationDB::ResetForTests();
     }
 
@@ -241,7 +241,7 @@ TEST_F(BattleRecordsTest, DetailMasteryGrades) {
     EXPECT_EQ(pf::FromJson<BattleRecordDetail>(R"({"grd":null})").getMasteryRank, "F");
 
     std::vector<std::pair<ZuE_WEAPON_TYPE, float>> asked;
-    dw::RecordTables::Get().masteryGrade = [&](ZuE_WEAPON_TYPE type, float familiarity) {
+    dwtest::RecordRoles().Tables().masteryGrade = [&](ZuE_WEAPON_TYPE type, float familiarity) {
         asked.emplace_back(type, familiarity);
         return VeteranGrade::C_PLUS;
     };
@@ -257,7 +257,7 @@ TEST_F(BattleRecordsTest, DetailMasteryGrades) {
     EXPECT_EQ(asked, (std::vector<std::pair<ZuE_WEAPON_TYPE, float>>{{ZuE_WEAPON_TYPE::PUNCH, 150.f},
                                                                      {ZuE_WEAPON_TYPE::PUNCH, 0.f}}))
         << "the mastery per game, integer division, 0 without games";
-    dw::RecordTables::Get().masteryGrade = {};
+    dwtest::RecordRoles().Reset();
     EXPECT_EQ(d.GetMasteryRank(), "NONE") << "no battle table";
 }
 

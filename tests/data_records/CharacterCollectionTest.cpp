@@ -11,9 +11,9 @@
 #include "data/records/CharacterCollection.h"
 #include "data/records/CharacterRecord.h"
 #include "data/records/CharacterResults.h"
-#include "data/records/RecordTables.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ pf::DateTime FromEpochMs(std::int64_t ms) {
 class CharacterCollectionTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        dw::RecordTables::Get().characterDocument = {};
+        dwtest::RecordRoles().Reset();
         LocalizationDB::ResetForTests();
     }
 
@@ -113,7 +113,7 @@ TEST_F(CharacterCollectionTest, RecordProgressTextsFromTheDocument) {
         return d;
     }();
     std::vector<int> asked;
-    dw::RecordTables::Get().characterDocument = [&](int code) -> const CharacterDocument* {
+    dwtest::RecordRoles().Tables().characterDocument = [&](int code) -> const CharacterDocument* {
         asked.push_back(code);
         return code == 1 ? &document : nullptr;
     };
@@ -149,7 +149,7 @@ TEST_F(CharacterCollectionTest, RecordWithoutACharacter) {
         EXPECT_EQ(record.CollectCounts(), std::nullopt) << "no count list";
         EXPECT_EQ(record.GetString(1, 1, "T"), "T");
     }
-    // Without the signature manager's slot a character finds no document.
+    // Without the signature documents a character finds no document.
     auto record = pf::FromJson<CharacterRecord>(R"({"character":{"cls":1}})");
     record.createRecord();
     EXPECT_EQ(record.CollectCounts(), std::vector<int>{});

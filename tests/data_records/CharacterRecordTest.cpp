@@ -1,7 +1,7 @@
 // The character record as the REST server sends it (short keys), and its
 // rules: death and revival, the class, the starting-set rules of Eva and
-// Vivodu, and what it reads of the tables through dw::RecordTables (filled
-// here with fakes; the data model's filling is tested with the real tables).
+// Vivodu, and what it reads of the tables through dw::RecordGameTables (played
+// here by a double; the data model's filling is tested with the real tables).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "data/records/Character.h"
-#include "data/records/RecordTables.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class CharacterRecordTest : public ::testing::Test {
 protected:
     void SetUp() override { pf::TimeZone::SetLocal(pf::TimeZone::FixedOffset(pf::TimeSpan::FromHours(2), "UTC+2")); }
     void TearDown() override {
-        dw::RecordTables::Get() = {};
+        dwtest::RecordRoles().Reset();
         pf::TimeZone::SetLocal(nullptr);
     }
 
@@ -144,10 +144,10 @@ TEST_F(CharacterRecordTest, EvaRefusesOnlyRangedWeaponRows) {
     const FakeRow fake;
     const auto& row = *reinterpret_cast<const StartingItemData*>(&fake);
     EXPECT_TRUE(OfClass(ZuE_CharacterClass::Eva).IsValidStartingSetItemType(row)) << "no item table: nothing refused";
-    dw::RecordTables::Get().isRangedWeaponRow = [](const StartingItemData&) { return true; };
+    dwtest::RecordRoles().Tables().isRangedWeaponRow = [](const StartingItemData&) { return true; };
     EXPECT_FALSE(OfClass(ZuE_CharacterClass::Eva).IsValidStartingSetItemType(row));
     EXPECT_TRUE(OfClass(ZuE_CharacterClass::Zividu).IsValidStartingSetItemType(row));
-    dw::RecordTables::Get().isRangedWeaponRow = [](const StartingItemData&) { return false; };
+    dwtest::RecordRoles().Tables().isRangedWeaponRow = [](const StartingItemData&) { return false; };
     EXPECT_TRUE(OfClass(ZuE_CharacterClass::Eva).IsValidStartingSetItemType(row));
 }
 
@@ -157,7 +157,7 @@ TEST_F(CharacterRecordTest, TheDefaultStartingSetDropsVivodusWeapon) {
     EXPECT_EQ(set, (Character::StartingSet{0, 0}));
 
     std::int32_t asked = -1;
-    dw::RecordTables::Get().defaultStartingSet = [&](std::int32_t characterClass) {
+    dwtest::RecordRoles().Tables().defaultStartingSet = [&](std::int32_t characterClass) {
         asked = characterClass;
         return characterClass == 99 ? Character::StartingSet{0, 0} : Character::StartingSet{101101, 202101};
     };
@@ -172,7 +172,7 @@ TEST_F(CharacterRecordTest, TheDefaultStartingSetDropsVivodusWeapon) {
     EXPECT_FALSE(unknown.TryGetDefaultStartingItem(set));
 }
 
-TEST_F(CharacterRecordTest, TableReadsGoThroughTheSlotsAndAnswerNoneWhenEmpty) {
+TEST_F(CharacterRecordTest, TableReadsGoThroughTheRoleAndAnswerNoneWithoutAPlayer) {
     Character character = pf::FromJson<Character>(R"({"cls":2,"crd":3,"ast":100201,"psi":1002})");
     EXPECT_EQ(character.CharData(), nullptr);
     EXPECT_EQ(character.FullTexture(), nullptr);
@@ -183,7 +183,7 @@ TEST_F(CharacterRecordTest, TableReadsGoThroughTheSlotsAndAnswerNoneWhenEmpty) {
     std::pair<std::int32_t, std::int32_t> unitAsked;
     std::pair<std::int32_t, bool> skinAsked;
     std::int32_t classAsked = 0, skillAsked = 0;
-    dw::RecordTables& tables = dw::RecordTables::Get();
+    dwtest::RecordGameTablesDouble& tables = dwtest::RecordRoles().Tables();
     tables.characterRow = [&](std::int32_t cls) {
         classAsked = cls;
         return reinterpret_cast<const CharacterClassData*>(&row);

@@ -11,10 +11,10 @@
 #include "core/text/LocalizationDB.h"
 #include "data/records/LeagueRecords.h"
 #include "data/records/ModelRecords.h"
-#include "data/records/RecordTables.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ protected:
     void SetUp() override { LocalizationDB::ResetForTests(); }
     void TearDown() override {
         LocalizationDB::ResetForTests();
-        dw::RecordTables::Get().leagueLevelMarkSprite = nullptr;
-        dw::RecordTables::Get().miniLeagueStatus = nullptr;
+        dwtest::RecordRoles().Reset();
     }
 };
 
@@ -138,9 +137,9 @@ TEST_F(LeagueRecordsTest, BorderHelpers) {
     for (const auto& [border, league] : converted) EXPECT_EQ(LeagueBorderExtension::GetConvertLeague(border), league);
 }
 
-TEST_F(LeagueRecordsTest, LevelMarkSpriteGoesThroughTheTableSlot) {
+TEST_F(LeagueRecordsTest, LevelMarkSpriteComesFromTheLeagueTable) {
     EXPECT_EQ(LeagueExtension::GetLevelMarkSpriteName(League::MOUSE1), "") << "no table";
-    dw::RecordTables::Get().leagueLevelMarkSprite = [](League league) {
+    dwtest::RecordRoles().Tables().leagueLevelMarkSprite = [](League league) {
         return league == League::MOUSE1 ? std::string("mark") : std::string();
     };
     EXPECT_EQ(LeagueExtension::GetLevelMarkSpriteName(League::MOUSE1), "mark");

@@ -7,9 +7,9 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/records/MailRecords.h"
-#include "data/records/RecordTables.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ class MailRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The goods texts of the data model, as fakes that show what they were asked.
-        dw::RecordTables& tables = dw::RecordTables::Get();
-        saved = tables;
+        dwtest::RecordGameTablesDouble& tables = dwtest::RecordRoles().Tables();
         tables.goodsSpriteName = [](const Goods& goods) -> std::optional<std::string> {
             return "sprite of " + goods.goodsCode;
         };
@@ -31,7 +30,7 @@ protected:
         tables.actTypeName = [](ActType type) { return type == ActType::PRACTICE ? "Advanced" : "Tutorial"; };
     }
     void TearDown() override {
-        dw::RecordTables::Get() = saved;
+        dwtest::RecordRoles().Reset();
         LocalizationDB::ResetForTests();
     }
 
@@ -48,7 +47,6 @@ protected:
         return mail;
     }
 
-    dw::RecordTables saved;
     dw::test::CapturedLog log;
 };
 
@@ -130,7 +128,7 @@ TEST_F(MailRecordsTest, AnAttachmentShowsOnlyOnARewardMail) {
     EXPECT_FALSE(malformed.IsExistDimension());
 
     // Without the data model's goods texts an asset has no sprite or atlas.
-    dw::RecordTables::Get() = saved;
+    dwtest::RecordRoles().Reset();
     const Mail asset = WithAttachment(MailType::REWARD, "1-GOLD");
     EXPECT_EQ(asset.GetSpriteName(), "");
     EXPECT_EQ(asset.GetAtlas(), std::nullopt);

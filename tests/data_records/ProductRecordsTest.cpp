@@ -2,7 +2,7 @@
 // and unknown members), the marker and promotion time rules at the second
 // they start and end on the device clock and on Korea time, the sale price,
 // the event draw's purchase rule, the daily deal's presentation and the
-// collection reward rule, with the table slots filled by the test.
+// collection reward rule, with the tables and the shop played by doubles.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,13 +15,13 @@
 #include "data/records/ModelRecords.h"
 #include "data/records/ProductRecords.h"
 #include "data/records/ProvideResult.h"
-#include "data/records/RecordTables.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool Logged(const dw::test::CapturedLog& log, const std::string& text) {
 
 class ProductRecordsTest : public ::testing::Test {
 protected:
-    void TearDown() override { dw::RecordTables::Get() = saved; }
+    void TearDown() override { dwtest::RecordRoles().Reset(); }
 
     static NewProduct Marker() {
         return pf::FromJson<NewProduct>(R"({"pid":"pack_starter","ty":3,"lt":2,"bdt":)" + std::to_string(kBeginMs) +
@@ -52,7 +52,6 @@ protected:
     // The device zone is not UTC and not Korea, so a rule on the wrong clock
     // shows.
     pf::ScopedLocalTimeZone zone{pf::TimeZone::FixedOffset(pf::TimeSpan::FromHours(2), "UTC+2")};
-    const dw::RecordTables saved = dw::RecordTables::Get();
 };
 
 // --- decoding ---
@@ -255,13 +254,13 @@ TEST_F(ProductRecordsTest, APromotionWithoutDatesBeginsAtTheSmallestDateAndEndsN
 class EventRouletteTest : public ProductRecordsTest {
 protected:
     void SetUp() override {
-        dw::RecordTables& tables = dw::RecordTables::Get();
         // The draw row's period, held like the records' epoch dates.
-        tables.eventRoulettePeriod = [] {
+        dwtest::RecordRoles().Tables().eventRoulettePeriod = [] {
             return std::optional<std::pair<pf::DateTime, pf::DateTime>>{{Local(kBeginMs), Local(kEndMs)}};
         };
-        tables.purchaseHistoryCount = [this](const std::string& id) { return id == product.productId ? histories : 0; };
-        tables.isPurchasedProduct = [this](const std::string& id) { return id == product.productId && purchased; };
+        dwtest::RecordShopProductsDouble& shop = dwtest::RecordRoles().Shop();
+        shop.purchaseHistoryCount = [this](const std::string& id) { return id == product.productId ? histories : 0; };
+        shop.isPurchasedProduct = [this](const std::string& id) { return id == product.productId && purchased; };
         product.goods = Goods(GoodsType::ROULETTE, "EVENT_ROULETTE", 1);
         product.purchaseConditionType = ZuE_PurchaseConditionType::ONLY_COUNT;
         product.purchaseCount = 3;
@@ -312,7 +311,7 @@ TEST_F(EventRouletteTest, AnUnlimitedDrawIsOnSaleUntilBoughtAndOtherGoodsNever) 
     EXPECT_FALSE(product.IsActiveEventRoulette());
 
     product.goods = Goods(GoodsType::ROULETTE, "EVENT_ROULETTE", 1);
-    dw::RecordTables::Get().eventRoulettePeriod = [] {
+    dwtest::RecordRoles().Tables().eventRoulettePeriod = [] {
         return std::optional<std::pair<pf::DateTime, pf::DateTime>>{};
     };
     EXPECT_FALSE(product.IsActiveEventRoulette()) << "no event draw row";
@@ -325,8 +324,8 @@ TEST_F(ProductRecordsTest, ADealShowsThePresentationOfItsProductId) {
     deal.productId = "daily_3";
     EXPECT_EQ(deal.GetLocalizationName(), "") << "no presentation entries";
     EXPECT_EQ(deal.GetAtlas(), nullptr);
-    using Text = dw::RecordTables::ProductText;
-    dw::RecordTables::Get().productText = [](const std::string& id, Text which) {
+    using Text = dw::RecordShopProducts::ProductText;
+    dwtest::RecordRoles().Shop().productText = [](const std::string& id, Text which) {
         switch (which) {
             case Text::Name: return id + " name";
             case Text::Desc: return id + " desc";
@@ -349,7 +348,7 @@ TEST_F(ProductRecordsTest, ACollectionRewardWaitsOnceEverySkinIsCollected) {
     SkinCollectionData five;
     five.code = 7;
     five.characterSkinTypes = {100101, 100102, 100201, 100301, 101401};
-    dw::RecordTables::Get().skinCollection = [&](std::int32_t code) { return code == 7 ? &five : nullptr; };
+    dwtest::RecordRoles().Tables().skinCollection = [&](std::int32_t code) { return code == 7 ? &five : nullptr; };
     const struct {
         std::int32_t code, value;
         bool rewarded, anyReward;

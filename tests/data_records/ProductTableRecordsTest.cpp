@@ -9,13 +9,13 @@
 #include "core/text/LocalizationDB.h"
 #include "data/records/ModelRecords.h"
 #include "data/records/PurchaseMethod.h"
-#include "data/records/RecordTables.h"
 #include "data/records/ShopEnums.h"
 #include "data/records/ZuEnum.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(UserPotentialSkillTest, TheExpiryIsSetFromTheDeviceClock) {
 }
 
 TEST(UserPotentialSkillTest, WithoutASkillTableThereIsNoRow) {
-    dw::RecordTables::Get().skillRow = nullptr;
+    dwtest::RecordRoles().Reset();
     EXPECT_EQ(UserPotentialSkill{}.GetSkillData(), nullptr);
 }
 

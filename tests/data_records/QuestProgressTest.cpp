@@ -11,13 +11,13 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/records/QuestRecords.h"
-#include "data/records/RecordTables.h"
 #include "data/records/ZuEnum.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr std::int64_t kExpireMs = 1767225600000; // 2026-01-01 00:00 UTC
 class QuestProgressTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        dw::RecordTables::Get().questTarget = nullptr;
+        dwtest::RecordRoles().Reset();
         LocalizationDB::ResetForTests();
     }
 
@@ -95,7 +95,7 @@ TEST_F(QuestProgressTest, ListsShowClaimableThenRunningThenRewardedThenExpiredBy
 }
 
 TEST_F(QuestProgressTest, APaidPassQuestIsAPassQuestWhoseRowTargetsThePaidPass) {
-    dw::RecordTables::Get().questTarget = [](std::int32_t questId) -> std::optional<QuestTarget> {
+    dwtest::RecordRoles().Tables().questTarget = [](std::int32_t questId) -> std::optional<QuestTarget> {
         if (questId == 201) return QuestTarget::ZOVUZA_PAID;
         if (questId == 202) return QuestTarget::NONE;
         return std::nullopt;
@@ -118,7 +118,7 @@ TEST_F(QuestProgressTest, APaidPassQuestIsAPassQuestWhoseRowTargetsThePaidPass) 
         progress.renewalType = row.renewal;
         EXPECT_EQ(progress.IsPaidIsmpassQuest(), row.paid);
     }
-    dw::RecordTables::Get().questTarget = nullptr;
+    dwtest::RecordRoles().Reset();
     QuestProgress progress;
     progress.questId = 201;
     progress.renewalType = QuestRenewalType::ZOVUZA_PASS;

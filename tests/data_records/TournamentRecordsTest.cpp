@@ -1,6 +1,6 @@
 // The vote and tournament records: decoded from replies under their short
 // keys, the vote phase rules at the edges of their time windows on a clock
-// moved by hand, the character rows a rank reads through its slots, and the
+// moved by hand, the character rows a rank reads through its role, and the
 // figures, texts and prices of the tournament modes.
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 
 #include "core/text/LocalizationDB.h"
 #include "data/records/ModelRecords.h"
-#include "data/records/RecordTables.h"
 #include "data/records/TournamentRecords.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ class TournamentRecordsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         LocalizationDB::ResetForTests();
-        dw::RecordTables& tables = dw::RecordTables::Get();
-        tables.voteCharacterName = {};
-        tables.voteCharacterFullTexture = {};
-        tables.voteCharacterProfileTexture = {};
+        dwtest::RecordRoles().Reset();
         dw::TournamentView::Get() = {};
     }
 
@@ -167,7 +164,7 @@ TEST_F(TournamentRecordsTest, ACharacterRankReadsItsRowThroughTheSlots) {
     EXPECT_EQ(rank.GetProfileTexture(), nullptr);
 
     int asked = -1;
-    dw::RecordTables::Get().voteCharacterName = [&](std::int32_t characterClass) {
+    dwtest::RecordRoles().Tables().voteCharacterName = [&](std::int32_t characterClass) {
         asked = characterClass;
         return std::string("Rizel");
     };

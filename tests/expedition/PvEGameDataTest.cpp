@@ -10,7 +10,6 @@
 #include "data/model/Inventory.h"
 #include "data/model/LoadableType.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "data/records/RecordTables.h"
 #include "data/tables/EnemyGroupDB.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
@@ -18,6 +17,7 @@
 #include "expedition/session/record/ZuPvEGameData.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/RecordRoleDoubles.h"
 
 using Duskwarden::Model::Character;
 using Duskwarden::Model::Equipments;
@@ -398,7 +398,7 @@ TEST(PvEGameDataSignedIn, TheSignedInPlayersEnteringCharacterIsTheRunsUnit) {
     ExpeditionUnitData row;
     row.unitClass = 12;
     row.unitGrade = 201;
-    dw::RecordTables::Get().expeditionUnit = [&row](std::int32_t unitClass, std::int32_t) {
+    dwtest::RecordRoles().Tables().expeditionUnit = [&row](std::int32_t unitClass, std::int32_t) {
         return unitClass == 12 ? &row : nullptr;
     };
     Character character;
