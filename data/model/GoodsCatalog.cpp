@@ -45,7 +45,9 @@ std::optional<GoodsCatalog::Row> GoodsCatalog::FindRow(Duskwarden::Model::GoodsT
     const ProductDB* products = GameDB::product();
     if (!products) return std::nullopt;
     const auto typeName = [](const auto& row) -> const std::string& { return row.p_type(); };
-    const auto announceName = [](const Duskwarden::Model::AnnounceType& row) -> const std::string& { return row._type; };
+    const auto announceName = [](const Duskwarden::Model::AnnounceType& row) -> const std::string& {
+        return row._type;
+    };
     Row found;
     switch (type) {
     case G::FURNITURE:
@@ -86,10 +88,8 @@ std::optional<GoodsCatalog::Row> GoodsCatalog::FindRow(Duskwarden::Model::GoodsT
         }
         break;
     case G::TICKET:
-        if (const auto* row = GoodsCatalogRowOf(products->tickets, key,
-                                                [](const ::TicketType& ticket) -> const std::string& {
-                                                    return ticket.type;
-                                                })) {
+        if (const auto* row = GoodsCatalogRowOf(
+                products->tickets, key, [](const ::TicketType& ticket) -> const std::string& { return ticket.type; })) {
             found.texture = row->texture;
             return found;
         }

@@ -261,7 +261,7 @@ TEST_F(GoodsTextsTest, EachTypeFindsItsAtlasAndSprite) {
         {"31-RT1", A::Common_2, "Title_Tex"},
         {"31-RTX", A::Common_2, std::nullopt},
         {"33-NICKNAME", A::LobbyUI_4th, "Ticket_Nickname"},
-        {"33-CTX", A::LobbyUI_4th, ""},       // no such product
+        {"33-CTX", A::LobbyUI_4th, ""},      // no such product
         {"33-nickname", A::LobbyUI_4th, ""}, // the product's sub type is exact
         {"35-Zividu-A_GROWTH", A::LobbyUI_7th, gift},
     };
