@@ -2,13 +2,13 @@
 // What the goods texts, icons and resources read of the game-data tables:
 // character and skin names and pictures (the character table), potential
 // skills with their specialty skill (the product and skill tables), pack
-// rows, change-ticket products with their sprite (the product table and its
-// presentation file), and the rows of the cosmetic catalogues.
+// rows and the rows of the cosmetic catalogues.
 //
-// Decided: the tables come with their own code later; until then each is a
-// slot that the table fills when it is loaded, and an empty slot reads as
-// "no row", which every goods rule already handles with its fallback.
-// The slots return to empty at the engine's static reset.
+// The catalogue rows (FindRow) are read from GameDB's product table when
+// asked. The other answers are slots that the data model's registration
+// fills; an empty slot reads as "no row", which every goods rule already
+// handles with its fallback. The slots return to empty at the engine's
+// static reset.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -61,10 +61,6 @@ struct GoodsCatalog {
     std::function<pf::Texture*(std::int32_t skinCode)> skinProfileTexture;
     std::function<std::optional<PotentialSkill>(const std::string& key)> potentialSkill;
     std::function<std::optional<Pack>(const std::string& key)> pack;
-    // The sprite of the change-ticket product of the key; none without such a
-    // product.
-    std::function<std::optional<std::string>(const std::string& key)> changeTicketSprite;
-    std::function<std::optional<Row>(Duskwarden::Model::GoodsType type, const std::string& key)> row;
 
     static GoodsCatalog& Get();
 
@@ -73,6 +69,10 @@ struct GoodsCatalog {
     static std::string SkinName(std::int32_t skinCode);
     static std::optional<PotentialSkill> FindPotentialSkill(const std::string& key);
     static std::optional<Pack> FindPack(const std::string& key);
+    // The row of the product table's catalogues (the ticket rows for TICKET)
+    // whose sub type is the key, first in file order; none without the table
+    // or the row, and for a type no catalogue holds. A miss is not logged:
+    // goods without a row show their fallback.
     static std::optional<Row> FindRow(Duskwarden::Model::GoodsType type, const std::string& key);
 };
 

@@ -12,6 +12,9 @@
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/ZuEnum.h"
 #include "data/records/ZuSignatureTypeExtension.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
 #include "platform/lib/Format.h"
 
 namespace {
@@ -26,6 +29,18 @@ constexpr const char* kConfidenceSyringe = "Lobby_Shop_Icon_Confidencesyringe";
 constexpr const char* kCharacterExp25 = "CHARACTER_EXP_25";
 
 std::string TypeName(GoodsType type) { return PfEnumTable(type).ToString(type); }
+
+// The sprite the presentation file gives the change-ticket product of the
+// key; empty without the product (the product table logs the miss), without
+// its entry in the file, or when its picture is a texture.
+std::string ChangeTicketSpriteOf(const std::string& key) {
+    const ProductDB* products = GameDB::product();
+    const Product* product = products ? products->GetChangeTicket(key) : nullptr;
+    ProductName name{};
+    if (!product || !ZuProductConfig::TryGetProductName(product->productId, name)) return std::string();
+    if (ZuProductConfig::GetArtResourceType(name) != ArtResourceType::Sprite) return std::string();
+    return ZuProductConfig::GetSpriteName(name);
+}
 
 std::string Lookup(std::string_view key) { return LocalizationDB::Dynamic(key); }
 std::string Quiet(std::string_view key) { return LocalizationDB::LoadText(key); }
@@ -312,11 +327,7 @@ std::optional<std::string> GoodsTexts::GetSpriteName(const Goods& goods) {
     case G::RESEARCHER_TITLE:
         if (const auto row = dw::GoodsCatalog::FindRow(G::RESEARCHER_TITLE, goods.subType())) return row->texture;
         return std::nullopt;
-    case G::CHANGE_TICKET: {
-        const auto& slot = dw::GoodsCatalog::Get().changeTicketSprite;
-        const auto sprite = slot ? slot(goods.subType()) : std::nullopt;
-        return sprite.value_or(std::string());
-    }
+    case G::CHANGE_TICKET: return ChangeTicketSpriteOf(goods.subType());
     default: return kGiftBox;
     }
 }

@@ -398,8 +398,8 @@ void ZuInvenManager::OnChange(const Duskwarden::Model::ProvideResult& result) {
         InvenGoods grantedVoice(type, granted.subType(), granted.amount);
         const std::optional<std::int32_t> character = VoiceCharacter(grantedVoice);
         const CharacterDB* characters = GameDB::character();
-        const std::string characterName =
-            character && characters ? characters->GetCharacterName(*character) : std::string();
+        const std::string characterName = character && characters ? characters->GetCharacterName(*character)
+                                                                  : std::string();
         notice = LocalizationDB::StringFormat("{0}의 목소리가 {1}(으)로 변경되었습니다.", characterName, grantedName);
         // Each character has a voice pack of its own in use.
         std::erase_if(sameType, [&](const InvenGoods* entry) { return VoiceCharacter(*entry) != character; });

@@ -23,8 +23,8 @@ std::string LatencyModel::Shorten(std::string_view text, int byteLimit, int char
 
 LatencyModel::LatencyModel(std::int64_t user) : userNum(user) {
     const dw::RecordDeviceNetwork* network = dw::RoleOf<dw::RecordDeviceNetwork>();
-    const std::optional<dw::RecordDeviceNetwork::IpLocation> located =
-        network ? network->LocatedAddress() : std::nullopt;
+    const std::optional<dw::RecordDeviceNetwork::IpLocation> located = network ? network->LocatedAddress()
+                                                                               : std::nullopt;
     clientIp = located ? located->ip : Unknown;
     isp = located ? Shorten(located->isp, 64, 40) : Unknown;
     osName = PfEnumTable(OsTypeHelper::GetOsType()).ToString(OsTypeHelper::GetOsType());

@@ -1,5 +1,6 @@
 // The goods-resource registry: shared read-only prototypes, copies completed
-// from the tables for the wildcard types, the texture names each kind loads
+// from the tables (the product table's catalogues from small files) for the
+// wildcard types, the texture names each kind loads
 // through the resource manager, and the placeholder on every failure.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@
 #include "core/Hooks.h"
 #include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsResource.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "platform/engine/Texture.h"
+#include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -58,18 +62,30 @@ protected:
             if (key == "PS1") return Catalog::PotentialSkill{3, "", "", ""};
             return std::nullopt;
         };
-        catalog.row = [](G type, const std::string& key) -> std::optional<Catalog::Row> {
-            const std::map<std::pair<G, std::string>, Catalog::Row> rows{
-                {{G::LANTERN, "L1"}, {0, "Lamp_Tex", 0, ""}},       {{G::FURNITURE, "F1"}, {77, "", 0, ""}},
-                {{G::BACKGROUND, "B1"}, {0, "Bg_Tex", 0, ""}},      {{G::BGM, "M1"}, {0, "Music_File", 0, ""}},
-                {{G::ANNOUNCE, "A1"}, {0, "Voice_Tex", 0, ""}},     {{G::CHARACTER_VOICE, "V1"}, {0, "", 123, ""}},
-                {{G::MONOLOGUE, "O1"}, {0, "", 10200, ""}},         {{G::MATCHING_CARD, "C1"}, {0, "", 0, "B1"}},
-                {{G::MATCHING_CARD, "C2"}, {0, "", 0, "NoSuchBg"}},
-            };
-            const auto it = rows.find({type, key});
-            if (it == rows.end()) return std::nullopt;
-            return it->second;
-        };
+        // The catalogues' rows the copies are completed from, which the
+        // product table loads.
+        assets.files["LanternTypeData.xml"] =
+            R"(<LanternTypeData><LanternType_L1 Type="L1" Texture="Lamp_Tex"/></LanternTypeData>)";
+        assets.files["FurnitureData.xml"] =
+            R"(<FurnitureData><Furniture_77 Code="77" Type="F1" BackgroundType="B1" Texture="Bg_Tex")"
+            R"( HasFurniture="TRUE" PanelNum="1" SortingOrder="1" X="0" Y="0" InteractType="")"
+            R"( InteractPosX="0" InteractPosY="0"/></FurnitureData>)";
+        assets.files["BackgroundTypeData.xml"] =
+            R"(<BackgroundTypeData><BackgroundType_B1 BackgroundType="B1" Texture="Bg_Tex" HasFurniture="FALSE"/>)"
+            R"(</BackgroundTypeData>)";
+        assets.files["BgmTypeData.xml"] = R"(<BgmTypeData><BgmType_M1 Type="M1" FileName="Music_File"/></BgmTypeData>)";
+        assets.files["AnnounceTypeData.xml"] =
+            R"(<AnnounceTypeData><AnnounceType_A1 Type="A1" Texture="Voice_Tex"/></AnnounceTypeData>)";
+        assets.files["CharacterVoiceTypeData.xml"] =
+            R"(<CharacterVoiceTypeData><CharacterVoiceType_V1 Type="V1" SoundName="VO_V1" Code="123"/>)"
+            R"(</CharacterVoiceTypeData>)";
+        assets.files["MonologueTypeData.xml"] =
+            R"(<MonologueTypeData><MonologueType_O1 Type="O1" Texture="Mono_Tex" CharacterClass="")"
+            R"( CharacterSkinType="10200"/></MonologueTypeData>)";
+        assets.files["MatchingCardTypeData.xml"] =
+            R"(<MatchingCardTypeData><MatchingCard_B1 Code="0" Type="C1" BackgroundType="B1"/>)"
+            R"(<MatchingCard_NoSuchBg Code="1" Type="C2" BackgroundType="NoSuchBg"/></MatchingCardTypeData>)";
+        GameDB::set_product(std::make_shared<ProductDB>(ProductDB::Model{}));
     }
 
     pf::Texture2D* Find(const std::string& name) {
@@ -78,7 +94,8 @@ protected:
     }
     pf::Texture* Placeholder() { return textures["rainbow"]; }
 
-    dw::test::CapturedLog log;
+    dw::test::CapturedLog log; // holds the engine, whose reset empties the slots and the tables
+    SampleTextAssets assets;   // after the log, so the reset does not empty it
     std::map<std::string, pf::Texture2D*> textures;
     std::vector<std::string> asked;
     pf::Texture2D* skinFull = pf::Texture2D::Create(2, 2);

@@ -1,6 +1,7 @@
-// The goods texts and icons against a small text database and fake table
-// rows: names, descriptions, amount texts with their format patterns, atlases
-// and sprites, and the currency texture.
+// The goods texts and icons against a small text database, fake table rows
+// and the sample product table with its presentation file: names,
+// descriptions, amount texts with their format patterns, atlases and sprites,
+// and the currency texture.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,8 +14,12 @@
 #include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
+#include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -78,20 +83,27 @@ protected:
             if (key == "PK2") return Catalog::Pack{std::nullopt, "Two things", "NORMAL"};
             return std::nullopt;
         };
-        catalog.changeTicketSprite = [](const std::string& key) -> std::optional<std::string> {
-            if (key == "CT1") return "Ticket_Sprite";
-            return std::nullopt;
-        };
-        catalog.row = [](GoodsType type, const std::string& key) -> std::optional<Catalog::Row> {
-            if (type == GoodsType::FURNITURE && key == "F1") return Catalog::Row{7, "", 0, ""};
-            if (type == GoodsType::AVATAR && key == "AV1") return Catalog::Row{12, "Avatar_Tex", 0, ""};
-            if (type == GoodsType::RESEARCHER_TITLE && key == "RT1") return Catalog::Row{0, "Title_Tex", 0, ""};
-            return std::nullopt;
-        };
+        // The change tickets' sprites: the product table's change-ticket
+        // products, named in the presentation file.
+        assets.files["ProductData.xml"] = SampleFile("content/bundles/lobby_common/tables/ProductData.xml");
+        // The catalogues' rows the names and sprites read, which the product table loads.
+        assets.files["FurnitureData.xml"] =
+            R"(<FurnitureData><Furniture_7 Code="7" Type="F1" BackgroundType="Room_Default" Texture="Chair_Tex")"
+            R"( HasFurniture="TRUE" PanelNum="1" SortingOrder="1" X="0" Y="0" InteractType="STOOL")"
+            R"( InteractPosX="0" InteractPosY="0"/></FurnitureData>)";
+        assets.files["AvatarTypeData.xml"] =
+            R"(<AvatarTypeData><AvatarType_AV1 AvatarType="AV1" Code="12" Texture="Avatar_Tex" X="0" Y="0"/>)"
+            R"(</AvatarTypeData>)";
+        assets.files["ResearcherTitleTypeData.xml"] =
+            R"(<ResearcherTitleTypeData><ResearcherTitleType_5 Code="5" Type="RT1" Texture="Title_Tex"/>)"
+            R"(</ResearcherTitleTypeData>)";
+        GameDB::set_product(std::make_shared<ProductDB>(pf::FromJson<ProductDB::Model>(SampleTable("product"))));
+        ZuProductConfig::LoadData();
     }
     void TearDown() override { LocalizationDB::ResetForTests(); }
 
-    dw::test::CapturedLog log; // holds the engine, whose reset empties the slots
+    dw::test::CapturedLog log; // holds the engine, whose reset empties the slots and the tables
+    SampleTextAssets assets;   // after the log, so the reset does not empty it
 };
 
 TEST_F(GoodsTextsTest, EachTypeIsNamedByItsRule) {
@@ -248,8 +260,9 @@ TEST_F(GoodsTextsTest, EachTypeFindsItsAtlasAndSprite) {
         {"27-10100", A::Common, "Common_Icon_ExperienceSkin"},
         {"31-RT1", A::Common_2, "Title_Tex"},
         {"31-RTX", A::Common_2, std::nullopt},
-        {"33-CT1", A::LobbyUI_4th, "Ticket_Sprite"},
-        {"33-CTX", A::LobbyUI_4th, ""},
+        {"33-NICKNAME", A::LobbyUI_4th, "Ticket_Nickname"},
+        {"33-CTX", A::LobbyUI_4th, ""},      // no such product
+        {"33-nickname", A::LobbyUI_4th, ""}, // the product's sub type is exact
         {"35-Zividu-A_GROWTH", A::LobbyUI_7th, gift},
     };
     for (const Case& c : cases) {
