@@ -5,8 +5,9 @@ A slot that only a test fills skips its step without a word in the
 application. A hook table is a struct of a header outside the tests that
 hands out its one instance (`static Name& Get()`), wherever it is declared; a
 slot is a `std::function<...>` or `LiveSlot<...>` member, and a fill is an
-assignment of a callable to it (`.name = [...]`, `.name = &Type::Method`,
-`name = [`) in a source file that is not a test's.
+assignment of a callable to that table's slot (`Table::Get().name = [...]`,
+`hooks.name = &Type::Method` with `hooks` bound to the table) in a source
+file that is not a test's.
 Prints every slot without one, as "Table.slot (header)", and fails then.
 
 The waiting list (one "Table.slot" per line, "#" comments) names the slots
@@ -77,31 +78,51 @@ def tables(header):
     return found
 
 
+def fills(text, table_names):
+    """The "Table.slot" names a source text assigns a callable to: a lambda
+    ("= ["), a function ("= &Type::Method", "= std::bind(...)") or a callable
+    held in a variable ("= keep;"). A value ("= true", "= other.field",
+    "= nullptr") is a record's field or a clear, not a fill. An assignment
+    counts for a table only through that table, as "Table::Get().slot", or
+    through a name the same file binds to "Table::Get()", to a function
+    returning it or declares as a "Table&"/"Table*"; so a record's field or
+    another table's slot of the same name fills nothing here."""
+    callable_rhs = r"(?:\[|&|std::|(?!(?:nullptr|true|false)\b)[A-Za-z_]\w*\s*;)"
+    alias = {m.group(1): m.group(2) for m in re.finditer(r"(\w+)\s*=\s*(?:dw::)?(\w+)::Get\(\)\s*;", text)}
+    alias.update({m.group(1): m.group(2) for m in re.finditer(
+        r"(\w+)\s*\(\s*\)\s*\{\s*return\s+(?:dw::)?(\w+)::Get\(\)\s*;", text)})
+    alias.update({m.group(2): m.group(1) for m in re.finditer(r"\b(\w+)\s*[&*]\s*(\w+)\s*[,)=;]", text)
+                  if m.group(1) in table_names})
+    found = set()
+    target = r"(?:(?:dw::)?(\w+)::Get\(\)|(\w+)(?:\s*\(\s*\))?)\s*(?:\.|->)\s*(\w+)\s*=\s*"
+    for m in re.finditer(target + callable_rhs, text):
+        table = m.group(1) or alias.get(m.group(2))
+        if table in table_names:
+            found.add(f"{table}.{m.group(3)}")
+    return found
+
+
 def main():
     root = pathlib.Path(sys.argv[1])
     sources = [p for p in root.rglob("*") if p.suffix in (".cpp", ".h")
                and not SKIP_DIRS.intersection(p.relative_to(root).parts)]
-    code = "\n".join(strip_comments(p.read_text(encoding="utf-8", errors="replace")) for p in sources)
-    # Every name that a callable is assigned to: a lambda ("name = ["), a
-    # function ("= &Type::Method", "= std::bind(...)") or a callable held in a
-    # variable ("= keep;"). A value ("= true", "= other.field", "= nullptr")
-    # is a record's field or a clear, not a fill.
-    callable_rhs = r"(?:\[|&|std::|(?!(?:nullptr|true|false)\b)[A-Za-z_]\w*\s*;)"
-    assigned = set(re.findall(r"[.>]\s*(\w+)\s*=\s*" + callable_rhs, code))
-    assigned |= set(re.findall(r"\b(\w+)\s*=\s*\[", code))
+    texts = [strip_comments(p.read_text(encoding="utf-8", errors="replace")) for p in sources]
+    declared = {}  # "Table.slot" -> its header
+    for header in sorted(p for p in sources if p.suffix == ".h"):
+        for table, slots in tables(header):
+            for slot in slots:
+                declared[f"{table}.{slot}"] = header.relative_to(root)
+    table_names = {name.split(".")[0] for name in declared}
+    assigned = set()
+    for text in texts:
+        assigned |= fills(text, table_names)
     waiting = set()
     if len(sys.argv) > 2:
         for line in pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").splitlines():
             line = line.split("#")[0].strip()
             if line:
                 waiting.add(line)
-    missing, declared = {}, set()  # missing: "Table.slot" -> its header
-    for header in sorted(p for p in sources if p.suffix == ".h"):
-        for table, slots in tables(header):
-            for slot in slots:
-                declared.add(f"{table}.{slot}")
-                if slot not in assigned:
-                    missing[f"{table}.{slot}"] = header.relative_to(root)
+    missing = {name: header for name, header in declared.items() if name not in assigned}
     failed = False
     for name, header in missing.items():
         print(f"{'waiting' if name in waiting else 'no fill'}: {name} ({header})")

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The slot check counts a callable assigned to a slot as its fill, and
-nothing else that merely shares the slot's name."""
+"""The slot check counts a callable assigned to a table's slot as its fill,
+and nothing else that merely shares the slot's name: not a record's field,
+not another table's slot."""
 import pathlib
 import subprocess
 import sys
@@ -15,10 +16,15 @@ struct XHooks {
     std::function<bool()> isRestricted;
     static XHooks& Get();
 };
+struct YHooks {
+    std::function<bool()> isRestricted;
+    static YHooks& Get();
+};
 struct Request {
     std::function<void()> onDone;
 };
 """
+Y_FILLED = "void G(YHooks& y) { y.isRestricted = [] { return true; }; }\n"
 
 
 def run_check(source, waiting=None):
@@ -27,6 +33,7 @@ def run_check(source, waiting=None):
         (base / "m").mkdir()
         (base / "m" / "Records.h").write_text(HEADER, encoding="utf-8")
         (base / "m" / "Fill.cpp").write_text(source, encoding="utf-8")
+        (base / "m" / "OtherFill.cpp").write_text(Y_FILLED, encoding="utf-8")
         args = [sys.executable, str(CHECK), root]
         if waiting is not None:
             (base / "waiting.txt").write_text(waiting, encoding="utf-8")
@@ -41,6 +48,11 @@ class SlotCheckTest(unittest.TestCase):
             ("a method", "void F(XHooks* h) { h->isRestricted = &Policy::IsRestricted; }", True),
             ("a bound call", "void F(XHooks& h) { h.isRestricted = std::bind(&P::Ask, p); }", True),
             ("a held callable", "void F(XHooks& h, Fn keep) { h.isRestricted = keep; }", True),
+            ("through Get()", "void F() { dw::XHooks::Get().isRestricted = [] { return true; }; }", True),
+            ("a name bound to Get()",
+             "void F() { auto& h = dw::XHooks::Get(); h.isRestricted = [] { return true; }; }", True),
+            ("a record's callback", "void F(Request& r) { r.isRestricted = [] { return true; }; }", False),
+            ("another table's slot", "void F() { dw::YHooks::Get().isRestricted = [] { return true; }; }", False),
             ("a record's field", "void F(Record& r) { r.isRestricted = other.flag; }", False),
             ("a value", "void F(Record& r) { r.isRestricted = true; }", False),
             ("a clear", "void F(XHooks& h) { h.isRestricted = nullptr; }", False),
