@@ -327,8 +327,16 @@ TEST_F(TeamNoticeTest, TheReviveTimeIsCutToTwoDecimals) {
 
 TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergroundWithoutADefeat) {
     dwtest::BuildDefeatScreen();
-    // An open popup, and the camp's no-move check of an earlier revival.
+    // An open popup, a revive gauge still running, and the camp's no-move
+    // check of an earlier revival.
     Ingame_RememberBox* box = OpenRememberBox();
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    pf::SceneObject* gaugeObject = pf::SceneObject::CreateUI("PanelReviveGage");
+    PanelReviveGage::BuildTemplate(*gaugeObject);
+    PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
+    engine.Step(0.016f);
+    IngameUIManager::Instance()->ShwoReviveGage(30.f, "부활중", [] {});
+    ASSERT_TRUE(gauge->IsRunning());
     hud->StartCheckNoMove(TeamNoticeCamp, 1);
     ASSERT_TRUE(hud->p_isCheckingNoMove());
     // The player's health bar, full, drops to empty with the death.
@@ -351,6 +359,7 @@ TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergrou
     EXPECT_EQ(actionLog, std::vector<std::string>{"사망하여 지하통로로 옮겨졌습니다."});
     Frames(0.5f); // the popup fades out before it reads closed
     EXPECT_FALSE(box->IsOpened()) << "the death closes the popups";
+    EXPECT_TRUE(gauge->IsOpened() && gauge->IsRunning()) << "but the gauge";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
     EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
     EXPECT_FALSE(GameOverEffect::inst()->IsDoingEffect()) << "no team defeat";
