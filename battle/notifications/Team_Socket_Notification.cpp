@@ -86,7 +86,8 @@ constexpr int EndLose = 2;
 constexpr int EndDraw = 3;
 // CastingType.BULLET_LOAD: the kinds below it are rests, which a death ends.
 constexpr int TeamSocketNotificationCastingBulletLoad = 5;
-// The health bar counts as settled below this share of its animation.
+// The HUD's health bar counts as settled once its back fill (the health it
+// still shows) is below this: a dead player's bar has slid down to empty.
 constexpr float HealthEffectSettled = 0.001f;
 
 const dw::IngameActionHooks& TeamSocketNotificationActions() { return dw::IngameActionHooks::Get(); }
