@@ -54,29 +54,6 @@ struct IngameActionHooks {
     // CastingUI.IsOpened.
     std::function<bool()> castingIsOpened;
 
-    // --- The fight view, the corpse and the death and win screens ---
-    // EffectManager.OnStartExhaust.
-    std::function<void()> effectManagerOnStartExhaust;
-    // MoveMapEffect.OnStartMoveEffect(fieldType, none).
-    std::function<void(int fieldType)> moveMapEffectOnStartMoveEffect;
-    // NavigatorTreeListPanel.UpdateCurrentMap on the navigator's list, when
-    // the navigator exists.
-    std::function<void()> navigatorUpdateCurrentMap;
-    // TeamViewParent.UpdateTeamSameField on PanelAllTeamPlayers' team view.
-    std::function<void(int fieldType)> teamViewUpdateTeamSameField;
-
-    // BattleManager.Encounter and Counter(fightInfoList, myResult,
-    // enemyResult, items, enemy): a fight a search ran into, a counter-attack.
-    using FightSequence = std::function<void(
-        const std::vector<Duskwarden::Model::FightInfo>& fights, const Duskwarden::Model::FightInfo* myResult,
-        const Duskwarden::Model::FightInfo* enemyResult, const std::vector<Duskwarden::Model::FieldItem>& items,
-        const BattleUserInfo& enemy)>;
-    FightSequence battleManagerEncounter;
-    FightSequence battleManagerCounter;
-    // EffectManager.OnStartHitEffect(attacked) and BackGroundMapEffect.MoveLeftRight(strong).
-    std::function<void(bool attacked)> effectManagerOnStartHitEffect;
-    std::function<void(bool strong)> backGroundMapEffectMoveLeftRight;
-
     // --- Rooms, rejoin and leaving ---
     // The lobby's waiting room and the tutorial's step are roles
     // (BattleWaitingRoom.h, BattleTutorial.h); the session, the intro and the

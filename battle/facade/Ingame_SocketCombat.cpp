@@ -23,9 +23,11 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/MoveMapEffect.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/IngameUIManager.h"
@@ -62,7 +64,6 @@ constexpr const char* WinKey = "{0}(이)가 승리했습니다";
 using dw::facade::Act;
 using dw::facade::Call;
 using dw::facade::CloseMainCollider;
-using dw::facade::Hooks;
 
 // A take the server refused (any code) gives the corpse back to its popup,
 // before the refusal's own effects, which may close the popup: closed, it
@@ -251,7 +252,6 @@ void Ingame_Socket::AbandonDeadMonster() {
 // --- Being hit ---
 
 void Ingame_Socket::ShowEventEffect(const DamagedByUserAttack& attack) {
-    auto& hooks = Hooks();
     EventEffect* banners = EventEffect::inst();
     if (!banners) return;
     if (!attack.enemyInformation || attack.fightInfoList.empty()) return;
@@ -288,8 +288,8 @@ void Ingame_Socket::ShowEventEffect(const DamagedByUserAttack& attack) {
     const int skin = player ? player->SkinType() : 0;
     const std::string voice = player ? player->voiceName() : std::string();
     ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, ZuE_CHARACTER_SITUATION::HIT, voice);
-    Call(hooks.effectManagerOnStartHitEffect, true);
-    Call(hooks.backGroundMapEffectMoveLeftRight, false);
+    if (EffectManager* effects = EffectManager::inst()) effects->OnStartHitEffect(true);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->MoveLeftRight(false);
 }
 
 // --- Death and the practice revival ---
@@ -316,14 +316,13 @@ void Ingame_Socket::ReviveForPractice() {
 }
 
 void Ingame_Socket::OnRevivedForPractice(const std::shared_ptr<ReviveForPracticeResult>& result) {
-    auto& hooks = Hooks();
     SetMovingMap(false);
     if (IngameUIManager* manager = IngameUIManager::Instance(); manager && manager->IsHackingOpened()) {
         CancelHackingForMove();
         manager->HideHackingUI(true);
     }
     if (PlayerContext* player = Ingame::LivePlayer()) player->SetCurrentFieldType(result->fieldType);
-    Call(hooks.moveMapEffectOnStartMoveEffect, result->fieldType);
+    MoveMapEffect::Instance()->OnStartMoveEffect(result->fieldType, nullptr);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
     if (BattleManager* fight = BattleManager::Live()) fight->ForceEndBattle();

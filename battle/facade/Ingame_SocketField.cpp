@@ -11,6 +11,11 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/MoveMapEffect.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/TeamViews.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
@@ -108,7 +113,7 @@ void Ingame_Socket::ApplyActionResult(const std::shared_ptr<ActionResult>& resul
             ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::USE_BLACKIRON);
     }
     if (result->exhaust) {
-        Call(Hooks().effectManagerOnStartExhaust);
+        if (EffectManager* effects = EffectManager::inst()) effects->OnStartExhaust();
         const auto damage = static_cast<long long>(std::floor(result->exhaustDamage));
         ActionLog(LocalizationDB::StringFormat("탈진하여 스태미너 대신 체력이 {0} 감소하였다.", damage));
     }
@@ -182,14 +187,15 @@ void Ingame_Socket::OnMoveMapReply(int fieldType, std::shared_ptr<ActionResult> 
     // The server's count is 64-bit; the countdown keeps a 32-bit one.
     SetLeftTime(static_cast<std::int32_t>(result->restrictRemainSec));
     if (PlayerContext* player = Ingame::LivePlayer()) player->SetCurrentFieldType(fieldType);
-    Call(Hooks().moveMapEffectOnStartMoveEffect, fieldType);
+    MoveMapEffect::Instance()->OnStartMoveEffect(fieldType, nullptr);
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
     ProcessActionResult(result);
-    Call(Hooks().navigatorUpdateCurrentMap);
+    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
     if (Ingame_Basic* hud = Ingame_Basic::inst(); hud && result->shiftFieldCoolTime > 0)
         hud->StartMoveCoolDown(result->shiftFieldCoolTime);
     if (Duskwarden::Model::PlayModeExtension::IsTeamMode(SessionMode()))
-        Call(Hooks().teamViewUpdateTeamSameField, fieldType);
+        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamSameField"))
+            view->GetView()->UpdateTeamSameField(fieldType);
 }
 
 void Ingame_Socket::CancelHackingForMove() {

@@ -27,6 +27,7 @@
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
+#include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -174,7 +175,7 @@ void ApplyFightResults(const DamagedByUserAttack& attack) {
             enemy = BattleUserInfo(*attack.enemyInformation);
         else
             enemy.nickname = attack.enemyNickname;
-        Call(Actions().battleManagerCounter, attack.fightInfoList, mine, theirs, attack.items, enemy);
+        BattleManager::Instance()->Counter(attack.fightInfoList, mine, theirs, attack.items, enemy);
         if (mine->attackerInfo && attack.enemyInformation) EnemyFound(*attack.enemyInformation);
     }
     for (const FightInfo& fight : attack.fightInfoList) {
@@ -182,9 +183,9 @@ void ApplyFightResults(const DamagedByUserAttack& attack) {
         const std::string line = fight.GetActionLog();
         if (!line.empty()) CombatActionLog(pf::Format(GreyLine, line));
     }
-    // The fight player, when there is one, shows the banners as it applies
-    // the result; queuing them here as well showed each twice.
-    if (mine && !Actions().battleManagerCounter) QueueWeaponBanners(*mine);
+    // The player's own weapon banners come from the fight player, as it
+    // applies the counter-attack's result; queuing them here as well showed
+    // each twice.
 }
 
 // The three area sounds: the line and the banner of the area the sound came from.
@@ -276,7 +277,7 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
         }
     }
     if (attack->exhaust) {
-        Call(actions.effectManagerOnStartExhaust);
+        if (EffectManager* effects = EffectManager::inst()) effects->OnStartExhaust();
         MakeActionLog(
             LocalizationDB::StringFormat("탈진하여 스태미너 대신 체력이 {0} 감소하였다.", attack->exhaustDamage));
     }
@@ -298,8 +299,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
                                      reason ? PfEnumTable(reason->type).ToString(reason->type) : std::string("null"),
                                      attack->enemyNickname));
             CheckHackStatus::MarkDead();
-            Call(actions.effectManagerOnStartHitEffect, true);
-            Call(actions.backGroundMapEffectMoveLeftRight, false);
+            if (EffectManager* effects = EffectManager::inst()) effects->OnStartHitEffect(true);
+            if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->MoveLeftRight(false);
             FightKilledPlayer(*attack);
         } else {
             if (theirs->HasWound())
@@ -378,13 +379,12 @@ void Ingame_Socket_Notification::TrapBomb(const TrapBombNoti* trap) {
     MakeActionLog(LocalizationDB::StringFormat("{0}에서 {1}가 폭발했다! [FF4500]{2}[-]의 피해를 입었다.",
                                                AreaName(trap->fieldType), LocalizationDB::ItemName(trap->trap),
                                                static_cast<int>(std::ceil(trap->damage))));
-    const auto& actions = Actions();
     if (PlayerContext* player = CombatNoticePlayer()) {
         player->AddHealth(-trap->damage, 0.f);
         player->UpdateHealthStatus(trap->healthStatus);
     }
     PlayPlayerVoice(ZuE_CHARACTER_SITUATION::HIT);
-    Call(actions.effectManagerOnStartHitEffect, true);
+    if (EffectManager* effects = EffectManager::inst()) effects->OnStartHitEffect(true);
     if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->MoveUpDown(true);
 }
 

@@ -7,7 +7,6 @@
 #include "battle/facade/BattleWaitingRoom.h"
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/records/IngameStatusValues.h"
@@ -15,7 +14,9 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/MoveMapEffect.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/TeamAlert.h"
 #include "battle/presentation/EventEffect.h"
 #include "battle/presentation/GameOverEffect.h"
@@ -85,10 +86,10 @@ constexpr int EndLose = 2;
 constexpr int EndDraw = 3;
 // CastingType.BULLET_LOAD: the kinds below it are rests, which a death ends.
 constexpr int TeamSocketNotificationCastingBulletLoad = 5;
-// The health bar counts as settled below this share of its animation.
+// The HUD's health bar counts as settled once its back fill (the health it
+// still shows) is below this: a dead player's bar has slid down to empty.
 constexpr float HealthEffectSettled = 0.001f;
 
-const dw::IngameSocketHooks& TeamSocketNotificationHooks() { return dw::IngameSocketHooks::Get(); }
 const dw::IngameActionHooks& TeamSocketNotificationActions() { return dw::IngameActionHooks::Get(); }
 const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHooks::Get(); }
 
@@ -290,7 +291,8 @@ void Team_Socket_Notification::FightKilledPlayer(const DamagedByUserAttack&) { D
 
 bool Team_Socket_Notification::IsWaitingStatus() {
     if (!TeamSocketNotificationSessionExists()) return false;
-    return Ingame::LiveGameStatus() != StatusIdle || Ask(TeamSocketNotificationHooks().hudHealthEffectProgress, 0.0f) > HealthEffectSettled;
+    const Ingame_Basic* hud = Ingame_Basic::inst();
+    return Ingame::LiveGameStatus() != StatusIdle || (hud && hud->GetHealthEffectProgress() > HealthEffectSettled);
 }
 
 pf::RoutineHandle Team_Socket_Notification::CheckGameStatus(std::string debugDesc, std::function<void()> callback) {
@@ -307,7 +309,7 @@ void Team_Socket_Notification::DeadInTeam() {
     if (Ingame::LiveGameStatus() == StatusBattle)
         if (BattleManager* fight = BattleManager::Live()) fight->CancelEncounterSequence();
     if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst(); popup && popup->IsOpened()) popup->ClearAllHandItem();
-    if (Ingame_Basic::inst()) Call(TeamSocketNotificationHooks().hudStopCheckMove);
+    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StopCheckMove();
 
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("DeadInTeam", [self] {
@@ -317,9 +319,8 @@ void Team_Socket_Notification::DeadInTeam() {
             facade->StartRoutine(facade->TimeProcess(), "TimeProcess");
         }
         MakeActionLog(LocalizationDB::StringFormat("사망하여 지하통로로 옮겨졌습니다."));
-        const auto& slots = TeamSocketNotificationHooks();
         const auto& acts = TeamSocketNotificationActions();
-        Call(slots.panelManagerCloseAllPopupPanelExceptReviveGage);
+        IngamePanelManager::Instance().closeAllPopupPanel(PanelReviveGage::inst());
         if (Ask(acts.castingGetRestStatus, false, false) &&
             Ask(acts.castingGetCastingType, 0) < TeamSocketNotificationCastingBulletLoad)
             Call(acts.castingOnEventEndRest);
@@ -358,7 +359,6 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     auto record = std::make_shared<ReviveNoti>(*revive);
     pf::Ref<Team_Socket_Notification> self(this);
     CheckGameStatus("Revive", [self, record] {
-        const auto& slots = TeamSocketNotificationHooks();
         IngamePanelManager::Instance().closeOpenedPanel();
         Ingame_Socket* facade = Ingame_Socket::instance();
         if (facade) facade->SetMovingMap(false);
@@ -372,18 +372,16 @@ void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
         const int field = record->fieldType;
         const int deadCount = record->me ? record->me->deadCount : 0;
         const float reviveTime = record->reviveTime;
-        // The gauge follows the area transition; without the transition it
-        // shows at once.
+        // The gauge follows the area transition.
         auto afterMove = [field, deadCount, reviveTime] {
             if (IngameUIManager* manager = IngameUIManager::Instance())
                 manager->ShwoReviveGage(reviveTime, LocalizationDB::Dynamic("부활중"), [field, deadCount] {
-                    Call(TeamSocketNotificationHooks().hudStartCheckNoMove, field, deadCount);
+                    if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->StartCheckNoMove(field, deadCount);
                 });
             if (Ingame_Socket* socket = Ingame_Socket::instance())
                 socket->SendTeamAlert(TeamAlertType::ReviveStart, 0, ReviveTimeText(reviveTime));
         };
-        if (slots.moveMapEffectOnStartMoveEffectThen) slots.moveMapEffectOnStartMoveEffectThen(field, afterMove);
-        else afterMove();
+        MoveMapEffect::Instance()->OnStartMoveEffect(field, afterMove);
 
         if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst()) navigator->UpdateCurrentMap();
         if (EffectManager* effects = EffectManager::inst()) {

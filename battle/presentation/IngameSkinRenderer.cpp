@@ -3,13 +3,12 @@
 #include <cstddef>
 #include <utility>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/DamageEffect.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
-#include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -432,14 +431,13 @@ pf::Routine IngameSkinRenderer::EnemyAttackRoutine(BattleUserInfo enemy, BattleM
     if (attributes.showDamage)
         if (DamageEffect* numbers = DamageEffect::inst())
             numbers->SetHitDamage(attributes.damage, attributes.isCritical, attributes.isHitSuccess);
-    const auto& actions = dw::IngameActionHooks::Get();
-    dw::Call(actions.effectManagerOnStartHitEffect, true);
+    if (EffectManager* effects = EffectManager::inst()) effects->OnStartHitEffect(true);
     remaining -= thirdStepSeconds;
     co_await pf::WaitForSeconds(thirdStepSeconds);
 
     // Step 3: the strong shake and the landing's sound.
     if (!rig) IngameSkinFade(textureSkin.Get(), 0.65f, 0.f);
-    dw::Call(actions.backGroundMapEffectMoveLeftRight, true);
+    if (BackGroundMapEffect* background = BackGroundMapEffect::Instance()) background->MoveLeftRight(true);
     if (!test) {
         ZuSoundManager& sound = ZuSoundManager::Instance();
         if (attributes.isMissed) sound.PlayFx(ZuE_SOUND_FX_TYPE::HIT_MISS);

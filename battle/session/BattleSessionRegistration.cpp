@@ -150,7 +150,6 @@ void RegisterBattleSession() {
     RegisterFieldSkills();
     RegisterStatusIcons();
     RegisterSkillButtonsAndHacking();
-    RegisterTeamAndObserver();
     RegisterSessionPanels();
     RegisterSmallHudParts();
     RegisterUIManager();

@@ -2,6 +2,8 @@
 // The lantern the effect layer swings during a search walk, served as the
 // template "Basic_Lantern" for the tests of the area picture, and the area
 // picture alone, for the tests that watch a fight blur it.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/presentation/background/BackGroundMapEffect.h"
@@ -41,6 +43,21 @@ inline BackGroundMapEffect* BuildAreaPicture() {
     picture->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
         pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
     return root->AddComponent<BackGroundMapEffect>();
+}
+
+// The farthest the area picture strays from where it rests, kept frame by
+// frame: a hit's strong shake goes past 50, a light one stays below it.
+struct PictureShakeWatch : pf::Behaviour {
+    float peak = 0;
+    void LateUpdate() override {
+        const pf::Vector3 at = transform()->LocalPosition();
+        peak = std::max(peak, std::hypot(at.x - GlobalConfig::InitBGPos.x, at.y - GlobalConfig::InitBGPos.y));
+    }
+    bool Strong() const { return peak > 50.f; }
+};
+
+inline PictureShakeWatch* WatchPictureShake(BackGroundMapEffect& background) {
+    return background.transBackGround->gameObject()->AddComponent<PictureShakeWatch>();
 }
 
 } // namespace dwtest

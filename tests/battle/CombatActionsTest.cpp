@@ -18,6 +18,7 @@
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/MoveMapEffect.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/CharacterSkillContext.h"
@@ -37,6 +38,7 @@
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/FacadeActionFixture.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/FightOnScreen.h"
 
 namespace {
@@ -256,8 +258,6 @@ TEST_F(CombatActionsTest, AFatalFightInThePracticeMatchRevivesInstead) {
 }
 
 TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorld) {
-    std::vector<int> moves;
-    actions.moveMapEffectOnStartMoveEffect = [&](int field) { moves.push_back(field); };
     // The touch area behind the popups, shown: closing every popup hides it.
     pf::SceneObject* collider = pf::SceneObject::CreateUI("MainCollider");
     collider->AddComponent<Ingame_MainCollider>();
@@ -275,7 +275,9 @@ TEST_F(CombatActionsTest, APracticeRevivalPutsThePlayerBackInTheNamedAreaAndWorl
     ASSERT_TRUE(Answered(1));
     EXPECT_FALSE(facade->GetMovingMap());
     EXPECT_EQ(Session().player->currentFieldType, 5);
-    EXPECT_EQ(moves, std::vector<int>{5});
+    ASSERT_NE(MoveMapEffect::Live(), nullptr);
+    EXPECT_TRUE(MoveMapEffect::Live()->IsRunningMoveEffect());
+    EXPECT_EQ(MoveMapEffect::Live()->FieldType(), 5) << "the screen changes area";
     EXPECT_FALSE(fight->IsBattle()) << "the revival ends the fight on screen";
     EXPECT_EQ(characters.size(), 1u);
     EXPECT_TRUE(game.IsNight());
@@ -415,7 +417,8 @@ protected:
         bannerPanel = dwtest::BuildBannerPanel(true);
         StartSession()->eventManager->OnUpdateHealthStatus.Subscribe(
             this, [this](HealthStatus status) { health.push_back(status); });
-        actions.effectManagerOnStartHitEffect = [this](bool attacked) { flashes += attacked ? 1 : 0; };
+        // The effect layer, whose hit flash a banner's hit starts.
+        effects = fxtest::BuildEffectLayer();
         // An item skill logged as a cast, and a character skill.
         SkillDB::Model skills;
         for (auto [id, holder] : {std::pair{5001, Duskwarden::Model::SkillHolder::ITEM},
@@ -445,8 +448,17 @@ protected:
         bannerPanel->queEventEffect.clear();
         return taken;
     }
+    // 1 when the layer shows the flash of a hit taken, which is put away.
+    int TakeFlash() {
+        pf::SceneObject* hit = effects->HitObj.Get();
+        if (!hit->ActiveSelf() || effects->HitSprite->SpriteName() != EffectManager::AttackedSprite) return 0;
+        hit->SetActive(false);
+        effects->HitSprite->SetSpriteName("");
+        return 1;
+    }
 
     EventEffect* bannerPanel = nullptr;
+    EffectManager* effects = nullptr;
     std::vector<HealthStatus> health;
     int flashes = 0;
 };
@@ -482,6 +494,7 @@ TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkil
         facade->ShowEventEffect(
             Notice(std::string(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)") + row.fights + "}"));
         const std::vector<Banner> banners = TakeBanners();
+        flashes += TakeFlash();
         ASSERT_EQ(banners.size(), 1u);
         EXPECT_EQ(banners[0].kind, row.kind);
         EXPECT_EQ(banners[0].skin, 100201);
@@ -508,7 +521,7 @@ TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAnEntryAga
     bannerPanel = nullptr;
     facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":)" + fight + "}"));
     EXPECT_TRUE(health.empty());
-    EXPECT_EQ(flashes, 0);
+    EXPECT_EQ(TakeFlash(), 0);
 }
 
 // --- the win, on the manual clock ---

@@ -5,8 +5,8 @@
 // and the area picture's wobble, a stop in the middle of a trap, exhaustion,
 // level-up and its restart, the coins' first timer cutting a second gain
 // short, the stance arrows, rest and eating, the stop of everything, the
-// close, a layout without its hit and trap objects, and the slots the
-// registration fills.
+// close, a layout without its hit and trap objects, and the lantern the
+// registration serves.
 #include "battle/presentation/effects/EffectManager.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +18,18 @@
 #include "battle/panels/DamageEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/ExpEffect.h"
+#include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -419,15 +423,18 @@ TEST_F(EffectManagerTest, ALayoutWithoutHitAndTrapObjectsSkipsTheirEffects) {
     engine.Step(kFxFrame);
 }
 
-TEST_F(EffectManagerTest, TheRegistrationsSlotsReachTheLayer) {
+TEST_F(EffectManagerTest, TheRegistrationServesTheBasicLanternAndAStopLetsARunningTrapEnd) {
     RegisterEffects();
+    pf::Template* lantern = pf::Resources::Load<pf::Template>(std::string("FX/") + EffectManager::BasicLantern);
+    ASSERT_NE(lantern, nullptr);
+    pf::SceneObject* swinging = pf::Instantiate(lantern);
+    EXPECT_NE(swinging->GetComponent<LanternFX_PlayControl>(), nullptr);
+    EXPECT_NE(swinging->transform()->Find("Glow"), nullptr);
     int callbacks = 0;
     effects->OnStartTrapEffect(4, [&] { ++callbacks; });
     EXPECT_TRUE(effects->IsPlayingTrap());
     effects->OnStartSetRestSt(true);
     EXPECT_TRUE(Shown(effects->RestSt));
-    dw::IngameActionHooks::Get().effectManagerOnStartHitEffect(true);
-    EXPECT_EQ(effects->HitSprite->SpriteName(), EffectManager::AttackedSprite);
     effects->StopEffect();
     EXPECT_FALSE(Shown(effects->RestSt));
     Run(2.f);

@@ -1,14 +1,17 @@
 // The facade's area moves, searches, prison-camp check and rests against the
 // development server's battle peer, and the reply helpers and the search
-// result queue every action shares. The session, the HUD, the item popup and
-// the remembered items are real, and what the facade changes in the session is
-// read from its hub; what it still reaches through slots is recorded.
+// result queue every action shares. The session, the HUD, the item popup,
+// the remembered items, the effect layer, the area transition, the crafting
+// navigator and the team players view are real, and what the facade changes
+// in the session is read from its hub; what it still reaches through slots is
+// recorded.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,12 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/MoveMapEffect.h"
+#include "battle/panels/NavigatorTreeEntries.h"
+#include "battle/panels/PanelAllTeamPlayers.h"
+#include "battle/panels/TeamPlayerViewEntries.h"
+#include "battle/panels/TeamViews.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/IngameUIManager.h"
@@ -24,15 +33,19 @@
 #include "battle/session/skills/ButtonCoolDownControl.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/TeamContexts.h"
 #include "core/app/ZuGameManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResults.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/lib/Format.h"
 #include "tests/battle/BackGroundScene.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/battle/ItemPopupFixture.h"
+#include "tests/battle/TeamHudFixture.h"
 #include "tests/support/BattleSessionDouble.h"
 
 namespace {
@@ -45,6 +58,14 @@ using Steps = std::vector<std::string>;
 using nlohmann::json;
 
 constexpr int PrisonCamp = 23;
+
+// Tells when its object comes on screen.
+struct FieldActionsShownWatch : pf::Behaviour {
+    std::function<void()> shown;
+    void OnEnable() override {
+        if (shown) shown();
+    }
+};
 
 class FieldActionsTest : public dwtest::IngameClientFixture {
 protected:
@@ -99,10 +120,9 @@ protected:
             Note("castingEnd");
             casting = 0;
         };
-        a.effectManagerOnStartExhaust = [this] { Note("exhaust"); };
-        a.moveMapEffectOnStartMoveEffect = [this](int f) { Note(pf::Format("moveEffect {0}", f)); };
-        a.navigatorUpdateCurrentMap = [this] { Note("navigator"); };
-        a.teamViewUpdateTeamSameField = [this](int f) { Note(pf::Format("teamSameField {0}", f)); };
+        // The effect layer, whose exhaustion notes "exhaust" as it shows.
+        effects = fxtest::BuildEffectLayer();
+        effects->Exhaust->AddComponent<FieldActionsShownWatch>()->shown = [this] { Note("exhaust"); };
         // The item popup, whose craft list previews what a search found, and
         // the remembered items; the sample item table names what they show.
         dwtest::LoadItemTable([](ItemDB::Model&) {});
@@ -170,6 +190,32 @@ protected:
         return StepUntil([&] { return Has(step); });
     }
     bool SearchCancelled() const { return search->currentSequence == SearchManager::SequenceSearch::None; }
+    // The area transition under way to that area.
+    static bool Transition(int field) {
+        const MoveMapEffect* transition = MoveMapEffect::Live();
+        return transition && transition->IsRunningMoveEffect() && transition->FieldType() == field;
+    }
+    // The crafting navigator aimed at a knife of whetstones, its material
+    // row hidden again: a redraw of its list shows the row and notes
+    // "navigator".
+    void AimNavigator() {
+        pf::SceneObject* root = pf::SceneObject::Create("Ingame_TreeNavigator");
+        Ingame_TreeNavigator::BuildTemplate(*root);
+        NavigatorTreeEntries* list = root->GetComponent<Ingame_TreeNavigator>()->listPanel->materialList.Get();
+        NavigatorTreeRecipe recipe;
+        recipe.targetItem = dwtest::kKnife;
+        NaviTreeItem line;
+        line.item = &GameDB::item()->Find(dwtest::kWhetstone);
+        line.treeGrade = 1;
+        line.highTreeItemCode = dwtest::kKnife;
+        recipe.materials = std::vector<NaviTreeItem>{line};
+        list->gameObject()->SetActive(true); // the player opened the list
+        list->UpdateMaterials(recipe);
+        ASSERT_FALSE(list->entrties.empty());
+        pf::SceneObject* row = list->entrties.front()->gameObject();
+        row->SetActive(false);
+        row->AddComponent<FieldActionsShownWatch>()->shown = [this] { Note("navigator"); };
+    }
 
     static std::shared_ptr<SearchResult> Result(BattleSearchResultType type) {
         auto r = std::make_shared<SearchResult>();
@@ -201,6 +247,7 @@ protected:
     const Duskwarden::Model::FieldCharacter* held = nullptr;
     SearchManager* search = nullptr;
     BackGroundMapEffect* background = nullptr;
+    EffectManager* effects = nullptr;
     Ingame_ItemPopup* popup = nullptr;
     Ingame_RememberBox* box = nullptr;
     dwtest::BattleSessionDouble savedIngame;
@@ -270,12 +317,14 @@ TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsThe
             {{"expectPrm", {{"typeCode", 5}}},
              {"rst", {{"restrictRemainSec", 4294967391LL}, {"shiftFieldCoolTime", 4.5}, {"me", {{"unn", "me"}}}}}}}}}});
     box->SetRememberBox({dwtest::Field(dwtest::kWhetstone, "fi-r")});
+    AimNavigator();
     facade->StartMoveMap(5);
     ASSERT_TRUE(StepUntil([&] { return MoveCoolDown() > 0; }));
     EXPECT_FLOAT_EQ(MoveCoolDown(), 4.5f);
     EXPECT_FALSE(HudPart("SearchCollider")->ActiveSelf());
     EXPECT_FALSE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "the start item is kept out of the camp";
-    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "moveEffect 5", "battleAbility 0 0", "me me", "navigator"}));
+    EXPECT_EQ(steps, (Steps{"fieldEffectsOff", "area 5", "battleAbility 0 0", "me me", "navigator"}));
+    EXPECT_TRUE(Transition(5)) << "the screen changes area";
     EXPECT_EQ(Remembered(), 0) << "the items remembered belong to the area left";
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 95);
     EXPECT_TRUE(facade->GetMovingMap());
@@ -284,9 +333,25 @@ TEST_F(FieldActionsTest, AMoveOutOfThePrisonCampTakesTheRequestedAreaAndKeepsThe
 
 TEST_F(FieldActionsTest, NoCoolDownWithoutOneAndTeamMatesInTheNewAreaAreMarkedInTeamModes) {
     mode = 40; // TEAM
+    // The team players view, which shows Fen, a mate in area 9.
+    auto team = std::make_unique<TeamGameContext>(*session->eventManager);
+    team->mode = mode;
+    team->teamPlayers.Set("Fen", dwtest::TeamMate("Fen", 60.f, 9));
+    session->player->game = team.get();
+    session->game = std::move(team);
+    PanelAllTeamPlayers::BuildTemplate(*pf::SceneObject::Create("PanelAllTeamPlayers"));
+    engine.Step(0.016f);
+    ASSERT_NE(PanelAllTeamPlayers::Built("FieldActionsTest"), nullptr);
+    const auto fenMarked = [] {
+        const TeamPlayerViewEntry& fen = *PanelAllTeamPlayers::inst()->GetView()->ViewEntries()[0].Get();
+        const std::string text =
+            fen.transform()->Find("FieldName")->gameObject()->GetComponent<pf::ui::Label>()->Text();
+        return text.rfind("[00DD13FF]", 0) == 0;
+    };
+    ASSERT_FALSE(fenMarked());
     Play({{"methods", {{"shiftField", {{"rst", {{"shiftFieldCoolTime", 0}}}}}}}});
     facade->StartMoveMap(9);
-    ASSERT_TRUE(StepUntilSteps("teamSameField 9"));
+    ASSERT_TRUE(StepUntil(fenMarked)) << "the mate in the new area is marked";
     EXPECT_EQ(MoveCoolDown(), 0.f);
     EXPECT_TRUE(HudPart("UIB_ChangeStartItem")->ActiveSelf()) << "not in the prison camp";
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/BattlePanelsRegistration.h"
@@ -27,6 +26,8 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "tests/battle/BackGroundScene.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -34,6 +35,12 @@ namespace {
 using namespace Duskwarden::Model;
 
 constexpr float kFightPictureStep = 0.01f;
+
+// Counts the times its object comes on screen.
+struct FightPictureShownCount : pf::Behaviour {
+    int shown = 0;
+    void OnEnable() override { ++shown; }
+};
 
 class FightPicture : public ::testing::Test {
 protected:
@@ -48,9 +55,11 @@ protected:
         session->player->fieldCharacter->userNickname = "Wren";
         for (const char* name : {"UI/Ingame_EnemyInfo", "UI/BattleCharacter", "UI/DamageEffect"})
             pf::Instantiate(pf::Resources::Load<pf::Template>(name));
-        auto& actions = dw::IngameActionHooks::Get();
-        actions.effectManagerOnStartHitEffect = [this](bool) { ++hitEffects; };
-        actions.backGroundMapEffectMoveLeftRight = [this](bool strong) { shakes.push_back(strong); };
+        // The effect layer, whose hit flash the opponent's strike starts,
+        // and the area picture it shakes.
+        effects = fxtest::BuildEffectLayer();
+        hitFlashes = effects->HitObj->AddComponent<FightPictureShownCount>();
+        shake = dwtest::WatchPictureShake(*dwtest::BuildAreaPicture());
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -83,8 +92,9 @@ protected:
     Ingame* session = nullptr;
     float now = 0;
     std::map<DamageNumber*, float> firstShown;
-    int hitEffects = 0;
-    std::vector<bool> shakes;
+    EffectManager* effects = nullptr;
+    FightPictureShownCount* hitFlashes = nullptr;
+    dwtest::PictureShakeWatch* shake = nullptr;
 };
 
 TEST_F(FightPicture, AFightOnTheScenesTemplatesShowsBothNumbersInTurn) {
@@ -107,8 +117,9 @@ TEST_F(FightPicture, AFightOnTheScenesTemplatesShowsBothNumbersInTurn) {
     EXPECT_NEAR(firstShown[numbers.Hit.Get()], strike, 0.05f) << "after the player's strike, the pause and the zoom";
     EXPECT_EQ(numbers.Hit->damageLabel->Text(), "-12");
     EXPECT_TRUE(numbers.Hit->critical->ActiveSelf());
-    EXPECT_EQ(hitEffects, 1);
-    EXPECT_EQ(shakes, std::vector<bool>{true}) << "a critical strike shakes hard";
+    EXPECT_EQ(hitFlashes->shown, 2) << "the player's strike landing, then the opponent's hit";
+    EXPECT_EQ(effects->HitSprite->SpriteName(), EffectManager::AttackedSprite);
+    EXPECT_TRUE(shake->Strong()) << "a critical strike shakes hard";
     EXPECT_FALSE(fight->IsBattle());
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/BattleCharacter.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/BattlePanelsRegistration.h"
@@ -27,6 +26,8 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/battle/BackGroundScene.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -42,9 +43,10 @@ protected:
         RegisterBattlePresentation();
         ASSERT_NE(Ingame::InitScenario(), nullptr);
         pf::Instantiate(pf::Resources::Load<pf::Template>("UI/BattleCharacter"));
-        auto& actions = dw::IngameActionHooks::Get();
-        actions.effectManagerOnStartHitEffect = [this](bool attacked) { hitEffects.push_back(attacked); };
-        actions.backGroundMapEffectMoveLeftRight = [this](bool strong) { shakes.push_back(strong); };
+        // The effect layer, whose hit flash the strike starts, and the area
+        // picture it shakes.
+        effects = fxtest::BuildEffectLayer();
+        shake = dwtest::WatchPictureShake(*dwtest::BuildAreaPicture());
         for (pf::Transform* t = BattleCharacter::inst()->skinRendererObject->transform(); t; t = t->parent())
             t->gameObject()->SetActive(true);
         engine.Step(kStep);
@@ -72,7 +74,12 @@ protected:
     IngameSkinRenderer* renderer = nullptr;
     pf::ui::TextureWidget* main = nullptr;
     pf::ui::TextureWidget* sub = nullptr;
-    std::vector<bool> hitEffects, shakes;
+    EffectManager* effects = nullptr;
+    dwtest::PictureShakeWatch* shake = nullptr;
+    // The layer shows the flash of a hit taken.
+    bool Flashed() const {
+        return effects->HitObj->ActiveSelf() && effects->HitSprite->SpriteName() == EffectManager::AttackedSprite;
+    }
 };
 
 TEST_F(IngameSkinSequence, AnAttackFadesTheStillPictureOutAndAStrikeTintsItBack) {
@@ -88,13 +95,13 @@ TEST_F(IngameSkinSequence, AnAttackFadesTheStillPictureOutAndAStrikeTintsItBack)
     EXPECT_LT(main->Alpha(), 0.65f);
     EXPECT_NEAR(sub->transform()->LocalPosition().y, -15.f, 1e-3f) << "the sub picture dips";
     EXPECT_NEAR(sub->transform()->LocalScale().x, 0.95f, 1e-3f);
-    EXPECT_TRUE(hitEffects.empty()) << "the hit flash waits for the third step";
+    EXPECT_FALSE(Flashed()) << "the hit flash waits for the third step";
     Run(0.1f); // 0.22 s: the zoom
-    EXPECT_EQ(hitEffects, std::vector<bool>{true});
+    EXPECT_TRUE(Flashed());
     EXPECT_GT(main->transform()->LocalScale().x, 1.f);
     EXPECT_GT(sub->transform()->LocalPosition().y, -15.f) << "the sub picture comes back";
     Run(0.35f);
-    EXPECT_EQ(shakes, std::vector<bool>{true}) << "the opponent's attack always shakes hard";
+    EXPECT_TRUE(shake->Strong()) << "the opponent's attack always shakes hard";
     EXPECT_NEAR(sub->transform()->LocalPosition().y, 0.f, 1e-3f);
     EXPECT_TRUE(run.IsRunning());
     Run(0.45f); // 1.02 s

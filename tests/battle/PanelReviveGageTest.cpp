@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/PanelReviveGage.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "platform/engine/Camera.h"
@@ -63,6 +64,10 @@ TEST_F(PanelReviveGageTest, TheBattleScenesGaugeFillsOverTheRevivalAndCallsBackO
     ASSERT_NE(gauge, nullptr) << "hidden under the scene's main camera";
     EXPECT_FALSE(gauge->gameObject()->ActiveSelf());
 
+    // The scene's remembered items, opened by the HUD's button.
+    Ingame_RememberBox* box = Ingame_RememberBox::inst();
+    ASSERT_NE(box, nullptr);
+    box->openPopup();
     int calls = 0;
     Revive(3.f, calls);
     EXPECT_TRUE(gauge->IsOpened());
@@ -71,9 +76,11 @@ TEST_F(PanelReviveGageTest, TheBattleScenesGaugeFillsOverTheRevivalAndCallsBackO
     Frames(6);
     EXPECT_NEAR(gauge->BarValue(), 0.5f, 1e-4f);
     // A death in the team match closes the popups but keeps the gauge.
-    dw::IngameSocketHooks::Get().panelManagerCloseAllPopupPanelExceptReviveGage();
+    ASSERT_TRUE(box->IsOpened());
+    IngamePanelManager::Instance().closeAllPopupPanel(gauge);
     EXPECT_TRUE(gauge->IsRunning());
     Frames(5); // 2.75 s
+    EXPECT_FALSE(box->IsOpened()) << "faded out";
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(gauge->IsRunning());
     Frames(1); // 3 s: full

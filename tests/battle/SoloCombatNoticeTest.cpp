@@ -1,9 +1,8 @@
 // The solo receiver's fight, skill and area handlers reached by name with
 // their params as the battle server sends them, the session's player, skill
-// contexts and hub listened to: what each notice changes, what it leaves
-// alone, and
-// that a notice naming an unknown skill, status effect or area changes
-// nothing.
+// contexts and hub listened to, the fight player and the effect layer
+// real: what each notice changes, what it leaves alone, and that a notice
+// naming an unknown skill, status effect or area changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +48,7 @@
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
 #include "tests/battle/BattleScenePanels.h"
+#include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/FightOnScreen.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/support/EmptyScene.h"
@@ -120,6 +120,7 @@ protected:
         cutIn = hudRoot->transform()->Find("SkillEffect/SkillEffect")->gameObject()->GetComponent<SkillEffectManager>();
         receiver = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket_Notification>();
         banners = dwtest::BuildBannerPanel(true);
+        effects = fxtest::BuildEffectLayer();
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -137,7 +138,6 @@ protected:
         auto& failed = dw::IngameRequestFailedHooks::Get();
         failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
         auto& actions = dw::IngameActionHooks::Get();
-        actions.battleManagerCounter = [note](auto&&...) { note("counter"); };
         // The session, whose player has a context of skill 1510, and what its
         // hub tells of the player, the skill contexts and the enemy book.
         Ingame* session = Ingame::InitScenario();
@@ -176,7 +176,6 @@ protected:
         hub.OnStatusEffectDeactivated.Subscribe(this, [note](int id) { note("effectGone " + std::to_string(id)); });
         hub.OnAnimationUpdate.Subscribe(
             this, [note](const std::string& clip) { note("animation " + clip); });
-        actions.effectManagerOnStartHitEffect = [note](bool) { note("hitEffect"); };
         hub.OnEquipmentsUpdated.Subscribe(this, [note](const Duskwarden::Model::Equipments&) { note("equipments"); });
         hub.OnUpdateBattleAbility.Subscribe(
             this, [note](float o, float d) { note("battleAbility " + pf::Format("{0}/{1}", o, d)); });
@@ -199,6 +198,15 @@ protected:
                             receiver->DeserializeParam(message));
     }
     bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
+    // The fight player strikes back on screen.
+    static bool Countered() {
+        const BattleManager* fight = BattleManager::Live();
+        return fight && fight->IsBattle() && fight->battleMode == BattleMode::CounterAttack;
+    }
+    // The effect layer shows the flash of a hit taken.
+    bool Flashed() const {
+        return effects->HitObj->ActiveSelf() && effects->HitSprite->SpriteName() == EffectManager::AttackedSprite;
+    }
     // How often the banner panel took the banner ("banner TYPE").
     int Banners(const std::string& banner) const {
         const std::vector<std::string> taken = dwtest::BannersTaken(banners);
@@ -217,6 +225,7 @@ protected:
     Ingame_Socket_Notification* receiver = nullptr;
     SkillEffectManager* cutIn = nullptr;
     EventEffect* banners = nullptr;
+    EffectManager* effects = nullptr;
     PlayerContext* player = nullptr;
     std::vector<std::string> calls, actionLog;
     int area = 1;
@@ -245,23 +254,20 @@ TEST_F(SoloCombatNoticeTest, AFightThatHurtsThePlayerUpdatesTheEnemyWoundsAndHea
     EXPECT_TRUE(Called("equipments"));
     EXPECT_TRUE(Called("animation damage"));
     EXPECT_FALSE(Called("updateBattle")) << "no fight on screen";
-    EXPECT_FALSE(Called("counter")) << "the player did not strike back";
+    EXPECT_FALSE(Countered()) << "the player did not strike back";
     ASSERT_EQ(actionLog.size(), 1u);
     EXPECT_EQ(actionLog[0].rfind("[C9C9C9]", 0), 0u) << actionLog[0];
 }
 
 // The player struck back and the weapon almost broke: the fight player shows
-// the banner as it applies the result, so the notice queues none of its own;
-// without a fight player the notice shows it.
-TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromWhoeverShowsTheFight) {
+// the banner as it applies the result, so the notice queues none of its own.
+TEST_F(SoloCombatNoticeTest, ACounterAttacksWeaponBannerComesOnceFromTheFightPlayer) {
     const std::string fights = R"({"aif":{"nn":"Wren","wpt":4,"fae":[2]},"dif":{"nn":"Moss"},"fat":1,"frt":2,"tdm":30,"hs":true},)" +
                                EnemyBlow("", "2", "");
     Push("fight", Attack(fights));
-    EXPECT_TRUE(Called("counter"));
+    EXPECT_TRUE(Countered());
     EXPECT_EQ(Banners("banner 12"), 0) << "the fight player's to show";
-
-    dw::IngameActionHooks::Get().battleManagerCounter = nullptr;
-    Push("fight", Attack(fights));
+    BattleManager::Live()->ForceEndBattle();
     EXPECT_EQ(Banners("banner 12"), 1) << ::testing::PrintToString(dwtest::BannersTaken(banners));
 }
 
@@ -272,7 +278,7 @@ TEST_F(SoloCombatNoticeTest, AFightThatKillsThePlayerEndsThePlayAndSkipsTheRest)
     Push("fight", Attack(EnemyBlow("", "1", R"(,"drr":{"drt":3,"knn":"Moss"})")));
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYEND);
     EXPECT_FALSE(fight->IsBattle()) << "the fight on screen ends";
-    EXPECT_TRUE(Called("hitEffect"));
+    EXPECT_TRUE(Flashed());
     EXPECT_EQ(dwtest::DefeatShown(), "defeat 3 Moss");
     EXPECT_FALSE(Called("equipments"));
     EXPECT_FALSE(Called("updateBattle"));
@@ -296,7 +302,7 @@ TEST_F(SoloCombatNoticeTest, ATrapShowsItsDamageRoundedUpAndTakesTheExactDamage)
     EXPECT_TRUE(Called("addHealth -12.2"));
     EXPECT_FLOAT_EQ(player->GetHealth(), 87.8f);
     EXPECT_TRUE(Called("healthStatus 2"));
-    EXPECT_TRUE(Called("hitEffect"));
+    EXPECT_TRUE(Flashed());
 }
 
 TEST_F(SoloCombatNoticeTest, ANoiseIsLoggedFromAnAreaButNotFromNoneOrAfterThePlayEnded) {

@@ -15,7 +15,6 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
@@ -200,7 +199,7 @@ TEST_F(TeamHudPlayersPeer, InASoloMatchTeamNoticesChangeNothingAndTheSlotsOnlyLo
     // The receiver's, the facade's and the HUD's calls, should one come in a solo match.
     EXPECT_EQ(PanelAllTeamPlayers::Built("ShowLog"), nullptr);
     EXPECT_EQ(PanelAllTeamPlayers::Built("ShowMyLog"), nullptr);
-    dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(4);
+    EXPECT_EQ(PanelAllTeamPlayers::Built("UpdateTeamSameField"), nullptr);
     int dropped = 0;
     for (const std::string& line : lines) dropped += line.find("no team players view in this match") != std::string::npos;
     EXPECT_EQ(dropped, 3);

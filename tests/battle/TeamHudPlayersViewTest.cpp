@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/TeamAlert.h"
@@ -147,10 +146,10 @@ TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsThe
     team->EnemyFindUpdated(ash);
     EXPECT_TRUE(Entry(0).transform()->Find("TagSlayer")->gameObject()->ActiveSelf());
 
-    // The facade's successful move re-colours the shared area.
+    // A successful move (the facade's) re-colours the shared area.
     const std::string fox = AreaText(1);
     EXPECT_EQ(fox.rfind("[00DD13FF]", 0), 0u) << "Fox stands in the player's area";
-    dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(5);
+    view->GetView()->UpdateTeamSameField(5);
     EXPECT_EQ(AreaText(1), fox.substr(10, fox.size() - 13));
     EXPECT_EQ(AreaText(0).rfind("[00DD13FF]", 0), 0u) << "now Ash's area";
 
@@ -343,7 +342,7 @@ TEST_F(TeamHudPlayersView, OutsideTheTeamModesTheViewHidesAndItsSlotsDoNothing) 
     // The HUD's calls find no view to act on.
     EXPECT_EQ(PanelAllTeamPlayers::Built("ClearLog"), nullptr);
     EXPECT_EQ(PanelAllTeamPlayers::Built("UpdateTeamInventory"), nullptr);
-    dw::IngameActionHooks::Get().teamViewUpdateTeamSameField(3);
+    EXPECT_EQ(PanelAllTeamPlayers::Built("UpdateTeamSameField"), nullptr);
     session->eventManager->OnUpdateAllTeamPlayers.Raise();
     Frames(5);
     EXPECT_EQ(TakeAssists(), 0);

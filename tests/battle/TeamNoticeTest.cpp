@@ -1,9 +1,9 @@
 // The team receiver's handlers, reached by name through its table with the
 // development server's sample params (content/battle/notices/), with the
-// session's real team contexts, team players view and fight view, and the
-// HUD's and the gauge's slots recorded: the calm-screen wait, death and
-// revival, the team result by the winning team, the team panel's lines, and
-// what the solo receiver does with team names.
+// session's real team contexts, team players view, fight view, main HUD,
+// area transition and popups: the calm-screen wait, death and revival, the
+// team result by the winning team, the team panel's lines, and what the solo
+// receiver does with team names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +15,12 @@
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
-#include "battle/facade/IngameSocketHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "battle/panels/MoveMapEffect.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/PanelReviveGage.h"
 #include "battle/panels/TeamAlert.h"
@@ -32,6 +31,7 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -78,6 +78,8 @@ constexpr int TeamNoticeIngameScene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingam
 constexpr int Idle = 1;
 constexpr int Searching = 2;
 constexpr int Battle = 3;
+// FieldType.RIZERAD: the underground camp where the dead of a team wait.
+constexpr int TeamNoticeCamp = 23;
 
 std::string ContentFile(const std::string& path) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/" + path);
@@ -126,7 +128,13 @@ protected:
         StartTeamSession();
         WatchSession(*Ingame::inst());
         SetStatus(Idle);
-        Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
+        pf::SceneObject* hudRoot = pf::SceneObject::Create("Ingame_Basic");
+        Ingame_Basic::BuildTemplate(*hudRoot);
+        hud = hudRoot->GetComponent<Ingame_Basic>();
+        // Its health bar empty, as a dead player's is once it has settled:
+        // the waits for a calm screen read it.
+        hud->SetHealth(0, 100);
+        engine.Step(0.25f);
         // The touch area behind the popups, shown: closing every popup hides it.
         collider = pf::SceneObject::CreateUI("MainCollider");
         collider->AddComponent<Ingame_MainCollider>();
@@ -210,17 +218,21 @@ protected:
         dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
             actionLog.push_back(text);
         };
-        auto& hooks = dw::IngameSocketHooks::Get();
-        hooks.hudHealthEffectProgress = [this] { return healthEffect; };
-        hooks.hudStopCheckMove = [this] { Record("stop check move"); };
-        hooks.hudStartCheckNoMove = [this](int f, int d) {
-            Record("check no move " + std::to_string(f) + " " + std::to_string(d));
-        };
-        hooks.panelManagerCloseAllPopupPanelExceptReviveGage = [this] { Record("close popups but the gauge"); };
-        hooks.moveMapEffectOnStartMoveEffectThen = [this](int f, std::function<void()> done) {
-            Record("move effect " + std::to_string(f));
-            moveDone = std::move(done);
-        };
+    }
+    // The remembered items' popup, opened by the HUD's button and faded in.
+    Ingame_RememberBox* OpenRememberBox() {
+        engine.Step(0.016f); // the HUD starts: it puts every popup away
+        Ingame_RememberBox::BuildTemplate(*pf::SceneObject::CreateUI("Ingame_RememberBox"));
+        Ingame_RememberBox* box = Ingame_RememberBox::inst();
+        box->openPopup();
+        Frames(0.5f);
+        EXPECT_EQ(box->getAlpha(), 1.f);
+        return box;
+    }
+    // The area transition under way to that area.
+    static bool Transition(int field) {
+        const MoveMapEffect* transition = MoveMapEffect::Live();
+        return transition && transition->IsRunningMoveEffect() && transition->FieldType() == field;
     }
     // The player's area and character as the session's player takes them.
     void WatchSession(Ingame& live) {
@@ -262,6 +274,7 @@ protected:
     }
 
     pf::Engine engine;
+    Ingame_Basic* hud = nullptr;
     pf::SceneObject* collider = nullptr;
     Ingame_Socket* facade = nullptr;
     Team_Socket_Notification* receiver = nullptr;
@@ -271,8 +284,6 @@ protected:
     TeamGameContext* teamGame = nullptr;
     TeamPlayerContext* teamPlayer = nullptr;
     std::optional<bool> deadAtFieldChange;
-    float healthEffect = 0;
-    std::function<void()> moveDone;
     std::vector<std::string> lines, actionLog, calls;
 };
 
@@ -316,22 +327,39 @@ TEST_F(TeamNoticeTest, TheReviveTimeIsCutToTwoDecimals) {
 
 TEST_F(TeamNoticeTest, TheOwnDeathWaitsForACalmScreenThenMovesThePlayerUndergroundWithoutADefeat) {
     dwtest::BuildDefeatScreen();
+    // An open popup, a revive gauge still running, and the camp's no-move
+    // check of an earlier revival.
+    Ingame_RememberBox* box = OpenRememberBox();
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    pf::SceneObject* gaugeObject = pf::SceneObject::CreateUI("PanelReviveGage");
+    PanelReviveGage::BuildTemplate(*gaugeObject);
+    PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
+    engine.Step(0.016f);
+    IngameUIManager::Instance()->ShwoReviveGage(30.f, "부활중", [] {});
+    ASSERT_TRUE(gauge->IsRunning());
+    hud->StartCheckNoMove(TeamNoticeCamp, 1);
+    ASSERT_TRUE(hud->p_isCheckingNoMove());
+    // The player's health bar, full, drops to empty with the death.
+    hud->SetHealth(100, 100);
+    Frames(2);
     SetStatus(Battle);
     facade->set_p_isTimerStart(true);
     ASSERT_TRUE(Push("dead", ContentFile("battle/notices/teamDeadMine.json")));
-    EXPECT_TRUE(Called("stop check move"));
-    EXPECT_FALSE(Called("close popups but the gauge")) << "the fight is still on screen";
+    EXPECT_FALSE(hud->p_isCheckingNoMove()) << "the death stops the check";
+    EXPECT_TRUE(box->IsOpened()) << "the fight is still on screen";
     Frames(1);
     EXPECT_TRUE(actionLog.empty());
 
     SetStatus(Idle);
-    healthEffect = 0.5f;
-    Frames(0.5f);
+    hud->SetHealth(0, 100);
+    for (int frame = 0; frame < 3; ++frame) engine.Step(0.016f);
+    EXPECT_GT(hud->GetHealthEffectProgress(), 0.f);
     EXPECT_TRUE(actionLog.empty()) << "the health bar still moves";
-    healthEffect = 0;
-    engine.Step(0.016f);
+    for (int frame = 0; frame < 100 && actionLog.empty(); ++frame) engine.Step(0.016f);
     EXPECT_EQ(actionLog, std::vector<std::string>{"사망하여 지하통로로 옮겨졌습니다."});
-    EXPECT_TRUE(Called("close popups but the gauge"));
+    Frames(0.5f); // the popup fades out before it reads closed
+    EXPECT_FALSE(box->IsOpened()) << "the death closes the popups";
+    EXPECT_TRUE(gauge->IsOpened() && gauge->IsRunning()) << "but the gauge";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
     EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
     EXPECT_FALSE(GameOverEffect::inst()->IsDoingEffect()) << "no team defeat";
@@ -368,9 +396,10 @@ TEST_F(TeamNoticeTest, AFightThatKillsThePlayerLeadsUndergroundAndTeamCastsRaise
         {"rid":5068,"sid":5068,"stp":2,"shd":1,"slnt":1},
         {"rid":5070,"sid":5070,"stp":2,"shd":1,"slnt":1}]})")));
     dwtest::BuildDefeatScreen();
+    hud->StartCheckNoMove(TeamNoticeCamp, 1);
     ASSERT_TRUE(Push("fight", ContentFile("battle/notices/fightDeath.json")));
     EXPECT_EQ(dwtest::DefeatShown(), "") << "no solo defeat";
-    EXPECT_TRUE(Called("stop check move")) << "the team death began";
+    EXPECT_FALSE(hud->p_isCheckingNoMove()) << "the team death began";
     ASSERT_FALSE(actionLog.empty());
     EXPECT_EQ(actionLog.back(), "사망하여 지하통로로 옮겨졌습니다.") << "the screen was calm";
     EXPECT_EQ(ZuGameManager::Instance().p_modeStatus(), ZuE_GAME_MODE::PLAYING);
@@ -428,8 +457,9 @@ TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaug
 
     SetStatus(Idle);
     engine.Step(0.016f);
-    const std::vector<std::string> applied = {"field 4", "update me", "move effect 4"};
+    const std::vector<std::string> applied = {"field 4", "update me"};
     for (const std::string& call : applied) EXPECT_TRUE(Called(call)) << call;
+    EXPECT_TRUE(Transition(4)) << "the screen changes area";
     EXPECT_FALSE(teamPlayer->isDead);
     EXPECT_EQ(deadAtFieldChange, std::optional<bool>(false)) << "alive before the area changes";
     ASSERT_NE(teamGame->GetEnemyInfomation("Wren"), nullptr);
@@ -437,14 +467,32 @@ TEST_F(TeamNoticeTest, AReviveDuringAFightWaitsThenMovesThePlayerAndShowsTheGaug
     EXPECT_EQ(facade->p_fieldRestrictRemainSec(), 90);
     EXPECT_FALSE(gauge->IsRunning()) << "the gauge follows the transition";
 
-    ASSERT_TRUE(moveDone);
-    moveDone();
-    EXPECT_TRUE(gauge->IsRunning());
+    for (int frame = 0; frame < 20 && !gauge->IsRunning(); ++frame) engine.Step(0.05f);
+    EXPECT_TRUE(gauge->IsRunning()) << "once the screen is veiled";
     EXPECT_EQ(gauge->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<pf::ui::Label>()->Text(),
               "부활중...13") << "12.34 s left";
     for (int frame = 0; frame < 60 && gauge->IsRunning(); ++frame) engine.Step(0.25f);
     EXPECT_FALSE(gauge->IsRunning());
-    EXPECT_TRUE(Called("check no move 4 1")) << "the area and the character's death count";
+    EXPECT_FALSE(hud->p_isCheckingNoMove()) << "area 4 is not the camp: nothing to check";
+}
+
+TEST_F(TeamNoticeTest, ARevivalInTheCampStartsTheNoMoveCheckOnceTheGaugeIsFull) {
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    pf::SceneObject* gaugeObject = pf::SceneObject::CreateUI("PanelReviveGage");
+    PanelReviveGage::BuildTemplate(*gaugeObject);
+    PanelReviveGage* gauge = gaugeObject->GetComponent<PanelReviveGage>();
+    engine.Step(0.016f);
+    teamPlayer->isDead = true;
+    std::string revive = ContentFile("battle/notices/teamRevive.json");
+    revive.replace(revive.find(R"("fieldType": 4)"), 14, R"("fieldType": 23)");
+    revive.replace(revive.find(R"("reviveTime": 12.349)"), 20, R"("reviveTime": 1)");
+    ASSERT_TRUE(Push("revive", revive));
+    ASSERT_TRUE(Called("field 23"));
+    for (int frame = 0; frame < 20 && !gauge->IsRunning(); ++frame) engine.Step(0.05f);
+    ASSERT_TRUE(gauge->IsRunning());
+    EXPECT_FALSE(hud->p_isCheckingNoMove()) << "not before the gauge is full";
+    for (int frame = 0; frame < 20 && gauge->IsRunning(); ++frame) engine.Step(0.25f);
+    EXPECT_TRUE(hud->p_isCheckingNoMove()) << "the camp and a first death";
 }
 
 TEST_F(TeamNoticeTest, ReviveAndTheTeamHandlersChangeNothingWithoutATeamContext) {

@@ -1,6 +1,5 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"
 #include "battle/panels/NavigatorTreeEntries.h"
@@ -20,11 +19,4 @@ void RegisterNavigator() {
     pf::TypeRegistry::Register<NavigatorTreeEntry>("NavigatorTreeEntry");
     pf::TypeRegistry::Register<ZuUIB_NavigatorTreeItem>("ZuUIB_NavigatorTreeItem");
     pf::RegisterTemplate("UI/Ingame_TreeNavigator", &Ingame_TreeNavigator::BuildTemplate, pf::TemplateRoot::UI);
-
-    // An area change, a move reply and a revive redraw the list for the new area.
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.navigatorUpdateCurrentMap = [] {
-        Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::inst();
-        if (navigator && navigator->listPanel) navigator->listPanel->UpdateCurrentMap();
-    };
 }

@@ -1,6 +1,5 @@
 #include "battle/panels/registration/BattlePanelsRegistrationParts.h"
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/panels/PanelAllTeamPlayers.h"
 #include "battle/panels/PanelTeamStatus.h"
 #include "battle/panels/TeamPlayerViewEntries.h"
@@ -32,11 +31,4 @@ void RegisterTeamHud() {
 
     RegisterIngamePanel<PanelTeamStatus>("PanelTeamStatus");
     pf::RegisterTemplate("UI/PanelTeamStatus", &PanelTeamStatus::BuildTemplate, pf::TemplateRoot::UI);
-
-    // --- The team players view: the facade's team moves ---
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.teamViewUpdateTeamSameField = [](int fieldType) {
-        if (PanelAllTeamPlayers* view = PanelAllTeamPlayers::Built("UpdateTeamSameField"))
-            view->GetView()->UpdateTeamSameField(fieldType);
-    };
 }

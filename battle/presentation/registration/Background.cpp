@@ -1,6 +1,5 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/FindItemEffect.h"
@@ -19,8 +18,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
-
-BackGroundMapEffect* Background() { return BackGroundMapEffect::Instance(); }
 
 void RegisterEffectTypes() {
     pf::TypeRegistry::Register<FindItemEffect>("FindItemEffect");
@@ -49,11 +46,6 @@ void RegisterBackground() {
     RegisterEffectTypes();
     pf::TypeRegistry::Register<BackGroundMapEffect>("BackGroundMapEffect");
     RegisterIngamePanel<EffectManager>("EffectManager");
-
-    // --- The facade's and the notices' shakes of the picture ---
-    dw::IngameActionHooks::Get().backGroundMapEffectMoveLeftRight = [](bool strong) {
-        if (BackGroundMapEffect* live = Background()) live->MoveLeftRight(strong);
-    };
 }
 
 void BuildBackgroundObjects() {

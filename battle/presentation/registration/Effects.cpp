@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/effects/ExpEffect.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
@@ -21,12 +20,6 @@
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
-
-// A call on the effect layer when the scene has one.
-template <class F>
-void OnEffects(F&& call) {
-    if (EffectManager* effects = EffectManager::inst()) std::forward<F>(call)(*effects);
-}
 
 void RegisterSmallEffectTypes() {
     pf::TypeRegistry::Register<ExpEffect>("ExpEffect");
@@ -59,11 +52,4 @@ void BuildBasicLantern(pf::SceneObject& root) {
 void RegisterEffects() {
     RegisterSmallEffectTypes();
     pf::RegisterTemplate(std::string("FX/") + EffectManager::BasicLantern, &BuildBasicLantern);
-
-    // --- The facade's replies and notices: exhaustion, hit flashes ---
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.effectManagerOnStartExhaust = [] { OnEffects([](EffectManager& e) { e.OnStartExhaust(); }); };
-    actions.effectManagerOnStartHitEffect = [](bool attacked) {
-        OnEffects([&](EffectManager& e) { e.OnStartHitEffect(attacked); });
-    };
 }

@@ -11,7 +11,6 @@ void RegisterMatching();            // the roles the matchmaking socket expects
 void RegisterFieldSkills();          // field skills, their item choices, the admin requests
 void RegisterStatusIcons();          // the status icon strip and the special skill contexts
 void RegisterSkillButtonsAndHacking(); // skill, cooldown and stance buttons; hacking and the pass code
-void RegisterTeamAndObserver();      // what the team and observer receivers change in the session
 void RegisterSessionPanels();        // text alerts, monologues, choices, rest, remembered items, start weapon
 void RegisterSmallHudParts();        // tooltip, smart command, particles, idle animation; scenario contexts
 void RegisterUIManager();            // the battle UI manager's reconnect, connection sign, loading, character panel
