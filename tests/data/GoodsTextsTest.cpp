@@ -1,8 +1,7 @@
 // The goods texts and icons against a small text database, small character
 // and skill tables and the sample product table (with a few rows of its own)
-// and its presentation file: names,
-// descriptions, amount texts with their format patterns, atlases and sprites,
-// and the currency texture.
+// and its presentation file: names, descriptions, amount texts with their
+// format patterns, atlases and sprites, and the currency texture.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -80,7 +79,7 @@ protected:
         // The characters the names read, and the specialty skill of the
         // potential skill PS1 (a skill with a fixed icon).
         GameDB::set_character(std::make_shared<CharacterDB>(
-            pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1,"dcs":10100},{"cod":2}]})")));
+            pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1},{"cod":2}]})")));
         GameDB::set_skill(
             std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[{"rid":3,"sid":10001}]})")));
         // The change tickets' sprites: the product table's change-ticket
