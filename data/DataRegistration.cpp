@@ -9,7 +9,6 @@
 #include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/ZuLogger.h"
-#include "data/tables/CharacterDB.h"
 #include "data/tables/DataExpeditionItemSkills.h"
 #include "data/tables/EnemyGroupRolls.h"
 #include "data/tables/GameDB.h"
@@ -17,7 +16,6 @@
 #include "data/tables/ProductData.h"
 #include "data/tables/ResearchLevelDB.h"
 #include "data/tables/UrlDB.h"
-#include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsResource.h"
 #include "data/model/BattleEnums.h"
 #include "data/model/DataBattleSession.h"
@@ -47,60 +45,6 @@
 #include "net/api/UserApi.h"
 
 namespace {
-
-// --- CharacterDB: the slots the character table answers ---
-// Each reads GameDB's table when it is called; without a table the answer
-// is none.
-void RegisterCharacterTable() {
-    dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
-    catalog.characterName = [](std::int32_t characterClass) -> std::optional<std::string> {
-        const CharacterDB* table = GameDB::character();
-        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
-        if (!row) return std::nullopt;
-        return row->Name();
-    };
-    catalog.skinName = [](std::int32_t skinCode) { return CharacterDB::GetSkinName(skinCode); };
-    catalog.defaultSkinCode = [](std::int32_t characterClass) -> std::optional<std::int32_t> {
-        const CharacterDB* table = GameDB::character();
-        const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
-        if (!row) return std::nullopt;
-        return row->defaultSkinCode;
-    };
-    catalog.skinTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); };
-    catalog.skinProfileTexture = [](std::int32_t skinCode) { return CharacterDB::GetSkinProfileTexture(skinCode); };
-}
-
-// --- ProductDB ---
-// The goods texts read pack and potential-skill rows of GameDB's product
-// table.
-void RegisterProductTable() {
-    dw::GoodsCatalog& catalog = dw::GoodsCatalog::Get();
-    catalog.pack = [](const std::string& key) -> std::optional<dw::GoodsCatalog::Pack> {
-        const ProductDB* table = GameDB::product();
-        if (!table) return std::nullopt;
-        for (const PackData& pack : table->packs)
-            if (pack.type == key)
-                return dw::GoodsCatalog::Pack{pack.GetName(), pack.GetDesc(),
-                                              PfEnumTable(pack.packDetailType).ToString(pack.packDetailType)};
-        return std::nullopt;
-    };
-    catalog.potentialSkill = [](const std::string& key) -> std::optional<dw::GoodsCatalog::PotentialSkill> {
-        const ProductDB* table = GameDB::product();
-        if (!table) return std::nullopt;
-        for (const Duskwarden::Model::PotentialSkillData& row : table->potentialSkills) {
-            if (row.type != key) continue;
-            dw::GoodsCatalog::PotentialSkill potential{row.characterSpecialty, {}, {}, {}};
-            const SkillDB* skills = GameDB::skill();
-            if (const SkillData* skill = skills ? skills->Find(row.characterSpecialty) : nullptr) {
-                potential.name = skill->GetName(false);
-                potential.desc = skill->GetDesc(false);
-                potential.iconSprite = skill->GetIconSprite();
-            }
-            return potential;
-        }
-        return std::nullopt;
-    };
-}
 
 // --- the lab rooms: the owned entries, the product table's backgrounds and their resources ---
 class DataRecordOwnedGoods final : public dw::RecordOwnedGoods {
@@ -160,9 +104,4 @@ void RegisterData() {
 
     // --- ZuInvenManager: the lab rooms' lookups ---
     dw::SetRole<dw::RecordOwnedGoods>(std::make_unique<DataRecordOwnedGoods>());
-
-
-    // --- CharacterDB ---
-    RegisterCharacterTable();
-    RegisterProductTable();
 }

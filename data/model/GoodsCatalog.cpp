@@ -1,8 +1,9 @@
 #include "data/model/GoodsCatalog.h"
 
-#include "core/app/EngineReset.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/SkillDB.h"
 
 namespace {
 
@@ -18,26 +19,52 @@ const typename List::value_type* GoodsCatalogRowOf(const List& rows, const std::
 
 namespace dw {
 
-GoodsCatalog& GoodsCatalog::Get() { return ResetWithEngineInstance<GoodsCatalog>(); }
-
 std::optional<std::string> GoodsCatalog::CharacterName(std::int32_t characterClass) {
-    const auto& slot = Get().characterName;
-    return slot ? slot(characterClass) : std::nullopt;
+    const CharacterDB* table = GameDB::character();
+    const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+    if (!row) return std::nullopt;
+    return row->Name();
 }
 
-std::string GoodsCatalog::SkinName(std::int32_t skinCode) {
-    const auto& slot = Get().skinName;
-    return slot ? slot(skinCode) : std::string();
+std::string GoodsCatalog::SkinName(std::int32_t skinCode) { return CharacterDB::GetSkinName(skinCode); }
+
+std::optional<std::int32_t> GoodsCatalog::DefaultSkinCode(std::int32_t characterClass) {
+    const CharacterDB* table = GameDB::character();
+    const CharacterClassData* row = table ? table->Find(characterClass) : nullptr;
+    if (!row) return std::nullopt;
+    return row->defaultSkinCode;
+}
+
+pf::Texture* GoodsCatalog::SkinTexture(std::int32_t skinCode) { return CharacterDB::GetSkinTexture(skinCode, false); }
+
+pf::Texture* GoodsCatalog::SkinProfileTexture(std::int32_t skinCode) {
+    return CharacterDB::GetSkinProfileTexture(skinCode);
 }
 
 std::optional<GoodsCatalog::PotentialSkill> GoodsCatalog::FindPotentialSkill(const std::string& key) {
-    const auto& slot = Get().potentialSkill;
-    return slot ? slot(key) : std::nullopt;
+    const ProductDB* products = GameDB::product();
+    if (!products) return std::nullopt;
+    for (const Duskwarden::Model::PotentialSkillData& row : products->potentialSkills) {
+        if (row.type != key) continue;
+        PotentialSkill potential{row.characterSpecialty, {}, {}, {}};
+        const SkillDB* skills = GameDB::skill();
+        if (const SkillData* skill = skills ? skills->Find(row.characterSpecialty) : nullptr) {
+            potential.name = skill->GetName(false);
+            potential.desc = skill->GetDesc(false);
+            potential.iconSprite = skill->GetIconSprite();
+        }
+        return potential;
+    }
+    return std::nullopt;
 }
 
 std::optional<GoodsCatalog::Pack> GoodsCatalog::FindPack(const std::string& key) {
-    const auto& slot = Get().pack;
-    return slot ? slot(key) : std::nullopt;
+    const ProductDB* products = GameDB::product();
+    if (!products) return std::nullopt;
+    for (const PackData& pack : products->packs)
+        if (pack.type == key)
+            return Pack{pack.GetName(), pack.GetDesc(), PfEnumTable(pack.packDetailType).ToString(pack.packDetailType)};
+    return std::nullopt;
 }
 
 std::optional<GoodsCatalog::Row> GoodsCatalog::FindRow(Duskwarden::Model::GoodsType type, const std::string& key) {

@@ -4,13 +4,9 @@
 // skills with their specialty skill (the product and skill tables), pack
 // rows and the rows of the cosmetic catalogues.
 //
-// The catalogue rows (FindRow) are read from GameDB's product table when
-// asked. The other answers are slots that the data model's registration
-// fills; an empty slot reads as "no row", which every goods rule already
-// handles with its fallback. The slots return to empty at the engine's
-// static reset.
+// Each answer reads GameDB's tables when asked; without a table it reads as
+// "no row", which every goods rule already handles with its fallback.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,24 +46,24 @@ struct GoodsCatalog {
         std::string backgroundKey;
     };
 
-    // The character's name; none when the class has no row.
-    std::function<std::optional<std::string>(std::int32_t characterClass)> characterName;
-    // The skin's name (empty when the skin is unknown).
-    std::function<std::string(std::int32_t skinCode)> skinName;
-    // The default skin code of the class; none when the class has no row.
-    std::function<std::optional<std::int32_t>(std::int32_t characterClass)> defaultSkinCode;
-    // The skin's texture and profile texture; none when missing.
-    std::function<pf::Texture*(std::int32_t skinCode)> skinTexture;
-    std::function<pf::Texture*(std::int32_t skinCode)> skinProfileTexture;
-    std::function<std::optional<PotentialSkill>(const std::string& key)> potentialSkill;
-    std::function<std::optional<Pack>(const std::string& key)> pack;
-
-    static GoodsCatalog& Get();
-
-    // Each answer, "none" for an empty slot.
+    // The character's name; none without the table or the class's row (the
+    // table logs a class it lacks).
     static std::optional<std::string> CharacterName(std::int32_t characterClass);
+    // The skin's name (empty when the skin is unknown).
     static std::string SkinName(std::int32_t skinCode);
+    // The default skin code of the class; none as for CharacterName.
+    static std::optional<std::int32_t> DefaultSkinCode(std::int32_t characterClass);
+    // The skin's full picture and profile picture, as the character table
+    // loads them: its "placeholder" texture when missing, none without a
+    // resource manager.
+    static pf::Texture* SkinTexture(std::int32_t skinCode);
+    static pf::Texture* SkinProfileTexture(std::int32_t skinCode);
+    // The product table's potential-skill row whose type is the key (first in
+    // file order), with the texts and icon of its specialty skill when the
+    // skill table holds it; none without the product table or the row.
     static std::optional<PotentialSkill> FindPotentialSkill(const std::string& key);
+    // The product table's pack row whose type is the key (first in file
+    // order); none without the table or the row.
     static std::optional<Pack> FindPack(const std::string& key);
     // The row of the product table's catalogues (the ticket rows for TICKET)
     // whose sub type is the key, first in file order; none without the table

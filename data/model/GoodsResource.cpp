@@ -97,8 +97,7 @@ std::shared_ptr<const GoodsResource> Fill(GoodsType type, const GoodsResource& p
         // copy without a texture (its skin code then reads as 0) instead of
         // failing the screen.
         if (pf::TryParseInt32(subType, characterClass)) {
-            const auto& slot = Catalog::Get().defaultSkinCode;
-            if (const auto code = slot ? slot(characterClass) : std::nullopt) copy->Texture(std::to_string(*code));
+            if (const auto code = Catalog::DefaultSkinCode(characterClass)) copy->Texture(std::to_string(*code));
         }
         return copy;
     }
@@ -339,8 +338,7 @@ pf::Texture* CharacterSkinGoodsResource::GetTexture(std::string_view) const {
         ZuLogger::LogError("This goods is not texture type.");
         return Placeholder();
     }
-    const auto& slot = dw::GoodsCatalog::Get().skinTexture;
-    pf::Texture* loaded = slot ? slot(SkinCode()) : nullptr;
+    pf::Texture* loaded = dw::GoodsCatalog::SkinTexture(SkinCode());
     return loaded ? loaded : Placeholder();
 }
 
@@ -349,8 +347,7 @@ pf::Texture* CharacterSkinGoodsResource::GetProfileTexture() const {
         ZuLogger::LogError("This goods is not texture type.");
         return Placeholder();
     }
-    const auto& slot = dw::GoodsCatalog::Get().skinProfileTexture;
-    pf::Texture* loaded = slot ? slot(SkinCode()) : nullptr;
+    pf::Texture* loaded = dw::GoodsCatalog::SkinProfileTexture(SkinCode());
     return loaded ? loaded : Placeholder();
 }
 

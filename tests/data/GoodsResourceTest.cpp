@@ -1,7 +1,8 @@
 // The goods-resource registry: shared read-only prototypes, copies completed
-// from the tables (the product table's catalogues from small files) for the
-// wildcard types, the texture names each kind loads
-// through the resource manager, and the placeholder on every failure.
+// from the tables (small character and product tables, the product table's
+// catalogues from small files) for the wildcard types, the texture names
+// each kind loads through the resource manager, and the placeholder on every
+// failure.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,14 +11,16 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Hooks.h"
-#include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsResource.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "platform/engine/Texture.h"
+#include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -26,7 +29,6 @@ namespace {
 
 using namespace Duskwarden::Model;
 using namespace Duskwarden::Resource;
-using Catalog = dw::GoodsCatalog;
 using G = GoodsType;
 
 static_assert(std::is_same_v<decltype(GoodsResource::Get(G::ASSET, "")), std::shared_ptr<const GoodsResource>>,
@@ -51,17 +53,14 @@ protected:
             return Find(name);
         };
 
-        Catalog& catalog = Catalog::Get();
-        catalog.defaultSkinCode = [](int characterClass) -> std::optional<int> {
-            if (characterClass == 1) return 10100;
-            return std::nullopt;
-        };
-        catalog.skinTexture = [this](int skin) -> pf::Texture* { return skin == 10100 ? skinFull : nullptr; };
-        catalog.skinProfileTexture = [this](int skin) -> pf::Texture* { return skin == 10100 ? skinProfile : nullptr; };
-        catalog.potentialSkill = [](const std::string& key) -> std::optional<Catalog::PotentialSkill> {
-            if (key == "PS1") return Catalog::PotentialSkill{3, "", "", ""};
-            return std::nullopt;
-        };
+        // Skin 10100's pictures, the default skin of class 1 (class 2 has no
+        // row), and the potential skill PS1 of specialty 3.
+        textures["CharFull_10100"] = skinFull;
+        textures["GoodsTex_CharProfile_10100"] = skinProfile;
+        assets.files["CharacterSkinData.xml"] = "<CharacterSkinData/>"; // the character table's own catalogues
+        assets.files["CharacterGradeData.xml"] = "<CharacterGradeData/>";
+        GameDB::set_character(std::make_shared<CharacterDB>(
+            pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1,"dcs":10100}]})")));
         // The catalogues' rows the copies are completed from, which the
         // product table loads.
         assets.files["LanternTypeData.xml"] =
@@ -85,7 +84,9 @@ protected:
         assets.files["MatchingCardTypeData.xml"] =
             R"(<MatchingCardTypeData><MatchingCard_B1 Code="0" Type="C1" BackgroundType="B1"/>)"
             R"(<MatchingCard_NoSuchBg Code="1" Type="C2" BackgroundType="NoSuchBg"/></MatchingCardTypeData>)";
-        GameDB::set_product(std::make_shared<ProductDB>(ProductDB::Model{}));
+        ProductDB::Model products;
+        products.potentialSkills.push_back(pf::FromJson<PotentialSkillData>(R"({"t":"PS1","cs":3})"));
+        GameDB::set_product(std::make_shared<ProductDB>(std::move(products)));
     }
 
     pf::Texture2D* Find(const std::string& name) {

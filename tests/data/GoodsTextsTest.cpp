@@ -1,7 +1,7 @@
-// The goods texts and icons against a small text database, fake table rows
-// and the sample product table with its presentation file: names,
-// descriptions, amount texts with their format patterns, atlases and sprites,
-// and the currency texture.
+// The goods texts and icons against a small text database, small character
+// and skill tables and the sample product table (with a few rows of its own)
+// and its presentation file: names, descriptions, amount texts with their
+// format patterns, atlases and sprites, and the currency texture.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,9 +14,11 @@
 #include "data/model/GoodsCatalog.h"
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
+#include "data/tables/SkillDB.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
@@ -51,9 +53,16 @@ protected:
             {"GoodsName/DNA/DNA", "{0}(이)가 가진 {1} DNA"},
             {"SIGNATURE_DNA_TYPE_A", "Type A"},
             {"GoodsName/DNA/RANDOM_SAMPLE", "Random sample"},
+            {"GoodsName/PACK/PK1", "Starter {pack}"},
             {"GoodsName/PACK/PK2", "Pack two"},
+            {"GoodsDesc/PACK/PK2", "Two things"},
             {"GoodsName/BOOSTER/GOLD", ""},
             {"스킨", "Skin"},
+            {"Character/Name/001", "Zividu"},
+            {"Character/Name/002", "루라드"},
+            {"Concept/Skin_Name/10100", "Summer"},
+            {"Skill_Name/10001", "Ambush"},
+            {"Skill_Desc/10001", "Strike from hiding"},
             {"skinDesc_10100", "A summer outfit"},
             {"GoodsDesc/MEMBERSHIP/LABYRINTH_MEMBERSHIP", "{0} tickets left"},
             {"GoodsDesc/MEMBERSHIP/REVIVE", "Revive"},
@@ -61,28 +70,18 @@ protected:
             {"GoodsDesc/DNA/Zividu-A_GROWTH", "Some DNA"},
             {"GoodsDesc/EXPERIENCE_SKIN", "Try {0} for {1}"},
             {"GoodsDescAdd/AVATAR/00012", "Worn on the head"},
-            {"GoodsCaution/PACK/LIMITED", "Once only"},
+            {"GoodsCaution/PACK/DAILY", "Once only"},
             {"Lobby_LUI/Mail/Get_Gold", "Gold arrived"},
             {"선물상자", "Gift box"},
         };
         for (const auto& [key, text] : texts) LocalizationDB::localData.Set(key, text);
 
-        Catalog& catalog = Catalog::Get();
-        catalog.characterName = [](int characterClass) -> std::optional<std::string> {
-            if (characterClass == 1) return "Zividu";
-            if (characterClass == 2) return "루라드";
-            return std::nullopt;
-        };
-        catalog.skinName = [](int skin) { return skin == 10100 ? std::string("Summer") : std::string(); };
-        catalog.potentialSkill = [](const std::string& key) -> std::optional<Catalog::PotentialSkill> {
-            if (key == "PS1") return Catalog::PotentialSkill{3, "Ambush", "Strike from hiding", "Icon_Ambush"};
-            return std::nullopt;
-        };
-        catalog.pack = [](const std::string& key) -> std::optional<Catalog::Pack> {
-            if (key == "PK1") return Catalog::Pack{"Starter {pack}", std::nullopt, "LIMITED"};
-            if (key == "PK2") return Catalog::Pack{std::nullopt, "Two things", "NORMAL"};
-            return std::nullopt;
-        };
+        // The characters the names read, and the specialty skill of the
+        // potential skill PS1 (a skill with a fixed icon).
+        GameDB::set_character(std::make_shared<CharacterDB>(
+            pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1},{"cod":2}]})")));
+        GameDB::set_skill(
+            std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(R"({"skillData":[{"rid":3,"sid":10001}]})")));
         // The change tickets' sprites: the product table's change-ticket
         // products, named in the presentation file.
         assets.files["ProductData.xml"] = SampleFile("content/bundles/lobby_common/tables/ProductData.xml");
@@ -97,7 +96,15 @@ protected:
         assets.files["ResearcherTitleTypeData.xml"] =
             R"(<ResearcherTitleTypeData><ResearcherTitleType_5 Code="5" Type="RT1" Texture="Title_Tex"/>)"
             R"(</ResearcherTitleTypeData>)";
-        GameDB::set_product(std::make_shared<ProductDB>(pf::FromJson<ProductDB::Model>(SampleTable("product"))));
+        // The sample product table with two potential skills (the second
+        // names a skill the skill table lacks) and two packs (a daily one and
+        // one of no kind).
+        auto products = pf::FromJson<ProductDB::Model>(SampleTable("product"));
+        products.potentialSkills.push_back(pf::FromJson<PotentialSkillData>(R"({"t":"PS1","cs":3})"));
+        products.potentialSkills.push_back(pf::FromJson<PotentialSkillData>(R"({"t":"PS2","cs":99})"));
+        products.packs.push_back(pf::FromJson<PackData>(R"({"t":"PK1","pt":2})"));
+        products.packs.push_back(pf::FromJson<PackData>(R"({"t":"PK2","pt":0})"));
+        GameDB::set_product(std::make_shared<ProductDB>(std::move(products)));
         ZuProductConfig::LoadData();
     }
     void TearDown() override { LocalizationDB::ResetForTests(); }
@@ -121,6 +128,7 @@ TEST_F(GoodsTextsTest, EachTypeIsNamedByItsRule) {
         {"28-10100", "Summer (trial)"},
         {"27-10100", "{0} trial ticket {1}"},
         {"7-PS1", "Ambush"},
+        {"7-PS2", ""}, // its specialty skill is not in the skill table
         {"7-PSX", ""},
         {"14-PK1", "Starter {pack}"},
         {"14-PK2", "Pack two"},
@@ -184,6 +192,7 @@ TEST_F(GoodsTextsTest, AmountTextsFollowTheCountingOfTheType) {
 TEST_F(GoodsTextsTest, DescriptionsAndTheirSmallerTexts) {
     EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("4-10100")), "A summer outfit");
     EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("7-PS1")), "Strike from hiding");
+    EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("7-PS2")), "");
     EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("14-PK1")), "GoodsDesc/PACK/PK1");
     EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("14-PK2")), "Two things");
     EXPECT_EQ(GoodsTexts::GetDesc(GoodsFromReply("28-10100", 7)), "Try Summer for 7 days");
@@ -211,11 +220,16 @@ TEST_F(GoodsTextsTest, DescriptionsAndTheirSmallerTexts) {
     EXPECT_EQ(GoodsTexts::GetDescAdd(GoodsFromReply("22-AV1")), "Worn on the head");
     EXPECT_EQ(GoodsTexts::GetDescAdd(GoodsFromReply("22-AVX")), "");
     EXPECT_EQ(GoodsTexts::GetDescAdd(GoodsFromReply("1-GOLD")), ""); // quiet
-    EXPECT_EQ(GoodsTexts::GetConcept(GoodsFromReply("4-10100")), "Concept/Skin_Name/10100");
+    EXPECT_EQ(GoodsTexts::GetConcept(GoodsFromReply("4-10100")), "Summer");
+    EXPECT_EQ(GoodsTexts::GetConcept(GoodsFromReply("4-10200")), "Concept/Skin_Name/10200");
     EXPECT_EQ(GoodsTexts::GetConcept(GoodsFromReply("11-REVIVE")), "Revive");
-    const Catalog::Pack limited{std::nullopt, std::nullopt, "LIMITED"};
-    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("14-PK1"), &limited), "Once only");
-    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("8-GOLD"), &limited), "GoodsCaution/BOOSTER/GOLD");
+    // A pack's caution is its kind's, as the pack row names it.
+    const auto daily = Catalog::FindPack("PK1");
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->detailTypeName, "DAILY");
+    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("14-PK1"), &*daily), "Once only");
+    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("14-PK1"), nullptr), "GoodsCaution/PACK/");
+    EXPECT_EQ(GoodsTexts::GetCaution(GoodsFromReply("8-GOLD"), &*daily), "GoodsCaution/BOOSTER/GOLD");
 
     EXPECT_EQ(GoodsTexts::GetMailTypeDesc(GoodsFromReply("1-GOLD")), "Gold arrived");
     EXPECT_EQ(GoodsTexts::GetMailTypeDesc(GoodsFromReply("1-GEM")), "Lobby_LUI/Mail/Get_Jewel");
@@ -242,7 +256,8 @@ TEST_F(GoodsTextsTest, EachTypeFindsItsAtlasAndSprite) {
         {"1-NOPE", A::Common, gift},
         {"2-1", A::LobbyUI_4th, "Lobby_Shop_Characterpack_Icon"},
         {"5-10100", A::Common, gift},
-        {"7-PS1", A::PotentialIcons, "Icon_Ambush"},
+        {"7-PS1", A::PotentialIcons, "S300030"},
+        {"7-PS2", A::PotentialIcons, ""},
         {"8-RANKPOINT", A::LobbyUI_4th, "Lobby_Shop_Item_EBGM002"},
         {"9-LABYRINTH", A::LobbyUI_4th, gift},
         {"10-ICE_BOX", A::Common, "Lobby_Shop_Item_SBGM003"},

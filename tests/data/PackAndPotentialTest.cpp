@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
-#include "data/model/GoodsCatalog.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
@@ -50,7 +49,7 @@ protected:
             std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1}]})")));
         Set("Character/Name/001", "Zividu");
         characterName = "Zividu";
-        dw::GoodsCatalog::Get().skinName = [](std::int32_t) { return std::string("Summer"); };
+        Set("Concept/Skin_Name/00101", "Summer");
         Set("GoodsName/PACK/NEW_CHARACTER", "New {0}");
         Set("GoodsName/PACK/ACTUATION", "Act {0}");
         Set("GoodsDesc/PACK/NEW_CHARACTER", "{0} with {1}");
