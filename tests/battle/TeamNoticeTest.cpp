@@ -207,9 +207,6 @@ protected:
         ingame.playMode = [] { return 40; };
         // The victory screen a team win asks for its result.
         GameWinEffect::BuildTemplate(*pf::SceneObject::Create("GameWinEffect"));
-        dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
-            actionLog.push_back(text);
-        };
         auto& hooks = dw::IngameSocketHooks::Get();
         hooks.hudHealthEffectProgress = [this] { return healthEffect; };
         hooks.hudStopCheckMove = [this] { Record("stop check move"); };
@@ -224,6 +221,10 @@ protected:
     }
     // The player's area and character as the session's player takes them.
     void WatchSession(Ingame& live) {
+        live.eventManager->OnActionLog.Subscribe(this,
+                                                 [this](AllLogType type, const std::string& text, const std::string&) {
+                                                     if (type == AllLogType::LOG) actionLog.push_back(text);
+                                                 });
         PlayerContext* player = live.player.get();
         const Duskwarden::Model::FieldCharacter* held = player->fieldCharacter.get();
         live.eventManager->OnFieldUpdate.Subscribe(this, [this, player] {
