@@ -13,14 +13,15 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "platform/engine/Object.h"
 #include "tests/battle/FieldSkillCastFixture.h"
 
 namespace {
@@ -166,6 +167,18 @@ TEST_F(FieldSkillCast, ASkillWithoutCastingTimeCallsBackAtOnceAndAFightKeepsItsS
     facade->StartCasting(9999, [&] { ++called; }, false);
     EXPECT_EQ(called, 2);
     EXPECT_FALSE(CastRunning());
+}
+
+// Without the battle UI manager there is no bar to run the cast: the cast
+// is refused with its line and the player is not left casting.
+TEST_F(FieldSkillCast, WithoutTheCastingBarACastIsRefusedAndLeavesTheStatus) {
+    pf::DestroyImmediate(IngameUIManager::Instance()->gameObject());
+    ASSERT_EQ(IngameUIManager::Instance(), nullptr);
+    int called = 0;
+    facade->StartCasting(CastField, [&] { ++called; }, false);
+    EXPECT_TRUE(Logged("no callback or no casting bar"));
+    EXPECT_EQ(Status(), Idle);
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(FieldSkillCast, RefusedSkillsSendNothing) {
