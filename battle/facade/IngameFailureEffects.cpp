@@ -18,6 +18,7 @@
 #include "battle/panels/ZuUIB_SupplyDrone.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
@@ -151,7 +152,9 @@ public:
     void SetActiveAction(bool active) override {
         if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->SetActiveAction(active);
     }
-    void CloseMainCollider() override { Call(H().closeMainCollider); }
+    void CloseMainCollider() override {
+        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
+    }
     void CancelSearch() override {
         if (SearchManager* search = SearchManager::Instance()) search->CancelSearch();
     }

@@ -4,10 +4,10 @@
 // interface; DefaultEffects() reaches the application core, the search, the
 // HUD, the panels, the held notifications, the fight and the end screens
 // directly, the lobby's matching strip through its role
-// (dw::BattleMatchingStrip), and the rest through dw::IngameRequestFailedHooks
-// (an empty slot: that part is not there, the step is skipped or answers
-// "no"). A kind of panel the scene does not have is not open, and shaking or
-// closing it does nothing.
+// (dw::BattleMatchingStrip), and the spectator's screens through
+// dw::IngameRequestFailedHooks (an empty slot: that part is not there, the
+// step is skipped or answers "no"). A kind of panel the scene does not have
+// is not open, and shaking or closing it does nothing.
 #include <functional>
 #include <string>
 

@@ -7,6 +7,8 @@
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/connection/messages/IngameRequest.h"
 #include "battle/connection/messages/WebSocketMessage.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -428,7 +430,7 @@ void IngameRequestFailed::Handle(IngameFailureEffects& effects, pf::ScriptBehavi
 
 void IngameRequestFailed::MakeActionLog(const std::string& text) {
     if (!ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) return;
-    if (const auto& log = dw::IngameRequestFailedHooks::Get().makeActionLog) log(text);
+    if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
 }
 
 pf::Routine IngameRequestFailed::WaitDequeNotifications(IngameFailureEffects& effects, std::function<void()> callback) {

@@ -14,6 +14,7 @@
 #include "battle/facade/IngameRequestFailed.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "core/app/SlotCalls.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Object.h"
@@ -27,7 +28,9 @@ inline IngameActionHooks& Hooks() { return IngameActionHooks::Get(); }
 using dw::Call;
 
 // Ingame_MainCollider.Close: the tap-outside collider behind the popups.
-inline void CloseMainCollider() { Call(IngameRequestFailedHooks::Get().closeMainCollider); }
+inline void CloseMainCollider() {
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
+}
 
 // The handler receives the live facade, the request (none when nothing could
 // be sent) and the result (none on every failure).

@@ -35,6 +35,7 @@
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
@@ -350,7 +351,8 @@ pf::Routine Ingame_Socket::WinStart(std::string userNick, float delay) {
     network.previousPlayMode = static_cast<PlayMode>(PlayModeValue());
     if (delay > 0) co_await pf::WaitForSeconds(delay);
 
-    Call(dw::IngameRequestFailedHooks::Get().makeActionLog, LocalizationDB::StringFormat(WinKey, userNick));
+    if (Ingame* session = Ingame::inst())
+        session->eventManager->MakeActionLog(AllLogType::LOG, LocalizationDB::StringFormat(WinKey, userNick));
     if (!GameWinEffect::inst()) co_return;
     GetGameResult([delay](std::shared_ptr<Duskwarden::Model::BattleResult> result) {
         // A missing result has already shown its error; the winner still gets

@@ -18,9 +18,11 @@
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -51,11 +53,13 @@ using dw::facade::SendOn;
 
 bool HudExists() { return Ingame_Basic::inst() != nullptr; }
 
-void ActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
+void ActionLog(const std::string& text) {
+    if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+}
 
-int CastingTypeNow() { return Hooks().castingGetCastingType ? Hooks().castingGetCastingType() : 0; }
-// Something is being cast (CastingUI.GetRestStatus(false)).
-bool IsCasting() { return Hooks().castingGetRestStatus && Hooks().castingGetRestStatus(false); }
+int CastingTypeNow() { return static_cast<int>(CastingUI::LiveCastingType()); }
+// Something is being cast.
+bool IsCasting() { return CastingUI::LiveRestStatus(false); }
 // The rest kinds (below BULLET_LOAD) end by asking the server.
 bool IsCancelType(int type) { return type < static_cast<int>(CastingType::BULLET_LOAD); }
 bool IsPotentialCast(int type) { return type == static_cast<int>(CastingType::DURATION_POTENTIAL); }
@@ -145,7 +149,7 @@ void Ingame_Socket::StartMoveMap(int fieldType) {
         return;
     }
     if (fieldType == CurrentFieldType()) {
-        Call(dw::IngameRequestFailedHooks::Get().closeMainCollider);
+        CloseMainCollider();
         return;
     }
     if (IsCasting()) EndRest();
@@ -369,7 +373,7 @@ void Ingame_Socket::EndRest() {
     if (IsCancelType(CastingTypeNow()))
         RequestEndRest();
     else
-        Call(Hooks().castingOnEventEndRest);
+        CastingUI::EndLiveRest();
 }
 
 void Ingame_Socket::EndCast() {
@@ -379,7 +383,7 @@ void Ingame_Socket::EndCast() {
 void Ingame_Socket::RequestEndRest() {
     if (IsPotentialCast(CastingTypeNow())) {
         // The casting bar itself tells the server while time remains.
-        Call(Hooks().castingOnEventEndRest);
+        CastingUI::EndLiveRest();
         return;
     }
     SendOn<ActionResult>(
@@ -395,7 +399,7 @@ void Ingame_Socket::RequestEndRest() {
                                 }
                                 self.ProcessActionResult(result);
                                 const int type = CastingTypeNow();
-                                if (IsCancelType(type) && !IsPotentialCast(type)) Call(Hooks().castingOnEventEndRest);
+                                if (IsCancelType(type) && !IsPotentialCast(type)) CastingUI::EndLiveRest();
                             }),
         [](IngameClient& client, IngameClient::Response<ActionResult> reply) { client.EndRest(std::move(reply)); });
 }

@@ -132,8 +132,7 @@ FieldItem ItemOf(int itemCode, const std::string& fieldItemCode = {}) {
 void Ingame_Socket::SetItemPopupStatus(ItemPopupStatus status) { SetPopupStatus(status); }
 
 void Ingame_Socket::EndCastFirst() {
-    const auto& casting = Hooks().castingGetRestStatus;
-    if (casting && casting(false)) EndRest();
+    if (CastingUI::LiveRestStatus(false)) EndRest();
 }
 
 bool Ingame_Socket::isTeamMode() const {
@@ -240,7 +239,6 @@ void Ingame_Socket::DumpFindItem(const std::string& fieldItemCode) {
 // --- Using an item ---
 
 void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& fieldItemCode) {
-    auto& hooks = Hooks();
     if (!itemData) {
         SetItemPopupStatus(ItemPopupStatus::FAILED);
         PopupVibration(CommunicationError);
@@ -273,7 +271,7 @@ void Ingame_Socket::UseMyItem(const ItemData* itemData, const std::string& field
                 PopupVibration("현재 해킹을 진행중입니다.");
                 return;
             }
-        } else if (hooks.castingIsOpened && hooks.castingIsOpened()) {
+        } else if (CastingUI::LiveIsOpened()) {
             ZuLogger::LogError("[UseMyItem] Already opened the skill casting popup");
         } else {
             UseHackingDevice(itemData, fieldItemCode);

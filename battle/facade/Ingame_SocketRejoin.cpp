@@ -17,6 +17,7 @@
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/IngameUIManager.h"
@@ -331,7 +332,7 @@ void Ingame_Socket::ExitGame(const DeadReasonResult& deadReasonResult, Callback 
         ZuLogger::Log("[ExitRoom SUCCESS]");
         if (CastingUI* casting = CastingUI::Instance(); casting && casting->GetRestStatus(false))
             casting->OnEventEndRest();
-        if (const auto& close = dw::IngameRequestFailedHooks::Get().closeMainCollider) close();
+        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
         GameOverEffect::ShowDefeat(deadReasonResult);
         facade->SetStartAtLobby(false);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);

@@ -46,6 +46,7 @@
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/skills/PassiveAndFieldSkillActionLogger.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -85,7 +86,6 @@ constexpr const char* LogColour = "[C9C9C9]{0}[-]";
 
 using dw::facade::Act;
 using dw::facade::Call;
-using dw::facade::Hooks;
 using dw::facade::Reply;
 using dw::facade::SendOn;
 
@@ -205,19 +205,20 @@ void Ingame_Socket::StartCasting(const SkillData& data, Callback callback, bool 
         if (callback) callback();
         return;
     }
-    const auto& show = Hooks().uiManagerShowCastingUI;
-    if (!callback || !show) {
+    IngameUIManager* manager = IngameUIManager::Instance();
+    if (!callback || !manager) {
         ZuLogger::LogError(pf::Format("[Ingame_Socket.StartCasting] skill {0}: no callback or no casting bar",
                                       data.skillId));
         return;
     }
     if (Ingame::LiveGameStatus() != StatusBattle) Ingame::SetLiveGameStatus(StatusFieldCasting);
-    show(data.skillId, static_cast<float>(data.castingTime), data.GetIconSprite(), data.GetName(false),
-         [callback = std::move(callback)] {
-             ReturnStatus(StatusFieldCasting, StatusIdle);
-             callback();
-         },
-         isActiveDelayCall);
+    manager->ShowCastingUI(
+        data.skillId, static_cast<float>(data.castingTime), data.GetIconSprite(), data.GetName(false),
+        [callback = std::move(callback)] {
+            ReturnStatus(StatusFieldCasting, StatusIdle);
+            callback();
+        },
+        isActiveDelayCall);
 }
 
 // --- Using a field skill ---
@@ -264,7 +265,6 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
                                         skillId));
         return;
     }
-    auto& hooks = Hooks();
     // What the player's context of the skill says of it; a reply for a skill
     // without one is applied as for a plain skill.
     CharacterSkillContext* context = ContextOf(skillId);
@@ -292,7 +292,8 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
     if (!result->eyeOfAzraelResult.empty() && isTeamMode() && game)
         game->EnableMinimapAzaelTeam(&result->eyeOfAzraelResult);
     if (!result->charLocation.empty() && game) game->UseFieldRader(&result->charLocation);
-    if (result->openMap) Call(hooks.hudViewMap);
+    if (result->openMap)
+        if (Ingame_Basic* hud = Ingame_Basic::inst()) hud->ViewMap();
     if (game)
         for (const EnemyInfomation& enemy : result->enemyInformations) game->EnemyFindUpdated(enemy);
     if (result->inventory)
@@ -336,7 +337,8 @@ void Ingame_Socket::OnUseFieldSkillReply(int skillId, std::optional<FieldItem> w
     // Fight lines go to the action log directly, also outside the battle scene.
     for (const FightInfo& fight : result->fightInfoList)
         if (const std::string text = fight.GetActionLog(); !text.empty())
-            Call(dw::IngameRequestFailedHooks::Get().makeActionLog, "[C9C9C9]" + text + "[-]");
+            if (Ingame* session = Ingame::inst())
+                session->eventManager->MakeActionLog(AllLogType::LOG, "[C9C9C9]" + text + "[-]");
     if (data->skillActivateType() == SkillActivateType::Field && data->castingTime < 1)
         PlayFieldVoice(specialSound ? ZuE_CHARACTER_SITUATION::SKILL_FIELD_2 : ZuE_CHARACTER_SITUATION::SKILL_FIELD_1);
     ProcessActionResult(result);
@@ -354,7 +356,7 @@ void Ingame_Socket::UseRobotFieldSkill(const SkillData& skillData, int fieldType
             this, "[Ingame_Socket.UseRobotFieldSkill] the robot was not placed",
             [skill = skillData](Ingame_Socket& self, std::shared_ptr<SelectRobotFieldResult> result) {
                 self.UpdateMe(MeOf(result));
-                if (Hooks().castingGetRestStatus && Hooks().castingGetRestStatus(false)) {
+                if (CastingUI::LiveRestStatus(false)) {
                     ZuLogger::Log("[Ingame_Basic.UseSkill] End rest");
                     self.EndRest();
                 }
@@ -444,7 +446,7 @@ void Ingame_Socket::CheckEvolutionCondition(int motherItemCode, int childItemCod
 
 void Ingame_Socket::EvolutionFieldItem(int motherItemCode, int childItemCode, const SkillData* skillData,
                                        Callback callback) {
-    if (Hooks().castingGetRestStatus && Hooks().castingGetRestStatus(false)) {
+    if (CastingUI::LiveRestStatus(false)) {
         ZuLogger::Debug("[Ingame_Basic.UseSpartoyWeaponFieldSkill] End rest");
         EndRest();
     }

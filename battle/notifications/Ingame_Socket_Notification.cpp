@@ -21,6 +21,7 @@
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/CheckHackStatus.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
@@ -107,11 +108,11 @@ std::string MyNickname() {
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void SessionActionLog(const std::string& text) {
-    if (const auto& log = dw::IngameRequestFailedHooks::Get().makeActionLog) log(text);
+    if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
 }
 
 void CloseMainCollider() {
-    if (const auto& close = dw::IngameRequestFailedHooks::Get().closeMainCollider) close();
+    if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
 }
 
 dw::BattleWaitingRoom* SoloNoticeRoom() { return dw::RoleOf<dw::BattleWaitingRoom>(); }

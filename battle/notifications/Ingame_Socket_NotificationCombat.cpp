@@ -31,6 +31,7 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/skills/CheckHackStatus.h"
@@ -90,7 +91,9 @@ using dw::Ask;
 using dw::Call;
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
-void CombatActionLog(const std::string& text) { Call(dw::IngameRequestFailedHooks::Get().makeActionLog, text); }
+void CombatActionLog(const std::string& text) {
+    if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+}
 
 // The session's event hub; none without a session.
 IngameEventManager* CombatHub() {
@@ -254,8 +257,8 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
     const auto& actions = Actions();
 
     // Being hit ends a rest; the bandage and the loading actions go on.
-    if (Ask(actions.castingGetRestStatus, false, true) && Ask(actions.castingGetCastingType, 0) < CastingBulletLoad)
-        Call(actions.castingOnEventEndRest);
+    if (CastingUI::LiveRestStatus(true) && static_cast<int>(CastingUI::LiveCastingType()) < CastingBulletLoad)
+        CastingUI::EndLiveRest();
 
     try {
         ApplyFightResults(*attack);
@@ -604,9 +607,7 @@ void Ingame_Socket_Notification::FieldControlActivated(const FieldStatusNoti* no
     if (IngameEventManager* hub = CombatHub()) hub->FieldStatusActivated(*noti);
     std::string line;
     if (set && set->TryGetActionLog(line)) MakeActionLog(line);
-    const auto& actions = Actions();
-    if (set && set->skillData() && set->skillId == SkillFieldCastBreaker &&
-        Ask(actions.castingGetRestStatus, false, false))
+    if (set && set->skillData() && set->skillId == SkillFieldCastBreaker && CastingUI::LiveRestStatus(false))
         if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->EndCast();
 }
 

@@ -28,6 +28,7 @@
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/panels/PanelTextAlert.h"
 #include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/GameContext.h"
@@ -90,8 +91,6 @@ constexpr int TeamSocketNotificationCastingBulletLoad = 5;
 // still shows) is below this: a dead player's bar has slid down to empty.
 constexpr float HealthEffectSettled = 0.001f;
 
-const dw::IngameActionHooks& TeamSocketNotificationActions() { return dw::IngameActionHooks::Get(); }
-const dw::IngameRequestFailedHooks& Failed() { return dw::IngameRequestFailedHooks::Get(); }
 
 bool TeamSocketNotificationInLobby() { return ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene); }
 bool TeamSocketNotificationSessionExists() { return dw::RunningBattle::Exists(); }
@@ -111,7 +110,9 @@ TeamPlayerContext* TeamSocketNotificationTeamPlayer() {
 std::string TeamSocketNotificationMyNickname() { return dw::RunningBattle::MyNickname(); }
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
-void TeamSocketNotificationSessionActionLog(const std::string& text) { Call(Failed().makeActionLog, text); }
+void TeamSocketNotificationSessionActionLog(const std::string& text) {
+    if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
+}
 
 void EndFightView() {
     if (Ingame::LiveGameStatus() != StatusBattle) return;
@@ -319,11 +320,10 @@ void Team_Socket_Notification::DeadInTeam() {
             facade->StartRoutine(facade->TimeProcess(), "TimeProcess");
         }
         MakeActionLog(LocalizationDB::StringFormat("사망하여 지하통로로 옮겨졌습니다."));
-        const auto& acts = TeamSocketNotificationActions();
         IngamePanelManager::Instance().closeAllPopupPanel(PanelReviveGage::inst());
-        if (Ask(acts.castingGetRestStatus, false, false) &&
-            Ask(acts.castingGetCastingType, 0) < TeamSocketNotificationCastingBulletLoad)
-            Call(acts.castingOnEventEndRest);
+        if (CastingUI::LiveRestStatus(false) &&
+            static_cast<int>(CastingUI::LiveCastingType()) < TeamSocketNotificationCastingBulletLoad)
+            CastingUI::EndLiveRest();
         if (IngameUIManager* manager = IngameUIManager::Instance()) {
             PanelSkillCasting* casting = manager->panelSkillCasting();
             if (casting && casting->IsOpened()) manager->HideCastingUI();
@@ -343,13 +343,12 @@ void Team_Socket_Notification::UpdateMe(const FieldCharacter& me) {
 void Team_Socket_Notification::Revive(const ReviveNoti* revive) {
     if (!revive || !TeamContext()) return;
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-    const auto& actions = TeamSocketNotificationActions();
     if (TeamGameContext* game = TeamSocketNotificationTeamGame())
         game->SetFieldInfo(&revive->restrictedFieldTypes, &revive->willRestrictFieldTypes,
                            &revive->remainRestrictionCounts, revive->restrictionFieldStep);
     if (PanelTextAlert* alert = PanelTextAlert::inst()) alert->close();
     if (Ingame_RememberBox* box = Ingame_RememberBox::inst()) box->ClearRememberBox();
-    if (Ask(actions.castingGetRestStatus, false, false)) Call(actions.castingOnEventEndRest);
+    if (CastingUI::LiveRestStatus(false)) CastingUI::EndLiveRest();
     if (Ingame_Basic* hud = Ingame_Basic::inst()) {
         Ingame* session = Ingame::inst();
         PlayerContext* player = session ? session->player.get() : nullptr;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/hud/BattleKeyControl.h"
@@ -127,16 +126,6 @@ void RegisterBattleSession() {
         .Method("CloseAllPopupPanel", &Ingame_MainCollider::CloseAllPopupPanel)
         .Method("CloseAllPanel", &Ingame_MainCollider::CloseAllPanel);
 
-    // --- IngameRequestFailed: what failed battle requests reach of the session ---
-    const auto actionLog = [](const std::string& text) {
-        if (Ingame* session = Ingame::inst()) session->eventManager->MakeActionLog(AllLogType::LOG, text);
-    };
-    auto& failed = dw::IngameRequestFailedHooks::Get();
-    failed.makeActionLog = actionLog;
-    failed.closeMainCollider = [] {
-        if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
-    };
-
     // --- NotificationsQueueMananger: the held "Dead" and "Win" ---
     pf::TypeRegistry::Register<NotificationsQueueMananger>("NotificationsQueueMananger");
 
@@ -147,7 +136,6 @@ void RegisterBattleSession() {
     RegisterFieldActions();
     RegisterCombatAndItems();
     RegisterMatching();
-    RegisterFieldSkills();
     RegisterStatusIcons();
     RegisterSkillButtonsAndHacking();
     RegisterSessionPanels();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/connection/records/BattleUserInfo.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -19,6 +20,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/SkillFinishFixture.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {
@@ -27,15 +29,21 @@ using namespace Duskwarden::Model;
 
 SkillStatus SkillStatusOf(const std::string& json) { return pf::FromJson<SkillStatus>(json); }
 
-class CharacterSkillContextTest : public ::testing::Test {
+// A plain test, with the engine its captured log holds.
+class CharacterSkillPlainTest : public ::testing::Test {
+protected:
+    dw::test::CapturedLog log;
+};
+
+// The local player with one skill row, its hub, and the statuses the skill
+// button is told; over a plain test, or over the battle facade against the
+// battle peer for the finish requests.
+template <class Base>
+class CharacterSkillFixture : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         row.id = row.skillId = 1001;
-        dw::CharacterSkillServices::Get().finishSkillDuration =
-            [this](int skillId, std::function<void(const SkillStatus*)> reply) {
-                requests.push_back(skillId);
-                replies.push_back(std::move(reply));
-            };
         hub.OnUpdateSkillStatus.Subscribe([this](CharacterSkillContext& c) { statuses.push_back(c.skillStatus); });
         player.fieldCharacter->characterClass = 1;
         // The server's remaining times count only while a battle socket
@@ -43,49 +51,57 @@ protected:
         dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
     }
     void TearDown() override {
-        dw::CharacterSkillServices::Get() = {};
         dwtest::BattleSession() = {};
         GameDB::Clear();
+        Base::TearDown();
     }
 
     std::unique_ptr<CharacterSkillContext> Make() { return CharacterSkillContextFactory::Create(row, player); }
 
-    dw::test::CapturedLog log;
     IngameEventManager hub;
     PlayerContext player{hub};
     SkillData row;
-    std::vector<int> requests;
-    std::vector<std::function<void(const SkillStatus*)>> replies;
     std::vector<ZuE_SkillStatus> statuses;
 };
 
-TEST_F(CharacterSkillContextTest, ATimerThatLandsOnZeroEndsOnTheNextFrame) {
+using CharacterSkillContextTest = CharacterSkillFixture<CharacterSkillPlainTest>;
+using CharacterSkillFinishTest = CharacterSkillFixture<dwtest::SkillFinishFixture>;
+
+TEST_F(CharacterSkillFinishTest, ATimerThatLandsOnZeroEndsOnTheNextFrame) {
+    Answer({NewState(R"({"ski":1001})")});
     auto skill = Make();
     skill->StartCoolTime(0.5f);
     skill->Progress(0.25f);
     skill->Progress(0.25f);
     EXPECT_EQ(skill->cooltime, 0.0f);
     EXPECT_TRUE(skill->isCoolTimeRunning) << "exactly 0 is not past its length";
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(Asked().empty());
     skill->Progress(0.25f);
     EXPECT_FALSE(skill->isCoolTimeRunning);
     EXPECT_EQ(skill->cooltime, 0.0f);
-    EXPECT_EQ(requests, (std::vector<int>{1001}));
+    EXPECT_EQ(Asked(), (std::vector<int>{1001}));
 }
 
-TEST_F(CharacterSkillContextTest, BothTimersEndingOnOneFrameSendTwoRequestsCooldownFirst) {
+// The cooldown's request goes first: its reply (the one answered at once)
+// starts a cooldown and leaves the duration's end unreported until the
+// second, held back, is in.
+TEST_F(CharacterSkillFinishTest, BothTimersEndingOnOneFrameSendTwoRequestsCooldownFirst) {
+    nlohmann::json held = NewState(R"({"ski":1001})");
+    held["delayMs"] = 300;
+    Answer({NewState(R"({"ski":1001,"rco":6})"), held});
     auto skill = Make();
-    std::vector<std::string> order;
-    dw::CharacterSkillServices::Get().finishSkillDuration = [&](int, std::function<void(const SkillStatus*)>) {
-        order.push_back(skill->isDurationRunning ? "cooldown ended, duration still running" : "duration ended");
-    };
     skill->StartDuration(1, 0.2f);
     skill->StartCoolTime(0.1f);
     skill->Progress(0.5f);
-    EXPECT_EQ(order, (std::vector<std::string>{"cooldown ended, duration still running", "duration ended"}));
+    EXPECT_FALSE(skill->isFinishDurationCall);
+    ASSERT_TRUE(StepUntil([&] { return skill->isCoolTimeRunning; }, 2.0));
+    EXPECT_FALSE(skill->isFinishDurationCall) << "the first reply answered the cooldown";
+    EXPECT_EQ(Asked(), (std::vector<int>{1001, 1001}));
+    EXPECT_TRUE(skill->isFinishDurationCall);
 }
 
-TEST_F(CharacterSkillContextTest, AStateWithDurationAndCooldownStartsOnlyTheDurationTheReplyBringsTheCooldown) {
+TEST_F(CharacterSkillFinishTest, AStateWithDurationAndCooldownStartsOnlyTheDurationTheReplyBringsTheCooldown) {
+    Answer({NewState(R"({"ski":1001,"rco":6})")});
     auto skill = Make();
     const SkillStatus both = SkillStatusOf(R"({"ski":1001,"isa":true,"rdu":0.5,"rco":8,"idr":0.5,"ict":8})");
     skill->Init(&both);
@@ -94,30 +110,29 @@ TEST_F(CharacterSkillContextTest, AStateWithDurationAndCooldownStartsOnlyTheDura
     EXPECT_EQ(skill->skillStatus, ZuE_SkillStatus::Activate);
 
     skill->Progress(0.75f);
-    ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(skill->isActivate);
     EXPECT_FALSE(skill->isFinishDurationCall) << "reported once the reply is in";
-    const SkillStatus next = SkillStatusOf(R"({"ski":1001,"rco":6})");
-    replies.front()(&next);
+    EXPECT_EQ(Asked(), (std::vector<int>{1001}));
     EXPECT_TRUE(skill->isCoolTimeRunning);
     EXPECT_FLOAT_EQ(skill->cooltime, 6);
     EXPECT_EQ(skill->skillStatus, ZuE_SkillStatus::Cooldown);
     EXPECT_TRUE(skill->isFinishDurationCall);
 }
 
-TEST_F(CharacterSkillContextTest, AFailedFinishRequestOnlyRecomputesTheStatus) {
+TEST_F(CharacterSkillFinishTest, AFailedFinishRequestOnlyRecomputesTheStatus) {
+    Answer({Refused()});
     auto skill = Make();
     skill->StartCoolTime(0.1f);
     skill->Progress(0.2f);
-    ASSERT_EQ(replies.size(), 1u);
-    replies.front()(nullptr);
+    EXPECT_EQ(skill->skillStatus, ZuE_SkillStatus::Cooldown) << "until the reply";
+    ASSERT_EQ(Asked(), (std::vector<int>{1001}));
     EXPECT_FALSE(skill->isCoolTimeRunning);
     EXPECT_FALSE(skill->isDurationRunning);
     EXPECT_EQ(skill->skillStatus, ZuE_SkillStatus::Enable);
 }
 
 TEST_F(CharacterSkillContextTest, WithoutTheFacadeNothingIsSentAndTheTimerStaysStopped) {
-    dw::CharacterSkillServices::Get() = {};
+    ASSERT_EQ(Ingame_Socket::instance(), nullptr);
     auto skill = Make();
     skill->StartCoolTime(0.1f);
     skill->Progress(0.2f);
@@ -135,20 +150,22 @@ TEST_F(CharacterSkillContextTest, ARetriedCooldownKeepsTheRunningCountdown) {
     EXPECT_FLOAT_EQ(skill->cooltime, 3);
 }
 
-TEST_F(CharacterSkillContextTest, TheFinishOfADurationIsReportedOnceAlsoAfterTheServerEndedIt) {
+TEST_F(CharacterSkillFinishTest, TheFinishOfADurationIsReportedOnceAlsoAfterTheServerEndedIt) {
+    Answer({nlohmann::json{{"silent", true}}});
     auto skill = Make();
     EXPECT_FALSE(skill->TryFinishDurationCall()) << "nothing started yet";
     skill->Activate(SkillStatusOf(R"({"ski":1001,"rdu":5})"));
     EXPECT_TRUE(skill->TryFinishDurationCall());
     EXPECT_FALSE(skill->TryFinishDurationCall());
-    EXPECT_EQ(requests.size(), 1u);
+    ASSERT_TRUE(peer.WaitForRequests(1));
 
     skill->Activate(SkillStatusOf(R"({"ski":1001,"rdu":5})"));
     skill->Deactivate(SkillStatusOf(R"({"ski":1001,"rco":2})"));
-    EXPECT_EQ(requests.size(), 1u) << "a server end sends nothing";
+    EXPECT_EQ(client->PendingRequests().size(), 1u) << "a server end sends nothing";
     EXPECT_TRUE(skill->isCoolTimeRunning);
     EXPECT_TRUE(skill->TryFinishDurationCall()) << "but still counts as unreported";
-    EXPECT_EQ(requests.size(), 2u);
+    ASSERT_TRUE(peer.WaitForRequests(2));
+    EXPECT_EQ(peer.RequestMethods(), (std::vector<std::string>(2, "finishSkillDuration")));
 }
 
 TEST_F(CharacterSkillContextTest, AnActivationWithoutDurationIsADeactivation) {
@@ -259,16 +276,16 @@ TEST_F(CharacterSkillContextTest, TheCheckAgainstTheFightsOpponent) {
     EXPECT_FALSE(skill->currentEnemy.has_value());
 }
 
-TEST_F(CharacterSkillContextTest, AReplyAfterTheContextEndedFindsNothing) {
+TEST_F(CharacterSkillFinishTest, AReplyAfterTheContextEndedFindsNothing) {
+    Answer({NewState(R"({"ski":1001,"rco":4})")});
     auto skill = Make();
     skill->StartCoolTime(0.1f);
     skill->Progress(0.2f);
-    ASSERT_EQ(replies.size(), 1u);
     skill.reset();
     EXPECT_EQ(hub.OnUpdateBattle.Count(), 0u) << "the fight events are taken back";
-    const SkillStatus late = SkillStatusOf(R"({"ski":1001,"rco":4})");
-    replies.front()(&late); // must not touch the destroyed context
-    EXPECT_TRUE(statuses.size() <= 2u);
+    const std::size_t before = statuses.size();
+    EXPECT_EQ(Asked(), (std::vector<int>{1001})) << "the reply came, and must not touch the destroyed context";
+    EXPECT_EQ(statuses.size(), before);
 }
 
 } // namespace

@@ -312,8 +312,8 @@ TEST_F(CombatActionsTest, APracticeRevivalAtTheNoReopenStepSaysSoAndCancelsARunn
     ASSERT_TRUE(StepUntil([&] { return methods().size() >= 2 && client->PendingRequests().empty(); }));
     EXPECT_EQ(methods(), (std::vector<std::string>{"reviveForPractice", "cancelHacking"}));
     EXPECT_FALSE(IngameUIManager::Instance()->IsHackingRunning());
-    EXPECT_NE(std::find(sessionLog.begin(), sessionLog.end(), "해킹을 중단하였습니다."), sessionLog.end());
-    EXPECT_EQ(actionLog, std::vector<std::string>{"지금부터 금지구역은 재개방되지 않는다."});
+    EXPECT_EQ(sessionLog,
+              (std::vector<std::string>{"해킹을 중단하였습니다.", "지금부터 금지구역은 재개방되지 않는다."}));
 }
 
 TEST_F(CombatActionsTest, AFailedPracticeRevivalClearsTheMovingFlag) {
@@ -367,11 +367,12 @@ TEST_F(CombatActionsTest, TakingFromACorpseAppliesTheReplyAndLeavingItOnlyCloses
         const std::vector<FieldItem> items = CorpseItems();
         corpse->SetupCorpseItems(&items);
         ASSERT_TRUE(CorpseHoldsItems());
+        ShowCollider();
         rows[i].act();
         ASSERT_TRUE(Answered(i + 1));
         EXPECT_EQ(Received()[i]["mtd"], rows[i].method);
         EXPECT_EQ(characters.size() - before, rows[i].applied ? 1u : 0u);
-        EXPECT_EQ(colliderClosed, static_cast<int>(i + 1));
+        EXPECT_TRUE(ColliderClosed());
         EXPECT_FALSE(CorpseHoldsItems()) << "the corpse's items are cleared";
     }
     EXPECT_EQ(Received()[0]["prm"]["fieldItemCode"], "fi-1");

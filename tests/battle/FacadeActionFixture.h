@@ -1,7 +1,8 @@
 #pragma once
 // The battle facade beside its client on one socket object, connected to the
 // development server's battle peer, with the session's answers given by the
-// test, a session whose player takes the replies' characters, and the slots
+// test, a session whose player takes the replies' characters and whose
+// action log is kept, the touch area behind the popups, and the slots
 // above the battle connection recorded: what a player action sends, and what
 // its reply or refusal changes, seen from outside.
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameFailureEffects.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
@@ -48,11 +49,10 @@ protected:
             auto found = book.find(nickname);
             return found == book.end() ? nullptr : &found->second;
         };
-        auto& failed = dw::IngameRequestFailedHooks::Get();
-        failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
-        failed.closeMainCollider = [this] { ++colliderClosed; };
         StartSession();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
+        // The touch area behind the popups, hidden until a test shows it.
+        collider = pf::SceneObject::CreateUI("MainCollider")->AddComponent<Ingame_MainCollider>();
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -62,9 +62,13 @@ protected:
 
     // A new session, in place of the one before, whose player's character
     // updates are counted in `characters`: each reports the mastery of the
-    // weapon counted, once.
+    // weapon counted, once; its action-log lines go to `actionLog`.
     Ingame* StartSession() {
         Ingame* session = Ingame::InitScenario();
+        session->eventManager->OnActionLog.Subscribe(
+            this, [this](AllLogType type, const std::string& text, const std::string&) {
+                if (type == AllLogType::LOG) actionLog.push_back(text);
+            });
         session->eventManager->OnUpdateEquipFamiliarity.Subscribe(
             this, [this](Duskwarden::Model::ZuE_WEAPON_TYPE weapon, float) { characters.push_back(weapon); });
         return session;
@@ -125,6 +129,10 @@ protected:
         return received.size() == 1 && received[0]["mtd"] == "targetingEnemy";
     }
 
+    // The touch area was closed since it was last shown.
+    bool ColliderClosed() const { return !collider->gameObject()->ActiveSelf(); }
+    void ShowCollider() const { collider->SetActiveMainCollider(true); }
+
     Ingame_Socket* facade = nullptr;
     Lines lines;
     dw::IngameActionHooks& actions = dw::IngameActionHooks::Get();
@@ -133,7 +141,7 @@ protected:
     std::map<std::string, Duskwarden::Model::EnemyInfomation> book;
     // One entry per character record the player took: the weapon it counted.
     std::vector<Duskwarden::Model::ZuE_WEAPON_TYPE> characters;
-    int colliderClosed = 0;
+    Ingame_MainCollider* collider = nullptr;
 };
 
 } // namespace dwtest

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
@@ -27,10 +25,12 @@
 #include "battle/panels/TeamPlayerViewEntries.h"
 #include "battle/panels/TeamViews.h"
 #include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/TeamContexts.h"
@@ -105,7 +105,6 @@ protected:
         hub.OnUpdateBattleAbility.Subscribe(
             this, [this](float o, float d) { Note(pf::Format("battleAbility {0} {1}", o, d)); });
 
-        auto& a = dw::IngameActionHooks::Get();
         // The main HUD and the battle UI manager with its hacking bar, which
         // the facade reads and changes.
         hudRoot = pf::SceneObject::Create("Ingame_Basic");
@@ -114,12 +113,10 @@ protected:
         // The search touch area and the start item button the moves switch.
         HudPart("UIB_ChangeStartItem")->SetActive(true);
         IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
-        a.castingGetRestStatus = [this](bool) { return casting != 0; };
-        a.castingGetCastingType = [this] { return casting; };
-        a.castingOnEventEndRest = [this] {
-            Note("castingEnd");
-            casting = 0;
-        };
+        // The casting bar, whose running action the moves and rests end.
+        pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
+        CastingUI::BuildTemplate(*overlay);
+        casting = overlay->AddComponent<CastingUI>();
         // The effect layer, whose exhaustion notes "exhaust" as it shows.
         effects = fxtest::BuildEffectLayer();
         effects->Exhaust->AddComponent<FieldActionsShownWatch>()->shown = [this] { Note("exhaust"); };
@@ -132,9 +129,12 @@ protected:
         Ingame_RememberBox::BuildTemplate(*pf::SceneObject::Create("Ingame_RememberBox"));
         box = Ingame_RememberBox::inst();
 
-        auto& f = dw::IngameRequestFailedHooks::Get();
-        f.makeActionLog = [this](const std::string& text) { log.push_back(text); };
-        f.closeMainCollider = [this] { Note("closeCollider"); };
+        hub.OnActionLog.Subscribe(this, [this](AllLogType type, const std::string& text, const std::string&) {
+            if (type == AllLogType::LOG) log.push_back(text);
+        });
+        // The touch area behind the popups, shown as an open popup leaves it.
+        collider = pf::SceneObject::CreateUI("MainCollider")->AddComponent<Ingame_MainCollider>();
+        collider->SetActiveMainCollider(true);
         // The search sequence, whose walk a trap or an ambush interrupts (the
         // area picture blurs for it) and which the failed searches end: it
         // stands searching until a cancel sets it back to ready.
@@ -163,6 +163,10 @@ protected:
     }
     static bool HackingOpened() { return IngameUIManager::Instance()->IsHackingOpened(); }
     bool Has(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    // The casting bar runs an action of that kind.
+    void Cast(CastingType type) const { casting->ShowUI(type, 10.f, {}, nullptr); }
+    bool Casting() const { return casting->GetRestStatus(false); }
+    bool ColliderClosed() const { return !collider->gameObject()->ActiveSelf(); }
     // The HUD's object of that name.
     pf::SceneObject* HudPart(const std::string& name) const {
         for (pf::Transform* part : hudRoot->GetComponentsInChildren<pf::Transform>(true))
@@ -254,7 +258,8 @@ protected:
     int area = 7;
     int mode = 20; // a solo mode
     Ingame_Basic* hud = nullptr;
-    int casting = 0;
+    CastingUI* casting = nullptr;
+    Ingame_MainCollider* collider = nullptr;
     pf::SceneObject* hudRoot = nullptr;
     Steps steps;
     Steps log;
@@ -268,9 +273,9 @@ TEST_F(FieldActionsTest, AMoveToNoAreaOrToTheCurrentOneSendsNothing) {
     facade->StartMoveMap(0);
     EXPECT_TRUE(std::any_of(lines.Errors().begin(), lines.Errors().end(),
                             [](const std::string& l) { return l.find("StartMoveMap") != std::string::npos; }));
-    EXPECT_FALSE(Has("closeCollider"));
+    EXPECT_FALSE(ColliderClosed());
     facade->StartMoveMap(area);
-    EXPECT_TRUE(Has("closeCollider"));
+    EXPECT_TRUE(ColliderClosed());
     EXPECT_TRUE(NothingSent());
     EXPECT_FALSE(facade->GetMovingMap());
 }
@@ -278,7 +283,7 @@ TEST_F(FieldActionsTest, AMoveToNoAreaOrToTheCurrentOneSendsNothing) {
 TEST_F(FieldActionsTest, ASecondMoveWhileOneIsUnderWaySendsNothingYetEndsTheRunningRest) {
     Play(json::object());
     facade->SetMovingMap(true);
-    casting = static_cast<int>(CastingType::HP_CURE);
+    Cast(CastingType::HP_CURE);
     facade->StartMoveMap(5);
     ASSERT_TRUE(peer.WaitForRequests(1));
     for (int i = 0; i < 10; ++i) engine.Step(0.016f);
@@ -552,7 +557,7 @@ TEST_F(FieldActionsTest, TheNoMoveCheckCallsBackWithTheCountOnlyOnSuccess) {
 
 TEST_F(FieldActionsTest, WhileCastingRestInformationAndARestSendNothingAndNeverCallBack) {
     Play(json::object());
-    casting = static_cast<int>(CastingType::BULLET_LOAD);
+    Cast(CastingType::BULLET_LOAD);
     int calls = 0;
     facade->GetRestInfomation([&](auto) { ++calls; });
     facade->StartRest(3, [&] { ++calls; });
@@ -574,50 +579,54 @@ TEST_F(FieldActionsTest, RestInformationAndTheRestStartCallBackOnSuccess) {
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
 }
 
+// A cast that ends on the client closes the bar, whose close tells the
+// server once more; a potential with time left also tells of its end.
 TEST_F(FieldActionsTest, HowEachCastEnds) {
     struct Case {
         CastingType type;
         bool endCast; // EndCast rather than EndRest
-        bool sends;   // "suspendRest"
+        Steps sent;
         bool endsOnClient;
     } cases[] = {
-        {CastingType::DURATION_POTENTIAL, false, false, true},
-        {CastingType::HP_CURE, false, true, false},
-        {CastingType::BULLET_LOAD, false, false, true},
-        {CastingType::ARROW_LOAD, true, false, false},
-        {CastingType::ST_CURE, true, true, false},
+        {CastingType::DURATION_POTENTIAL, false, {"potentialDeactivate", "suspendRest"}, true},
+        {CastingType::HP_CURE, false, {"suspendRest"}, false},
+        {CastingType::BULLET_LOAD, false, {"suspendRest"}, true},
+        {CastingType::ARROW_LOAD, true, {}, false},
+        {CastingType::ST_CURE, true, {"suspendRest"}, false},
     };
-    Play({{"methods", {{"suspendRest", {{"silent", true}}}}}});
-    std::size_t sent = 0;
+    Play({{"methods", {{"suspendRest", {{"silent", true}}}, {"potentialDeactivate", {{"silent", true}}}}}});
+    Steps sent;
     for (const auto& c : cases) {
         SCOPED_TRACE(pf::Format("{0} {1}", c.type, c.endCast ? "EndCast" : "EndRest"));
-        steps.clear();
-        casting = static_cast<int>(c.type);
+        Cast(c.type);
         if (c.endCast)
             facade->EndCast();
         else
             facade->EndRest();
-        if (c.sends) ++sent;
-        EXPECT_EQ(Has("castingEnd"), c.endsOnClient);
-        if (c.sends) {
-            ASSERT_TRUE(peer.WaitForRequests(sent));
-        }
+        EXPECT_EQ(!Casting(), c.endsOnClient);
+        sent.insert(sent.end(), c.sent.begin(), c.sent.end());
+        ASSERT_TRUE(peer.WaitForRequests(sent.size()));
+        EXPECT_EQ(Sent(), sent);
     }
     for (int i = 0; i < 10; ++i) engine.Step(0.016f);
-    EXPECT_EQ(Sent(), Steps(sent, "suspendRest"));
+    EXPECT_EQ(Sent(), sent);
 }
 
 TEST_F(FieldActionsTest, TheRestEndReplyRaisesIdleAlsoOnFailureAndEndsTheBarOnSuccess) {
     Play({{"methods", {{"suspendRest", json::array({{{"cod", 4052}}, {{"rst", {{"me", {{"unn", "me"}}}}}}})}}}});
-    casting = static_cast<int>(CastingType::ST_CURE);
+    Cast(CastingType::ST_CURE);
     facade->RequestEndRest();
     ASSERT_TRUE(StepUntilSteps("trigger idle"));
     EXPECT_EQ(steps, Steps{"trigger idle"});
     EXPECT_EQ(log, Steps{"여기에서는 휴식할 수 없어."});
     steps.clear();
     facade->RequestEndRest();
-    ASSERT_TRUE(StepUntilSteps("castingEnd"));
-    EXPECT_EQ(steps, (Steps{"trigger idle", "battleAbility 0 0", "me me", "castingEnd"}));
+    // The reply ends the bar, whose close tells the server once more; that
+    // reply is applied too.
+    ASSERT_TRUE(StepUntil([&] { return !Casting() && Sent().size() == 3 && client->PendingRequests().empty(); }));
+    EXPECT_EQ(steps,
+              (Steps{"trigger idle", "battleAbility 0 0", "me me", "trigger idle", "battleAbility 0 0", "me me"}));
+    EXPECT_EQ(Sent(), Steps(3, "suspendRest"));
 }
 
 // --- the shared reply helpers ---

@@ -2,7 +2,8 @@
 // The battle facade's field skills against the development server's battle
 // peer, with the sample scenario "field-skills": a small skill table, a
 // session whose player has skill contexts that answer as the test sets them,
-// the casting bar held by the test, and the slots the replies reach recorded.
+// the battle UI manager with its skill casting bar, the main HUD, and the
+// slots the replies reach recorded.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "battle/facade/IngameActionHooks.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/skills/CharacterSkillContext.h"
+#include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/text/LocalizationDB.h"
@@ -52,14 +55,6 @@ protected:
     // GameContext.IngameStatus values.
     static constexpr int Idle = 1, Battle = 3, FieldCasting = 4, WaitingResponse = 5;
 
-    // One cast the casting bar was asked for.
-    struct Cast {
-        int skillId = 0;
-        float seconds = 0;
-        bool delayedEnd = false;
-        std::function<void()> onEnd;
-    };
-
     void SetUp() override {
         FacadeActionFixture::SetUp();
         SkillDB::Model model;
@@ -83,13 +78,13 @@ protected:
         SetStatus(Idle);
         for (int id : {PeaceMaker, CastField, Potential}) Context(id);
 
-        actions.uiManagerShowCastingUI = [this](int skillId, float seconds, const std::string&, const std::string&,
-                                                std::function<void()> onEnd, bool delayedEnd) {
-            casts.push_back({skillId, seconds, delayedEnd, std::move(onEnd)});
-        };
+        // The battle UI manager, whose skill casting bar runs the casts; the
+        // bar keeps the cast's skill id while its effects have a listener,
+        // as the presentation's cast effects are.
+        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+        Bar().OnPlayEffectStart.Subscribe(this, [](int) {});
         // The main HUD, whose inventory type a reply without an inventory locks.
         Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
-        actions.castingGetRestStatus = [](bool) { return false; };
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
@@ -99,6 +94,27 @@ protected:
     }
 
     const SkillData* Row(int id) const { return GameDB::skill()->Find(id); }
+    static PanelSkillCasting& Bar() { return *IngameUIManager::Instance()->panelSkillCasting(); }
+    // The skill casting bar runs a cast.
+    static bool CastRunning() { return Bar().p_isEnable(); }
+    // Lets the running cast complete: frames up to its last tick, which the
+    // test gives the bar itself, so no reply to what its end sends can come
+    // in the same frame before the test looks.
+    void RunOutCast() {
+        PanelSkillCasting& bar = Bar();
+        for (int frame = 0; frame < 100 && CastRunning() && bar.p_progressValue() + 0.2f < bar.p_duration(); ++frame)
+            engine.Step(0.1f);
+        bar.Progress(bar.p_duration());
+        EXPECT_FALSE(CastRunning()) << "the cast never completed";
+    }
+    // The action-log lines but the skill's own line ("used ..."), which the
+    // skill action logger writes beside the reply's lines.
+    std::vector<std::string> FacadeLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : actionLog)
+            if (line.rfind("used ", 0) != 0) lines.push_back(line);
+        return lines;
+    }
     // The player's context of that skill, made when it has none.
     ScriptedSkillContext& Context(int id) {
         if (auto* found = dynamic_cast<ScriptedSkillContext*>(session->player->FindSkillContext(id))) return *found;
@@ -133,7 +149,6 @@ protected:
     static constexpr int HauteCouture = 2022;
 
     Ingame* session = nullptr;
-    std::vector<Cast> casts;
 };
 
 } // namespace dwtest

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/Ingame_MiniMap.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "core/app/ZuGameManager.h"
 #include "data/model/WorldRecords.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
+#include "platform/engine/Object.h"
 #include "tests/battle/FieldSkillCastFixture.h"
 
 namespace {
@@ -75,7 +77,6 @@ protected:
         LocalizationDB::localData.Set("아델라프로모션", "promoted {0} -> {1}");
         LocalizationDB::localData.Set("오트쿠튀르사용", "dressed +{1}");
 
-        actions.hudViewMap = [this] { ++mapsOpened; };
         // The skill action log's line of the reply, written to the session's hub.
         LocalizationDB::localData.Set("actionlog/skill_field/2001", "used {0}");
         session->eventManager->OnActionLog.Subscribe(this,
@@ -91,6 +92,13 @@ protected:
         GameDB::set_fieldType(nullptr);
         GameDB::set_item(nullptr);
         FieldSkillCastFixture::TearDown();
+    }
+    // The island map, which a reply asking for it opens through the HUD; an
+    // open map asks the server for the public marks.
+    void BuildMap() {
+        pf::SceneObject* mapRoot = pf::SceneObject::Create("Ingame_MiniMap");
+        Ingame_MiniMap::BuildTemplate(*mapRoot);
+        map = mapRoot->GetComponent<Ingame_MiniMap>();
     }
     // The weapon the player wears when the skill is asked for; none: none.
     void Wear(const std::optional<FieldItem>& weapon) const {
@@ -117,7 +125,7 @@ protected:
     }
 
     std::string promoted;
-    int mapsOpened = 0;
+    Ingame_MiniMap* map = nullptr;
     std::vector<std::string> skillLines;
 };
 
@@ -126,13 +134,13 @@ TEST_F(FieldSkillCast, ASkillWithACastingTimeIsRequestedOnlyWhenItsBarCompletes)
         scenario["methods"]["useFieldSkill"]["expectPrm"] = {{"skillId", CastField}};
     });
     facade->StartCasting(*Row(CastField), [this] { facade->RequestUseFieldSkill(Row(CastField)); }, false);
-    ASSERT_EQ(casts.size(), 1u);
-    EXPECT_EQ(casts[0].skillId, CastField);
-    EXPECT_EQ(casts[0].seconds, 3.0f);
+    ASSERT_TRUE(CastRunning());
+    EXPECT_EQ(Bar().p_skillId(), CastField);
+    EXPECT_EQ(Bar().p_duration(), 3.0f);
     EXPECT_EQ(Status(), FieldCasting);
     ASSERT_TRUE(NothingSentBefore()) << "the bar is still running";
 
-    casts[0].onEnd();
+    RunOutCast();
     EXPECT_EQ(Status(), WaitingResponse) << "the bar's end sets Idle, the request then waits";
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Methods(), (std::vector<std::string>{"targetingEnemy", "useFieldSkill"}));
@@ -144,21 +152,33 @@ TEST_F(FieldSkillCast, ASkillWithoutCastingTimeCallsBackAtOnceAndAFightKeepsItsS
     int called = 0;
     facade->StartCasting(PeaceMaker, [&] { ++called; }, false);
     EXPECT_EQ(called, 1);
-    EXPECT_TRUE(casts.empty());
+    EXPECT_FALSE(CastRunning());
 
     // A cast during a fight leaves Battle as it is, before and after.
     SetStatus(Battle);
     facade->StartCasting(CastField, [&] { ++called; }, false);
     EXPECT_EQ(Status(), Battle);
-    ASSERT_EQ(casts.size(), 1u);
-    casts[0].onEnd();
+    ASSERT_TRUE(CastRunning());
+    RunOutCast();
     EXPECT_EQ(Status(), Battle);
     EXPECT_EQ(called, 2);
 
     // An id the skill table does not know does nothing.
     facade->StartCasting(9999, [&] { ++called; }, false);
     EXPECT_EQ(called, 2);
-    EXPECT_EQ(casts.size(), 1u);
+    EXPECT_FALSE(CastRunning());
+}
+
+// Without the battle UI manager there is no bar to run the cast: the cast
+// is refused with its line and the player is not left casting.
+TEST_F(FieldSkillCast, WithoutTheCastingBarACastIsRefusedAndLeavesTheStatus) {
+    pf::DestroyImmediate(IngameUIManager::Instance()->gameObject());
+    ASSERT_EQ(IngameUIManager::Instance(), nullptr);
+    int called = 0;
+    facade->StartCasting(CastField, [&] { ++called; }, false);
+    EXPECT_TRUE(Logged("no callback or no casting bar"));
+    EXPECT_EQ(Status(), Idle);
+    EXPECT_EQ(called, 0);
 }
 
 TEST_F(FieldSkillCast, RefusedSkillsSendNothing) {
@@ -190,15 +210,20 @@ TEST_F(FieldSkillCast, RefusedSkillsSendNothing) {
 
 TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
     dwtest::BattleSession().battleSocketLatency = [] { return std::optional<float>(0.f); }; // the times as sent
-    PlayFieldSkills();
+    // The map's ask for the public marks stays unanswered: its reply would
+    // recount the players from the marks.
+    PlayFieldSkills([](nlohmann::json& scenario) { scenario["methods"]["everythingLocation"] = {{"silent", true}}; });
+    BuildMap();
     facade->RequestUseFieldSkill(Row(PeaceMaker));
     EXPECT_EQ(Status(), WaitingResponse);
-    ASSERT_TRUE(Answered(1));
+    ASSERT_TRUE(StepUntil([&] { return Methods().size() == 2 && client->PendingRequests().size() == 1; }));
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"useFieldSkill", "everythingLocation"}))
+        << "the reply opens the map, which asks for the public marks";
     EXPECT_EQ(Status(), Idle);
     EXPECT_TRUE(peer.Log()["mismatches"].empty()) << "sent with the skill's id";
 
     EXPECT_EQ(skillLines.size(), 1u) << "the reply's skill action log line";
-    EXPECT_EQ(mapsOpened, 1);
+    EXPECT_TRUE(map->IsOpened());
     EXPECT_EQ(Counted(3), 2);
     EXPECT_EQ(Counted(7), 1);
     EXPECT_EQ(session->game->allEnemyInfos.enemyInfos().size(), 1u);
@@ -217,7 +242,7 @@ TEST_F(FieldSkillCast, AReplyIsAppliedFromTheRequestToTheLines) {
 
     const std::string tracked = "tracked " + LocalizationDB::FieldName(FieldType(23)) + " -> " +
                                 LocalizationDB::FieldName(FieldType(7));
-    EXPECT_EQ(actionLog, (std::vector<std::string>{promoted, tracked}));
+    EXPECT_EQ(FacadeLines(), (std::vector<std::string>{promoted, tracked}));
 }
 
 TEST_F(FieldSkillCast, TrackingAndPromotionLinesFollowTheReply) {
@@ -241,7 +266,7 @@ TEST_F(FieldSkillCast, TrackingAndPromotionLinesFollowTheReply) {
             reply["lastMoveLocation"] = c.lastMoveLocation;
             reply["equipments"] = {{"itc", 1}, {"eqp", {{"8", {{"fin", "fi-weapon-2"}, {"itm", 101102}}}}}};
         });
-        EXPECT_EQ(actionLog, c.lines);
+        EXPECT_EQ(FacadeLines(), c.lines);
     }
 }
 
@@ -262,9 +287,9 @@ TEST_F(FieldSkillCast, TheDressLineNeedsAddedDefenceAndTheDressSkill) {
         UsePeaceMaker([&](nlohmann::json& reply) {
             reply["equipments"] = {{"itc", 1}, {"eqp", {{"2", {{"fin", "fi-chest"}, {"itm", 201101}, {"dfe", c.defenceAdd}}}}}};
         });
-        ASSERT_EQ(actionLog.size(), c.lines);
+        ASSERT_EQ(FacadeLines().size(), c.lines);
         if (c.lines) {
-            EXPECT_EQ(actionLog[0], "dressed +4");
+            EXPECT_EQ(FacadeLines()[0], "dressed +4");
         }
     }
 }
@@ -310,12 +335,13 @@ TEST_F(FieldSkillCast, AStatusThatChangedWhileTheReplyWasOutIsLeftAlone) {
 
 TEST_F(FieldSkillCast, AReplyForASkillTheTableDoesNotKnowIsLoggedAndDropped) {
     PlayFieldSkills([](nlohmann::json& scenario) { scenario["methods"]["useFieldSkill"].erase("expectPrm"); });
+    BuildMap();
     facade->UseFieldSkill(9999);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Status(), Idle);
     EXPECT_TRUE(Logged("skill 9999 is not in the skill table"));
     EXPECT_TRUE(characters.empty());
-    EXPECT_EQ(mapsOpened, 0);
+    EXPECT_FALSE(map->IsOpened());
     EXPECT_TRUE(actionLog.empty());
 }
 
@@ -329,12 +355,12 @@ TEST_F(FieldSkillCast, TheRobotIsPlacedThenUsedAtOnceOrAfterItsCastingTime) {
     EXPECT_EQ(sent[0]["prm"], (nlohmann::json{{"typeCode", 7}, {"itemCode", "fi-robot"}}));
     EXPECT_EQ(sent[1]["mtd"], "useFieldSkill");
     EXPECT_EQ(characters.size(), 2u) << "both replies take the character";
-    EXPECT_TRUE(casts.empty());
+    EXPECT_FALSE(CastRunning());
 
     facade->UseRobotFieldSkill(*Row(CastField), 7, "fi-robot");
     ASSERT_TRUE(Answered(3));
-    ASSERT_EQ(casts.size(), 1u);
-    casts[0].onEnd();
+    ASSERT_TRUE(CastRunning());
+    RunOutCast();
     ASSERT_TRUE(Answered(4));
     EXPECT_EQ(Methods(),
               (std::vector<std::string>{"selectRobotField", "useFieldSkill", "selectRobotField", "useFieldSkill"}));
@@ -346,7 +372,7 @@ TEST_F(FieldSkillCast, ARefusedRobotIsLoggedAndNeitherCastNorApplied) {
     ASSERT_TRUE(Answered(1));
     EXPECT_TRUE(Logged("[Ingame_Socket.UseRobotFieldSkill] the robot was not placed"));
     EXPECT_TRUE(characters.empty());
-    EXPECT_TRUE(casts.empty());
+    EXPECT_FALSE(CastRunning());
 }
 
 TEST_F(FieldSkillCast, MapViewsAskOnlyForRealLocations) {

@@ -58,8 +58,6 @@ protected:
         pf::SceneObject* panelRoot = pf::SceneObject::Create("FieldSkillPanel");
         FieldSkillPanel::BuildTemplate(*panelRoot);
         panel = panelRoot->GetComponent<FieldSkillPanel>();
-        // The battle UI manager, whose skill casting bar holds its end effect back.
-        IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
     }
     void SetClass(int characterClass) const { session->player->fieldCharacter->characterClass = characterClass; }
     // The player holds the weapon of that item code.
@@ -116,9 +114,9 @@ TEST_F(FieldSkillChoices, AnEvolutionWithSkillDataCastsFirstAndCallsBackWithoutI
     EXPECT_EQ(called, 0);
 
     facade->EvolutionFieldItem(Mother, Child, Row(CastField), [this] { ++called; });
-    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_TRUE(CastRunning());
     EXPECT_EQ(Methods().size(), 1u) << "nothing before the cast completes";
-    casts[0].onEnd();
+    RunOutCast();
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Methods(), (std::vector<std::string>{"evolutionFieldItem", "evolutionFieldItem"}));
     EXPECT_EQ(characters.size(), 2u);
@@ -164,8 +162,8 @@ TEST_F(FieldSkillChoices, OnlyClass48WithAGunTransforms) {
     facade->CheckTransmogItemList(record);
     ASSERT_TRUE(Answered(2));
     facade->TransmogItem(CastField, Child, record);
-    ASSERT_EQ(casts.size(), 1u);
-    casts[0].onEnd();
+    ASSERT_TRUE(CastRunning());
+    RunOutCast();
     ASSERT_TRUE(Answered(3));
     EXPECT_EQ(Received()[2]["prm"], (nlohmann::json{{"transTargetItemCode", Child}}));
     EXPECT_EQ(lists, (std::vector<std::vector<std::int32_t>>{{10101, 10102}, {10102}}));
@@ -200,17 +198,20 @@ TEST_F(FieldSkillChoices, AnItemForASkillIsSentAfterTheCastAndThenTheSkillIsUsed
         scenario["methods"]["useFieldSkill"]["expectPrm"] = {{"skillId", CastField}};
     });
     facade->SelectUseItemForSkill(3, 9999, "fi-1", [this] { ++called; });
-    EXPECT_TRUE(casts.empty()) << "a skill missing from the table does nothing";
+    EXPECT_FALSE(CastRunning()) << "a skill missing from the table does nothing";
     facade->SelectUseItemForSkill(3, CastField, "fi-1", [this] { ++called; });
-    ASSERT_EQ(casts.size(), 1u);
-    EXPECT_TRUE(casts[0].delayedEnd);
-    casts[0].onEnd();
+    ASSERT_TRUE(CastRunning());
+    EXPECT_EQ(Bar().p_skillId(), CastField);
+    std::vector<int> endEffects;
+    Bar().OnPlayEffectEnd.Subscribe(this, [&endEffects](int skillId) { endEffects.push_back(skillId); });
+    RunOutCast();
+    EXPECT_FALSE(Bar().p_endDelay()) << "the bar holds its end effect until the item's reply";
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(Methods(), (std::vector<std::string>{"selectUseItemForSkill", "useFieldSkill"}));
     EXPECT_EQ(Received()[0]["prm"], (nlohmann::json{{"typeCode", 3}, {"skillCode", CastField}, {"itemCode", "fi-1"}}));
     EXPECT_TRUE(panel->GetOptionBool(CastField)) << "the panel keeps the reply's upgrade";
-    EXPECT_TRUE(IngameUIManager::Instance()->panelSkillCasting()->p_endDelay())
-        << "the bar's end effect may play";
+    EXPECT_TRUE(StepUntil([&] { return !endEffects.empty(); })) << "the reply lets the bar's end effect play";
+    EXPECT_EQ(endEffects, std::vector<int>{CastField});
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(peer.Log()["mismatches"].empty());
 }

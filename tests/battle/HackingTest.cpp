@@ -66,7 +66,7 @@ protected:
 
         // The session with the team hacking skill and another, and the
         // battle UI manager whose bar runs the hacking.
-        session = Ingame::InitScenario();
+        session = StartSession();
         for (const int skillId : {OtherSkillId, TeamHackingSkillId}) {
             SkillData row;
             row.id = skillId;

@@ -14,7 +14,6 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/PanelTooltip.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
@@ -72,15 +71,10 @@ struct HudScene {
         Ingame_Basic::BuildTemplate(*root);
         hud = root->GetComponent<Ingame_Basic>();
         hud->initInventoryItems(Ingame_Basic::maxInventoryCount);
-        // The casting overlay, which the facade reads through its slots.
+        // The casting overlay, which the facade reads.
         pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
         CastingUI::BuildTemplate(*overlay);
         casting = overlay->AddComponent<CastingUI>();
-        auto& actions = dw::IngameActionHooks::Get();
-        actions.castingGetRestStatus = [](bool bandageIgnore) { return CastingUI::Instance()->GetRestStatus(bandageIgnore); };
-        actions.castingGetCastingType = [] { return static_cast<int>(CastingUI::Instance()->getCastingType()); };
-        actions.castingIsOpened = [] { return CastingUI::Instance()->IsOpened(); };
-        actions.castingOnEventEndRest = [] { CastingUI::Instance()->OnEventEndRest(); };
     }
     // Something of that kind is being cast (NONE: nothing).
     void Cast(Duskwarden::Model::CastingType type) const {

@@ -20,6 +20,7 @@
 #include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/ButtonCoolDownControl.h"
+#include "battle/session/skills/PanelSkillCasting.h"
 #include "battle/session/skills/SkillButton.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "core/app/ZuGameManager.h"
@@ -249,34 +250,32 @@ TEST_F(HudCommands, TwoAttackTapsSendOneAttackUntilTheFightEnds) {
 TEST_F(HudCommands, ACastSkillIsSentWhenItsCastEnds) {
     scene.AddSkill(3002, SkillType::COMBAT, 2);
     scene.hud->InitCharacterSpecialty();
-    std::function<void()> castEnd;
-    dw::IngameActionHooks::Get().uiManagerShowCastingUI = [&](int skillId, float, const std::string&,
-                                                             const std::string&, std::function<void()> onEnd, bool) {
-        EXPECT_EQ(skillId, 3002);
-        castEnd = std::move(onEnd);
-    };
+    // The battle UI manager, whose skill casting bar runs the cast.
+    IngameUIManager::BuildTemplate(*pf::SceneObject::Create("IngameUIManager"));
+    PanelSkillCasting& bar = *IngameUIManager::Instance()->panelSkillCasting();
     const BattleUserInfo ash = Survivor("Ash");
     StartFight(BattleMode::NormalAttack, &ash);
     auto sent = SentBy([&] { scene.hud->OnUseCombatSkill(); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["mtd"], "targetingEnemy");
     EXPECT_EQ(sent[0]["prm"]["enemyNickname"], "Ash");
-    ASSERT_TRUE(castEnd);
-    sent = SentBy(castEnd);
+    ASSERT_TRUE(bar.p_isEnable());
+    EXPECT_EQ(bar.p_duration(), 2.0f);
+    sent = SentBy([&] {
+        for (int frame = 0; frame < 50 && bar.p_isEnable(); ++frame) engine.Step(0.1f);
+    });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["mtd"], "attackFieldCharacter");
     EXPECT_EQ(sent[0]["prm"]["attackType"], 3);
     EXPECT_EQ(sent[0]["prm"]["skillId"], 3002);
 }
 
-// A field skill with a casting time from its button, with the facade's
-// slots filled as the app fills them: the casting bar runs for the skill's
-// seconds, the request goes when it completes, and the reply reaches the
-// skill's context and puts the status back to Idle.
+// A field skill with a casting time from its button, with the battle UI
+// manager's skill casting bar: the bar runs for the skill's seconds, the request goes when it completes, and the reply
+// reaches the skill's context and puts the status back to Idle.
 TEST_F(HudCommands, AFieldSkillIsCastFromItsButtonAndItsReplyReachesItsContext) {
     RegisterHudStatusAndCasting();
     RegisterCombatAndItems();
-    RegisterFieldSkills();
     // The skill states' remaining times need a battle socket's latency.
     dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
     SkillDB::Model skills;

@@ -23,6 +23,8 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/connection/messages/WebSocketRequest.h"
 #include "battle/matching/BattleMatchingStrip.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "core/log/ZuFirebase.h"
@@ -395,7 +397,12 @@ protected:
         box = pf::SceneObject::Create("MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         pf::DontDestroyOnLoad(box->gameObject()); // global screens outlive scene loads
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
+        // The session, whose hub holds the action log; it outlives scene loads.
+        Ingame::InitScenario()->eventManager->OnActionLog.Subscribe(
+            this, [this](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
     }
     pf::Engine engine;
     dwtest::RecordingMessageBox* box = nullptr;

@@ -23,6 +23,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/lib/Json.h"
+#include "tests/battle/SkillFinishFixture.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -33,10 +34,11 @@ std::shared_ptr<MyInfoData> Join(const std::string& json) {
     return std::make_shared<MyInfoData>(pf::FromJson<MyInfoData>(json));
 }
 
-class IngameSessionTest : public ::testing::Test {
+// The skills' finish requests go to the battle facade, against the battle peer.
+class IngameSessionTest : public dwtest::SkillFinishFixture {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
+        SkillFinishFixture::SetUp();
         RegisterBattleSession();
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(
             R"({"skillData":[{"rid":1001,"sid":1001,"stp":2,"shd":1,"mtp":10},
@@ -44,16 +46,13 @@ protected:
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
             R"({"characters":[{"cod":1,"acs":[100101],"skil":[1001]},{"cod":2,"acs":[100201],"skil":[2001]}]})")));
         dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
-        dw::CharacterSkillServices::Get().finishSkillDuration = [this](int id, auto) { requests.push_back(id); };
+        Answer({NoState()});
     }
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
-        dw::CharacterSkillServices::Get() = {};
         GameDB::Clear();
+        SkillFinishFixture::TearDown();
     }
-
-    pf::Engine engine;
-    std::vector<int> requests;
 };
 
 TEST_F(IngameSessionTest, AJoinBuildsTheCurrentSessionWithItsSkills) {
@@ -69,9 +68,9 @@ TEST_F(IngameSessionTest, AJoinBuildsTheCurrentSessionWithItsSkills) {
 
     engine.Step(0.25f);
     engine.Step(0.25f);
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(Asked().empty());
     engine.Step(0.25f);
-    EXPECT_EQ(requests, (std::vector<int>{1001})) << "counted on every frame";
+    EXPECT_EQ(Asked(), (std::vector<int>{1001})) << "counted on every frame";
 }
 
 TEST_F(IngameSessionTest, ASecondJoinEndsTheReplacedSessionAndItsTimers) {
@@ -82,7 +81,7 @@ TEST_F(IngameSessionTest, ASecondJoinEndsTheReplacedSessionAndItsTimers) {
     EXPECT_EQ(IngameProgress::Current()->ObserverCount(), 1u) << "only the new session's skill counts";
 
     for (int frame = 0; frame < 4; ++frame) engine.Step(0.25f);
-    EXPECT_EQ(requests, (std::vector<int>{2001})) << "nothing of the old match reaches the server";
+    EXPECT_EQ(Asked(), (std::vector<int>{2001})) << "nothing of the old match reaches the server";
     EXPECT_TRUE(firstHub.expired()) << "the replaced session's object is gone";
 }
 
@@ -92,7 +91,7 @@ TEST_F(IngameSessionTest, SkillTimersStartedInTheWaitingRoomKeepCountingInTheBat
     Ingame::Init(Join(R"({"mode":20,"fieldCharacter":{"cls":1,"sbl":[{"ski":1001,"rco":0.5}]}})"));
     pf::SceneManager::LoadScene(2);
     for (int frame = 0; frame < 4; ++frame) engine.Step(0.25f);
-    EXPECT_EQ(requests, (std::vector<int>{1001}));
+    EXPECT_EQ(Asked(), (std::vector<int>{1001}));
     pf::SceneManager::ClearBuildList();
 }
 
@@ -137,7 +136,7 @@ TEST_F(IngameSessionTest, TheEndOfTheSessionTakesTheFrameDriverAndTheSessionObje
     engine.Step(0.25f);
     EXPECT_EQ(IngameProgress::Current(), nullptr);
     for (int frame = 0; frame < 4; ++frame) engine.Step(0.25f);
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(Asked().empty());
 }
 
 TEST_F(IngameSessionTest, AScenarioSessionWaitsForItsScriptAndABadJoinChangesNothing) {

@@ -165,9 +165,6 @@ protected:
         CastingUI::BuildTemplate(*overlay);
         casting = overlay->AddComponent<CastingUI>();
         effects = fxtest::BuildEffectLayer();
-        // What the casting bar's end asks of the facade, as the application fills it.
-        actions.castingGetCastingType = [] { return static_cast<int>(CastingUI::Instance()->getCastingType()); };
-        actions.castingOnEventEndRest = [] { CastingUI::Instance()->OnEventEndRest(); };
         engine.Step(0.016f);
         // The bag as the HUD shows it: an item's slot is its place here.
         Hold({FieldItemOf(Material, "fi-m"), FieldItemOf(HealthFood, "fi-h"), FieldItemOf(StaminaFood, "fi-s"),
@@ -204,6 +201,13 @@ protected:
         InventoryRotate& ring = *InventoryRotate::Instance();
         ring.ChangeInventoryType(type);
         for (int frame = 0; frame < 60 && ring.p_isChangingType(); ++frame) engine.Step(0.02f);
+    }
+    // The action-log lines but the ring's own (its shakes and its turns).
+    std::vector<std::string> FacadeLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : actionLog)
+            if (!line.starts_with("[DD5817FF]") && !line.starts_with("change_inven/")) lines.push_back(line);
+        return lines;
     }
     // The action-log lines of the ring's shakes.
     std::vector<std::string> RingShakes() const {
@@ -335,7 +339,7 @@ TEST_F(ItemActionsTest, RefusalsOnTheClientSendNothingAndTellThePlayer) {
         }
         EXPECT_EQ(RingShakes(),
                   row.inventoryShake ? std::vector<std::string>{*row.inventoryShake} : std::vector<std::string>{});
-        EXPECT_EQ(actionLog, row.logLine ? std::vector<std::string>{*row.logLine} : std::vector<std::string>{});
+        EXPECT_EQ(FacadeLines(), row.logLine ? std::vector<std::string>{*row.logLine} : std::vector<std::string>{});
     }
     // Missing items, a start item outside the prison camp and no supply code.
     facade->GetItemInFoundItems(nullptr);
@@ -397,7 +401,15 @@ TEST_F(ItemActionsTest, ItemsThatTakeTimeCastFirstAndTheCastsEndSendsTheUse) {
         EXPECT_FLOAT_EQ(casting->p_needTime(), row.seconds);
         EXPECT_FALSE(popup->IsOpened()) << "the popup closes for the cast";
     }
-    EXPECT_TRUE(NothingSentBefore()) << "nothing goes before a cast has ended";
+    // Each item ends the cast before it first; the bar's close tells the
+    // server of each ended cast, and nothing else goes before a cast has ended.
+    facade->TargetingEnemy("Sentinel");
+    ASSERT_TRUE(Answered(rows.size()));
+    std::vector<std::string> methods;
+    for (const nlohmann::json& request : Received()) methods.push_back(request["mtd"]);
+    std::vector<std::string> expected(rows.size() - 1, "suspendRest");
+    expected.push_back("targetingEnemy");
+    EXPECT_EQ(methods, expected);
 
     session->game->gameStatus = IngameStatus::FieldCasting;
     RunOutCast();
@@ -416,11 +428,12 @@ TEST_F(ItemActionsTest, ItemsThatTakeTimeCastFirstAndTheCastsEndSendsTheUse) {
 TEST_F(ItemActionsTest, TheHackingDeviceAsksTheServerFirstThenCastsTwoSeconds) {
     Play(Scenario("item-actions"));
     Calling();
+    ShowCollider();
     facade->UseMyItem(Item(HackingDevice), "fi-hack");
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Received()[0]["mtd"], "checkHackingStatus");
     EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
-    EXPECT_EQ(colliderClosed, 1);
+    EXPECT_TRUE(ColliderClosed());
     EXPECT_EQ(session->game->gameStatus, IngameStatus::FieldCasting) << "while the bar runs";
     EXPECT_EQ(casting->getCastingType(), CastingType::USE_ITEM_SKILL);
     EXPECT_FLOAT_EQ(casting->p_needTime(), 2.0f);
@@ -457,27 +470,31 @@ TEST_F(ItemActionsTest, AUseReplyIsAppliedAndTellsWhatTheItemDid) {
     const FieldItem held = FieldItemOf(HealthFood, "fi-1");
     popup->SetItemBasic(&held, true);
     Calling();
+    ShowCollider();
     facade->UseMyItem(Item(HealthFood), "fi-1");
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
-    EXPECT_EQ(colliderClosed, 1);
+    EXPECT_TRUE(ColliderClosed());
     EXPECT_FALSE(popup->p_handOneItem()) << "the used item leaves the popup's hand";
     EXPECT_EQ(characters.size(), 1u);
     EXPECT_EQ(used, (std::vector<Use>{{HealthFood, 30, 5}}));
+    EXPECT_EQ(FacadeLines(), std::vector<std::string>{"useitem/use_food"});
 
+    actionLog.clear();
     facade->RequestUseItem(Item(Material), "fi-2");
     ASSERT_TRUE(Answered(2));
-    EXPECT_TRUE(actionLog.empty()) << "an enhancement below 1 writes nothing";
+    EXPECT_TRUE(FacadeLines().empty()) << "an enhancement below 1 writes nothing";
     facade->RequestUseItem(Item(Material), "fi-3");
     ASSERT_TRUE(Answered(3));
-    ASSERT_EQ(actionLog.size(), 1u);
-    EXPECT_NE(actionLog[0].find(": +2"), std::string::npos) << actionLog[0];
+    ASSERT_EQ(FacadeLines().size(), 1u);
+    EXPECT_NE(FacadeLines()[0].find(": +2"), std::string::npos) << FacadeLines()[0];
 
     actionLog.clear();
     facade->RequestUseItem(Item(OtherSpecial), "fi-4");
     facade->RequestUseItem(Item(LongSpecial), "fi-5");
     ASSERT_TRUE(Answered(5));
-    EXPECT_EQ(actionLog, std::vector<std::string>{"a long skill"}) << "5100 has no line";
+    // Each use writes its own line; of the skills only 5072 adds one, 5100 none.
+    EXPECT_EQ(FacadeLines(), (std::vector<std::string>{"useitem/use_drink", "a long skill", "useitem/use_drink"}));
     EXPECT_EQ(used.size(), 5u) << "every use raises the item-use event";
 }
 
@@ -513,6 +530,7 @@ TEST_F(ItemActionsTest, TakingFoundItemsKeepsThePopupOpenWhileItemsRemainInItsHa
     const FieldItem last = FieldItemOf(StaminaFood, "fi-b");
     popup->SetItems({first, last}, false);
     Calling();
+    ShowCollider();
     facade->GetItemInFoundItems(&first);
     ASSERT_TRUE(Answered(1));
     EXPECT_EQ(Received()[0]["mtd"], "takeFieldItem");
@@ -520,16 +538,17 @@ TEST_F(ItemActionsTest, TakingFoundItemsKeepsThePopupOpenWhileItemsRemainInItsHa
     EXPECT_EQ(PopupStatus(), ItemPopupStatus::OPENED) << "taken, and open for the next take";
     ASSERT_EQ(popup->p_handItems().size(), 1u);
     EXPECT_EQ(popup->p_handItems()[0].fieldItemCode, "fi-b");
-    EXPECT_EQ(colliderClosed, 0);
+    EXPECT_FALSE(ColliderClosed());
     EXPECT_EQ(SlotInView(), 1) << "the ring turns to the bag's health food";
     EXPECT_EQ(Remembered(), 1);
 
     Calling();
+    ShowCollider();
     facade->GetItemInFoundItems(&last);
     ASSERT_TRUE(Answered(2));
     EXPECT_EQ(PopupStatus(), ItemPopupStatus::SUCCESS);
     EXPECT_TRUE(popup->IsEmptyHandItems());
-    EXPECT_EQ(colliderClosed, 1);
+    EXPECT_TRUE(ColliderClosed());
 }
 
 TEST_F(ItemActionsTest, AFailedDropPutsTheSlotBackAndASuccessfulOneDoesNot) {

@@ -7,6 +7,7 @@
 // items of a refreshed record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/lib/Json.h"
 #include "core/log/ZuFirebase.h"
+#include "tests/battle/SkillFinishFixture.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -39,10 +41,11 @@ constexpr int Gps = 5029, GpsTeam = 11003, Plain = 5001;
 
 SkillStatus SkillStatusOf(const std::string& json) { return pf::FromJson<SkillStatus>(json); }
 
-class ItemSkillContextTest : public ::testing::Test {
+// The finish requests go to the battle facade, against the battle peer.
+class ItemSkillContextTest : public dwtest::SkillFinishFixture {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
+        SkillFinishFixture::SetUp();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
         });
@@ -52,11 +55,6 @@ protected:
             {"rid":5029,"sid":5029,"stp":2,"shd":2},{"rid":11003,"sid":11003,"stp":2,"shd":2},
             {"rid":5001,"sid":5001,"stp":2,"shd":2},{"rid":10008,"sid":10008,"stp":4},
             {"rid":1001,"sid":1001,"stp":2,"shd":1}]})")));
-        dw::CharacterSkillServices::Get().finishSkillDuration =
-            [this](int skillId, std::function<void(const SkillStatus*)> reply) {
-                requests.push_back(skillId);
-                replies.push_back(std::move(reply));
-            };
         // Remaining times count only while a battle socket measures the round
         // trip; this one measures none.
         dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
@@ -66,9 +64,9 @@ protected:
     }
     void TearDown() override {
         ZuFirebase::SetLineView({});
-        dw::CharacterSkillServices::Get() = {};
         dwtest::BattleSession() = {};
         GameDB::Clear();
+        SkillFinishFixture::TearDown();
     }
 
     void Note(const char* what, const ItemSkillContext& c) {
@@ -78,19 +76,21 @@ protected:
         player.AddItemSkillContext(SkillStatusOf(json));
         return player.itemSkillContextList.back().get();
     }
-    // One frame; the engine caps a frame at a third of a second.
+    // One frame (the engine caps a frame at a third of a second), and the
+    // skills the peer was asked about in it, once their replies are applied.
     std::vector<int> Frame(float dt) {
         engine.Step(dt);
-        return std::exchange(requests, {});
+        std::vector<int> asked = Asked();
+        asked.erase(asked.begin(), asked.begin() + static_cast<long>(std::min(seen, asked.size())));
+        seen += asked.size();
+        return asked;
     }
     std::vector<std::string> Events() { return std::exchange(events, {}); }
 
-    pf::Engine engine;
     std::vector<std::string> warnings;
     IngameEventManager hub;
     PlayerContext player{hub};
-    std::vector<int> requests;
-    std::vector<std::function<void(const SkillStatus*)>> replies;
+    std::size_t seen = 0; // finish requests already reported by Frame
     std::vector<std::string> events;
 };
 
@@ -128,6 +128,7 @@ TEST_F(ItemSkillContextTest, TheServersStateIsTakenWholeAndAnnounced) {
 
 // Every item skill counts the same way, the GPS ones too.
 TEST_F(ItemSkillContextTest, BothTimersEndingInOneFrameAskTwiceForTheSameSkill) {
+    Answer({NoState()});
     for (int id : {Plain, Gps, GpsTeam}) {
         const std::string json = R"({"ski":)" + std::to_string(id) + R"(,"rdu":0.5,"rco":0.5})";
         ItemSkillContext* skill = Give(json);
@@ -142,6 +143,7 @@ TEST_F(ItemSkillContextTest, BothTimersEndingInOneFrameAskTwiceForTheSameSkill) 
 }
 
 TEST_F(ItemSkillContextTest, EachTimerAsksOnTheFrameItRunsOutLandingOnZeroIncluded) {
+    Answer({NoState()});
     const struct {
         const char* status;
         float first, second;
@@ -161,19 +163,23 @@ TEST_F(ItemSkillContextTest, EachTimerAsksOnTheFrameItRunsOutLandingOnZeroInclud
 }
 
 TEST_F(ItemSkillContextTest, AReplyWithAStateIsTakenOneWithoutIsIgnored) {
+    Answer({NoState(), Refused(), NewState(R"({"ski":5001,"stc":2,"stm":2,"rco":5})")});
     ItemSkillContext* skill = Give(R"({"ski":5001,"stc":1,"rdu":0.1})");
-    ASSERT_EQ(Frame(0.2f), Ids{Plain});
     Events();
-    replies.back()(nullptr);
+    ASSERT_EQ(Frame(0.2f), Ids{Plain});
+    EXPECT_EQ(skill->duration, 0.0f) << "a reply without a state keeps the zeroed timer";
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Frame(0.1f), Ids{}) << "a timer at 0 asks no more";
+
+    skill->Update(SkillStatusOf(R"({"ski":5001,"stc":1,"rdu":0.1})"));
+    Events();
+    ASSERT_EQ(Frame(0.2f), Ids{Plain});
     EXPECT_EQ(skill->duration, 0.0f) << "a failed request keeps the zeroed timer";
     EXPECT_TRUE(Events().empty());
 
-    Frame(0.1f);
-    ASSERT_TRUE(requests.empty());
-    const SkillStatus next = SkillStatusOf(R"({"ski":5001,"stc":2,"stm":2,"rco":5})");
-    // The reply of the first request arrives late: a second one was never sent.
-    std::function<void(const SkillStatus*)> reply = replies.back();
-    reply(&next);
+    skill->Update(SkillStatusOf(R"({"ski":5001,"stc":1,"rdu":0.1})"));
+    Events();
+    ASSERT_EQ(Frame(0.2f), Ids{Plain});
     EXPECT_EQ(skill->stackCount, 2);
     EXPECT_FLOAT_EQ(skill->cooltime, 5);
     EXPECT_EQ(Events(), Texts{"updated 5001"});
@@ -182,20 +188,22 @@ TEST_F(ItemSkillContextTest, AReplyWithAStateIsTakenOneWithoutIsIgnored) {
 }
 
 TEST_F(ItemSkillContextTest, AReplyAfterTheContextIsGoneIsDropped) {
+    Answer({Later(NewState(R"({"ski":5001,"rdu":5})"))});
     Give(R"({"ski":5001,"rdu":0.1})");
-    ASSERT_EQ(Frame(0.2f), Ids{Plain});
+    engine.Step(0.2f); // asks; the reply is still on its way
+    ASSERT_EQ(client->PendingRequests().size(), 1u);
     player.RemoveItemSkillContext(Plain);
     Events();
-    const SkillStatus next = SkillStatusOf(R"({"ski":5001,"rdu":5})");
-    replies.back()(&next);
+    EXPECT_EQ(Asked(), Ids{Plain});
     EXPECT_TRUE(Events().empty());
     EXPECT_FALSE(player.IsExistItemSkill(Plain)) << "a late reply makes no context";
 }
 
-TEST_F(ItemSkillContextTest, WithoutAFinishSlotNothingIsSentAndTheTimerStaysAtZero) {
-    dw::CharacterSkillServices::Get().finishSkillDuration = nullptr; // the match has ended
+TEST_F(ItemSkillContextTest, AfterTheMatchEndedNothingIsSentAndTheTimerStaysAtZero) {
+    Answer({NoState()});
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     ItemSkillContext* skill = Give(R"({"ski":5001,"rdu":0.1})");
-    Frame(0.2f);
+    EXPECT_EQ(Frame(0.2f), Ids{});
     EXPECT_EQ(skill->duration, 0.0f);
 }
 

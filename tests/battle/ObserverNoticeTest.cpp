@@ -22,6 +22,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/NotificationDelivery.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "core/app/Roles.h"
@@ -76,8 +77,6 @@ protected:
         };
         dw::RegisterSwearWordTemplate();
         room.leftUser = [this](const auto&) { Record("room left user"); };
-        dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) { Record("log " + text); };
-        dw::IngameRequestFailedHooks::Get().closeMainCollider = [this] { Record("collider"); };
         matchingStrip.exists = [this] { return strip; };
         matchingStrip.waiting = [this] { return stripWaiting; };
         matchingStrip.matchFound = [this] { Record("matching success"); };
@@ -91,6 +90,11 @@ protected:
         dw::SetRole<dw::BattleMatchingStrip>(&matchingStrip);
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         engine.Step(0.016f); // the socket starts: it stays across scene loads
+        // The touch area behind the popups, shown, kept across the scene loads.
+        pf::SceneObject* touchArea = pf::SceneObject::CreateUI("MainCollider");
+        pf::DontDestroyOnLoad(touchArea);
+        collider = touchArea->AddComponent<Ingame_MainCollider>();
+        collider->SetActiveMainCollider(true);
         Load(ObserverNoticeLobbyScene);
     }
     void Load(int scene) {
@@ -116,7 +120,15 @@ protected:
                                    receiver->DeserializeParam(message)) > 0;
     }
 
+    // An action-log line reached the session's hub (its game log line).
+    bool AnyActionLog() const {
+        return std::any_of(lines.Texts().begin(), lines.Texts().end(), [](const std::string& text) {
+            return text.rfind("[IngameEventManager.MakeActionLog] ", 0) == 0;
+        });
+    }
+
     dwtest::Lines lines;
+    Ingame_MainCollider* collider = nullptr;
     Ingame_Socket* facade = nullptr;
     dwtest::WaitingRoomDouble room;
     dwtest::MatchingStripDouble matchingStrip;
@@ -137,14 +149,15 @@ TEST_F(ObserverNoticeTest, AnObservedRoomStartsTheWatchAndSilencesWhatOnlyPlayer
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "spectator Wren"), 1);
     EXPECT_TRUE(Called("countdown"));
     // The watched match shows no chat; deaths, hacking and shutdowns change nothing.
-    for (const char* never : {"room chat Moss: anyone near the lab?", "collider"}) EXPECT_FALSE(Called(never)) << never;
+    EXPECT_FALSE(Called("room chat Moss: anyone near the lab?"));
+    EXPECT_TRUE(collider->gameObject()->ActiveSelf()) << "the touch area stays";
     EXPECT_TRUE(chat->lines.empty()) << "no battle chat";
     EXPECT_EQ(dwtest::DefeatShown(), "");
     EXPECT_TRUE(!Ingame::inst() || !Ingame::inst()->game->IsOpenLab()) << "the hacking opens no laboratory";
     EXPECT_FALSE(Logged("[Notification.Dead] null parameter"));
     EXPECT_FALSE(Logged("[Ingame_Socket.Notifications.Hacked] result is null"));
     EXPECT_FALSE(Logged("StartWaitngTime is null.")) << "the countdown is the watcher's own";
-    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("log ", 0) == 0; }));
+    EXPECT_FALSE(AnyActionLog());
 }
 
 TEST_F(ObserverNoticeTest, TheStartOfTheWatchInTheLobbyKeepsTheWatcherInTheWaitingRoom) {

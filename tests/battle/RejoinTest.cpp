@@ -9,6 +9,7 @@
 
 #include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/presentation/GameOverEffect.h"
+#include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -352,6 +353,9 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
         CastingUI* casting = overlay->AddComponent<CastingUI>();
         casting->ShowUI(Duskwarden::Model::CastingType::HP_CURE, 10.f, {}, nullptr);
         BuildBattleHud();
+        // The touch area behind the popups, shown: an agreed give-up closes it.
+        auto* collider = pf::SceneObject::CreateUI("MainCollider")->AddComponent<Ingame_MainCollider>();
+        collider->SetActiveMainCollider(true);
         calls.clear();
         int done = 0;
         facade->ExitGame(DeadReasonResult(DeadReasonResult::Type::GiveUp), [&] { ++done; });
@@ -359,7 +363,8 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
         ASSERT_TRUE(StepUntil([&] { return Client()->PendingRequests().empty(); }));
         engine.Step(0.016f);
         if (agreed) {
-            EXPECT_EQ(calls, (std::vector<std::string>{"closeCollider"}));
+            EXPECT_TRUE(calls.empty());
+            EXPECT_FALSE(collider->gameObject()->ActiveSelf()) << "the touch area closed";
             EXPECT_EQ(dwtest::DefeatShown(), "defeat 8 ");
             EXPECT_FALSE(casting->GetRestStatus(false)) << "the rest ended";
             EXPECT_EQ(done, 1);
@@ -367,6 +372,7 @@ TEST_F(RejoinTest, GivingUpEndsTheGameAndShowsTheDefeatOnlyWhenTheServerAgrees) 
             EXPECT_FALSE(facade->IsStartedFromLobby());
         } else {
             EXPECT_TRUE(calls.empty());
+            EXPECT_TRUE(collider->gameObject()->ActiveSelf());
             EXPECT_EQ(dwtest::DefeatShown(), "");
             EXPECT_TRUE(casting->GetRestStatus(false)) << "the rest goes on";
             EXPECT_EQ(done, 0);

@@ -160,9 +160,6 @@ private:
         strip.matchFound = [this] { calls.push_back("matchingSuccess"); };
         dw::SetRole<dw::BattleMatchingStrip>(&strip);
 
-        auto& failed = dw::IngameRequestFailedHooks::Get();
-        failed.closeMainCollider = [this] { calls.push_back("closeCollider"); };
-
         auto& ingame = dwtest::BattleSession();
         ingame.sessionExists = [this] { return sessionExists; };
         ingame.currentFieldType = [this] { return currentField; };

@@ -31,6 +31,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_Monologue.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/SearchManager.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -109,7 +110,10 @@ protected:
         effects = EffectManager::inst();
         ASSERT_TRUE(background && effects && popup && Ingame_Corpse::inst() && Ingame_Choices::inst());
         effects->FindItem->playedGrade = SearchManagerNoSparkle;
-        dw::IngameActionHooks::Get().castingIsOpened = [this] { return castingOpen; };
+        // The casting bar, open while a timed action runs.
+        pf::SceneObject* overlay = pf::SceneObject::Create("CastingUI");
+        CastingUI::BuildTemplate(*overlay);
+        casting = overlay->AddComponent<CastingUI>();
         // The main HUD, on which a refused search writes its line.
         Ingame_Basic::BuildTemplate(*pf::SceneObject::Create("Ingame_Basic"));
 
@@ -230,8 +234,8 @@ protected:
     SearchManager* manager = nullptr;
     pf::SceneObject* touch = nullptr;
     pf::SceneObject* blocker = nullptr;
-    bool castingOpen = false, fightSeen = false, trapSeen = false, coinsSeen = false, corpseSeen = false,
-         choicesSeen = false;
+    CastingUI* casting = nullptr;
+    bool fightSeen = false, trapSeen = false, coinsSeen = false, corpseSeen = false, choicesSeen = false;
     int walks = 0, handOvers = 0;
     Steps steps, log, errors;
 };
@@ -409,7 +413,8 @@ TEST_F(SearchManagerTest, ASearchIsRefusedWhileAnythingElseRuns) {
         {"the picture is busy", [this] { background->SetBlurEffect(true); }},
         {"the item popup is open", [this] { popup->openPopup(); }},
         {"a trap plays", [this] { effects->OnStartTrapEffect(0, {}); }},
-        {"the casting bar is open", [this] { castingOpen = true; }},
+        {"the casting bar is open",
+         [this] { casting->ShowUI(Duskwarden::Model::CastingType::BULLET_LOAD, 10.f, {}, nullptr); }},
         {"a banned area",
          [this] { session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Ban, 0); }},
     };
@@ -428,7 +433,7 @@ TEST_F(SearchManagerTest, ASearchIsRefusedWhileAnythingElseRuns) {
         background->SetBlurEffect(false);
         popup->close();
         effects->StopEffect();
-        castingOpen = false;
+        casting->Close(); // a loading ends on the client
         session->game->fieldInformation.SetFieldInfo(5, Duskwarden::Model::FieldStatus::Normal, 0);
         Play(2.0f); // the trap's effect and the picture's turn are over
         EXPECT_TRUE(manager->IsSearchable()) << "after " << c.name;

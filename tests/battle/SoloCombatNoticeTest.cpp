@@ -135,8 +135,6 @@ protected:
     // the hub they make, writes what it was given to `calls`.
     void Record() {
         auto note = [this](std::string what) { calls.push_back(std::move(what)); };
-        auto& failed = dw::IngameRequestFailedHooks::Get();
-        failed.makeActionLog = [this](const std::string& text) { actionLog.push_back(text); };
         auto& actions = dw::IngameActionHooks::Get();
         // The session, whose player has a context of skill 1510, and what its
         // hub tells of the player, the skill contexts and the enemy book.
@@ -148,6 +146,9 @@ protected:
         player->characterSkillContextList.push_back(
             CharacterSkillContextFactory::Create(*GameDB::skill()->Find(1510), *player));
         IngameEventManager& hub = *session->eventManager;
+        hub.OnActionLog.Subscribe(this, [this](AllLogType type, const std::string& text, const std::string&) {
+            if (type == AllLogType::LOG) actionLog.push_back(text);
+        });
         hub.OnUpdateHealthStatus.Subscribe(
             this, [note](HealthStatus status) { note("healthStatus " + std::to_string(int(status))); });
         hub.OnUpdateCharacterLevelAndExp.Subscribe(
@@ -182,7 +183,6 @@ protected:
         // A context that takes a status sets its stack from it.
         hub.OnUpdateSkillStack.Subscribe(
             this, [note](const SkillData& skill, int, int) { note("activate " + std::to_string(skill.skillId)); });
-        actions.castingGetRestStatus = [](bool) { return false; };
         hub.OnEnemyUpdated.Subscribe(this, [note, session] {
             for (const auto& [name, record] : session->game->allEnemyInfos.enemyInfos()) note("enemy " + name);
         });

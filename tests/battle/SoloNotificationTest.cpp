@@ -78,9 +78,6 @@ protected:
         LocalizationDB::localData.clear();
         LocalizationDB::LoadDB(SupportLanguage::Korean, records);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
-            actionLog.push_back(text);
-        };
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         pf::DontDestroyOnLoad(box->gameObject());
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
@@ -117,6 +114,10 @@ protected:
         Load(SoloNotificationIngameScene);
         ASSERT_TRUE(Push("startGame", ContentFile("battle/myInfoData.json")));
         ASSERT_NE(Ingame::inst(), nullptr);
+        Ingame::inst()->eventManager->OnActionLog.Subscribe(
+            this, [this](AllLogType type, const std::string& text, const std::string&) {
+                if (type == AllLogType::LOG) actionLog.push_back(text);
+            });
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         dwtest::BuildDefeatScreen();
     }

@@ -23,6 +23,7 @@
 #include "data/model/ActionResults.h"
 #include "data/model/EnemyRecords.h"
 #include "data/model/FieldCharacter.h"
+#include "tests/battle/SkillFinishFixture.h"
 #include "tests/support/BattleSessionDouble.h"
 #include "data/model/Inventory.h"
 #include "data/model/WorldRecords.h"
@@ -79,10 +80,21 @@ BattleUserInfo Opponent(const std::string& nickname) {
     return BattleUserInfo(enemy);
 }
 
-class SpecialSkillContextTest : public ::testing::Test {
+// A plain test in an empty scene, with the engine its captured log holds.
+class SpecialSkillPlainTest : public ::testing::Test {
+public:
+    void SetUp() override { dwtest::StartInEmptyScene(); }
+
+    dw::test::CapturedLog log;
+};
+
+// A session whose player owns the skills under test; over a plain test, or
+// over the battle facade against the battle peer for the finish requests.
+template <class Base>
+class SpecialSkillFixture : public Base {
 public:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
+        Base::SetUp();
         RegisterBattleSession();
         dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         ItemDB::Model items;
@@ -113,8 +125,8 @@ public:
     }
     void TearDown() override {
         dwtest::BattleSession() = {};
-        dw::CharacterSkillServices::Get() = {};
         GameDB::Clear();
+        Base::TearDown();
     }
 
     std::unique_ptr<CharacterSkillContext> Make(int skillId, bool sameClassAllowed = false) {
@@ -154,12 +166,14 @@ public:
         session->game->mode = static_cast<int>(PlayMode::NORMAL);
     }
 
-    dw::test::CapturedLog log; // holds the engine
     Ingame* session = nullptr;
     PlayerContext* player = nullptr;
     std::deque<SkillData> rows;
     std::vector<std::unique_ptr<SkillData>> effectRows;
 };
+
+using SpecialSkillContextTest = SpecialSkillFixture<SpecialSkillPlainTest>;
+using SpecialSkillFinishTest = SpecialSkillFixture<dwtest::SkillFinishFixture>;
 
 TEST_F(SpecialSkillContextTest, TheFactoryPicksTheClassBySkillId) {
     EXPECT_NE(Make(2019)->Casting<CharacterSkillContext_TimeTrail>(), nullptr);
@@ -433,19 +447,14 @@ TEST_F(SpecialSkillContextTest, TheSquirrelIsRefusedWithAFullBagAndHandsOverTheF
     EXPECT_TRUE(Make(2033)->GetSkillResultData(result).IsNull()) << "a skill without a result panel hands nothing";
 }
 
-TEST_F(SpecialSkillContextTest, AStackSkillWhoseDurationEndsWithTimeLeftStartsAFreshDuration) {
-    std::vector<std::function<void(const SkillStatus*)>> replies;
-    dw::CharacterSkillServices::Get().finishSkillDuration = [&replies](int, std::function<void(const SkillStatus*)> r) {
-        replies.push_back(std::move(r));
-    };
+TEST_F(SpecialSkillFinishTest, AStackSkillWhoseDurationEndsWithTimeLeftStartsAFreshDuration) {
+    Answer({NewState(R"({"ski":2014,"stc":1,"stm":3,"rdu":4,"rco":9})"), NewState(R"({"ski":2014,"stc":0,"stm":3})")});
     auto skill = Make(2014);
     skill->StartDuration(2, 0.5f);
     skill->Progress(0.6f);
-    ASSERT_EQ(replies.size(), 1u);
     EXPECT_FALSE(skill->isDurationRunning);
     EXPECT_FALSE(skill->isActivate);
-    const SkillStatus left = pf::FromJson<SkillStatus>(R"({"ski":2014,"stc":1,"stm":3,"rdu":4,"rco":9})");
-    replies.front()(&left);
+    ASSERT_EQ(Asked(), std::vector<int>{2014});
     EXPECT_TRUE(skill->isDurationRunning);
     EXPECT_FLOAT_EQ(skill->duration, 4);
     EXPECT_FALSE(skill->isCoolTimeRunning) << "no cooldown from this reply";
@@ -453,24 +462,17 @@ TEST_F(SpecialSkillContextTest, AStackSkillWhoseDurationEndsWithTimeLeftStartsAF
     EXPECT_FALSE(skill->isFinishDurationCall) << "a fresh duration is not yet reported to the server";
 
     skill->Progress(4.1f);
-    ASSERT_EQ(replies.size(), 2u);
-    const SkillStatus over = pf::FromJson<SkillStatus>(R"({"ski":2014,"stc":0,"stm":3})");
-    replies.back()(&over);
+    ASSERT_EQ(Asked(), (std::vector<int>{2014, 2014}));
     EXPECT_FALSE(skill->isDurationRunning);
     EXPECT_EQ(skill->skillStatus, ZuE_SkillStatus::Disable) << "no stacks left";
 }
 
-TEST_F(SpecialSkillContextTest, TheSilentCleanersFinishReplyStartsNoCooldown) {
-    std::vector<std::function<void(const SkillStatus*)>> replies;
-    dw::CharacterSkillServices::Get().finishSkillDuration = [&replies](int, std::function<void(const SkillStatus*)> r) {
-        replies.push_back(std::move(r));
-    };
+TEST_F(SpecialSkillFinishTest, TheSilentCleanersFinishReplyStartsNoCooldown) {
+    Answer({NewState(R"({"ski":1027,"stc":2,"stm":3,"rco":7})")});
     auto cleaner = Make(1027);
     cleaner->StartCoolTime(0.1f);
     cleaner->Progress(0.2f);
-    ASSERT_EQ(replies.size(), 1u);
-    const SkillStatus next = pf::FromJson<SkillStatus>(R"({"ski":1027,"stc":2,"stm":3,"rco":7})");
-    replies.front()(&next);
+    ASSERT_EQ(Asked(), std::vector<int>{1027});
     EXPECT_FALSE(cleaner->isCoolTimeRunning);
     EXPECT_EQ(cleaner->stack, 2);
 }

@@ -31,9 +31,11 @@
 #include "platform/audio/EventDescription.h"
 #include "platform/audio/RuntimeManager.h"
 #include "platform/engine/Engine.h"
+#include "core/app/ZuGameManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "tests/battle/SkillFinishFixture.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -97,17 +99,13 @@ TEST(StatusEffectFactoryTest, TheSkillIdPicksTheKindAndEveryOtherIdGetsThePlainO
     EXPECT_EQ(StatusEffectContext_RenewType(&plain, hub).GetRenewType(), StatusEffectContext::RenewType::KeepIcon);
 }
 
-class StatusEffectCountdownTest : public ::testing::Test {
+// The finish requests go to the battle facade, against the battle peer.
+class StatusEffectCountdownTest : public dwtest::SkillFinishFixture {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
+        SkillFinishFixture::SetUp();
         RegisterBattleSession();
         IngameProgress::Instance();
-        dw::CharacterSkillServices::Get().finishSkillDuration =
-            [this](int skillId, std::function<void(const SkillStatus*)> reply) {
-                requests.push_back(skillId);
-                replies.push_back(std::move(reply));
-            };
         dwtest::BattleSession().battleSocketLatency = []() -> std::optional<float> { return 0.0f; };
         hub.OnStatusEffectActivated.Subscribe([this](StatusEffectContext& c) { Note("activated", c); });
         hub.OnStatusEffectUpdated.Subscribe([this](StatusEffectContext& c) { Note("updated", c); });
@@ -116,8 +114,8 @@ protected:
             [this](int id) { events.push_back("deactivated " + std::to_string(id)); });
     }
     void TearDown() override {
-        dw::CharacterSkillServices::Get() = {};
         dwtest::BattleSession() = {};
+        SkillFinishFixture::TearDown();
     }
 
     void Note(const std::string& what, const StatusEffectContext& c) {
@@ -128,20 +126,19 @@ protected:
         return StatusEffectContextFactory::Create(*rows.back(), hub, &player);
     }
     void Frames(int n, float dt) {
-        for (int i = 0; i < n; ++i) pf::Engine::Require().Step(dt);
+        for (int i = 0; i < n; ++i) engine.Step(dt);
     }
     Events Take() { return std::exchange(events, {}); }
 
-    dw::test::CapturedLog log;
+    dwtest::Lines log; // the engine is the fixture's
     IngameEventManager hub;
     PlayerContext player{hub};
     std::vector<std::unique_ptr<SkillData>> rows;
-    std::vector<int> requests;
-    std::vector<std::function<void(const SkillStatus*)>> replies;
     Events events;
 };
 
 TEST_F(StatusEffectCountdownTest, ARunThatStartsAtZeroOrLessNeverEndsOnTheClient) {
+    Answer({NoState()});
     for (float start : {0.0f, -1.0f}) {
         for (int id : {10008, 13530, 11003}) {
             auto effect = Make(id);
@@ -153,7 +150,7 @@ TEST_F(StatusEffectCountdownTest, ARunThatStartsAtZeroOrLessNeverEndsOnTheClient
             EXPECT_TRUE(effect->isActivating);
         }
     }
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(Asked().empty());
 }
 
 TEST_F(StatusEffectCountdownTest, ARunEndsOnTheFrameItsTimeReachesZero) {
@@ -218,37 +215,40 @@ TEST_F(StatusEffectCountdownTest, ServerDrivenEffectsEndOnTheAnswerAndTheBloodDr
         {12005, 1, false, true}, {13530, 0, false, true}, {13530, 1, false, false},
         {13530, 2, true, false}, {12005, 0, true, true},
     };
+    std::vector<nlohmann::json> answers;
+    for (const Case& c : cases) answers.push_back(Later(c.failed ? Refused() : NewState(R"({"ski":13530,"stc":1})")));
+    Answer(answers);
+    std::vector<int> asked;
     for (const Case& c : cases) {
         auto effect = Make(c.id);
         effect->Activate(StatusEffect(c.id, c.stack, 3, 0.2f, true));
         Take();
         Frames(1, 0.25f);
-        ASSERT_EQ(requests, std::vector<int>{c.id});
         EXPECT_TRUE(Take().empty()) << "the effect waits for the server's word";
-        const SkillStatus next = pf::FromJson<SkillStatus>(R"({"ski":13530,"stc":1})");
-        replies.front()(c.failed ? nullptr : &next);
+        asked.push_back(c.id);
+        ASSERT_EQ(Asked(), asked);
         EXPECT_EQ(Take(), (c.ends ? Events{"deactivated " + std::to_string(c.id)} : Events{})) << c.id;
         EXPECT_EQ(effect->duration, 0.0f);
         EXPECT_EQ(effect->stackCount, c.stack) << "the answer's state is not taken";
         Frames(10, 0.25f);
-        EXPECT_EQ(requests.size(), 1u) << "asked once";
-        requests.clear();
-        replies.clear();
+        EXPECT_EQ(Asked(), asked) << "asked once";
     }
 }
 
 TEST_F(StatusEffectCountdownTest, WithNoOneToAskAServerDrivenEffectStaysAtZeroAndALateAnswerIsDropped) {
+    Answer({Later(Refused())});
     auto gone = Make(13531);
     gone->Activate(StatusEffect(13531, 1, 3, 0.2f, true));
     Frames(1, 0.25f);
-    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(client->PendingRequests().size(), 1u);
     gone.reset();
-    replies.front()(nullptr);
+    EXPECT_EQ(Asked(), std::vector<int>{13531}) << "answered after the effect was gone";
 
-    dw::CharacterSkillServices::Get().finishSkillDuration = {}; // the game has ended
+    ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND); // the game has ended
     auto kept = Make(13510);
     kept->Activate(StatusEffect(13510, 1, 3, 0.2f, true));
     Frames(3, 0.25f);
+    EXPECT_EQ(Asked(), std::vector<int>{13531}) << "nothing more is sent";
     EXPECT_EQ(Take(), (Events{"activated 13531 stack 1", "activated 13510 stack 1"}));
     EXPECT_TRUE(kept->isActivating);
     EXPECT_EQ(kept->duration, 0.0f);
@@ -257,6 +257,7 @@ TEST_F(StatusEffectCountdownTest, WithNoOneToAskAServerDrivenEffectStaysAtZeroAn
 TEST_F(StatusEffectCountdownTest, ATransformationIsRaisedOnceAfterTheActivationAndEndsAtOnceWhenItsTimeRunsOut) {
     // The icon panel renews every effect while it handles the activation.
     hub.OnStatusEffectActivated.Subscribe([](StatusEffectContext& c) { c.ReActivate(); });
+    Answer({NewState(R"({"ski":13517,"stc":1,"rdu":5})")});
     auto transform = Make(13517);
     transform->Activate(StatusEffect(13517, 1, 1, 0.2f, true));
     EXPECT_EQ(Take(), (Events{"activated 13517 stack 1", "transform 13517 stack 1"}));
@@ -268,8 +269,9 @@ TEST_F(StatusEffectCountdownTest, ATransformationIsRaisedOnceAfterTheActivationA
     Frames(1, 0.25f);
     EXPECT_EQ(Take(), Events{"deactivated 13517"}) << "ended without waiting";
     EXPECT_FALSE(transform->IsActiveTransform());
-    EXPECT_EQ(requests, std::vector<int>{13517}) << "the server is told";
-    EXPECT_FALSE(replies.front()) << "and nothing waits for its answer";
+    EXPECT_EQ(Asked(), std::vector<int>{13517}) << "the server is told";
+    EXPECT_TRUE(Take().empty()) << "and nothing waits for its answer";
+    EXPECT_EQ(transform->duration, 0.0f);
 
     // From the join record: the panel's renewal turns it on.
     auto joined = Make(13517);
@@ -281,27 +283,29 @@ TEST_F(StatusEffectCountdownTest, ATransformationIsRaisedOnceAfterTheActivationA
 }
 
 TEST_F(StatusEffectCountdownTest, StackedEffectsTakeTheNextStackFromTheServer) {
+    const nlohmann::json none = NewState(R"({"ski":11003,"stc":0,"rdu":5})");
+    Answer({NewState(R"({"ski":11003,"stc":2,"stm":3,"rdu":2,"idr":4})"), NoState(), none, none});
     auto lower = Make(11003);
     lower->Activate(StatusEffect(11003, 3, 3, 0.2f, true));
     Take();
     Frames(1, 0.25f);
-    ASSERT_EQ(replies.size(), 1u);
-    const SkillStatus two = pf::FromJson<SkillStatus>(R"({"ski":11003,"stc":2,"stm":3,"rdu":2,"idr":4})");
-    replies.back()(&two);
+    ASSERT_EQ(Asked().size(), 1u);
     EXPECT_EQ(Take(), Events{"updated 11003 stack 2"});
     EXPECT_FLOAT_EQ(lower->duration, 2.0f);
     EXPECT_FLOAT_EQ(lower->initialDuration, 4.0f);
     Frames(7, 0.25f);
-    EXPECT_EQ(replies.size(), 1u) << "the next stack counts again";
+    EXPECT_EQ(Asked().size(), 1u) << "the next stack counts again";
     Frames(1, 0.25f);
-    ASSERT_EQ(replies.size(), 2u);
-
-    replies.back()(nullptr);
-    EXPECT_EQ(log.Errors().back(), "skillStatus is Null");
+    ASSERT_EQ(Asked().size(), 2u);
+    EXPECT_EQ(log.Errors().back(), "skillStatus is Null") << "the second answer has no state";
     EXPECT_EQ(lower->stackCount, 2) << "left as it was";
     EXPECT_TRUE(Take().empty());
-    const SkillStatus none = pf::FromJson<SkillStatus>(R"({"ski":11003,"stc":0,"rdu":5})");
-    replies.back()(&none);
+
+    // The next run's answer ends the effect at stack 0.
+    lower->Update(StatusEffect(11003, 2, 3, 0.2f, true));
+    Take();
+    Frames(1, 0.25f);
+    ASSERT_EQ(Asked().size(), 3u);
     EXPECT_EQ(Take(), Events{"deactivated 11003"});
 
     const SkillData row = RowOf(11003);
@@ -309,7 +313,7 @@ TEST_F(StatusEffectCountdownTest, StackedEffectsTakeTheNextStackFromTheServer) {
     raise.Activate(StatusEffect(11003, 1, 3, 0.2f, true));
     Take();
     Frames(1, 0.25f);
-    replies.back()(&none);
+    ASSERT_EQ(Asked().size(), 4u);
     EXPECT_EQ(Take(), Events{"updated 11003 stack 0"}) << "an answer never ends the increasing kind";
     EXPECT_FLOAT_EQ(raise.duration, 5.0f);
 }

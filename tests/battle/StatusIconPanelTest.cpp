@@ -148,7 +148,6 @@ public:
     void TearDown() override {
         ZuFirebase::SetLineView({});
         dwtest::BattleSession() = {};
-        dw::CharacterSkillServices::Get() = {};
         GameDB::Clear();
     }
 

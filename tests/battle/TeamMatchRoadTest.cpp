@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "battle/connection/client/IngameClient.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
+#include "battle/session/state/IngameEventManager.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/Team_Socket_Notification.h"
 #include "battle/presentation/EndGameAnimation.h"
@@ -63,9 +63,6 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     engine.Step(0.016f); // the socket starts: it stays across scene loads
     ASSERT_EQ(facade->ingameClientComp(), client);
 
-    std::vector<std::string> actionLog;
-    dw::IngameRequestFailedHooks::Get().makeActionLog = [&](const std::string& text) { actionLog.push_back(text); };
-
     bool connected = false;
     client->Connect(peer.Address(), [&] { connected = true; });
     ASSERT_TRUE(StepUntil([&] { return connected; }));
@@ -83,6 +80,9 @@ TEST_F(TeamMatchRoadTest, FromTheStartThroughDeathAndRevivalToTheTeamWin) {
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
     Ingame::inst()->game->gameStatus = GameContext::IngameStatus::Idle;
 
+    std::vector<std::string> actionLog;
+    Ingame::inst()->eventManager->OnActionLog.Add(
+        [&](AllLogType, const std::string& text, const std::string&) { actionLog.push_back(text); });
     int myScore = -1, otherScore = -1;
     Ingame::inst()->eventManager->OnUpdateTeamScore.Add([&](int mine, int other) {
         myScore = mine;

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "battle/facade/BattleConnectionRegistration.h"
-#include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationDelivery.h"
@@ -215,9 +214,6 @@ protected:
         ingame.playMode = [] { return 40; };
         // The victory screen a team win asks for its result.
         GameWinEffect::BuildTemplate(*pf::SceneObject::Create("GameWinEffect"));
-        dw::IngameRequestFailedHooks::Get().makeActionLog = [this](const std::string& text) {
-            actionLog.push_back(text);
-        };
     }
     // The remembered items' popup, opened by the HUD's button and faded in.
     Ingame_RememberBox* OpenRememberBox() {
@@ -236,6 +232,10 @@ protected:
     }
     // The player's area and character as the session's player takes them.
     void WatchSession(Ingame& live) {
+        live.eventManager->OnActionLog.Subscribe(this,
+                                                 [this](AllLogType type, const std::string& text, const std::string&) {
+                                                     if (type == AllLogType::LOG) actionLog.push_back(text);
+                                                 });
         PlayerContext* player = live.player.get();
         const Duskwarden::Model::FieldCharacter* held = player->fieldCharacter.get();
         live.eventManager->OnFieldUpdate.Subscribe(this, [this, player] {

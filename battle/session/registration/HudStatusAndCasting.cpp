@@ -1,4 +1,3 @@
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/registration/SessionRegistrationParts.h"
@@ -19,22 +18,4 @@ void RegisterHudStatusAndCasting() {
     RegisterIngamePanel<PanelHacking>("PanelHacking");
     pf::RegisterTemplate("UI/CastingUI", &CastingUI::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/IngameUIManager", &IngameUIManager::BuildTemplate, pf::TemplateRoot::UI);
-
-    // --- What the facade's actions ask of the casting overlay ---
-    auto& actions = dw::IngameActionHooks::Get();
-    actions.castingGetRestStatus = [](bool bandageIgnore) {
-        CastingUI* casting = CastingUI::Instance();
-        return casting && casting->GetRestStatus(bandageIgnore);
-    };
-    actions.castingGetCastingType = [] {
-        CastingUI* casting = CastingUI::Instance();
-        return casting ? static_cast<int>(casting->getCastingType()) : 0;
-    };
-    actions.castingOnEventEndRest = [] {
-        if (CastingUI* casting = CastingUI::Instance()) casting->OnEventEndRest();
-    };
-    actions.castingIsOpened = [] {
-        CastingUI* casting = CastingUI::Instance();
-        return casting && casting->IsOpened();
-    };
 }

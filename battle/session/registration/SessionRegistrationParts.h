@@ -8,7 +8,6 @@ void RegisterHudCommands();         // the inventory slots and the command panel
 void RegisterFieldActions();        // moves, searches, rests and the search sequence
 void RegisterCombatAndItems();      // fights and item actions
 void RegisterMatching();            // the roles the matchmaking socket expects
-void RegisterFieldSkills();          // field skills, their item choices, the admin requests
 void RegisterStatusIcons();          // the status icon strip and the special skill contexts
 void RegisterSkillButtonsAndHacking(); // skill, cooldown and stance buttons; hacking and the pass code
 void RegisterSessionPanels();        // text alerts, monologues, choices, rest, remembered items, start weapon

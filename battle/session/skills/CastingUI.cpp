@@ -247,6 +247,25 @@ bool CastingUI::GetRestStatus(bool bandageIgnore) const {
     return castingType != CastingType::NONE && !(castingType == CastingType::BANDAGE && bandageIgnore);
 }
 
+bool CastingUI::LiveRestStatus(bool bandageIgnore) {
+    const CastingUI* casting = Instance();
+    return casting && casting->GetRestStatus(bandageIgnore);
+}
+
+CastingUI::CastingType CastingUI::LiveCastingType() {
+    const CastingUI* casting = Instance();
+    return casting ? casting->getCastingType() : CastingType::NONE;
+}
+
+bool CastingUI::LiveIsOpened() {
+    const CastingUI* casting = Instance();
+    return casting && casting->IsOpened();
+}
+
+void CastingUI::EndLiveRest() {
+    if (CastingUI* casting = Instance()) casting->OnEventEndRest();
+}
+
 bool CastingUI::IsClosed() const { return !tweener || tweener->Value() < 1.f; }
 
 void CastingUI::SetRestTic(float healthTic, float staminaTic) {

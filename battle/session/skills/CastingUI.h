@@ -60,6 +60,13 @@ public:
     bool IsPotentialCast() const { return castingType == CastingType::DURATION_POTENTIAL; }
     CastingType getCastingType() const { return castingType; }
     bool IsOpened() const { return isOpen; }
+    // The scene's overlay, for the facade and the receivers, which also run
+    // while there is none: then no action runs, the kind is NONE, the overlay
+    // is closed and there is nothing to end.
+    static bool LiveRestStatus(bool bandageIgnore);
+    static CastingType LiveCastingType();
+    static bool LiveIsOpened();
+    static void EndLiveRest();
     // The overlay's alpha is below 1.
     bool IsClosed() const;
 

@@ -2,6 +2,7 @@
 
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/state/IngameEventManager.h"
 #include "battle/session/state/PlayerContext.h"
@@ -231,10 +232,10 @@ void CharacterSkillContext::Progress(float tick) {
 }
 
 void CharacterSkillContext::SendFinish(std::function<void(const SkillStatus*)> onReply) {
-    const auto& send = dw::CharacterSkillServices::Get().finishSkillDuration;
-    if (!send) return;
+    Ingame_Socket* facade = Ingame_Socket::instance();
+    if (!facade) return;
     std::weak_ptr<bool> alive = alive_;
-    send(skillData.skillId, [alive, onReply = std::move(onReply)](const SkillStatus* status) {
+    facade->FinishSkillDuration(skillData.skillId, [alive, onReply = std::move(onReply)](const SkillStatus* status) {
         const std::shared_ptr<bool> still = alive.lock();
         if (!still || !*still) return;
         onReply(status);

@@ -13,9 +13,9 @@
 //   until it is destroyed, and its destructor takes both subscriptions back,
 //   so a replaced session's contexts stop ticking and never ask the server
 //   about skills of an old match.
-// - The finish request goes through dw::CharacterSkillServices, which the
-//   battle facade fills; an empty slot sends nothing and never calls back,
-//   as the facade does while the game has ended.
+// - The finish request goes to the battle facade; without one nothing is
+//   sent and nothing calls back, as the facade does while the game has
+//   ended.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,19 +35,6 @@ struct SkillStatus;
 enum class VarietyLocation : std::int32_t;
 struct UseFieldSkillResult;
 } // namespace Duskwarden::Model
-
-namespace dw {
-struct CharacterSkillServices {
-    // Sends "finishSkillDuration" for the skill and calls back with the
-    // skill's new state, or with none when the request failed.
-    std::function<void(int skillId, std::function<void(const Duskwarden::Model::SkillStatus*)>)> finishSkillDuration;
-
-    static CharacterSkillServices& Get() {
-        static CharacterSkillServices services;
-        return services;
-    }
-};
-} // namespace dw
 
 // The status the skill button and the status icons show.
 PF_ENUM(ZuE_SkillStatus, std::int32_t, (Disable, 0), (Enable, 1), (Activate, 2), (Cooldown, 3), (RemainStack, 4));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/IngameEventManager.h"
@@ -54,11 +55,11 @@ void ItemSkillContext::CountDown(float& timer, float tick) {
 }
 
 void ItemSkillContext::AskNextState() {
-    const auto& send = dw::CharacterSkillServices::Get().finishSkillDuration;
-    if (!send) return;
+    Ingame_Socket* facade = Ingame_Socket::instance();
+    if (!facade) return;
     const int id = data ? data->skillId : skillId;
     std::weak_ptr<bool> alive = alive_;
-    send(id, [this, alive](const SkillStatus* status) {
+    facade->FinishSkillDuration(id, [this, alive](const SkillStatus* status) {
         const std::shared_ptr<bool> still = alive.lock();
         if (!still || !*still || !status) return;
         Update(*status);

@@ -8,9 +8,9 @@
 // Decided:
 // - A timer that reaches 0 exactly has run out as much as one that goes
 //   below: it asks the server too, or the skill would sit at 0 unasked.
-// - The finish request goes through dw::CharacterSkillServices, as the
-//   character skills' does; an empty slot sends nothing and never calls
-//   back, and a reply that comes after the context is gone is dropped.
+// - The finish request goes to the battle facade, as the character skills'
+//   does; without a facade nothing is sent and nothing calls back, and a
+//   reply that comes after the context is gone is dropped.
 #include <cstdint>
 #include <memory>
 #include <optional>

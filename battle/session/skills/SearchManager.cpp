@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "battle/facade/BattleTutorial.h"
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
@@ -15,6 +14,7 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_Monologue.h"
+#include "battle/session/skills/CastingUI.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
@@ -367,8 +367,7 @@ bool SearchManager::IsSearchable() {
         ZuLogger::Debug("[IsSearchable] don't search : trap animation is playing ");
         return false;
     }
-    const auto& castingOpen = dw::IngameActionHooks::Get().castingIsOpened;
-    if (castingOpen && castingOpen()) {
+    if (CastingUI::LiveIsOpened()) {
         ZuLogger::Debug("[IsSearchable] don't search : catingUI is opened");
         return false;
     }

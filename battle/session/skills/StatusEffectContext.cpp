@@ -1,5 +1,6 @@
 #include "battle/session/skills/StatusEffectContext.h"
 
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/session/IngameProgress.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/StatusEffectContext_Special.h"
@@ -75,16 +76,17 @@ void StatusEffectContext::Progress(float tick) {
 }
 
 void StatusEffectContext::SendFinish(std::function<void(const SkillStatus*)> onReply) {
-    const auto& send = dw::CharacterSkillServices::Get().finishSkillDuration;
-    if (!send) return;
+    Ingame_Socket* facade = Ingame_Socket::instance();
+    if (!facade) return;
     if (!onReply) {
-        send(skillId, nullptr);
+        facade->FinishSkillDuration(skillId, nullptr);
         return;
     }
-    send(skillId, [alive = std::weak_ptr<bool>(alive_), onReply = std::move(onReply)](const SkillStatus* status) {
-        const std::shared_ptr<bool> still = alive.lock();
-        if (still && *still) onReply(status);
-    });
+    facade->FinishSkillDuration(
+        skillId, [alive = std::weak_ptr<bool>(alive_), onReply = std::move(onReply)](const SkillStatus* status) {
+            const std::shared_ptr<bool> still = alive.lock();
+            if (still && *still) onReply(status);
+        });
 }
 
 std::string StatusEffectContext::GetSkillName() const { return data ? data->GetName(false) : std::string(); }

@@ -11,8 +11,8 @@
 //   float steps that land on 0 exactly would otherwise leave the effect
 //   shown at 0 for ever. A run that starts at 0 or less never counts.
 // - A reply that arrives after the context is gone is dropped; the finish
-//   request goes through dw::CharacterSkillServices, whose empty slot (or a
-//   game that has ended) sends nothing, so the context then keeps 0.
+//   request goes to the battle facade; without one (or once the game has
+//   ended) nothing is sent, so the context then keeps 0.
 #include <cstdint>
 #include <functional>
 #include <memory>
