@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/facade/IngameActionHooks.h"
 #include "battle/facade/IngameRequestFailedHooks.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/notifications/Ingame_Socket_Notification.h"
@@ -84,11 +83,6 @@ constexpr int FieldNone = 0;
 constexpr int CombatFieldRizerad = 23;
 
 constexpr const char* GreyLine = "[C9C9C9]{0}[-]";
-
-const dw::IngameActionHooks& Actions() { return dw::IngameActionHooks::Get(); }
-
-using dw::Ask;
-using dw::Call;
 
 // IngameEventManager.MakeActionLog, whatever scene is loaded.
 void CombatActionLog(const std::string& text) {
@@ -254,7 +248,6 @@ void Ingame_Socket_Notification::Fight(const DamagedByUserAttack* attack) {
         return;
     }
     ZuLogger::Log(pf::Format("[Notification.Fight] EnemyNickname: {0}", attack->enemyNickname));
-    const auto& actions = Actions();
 
     // Being hit ends a rest; the bandage and the loading actions go on.
     if (CastingUI::LiveRestStatus(true) && static_cast<int>(CastingUI::LiveCastingType()) < CastingBulletLoad)

@@ -135,7 +135,6 @@ protected:
     // the hub they make, writes what it was given to `calls`.
     void Record() {
         auto note = [this](std::string what) { calls.push_back(std::move(what)); };
-        auto& actions = dw::IngameActionHooks::Get();
         // The session, whose player has a context of skill 1510, and what its
         // hub tells of the player, the skill contexts and the enemy book.
         Ingame* session = Ingame::InitScenario();
