@@ -481,7 +481,6 @@ TEST_F(SkillControllerTest, ThePreviewIsNothingWithoutScriptsAndAtLeastOneWithTh
 }
 
 TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesWithIt) {
-    // The battle's registration filled the empty slots.
     auto battle = std::make_shared<ZuPvEBattleController>();
     battle->Initialize();
     ZuPvEScene::p_sGameManager()->p_battleController = battle;
@@ -490,7 +489,9 @@ TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesW
     EXPECT_EQ(engine->p_battleData(), battle->p_battleData());
     ASSERT_NE(engine->p_host(), nullptr);
     EXPECT_EQ(engine->p_host()->gameObject()->Name(), "Skill Controller");
-    EXPECT_NE(ZuPvEBattleController::CreateEffectSkill()(*first, 5), nullptr) << "from the run's skill engine";
+    EXPECT_NE(Duskwarden::PvE::ZuPvEBattleEngines{}.MakeEffectSkill(engine, *first, 5), nullptr)
+        << "the effect classes of the battle's own skill engine";
+    EXPECT_EQ(Duskwarden::PvE::ZuPvEBattleEngines{}.MakeEffectSkill(nullptr, *first, 5), nullptr) << "none without one";
 
     SetSkills({SkillRow(401, Step::USE_CARD_START)});
     SetCard(ZuE_CARD_TYPE::NORMAL, {401});
