@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
 #include "expedition/battle/skills/sets/ZuPvESkillCharacterBase.h"
 #include "expedition/session/units/ZuPvEEquipEffect.h"
@@ -544,8 +543,6 @@ private:
 class SkillControllerBattleTest : public dwtest::battle::BattleTurnFixture {
 protected:
     void SetUp() override {
-        // The controller's own actions apply the hits.
-        ::RegisterExpeditionBattle();
         dwtest::battle::BattleTurnFixture::SetUp();
         ZuPvESkillController::SkillSetCreate() = [this](std::int32_t, const ExpeditionUnitData& row) {
             return std::make_unique<BattleNotingSet>(row, runs);
