@@ -4,7 +4,6 @@
 #include <any>
 #include <utility>
 
-#include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "expedition/battle/ZuPvEBattleParams.h"
@@ -54,8 +53,11 @@ ZuPvEBattleEngines::MakeSkillController(std::shared_ptr<ZuPvEBattleData> battleD
     return std::make_shared<ZuPvESkillController>(std::move(battleData));
 }
 
-ZuPvEBattleController::ActionTable& ZuPvEBattleController::Actions() {
-    return dw::ResetWithEngineInstance<ActionTable>();
+std::shared_ptr<ZuPvESkillEffectBase> ZuPvEBattleEngines::MakeEffectSkill(const IZuPvESkillController* skills,
+                                                                          const ZuPvECharacter& giver,
+                                                                          ExpeditionSkillId id) const {
+    const auto* engine = dynamic_cast<const ZuPvESkillController*>(skills);
+    return engine ? engine->CreateEffectSkill(giver, id) : nullptr;
 }
 
 ZuPvEBattleController::ZuPvEBattleController(std::shared_ptr<const ZuPvEBattleEngines> engines)
@@ -427,12 +429,12 @@ void ZuPvEBattleController::CheckPassiveSkill(ExpeditionSkillStep step, bool rep
         skillController_->ExecutePassive(step, {}, std::move(end));
     else if (end)
         end();
-    if (const auto& check = Actions().checkEffect) check(*this, step);
+    CheckEffect(step);
 }
 
 void ZuPvEBattleController::CheckPassiveSkill(ExpeditionSkillStep step, std::vector<ZuPvEDamageData> hits) {
     if (skillController_) skillController_->ExecutePassive(step, std::move(hits), {});
-    if (const auto& check = Actions().checkEffect) check(*this, step);
+    CheckEffect(step);
 }
 
 void ZuPvEBattleController::CompletePassiveCheck() { CompletePassiveCheckPost(); }
@@ -448,20 +450,10 @@ void ZuPvEBattleController::FinishBattle() {
 }
 
 void ZuPvEBattleController::ClearController() {
-    if (const auto& init = Actions().initializeActionCost) init(*this, battleData_->p_userTeam());
+    InitializeActionCost(battleData_->p_userTeam());
     battleData_->Clear();
     Post(ZuE_EVENT_MESSAGE_ID::BATTLE_BATTLE_UI_INITIALIZE, ZuE_OBJECT_ID::BATTLE_CONTROLLER,
          ZuE_OBJECT_ID::BATTLE_BATTLE_UI);
-}
-
-// ---- the event table ----
-
-bool ZuPvEBattleController::OnEventActions(const ZuEventMessage& message) {
-    const ActionTable& table = Actions();
-    const auto it = table.events.find(message.eventId);
-    if (it == table.events.end() || !it->second) return false;
-    it->second(*this, message);
-    return true;
 }
 
 void ZuPvEBattleController::OnEvent(ZuEventMessage message) {
@@ -537,30 +529,10 @@ void ZuPvEBattleController::OnEvent(ZuEventMessage message) {
     case E::BATTLE_CONTROLLER_CREATE_TARGET_CARD:
         if (auto cardId = BP::Number<std::int32_t>(m, 1)) CreateTargetCard(BP::Object<ZuPvECharacter>(m, 0), *cardId);
         return;
-    case E::BATTLE_CONTROLLER_CONSUME_ACTION_COST:
-    case E::BATTLE_CONTROLLER_INITIALIZE_ACTION_COST:
-    case E::BATTLE_CONTROLLER_ADD_EFFECT:
-    case E::BATTLE_CONTROLLER_REMOVE_EFFECT:
-    case E::BATTLE_CONTROLLER_REMOVE_ONE_TURN_EFFECT:
-    case E::BATTLE_CONTROLLER_EXECUTE_EFFECT:
-    case E::BATTLE_CONTROLLER_UPDATE_EFFECT:
-    case E::BATTLE_CONTROLLER_ADD_TOP_MASTERY:
-    case E::BATTLE_CONTROLLER_REMOVE_EFFECT_BY_GROUP_ID:
-    case E::BATTLE_CONTROLLER_CONSUME_AMMO:
-    case E::BATTLE_CONTROLLER_RECOVERY_ACTION_COST:
-    case E::BATTLE_CONTROLLER_ACTION_ATTACK:
-    case E::BATTLE_CONTROLLER_ACTION_DAMAGE:
-    case E::BATTLE_CONTROLLER_ACTION_RECOVERY_HP:
-    case E::BATTLE_CONTROLLER_ACTION_RECOVERY_STAMINA:
-    case E::BATTLE_CONTROLLER_ACTION_RECOVERY_AMMO:
-    case E::BATTLE_CONTROLLER_ACTION_CHANGE_EQUIP:
-    case E::BATTLE_CONTROLLER_ACTION_CONSUME_STAMINA:
-        if (!OnEventActions(m))
-            ZuLogger::Log("[BATTLE LOG] " + PfEnumTable(E{}).ToString(static_cast<E>(m.eventId)) +
-                          " is not handled yet.");
-        return;
     default:
-        // Anything else, BATTLE_CONTROLLER_SET_ITEM_CARD (the card maker's) among them.
+        // The battle actions' events; anything else, BATTLE_CONTROLLER_SET_ITEM_CARD
+        // (the card maker's) among them, does nothing.
+        OnEventActions(m);
         return;
     }
 }

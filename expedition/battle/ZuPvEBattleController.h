@@ -17,14 +17,14 @@
 //   UseCardOrItem state) turns down ends that side's turn: the computer
 //   decides once per entry of UseCardOrItem, so a refused play would
 //   otherwise leave its turn open for ever.
-// - The helpers (card maker, skill engine) come from the ZuPvEBattleEngines
-//   the controller is made with, the real ones unless a suite passes its own;
-//   without one, what waits on it goes on at once with nothing made.
+// - The helpers (card maker, skill engine) and the effect classes come from
+//   the ZuPvEBattleEngines the controller is made with, the real ones unless
+//   a suite passes its own; without one, what waits on it goes on at once
+//   with nothing made.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/app/ZuEventManager.h"
@@ -141,22 +141,6 @@ public:
     // The state object of a battle state; none before Initialize.
     std::shared_ptr<ZuPveBattleState> GetState(ZuE_PVE_BATTLE_STATE state) const;
 
-    // The operations on units, effects, action cost and ammunition
-    // (ZuPvEBattleControllerActions.cpp) join the controller through this
-    // table, filled by their registration: a handler per event id, and the
-    // two operations the controller's own steps call. An event of theirs
-    // without a handler is logged and does nothing; an empty operation is
-    // skipped.
-    struct ActionTable {
-        using EventHandler = std::function<void(ZuPvEBattleController&, const ZuEventMessage&)>;
-        std::unordered_map<std::int32_t, EventHandler> events;
-        // InitializeActionCost(team id), when the battle is closed.
-        std::function<void(ZuPvEBattleController&, TeamID id)> initializeActionCost;
-        // CheckEffect(step), after every passive run.
-        std::function<void(ZuPvEBattleController&, ExpeditionSkillStep step)> checkEffect;
-    };
-    static ActionTable& Actions();
-
     // --- the battle actions ---
     // The operations that change units (ZuPvEBattleControllerActions.cpp).
     // Each finds the unit it names in the battle data by team id and slot and
@@ -165,12 +149,6 @@ public:
     // its parameters in the screen's order.
     using Effect = std::shared_ptr<ZuPvESkillEffectBase>;
     using Hits = std::vector<ZuPvEDamageData>;
-    // ZuPvESkillController.CreateEffectSkill: the effect class the giver's
-    // unit class makes for an effect id, not initialised; none without one.
-    // Filled by the skill engine; while empty no effect is added. Empty again
-    // at every engine static reset.
-    using EffectSkillCreate = std::function<Effect(const ZuPvECharacter& giver, ExpeditionSkillId id)>;
-    static EffectSkillCreate& CreateEffectSkill();
     // The battle's unit of the unit's side and slot: alive only, or any unit
     // of its team (a resurrection's target).
     Unit GetTarget(const Unit& unit, bool aliveOnly = true) const;
@@ -200,14 +178,10 @@ public:
     void ConsumeAMMO(const Unit& unit, std::int32_t count, const Hits& hits);
     void AddTopMastery(const Unit& unit, std::int32_t value, ZuE_MASTERY_TYPE kind);
 
-    // The handlers of the actions' events and the two operations the
-    // controller's steps call, put into Actions().
-    static void RegisterActions();
-
 private:
-    // Hands the event to its handler in Actions(); false when the id is not
-    // one of the actions' events.
-    bool OnEventActions(const ZuEventMessage& message);
+    // Hands an event of the battle actions to its operation; false when the
+    // id is not one of theirs.
+    bool OnEventActions(const ZuEventMessage& m);
     // A refused play of a computer-played side ends its turn.
     void OnRejectedPlay(const Unit& user);
     bool IsWipedOutCharacter(const Team& team) const;

@@ -18,7 +18,6 @@
 #include <string>
 #include <utility>
 
-#include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "data/model/Inventory.h"
@@ -60,10 +59,6 @@ ZuE_UNIT_TYPE KillKind(std::int32_t unitClass) {
 }
 
 } // namespace
-
-ZuPvEBattleController::EffectSkillCreate& ZuPvEBattleController::CreateEffectSkill() {
-    return dw::ResetWithEngineInstance<EffectSkillCreate>();
-}
 
 ZuPvEBattleController::Unit ZuPvEBattleController::GetTarget(const Unit& unit, bool aliveOnly) const {
     if (!unit || !battleData_) return nullptr;
@@ -199,8 +194,7 @@ void ZuPvEBattleController::AddEffect(const Unit& giver, const Unit& target, Exp
     const auto table = GameDB::expeditionSkill();
     const ExpeditionSkillData* row = table ? table->Find(skillId) : nullptr;
     if (!holder || !row) return;
-    const EffectSkillCreate& create = CreateEffectSkill();
-    Effect effect = (create && giver) ? create(*giver, row->expeditionSkillId) : nullptr;
+    Effect effect = giver ? engines_->MakeEffectSkill(skillController_.get(), *giver, row->expeditionSkillId) : nullptr;
     if (!effect) {
         ZuLogger::LogError(pf::Format("[BATTLE LOG] Not find skill effect script. ID: {0}", skillId));
         return;
@@ -352,91 +346,90 @@ void ZuPvEBattleController::AddTopMastery(const Unit& unit, std::int32_t value, 
 
 // ---- the events ----
 
-void ZuPvEBattleController::RegisterActions() {
+bool ZuPvEBattleController::OnEventActions(const ZuEventMessage& m) {
     using namespace BattleParams;
-    using Self = ZuPvEBattleController;
-    using Message = ZuEventMessage;
-    ActionTable& table = Actions();
-    const auto on = [&table](Id id, ActionTable::EventHandler handler) {
-        table.events[static_cast<std::int32_t>(id)] = std::move(handler);
-    };
     // A list of hits boxed as a value; an empty list for a slot without one.
-    const auto hitsAt = [](const Message& m, std::size_t i) {
+    const auto hitsAt = [&m](std::size_t i) {
         const Hits* hits = Value<Hits>(m, i);
         return hits ? *hits : Hits{};
     };
-
-    on(Id::BATTLE_CONTROLLER_CONSUME_ACTION_COST, [](Self& c, const Message& m) {
-        const auto cost = Number<std::int32_t>(m, 1);
-        if (cost) c.ConsumeActionCost(Object<ZuPvECharacter>(m, 0), *cost);
-    });
-    on(Id::BATTLE_CONTROLLER_INITIALIZE_ACTION_COST, [](Self& c, const Message& m) {
-        if (const auto id = Number<TeamID>(m, 0)) c.InitializeActionCost(*id);
-    });
-    on(Id::BATTLE_CONTROLLER_ADD_EFFECT, [](Self& c, const Message& m) {
+    switch (static_cast<Id>(m.eventId)) {
+    case Id::BATTLE_CONTROLLER_CONSUME_ACTION_COST:
+        if (const auto cost = Number<std::int32_t>(m, 1)) ConsumeActionCost(Object<ZuPvECharacter>(m, 0), *cost);
+        return true;
+    case Id::BATTLE_CONTROLLER_INITIALIZE_ACTION_COST:
+        if (const auto id = Number<TeamID>(m, 0)) InitializeActionCost(*id);
+        return true;
+    case Id::BATTLE_CONTROLLER_ADD_EFFECT: {
         const auto skillId = Number<std::int32_t>(m, 2);
         const auto stacks = Number<std::int32_t>(m, 3);
         const pf::Box* param = Slot(m.param, 4);
         if (skillId && stacks)
-            c.AddEffect(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *skillId, *stacks,
-                        param ? *param : pf::Box());
-    });
-    on(Id::BATTLE_CONTROLLER_REMOVE_EFFECT, [](Self& c, const Message& m) {
-        if (const auto skillId = Number<std::int32_t>(m, 1)) c.RemoveEffect(Object<ZuPvECharacter>(m, 0), *skillId);
-    });
-    on(Id::BATTLE_CONTROLLER_REMOVE_EFFECT_BY_GROUP_ID, [](Self& c, const Message& m) {
-        if (const auto group = Number<std::int32_t>(m, 1))
-            c.RemoveEffectByGroupID(Object<ZuPvECharacter>(m, 0), *group);
-    });
-    on(Id::BATTLE_CONTROLLER_REMOVE_ONE_TURN_EFFECT, [](Self& c, const Message&) { c.RemoveOneTurnEffect(); });
-    on(Id::BATTLE_CONTROLLER_EXECUTE_EFFECT, [](Self& c, const Message& m) {
-        if (const auto step = Number<ExpeditionSkillStep>(m, 0)) c.CheckEffect(*step);
-    });
-    on(Id::BATTLE_CONTROLLER_UPDATE_EFFECT, [](Self& c, const Message& m) {
+            AddEffect(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *skillId, *stacks,
+                      param ? *param : pf::Box());
+        return true;
+    }
+    case Id::BATTLE_CONTROLLER_REMOVE_EFFECT:
+        if (const auto skillId = Number<std::int32_t>(m, 1)) RemoveEffect(Object<ZuPvECharacter>(m, 0), *skillId);
+        return true;
+    case Id::BATTLE_CONTROLLER_REMOVE_EFFECT_BY_GROUP_ID:
+        if (const auto group = Number<std::int32_t>(m, 1)) RemoveEffectByGroupID(Object<ZuPvECharacter>(m, 0), *group);
+        return true;
+    case Id::BATTLE_CONTROLLER_REMOVE_ONE_TURN_EFFECT:
+        RemoveOneTurnEffect();
+        return true;
+    case Id::BATTLE_CONTROLLER_EXECUTE_EFFECT:
+        if (const auto step = Number<ExpeditionSkillStep>(m, 0)) CheckEffect(*step);
+        return true;
+    case Id::BATTLE_CONTROLLER_UPDATE_EFFECT: {
         const auto id = Number<TeamID>(m, 0);
         const auto slot = Number<CharacterID>(m, 1);
-        if (id && slot) c.UpdateEffect(*id, *slot, Object<ZuPvESkillEffectBase>(m, 2));
-    });
-    on(Id::BATTLE_CONTROLLER_ADD_TOP_MASTERY, [](Self& c, const Message& m) {
+        if (id && slot) UpdateEffect(*id, *slot, Object<ZuPvESkillEffectBase>(m, 2));
+        return true;
+    }
+    case Id::BATTLE_CONTROLLER_ADD_TOP_MASTERY: {
         const auto value = Number<std::int32_t>(m, 1);
         const auto kind = Number<ZuE_MASTERY_TYPE>(m, 2);
-        if (value && kind) c.AddTopMastery(Object<ZuPvECharacter>(m, 0), *value, *kind);
-    });
-    on(Id::BATTLE_CONTROLLER_CONSUME_AMMO, [hitsAt](Self& c, const Message& m) {
-        if (const auto count = Number<std::int32_t>(m, 1))
-            c.ConsumeAMMO(Object<ZuPvECharacter>(m, 0), *count, hitsAt(m, 2));
-    });
-    on(Id::BATTLE_CONTROLLER_RECOVERY_ACTION_COST, [](Self& c, const Message& m) {
-        if (const auto cost = Number<std::int32_t>(m, 1)) c.RecoveryActionCost(Object<ZuPvECharacter>(m, 0), *cost);
-    });
-    on(Id::BATTLE_CONTROLLER_ACTION_ATTACK,
-       [hitsAt](Self& c, const Message& m) { c.Action_Attack(Object<ZuPvECharacter>(m, 0), hitsAt(m, 1)); });
-    on(Id::BATTLE_CONTROLLER_ACTION_DAMAGE, [](Self& c, const Message& m) {
-        if (const ZuPvEDamageData* hit = Value<ZuPvEDamageData>(m, 0)) c.Action_Damage(*hit);
-    });
-    on(Id::BATTLE_CONTROLLER_ACTION_RECOVERY_HP, [](Self& c, const Message& m) {
+        if (value && kind) AddTopMastery(Object<ZuPvECharacter>(m, 0), *value, *kind);
+        return true;
+    }
+    case Id::BATTLE_CONTROLLER_CONSUME_AMMO:
+        if (const auto count = Number<std::int32_t>(m, 1)) ConsumeAMMO(Object<ZuPvECharacter>(m, 0), *count, hitsAt(2));
+        return true;
+    case Id::BATTLE_CONTROLLER_RECOVERY_ACTION_COST:
+        if (const auto cost = Number<std::int32_t>(m, 1)) RecoveryActionCost(Object<ZuPvECharacter>(m, 0), *cost);
+        return true;
+    case Id::BATTLE_CONTROLLER_ACTION_ATTACK:
+        Action_Attack(Object<ZuPvECharacter>(m, 0), hitsAt(1));
+        return true;
+    case Id::BATTLE_CONTROLLER_ACTION_DAMAGE:
+        if (const ZuPvEDamageData* hit = Value<ZuPvEDamageData>(m, 0)) Action_Damage(*hit);
+        return true;
+    case Id::BATTLE_CONTROLLER_ACTION_RECOVERY_HP: {
         const float* amount = Value<float>(m, 2);
         const auto resurrection = Flag(m, 3);
         if (amount && resurrection)
-            c.Action_Recovery_HP(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *amount, *resurrection);
-    });
-    on(Id::BATTLE_CONTROLLER_ACTION_RECOVERY_STAMINA, [](Self& c, const Message& m) {
+            Action_Recovery_HP(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *amount, *resurrection);
+        return true;
+    }
+    case Id::BATTLE_CONTROLLER_ACTION_RECOVERY_STAMINA:
         if (const float* amount = Value<float>(m, 2))
-            c.Action_Recovery_Stamina(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *amount);
-    });
-    on(Id::BATTLE_CONTROLLER_ACTION_RECOVERY_AMMO, [](Self& c, const Message& m) {
+            Action_Recovery_Stamina(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *amount);
+        return true;
+    case Id::BATTLE_CONTROLLER_ACTION_RECOVERY_AMMO:
         if (const auto amount = Number<std::int32_t>(m, 2))
-            c.Action_Recovery_AMMO(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *amount);
-    });
-    on(Id::BATTLE_CONTROLLER_ACTION_CHANGE_EQUIP, [](Self& c, const Message& m) {
+            Action_Recovery_AMMO(Object<ZuPvECharacter>(m, 0), Object<ZuPvECharacter>(m, 1), *amount);
+        return true;
+    case Id::BATTLE_CONTROLLER_ACTION_CHANGE_EQUIP:
         if (const auto* item = Value<Duskwarden::Model::FieldItem>(m, 1))
-            c.Action_Change_Equip(Object<ZuPvECharacter>(m, 0), *item);
-    });
-    on(Id::BATTLE_CONTROLLER_ACTION_CONSUME_STAMINA, [](Self& c, const Message& m) {
-        if (const float* amount = Value<float>(m, 1)) c.Action_Conume_Stamina(Object<ZuPvECharacter>(m, 0), *amount);
-    });
-    table.initializeActionCost = [](Self& c, TeamID id) { c.InitializeActionCost(id); };
-    table.checkEffect = [](Self& c, ExpeditionSkillStep step) { c.CheckEffect(step); };
+            Action_Change_Equip(Object<ZuPvECharacter>(m, 0), *item);
+        return true;
+    case Id::BATTLE_CONTROLLER_ACTION_CONSUME_STAMINA:
+        if (const float* amount = Value<float>(m, 1)) Action_Conume_Stamina(Object<ZuPvECharacter>(m, 0), *amount);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Duskwarden::PvE

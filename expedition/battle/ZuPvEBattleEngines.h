@@ -24,6 +24,7 @@ namespace Duskwarden::PvE {
 class ZuPvEBattleData;
 class ZuPvECharacter;
 class ZuPvESimpleCardInfo;
+class ZuPvESkillEffectBase;
 
 class IZuPvECardController {
 public:
@@ -79,6 +80,11 @@ public:
     virtual std::shared_ptr<IZuPvECardController> MakeCardController(std::shared_ptr<ZuPvEBattleData> battleData) const;
     virtual std::shared_ptr<IZuPvESkillController>
     MakeSkillController(std::shared_ptr<ZuPvEBattleData> battleData) const;
+    // The effect class the giver's unit class makes for an effect id, not
+    // initialised: the controller's own skill engine's (its skill sets);
+    // none without one.
+    virtual std::shared_ptr<ZuPvESkillEffectBase>
+    MakeEffectSkill(const IZuPvESkillController* skills, const ZuPvECharacter& giver, ExpeditionSkillId id) const;
 };
 
 } // namespace Duskwarden::PvE

@@ -18,7 +18,6 @@
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ExpeditionMasteryDB.h"
-#include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/battle/ai/ZuAIController.h"
 #include "expedition/battle/cards/ZuPvECardController.h"
 #include "expedition/session/tables/ZuPvEGlobalConstantDB.h"
@@ -88,9 +87,7 @@ public:
 class AIBattleTest : public BattleTurnFixture {
 protected:
     void SetUp() override {
-        // The controller's own actions (action costs among them); the
-        // fixture's controllers make its scripted engines.
-        RegisterExpeditionBattle();
+        // The fixture's controllers make its scripted engines.
         BattleTurnFixture::SetUp();
         scriptedAI = false;
         MonsterActionCost(3);

@@ -40,7 +40,7 @@ TEST_F(ActionEffectTest, TheFirstEffectOfAGroupIsShownOnlyWithAnIcon) {
 
     // Without a row, or without a class, nothing is laid.
     controller->AddEffect(enemy, second, 99999, 0, {});
-    ZuPvEBattleController::CreateEffectSkill() = nullptr;
+    engines->effect = [](const ZuPvECharacter&, ExpeditionSkillId) { return nullptr; };
     controller->AddEffect(enemy, second, kTimed, 0, {});
     EXPECT_TRUE(second->GetEffectList().empty());
     EXPECT_TRUE(Logged("[BATTLE LOG] Not find skill effect script. ID: 100201"));

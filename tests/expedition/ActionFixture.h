@@ -48,7 +48,7 @@ protected:
             return std::vector<std::uint8_t>(text.begin(), text.end());
         };
         ZuPvESkillDetailDB::Instance().Load();
-        ZuPvEBattleController::CreateEffectSkill() = [](const ZuPvECharacter&, ExpeditionSkillId) {
+        engines->effect = [](const ZuPvECharacter&, ExpeditionSkillId) {
             return std::make_shared<ZuPvESkillEffectBase>();
         };
 
@@ -70,7 +70,6 @@ protected:
         data.ChangeTurn(Side::BLUE);
     }
     void TearDown() override {
-        ZuPvEBattleController::CreateEffectSkill() = nullptr;
         dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ZuPvESkillDetailDB::Instance().Load(); // nothing to read: empty again
         EffectFixture::TearDown();
@@ -119,7 +118,8 @@ protected:
     }
 
     // What the controller makes its helpers with: the real ones unless a
-    // test sets a maker before it initialises the controller.
+    // test sets a maker before it initialises the controller; the effect
+    // classes as plain effects.
     std::shared_ptr<dwtest::ScriptedBattleEngines> engines = std::make_shared<dwtest::ScriptedBattleEngines>();
     std::shared_ptr<ZuPvEBattleController> controller;
     std::shared_ptr<ZuPvETeam> userTeam, enemyTeam;

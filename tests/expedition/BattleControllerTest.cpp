@@ -188,7 +188,6 @@ TEST_F(BattleControllerTest, AnAcceptedCardReachesTheSkillEngineWithTheRuleTarge
 
 TEST_F(BattleControllerTest, AStunnedUnitUsesItemsButNoSkillCards) {
     B(C::FIRST)->AddEffect(RowEffect::Make(80, 12, 0, kControllerStun));
-    B(C::FIRST)->SetActionCost(3);
     Duskwarden::Model::FieldItem bread;
     bread.item = 7001;
     bread.quantity = 1;
@@ -197,6 +196,8 @@ TEST_F(BattleControllerTest, AStunnedUnitUsesItemsButNoSkillCards) {
         return CardList{SkillCard(1, B(C::FIRST), strike), std::make_shared<ZuPvESimpleCardInfo>(7001, bread)};
     };
     ToUserTurn();
+    // The turn's start filled the cost to the unit's maximum; enough for both cards.
+    B(C::FIRST)->SetActionCost(3);
     const auto skill = controller->p_battleData()->FindCard(1);
     Post(E::BATTLE_CONTROLLER_USE_CARD, {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(skill, R(C::FIRST)))});
     Frames(6);
@@ -290,11 +291,17 @@ TEST_F(BattleControllerTest, FoodCostsNothingWhileTheWearersFoodItemSkillApplies
         field.quantity = 1;
         return field;
     };
-    std::vector<std::int32_t> costs;
-    ZuPvEBattleController::Actions().events[static_cast<std::int32_t>(E::BATTLE_CONTROLLER_CONSUME_ACTION_COST)] =
-        [&](ZuPvEBattleController&, const Duskwarden::Event::ZuEventMessage& m) {
-            costs.push_back(*m.param.at(1).TryValue<std::int32_t>());
-        };
+    // The cost requests the controller gets, beside the controller itself.
+    Strings toController;
+    ScreenRecorder requests(static_cast<std::int32_t>(O::BATTLE_CONTROLLER), toController);
+    ZuPvEScene::AddReceiver(&requests);
+    const auto costsAsked = [&requests] {
+        std::vector<std::int32_t> costs;
+        for (const auto& m : requests.messages)
+            if (m.eventId == static_cast<std::int32_t>(E::BATTLE_CONTROLLER_CONSUME_ACTION_COST))
+                costs.push_back(*m.param.at(1).TryValue<std::int32_t>());
+        return costs;
+    };
     struct Case {
         const char* name;
         bool wearsTheSkill;
@@ -311,18 +318,21 @@ TEST_F(BattleControllerTest, FoodCostsNothingWhileTheWearersFoodItemSkillApplies
         cards->handFor = [&](T side) {
             return side == T::BLUE ? CardList{std::make_shared<ZuPvESimpleCardInfo>(7001, item(7001))} : CardList{};
         };
-        costs.clear();
+        requests.messages.clear();
         skills->played.clear();
         ToUserTurn();
         eater->SetActionCost(c.actionCost);
         const auto card = controller->p_battleData()->FindCard(7001);
         Post(E::BATTLE_CONTROLLER_USE_CARD, {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(card, eater))});
         Frames(6);
-        EXPECT_EQ(costs, c.paid);
+        const std::vector<std::int32_t> paid = costsAsked();
+        EXPECT_EQ(paid, c.paid);
+        EXPECT_EQ(eater->p_ActionCost(), c.actionCost - (paid.empty() ? 0 : paid[0])) << "the cost is taken";
         EXPECT_EQ(skills->played.size(), c.paid.size());
         controller->ClearController();
         Frames(2);
     }
+    ZuPvEScene::RemoveReceiver(&requests);
     dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
 }
 
@@ -445,7 +455,9 @@ TEST_F(BattleControllerTest, TheResultScreensConfirmEndsAndClearsTheBattle) {
     Post(E::BATTLE_CONTROLLER_FINISH_BATTLE);
     Post(E::BATTLE_CONTROLLER_INITIALIZE);
     Frames(3);
-    EXPECT_EQ(screens, (Strings{"SEARCH_END_BATTLE", "BATTLE_BATTLE_UI_INITIALIZE"}));
+    // Closing the battle fills the user's units' action cost again.
+    EXPECT_EQ(screens, (Strings{"SEARCH_END_BATTLE", "BATTLE_BATTLE_UI_UPDATE_ACTION_COST",
+                                "BATTLE_BATTLE_UI_UPDATE_ACTION_COST", "BATTLE_BATTLE_UI_INITIALIZE"}));
     const auto& ended = sceneRecorder->messages.at(0);
     EXPECT_EQ(ended.param.at(0).TryObject<ZuPvETeam>(), user);
     EXPECT_EQ(ended.param.at(1).TryObject<ZuPvETeam>(), enemy);
@@ -507,6 +519,9 @@ TEST_F(BattleControllerTest, AutoPlayHandsTheCurrentSideToItsAI) {
 
 TEST_F(BattleControllerTest, EventsItCannotUseDoNothing) {
     ToUserTurn();
+    // The turn's battle log names the units, which this suite's empty text
+    // table does not hold.
+    errors.clear();
     const Strings before = States();
     Post(E::BATTLE_CONTROLLER_TURN_END, {pf::Box(std::string("BLUE"))});
     Post(E::BATTLE_CONTROLLER_CHANGE_STATE, {pf::Box(std::string("End"))});
@@ -521,24 +536,23 @@ TEST_F(BattleControllerTest, EventsItCannotUseDoNothing) {
     EXPECT_EQ(States(), before);
     EXPECT_TRUE(In(S::UseCardOrItem));
     EXPECT_TRUE(InHand(1));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors, Strings{});
 }
 
-TEST_F(BattleControllerTest, TheActionsEventsGoToTheirHandlersOnceRegistered) {
+TEST_F(BattleControllerTest, TheActionsEventsAreAppliedWithoutAnyRegistration) {
     ToUserTurn();
-    Post(E::BATTLE_CONTROLLER_ACTION_DAMAGE);
+    const Unit target = R(C::FIRST);
+    const Unit spender = B(C::FIRST);
+    const float hp = target->p_CurHP();
+    spender->SetActionCost(3);
+    screens.clear();
+    Post(E::BATTLE_CONTROLLER_ACTION_DAMAGE,
+         {pf::Box(Duskwarden::PvE::ZuPvEDamageData(spender, target, 10, Duskwarden::PvE::ZuE_DAMAGE_TYPE::DEBUFF))});
+    Post(E::BATTLE_CONTROLLER_CONSUME_ACTION_COST, {pf::Box(spender), pf::Box(2)});
     Frames(2);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "[BATTLE LOG] BATTLE_CONTROLLER_ACTION_DAMAGE is not handled yet."),
-              lines.end());
-    int handled = 0;
-    ZuPvEBattleController::Actions().events[static_cast<std::int32_t>(E::BATTLE_CONTROLLER_ACTION_DAMAGE)] =
-        [&](ZuPvEBattleController& c, const Duskwarden::Event::ZuEventMessage&) {
-            EXPECT_EQ(&c, controller.get());
-            ++handled;
-        };
-    Post(E::BATTLE_CONTROLLER_ACTION_DAMAGE);
-    Frames(2);
-    EXPECT_EQ(handled, 1);
+    EXPECT_LT(target->p_CurHP(), hp);
+    EXPECT_EQ(spender->p_ActionCost(), 1);
+    EXPECT_EQ(Count("BATTLE_BATTLE_UI_UPDATE_ACTION_COST"), 1);
 }
 
 } // namespace

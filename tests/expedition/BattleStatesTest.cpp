@@ -192,21 +192,27 @@ TEST_F(BattleStatesTest, TheStartHandsTheCardMakerTheBagsBattleItems) {
 }
 
 TEST_F(BattleStatesTest, ATurnStartCountsEffectsDownBeforeItsPassives) {
+    // The computer's side starts: its unit's action cost is spent, and an
+    // effect it laid on the user's unit counts down in its turns.
+    const Unit giver = enemy->GetCharacters().front();
+    const Unit holder = user->GetCharacters().front();
+    ExpeditionSkillData row;
+    row.expeditionSkillId = 90;
+    row.skillGroupId = 40;
+    row.duration = 3;
+    const auto laid = std::make_shared<RowEffect>(row);
+    laid->Initialize(Duskwarden::PvE::ZuPvESkillEffectSimpleData(giver, holder, row));
+    holder->AddEffect(laid);
+    giver->SetActionCost(-1);
     Strings order;
-    auto& actions = ZuPvEBattleController::Actions();
-    actions.events[static_cast<std::int32_t>(E::BATTLE_CONTROLLER_REMOVE_ONE_TURN_EFFECT)] =
-        [&](ZuPvEBattleController&, const Duskwarden::Event::ZuEventMessage& m) {
-            order.push_back("count down from " + std::to_string(m.senderId));
-        };
-    actions.events[static_cast<std::int32_t>(E::BATTLE_CONTROLLER_INITIALIZE_ACTION_COST)] =
-        [&](ZuPvEBattleController&, const Duskwarden::Event::ZuEventMessage& m) {
-            order.push_back("full cost for " + std::to_string(static_cast<int>(*m.param.at(0).TryValue<T>())));
-        };
-    skills->onPassive = [&](ExpeditionSkillStep step) { order.push_back("passive " + std::to_string(static_cast<int>(step))); };
+    skills->onPassive = [&](ExpeditionSkillStep step) {
+        order.push_back("passive " + std::to_string(static_cast<int>(step)) + " turns " +
+                        std::to_string(laid->p_turnCount()) + (giver->p_ActionCost() < 0 ? " spent" : " full"));
+    };
     Start(true);
     ASSERT_TRUE(UntilIn(S::UseCardOrItem));
-    EXPECT_EQ(order, (Strings{"passive 10", "count down from 20210", "passive 1001", "passive 1003", "full cost for 0",
-                              "passive 1002", "passive 1004"}));
+    EXPECT_EQ(order, (Strings{"passive 10 turns 3 spent", "passive 1001 turns 2 spent", "passive 1003 turns 2 spent",
+                              "passive 1002 turns 2 full", "passive 1004 turns 2 full"}));
 }
 
 } // namespace

@@ -175,14 +175,17 @@ TEST_F(BattleTurnTest, TheScreensHearOfEachStepInOrder) {
         {"BATTLE_ENEMY_UI_CREATE", "BATTLE_BATTLE_UI_CHANGE_STATE:Start", "BATTLE_BATTLE_UI_CHANGE_TURN",
          "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck", "BATTLE_BATTLE_UI_CHANGE_STATE:TurnStartCheck",
          "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck", "BATTLE_BATTLE_UI_CHANGE_STATE:TurnInit",
-         "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck", "BATTLE_BATTLE_UI_CHANGE_STATE:UseCardOrItem",
+         // its one unit's action cost filled
+         "BATTLE_BATTLE_UI_UPDATE_ACTION_COST", "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck",
+         "BATTLE_BATTLE_UI_CHANGE_STATE:UseCardOrItem",
          // the computer ends its turn
          "BATTLE_BATTLE_UI_CHANGE_STATE:TurnEndCheck", "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck",
          "BATTLE_BATTLE_UI_CHANGE_STATE:TurnEnd", "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck",
          "BATTLE_BATTLE_UI_CHANGE_STATE:TurnChange", "BATTLE_BATTLE_UI_CHANGE_TURN",
          "BATTLE_BATTLE_UI_CHANGE_STATE:TurnStartCheck", "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck",
-         // the user's draw puts its cards in place
-         "BATTLE_BATTLE_UI_CHANGE_STATE:TurnInit", "BATTLE_CARD_UI_REPOSITION",
+         // the user's two units' action cost filled, and its draw puts its cards in place
+         "BATTLE_BATTLE_UI_CHANGE_STATE:TurnInit", "BATTLE_BATTLE_UI_UPDATE_ACTION_COST",
+         "BATTLE_BATTLE_UI_UPDATE_ACTION_COST", "BATTLE_CARD_UI_REPOSITION",
          "BATTLE_BATTLE_UI_CHANGE_STATE:PassiveCheck", "BATTLE_BATTLE_UI_CHANGE_STATE:UseCardOrItem",
          // the user's combat card leaves the hand and plays
          "BATTLE_CARD_UI_REMOVE", "BATTLE_BATTLE_UI_CHANGE_STATE:CardAction", "BATTLE_BATTLE_UI_COMBAT_ACTION",

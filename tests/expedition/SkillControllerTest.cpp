@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/battle/skills/scripts/ZuPvESkillScripts.h"
 #include "expedition/battle/skills/sets/ZuPvESkillCharacterBase.h"
 #include "expedition/session/units/ZuPvEEquipEffect.h"
@@ -481,7 +480,6 @@ TEST_F(SkillControllerTest, ThePreviewIsNothingWithoutScriptsAndAtLeastOneWithTh
 }
 
 TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesWithIt) {
-    // The battle's registration filled the empty slots.
     auto battle = std::make_shared<ZuPvEBattleController>();
     battle->Initialize();
     ZuPvEScene::p_sGameManager()->p_battleController = battle;
@@ -490,7 +488,9 @@ TEST_F(SkillControllerTest, TheRegisteredEngineLivesOnAnObjectOfTheSceneAndGoesW
     EXPECT_EQ(engine->p_battleData(), battle->p_battleData());
     ASSERT_NE(engine->p_host(), nullptr);
     EXPECT_EQ(engine->p_host()->gameObject()->Name(), "Skill Controller");
-    EXPECT_NE(ZuPvEBattleController::CreateEffectSkill()(*first, 5), nullptr) << "from the run's skill engine";
+    EXPECT_NE(Duskwarden::PvE::ZuPvEBattleEngines{}.MakeEffectSkill(engine, *first, 5), nullptr)
+        << "the effect classes of the battle's own skill engine";
+    EXPECT_EQ(Duskwarden::PvE::ZuPvEBattleEngines{}.MakeEffectSkill(nullptr, *first, 5), nullptr) << "none without one";
 
     SetSkills({SkillRow(401, Step::USE_CARD_START)});
     SetCard(ZuE_CARD_TYPE::NORMAL, {401});
@@ -543,8 +543,6 @@ private:
 class SkillControllerBattleTest : public dwtest::battle::BattleTurnFixture {
 protected:
     void SetUp() override {
-        // The controller's own actions apply the hits.
-        ::RegisterExpeditionBattle();
         dwtest::battle::BattleTurnFixture::SetUp();
         ZuPvESkillController::SkillSetCreate() = [this](std::int32_t, const ExpeditionUnitData& row) {
             return std::make_unique<BattleNotingSet>(row, runs);

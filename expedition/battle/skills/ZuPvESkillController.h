@@ -225,8 +225,4 @@ private:
     bool _registered = false;
 };
 
-// Fills ZuPvEBattleController::CreateEffectSkill (the skill sets of the run's
-// battle controller's skill engine).
-void RegisterSkillController();
-
 } // namespace Duskwarden::PvE
