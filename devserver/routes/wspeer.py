@@ -116,6 +116,16 @@ async def scripted(request):
         await asyncio.sleep(0.05)
         t.write(last[3:])
         await _drain(ws)
+    elif case == "flood":
+        # n frames in one write: texts "0".."n-1", or with "size" binaries of that many bytes
+        # whose first four carry the index.
+        n = int(request.query.get("n", "1000"))
+        size = int(request.query.get("size", "0"))
+        if size:
+            t.write(b"".join(frame(0x2, struct.pack(">I", i) + b"x" * (size - 4)) for i in range(n)))
+        else:
+            t.write(b"".join(frame(0x1, str(i).encode("ascii")) for i in range(n)))
+        await _drain(ws)
     elif case == "drop":
         t.write(frame(0x2, b"x" * 10, length=100))
         await asyncio.sleep(0.05)

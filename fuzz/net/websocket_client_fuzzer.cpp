@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     ws.OnClose.Add([&](WebSocket*, bool, WebSocketStatusCodes, const std::string&) { ++closes; });
     ws.OpenOverStream("ws://fuzz.invalid/socket", std::make_unique<ScriptedStream>(data + 1, size - 1, chunk));
-    // The stream never makes the client wait, so its end is reached within a frame or two.
-    for (int i = 0; i < 8 && ws.State() != WebSocketStates::Closed; ++i) engine.Step(0.016f);
+    // The stream never makes the client wait, so its end is reached within a frame or two,
+    // and one more for every budget of frames (of two bytes at least) the input holds.
+    const std::size_t updates = 8 + size / (2 * ws.MaxFramesPerUpdate);
+    for (std::size_t i = 0; i < updates && ws.State() != WebSocketStates::Closed; ++i) engine.Step(0.016f);
     if (ws.State() != WebSocketStates::Closed || closes != 1) __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "net/websocket/WebSocket.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -100,6 +101,7 @@ bool WebSocket::Start(const std::string& address, const HeaderTable* callerHeade
         BuildRequestHeaders(uri, callerHeaders);
         closeReceived = false;
         discarding = false;
+        backlog = false;
         if (connected) {
             stream = std::move(connected);
             BeginHandshake();
@@ -160,9 +162,12 @@ bool WebSocket::PollPending() {
     }
     case Pending::Read: {
         Bytes& b = Buffer();
-        const auto r = stream->Read(b.data() + bufferPos, b.size() - bufferPos);
+        const std::size_t budget = std::max<std::size_t>(MaxBytesPerUpdate, 1);
+        const std::size_t left = budget > bytesThisUpdate ? budget - bytesThisUpdate : 1;
+        const auto r = stream->Read(b.data() + bufferPos, std::min(b.size() - bufferPos, left));
         if (r.bytes == 0 && !r.closed) return false;
         lastRead = r.bytes;
+        bytesThisUpdate += r.bytes;
         return true;
     }
     }
@@ -282,6 +287,7 @@ void WebSocket::EndHandshake() {
         throw WebSocketException("Handshake failed : invalid Sec-WebSocket-Accept");
 
     SetState(WebSocketStates::Open, 0);
+    lastFrameTicks = pf::WallClock::UtcNowTicks();
     Raise(OnOpen);
     if (state == WebSocketStates::Closed) return;
     if (end < bufferPos)
@@ -302,6 +308,7 @@ void WebSocket::EndReadFrame() {
             header.reset();
             Bytes payload = std::move(largeBuffer);
             ResetBuffer();
+            NoteFrame();
             OnReceiveFrame(WebSocketFrame::Create(h, std::move(payload)));
         }
     } else {
@@ -311,8 +318,43 @@ void WebSocket::EndReadFrame() {
     if (state != WebSocketStates::Closed && stream && asyncResult == Pending::None) BeginRead();
 }
 
+void WebSocket::ResumeFrames() {
+    backlog = false;
+    asyncResult = Pending::None; // as after a read, so a failure recovers the same way
+    if (!discarding) ProcessFrames(0);
+    if (discarding) ResetBuffer();
+    if (state != WebSocketStates::Closed && stream && asyncResult == Pending::None) BeginRead();
+}
+
+bool WebSocket::UpdateBudgetSpent() const {
+    return framesThisUpdate >= std::max<std::size_t>(MaxFramesPerUpdate, 1) ||
+           bytesThisUpdate >= std::max<std::size_t>(MaxBytesPerUpdate, 1);
+}
+
+void WebSocket::NoteFrame() {
+    ++framesThisUpdate;
+    lastFrameTicks = pf::WallClock::UtcNowTicks();
+}
+
+bool WebSocket::KeepAliveDue() const {
+    // Only while no ping waits for its pong: that one's deadline is running.
+    return state == WebSocketStates::Open && KeepAliveInterval > 0 && stateTimeout == kNoDeadline &&
+           pf::WallClock::UtcNowTicks() - lastFrameTicks >= std::int64_t(KeepAliveInterval) * kTicksPerMs;
+}
+
+std::string WebSocket::TimeoutMessage() const {
+    const std::string what = ToString(state) + " timed out";
+    if (state == WebSocketStates::Open) return pf::Format("{0}: no pong within {1} ms of a ping", what, PingTimeout);
+    // The close that got no answer says why the client was closing (a refused frame, a silent peer).
+    if (state == WebSocketStates::Closing && closeFrame)
+        return pf::Format("{0}: the close {1} \"{2}\" sent got no answer", what, static_cast<int>(closeFrame->code),
+                          closeFrame->reason);
+    return what;
+}
+
 std::size_t WebSocket::CheckHeader(const WebSocketFrameHeader& h) const {
-    if (h.Reserved != 0) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+    // Only a client masks (RFC 6455, section 5.1): a masked frame from the server is a protocol error.
+    if (h.Reserved != 0 || h.Mask) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
     const auto n = static_cast<std::uint64_t>(h.PayloadLength);  // a negative length reads huge
     std::uint64_t before = 0;  // what the message holds already
     switch (h.Opcode) {
@@ -345,6 +387,11 @@ void WebSocket::StopProcessing() {
 void WebSocket::ProcessFrames(std::size_t offset) {
     while (offset < bufferPos && buffer == &defaultBuffer && !discarding) {
         const std::size_t count = bufferPos - offset;
+        if (framesThisUpdate >= std::max<std::size_t>(MaxFramesPerUpdate, 1)) {
+            SetBuffer(&defaultBuffer, defaultBuffer.data() + offset, count);
+            backlog = true;
+            return;
+        }
         auto h = WebSocketFrameHeader::TryGet(defaultBuffer, offset, count);
         if (!h) {
             SetBuffer(&defaultBuffer, defaultBuffer.data() + offset, count);
@@ -364,6 +411,7 @@ void WebSocket::ProcessFrames(std::size_t offset) {
         offset += n;
         const bool consumed = offset >= bufferPos;
         if (consumed) ResetBuffer();
+        NoteFrame();
         OnReceiveFrame(std::move(frame));
         if (consumed || state == WebSocketStates::Closed) return;
     }
@@ -530,6 +578,7 @@ void WebSocket::Close(std::exception_ptr error) {
     incompleteFrame.reset();
     closeReceived = false;
     discarding = false;
+    backlog = false;
 
     const bool wasClean = !error && closeFrame.has_value();
     WebSocketStatusCodes code = WebSocketStatusCodes::UncleanClose;
@@ -562,12 +611,24 @@ void WebSocket::Close(std::exception_ptr error) {
 pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std::uint64_t generation) {
     WebSocketUpdater* updater = WebSocketUpdater::Instance();
     std::int64_t noted = updater->PauseCount;
+    bool newFrame = true;
     for (;;) {
         if (life.expired() || self->generation != generation || self->asyncResult == Pending::None) co_return;
+        if (newFrame) {
+            self->framesThisUpdate = 0;
+            self->bytesThisUpdate = 0;
+            newFrame = false;
+        }
         bool again = false;
         bool reading = false;  // received bytes were being handled
         try {
-            if (self->PollPending()) {
+            // A spent budget skips the reading, not the deadlines: a flood cannot hold off a time-out.
+            const bool spent = self->UpdateBudgetSpent();
+            if (!spent && self->backlog) {
+                reading = true;
+                self->ResumeFrames();
+                again = true;
+            } else if (!spent && self->PollPending()) {
                 switch (self->state) {
                 case WebSocketStates::Connecting: self->EndConnect(); break;
                 case WebSocketStates::Handshaking:
@@ -588,9 +649,12 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
                 if (self->state == WebSocketStates::Closing && self->closeReceived)
                     self->Close(nullptr);
                 else
-                    throw WebSocketException(pf::Format("{0} timed out", ToString(self->state)));
+                    throw WebSocketException(self->TimeoutMessage());
             } else if (self->state == WebSocketStates::Open && updater->PauseCount != noted) {
                 noted = updater->PauseCount;
+                self->SendFrame(WebSocketPingFrame(Bytes()));
+                again = true;
+            } else if (self->KeepAliveDue()) {
                 self->SendFrame(WebSocketPingFrame(Bytes()));
                 again = true;
             }
@@ -603,7 +667,10 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
             self->Recover();
         }
         if (life.expired()) co_return;
-        if (!again) co_await pf::NextFrame{};
+        if (!again) {
+            co_await pf::NextFrame{};
+            newFrame = true;
+        }
     }
 }
 

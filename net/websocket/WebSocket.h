@@ -13,9 +13,10 @@
 //   the library log's exception sink; as when a .NET multicast delegate
 //   throws, the later handlers of that event do not run for that raise.
 // - Every frame header is judged before its payload is read or any buffer is
-//   made for it: reserved bits (no extension is negotiated), reserved opcodes,
-//   control frames that are fragmented or longer than 125 bytes, and
-//   continuations without a message are ProtocolError (1002); a message, one
+//   made for it: a mask (only clients mask), reserved bits (no extension is
+//   negotiated), reserved opcodes, control frames that are fragmented or
+//   longer than 125 bytes, and continuations without a message are
+//   ProtocolError (1002); a message, one
 //   frame or the sum of its fragments, past WebSocketFrame::MaxMessageBytes is
 //   TooLarge (1009). Text and close reasons that are not UTF-8 are
 //   InconsistentData (1007).
@@ -35,6 +36,14 @@
 // - Handshake header names and values with CR, LF or NUL are refused
 //   (pf::ArgumentException through the failure path: Open returns false).
 // - Deadlines follow pf::WallClock (UTC), so tests move them by hand.
+// - One engine frame reads and handles at most MaxBytesPerUpdate bytes and
+//   MaxFramesPerUpdate frames; what is left waits (whole frames in the buffer,
+//   the rest in the socket) for the next frame, in order. A peer's burst is
+//   then spread over frames instead of stalling one, and its pace is held by
+//   TCP rather than by the client's memory.
+// - An open socket that has handled no whole frame for KeepAliveInterval
+//   sends a ping; without a pong within PingTimeout the connection fails. A
+//   peer that went silent, or drips one frame byte by byte, is noticed.
 // - A socket must not be destroyed from inside one of its own handlers; it
 //   may be destroyed at any other time, which ends its routine silently.
 #include <cstdint>
@@ -65,6 +74,9 @@ public:
     static constexpr int DefaultResponseTimeout = 5000;
     static constexpr int DefaultPingTimeout = 3000;
     static constexpr int DefaultCloseTimeout = 200;
+    static constexpr int DefaultKeepAliveInterval = 30000;
+    static constexpr std::size_t DefaultMaxFramesPerUpdate = 2000;
+    static constexpr std::size_t DefaultMaxBytesPerUpdate = std::size_t(4) << 20;
     static constexpr std::size_t BufferSize = 8192;
     static constexpr std::uint8_t Cr = 13;
     static constexpr std::uint8_t Lf = 10;
@@ -90,6 +102,12 @@ public:
     int ResponseTimeout = DefaultResponseTimeout;
     int PingTimeout = DefaultPingTimeout;
     int CloseTimeout = DefaultCloseTimeout;
+    // 0: no keep-alive ping.
+    int KeepAliveInterval = DefaultKeepAliveInterval;
+    // What one engine frame handles at most (received frames of any kind, and
+    // bytes read); 0 counts as 1.
+    std::size_t MaxFramesPerUpdate = DefaultMaxFramesPerUpdate;
+    std::size_t MaxBytesPerUpdate = DefaultMaxBytesPerUpdate;
     WebSocketStates State() const { return state; }
     // The IP address the socket's TCP connection reached; empty before it
     // connected (and for a socket opened over a stream of the caller's).
@@ -129,6 +147,14 @@ private:
     std::size_t EndRead();
     void EndReadFrame();
     void ProcessFrames(std::size_t offset);
+    // Goes on with the whole frames a spent frame budget left in the buffer.
+    void ResumeFrames();
+    bool UpdateBudgetSpent() const;
+    // Counts a whole received frame against the budget and the keep-alive.
+    void NoteFrame();
+    bool KeepAliveDue() const;
+    // The error of a passed deadline, with what the client was waiting for.
+    std::string TimeoutMessage() const;
     // The payload length of a header that may be read, or the error that fails the connection.
     std::size_t CheckHeader(const WebSocketFrameHeader& h) const;
     // From now on received bytes are dropped unparsed; what was half received goes.
@@ -170,6 +196,10 @@ private:
     std::optional<CloseInfo> closeFrame;
     bool closeReceived = false;  // the peer's close frame arrived
     bool discarding = false;     // received bytes are no longer parsed
+    bool backlog = false;        // whole frames wait in the buffer for the next engine frame
+    std::size_t framesThisUpdate = 0;
+    std::size_t bytesThisUpdate = 0;
+    std::int64_t lastFrameTicks = 0; // UTC ticks of the last whole frame handled, or of the opening
     std::string handshakeKey;
     std::shared_ptr<int> life;
     std::uint64_t generation = 0;

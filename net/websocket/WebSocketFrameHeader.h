@@ -2,7 +2,8 @@
 // The frame header codec (RFC 6455, section 5.2).
 //
 // Reading is lenient where a real peer cannot be hurt by it: a non-minimal
-// length form is accepted, and a masked server frame is unmasked. The reserved
+// length form is accepted, and a masked frame is read with its key (the client
+// refuses a masked frame from the server, RFC 6455 section 5.1). The reserved
 // bits are kept as read (Reserved) and never written; the client refuses them,
 // since it negotiates no extension. The 64-bit length is kept as the signed
 // number the wire bits give, so a length with its top bit set reads negative;

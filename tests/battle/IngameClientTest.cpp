@@ -17,6 +17,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ActionResults.h"
 #include "data/model/MatchSideRecords.h"
+#include "net/websocket/WebSocket.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
@@ -372,6 +373,42 @@ TEST_F(IngameClientTest, SeatAndRoomKeysStayOutOfTheLog) {
     // The peer got them all the same.
     ASSERT_TRUE(peer.WaitForRequests(1));
     EXPECT_EQ(peer.Requests()[0].at("prm").at("battleSeatKey"), "S3AT-KEY");
+}
+
+TEST_F(IngameClientTest, ARefusedFrameLeavesItsCloseCauseInTheLog) {
+    // A header announcing 2 GiB, then a peer that reads nothing: the client's close
+    // frame goes unanswered, and the line of the socket's end still names the cause.
+    client->isReconnecting = true; // the end alone, without a reconnect cycle
+    Lines log;
+    bool called = false;
+    client->Connect(server->wsUrl("/wspeer/raw?send=827f0000000080000000&after=hold"), [&] { called = true; });
+    ASSERT_TRUE(StepUntil([&] { return called; }));
+    // Every frame moves the clock by the close time-out, so it passes once the close is out.
+    ASSERT_TRUE(StepUntil([&] {
+        clock.Advance(pf::TimeSpan::FromMilliseconds(Tolvane::WebSocket::WebSocket::DefaultCloseTimeout));
+        for (const auto& line : log.Errors())
+            if (line.rfind("[IngameClient.OnError] ", 0) == 0) return true;
+        return false;
+    }));
+    const auto errors = log.Errors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "[IngameClient.OnError] Closing timed out: the close 1009 \"TooLarge\" sent got no answer"),
+              errors.end());
+    EXPECT_EQ(client->State(), IngameClientStates::Closed);
+
+    // A peer that answers the close: the end is clean, and its line still has the code.
+    const std::size_t savedFrameCap = Tolvane::WebSocket::WebSocketFrame::MaxMessageBytes;
+    Tolvane::WebSocket::WebSocketFrame::MaxMessageBytes = 1000;
+    peer.Load(json::object());
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(peer.Push({{"text", std::string(2000, 'a')}}));
+    const std::string cleanLine = "[IngameClinet.OnClose] wasClean: True, code: 1009, reason: TooLarge";
+    const bool logged = StepUntil([&] {
+        const auto& texts = log.Texts();
+        return std::find(texts.begin(), texts.end(), cleanLine) != texts.end();
+    });
+    Tolvane::WebSocket::WebSocketFrame::MaxMessageBytes = savedFrameCap;
+    EXPECT_TRUE(logged);
 }
 
 } // namespace

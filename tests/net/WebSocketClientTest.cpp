@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -141,6 +142,14 @@ std::string Frame(int opcode, std::string_view payload, bool fin = true, int bit
     std::string out = Head(opcode, payload.size(), fin, bits);
     if (!payload.empty()) out += "." + Hex(payload);
     return out;
+}
+// A frame masked as only a client may send it, with a key that changes every byte.
+std::string MaskedFrame(int opcode, std::string_view payload) {
+    const char key[4] = {0x11, 0x22, 0x44, static_cast<char>(0x88)};
+    std::string h{static_cast<char>(0x80 | opcode), static_cast<char>(0x80 | payload.size())};
+    h.append(key, 4);
+    for (std::size_t i = 0; i < payload.size(); ++i) h += static_cast<char>(payload[i] ^ key[i % 4]);
+    return Hex(h);
 }
 // A frame of `n` bytes of "x", written by the peer itself.
 std::string FilledFrame(int opcode, std::size_t n, bool fin = true) {
@@ -386,10 +395,133 @@ TEST_F(WebSocketClientTest, PauseSendsPingAndSilenceClosesAfterBothTimeouts) {
     Advance(200);
     engine.Step(0.016f);
     ASSERT_TRUE(closed);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Closing timed out"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"Closing timed out: the close 4000 \"Open timed out: no pong within "
+                                                "3000 ms of a ping\" sent got no answer"}));
     EXPECT_FALSE(wasClean);
     EXPECT_EQ(closeCode, WebSocketStatusCodes::ClientError);
-    EXPECT_EQ(closeReason, "Open timed out");
+    EXPECT_EQ(closeReason, "Open timed out: no pong within 3000 ms of a ping");
+}
+
+TEST_F(WebSocketClientTest, AnUnansweredCloseKeepsItsCauseInTheError) {
+    // A refused header: the client's close frame carries the cause, the peer reads
+    // nothing and never answers, and the close time-out's error still names it.
+    const std::string tooLarge = Head(0x2, std::uint64_t(1) << 31);
+    const struct {
+        std::string send;
+        std::string error;
+    } cases[] = {
+        {tooLarge, "Closing timed out: the close 1009 \"TooLarge\" sent got no answer"},
+        {MaskedFrame(0x1, "m"), "Closing timed out: the close 1002 \"ProtocolError\" sent got no answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        closed = false;
+        errors.clear();
+        NewSocket();
+        ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/raw?send=" + c.send + "&after=hold")));
+        ASSERT_TRUE(StepUntil([&] { return ws->State() == WebSocketStates::Closing; }));
+        Advance(WebSocket::DefaultCloseTimeout);
+        engine.Step(0.016f);
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(errors, (std::vector<std::string>{c.error}));
+        EXPECT_FALSE(wasClean);
+    }
+}
+
+TEST_F(WebSocketClientTest, ABurstIsSpreadOverUpdatesInOrder) {
+    // The peer writes the whole burst at once; each engine frame may handle only its
+    // budget, and everything arrives, in order, over the frames after it. The
+    // handlers keep nothing, so the peak resident size shows what the socket holds.
+    const struct {
+        std::string name;
+        std::string path;
+        std::size_t count;
+        std::size_t frames, bytes; // the budget of one update
+        std::size_t perMessage;    // payload bytes of one message; 0 for the texts
+    } cases[] = {
+        {"texts by count", "/wspeer/case/flood?n=20000", 20000, 500, WebSocket::DefaultMaxBytesPerUpdate, 0},
+        {"binaries by bytes", "/wspeer/case/flood?n=300&size=1000", 300, WebSocket::DefaultMaxFramesPerUpdate, 4096,
+         1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebSocket socket;
+        socket.MaxFramesPerUpdate = c.frames;
+        socket.MaxBytesPerUpdate = c.bytes;
+        std::size_t got = 0, thisUpdate = 0, most = 0, updates = 0;
+        bool inOrder = true;
+        socket.OnMessage.Add([&](WebSocket*, const std::string& m) {
+            inOrder &= m == std::to_string(got);
+            ++got;
+            ++thisUpdate;
+        });
+        socket.OnBinary.Add([&](WebSocket*, const Bytes& b) {
+            inOrder &= b.size() == c.perMessage && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == int(got);
+            ++got;
+            ++thisUpdate;
+        });
+        const std::size_t before = dwtest::ResidentBytes();
+        const bool peakReset = dwtest::ResetPeakResident();
+        ASSERT_TRUE(socket.Open(server->wsUrl(c.path)));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                most = std::max(most, thisUpdate);
+                updates += thisUpdate != 0;
+                thisUpdate = 0;
+                return got == c.count;
+            },
+            60.0));
+        EXPECT_TRUE(inOrder);
+        // The messages of one update: at most the frame budget, or what the byte budget can hold.
+        const std::size_t cap = c.perMessage ? c.bytes / c.perMessage + 1 : c.frames;
+        EXPECT_LE(most, cap);
+        EXPECT_GE(updates, c.count / cap);
+        EXPECT_EQ(socket.State(), WebSocketStates::Open);
+        if (peakReset) {
+            EXPECT_LT(dwtest::PeakResidentBytes(), before + (std::size_t(64) << 20));
+        }
+    }
+}
+
+TEST_F(WebSocketClientTest, ASilentOrDrippingPeerIsNoticedByTheKeepAlive) {
+    // Peers that answer no ping: one sends nothing, one drips a frame it never ends;
+    // the echo answers and stays. The clock alone moves the deadlines.
+    const std::string drip = Head(0x2, 100) + "-x1-x1-x1-x1-x1";
+    const struct {
+        std::string path;
+        bool noticed;
+    } cases[] = {
+        {"/wspeer/raw?after=hold", true},
+        {"/wspeer/raw?send=" + drip + "&after=hold", true},
+        {"/wspeer/echo", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        closed = false;
+        errors.clear();
+        messages.clear();
+        NewSocket();
+        ASSERT_TRUE(OpenAndWait(c.path));
+        Advance(WebSocket::DefaultKeepAliveInterval - 1);
+        engine.Step(0.016f);
+        Advance(1);
+        engine.Step(0.016f); // the ping goes out
+        // Real time for the drip's bytes, or the echo's pong, to come.
+        ASSERT_FALSE(StepUntil([&] { return closed; }, 0.4));
+        Advance(WebSocket::DefaultPingTimeout);
+        engine.Step(0.016f);
+        if (!c.noticed) {
+            EXPECT_EQ(ws->State(), WebSocketStates::Open);
+            continue;
+        }
+        EXPECT_EQ(ws->State(), WebSocketStates::Closing);
+        Advance(WebSocket::DefaultCloseTimeout);
+        engine.Step(0.016f);
+        ASSERT_TRUE(closed);
+        EXPECT_FALSE(wasClean);
+        EXPECT_EQ(closeCode, WebSocketStatusCodes::ClientError);
+        EXPECT_EQ(closeReason, "Open timed out: no pong within 3000 ms of a ping");
+    }
 }
 
 TEST_F(WebSocketClientTest, DestroyingAnOpenSocketEndsItsRoutineQuietly) {
@@ -511,6 +643,16 @@ TEST_F(WebSocketClientTest, WhatRfc6455FailsTheConnectionForIsRefused) {
         {"opcode 7", {Frame(0x7, "a")}, WebSocketStatusCodes::ProtocolError},
         {"opcode 11", {Frame(0xB, "a")}, WebSocketStatusCodes::ProtocolError},
         {"opcode 15", {Frame(0xF, "a")}, WebSocketStatusCodes::ProtocolError},
+        // Only a client masks: a masked server frame is refused whatever it carries,
+        // and nothing before it is lost.
+        {"masked text",
+         {Frame(0x1, "before"), MaskedFrame(0x1, "masked")},
+         WebSocketStatusCodes::ProtocolError,
+         {"before"}},
+        {"masked empty binary", {MaskedFrame(0x2, "")}, WebSocketStatusCodes::ProtocolError},
+        {"masked ping", {MaskedFrame(0x9, "p")}, WebSocketStatusCodes::ProtocolError},
+        {"masked close", {MaskedFrame(0x8, ClosePayload(1000, "end"))}, WebSocketStatusCodes::ProtocolError},
+        {"masked continuation", {Frame(0x1, "a", false), MaskedFrame(0x0, "b")}, WebSocketStatusCodes::ProtocolError},
     };
     for (const auto& c : cases) ExpectOutcome(c, Run(server->wsUrl(Script(c.frames))));
 

@@ -381,7 +381,14 @@ void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
     ReleaseWebSocket(false);
     if (auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>())
         if (ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) battle->ShowLoading(false);
-    if (wasClean) return;
+    if (wasClean) {
+        // Clean is no proof of health: a frame the client refused ends clean once the
+        // peer answers the close, and only the code says so.
+        if (code != static_cast<int>(Tolvane::WebSocket::WebSocketStatusCodes::Normal))
+            ZuLogger::LogWarning(
+                pf::Format("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean, code, reason));
+        return;
+    }
     ZuLogger::LogError(
         pf::Format("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean, code, reason));
     std::string method = "Unknown";
