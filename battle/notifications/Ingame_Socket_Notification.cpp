@@ -32,6 +32,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/log/EventLogger.h"
+#include "core/log/LogThrottle.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -194,7 +195,8 @@ bool Ingame_Socket_Notification::IsSoloName(std::string_view method) {
 std::string Ingame_Socket_Notification::DeserializeParam(const WebSocketMessage& webSocketMsg) {
     if (IsSoloName(webSocketMsg.method)) return GetNotificationParam(webSocketMsg);
     if (!IsSilentName(webSocketMsg.method))
-        ZuLogger::LogError(pf::Format("Unknown Notification method = {0}", webSocketMsg.method));
+        dw::LogThrottle::Shared().Write("Unknown Notification method", dw::LogLevel::Error,
+                                        "Unknown Notification method = " + dw::ClipForLog(webSocketMsg.method));
     return {};
 }
 

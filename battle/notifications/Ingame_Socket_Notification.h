@@ -69,7 +69,9 @@ public:
 
     // The param's JSON text for a name of the table; none, after the error
     // "Unknown Notification method = {0}", for any other name
-    // ("readyTeamGame" and "userBaned" without a line). The notification is
+    // ("readyTeamGame" and "userBaned" without a line). The name in the line
+    // is clipped (dw::ClipForLog) and the line written once a second at most
+    // (dw::LogThrottle), since the server picks both. The notification is
     // still delivered by name.
     std::string DeserializeParam(const WebSocketMessage& webSocketMsg) override;
     // Runs this receiver's handler of that name; false when it has none.

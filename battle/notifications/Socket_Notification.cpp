@@ -8,7 +8,7 @@
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/NotificationTable.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "core/app/ZuNetworkManager.h"
+#include "core/log/LogThrottle.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Format.h"
@@ -63,13 +63,13 @@ std::size_t Socket_Notification::DeliverQueued() {
     // what is left stays queued for them.
     while (self && client && client->TryGetNextNotification(message)) {
         ++taken;
-        ZuNetworkManager::Instance().DelNotiMessage();
         try {
             Deliver(*message);
         } catch (const std::exception& error) {
-            ZuLogger::Debug(pf::Format("[Notification] {0} failed: {1}", message->method, error.what()));
+            ZuLogger::Debug(
+                pf::Format("[Notification] {0} failed: {1}", dw::ClipForLog(message->method), error.what()));
         } catch (...) {
-            ZuLogger::Debug(pf::Format("[Notification] {0} failed", message->method));
+            ZuLogger::Debug(pf::Format("[Notification] {0} failed", dw::ClipForLog(message->method)));
         }
     }
     return taken;

@@ -13,8 +13,6 @@
 // Decided:
 // - A notification that fails (its param, the hand-over, any handler) is
 //   logged at debug level and the frame goes on with the next one.
-// - The pump takes the network manager's mirror entry (DelNotiMessage) for
-//   every notification it takes, failed or not.
 #include <cstddef>
 #include <string>
 

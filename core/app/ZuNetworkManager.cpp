@@ -59,14 +59,6 @@ void ShowMaintenance(const char* messageKey) {
 
 } // namespace
 
-void ZuNetworkManager::AddNotiMessage(std::shared_ptr<WebSocketMessage> message) {
-    NotiMessage.push_back(std::move(message));
-}
-
-void ZuNetworkManager::DelNotiMessage() {
-    if (!NotiMessage.empty()) NotiMessage.pop_front();
-}
-
 pf::Component* ZuNetworkManager::CreateMatchingSocketComponent() {
     auto* sockets = dw::RoleOf<dw::CoreBattleSockets>();
     if (sockets) {

@@ -1,8 +1,9 @@
 #pragma once
 // The network side of the player's session that outlives single screens: the
 // login token source, whether a signed-in session exists, the win flag of the
-// last match, the previous play mode, the key of a private room, the users of
-// the team room and the queue of pushed notifications waiting to be shown.
+// last match, the previous play mode, the key of a private room and the users
+// of the team room. The battle's pushed notifications wait in the battle
+// client's own queue only.
 // It also holds the checks and set-ups the lobby's game-ready and tournament
 // screens run before a match: whether matching already runs, whether the
 // chosen potential skill may be used, whether a mode or the server is open,
@@ -40,11 +41,10 @@
 #include "core/config/ModelEnums.h"
 
 // Defined by the modules above: the team room's user (data/records/MatchingUser.h),
-// a pushed socket message and the two socket components (battle_connection),
+// the two socket components (battle_connection),
 // the login provider's token source (startup) and the battle options record
 // (data/records/BattleOptionParam.h).
 struct MatchingUser;
-struct WebSocketMessage;
 class MatchingSocket;
 class Ingame_Socket;
 class AuthTokenAcquirer;
@@ -61,8 +61,6 @@ public:
     using AuthProvider = Duskwarden::Model::AuthProvider;
     using BattleOptionParam = Duskwarden::Model::BattleOptionParam;
 
-    // Pushed notification messages waiting to be shown, oldest first.
-    std::deque<std::shared_ptr<WebSocketMessage>> NotiMessage;
     // Set by the start-up flow once a session has been signed in.
     bool isSigninSession = false;
     // Set by the battle flow when the player's side won; cleared by the
@@ -82,10 +80,6 @@ public:
     // The provider chosen on the SMS-provider login screen.
     void set_p_mobteckProvider(AuthProvider provider) { _mobteckProvider = provider; }
     AuthProvider GetAuthProvider() const { return _mobteckProvider; }
-
-    void AddNotiMessage(std::shared_ptr<WebSocketMessage> message);
-    // Removes the oldest message; nothing when there is none.
-    void DelNotiMessage();
 
     // The live matchmaking socket (after the error line "MatchingSocket is
     // exist"), else a new one on a new object "MatchingSocket". None without

@@ -7,6 +7,7 @@
 
 #include "core/log/ZuLogger.h"
 #include "platform/android/AndroidJavaObject.h"
+#include "platform/android/Bridge.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/WorkerTask.h"
 #include "platform/lib/Aes.h"
@@ -52,7 +53,9 @@ std::string OvikFileHandler::GetWritablePath() {
         std::string path = filesDir.Call<std::string>("getCanonicalPath");
         if (!path.empty()) result = std::move(path);
     } catch (const std::exception& e) {
-        ZuLogger::LogException(e);
+        // Only a device has an activity to ask: on a desktop build the
+        // fallback is the answer, and an error line on every call is noise.
+        if (pf::android::Bridge::DeviceMode()) ZuLogger::LogException(e);
     }
     if (!filesDir.IsNull()) filesDir.Dispose();
     if (!activity.IsNull()) activity.Dispose();

@@ -30,7 +30,9 @@
 // - GetWritablePath asks the Android activity for its files folder and falls
 //   back to the engine's persistent data folder when that fails (always on
 //   Linux, where the persistent data folder is the per-user application
-//   data folder the app configures).
+//   data folder the app configures). The failure is an error line on a
+//   device (the bridge's device mode) only; a desktop build answers the
+//   fallback without one.
 // - The asynchronous forms do the file and cipher work on a thread of their
 //   own and complete their task on the main thread; they share nothing but
 //   the password, which is read when the task starts.

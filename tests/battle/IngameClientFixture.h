@@ -85,6 +85,7 @@ protected:
     }
     void TearDown() override {
         IngameClient::MaxMessageBytes = savedCap;
+        IngameClient::MaxQueuedNotices = savedNoticeCap;
         pf::SetLogEcho(true);
     }
 
@@ -117,6 +118,7 @@ protected:
     std::vector<bool>& overlay = screens.overlay;
     std::vector<std::string>& actionLog = screens.actionLog;
     const std::size_t savedCap = IngameClient::MaxMessageBytes;
+    const std::size_t savedNoticeCap = IngameClient::MaxQueuedNotices;
 };
 
 } // namespace dwtest

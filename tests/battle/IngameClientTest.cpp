@@ -143,13 +143,11 @@ TEST_F(IngameClientTest, NotificationsQueueInArrivalOrderAndAStampAheadMovesTheE
     ASSERT_TRUE(Connect());
     const std::int64_t delta = client->TimeSync().delta;
     const std::int64_t ahead = client->TimeSync().PosixTime() + 500;
-    const std::size_t mirrored = ZuNetworkManager::Instance().NotiMessage.size();
     ASSERT_TRUE(peer.Push(json::array({{{"mtd", "restrictField"}, {"prm", json::object()}, {"tme", ahead}},
                                        {{"mtd", "Dead"}, {"gzip", true}},
                                        {{"mtd", "userLeft"}, {"prm", {{"nick", "a"}}}}})));
     ASSERT_TRUE(StepUntil([&] { return client->GetNoticeCount() == 3; }));
     EXPECT_EQ(client->TimeSync().delta, delta + 500);
-    EXPECT_EQ(ZuNetworkManager::Instance().NotiMessage.size(), mirrored + 3);
     EXPECT_EQ(client->GetExecuteType("Dead"), "Que");
     EXPECT_EQ(client->GetExecuteType("dead"), "");
     EXPECT_EQ(Notified(3), "restrictField;Dead;userLeft;");
@@ -328,10 +326,15 @@ TEST_F(IngameClientTest, AConnectThatDoesNotFinishInTimeEndsInABoxAndTheSocketGo
     client->gameObject()->AddComponent<Ingame_Socket>();
     const pf::Ref<pf::SceneObject> object(client->gameObject());
     bool called = false;
+    Lines log;
     client->Connect(server->wsUrl("/wspeer/case/silent"), [&] { called = true; });
     // Five seconds of frame time, counted on every second frame.
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }, 10.0));
     EXPECT_FALSE(called);
+    EXPECT_EQ(std::count_if(log.Texts().begin(), log.Texts().end(),
+                            [](const std::string& l) { return l.rfind("==========[WaitingConnect.while] ", 0) == 0; }),
+              1)
+        << "once for the wait, not every second frame of it";
     EXPECT_EQ(client->State(), IngameClientStates::Closed);
     EXPECT_EQ(box->Last().message, "서버에 접속할 수 없습니다");
     EXPECT_EQ(box->Last().title, "알림");

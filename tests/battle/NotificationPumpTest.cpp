@@ -18,7 +18,7 @@
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/NotificationsQueueMananger.h"
-#include "core/app/ZuNetworkManager.h"
+#include "data/model/RoomResults.h"
 #include "platform/engine/MethodTable.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/battle/IngameClientFixture.h"
@@ -107,16 +107,13 @@ protected:
 };
 
 TEST_F(NotificationPumpTest, NoticesQueuedBeforeAFrameAreAllDeliveredInThatFrameInArrivalOrder) {
-    const std::size_t mirrored = ZuNetworkManager::Instance().NotiMessage.size();
     Queue(json::array({{{"mtd", "userChat"}, {"prmFile", "battle/notices/userChat.json"}},
                        {{"mtd", "userLeft"}, {"prm", {{"nick", "Wren"}}}, {"gzip", true}},
                        {{"mtd", "userBaned"}}}),
           3);
-    ASSERT_EQ(ZuNetworkManager::Instance().NotiMessage.size(), mirrored + 3);
     const pf::RoutineHandle pump = StartPump(); // the first run is inside the start
     EXPECT_EQ(Seen(), (std::vector<std::string>{"chat Moss", "left", "facade baned"}));
     EXPECT_EQ(client->GetNoticeCount(), 0u);
-    EXPECT_EQ(ZuNetworkManager::Instance().NotiMessage.size(), mirrored) << "one mirror entry taken per notice";
 
     // Later arrivals are taken on the frame they are queued in.
     ASSERT_TRUE(peer.Push(json::array({{{"mtd", "userLeft"}}, {{"mtd", "userChat"}, {"prm", {{"userNick", "Ash"}}}}})));
@@ -125,6 +122,40 @@ TEST_F(NotificationPumpTest, NoticesQueuedBeforeAFrameAreAllDeliveredInThatFrame
     EXPECT_EQ(Seen()[4], "chat Ash");
     EXPECT_EQ(client->GetNoticeCount(), 0u);
     EXPECT_TRUE(pump.IsRunning());
+}
+
+TEST_F(NotificationPumpTest, NoticesPastTheCapBeforeTheJoinAreDroppedAndTheKeptOnesDrainInOrderAfterIt) {
+    IngameClient::MaxQueuedNotices = 4;
+    dwtest::Lines log;
+    json pushes = json::array();
+    for (int i = 0; i < 7; ++i)
+        pushes.push_back({{"mtd", "userChat"}, {"prm", {{"userNick", "n" + std::to_string(i)}}}});
+    ASSERT_TRUE(peer.Push(pushes));
+    ASSERT_TRUE(StepUntil([&] { return client->DroppedNoticeCount() == 3; }));
+    EXPECT_EQ(client->GetNoticeCount(), 4u);
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().front(), "[IngameClient.OnMessage] 4 notifications wait, the most kept: userChat dropped");
+    EXPECT_LT(log.Errors().size(), 3u) << "not a line per dropped notice";
+    EXPECT_EQ(client->State(), IngameClientStates::Connected);
+
+    // The join's reply starts the pump, as the facade's does.
+    pf::RoutineHandle pump;
+    int joined = 0;
+    client->JoinMatchedRoom(
+        5, "R00M", "S3AT",
+        [&](const std::shared_ptr<IngameRequest>&, std::shared_ptr<Duskwarden::Model::JoinMatchedRoomResult>) {
+            ++joined;
+            pump = StartPump();
+        });
+    ASSERT_TRUE(StepUntil([&] { return Seen().size() == 4; }));
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(Seen(), (std::vector<std::string>{"chat n0", "chat n1", "chat n2", "chat n3"}));
+
+    // The queue takes again once drained.
+    ASSERT_TRUE(peer.Push({{"mtd", "userChat"}, {"prm", {{"userNick", "n7"}}}}));
+    ASSERT_TRUE(StepUntil([&] { return Seen().size() == 5; }));
+    EXPECT_EQ(Seen().back(), "chat n7");
+    EXPECT_EQ(client->DroppedNoticeCount(), 3u);
 }
 
 TEST_F(NotificationPumpTest, AFailingHandlerIsLoggedAndTheNextNoticeOfTheFrameStillArrives) {

@@ -25,6 +25,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuNetworkManager.h"
 #include "core/config/ModelEnums.h"
+#include "core/log/LogThrottle.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
@@ -38,6 +39,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/BattleScenePanels.h"
@@ -302,9 +304,11 @@ TEST_F(SoloNotificationTest, AMutedSendersPlainAndEmojiLinesAreDroppedAndEmojiIs
 }
 
 TEST_F(SoloNotificationTest, OnlyTheTablesNamesAreReachable) {
+    const auto clock = pf::Time::UseManualClock();
     EXPECT_FALSE(Push("closeSocket", "")) << "a facade operation is no handler";
     EXPECT_TRUE(Logged("Unknown Notification method = closeSocket"));
     EXPECT_FALSE(Push("destroySocket", ""));
+    EXPECT_FALSE(Logged("Unknown Notification method = destroySocket")) << "folded into the second's line";
     lines.clear();
     EXPECT_FALSE(Push("readyTeamGame", ""));
     EXPECT_FALSE(Push("forceChangeStance", "{}")) << "decoded and dropped";
@@ -313,9 +317,51 @@ TEST_F(SoloNotificationTest, OnlyTheTablesNamesAreReachable) {
     dwtest::WaitingRoomDouble room;
     room.setStatus = [&](dw::BattleWaitingRoom::State s) { status = static_cast<int>(s); };
     const dwtest::ScopedRole<dw::BattleWaitingRoom> playing(room);
+    clock->Advance(1.0);
     EXPECT_TRUE(Push("exitBan", ""));
-    EXPECT_TRUE(Logged("Unknown Notification method = exitBan")) << "outside the name table, still delivered";
+    EXPECT_TRUE(Logged("Unknown Notification method = exitBan (1 more folded in since the last line)"))
+        << "outside the name table, still delivered";
     EXPECT_EQ(status, static_cast<int>(dw::IGameWaitingScreen::ZuE_STATE::EXIT_BAN));
+}
+
+TEST_F(SoloNotificationTest, AnUnknownNameIsLoggedClippedAndOnceASecondWithTheCountFoldedIn) {
+    const auto clock = pf::Time::UseManualClock();
+    const auto unknowns = [this] {
+        std::vector<std::string> found;
+        for (const std::string& line : lines)
+            if (line.rfind("Unknown Notification method = ", 0) == 0) found.push_back(line);
+        return found;
+    };
+    const std::string at(dw::kLogNameLimit, 'q');
+    const struct {
+        std::string name;
+        std::string logged;
+    } cases[] = {
+        {"closeSocket", "closeSocket"},
+        {at, at},
+        {at + "r", at + "...(65 bytes)"},
+        {std::string(100000, 'z'), std::string(dw::kLogNameLimit, 'z') + "...(100000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        clock->Advance(1.0);
+        lines.clear();
+        EXPECT_FALSE(Push(c.name, "")) << c.name.size();
+        EXPECT_EQ(unknowns(), std::vector<std::string>{"Unknown Notification method = " + c.logged}) << c.name.size();
+        for (const std::string& line : lines) EXPECT_LT(line.size(), 200u) << c.name.size();
+    }
+
+    clock->Advance(1.0);
+    lines.clear();
+    for (int i = 0; i < 20; ++i) Push("unknown" + std::to_string(i), "");
+    EXPECT_EQ(unknowns(), std::vector<std::string>{"Unknown Notification method = unknown0"});
+    clock->Advance(0.5);
+    Push("stillInTheSecond", "");
+    EXPECT_EQ(unknowns().size(), 1u);
+    clock->Advance(0.5);
+    Push("later", "");
+    EXPECT_EQ(unknowns(), (std::vector<std::string>{
+                              "Unknown Notification method = unknown0",
+                              "Unknown Notification method = later (20 more folded in since the last line)"}));
 }
 
 // Survivors left, known enemies, the variant of "alarm_survivor" (-1: none).

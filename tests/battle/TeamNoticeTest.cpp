@@ -311,7 +311,9 @@ TEST_F(TeamNoticeTest, ATeamNoticeInSoloPlayIsDroppedWithoutEffect) {
     solo->Notification(PlayMode::NORMAL, false);
     Ingame_Socket_Notification* soloReceiver = solo->notification();
     ASSERT_EQ(dynamic_cast<Team_Socket_Notification*>(soloReceiver), nullptr);
+    auto& clock = dynamic_cast<pf::ManualClock&>(pf::Time::GetRealClock());
     for (const char* name : {"winTeam", "revive", "updateTeamScore", "alertTeam"}) {
+        clock.Advance(1.0); // a line a second
         EXPECT_FALSE(Push(*soloReceiver, name, ContentFile("battle/notices/teamWin.json"))) << name;
         EXPECT_TRUE(Logged(std::string("Unknown Notification method = ") + name));
     }

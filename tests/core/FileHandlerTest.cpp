@@ -266,10 +266,12 @@ TEST_F(FileHandlerTest, ByteFilesReportFailuresAsNone) {
 
 TEST_F(FileHandlerTest, TheWritablePathIsTheActivityFolderOrThePersistentDataFolder) {
     pf::Application::SetPersistentDataPath(dir / "persistent");
-    // No Android runtime: the lookup fails, is logged, and the fallback serves.
+    // No Android runtime (a desktop build): the fallback serves, and no call
+    // leaves a line.
     lines.clear();
     EXPECT_EQ(OvikFileHandler::GetWritablePath(), dir / "persistent");
-    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(OvikFileHandler::GetWritablePath(), dir / "persistent");
+    EXPECT_TRUE(lines.empty());
 
     // The device's activity: its files folder's canonical path.
     pf::android::Bridge::SetDeviceMode(true);
@@ -278,6 +280,15 @@ TEST_F(FileHandlerTest, TheWritablePathIsTheActivityFolderOrThePersistentDataFol
     lines.clear();
     EXPECT_EQ(OvikFileHandler::GetWritablePath(), dir / "files");
     EXPECT_TRUE(lines.empty());
+
+    // On a device a failing lookup is a fault worth its line.
+    pf::android::Bridge::RegisterInstance("java.io.File", "getCanonicalPath",
+                                          [](pf::android::JavaCall&) -> pf::android::JavaValue {
+                                              throw pf::android::AndroidJavaException("storage unmounted");
+                                          });
+    EXPECT_EQ(OvikFileHandler::GetWritablePath(), dir / "persistent");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("storage unmounted"), std::string::npos) << lines.front();
 }
 
 } // namespace

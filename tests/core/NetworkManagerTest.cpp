@@ -383,7 +383,7 @@ TEST_F(NetworkManagerTest, ABattleSocketReplacesTheOldOneUnderItsNewName) {
     EXPECT_NE(pf::SceneObject::Find("Room"), nullptr);
 }
 
-TEST_F(NetworkManagerTest, TheSessionStartsEmptyAndNotificationsLeaveOldestFirst) {
+TEST_F(NetworkManagerTest, TheSessionStartsEmpty) {
     EXPECT_EQ(manager().previousPlayMode, PlayMode::NONE);
     EXPECT_EQ(static_cast<int>(manager().previousPlayMode), 9999);
     EXPECT_TRUE(manager().secretRoomKey.empty());
@@ -391,8 +391,6 @@ TEST_F(NetworkManagerTest, TheSessionStartsEmptyAndNotificationsLeaveOldestFirst
     manager().set_p_mobteckProvider(Duskwarden::Model::AuthProvider::MOBTECH_SMS);
     EXPECT_EQ(manager().GetAuthProvider(), Duskwarden::Model::AuthProvider::MOBTECH_SMS);
 
-    manager().DelNotiMessage(); // nothing to remove
-    EXPECT_TRUE(manager().NotiMessage.empty());
     EXPECT_EQ(manager().GetBattleOption(), nullptr) << "without the battle connection";
 }
 

@@ -52,7 +52,7 @@ private:
     }
 };
 
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+class SceneFlowLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float closeTime) override {
         Note(std::string("loading ") + (show ? "show " : "hide ") + std::to_string(static_cast<int>(closeTime)));
@@ -60,7 +60,7 @@ public:
     bool p_isLoading() const override { return false; }
 };
 
-class FakeStartUI : public dw::IStartScreen {
+class SceneFlowStartUI : public dw::IStartScreen {
 public:
     void GameStart() override { Note("GameStart"); }
 };
@@ -74,9 +74,9 @@ public:
 
 class FakeGlobal : public pf::ScriptBehaviour, public dw::IUIGlobal {};
 
-class FakeLinks : public dw::IUrlTable {
+class SceneFlowLinks : public dw::IUrlTable {
 public:
-    explicit FakeLinks(std::map<std::string, std::string> urls) : urls_(std::move(urls)) {}
+    explicit SceneFlowLinks(std::map<std::string, std::string> urls) : urls_(std::move(urls)) {}
     std::string GetUrl(std::string_view name) const override {
         auto it = urls_.find(std::string(name));
         return it == urls_.end() ? std::string() : it->second;
@@ -144,7 +144,7 @@ protected:
 
     pf::Engine engine;
     std::vector<std::string> notes;
-    FakeStartUI startUI;
+    SceneFlowStartUI startUI;
 };
 
 TEST_F(SceneFlowTest, BattleScenesAreExactlyTwoThreeFourSixAndEight) {
@@ -236,7 +236,7 @@ TEST_F(SceneFlowTest, PvEThroughTheDoorHidesTheLoadingScreenOnlyOnTheDirectLoad)
     gm().ChangeScene(Scene::LobbyScene);
     Frames(1);
     AddDoor();
-    auto* loading = Persistent("Loading")->AddComponent<FakeLoading>();
+    auto* loading = Persistent("Loading")->AddComponent<SceneFlowLoading>();
     ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
     notes.clear();
 
@@ -361,7 +361,7 @@ TEST_F(SceneFlowTest, TutorialStoryTypeBySceneNumber) {
 
 TEST_F(SceneFlowTest, LinksFollowTheTextLanguage) {
     dwtest::CoreRoles().Player().makeUrlTable = [](const std::map<std::string, std::string>& urls) {
-        return std::make_shared<FakeLinks>(urls);
+        return std::make_shared<SceneFlowLinks>(urls);
     };
     gm().SetURLData({{"cafeNaver", "naver"}, {"cafeJapan", "japan"}, {"cafeQQ", "qq"}, {"cafeDefault", "default"},
                      {"helpShift", "help"}, {"chinaCS", "cs"}, {"storeChina", "store"}});

@@ -21,8 +21,8 @@
 #include "core/app/GameSceneTypes.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
-#include "core/app/ZuNetworkManager.h"
 #include "core/log/EventLogger.h"
+#include "core/log/LogThrottle.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
@@ -97,8 +97,11 @@ pf::Routine IngameClient::WaitingConnect(IngameClient* self, std::string url, st
     self->OpenSocket(url);
     float elapsed = 0.0f;
     bool timedOut = false;
-    while (self->state_ == IngameClientStates::Connecting) {
+    // Once for the wait, not for every frame of it: the loop runs only while
+    // the state stays Connecting, and its end is logged below.
+    if (self->state_ == IngameClientStates::Connecting)
         ZuLogger::Debug(pf::Format("==========[WaitingConnect.while] : [{0}][{1}]", url, StateName(self->state_)));
+    while (self->state_ == IngameClientStates::Connecting) {
         co_yield nullptr;
         elapsed += pf::Time::DeltaTime();
         if (elapsed > self->connectionTimeOut) {
@@ -273,8 +276,15 @@ void IngameClient::OnMessage(const std::string& text) {
             pf::Format("[IngameClient.OnMessage] stamp {0} is not a time: the clock is left", message->time));
     if (message->IsNotification()) {
         ZuLogger::Debug(pf::Format("[RecvNotification] {0}:{1}", message->method, WebSocketLogText::Redacted(text)));
-        ZuNetworkManager::Instance().AddNotiMessage(message);
-        notifications_.push_back(message);
+        if (notifications_.size() >= MaxQueuedNotices) {
+            ++droppedNotices_;
+            dw::LogThrottle::Shared().Write(
+                "IngameClient.NoticeQueueFull", dw::LogLevel::Error,
+                pf::Format("[IngameClient.OnMessage] {0} notifications wait, the most kept: {1} dropped",
+                           notifications_.size(), dw::ClipForLog(message->method)));
+            return;
+        }
+        notifications_.push_back(std::move(message));
         CheckAndAddNotiSocket();
         return;
     }

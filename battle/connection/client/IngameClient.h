@@ -13,7 +13,8 @@
 //   TimedOut for a release without a socket) and their callbacks run with a
 //   null result, except when the client itself is destroyed; a late reply
 //   to one is dropped as a reply to an unknown id.
-// - Notifications are queued in arrival order for the notification pump.
+// - Notifications are queued in arrival order for the notification pump, at
+//   most MaxQueuedNotices of them.
 // - Every reply closes the battle loading overlay, whichever request it
 //   answers; a reply to an id never sent still moves the clock.
 //
@@ -27,6 +28,11 @@
 // - An out-of-order reply takes its id out of RequestIdQueue wherever it
 //   stands, and the queue keeps at most MaxQueuedIds ids, so it does not grow
 //   for the whole run.
+// - Until the pump runs (after the join's reply) nothing takes from the
+//   queue: a notification arriving at a full queue is dropped with an error
+//   line (one a second, dw::LogThrottle) and the connection goes on. The
+//   queued ones are kept: they came first and the match is built on them in
+//   order.
 // - The socket is never destroyed inside one of its own handlers: a released
 //   socket is kept until it has closed, then freed on a later frame.
 // - Connect over a socket that is still there releases it first.
@@ -141,6 +147,8 @@ public:
     // Most bytes a received message may have, as text or inflated.
     static inline std::size_t MaxMessageBytes = std::size_t{8} << 20;
     static constexpr std::size_t MaxQueuedIds = 1024;
+    // Most notifications waiting for the pump.
+    static inline std::size_t MaxQueuedNotices = 4096;
 
     IngameClient();
     ~IngameClient() override;
@@ -181,6 +189,8 @@ public:
     // "Que" for "Dead" and "Win" (exact case), else empty.
     std::string GetExecuteType(std::string_view method) const;
     std::size_t GetNoticeCount() const { return notifications_.size(); }
+    // Notifications dropped at a full queue since the client was made.
+    std::size_t DroppedNoticeCount() const { return droppedNotices_; }
     std::size_t GetQueueCount() const { return requestIdQueue_.size(); }
     // The oldest id in RequestIdQueue, or -1.
     std::int64_t GetIdNumber() const { return requestIdQueue_.empty() ? -1 : requestIdQueue_.front(); }
@@ -379,6 +389,7 @@ private:
     std::vector<std::unique_ptr<Tolvane::WebSocket::WebSocket>> released_;
     std::deque<std::shared_ptr<IngameRequest>> requests_;
     std::deque<std::shared_ptr<WebSocketMessage>> notifications_;
+    std::size_t droppedNotices_ = 0;
     IngameTimeSync timeSync;
     std::unique_ptr<IngameConnectionWatch> watch_;
     bool closeAsked_ = false; // Close() asked the socket to close
