@@ -22,13 +22,15 @@ Goods::Goods(GoodsType goodsType, std::string subType, std::int32_t amount)
 // what it copies: a code that does not split (no number before "-") or that
 // names no type ("GOLD", an empty code) is copied as it stands.
 Goods::Goods(const Goods& other)
-    : goodsCode(other.goodsCode), amount(other.amount), goodsType_(other.goodsType_), subType_(other.subType_) {
+    : goodsCode(other.goodsCode), amount(other.amount), goodsType_(other.goodsType_), subType_(other.subType_),
+      splitCode_(other.splitCode_) {
     try {
         const GoodsType type = other.goodsType();
         if (type == GoodsType::NONE) return;
         goodsType_ = type;
         subType_ = other.subType();
         goodsCode = pf::Format("{0}-{1}", static_cast<std::int32_t>(type), subType_);
+        splitCode_ = goodsCode;
     } catch (const pf::FormatException&) {
     }
 }
@@ -43,9 +45,17 @@ const std::string& Goods::subType() const {
     return subType_;
 }
 
+// A second split of the same code would only replace subType_ with an equal
+// text, freeing the storage of any reference subType() gave out: a lookup
+// holding one while it reads the types of a table's rows would read freed
+// memory.
 void Goods::extractFromCode() const {
+    if (splitCode_ == goodsCode) return;
     const std::size_t dash = goodsCode.find('-');
-    if (dash == std::string::npos) return;
+    if (dash == std::string::npos) {
+        splitCode_ = goodsCode;
+        return;
+    }
     const std::string_view number(goodsCode.data(), dash);
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -53,6 +63,7 @@ void Goods::extractFromCode() const {
         throw pf::FormatException("[Goods] the goods code \"" + goodsCode + "\" does not start with a number");
     goodsType_ = static_cast<GoodsType>(value);
     subType_ = goodsCode.substr(dash + 1);
+    splitCode_ = goodsCode;
 }
 
 std::int32_t Goods::GetIntSubType() const {

@@ -4,9 +4,11 @@
 //
 // Replies carry only the code "c" (the type's number, "-", the sub type:
 // "1-GOLD") and the amount "a"; the first read of the type or the sub type
-// splits the code. Written, an entry carries "goodsType" (its number) and
-// "subType" beside "c" and "a"; "goodsType" is never read back.
+// splits the code, once for each code it holds. Written, an entry carries
+// "goodsType" (its number) and "subType" beside "c" and "a"; "goodsType" is
+// never read back.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,10 +31,13 @@ public:
     Goods& operator=(Goods&& other) noexcept = default;
 
     // 0 until split out of the code: the split runs when the stored type is
-    // NONE. A code whose part before "-" is not a decimal integer is
-    // pf::FormatException.
+    // NONE and this code has not been split yet. A code whose part before "-"
+    // is not a decimal integer is pf::FormatException.
     GoodsType goodsType() const;
-    // Empty until split out of the code: the split runs when it is empty.
+    // Empty until split out of the code: the split runs when it is empty and
+    // this code has not been split yet. The reference stays good until the
+    // code or the sub type is set again: reading the type never replaces it,
+    // even when the type the code names is NONE ("0-...").
     const std::string& subType() const;
     void set_subType(std::string value) { subType_ = std::move(value); }
 
@@ -70,13 +75,16 @@ public:
     bool TryGetConvertExtractSubType(std::pair<ZuE_CharacterClass, ZuScript::GameDB::ZuE_SignatureType>& parts) const;
 
 private:
-    // Splits goodsCode at the first "-"; without one, changes nothing.
+    // Splits goodsCode at the first "-"; without one, changes nothing. A code
+    // already split is not split again.
     void extractFromCode() const;
     // "goodsType" is written, never read.
     void ReadGoodsType(GoodsType) {}
 
     mutable GoodsType goodsType_ = GoodsType::NONE;
     mutable std::string subType_;
+    // The code the type and sub type were last split from.
+    mutable std::optional<std::string> splitCode_;
 
     PF_JSON_FIELDS_IN_CLASS(Goods, PF_JSON_PROPERTY("goodsType", goodsType, ReadGoodsType),
                             PF_JSON_PROPERTY("subType", subType, set_subType), PF_JSON_KEY(goodsCode, "c"),

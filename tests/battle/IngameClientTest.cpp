@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +138,29 @@ TEST_F(IngameClientTest, AReplyToAnIdNeverSentIsDroppedButMovesTheClockAndCloses
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("no request waits for rid 999") != std::string::npos;
     }));
+}
+
+// The peer may answer with any id. One never sent, the largest there is, does
+// not count as answered: the unclean close after it still names the request
+// that was in flight.
+TEST_F(IngameClientTest, AnUncleanCloseAfterAReplyToAnIdNeverSentNamesTheRequestInFlight) {
+    const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+    peer.Load({{"methods", {{"killEnemy", {{"rid", never}, {"close", {{"abort", true}}}}}}}});
+    ASSERT_TRUE(Connect());
+    Lines log;
+    Answer<ActionResult> pending;
+    client->KillEnemy(pending.Callback());
+    ASSERT_TRUE(StepUntil([&] { return pending.calls == 1; }));
+    EXPECT_EQ(pending.result, nullptr);
+    ASSERT_EQ(client->CanceledRequests().size(), 1u);
+    const std::int64_t sent = client->CanceledRequests()[0].rid;
+    const auto logged = [&](const std::string& text) {
+        const auto& lines = log.Texts();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("no request waits for rid " + std::to_string(never) + ": dropped"));
+    EXPECT_TRUE(logged("[IngameClient.OnClose] rid = " + std::to_string(sent) + " / method = killEnemy"));
 }
 
 TEST_F(IngameClientTest, NotificationsQueueInArrivalOrderAndAStampAheadMovesTheEstimate) {

@@ -193,6 +193,23 @@ TEST(ProductDBTest, AProductOfAnUnknownGoodsTypeIsSkippedWithOneLine) {
     EXPECT_EQ(table.FindAllByType(GoodsType::BOOSTER).size(), 1u);
 }
 
+// A code of type 0 reads as NONE on every read of its type. A lookup by that
+// row's own sub type reads every row's type while it holds the sub type, a
+// text too long to be stored inline, so splitting the code again would free
+// what the lookup holds.
+TEST(ProductDBTest, ALookupByTheSubTypeOfARowOfTypeNoneFindsThatRow) {
+    dw::test::CapturedLog log;
+    SampleTextAssets assets;
+    const ProductDB table(pf::FromJson<ProductDB::Model>(
+        R"({"products":[{"pid":"a","gs":{"c":"0-AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA","a":1}}]})"));
+    ASSERT_EQ(table.products.size(), 1u);
+    const Goods& goods = *table.products[0].goods;
+    const std::string& subType = goods.subType();
+    EXPECT_STREQ(IdOf(table.FindType(goods.goodsType(), subType)), "a");
+    EXPECT_EQ(subType, std::string(30, 'A')) << "the sub type read before is still the row's";
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
 TEST(ProductDBTest, UndefinedEnumerationValuesAndGradeNamesAreSkipped) {
     dw::test::CapturedLog log;
     SampleTextAssets assets;

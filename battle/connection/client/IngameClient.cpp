@@ -297,7 +297,6 @@ void IngameClient::OnMessage(const std::string& text) {
 
 void IngameClient::OnResponse(const std::shared_ptr<WebSocketMessage>& reply) {
     BlockControl(false);
-    lastResponseRid_ = reply->id;
     OvikLatencyLogger::Check(reply->id);
     DropQueuedId(reply->id);
 
@@ -306,6 +305,9 @@ void IngameClient::OnResponse(const std::shared_ptr<WebSocketMessage>& reply) {
         ZuLogger::Log(pf::Format("[IngameClient.OnResponse] no request waits for rid {0}: dropped", reply->id));
         return;
     }
+    // Only an id this client sent counts as answered: the peer may put any
+    // number in "rid", and a close names the request after this one.
+    lastResponseRid_ = reply->id;
     const pf::TimeSpan elapsed = request->Elasped();
     timeSync.Update(reply->time, elapsed.Ticks() / pf::TimeSpan::TicksPerMillisecond);
     request->SetResponse(reply);
@@ -402,12 +404,15 @@ void IngameClient::OnClose(bool wasClean, int code, const std::string& reason) {
     ZuLogger::LogError(
         pf::Format("[IngameClinet.OnClose] wasClean: {0}, code: {1}, reason: {2}", wasClean, code, reason));
     std::string method = "Unknown";
-    const std::int64_t unanswered = lastResponseRid_ + 1;
     if (canceledRequests_.empty()) {
         ZuLogger::LogError("[IngameClient.OnClose] request is null");
     } else {
+        // The request sent after the last one answered, found without adding
+        // to the last answered id.
         auto found = std::find_if(canceledRequests_.begin(), canceledRequests_.end(),
-                                  [&](const CanceledRequest& request) { return request.rid == unanswered; });
+                                  [&](const CanceledRequest& request) {
+                                      return request.rid > lastResponseRid_ && request.rid - 1 == lastResponseRid_;
+                                  });
         if (found == canceledRequests_.end()) {
             ZuLogger::LogError("[IngameClient.OnClose] rid is not exist");
         } else {

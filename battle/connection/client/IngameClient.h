@@ -25,6 +25,9 @@
 // - Log lines never carry the seat key, the room keys or a room password:
 //   request and notification texts are logged with those values redacted
 //   (WebSocketLogText).
+// - A reply to an id no pending request has is logged and dropped without
+//   counting as the last one answered, which an unclean close reads to name
+//   the request that was in flight.
 // - An out-of-order reply takes its id out of RequestIdQueue wherever it
 //   stands, and the queue keeps at most MaxQueuedIds ids, so it does not grow
 //   for the whole run.
