@@ -1,6 +1,7 @@
 #include "core/config/OvikFileHandler.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -20,8 +21,16 @@ std::string OvikFileHandler::s_skey{OvikFileHandler::kDefaultFileKey};
 namespace {
 
 // The cipher's failures name the file, so a log line says which cache broke.
-std::string DecryptFile(const std::string& password, const std::string& filename) {
-    const std::vector<std::uint8_t> bytes = pf::Files::ReadAllBytes(filename);
+std::string DecryptFile(const std::string& password, const std::string& filename, std::uint64_t maxBytes) {
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(filename, statusError);
+    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw pf::IOException("encrypted file " + filename + " is not a regular file");
+    std::optional<std::vector<std::uint8_t>> read = pf::Files::TryReadAllBytes(filename, maxBytes);
+    if (!read)
+        throw pf::IOException("encrypted file " + filename + " is longer than the limit of " +
+                              std::to_string(maxBytes) + " bytes");
+    const std::vector<std::uint8_t> bytes = std::move(*read);
     try {
         return pf::Aes::DecryptFileText(password, bytes);
     } catch (const pf::CryptographicException& e) {
@@ -66,7 +75,13 @@ void OvikFileHandler::WriteEncryptFile(const std::string& filename, std::string_
     EncryptFile(s_skey, filename, data);
 }
 
-std::string OvikFileHandler::ReadEncryptFile(const std::string& filename) { return DecryptFile(s_skey, filename); }
+std::string OvikFileHandler::ReadEncryptFile(const std::string& filename) {
+    return DecryptFile(s_skey, filename, MaxEncryptFileBytes);
+}
+
+std::string OvikFileHandler::ReadEncryptFile(const std::string& filename, std::uint64_t maxBytes) {
+    return DecryptFile(s_skey, filename, maxBytes);
+}
 
 pf::Task<void> OvikFileHandler::WriteEncryptFileAsync(std::string filename, std::string data) {
     return pf::RunOnWorker<void>([password = s_skey, filename = std::move(filename), data = std::move(data)] {
@@ -76,7 +91,9 @@ pf::Task<void> OvikFileHandler::WriteEncryptFileAsync(std::string filename, std:
 
 pf::Task<std::string> OvikFileHandler::ReadEncryptFileAsync(std::string filename) {
     return pf::RunOnWorker<std::string>(
-        [password = s_skey, filename = std::move(filename)] { return DecryptFile(password, filename); });
+        [password = s_skey, filename = std::move(filename), maxBytes = MaxEncryptFileBytes] {
+            return DecryptFile(password, filename, maxBytes);
+        });
 }
 
 void OvikFileHandler::WriteFile(const std::string& filename, std::string_view data) {

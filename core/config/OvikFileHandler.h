@@ -27,6 +27,12 @@
 //   wrong password that leaves valid padding and valid UTF-8 cannot be told
 //   apart; that is about one file in 65536). The caller decides the fallback
 //   (the table cache downloads the table again).
+// - An encrypted file is read whole and then decrypted into a copy, so it is
+//   held to a limit (MaxEncryptFileBytes, or the caller's) before it is
+//   read: a longer file is a pf::IOException naming the file and the limit,
+//   found after reading at most the limit. Only a regular file (or a link to
+//   one) is read: a device or pipe in its place (a link to /dev/zero) is a
+//   pf::IOException before anything is read.
 // - GetWritablePath asks the Android activity for its files folder and falls
 //   back to the engine's persistent data folder when that fails (always on
 //   Linux, where the persistent data folder is the per-user application
@@ -62,12 +68,18 @@ public:
 
     static std::string GetWritablePath();
 
+    // Longest encrypted file read when the caller names no limit. The only
+    // encrypted files are the game-data table caches, whose own limit
+    // (a little above GameDBTable::MaxTextBytes) is what their reader passes.
+    static inline std::uint64_t MaxEncryptFileBytes = std::uint64_t{64} << 20;
+
     // Errors reach the caller (pf::IOException and its kin, or
     // pf::ArgumentException for text that is not UTF-8).
     static void WriteEncryptFile(const std::string& filename, std::string_view data);
     // A missing file is pf::FileNotFoundException (nothing is created); a
     // damaged one pf::CryptographicException.
     static std::string ReadEncryptFile(const std::string& filename);
+    static std::string ReadEncryptFile(const std::string& filename, std::uint64_t maxBytes);
     // The same, completing with the error.
     static pf::Task<void> WriteEncryptFileAsync(std::string filename, std::string data);
     static pf::Task<std::string> ReadEncryptFileAsync(std::string filename);

@@ -11,6 +11,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/RequestDelegate.h"
+#include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lib/Crc32.h"
@@ -18,6 +19,12 @@
 
 namespace {
 
+// Room in a cache file beside its table's text: the two lines before it,
+// the byte-order mark and the cipher's padding.
+constexpr std::uint64_t kCacheFileOverhead = 4096;
+// Room in a table's reply beside the table: the envelope's other members.
+constexpr std::size_t kReplyEnvelopeRoom = 4096;
+constexpr std::string_view kTablePrefix = "table:";
 constexpr std::string_view kCheckPrefix = "crc32:";
 
 // The connection failure box of the version request (keys of the text
@@ -50,8 +57,13 @@ GameDBPersist::Entry::Entry(std::string tableKey, std::optional<std::uint32_t> v
       newestVersion(version ? std::to_string(*version) : std::string()) {}
 
 std::shared_ptr<Tolvane::Http::HttpRequest> GameDBPersist::Entry::Request() const {
-    return Tolvane::Http::HttpRequestFactory::Get(
+    auto request = Tolvane::Http::HttpRequestFactory::Get(
         ApiConstants::MetaUrl("/metaData/{0}/", ApiConstants::PathSegment(key)));
+    // Even the envelope's decoding costs several times the reply, so a reply
+    // that cannot hold a table within the limit is refused as it arrives.
+    request->SetMaxMemoryBytes(static_cast<std::int64_t>(dw::GameDBTable::MaxTextBytes + kReplyEnvelopeRoom),
+                               "GameDBTable::MaxTextBytes");
+    return request;
 }
 
 bool GameDBPersist::Entry::IsNewestVersion() const {
@@ -72,15 +84,26 @@ std::shared_ptr<Tolvane::Http::HttpRequest> GameDBPersist::RequestVersion() {
 
 std::string GameDBPersist::GetCRC32HashCode(std::string_view text) { return pf::Crc32::DecimalOfText(text); }
 
-std::string GameDBPersist::SealCache(std::string_view json) {
-    std::string stored(kCheckPrefix);
+std::string GameDBPersist::SealCache(std::string_view key, std::string_view json) {
+    std::string stored(kTablePrefix);
+    stored += key;
+    stored += '\n';
+    stored += kCheckPrefix;
     stored += GetCRC32HashCode(json);
     stored += '\n';
     stored += json;
     return stored;
 }
 
-std::string GameDBPersist::OpenCache(std::string_view stored) {
+std::uint64_t GameDBPersist::CacheFileLimit() { return dw::GameDBTable::MaxTextBytes + kCacheFileOverhead; }
+
+std::string GameDBPersist::OpenCache(std::string_view key, std::string_view stored) {
+    const std::size_t keyEnd = stored.find('\n');
+    if (!stored.starts_with(kTablePrefix) || keyEnd == std::string_view::npos)
+        throw pf::InvalidDataException("[GameDB] the cache file has no table line");
+    if (stored.substr(kTablePrefix.size(), keyEnd - kTablePrefix.size()) != key)
+        throw pf::InvalidDataException("[GameDB] the cache file holds another table than " + std::string(key));
+    stored.remove_prefix(keyEnd + 1);
     const std::size_t end = stored.find('\n');
     if (!stored.starts_with(kCheckPrefix) || end == std::string_view::npos)
         throw pf::InvalidDataException("[GameDB] the cache file has no check line");
@@ -162,9 +185,9 @@ void GameDBPersist::Load(const dw::GameDBTable& table, Done done) {
 
 void GameDBPersist::LoadFromFile(const Entry& entry, const dw::GameDBTable& table, const Done& done) {
     ZuLogger::Log("[GameDB] LoadFromFile: " + entry.key);
-    const std::string stored = OvikFileHandler::ReadEncryptFile(entry.GetCacheFilePath());
+    const std::string stored = OvikFileHandler::ReadEncryptFile(entry.GetCacheFilePath(), CacheFileLimit());
     ZuLogger::Log("[GameDB] LoadFromFile. ReadFile done.");
-    const dw::GameDBTable::Store store = table.Decode(OpenCache(stored));
+    const dw::GameDBTable::Store store = table.Decode(OpenCache(entry.key, stored));
     ZuLogger::Log("[GameDB] LoadFromFile. Serialize done.");
     store();
     if (done) done();
@@ -201,7 +224,7 @@ void GameDBPersist::LoadFromServer(const Entry& entry, const dw::GameDBTable& ta
             }
             if (!entry.newestVersion.empty()) {
                 try {
-                    SaveFile(entry, result->text.empty() ? std::string_view("{}") : std::string_view(result->text));
+                    SaveFile(entry, result->text);
                 } catch (const std::exception& failure) {
                     ZuLogger::Log("[GameDB] Save File Exception");
                     Report("SaveFile", ErrorText(failure));
@@ -214,7 +237,7 @@ void GameDBPersist::LoadFromServer(const Entry& entry, const dw::GameDBTable& ta
 }
 
 void GameDBPersist::SaveFile(const Entry& entry, std::string_view json) {
-    OvikFileHandler::WriteEncryptFile(entry.GetCacheFilePath(), SealCache(json));
+    OvikFileHandler::WriteEncryptFile(entry.GetCacheFilePath(), SealCache(entry.key, json));
     entry.SaveVersion(); // only once the file is written
 }
 

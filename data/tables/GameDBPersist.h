@@ -9,17 +9,22 @@
 // results as the service sent it (never re-written from a model).
 //
 // Decided:
-// - The cached text is preceded by a line "crc32:" + the CRC-32 of the text
-//   in decimal. AES-CBC has no integrity check of its own, so a damaged file
-//   can decrypt to text that still parses; a file whose check fails (an
-//   older cache without the line among them) counts as unreadable and the
-//   table is fetched again.
+// - The cached text is preceded by a line "table:" + the table's key and a
+//   line "crc32:" + the CRC-32 of the text in decimal. AES-CBC has no
+//   integrity check of its own, so a damaged file can decrypt to text that
+//   still parses, and a file copied or left under another table's name would
+//   build that table from another's rows; a file whose key or check fails
+//   (an older cache without the lines among them) counts as unreadable and
+//   the table is fetched again.
 // - A table is built before it is cached: a reply that does not build is an
 //   error and the cached copy and its version stay as they were.
 // - A key missing from the version list is fetched from the service and not
 //   cached (there is no version to tag it with), instead of failing the
 //   load: the failure would repeat on every retry with no way on.
 //   Keys of the list that no table uses are logged and skipped.
+// - A table's reply is held to GameDBTable::MaxTextBytes (and room for its
+//   envelope) as it arrives, and its cache file to the same before it is
+//   decrypted: the decoding of either costs many times its size.
 // - A table request whose reply the REST error handling took over (no
 //   callback follows) is an error of the load once the runner has let go of
 //   it, so the load ends with its failure box instead of waiting for ever.
@@ -90,9 +95,13 @@ public:
     static std::string GetCRC32HashCode(std::string_view text);
 
     // The cache file's text for a table's JSON, and back: the JSON when the
-    // check line is present and matches, else pf::InvalidDataException.
-    static std::string SealCache(std::string_view json);
-    static std::string OpenCache(std::string_view stored);
+    // key line names that table and the check line matches, else
+    // pf::InvalidDataException.
+    static std::string SealCache(std::string_view key, std::string_view json);
+    static std::string OpenCache(std::string_view key, std::string_view stored);
+    // The longest cache file read: the longest table text and room for the
+    // lines before it, so a file past it is refused before it is decrypted.
+    static std::uint64_t CacheFileLimit();
 
 private:
     void ShowVersionFailure(const std::string& message);

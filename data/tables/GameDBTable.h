@@ -12,7 +12,15 @@
 // - Decoding has no side effect: Decode returns the step that stores the
 //   table, so a table that fails to build leaves the holder (and the cache)
 //   as they were.
-// - An empty text (a reply without results) is the empty model "{}".
+// - A table must hold rows of its own: a text without any row in its lists
+//   (an empty reply, "{}", another table's text), or without any member when
+//   it has no lists, is refused. Such a text would build and be cached, and
+//   every start after it would run on an empty table without a word.
+// - A text past MaxTextBytes is refused before it is parsed, and one whose
+//   lists hold more than MaxRows rows before a row is built: decoding costs
+//   about twenty times the text, so the limits bound what a hostile reply
+//   (or a cache file it left) can make the client allocate.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,12 +44,19 @@ struct GameDBTable {
     // Builds the table from the JSON text; throws when the text is not one.
     using Build = std::function<Store(std::string_view json)>;
 
+    // Settings: the longest text and the most rows of one table. The largest
+    // table the service sends (items with their recipe trees) is a few MiB of
+    // a few thousand rows; these leave room for many times that.
+    static inline std::size_t MaxTextBytes = std::size_t{32} << 20;
+    static inline std::size_t MaxRows = 200000;
+
     std::string key;
     std::vector<RowList> lists;
     Build build;
 
-    // Checks the shape, then builds; pf::JsonException (or the table's own
-    // error) when the text is not this table.
+    // Checks the size, the shape and the rows, then builds; pf::JsonException
+    // (or the table's own error) when the text is not this table,
+    // pf::InvalidDataException when it passes a limit.
     Store Decode(std::string_view json) const;
 
     // A table built from its decoded Model by its constructor.
@@ -68,7 +83,9 @@ struct GameDBTable {
 
 // Throws pf::JsonSerializationException naming the list and row when the
 // document is not an object, a listed list is not a list of objects, or a row
-// lacks its key; pf::JsonReaderException for malformed text.
-void CheckTableShape(std::string_view json, const std::vector<GameDBTable::RowList>& lists);
+// lacks its key; pf::JsonReaderException for malformed text. Returns the rows
+// of the lists together (an absent list holds none); without lists, the
+// document's members.
+std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable::RowList>& lists);
 
 } // namespace dw

@@ -11,6 +11,9 @@ the variant a comma-separated list of:
   norow.<key>    the table's first row of its first list lacks its key
   nocod.<key>    the table's envelope has no code
   empty.<key>    the table's envelope has no results
+  norows.<key>   the table's results are the empty object
+  big.<key>      the table's first list repeated, its rows numbered afresh in
+                 their key, until the results pass 24 MiB
   fail.<key>     the table's request fails with HTTP 500
   server.<key>   the table's envelope carries server code 500 with the action SERVER_ERROR (4)
   slow           every table reply waits 0.2 s (so that requests overlap)
@@ -60,6 +63,27 @@ def versions(request):
     return result
 
 
+ROW_KEYS = ("cod", "rid", "pid", "qid", "eid", "uc", "c", "l", "ep")
+
+
+def grow_first_list(model, size):
+    # Copies of the first list's rows, each with a key of its own, so that the
+    # grown table is one the client would build.
+    for value in model.values():
+        if isinstance(value, list) and value and isinstance(value[0], dict):
+            template = value
+            row_size = max(1, len(json.dumps(template, separators=(",", ":"))) // len(template))
+            grown = []
+            for number in range(size // row_size + 1):
+                row = dict(template[number % len(template)])
+                for name in ROW_KEYS:
+                    if name in row:
+                        row[name] = number + 1
+                grown.append(row)
+            value[:] = grown
+            return
+
+
 def parse_variant(text):
     flags = {}
     for token in (text or "").split(","):
@@ -107,12 +131,16 @@ async def table(request):
         return web.json_response(envelope(None, 500, action=4))
     if key in flags.get("empty", ()):
         return web.json_response(envelope(with_results=False))
+    if key in flags.get("norows", ()):
+        return web.json_response(envelope({}))
     model = json.loads(text)
+    if key in flags.get("big", ()):
+        grow_first_list(model, 24 << 20)
     if key in flags.get("norow", ()):
         for value in model.values():
             rows = value if isinstance(value, list) else None
             if rows and isinstance(rows[0], dict):
-                rows[0] = {k: v for k, v in rows[0].items() if k not in ("cod", "rid", "pid", "qid", "eid", "uc", "c", "l", "ep")}
+                rows[0] = {k: v for k, v in rows[0].items() if k not in ROW_KEYS}
                 break
     body = json.dumps(envelope(model, with_code=key not in flags.get("nocod", ())), ensure_ascii=False)
     if key in flags.get("broken", ()):

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        if (GameDBPersist::OpenCache(GameDBPersist::SealCache(json)) != json) __builtin_trap();
-        (void)GameDBPersist::OpenCache(json);
+        if (GameDBPersist::OpenCache(table.key, GameDBPersist::SealCache(table.key, json)) != json) __builtin_trap();
+        (void)GameDBPersist::OpenCache(table.key, json);
     } catch (const pf::InvalidDataException&) {
     }
     return 0;

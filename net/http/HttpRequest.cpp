@@ -560,6 +560,7 @@ void HttpRequest::OnInternalHeaderReceived(int status, HeaderTable headers, std:
             body = std::make_shared<HttpResponseBody>(progress, computeHash && !CanComputeMD5(), std::move(md5));
             internalResponseBody.store(body);
         }
+        if (ownMemoryLimit) body->SetOwnMemoryLimit(*ownMemoryLimit, ownMemorySetting);
         const std::string* typeHeader = Lookup(*table, "Content-Type");
         std::optional<std::string> contentType = typeHeader ? std::optional<std::string>(*typeHeader) : std::nullopt;
         const bool success = status >= 200 && status <= 299;
@@ -573,7 +574,7 @@ void HttpRequest::OnInternalHeaderReceived(int status, HeaderTable headers, std:
             // A body kept as it arrives is as long as announced: one past the
             // limit is refused now, before a byte of it is read. An inflated
             // body is counted as it grows instead.
-            if (contentEncoding != "gzip") HttpResponseBody::CheckMemoryLimit(contentLength);
+            if (contentEncoding != "gzip") body->CheckOwnMemoryLimit(contentLength);
             body->DownloadToMemory(contentType, expectedLength);
         } else {
             writeToFile = true;

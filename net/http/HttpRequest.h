@@ -43,6 +43,9 @@
 //   memory, HttpResponseBody::MaxMemoryBytes, or what a gzip body inflates
 //   to) ends the request in Error without a retry. A Content-Length past the
 //   in-memory limit is refused with the headers, before any body is read.
+//   A request may hold its body to a lower limit of its own
+//   (SetMaxMemoryBytes), for a reply whose decoding costs many times its
+//   size: a body past it is refused the same way, naming that setting.
 // - Attempts are numbered. Send, RetryRequst and Retry take a new number
 //   under the attempt lock before they reset anything of the last attempt;
 //   a worker runs each of its callbacks under that lock and only while its
@@ -137,6 +140,12 @@ public:
     void SetDecompressGZip(bool value) { decompressGZip = value; }
     bool ComputeHash() const { return computeHash; }
     void SetComputeHash(bool value) { computeHash = value; }
+    // A lower in-memory limit for this request's body, and the setting a
+    // refusal names. Set before the request is sent.
+    void SetMaxMemoryBytes(std::int64_t bytes, std::string setting) {
+        ownMemoryLimit = bytes;
+        ownMemorySetting = std::move(setting);
+    }
     std::exception_ptr Exception() const;
     void SetException(std::exception_ptr error);
     // "Type: message" of the stored failure; empty when there is none.
@@ -321,6 +330,8 @@ private:
     std::atomic<int> maxRetry{DefaultMaxRetry};
     bool decompressGZip = true;
     bool computeHash = false;
+    std::optional<std::int64_t> ownMemoryLimit;
+    std::string ownMemorySetting;
     mutable std::mutex exceptionMutex; // the failure is written by the worker and read by the caller
     std::exception_ptr exception;
     pf::Box tag;

@@ -1,5 +1,6 @@
 #include "net/http/HttpResponseBody.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -37,6 +38,19 @@ void HttpResponseBody::CheckMemoryLimit(std::int64_t length) {
                                         " bytes (HttpResponseBody::MaxMemoryBytes)");
 }
 
+void HttpResponseBody::SetOwnMemoryLimit(std::int64_t bytes, std::string setting) {
+    ownMemoryLimit = bytes;
+    ownMemorySetting = std::move(setting);
+}
+
+void HttpResponseBody::CheckOwnMemoryLimit(std::int64_t length) const {
+    CheckMemoryLimit(length);
+    if (ownMemoryLimit && length > *ownMemoryLimit)
+        throw ResponseTooLargeException("A response body of at least " + std::to_string(length) +
+                                        " bytes passes the in-memory limit of " + std::to_string(*ownMemoryLimit) +
+                                        " bytes (" + ownMemorySetting + ")");
+}
+
 void HttpResponseBody::Create(std::optional<std::string> contentType_, int kind) {
     Cancel();
     contentType = std::move(contentType_);
@@ -47,9 +61,10 @@ void HttpResponseBody::Create(std::optional<std::string> contentType_, int kind)
 void HttpResponseBody::DownloadToMemory(std::optional<std::string> contentType_, std::int64_t expectedLength) {
     if (expectedLength > MaxContentLength)
         throw pf::ArgumentOutOfRangeException("Too large expectedContentLength : " + std::to_string(expectedLength));
-    CheckMemoryLimit(expectedLength);
+    CheckOwnMemoryLimit(expectedLength);
     Create(std::move(contentType_), MemoryStream);
     memory.clear();
+    pieces.clear();
     if (expectedLength > 0) memory.reserve(static_cast<std::size_t>(expectedLength));
 }
 
@@ -74,8 +89,8 @@ void HttpResponseBody::Write(const char* buffer, std::int64_t length) {
     if (length < 1 || streamKind == NoStream) return;
     if (streamKind == MemoryStream) {
         if (downloadedLength + length > MaxContentLength) ThrowTooLarge(downloadedLength + length);
-        CheckMemoryLimit(downloadedLength + length);
-        memory.append(buffer, static_cast<std::size_t>(length));
+        CheckOwnMemoryLimit(downloadedLength + length);
+        AppendToMemory(buffer, static_cast<std::size_t>(length));
     } else {
         file->out.write(buffer, static_cast<std::streamsize>(length));
         if (!file->out) throw pf::IOException("Write to temporary file failed: " + file->path);
@@ -85,8 +100,37 @@ void HttpResponseBody::Write(const char* buffer, std::int64_t length) {
     if (progress) progress->OnWrite(length);
 }
 
+void HttpResponseBody::AppendToMemory(const char* buffer, std::size_t length) {
+    if (pieces.empty() && memory.capacity() - memory.size() >= length) {
+        memory.append(buffer, length); // within the reserve for the expected length
+        return;
+    }
+    if (pieces.empty() || pieces.back().capacity() - pieces.back().size() < length) {
+        // Pieces grow with the body, from 64 KiB to 4 MiB, so a small reply
+        // takes little and a large one few pieces.
+        constexpr std::size_t kSmallestPiece = std::size_t{64} << 10;
+        constexpr std::size_t kLargestPiece = std::size_t{4} << 20;
+        const std::size_t held = static_cast<std::size_t>(downloadedLength);
+        pieces.emplace_back();
+        pieces.back().reserve(std::max(length, std::clamp(held, kSmallestPiece, kLargestPiece)));
+    }
+    pieces.back().append(buffer, length);
+}
+
+void HttpResponseBody::JoinPieces() {
+    if (pieces.empty()) return;
+    std::size_t total = memory.size();
+    for (const std::string& piece : pieces) total += piece.size();
+    memory.reserve(total);
+    while (!pieces.empty()) {
+        memory.append(pieces.front());
+        pieces.pop_front();
+    }
+}
+
 void HttpResponseBody::SetCompleted(std::string_view md5) {
     if (completed) return;
+    JoinPieces();
     if (hash) {
         if (downloadedLength > 0) responseHash = pf::Digest::LowerHex(hash->Final());
         hash.reset();

@@ -19,8 +19,13 @@
 //   it is appended. Both raise ResponseTooLargeException, which names the
 //   setting; the request does not retry it (the same peer would send the
 //   same body again). A body written to a file is not capped here.
+// - An in-memory body without an expected length is received in pieces and
+//   joined into one buffer when it completes, each piece let go as it is
+//   copied: a growing buffer would copy itself at every doubling and hold
+//   about twice the limit just before a body past it is refused.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +63,10 @@ public:
     static inline std::atomic<std::int64_t> MaxMemoryBytes{256LL * 1024 * 1024};
     // ResponseTooLargeException when an in-memory body of `length` bytes would pass MaxMemoryBytes.
     static void CheckMemoryLimit(std::int64_t length);
+    // A lower limit of this body's own, named by its setting in a refusal;
+    // CheckOwnMemoryLimit checks both.
+    void SetOwnMemoryLimit(std::int64_t bytes, std::string setting);
+    void CheckOwnMemoryLimit(std::int64_t length) const;
 
     HttpResponseBody(std::shared_ptr<HttpResponseProgress> progress, bool computeHash, HashAlgorithm hashAlgorithm);
     // The finaliser's part of Dispose: the temporary file is deleted.
@@ -113,6 +122,8 @@ public:
 private:
     void Create(std::optional<std::string> contentType, int streamKind);
     void CloseStream();
+    void AppendToMemory(const char* buffer, std::size_t length);
+    void JoinPieces();
     void DisposeCore(bool finalising);
     std::optional<std::string> JsonText();
     static void ThrowTooLarge(std::int64_t length);
@@ -130,9 +141,12 @@ private:
     enum StreamKind { NoStream = 0, MemoryStream = 1, TempFileStream = 2 };
     int streamKind = NoStream;
     std::string memory;                // the in-memory buffer (kept after completion)
+    std::deque<std::string> pieces;    // what did not fit in memory's reserve, until completion
     std::unique_ptr<FileStream> file;  // the temporary file while it is written
     std::unique_ptr<pf::DigestStream> hash;
     std::int64_t downloadedLength = 0;
+    std::optional<std::int64_t> ownMemoryLimit;
+    std::string ownMemorySetting;
 
     std::optional<std::string> responseText;
     pf::Ref<pf::Texture2D> responseTexture;

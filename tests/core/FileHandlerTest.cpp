@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -142,6 +143,63 @@ TEST_F(FileHandlerTest, DamagedOrForeignFilesAreErrorsTheCallerFallsBackFrom) {
     const std::string missing = dir / "saved_data_None";
     EXPECT_THROW(OvikFileHandler::ReadEncryptFile(missing), pf::FileNotFoundException);
     EXPECT_FALSE(pf::Files::Exists(missing));
+}
+
+// A file past the limit, or something that is not a file, is refused before
+// it is read whole and decrypted into a second copy.
+TEST_F(FileHandlerTest, AnEncryptedFilePastItsLimitOrNotARegularFileIsRefused) {
+    const std::string path = dir / "saved_data_Large";
+    OvikFileHandler::WriteEncryptFile(path, std::string(1000, 'a'));
+    const std::uint64_t size = pf::Files::Size(path);
+    EXPECT_EQ(OvikFileHandler::ReadEncryptFile(path, size), std::string(1000, 'a')) << "exactly the limit";
+    const std::string zero = dir / "saved_data_Zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string folder = dir / "saved_data_Folder";
+    std::filesystem::create_directory(folder);
+    const std::string linked = dir / "saved_data_Linked";
+    std::filesystem::create_symlink(path, linked);
+    EXPECT_EQ(OvikFileHandler::ReadEncryptFile(linked), std::string(1000, 'a')) << "a link to a file reads";
+
+    struct Saved {
+        std::uint64_t limit = OvikFileHandler::MaxEncryptFileBytes;
+        ~Saved() { OvikFileHandler::MaxEncryptFileBytes = limit; }
+    } saved;
+    struct Case {
+        const char* name;
+        std::function<std::string()> read;
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a byte past the caller's limit", [&] { return OvikFileHandler::ReadEncryptFile(path, size - 1); }, path,
+         "longer than the limit of"},
+        {"a byte past the setting",
+         [&] {
+             OvikFileHandler::MaxEncryptFileBytes = size - 1;
+             return OvikFileHandler::ReadEncryptFile(path);
+         },
+         path, "longer than the limit of"},
+        {"a link to /dev/zero", [&] { return OvikFileHandler::ReadEncryptFile(zero); }, zero, "is not a regular file"},
+        {"a link to /dev/zero, in the background",
+         [&] {
+             auto task = OvikFileHandler::ReadEncryptFileAsync(zero);
+             Finish(task);
+             return task.GetResult();
+         },
+         zero, "is not a regular file"},
+        {"a folder", [&] { return OvikFileHandler::ReadEncryptFile(folder); }, folder, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OvikFileHandler::MaxEncryptFileBytes = saved.limit;
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const pf::IOException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(FileHandlerTest, AWriteThatFailsBeforeTheRenameLeavesTheOldFileWhole) {

@@ -32,14 +32,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "tests/data/SampleTable.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Crc32.h"
 #include "platform/lib/Json.h"
+#include "tests/data/SampleTable.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
@@ -197,7 +198,7 @@ protected:
 
     std::string CachePath(const std::string& key) const { return dir / ("saved_data_" + key); }
     std::string CachedText(const std::string& key) const {
-        return GameDBPersist::OpenCache(OvikFileHandler::ReadEncryptFile(CachePath(key)));
+        return GameDBPersist::OpenCache(key, OvikFileHandler::ReadEncryptFile(CachePath(key)));
     }
     static std::string StoredVersion(const std::string& key) {
         return pf::PlayerPrefs::GetString("MetaVersion/" + key);
@@ -302,7 +303,8 @@ TEST_F(GameDBLoaderTest, TheGameDataMirrorServesTheTablesWhenOn) {
 TEST_F(GameDBLoaderTest, AChangedVersionFetchesThatTableAloneAndReplacesItsCache) {
     ASSERT_TRUE(LoadToEnd());
     // A cached copy that differs from the service's, so its replacement shows.
-    OvikFileHandler::WriteEncryptFile(CachePath("monster"), GameDBPersist::SealCache(R"({"monsters":[]})"));
+    OvikFileHandler::WriteEncryptFile(CachePath("monster"),
+                                      GameDBPersist::SealCache("monster", R"({"monsters":[{"cod":99}]})"));
     NewRun("/meta/bump.monster/");
     Served();
     ASSERT_TRUE(LoadToEnd());
@@ -320,6 +322,7 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> damage;
+        const char* logged = ""; // a part of the line that tells why
     };
     const std::vector<Case> cases = {
         {"missing", [](const std::string& path) { std::filesystem::remove(path); }},
@@ -336,6 +339,42 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
          }},
         {"a cache without the check line",
          [](const std::string& path) { OvikFileHandler::WriteEncryptFile(path, "{\"skillData\":[]}"); }},
+        {"a cache of the old form, the check line alone",
+         [](const std::string& path) {
+             const std::string json = R"({"skillData":[{"rid":1,"sid":9}]})";
+             OvikFileHandler::WriteEncryptFile(path, "crc32:" + pf::Crc32::DecimalOfText(json) + "\n" + json);
+         }},
+        {"another table's cache file in its place",
+         [](const std::string& path) {
+             OvikFileHandler::WriteEncryptFile(path, GameDBPersist::SealCache("monster", SampleTable("monster")));
+         }},
+        {"another table's text sealed under its key",
+         [](const std::string& path) {
+             OvikFileHandler::WriteEncryptFile(path, GameDBPersist::SealCache("skill", SampleTable("monster")));
+         }},
+        {"an empty table sealed under its key",
+         [](const std::string& path) {
+             OvikFileHandler::WriteEncryptFile(path, GameDBPersist::SealCache("skill", "{}"));
+         }},
+        {"an empty list sealed under its key",
+         [](const std::string& path) {
+             OvikFileHandler::WriteEncryptFile(path, GameDBPersist::SealCache("skill", R"({"skillData":[]})"));
+         }},
+        // Refused before a byte is decrypted, not after reading up to the
+        // generic 1 GiB of a whole-file read.
+        {"a file past the cache limit",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::ofstream(path, std::ios::binary).put('x');
+             std::filesystem::resize_file(path, GameDBPersist::CacheFileLimit() + 16);
+         },
+         "is longer than the limit of"},
+        {"a link to /dev/zero in its place",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_symlink("/dev/zero", path);
+         },
+         "is not a regular file"},
     };
     ASSERT_TRUE(LoadToEnd());
     for (const Case& c : cases) {
@@ -343,7 +382,16 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
         c.damage(CachePath("skill"));
         NewRun("/");
         Served();
+        lines.clear();
         ASSERT_TRUE(LoadToEnd());
+        if (*c.logged)
+            EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& line) {
+                                       return line.find(c.logged) != std::string::npos &&
+                                              line.find("saved_data_skill") != std::string::npos;
+                                   }),
+                      lines.end())
+                << "a line names the file and why";
         EXPECT_EQ(Served(), (std::vector<std::string>{"/metaData/hash/", "/metaData/skill/"}));
         EXPECT_TRUE(box->shown.empty());
         ASSERT_NE(GameDB::skill()->Find(1001), nullptr) << "the service's table, not the damaged one";
@@ -357,7 +405,9 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
 // box's answer starts the whole load again, which succeeds once the service
 // answers well.
 TEST_F(GameDBLoaderTest, ABadTableReplyKeepsTheCacheAndRetriesTheWholeLoad) {
-    const char* variants[] = {"broken", "norow", "nocod", "fail", "server"};
+    // empty: no results; norows: the empty object; both would build a table
+    // without a row.
+    const char* variants[] = {"broken", "norow", "nocod", "fail", "server", "empty", "norows"};
     ASSERT_TRUE(LoadToEnd());
     for (const char* variant : variants) {
         SCOPED_TRACE(variant);
@@ -466,14 +516,60 @@ TEST_F(GameDBLoaderTest, AFailedVersionRequestShowsTheConnectionBoxAndAsksForNoT
     EXPECT_TRUE(loader->jobQueue.empty());
 }
 
-TEST_F(GameDBLoaderTest, AReplyWithoutResultsBuildsAndCachesTheEmptyTable) {
-    NewRun("/meta/empty.skill/");
+// A first start has no cache to fall back on: a table without its rows
+// fails the load with a line and a box, and nothing is cached for it.
+TEST_F(GameDBLoaderTest, AReplyWithoutTheTablesRowsIsRefusedOnAFirstStart) {
+    for (const char* root : {"/meta/empty.skill/", "/meta/norows.skill/"}) {
+        SCOPED_TRACE(root);
+        NewRun(root);
+        lines.clear();
+        ASSERT_TRUE(LoadUntilBox());
+        EXPECT_EQ(LoaderBoxes().size(), 1u);
+        EXPECT_FALSE(loader->isInitialized);
+        EXPECT_EQ(GameDB::skill(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(CachePath("skill")));
+        EXPECT_EQ(StoredVersion("skill"), "");
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& line) {
+                                   return line.find("Table skill does not load") != std::string::npos &&
+                                          line.find("holds none of its rows") != std::string::npos;
+                               }),
+                  lines.end());
+    }
+}
+
+// A reply past the size limit is refused as it arrives, before it is
+// decoded: the memory it costs stays near the limit, and the held table, the
+// cache file and its version stay.
+TEST_F(GameDBLoaderTest, ATableReplyPastTheSizeLimitIsRefusedBeforeItIsDecoded) {
     ASSERT_TRUE(LoadToEnd());
-    EXPECT_TRUE(box->shown.empty());
-    ASSERT_NE(GameDB::skill(), nullptr);
-    EXPECT_TRUE(GameDB::skill()->skillData.empty());
-    EXPECT_EQ(CachedText("skill"), "{}");
-    EXPECT_EQ(StoredVersion("skill"), SampleVersion("skill"));
+    const std::string cached = OvikFileHandler::ReadEncryptFile(CachePath("monster"));
+    // The service's grown table passes 24 MiB; the limit lies just below it.
+    constexpr std::size_t kLimit = std::size_t{24} << 20;
+    struct LimitGuard {
+        std::size_t saved = dw::GameDBTable::MaxTextBytes;
+        ~LimitGuard() { dw::GameDBTable::MaxTextBytes = saved; }
+    } guard;
+    dw::GameDBTable::MaxTextBytes = kLimit;
+    NewRun("/meta/bump.monster,big.monster/");
+    GameDB::set_monster(std::make_shared<MonsterDB>());
+    MonsterDB* earlier = GameDB::monster();
+    lines.clear();
+
+    const bool peakKnown = dwtest::ResetPeakResident();
+    const std::size_t before = dwtest::ResidentBytes();
+    ASSERT_TRUE(LoadUntilBox());
+    const std::size_t peak = dwtest::PeakResidentBytes();
+
+    EXPECT_EQ(GameDB::monster(), earlier);
+    EXPECT_EQ(OvikFileHandler::ReadEncryptFile(CachePath("monster")), cached);
+    EXPECT_EQ(StoredVersion("monster"), SampleVersion("monster"));
+    const auto refusal = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("(GameDBTable::MaxTextBytes)") != std::string::npos;
+    });
+    ASSERT_NE(refusal, lines.end());
+    // The reply is about 31 MB on the wire; decoded it would cost twenty times that.
+    if (peakKnown) EXPECT_LT(peak > before ? peak - before : 0, 2 * kLimit) << "peak " << peak;
 }
 
 TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
@@ -518,29 +614,91 @@ TEST(GameDBTableShape, RowListsMustHoldObjectsWithTheirKey) {
     struct Case {
         const char* json;
         bool ok;
+        std::size_t rows;
     };
     const Case cases[] = {
-        {"", true},                                      // the empty model
-        {"{}", true},                                    // lists absent: empty
-        {R"({"items":null,"data":{"sts":null}})", true}, // null lists: empty
-        {R"({"items":[{"cod":1,"x":2}],"data":{"sts":[{"sst":0}]},"free":[{}]})", true},
-        {R"({"items":[{"cod":1},{"x":2}]})", false}, // second row lacks "cod"
-        {R"({"items":[{"cod":null}]})", false},      // a null key is no key
-        {R"({"data":{"sts":[{"x":1}]}})", false},    // nested list, row without key
-        {R"({"items":{"cod":1}})", false},           // a list that is an object
-        {R"({"items":[1]})", false},                 // a row that is not an object
-        {R"({"free":[[]]})", false},
-        {"[]", false}, // not an object
-        {"5", false},
-        {R"({"items":[{"cod":1})", false}, // malformed
-        {"{} {}", false},
+        {"", true, 0},                                      // the empty model
+        {"{}", true, 0},                                    // lists absent: empty
+        {R"({"items":null,"data":{"sts":null}})", true, 0}, // null lists: empty
+        {R"({"other":[{"cod":1}]})", true, 0},              // another table's list
+        {R"({"items":[{"cod":1,"x":2}],"data":{"sts":[{"sst":0}]},"free":[{}]})", true, 3},
+        {R"({"items":[{"cod":1},{"x":2}]})", false, 0}, // second row lacks "cod"
+        {R"({"items":[{"cod":null}]})", false, 0},      // a null key is no key
+        {R"({"data":{"sts":[{"x":1}]}})", false, 0},    // nested list, row without key
+        {R"({"items":{"cod":1}})", false, 0},           // a list that is an object
+        {R"({"items":[1]})", false, 0},                 // a row that is not an object
+        {R"({"free":[[]]})", false, 0},
+        {"[]", false, 0}, // not an object
+        {"5", false, 0},
+        {R"({"items":[{"cod":1})", false, 0}, // malformed
+        {"{} {}", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         if (c.ok)
-            EXPECT_NO_THROW(dw::CheckTableShape(c.json, lists));
+            EXPECT_EQ(dw::CheckTableShape(c.json, lists), c.rows);
         else
             EXPECT_THROW(dw::CheckTableShape(c.json, lists), pf::JsonException);
+    }
+    EXPECT_EQ(dw::CheckTableShape(R"({"a":1,"b":[]})", {}), 2u) << "without lists, the members count";
+}
+
+// The limits hold a table of exactly their size; one byte or row past is
+// refused before the table is built; a table needs a row of its own.
+TEST(GameDBTableShape, DecodingNeedsRowsAndHoldsToTheLimits) {
+    struct LimitsGuard {
+        std::size_t bytes = dw::GameDBTable::MaxTextBytes;
+        std::size_t rows = dw::GameDBTable::MaxRows;
+        ~LimitsGuard() {
+            dw::GameDBTable::MaxTextBytes = bytes;
+            dw::GameDBTable::MaxRows = rows;
+        }
+    } guard;
+    int built = 0;
+    const dw::GameDBTable table{"t", {{"a", "cod"}, {"b", ""}}, [&built](std::string_view) -> dw::GameDBTable::Store {
+                                    ++built;
+                                    return [] {};
+                                }};
+    const std::string three = R"({"a":[{"cod":1},{"cod":2}],"b":[{}]})";
+    enum Outcome { Built, NoRows, TooLong, TooMany };
+    struct Case {
+        const char* name;
+        std::string json;
+        std::size_t maxBytes, maxRows;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"within both", three, 1000, 10, Built},
+        {"exactly the limits", three, three.size(), 3, Built},
+        {"a byte past", three, three.size() - 1, 3, TooLong},
+        {"a row past", three, three.size(), 2, TooMany},
+        {"empty text", "", 1000, 10, NoRows},
+        {"empty object", "{}", 1000, 10, NoRows},
+        {"empty lists", R"({"a":[],"b":null})", 1000, 10, NoRows},
+        {"another table's rows", R"({"c":[{"cod":1}]})", 1000, 10, NoRows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dw::GameDBTable::MaxTextBytes = c.maxBytes;
+        dw::GameDBTable::MaxRows = c.maxRows;
+        built = 0;
+        switch (c.outcome) {
+        case Built: EXPECT_NO_THROW(table.Decode(c.json)); break;
+        case NoRows: EXPECT_THROW(table.Decode(c.json), pf::JsonSerializationException); break;
+        case TooLong:
+        case TooMany:
+            try {
+                table.Decode(c.json);
+                ADD_FAILURE() << "decoded";
+            } catch (const pf::InvalidDataException& e) {
+                EXPECT_NE(std::string(e.what()).find(c.outcome == TooLong ? "GameDBTable::MaxTextBytes"
+                                                                          : "GameDBTable::MaxRows"),
+                          std::string::npos)
+                    << e.what();
+            }
+            break;
+        }
+        EXPECT_EQ(built, c.outcome == Built ? 1 : 0);
     }
 }
 
@@ -549,6 +707,7 @@ TEST(GameDBTableShape, EveryServerTableDecodesItsSampleAndRefusesAnotherShape) {
         SCOPED_TRACE(table.key);
         EXPECT_NO_THROW(table.Decode(SampleTable(table.key)));
         EXPECT_THROW(table.Decode("[]"), pf::JsonException);
+        EXPECT_THROW(table.Decode("{}"), pf::JsonException) << "no rows";
         for (const dw::GameDBTable::RowList& list : table.lists) {
             if (list.rowKey.empty() || list.path.find('.') != std::string::npos) continue;
             EXPECT_THROW(table.Decode("{\"" + list.path + "\":[{}]}"), pf::JsonException) << list.path;
@@ -570,22 +729,29 @@ TEST(GameDBTableShape, DecodingStoresNothingUntilTheStoreStepRuns) {
 
 TEST(GameDBCache, TheCheckLineGuardsTheText) {
     const std::string json = R"({"a":[1,2]})";
-    const std::string sealed = GameDBPersist::SealCache(json);
-    EXPECT_EQ(sealed, "crc32:" + pf::Crc32::DecimalOfText(json) + "\n" + json);
-    EXPECT_EQ(GameDBPersist::OpenCache(sealed), json);
-    EXPECT_EQ(GameDBPersist::OpenCache(GameDBPersist::SealCache("")), "");
+    const std::string check = "crc32:" + pf::Crc32::DecimalOfText(json) + "\n";
+    const std::string sealed = GameDBPersist::SealCache("item", json);
+    EXPECT_EQ(sealed, "table:item\n" + check + json);
+    EXPECT_EQ(GameDBPersist::OpenCache("item", sealed), json);
+    EXPECT_EQ(GameDBPersist::OpenCache("item", GameDBPersist::SealCache("item", "")), "");
 
     std::string changed = sealed;
     changed[changed.size() - 3] = '3';
     const std::string refused[] = {changed,
                                    json,
-                                   "crc32:" + pf::Crc32::DecimalOfText(json),
+                                   check + json, // the older form, without the table line
+                                   "table:item\n" + pf::Crc32::DecimalOfText(json),
                                    "",
-                                   "crc32:\n" + json,
-                                   "CRC32:" + pf::Crc32::DecimalOfText(json) + "\n" + json,
-                                   "crc32: " + pf::Crc32::DecimalOfText(json) + "\n" + json};
+                                   "table:item",
+                                   "table:item\ncrc32:\n" + json,
+                                   "table:item\nCRC32:" + pf::Crc32::DecimalOfText(json) + "\n" + json,
+                                   "table:item\ncrc32: " + pf::Crc32::DecimalOfText(json) + "\n" + json,
+                                   "table:skill\n" + check + json, // another table's
+                                   "table:\n" + check + json,
+                                   "table:items\n" + check + json,
+                                   "table: item\n" + check + json};
     for (const std::string& stored : refused)
-        EXPECT_THROW(GameDBPersist::OpenCache(stored), pf::InvalidDataException) << stored;
+        EXPECT_THROW(GameDBPersist::OpenCache("item", stored), pf::InvalidDataException) << stored;
 }
 
 TEST(GameDBCache, EntriesNameTheirFileAndPreference) {

@@ -80,7 +80,7 @@ TEST(ResearchLevelDBTest, ATableWithoutLevelsFailsToBuildAndLeavesTheHeldTableAl
     Entry().Decode(SampleTable("researcherLevel"))();
     const ResearchLevelDB* held = GameDB::researcherLevel();
     ASSERT_TRUE(held);
-    EXPECT_THROW(Entry().Decode(R"({"researcherLevels":[]})"), pf::InvalidOperationException);
+    EXPECT_THROW(Entry().Decode(R"({"researcherLevels":[]})"), pf::Exception) << "a table without rows";
     EXPECT_EQ(GameDB::researcherLevel(), held);
     GameDB::Clear();
 }

@@ -190,6 +190,46 @@ TEST_F(HostileReplyTest, BodiesFarPastTheLimitsFailOnceWithBoundedMemory) {
     }
 }
 
+// A body without a length grows as it comes; it must not hold about twice
+// the limit on its way to being refused. (Once whole it is joined into one
+// buffer; what that holds for a moment depends on the allocator, so only the
+// refusal's peak is measured.)
+TEST_F(HostileReplyTest, ABodyWithoutALengthHoldsLittleMoreThanTheLimit) {
+    // Just past a doubling (32 MiB), where a growing buffer copies itself.
+    constexpr std::int64_t kLimit = 33 * MiB;
+    struct Case {
+        const char* name;
+        std::int64_t bytes;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"past the limit", 48 * MiB, false},
+        {"within the limit", 33 * MiB, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpResponseBody::MaxMemoryBytes = kLimit;
+        const bool peakKnown = dwtest::ResetPeakResident();
+        const std::size_t before = dwtest::ResidentBytes();
+        {
+            auto r = HttpRequestFactory::Get(
+                server->url("/test/large?chunked=1&bytes=" + std::to_string(c.bytes) + "&key=nolength"));
+            ASSERT_TRUE(Finish(r, 30.0));
+            ASSERT_TRUE(FinishInternally(r));
+            ASSERT_EQ(r->State(), c.ok ? S::Done : S::Error) << r->ExceptionText();
+            if (c.ok)
+                EXPECT_EQ(r->ResponseBody()->DownloadedLength(), c.bytes);
+            else
+                EXPECT_NE(r->ExceptionText().find("HttpResponseBody::MaxMemoryBytes"), std::string::npos);
+        }
+        if (peakKnown && !c.ok) {
+            const std::size_t peak = dwtest::PeakResidentBytes();
+            EXPECT_LT(peak > before ? peak - before : 0, static_cast<std::size_t>(kLimit + 12 * MiB))
+                << "peak " << peak;
+        }
+    }
+}
+
 TEST_F(HostileReplyTest, TheLimitsHoldABodyOfExactlyTheirSize) {
     // The sizes of the peer's gzip file, packed and plain, from its own headers.
     auto probe = HttpRequestFactory::Get(server->url("/test/gzipfile"));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "net/http/HttpResponseBody.h"
 #include "net/http/HttpResponseProgress.h"
@@ -68,6 +71,37 @@ TEST_F(ResponseBodyTest, TextBeforeAndAfterCompletionAndAfterDispose) {
     body.Dispose();
     EXPECT_EQ(body.ResponseText(), std::string("h\xC3\xA9llo\xEF\xBF\xBD"));
     EXPECT_FALSE(body.GetBytes().has_value());
+}
+
+// However the writes come, with or without an expected length, and more
+// than it or less, the text is what was written, in order.
+TEST_F(ResponseBodyTest, WritesOfAnyLengthAndExpectationJoinInOrder) {
+    std::string sent(5 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>('a' + i % 23);
+    struct Case {
+        const char* name;
+        std::int64_t expected;
+        std::size_t write;
+    };
+    const Case cases[] = {
+        {"unknown length, small writes", 0, 1000},
+        {"unknown length, a first write that fits the buffer's own room", 0, 7},
+        {"unknown length, writes larger than a piece", 0, 5 * 1024 * 1024},
+        {"the length expected", static_cast<std::int64_t>(sent.size()), 4096},
+        {"less expected than comes", 100000, 65536},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpResponseBody body(progress, false, {});
+        body.DownloadToMemory(std::string("text/plain"), c.expected);
+        for (std::size_t at = 0; at < sent.size(); at += c.write)
+            body.Write(sent.data() + at, static_cast<std::int64_t>(std::min(c.write, sent.size() - at)));
+        body.SetCompleted("");
+        EXPECT_EQ(body.DownloadedLength(), static_cast<std::int64_t>(sent.size()));
+        const std::optional<std::string> text = body.ResponseText();
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(*text == sent);
+    }
 }
 
 TEST_F(ResponseBodyTest, TooLargeExpectedLengthIsRefused) {
