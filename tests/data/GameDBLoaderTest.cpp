@@ -384,7 +384,7 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
         Served();
         lines.clear();
         ASSERT_TRUE(LoadToEnd());
-        if (*c.logged)
+        if (*c.logged) {
             EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                                    [&](const std::string& line) {
                                        return line.find(c.logged) != std::string::npos &&
@@ -392,6 +392,7 @@ TEST_F(GameDBLoaderTest, ADamagedCacheFileIsFetchedAgainWithoutABox) {
                                    }),
                       lines.end())
                 << "a line names the file and why";
+        }
         EXPECT_EQ(Served(), (std::vector<std::string>{"/metaData/hash/", "/metaData/skill/"}));
         EXPECT_TRUE(box->shown.empty());
         ASSERT_NE(GameDB::skill()->Find(1001), nullptr) << "the service's table, not the damaged one";
@@ -569,7 +570,9 @@ TEST_F(GameDBLoaderTest, ATableReplyPastTheSizeLimitIsRefusedBeforeItIsDecoded) 
     });
     ASSERT_NE(refusal, lines.end());
     // The reply is about 31 MB on the wire; decoded it would cost twenty times that.
-    if (peakKnown) EXPECT_LT(peak > before ? peak - before : 0, 2 * kLimit) << "peak " << peak;
+    if (peakKnown) {
+        EXPECT_LT(peak > before ? peak - before : 0, 2 * kLimit) << "peak " << peak;
+    }
 }
 
 TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
