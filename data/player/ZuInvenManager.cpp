@@ -46,20 +46,21 @@ bool AnyInUse(const std::vector<InvenGoods>& list, GoodsType type) {
 // The rows of the product table's catalogues and of the character table;
 // none without the table or the row. A miss is the answer for goods without
 // rows (the default music has none), so it is not logged.
-const CharacterVoiceType* InvenVoiceRow(std::string_view key) {
+template <typename Matches>
+const CharacterVoiceType* InvenVoiceRowWhere(Matches matches) {
     const ProductDB* products = GameDB::product();
     if (!products) return nullptr;
     for (const CharacterVoiceType& row : products->characterVoiceList())
-        if (row.p_type() == key) return &row;
+        if (matches(row)) return &row;
     return nullptr;
 }
 
+const CharacterVoiceType* InvenVoiceRow(std::string_view key) {
+    return InvenVoiceRowWhere([&](const CharacterVoiceType& row) { return row.p_type() == key; });
+}
+
 const CharacterVoiceType* InvenVoiceRowOfSkin(std::int32_t skinCode) {
-    const ProductDB* products = GameDB::product();
-    if (!products) return nullptr;
-    for (const CharacterVoiceType& row : products->characterVoiceList())
-        if (row.p_skinCode() == skinCode) return &row;
-    return nullptr;
+    return InvenVoiceRowWhere([&](const CharacterVoiceType& row) { return row.p_skinCode() == skinCode; });
 }
 
 // The character row whose skins hold the skin.
