@@ -34,7 +34,7 @@ public:
     using ZuUIScrollViewItem::SetData;
     // Data that is not a UserApi::WholeNickname leaves the item empty.
     void SetData(const std::any& data) override;
-    void OnClick();
+    void OnClick() override;
 
     const UserApi::WholeNickname* p_info() const { return _info ? &*_info : nullptr; }
 

@@ -41,12 +41,14 @@ public:
         requires(std::derived_from<Receiver, Base> && !std::same_as<Receiver, Base>)
     explicit NotificationTable(const NotificationTable<Base>& base) {
         for (const auto& [name, row] : base.Rows())
-            rows_[name] = [row](Receiver& receiver, std::string_view param) { row(receiver, param); };
+            rows_[name] = [row = row](Receiver& receiver, std::string_view param) { row(receiver, param); };
+        decoders_ = base.decoders_;
     }
 
     template <class Record, class Owner>
         requires std::derived_from<Receiver, Owner>
     NotificationTable& On(std::string handlerName, void (Owner::*handler)(const Record*)) {
+        decoders_[handlerName] = [](std::string_view param) { (void)Decode<Record>(param); };
         rows_[std::move(handlerName)] = [handler](Receiver& receiver, std::string_view param) {
             const std::unique_ptr<Record> record = Decode<Record>(param);
             (receiver.*handler)(record.get());
@@ -56,6 +58,7 @@ public:
     template <class Owner>
         requires std::derived_from<Receiver, Owner>
     NotificationTable& On(std::string handlerName, void (Owner::*handler)()) {
+        decoders_[handlerName] = [](std::string_view) {};
         rows_[std::move(handlerName)] = [handler](Receiver& receiver, std::string_view) { (receiver.*handler)(); };
         return *this;
     }
@@ -71,9 +74,21 @@ public:
         return true;
     }
 
+    // Decodes the param into the record of the handler of that name, as
+    // Deliver would, and runs no handler; false when the table has none. For
+    // the fuzz target, which has no battle scene for the handlers to act on.
+    bool DecodeOnly(std::string_view handlerName, std::string_view paramJson) const {
+        auto found = decoders_.find(handlerName);
+        if (found == decoders_.end()) return false;
+        found->second(paramJson);
+        return true;
+    }
+
     const std::map<std::string, Row, std::less<>>& Rows() const { return rows_; }
 
 private:
+    template <class>
+    friend class NotificationTable;
     template <class Record>
     static std::unique_ptr<Record> Decode(std::string_view param) {
         if (param.empty() || param == "null") return nullptr;
@@ -86,4 +101,5 @@ private:
     }
 
     std::map<std::string, Row, std::less<>> rows_;
+    std::map<std::string, void (*)(std::string_view), std::less<>> decoders_;
 };

@@ -31,7 +31,7 @@ struct AlertTeamNoti;
 struct AppearNewSlayerNoti;
 struct ChangeTeamUserNoti;
 struct ChangedTeamCharacterNoti;
-struct DamagedByUserAttack;
+class DamagedByUserAttack;
 struct DamagedTeamPlayerNoti;
 struct DisappearSlayerNoti;
 struct FieldCharacter;

@@ -196,7 +196,7 @@ void Ingame_MakeItem::FindSearchParts() {
                                         std::pair{"SearchParent/Btn_Before", &Ingame_MakeItem::SearchBeforePage}}) {
         pf::Transform* at = root->Find(path);
         if (ZuUIButton* tap = at ? at->gameObject()->GetComponent<ZuUIButton>() : nullptr)
-            tap->EventClick([this, handler] { (this->*handler)(); });
+            tap->EventClick([this, handler = handler] { (this->*handler)(); });
     }
     SearchMaxPage = 1;
     SearchCurPage = 0;

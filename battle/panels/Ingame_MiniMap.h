@@ -32,7 +32,7 @@
 
 class ButtonProperty;
 class FieldMapSkillIcon;
-class FieldTypeData;
+struct FieldTypeData;
 class IngameEventManager;
 class MiniMapDesc;
 namespace Duskwarden::Model {

@@ -346,7 +346,7 @@ void NavigatorTargetList::BindClicks() {
     for (const auto& [path, handler] :
          {std::pair{"Dictionary/items/list/Btn_Left", &NavigatorTargetList::SearchBeforePage},
           std::pair{"Dictionary/items/list/Btn_Right", &NavigatorTargetList::SearchNextPage}})
-        if (auto tap = At<ZuUIButton>(root, path)) tap->EventClick([this, handler] { (this->*handler)(); });
+        if (auto tap = At<ZuUIButton>(root, path)) tap->EventClick([this, handler = handler] { (this->*handler)(); });
 }
 
 void NavigatorTargetList::Awake() {

@@ -447,7 +447,7 @@ pf::Routine SkinRenderer::SpineGrayRoutine(bool isActive, int frameSkipCount) {
             material->SetFloat(pf::rig::SkeletalRig::kGrayProperty, isActive ? 1.f : 0.f);
         else
             material->SetColor(pf::rig::SkeletalRig::kColorProperty,
-                               isActive ? pf::Color(1, 1, 1, 0) : pf::Color(1, 1, 1, 1));
+                               isActive ? pf::Color{1, 1, 1, 0} : pf::Color{1, 1, 1, 1});
     }
 }
 

@@ -37,7 +37,7 @@
 #include "net/api/PickUpApi.h"
 #include "net/api/UserApi.h"
 
-class SkillData; // a row of the skill table
+struct SkillData; // a row of the skill table
 
 namespace dw {
 

@@ -44,6 +44,6 @@ public:
     // The first row with that id; none when there is none.
     const AttendanceEvent* Find(std::int32_t eventId) const;
 
-    const std::vector<AttendanceEvent> attendanceEvent;
+    const std::vector<AttendanceEvent> attendanceEvent{};
 };
 PF_JSON_FIELDS(AttendanceEventDB::Model, attendanceEvent);

@@ -79,7 +79,7 @@ public:
     static const CharacterMasteryRankData& EmptyMasteryRank();
     static const Duskwarden::Model::CharacterStanceData& EmptyStance();
 
-    const BattleData battleData;
+    const BattleData battleData{};
 
 private:
     const CharacterMasteryRankData* FindByFamiliarity(Duskwarden::Model::ZuE_WEAPON_TYPE weaponType,

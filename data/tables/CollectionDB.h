@@ -24,6 +24,6 @@ public:
     // The first collection with that code; none without one.
     const Duskwarden::Model::SkinCollectionData* GetSkinCollectionData(std::int32_t code) const;
 
-    const std::vector<Duskwarden::Model::SkinCollectionData> skinCollectionList;
+    const std::vector<Duskwarden::Model::SkinCollectionData> skinCollectionList{};
 };
 PF_JSON_FIELDS(CollectionDB::Model, skinCollectionList);

@@ -153,7 +153,7 @@ public:
     // The first boss template of the weapon kind; none.
     const EquipTemplate* GetBossEquipTemplate(ZuE_WEAPON_TYPE weaponType) const;
 
-    const std::vector<EnemyGroupData> expeditionEnemyGroup;
-    const std::vector<EquipTemplate> expeditionEquipTemplate;
+    const std::vector<EnemyGroupData> expeditionEnemyGroup{};
+    const std::vector<EquipTemplate> expeditionEquipTemplate{};
 };
 PF_JSON_FIELDS(EnemyGroupDB::Model, expeditionEnemyGroup, expeditionEquipTemplate);

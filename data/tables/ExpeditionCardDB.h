@@ -136,7 +136,7 @@ public:
     // The first row with that id, or none.
     const ExpeditionSkillData* Find(ExpeditionSkillId skillId) const;
 
-    const std::vector<ExpeditionSkillData> skills;
+    const std::vector<ExpeditionSkillData> skills{};
 };
 PF_JSON_FIELDS(ExpeditionSkillDB::Model, expeditionSkill);
 
@@ -158,7 +158,7 @@ public:
     std::optional<std::vector<ExpeditionSkillData>> GetSkillsByCardLevel(std::int32_t cardId,
                                                                          std::int32_t level) const;
 
-    const std::vector<ExpeditionCardData> cards;
+    const std::vector<ExpeditionCardData> cards{};
 };
 PF_JSON_FIELDS(ExpeditionCardDB::Model, expeditionCard);
 
@@ -173,6 +173,6 @@ public:
     // The first event the test holds for, or none.
     const ExpeditionEventData* Find(const std::function<bool(const ExpeditionEventData&)>& match) const;
 
-    const std::vector<ExpeditionEventData> events;
+    const std::vector<ExpeditionEventData> events{};
 };
 PF_JSON_FIELDS(ExpeditionEventDB::Model, expeditionEvent);

@@ -73,6 +73,6 @@ public:
     // The cost of the row with code 1; 0 without one.
     std::int32_t GetMonstMaxActionCost() const;
 
-    const std::vector<ExpeditionMasteryData> rows;
+    const std::vector<ExpeditionMasteryData> rows{};
 };
 PF_JSON_FIELDS(ExpeditionMasteryDB::Model, expeditionMastery);

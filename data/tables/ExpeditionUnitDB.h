@@ -91,9 +91,9 @@ public:
     pf::Texture* GetMonsterTexture(std::int32_t unitClass) const;
     pf::Texture* GetMonsterProfileTexture(std::int32_t unitClass) const;
 
-    const std::vector<ExpeditionUnitData> units;
-    const std::vector<ExpeditionUnitClass> classes;
-    const std::vector<std::int32_t> playable;
+    const std::vector<ExpeditionUnitData> units{};
+    const std::vector<ExpeditionUnitClass> classes{};
+    const std::vector<std::int32_t> playable{};
 
 private:
     ZuE_WEAPON_TYPE ClassWeaponType(std::int32_t unitClass) const;

@@ -209,8 +209,8 @@ public:
 private:
     const RestrictFieldTime* FindStep(int step) const;
 
-    const std::vector<FieldTypeData> fields_;
-    const std::vector<RestrictFieldTime> restrictFieldTimes_;
+    const std::vector<FieldTypeData> fields_{};
+    const std::vector<RestrictFieldTime> restrictFieldTimes_{};
     mutable std::unordered_map<std::int32_t, std::shared_ptr<PlacedItemData>> placedItemDataCache;
     mutable std::unordered_map<std::int32_t, MapType> cachedItemMapType;
 };

@@ -213,27 +213,33 @@ void GameDBPersist::LoadFromServer(const Entry& entry, const dw::GameDBTable& ta
                 Report("LoadServerHttp", message);
                 return;
             }
-            dw::GameDBTable::Store store;
-            try {
-                store = table.Decode(result->text);
-            } catch (const std::exception& failure) {
-                ZuLogger::LogException(failure);
-                Report("LoadServerCallback", ErrorText(failure));
-                self->EnqueueException("[GameDB] Table " + entry.key + " does not load: " + ErrorText(failure));
-                return;
-            }
-            if (!entry.newestVersion.empty()) {
-                try {
-                    SaveFile(entry, result->text);
-                } catch (const std::exception& failure) {
-                    ZuLogger::Log("[GameDB] Save File Exception");
-                    Report("SaveFile", ErrorText(failure));
-                    ZuLogger::LogException(failure);
-                }
-            }
-            store();
-            if (done) done();
+            self->AcceptReply(entry, table, result->text, done);
         });
+}
+
+bool GameDBPersist::AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string_view json,
+                                const Done& done) {
+    dw::GameDBTable::Store store;
+    try {
+        store = table.Decode(json);
+    } catch (const std::exception& failure) {
+        ZuLogger::LogException(failure);
+        Report("LoadServerCallback", ErrorText(failure));
+        EnqueueException("[GameDB] Table " + entry.key + " does not load: " + ErrorText(failure));
+        return false;
+    }
+    if (!entry.newestVersion.empty()) {
+        try {
+            SaveFile(entry, json);
+        } catch (const std::exception& failure) {
+            ZuLogger::Log("[GameDB] Save File Exception");
+            Report("SaveFile", ErrorText(failure));
+            ZuLogger::LogException(failure);
+        }
+    }
+    store();
+    if (done) done();
+    return true;
 }
 
 void GameDBPersist::SaveFile(const Entry& entry, std::string_view json) {

@@ -84,6 +84,12 @@ public:
     // any failure, before anything is stored.
     void LoadFromFile(const Entry& entry, const dw::GameDBTable& table, const Done& done);
     void LoadFromServer(const Entry& entry, const dw::GameDBTable& table, Done done);
+    // A table's reply that arrived: builds the table from the reply's
+    // results, caches the text when the entry has a version to tag it with,
+    // stores the table and calls done. A reply that does not build is an
+    // error of the load (false) and leaves the cache as it was; a cache that
+    // cannot be written is reported and the table is still stored.
+    bool AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string_view json, const Done& done);
     // Writes the text into the cache file, then the version.
     static void SaveFile(const Entry& entry, std::string_view json);
 

@@ -48,6 +48,6 @@ public:
     // The level reached with a total experience; 1 below every row.
     std::int32_t GetLevel(MapType mapType, float exp) const;
 
-    const std::vector<LevelExpTableData> rows;
+    const std::vector<LevelExpTableData> rows{};
 };
 PF_JSON_FIELDS(LevelExpTableDB::Model, tableList);

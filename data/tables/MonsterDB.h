@@ -136,6 +136,6 @@ public:
 private:
     const MonsterData* FirstOfClass(std::int32_t monsterClass) const;
 
-    const std::vector<MonsterData> monsters_;
+    const std::vector<MonsterData> monsters_{};
 };
 PF_JSON_FIELDS(MonsterDB::Model, monsters);

@@ -88,6 +88,6 @@ public:
     // such a row.
     std::optional<std::string> GetPerkTitleMain(int category) const;
 
-    const std::vector<PerkData> data_list;
+    const std::vector<PerkData> data_list{};
 };
 PF_JSON_FIELDS(PerkDB::Model, perkData);

@@ -195,15 +195,15 @@ public:
     const Product* GetSkinTicket(std::int32_t skinCode) const;
     bool IsSkinWithTicket(std::int32_t skinCode) const { return GetSkinTicket(skinCode) != nullptr; }
 
-    const std::vector<Product> products;
-    const std::vector<RouletteData> roulettes;
-    const std::vector<RouletteGoodsGradeData> rouletteGrades;
-    const std::vector<PotentialSkillData> potentialSkills;
-    const std::vector<PackData> packs;
-    const std::vector<::TicketType> tickets;
-    const std::vector<OfflineType> offlineGoods;
+    const std::vector<Product> products{};
+    const std::vector<RouletteData> roulettes{};
+    const std::vector<RouletteGoodsGradeData> rouletteGrades{};
+    const std::vector<PotentialSkillData> potentialSkills{};
+    const std::vector<PackData> packs{};
+    const std::vector<::TicketType> tickets{};
+    const std::vector<OfflineType> offlineGoods{};
     // The LIVE2D_SKIN_TICKET products, in table order (pointers into products).
-    const std::vector<const Product*> skinTicket;
+    const std::vector<const Product*> skinTicket{};
 
 private:
     const Product* FindFirst(GoodsType type, std::string_view subType) const;

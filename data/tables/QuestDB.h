@@ -96,6 +96,6 @@ public:
 
     static constexpr const char* NotFoundText = "quest data not found";
 
-    const std::vector<QuestData> questData;
+    const std::vector<QuestData> questData{};
 };
 PF_JSON_FIELDS(QuestDB::Model, questData);

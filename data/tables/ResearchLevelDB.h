@@ -44,7 +44,7 @@ public:
     // 90, "_05" above.
     static std::string GetLevelIconName(std::int32_t level);
 
-    const std::vector<ResearcherLevelData> researcherLevels;
+    const std::vector<ResearcherLevelData> researcherLevels{};
     const std::int32_t maxLevel = 0;
 };
 PF_JSON_FIELDS(ResearchLevelDB::Model, researcherLevels);

@@ -145,8 +145,8 @@ public:
     const SignatureOptionTable* GetOptionTable(ZuE_SignatureType signatureType, int level) const;
     bool TryGetOptionTable(ZuE_SignatureType signatureType, int level, const SignatureOptionTable*& table) const;
 
-    const std::vector<SignatureData> signatureList;
-    const std::vector<SignatureOptionTable> signatureOptionTableList;
+    const std::vector<SignatureData> signatureList{};
+    const std::vector<SignatureOptionTable> signatureOptionTableList{};
 
 private:
     SignatureList All() const;

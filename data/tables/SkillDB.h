@@ -323,7 +323,7 @@ public:
     // A row at an index drawn uniformly (pf::EngineRandom); none when empty.
     const SkillData* GetRandom() const;
 
-    const std::vector<SkillData> skillData;
+    const std::vector<SkillData> skillData{};
 };
 PF_JSON_FIELDS(SkillDB::Model, skillData);
 

@@ -78,7 +78,24 @@ void WebSocket::SetState(WebSocketStates value, int timeoutMs) {
     if (changed) Raise(OnStateChange);
 }
 
+namespace {
+WebSocket::StreamSource& StreamSourceForTesting() {
+    static WebSocket::StreamSource source;
+    return source;
+}
+} // namespace
+
+void WebSocket::SetStreamSourceForTesting(StreamSource source) { StreamSourceForTesting() = std::move(source); }
+
 bool WebSocket::Open(const std::string& address, const HeaderTable* callerHeaders) {
+    if (const StreamSource& source = StreamSourceForTesting()) {
+        std::unique_ptr<WebSocketStream> stream = source(address);
+        if (!stream) {
+            HandleException(std::make_exception_ptr(pf::Exception("[WebSocket.Open] no stream for " + address)));
+            return false;
+        }
+        return Start(address, callerHeaders, std::move(stream));
+    }
     return Start(address, callerHeaders, nullptr);
 }
 

@@ -48,6 +48,7 @@
 //   may be destroyed at any other time, which ends its routine silently.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,12 @@ public:
 
     // TLS of every "wss://" socket (a CA bundle, development hosts without checks).
     static inline pf::TlsSettings Tls;
+    // Where Open takes its connected stream from instead of a TCP connection,
+    // for the fuzz targets that drive a socket's owner over scripted bytes;
+    // an empty function restores TCP. The source gets the url and returns the
+    // stream, or null for a connection that fails.
+    using StreamSource = std::function<std::unique_ptr<WebSocketStream>(const std::string& url)>;
+    static void SetStreamSourceForTesting(StreamSource source);
 
     WebSocket();
     ~WebSocket();

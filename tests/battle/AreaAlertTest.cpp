@@ -149,7 +149,7 @@ TEST_F(AreaAlertTest, HiddenBannerStartsNothingAndHidingStopsTheFlicker) {
     EXPECT_FALSE(banner->isPlaying);
     EXPECT_TRUE(banner->label->Text().empty());
     banner->end(); // nothing to restore
-    EXPECT_EQ(banner->bg->GetColor(), pf::Color(1.f, 1.f, 1.f, 1.f));
+    EXPECT_EQ(banner->bg->GetColor(), (pf::Color{1.f, 1.f, 1.f, 1.f}));
 
     banner->gameObject()->SetActive(true);
     scene.hud->ShowTime(120);
@@ -158,7 +158,7 @@ TEST_F(AreaAlertTest, HiddenBannerStartsNothingAndHidingStopsTheFlicker) {
     ASSERT_EQ(banner->bg->GetColor(), banner->targetColor);
     banner->gameObject()->SetActive(false);
     EXPECT_FALSE(banner->isPlaying);
-    EXPECT_EQ(banner->bg->GetColor(), pf::Color(1.f, 1.f, 1.f, 1.f)) << "not left red";
+    EXPECT_EQ(banner->bg->GetColor(), (pf::Color{1.f, 1.f, 1.f, 1.f})) << "not left red";
     banner->gameObject()->SetActive(true);
     banner->begin(false);
     EXPECT_TRUE(banner->isPlaying) << "a later warning flickers again";

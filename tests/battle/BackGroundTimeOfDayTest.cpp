@@ -220,7 +220,7 @@ TEST_F(BackGroundTimeOfDayTest, TheResultTintsAndTheShareScreenSetTheirBlurValue
 
     background->GameOver();
     EXPECT_EQ(background->currentSequence, Sequence::GameOver);
-    EXPECT_EQ(Tint(), pf::Color(75.0f / 255.0f, 28.0f / 255.0f, 7.0f / 255.0f, 0.0f));
+    EXPECT_EQ(Tint(), (pf::Color{75.0f / 255.0f, 28.0f / 255.0f, 7.0f / 255.0f, 0.0f}));
 }
 
 TEST_F(BackGroundTimeOfDayTest, TheBlurPutsAShakenPictureBackAtItsRest) {

@@ -167,7 +167,7 @@ TEST_F(BackgroundEffectsTest, AnEffectLandsOnItsSiblingLandElseOnItsGrandparents
 TEST_F(BackgroundEffectsTest, TheTextureScrollsWithTimeAndTheColourAnimatorDrivesOnlyTheAlpha) {
     pf::SceneObject* go = pf::SceneObject::Create("Fx");
     auto* texture = go->AddComponent<pf::ui::TextureWidget>();
-    texture->SetColor(pf::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    texture->SetColor(pf::Color{0.2f, 0.4f, 0.6f, 1.0f});
     auto* flow = go->AddComponent<TexUVFlow>();
     flow->speed = 0.5f;
     auto* colour = go->AddComponent<TextureColorAnimation>();
@@ -175,7 +175,7 @@ TEST_F(BackgroundEffectsTest, TheTextureScrollsWithTimeAndTheColourAnimatorDrive
     Frames(20); // 1 s
     EXPECT_NEAR(texture->UvRect().x, 0.5f * pf::Time::TimeSinceStart(), 1e-4f);
     EXPECT_FLOAT_EQ(texture->UvRect().width, TexUVFlow::RectWidth);
-    EXPECT_EQ(texture->GetColor(), pf::Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(texture->GetColor(), (pf::Color{0.2f, 0.4f, 0.6f, 0.25f}));
 }
 
 TEST_F(BackgroundEffectsTest, TheLinkersPutTheirShadersOnAndALinkerWithoutARendererSaysSo) {

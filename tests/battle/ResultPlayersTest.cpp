@@ -98,7 +98,7 @@ TEST_F(ResultPlayers, ASoloListGoesByPlacingWithThePlacesColouredAndThePlayersSt
 
     // A refill: the colours of a row follow its new player.
     scene.list->UpdatePlayerStatus({Dead("Ash", 5), Dead("Moss", 4)});
-    EXPECT_EQ(scene.Row(0).lose->GetColor().ToColor32(), pf::Color32(255, 255, 255, 255));
+    EXPECT_EQ(scene.Row(0).lose->GetColor().ToColor32(), (pf::Color32{255, 255, 255, 255}));
     EXPECT_FALSE(scene.Row(0).lose->ApplyGradient());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ResultPlayers, APlayerWhoLeftStaysGreyInEveryLaterFill) {
     EXPECT_EQ(scene.Row(1).UserName->GetColor().ToColor32(), ResultPlayerItem::left_color);
     scene.list->UpdatePlayerStatus({Dead("Ash", 2), Scene::Status("Moss", 1)});
     EXPECT_EQ(scene.Row(0).UserName->GetColor().ToColor32(), ResultPlayerItem::left_color);
-    EXPECT_EQ(scene.Row(1).UserName->GetColor().ToColor32(), pf::Color32(255, 255, 255, 255))
+    EXPECT_EQ(scene.Row(1).UserName->GetColor().ToColor32(), (pf::Color32{255, 255, 255, 255}))
         << "the row that showed Moss before is white for Ash";
 }
 

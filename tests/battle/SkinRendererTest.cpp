@@ -516,7 +516,7 @@ TEST_F(SkinRendererTest, ASkeletalRigGreysAfterTheSkippedFramesWhileItsStateMach
     renderer->GrayScale(false, 0);
     EXPECT_TRUE(renderer->animator->Enabled());
     EXPECT_FLOAT_EQ(materials[0]->GetFloat(pf::rig::SkeletalRig::kGrayProperty), 0.f) << "no frames to skip";
-    EXPECT_EQ(materials[1]->GetColor(pf::rig::SkeletalRig::kColorProperty), pf::Color(1, 1, 1, 1));
+    EXPECT_EQ(materials[1]->GetColor(pf::rig::SkeletalRig::kColorProperty), (pf::Color{1, 1, 1, 1}));
 }
 
 // ===== motions =====

@@ -36,13 +36,13 @@ protected:
 TEST_F(WidgetAnimationsTest, ALabelAtAlphaZeroHidesItsTextAndKeepsItsColour) {
     pf::SceneObject* go = pf::SceneObject::Create("Caption");
     auto* label = go->AddComponent<pf::ui::Label>();
-    label->SetColor(pf::Color(0.2f, 0.4f, 0.6f, 1.f));
+    label->SetColor(pf::Color{0.2f, 0.4f, 0.6f, 1.f});
     auto* animation = go->AddComponent<Label_Animation>();
     for (float alpha : {0.f, 0.5f}) {
         SCOPED_TRACE(alpha);
         animation->value = alpha;
         Frames(1);
-        EXPECT_EQ(label->GetColor(), pf::Color(0.2f, 0.4f, 0.6f, alpha));
+        EXPECT_EQ(label->GetColor(), (pf::Color{0.2f, 0.4f, 0.6f, alpha}));
     }
 }
 

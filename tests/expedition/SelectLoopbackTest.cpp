@@ -102,7 +102,7 @@ protected:
                                   {"ara": 201, "dst": 9, "ars": 1}]})");
         pf::SceneManager::LoadScene(kPvE);
         engine.Step(0.02f);
-        ASSERT_TRUE(StepUntil([this] { return Map() && Map()->activeSelf(); })) << "the map after the run's info";
+        ASSERT_TRUE(StepUntil([] { return Map() && Map()->activeSelf(); })) << "the map after the run's info";
         run = ZuPvEScene::p_sGameManager();
         ASSERT_NE(run, nullptr);
         // The area the player presses: open, with its two districts on offer.

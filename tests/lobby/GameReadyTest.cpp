@@ -459,7 +459,7 @@ TEST_F(GameReadyTest, ATypedRoomCodeIsFilteredThenJoinedOrRefused) {
         SCOPED_TRACE(typed);
         screen->ValidationRoomKey(typed);
         EXPECT_EQ(ZuNetworkManager::Instance().secretRoomKey, code);
-        EXPECT_TRUE(StepUntil([&] { return Received(std::string("/ingame/join/10/") + code); }));
+        EXPECT_TRUE(StepUntil([&, code = code] { return Received(std::string("/ingame/join/10/") + code); }));
         StepFor(0.6); // past the buttons' double-click guard
     }
 }

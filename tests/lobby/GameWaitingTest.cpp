@@ -81,7 +81,7 @@ TEST_F(GameWaitingTest, EachStateRunsItsEntryActionInARoom) {
              EXPECT_FALSE(Shown("Button_Close"));
              EXPECT_EQ(StateText(), "게임이 시작됩니다... 3");
          }},
-        {State::SELECT_CHARACTER, [this](GameWaitingTest&) { EXPECT_EQ(Room()->p_partTeamRoom()->p_time, 30); }},
+        {State::SELECT_CHARACTER, [](GameWaitingTest&) { EXPECT_EQ(Room()->p_partTeamRoom()->p_time, 30); }},
         {State::EXIT_BAN,
          [this](GameWaitingTest&) { EXPECT_EQ(StateText(), "곧 게임이 시작됩니다. 조금만 기다려주세요"); }},
         {State::START,
@@ -184,14 +184,14 @@ TEST_F(GameWaitingTest, EachNoticeInEachState) {
              Receiver()->UserJoin(&change);
          },
          [](State s) { return s; },
-         [this](GameWaitingTest&, State) { EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 3u); }},
+         [](GameWaitingTest&, State) { EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 3u); }},
         {"userLeft",
          [this](GameWaitingTest&) {
              const ChangeCharacter change = Change(Player(901, "P1"));
              Receiver()->UserLeft(&change);
          },
          [](State s) { return s; },
-         [this](GameWaitingTest&, State) { EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 1u); }},
+         [](GameWaitingTest&, State) { EXPECT_EQ(Room()->p_joinedUserCharacters().size(), 1u); }},
         {"userChat",
          [this](GameWaitingTest&) {
              ChatModel line;
@@ -200,7 +200,7 @@ TEST_F(GameWaitingTest, EachNoticeInEachState) {
              Receiver()->UserChat(&line);
          },
          [](State s) { return s; },
-         [this](GameWaitingTest&, State) { EXPECT_EQ(Room()->p_chat()->p_lines().back(), "P1 : hello"); }},
+         [](GameWaitingTest&, State) { EXPECT_EQ(Room()->p_chat()->p_lines().back(), "P1 : hello"); }},
         {"dead",
          [this](GameWaitingTest&) {
              DeathInfoClass info;

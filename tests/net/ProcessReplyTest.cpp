@@ -185,7 +185,7 @@ PF_JSON_FIELDS(LoginReply, session, encryptedUserNum);
 TEST_F(ProcessReplyTest, ALogInReplyRebuildsTheSessionHeaderWithItsShardAndKey) {
     const std::string savedRoot = ApiConstants::RootHttpsUrl;
     ApiConstants::RootHttpsUrl = server->url("/");
-    auto sessionSent = [this] {
+    auto sessionSent = [] {
         pf::OrderedMap<std::string, std::string> table;
         HttpRequestFactory::GetHeaders(server->url("/api/ok"), table);
         const std::string* value = table.Find("X-Yv-Session");

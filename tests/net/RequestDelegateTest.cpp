@@ -192,7 +192,7 @@ TEST_F(RequestDelegateTest, TheServerRefusesAMissingOrUnusableSessionWithTheLogI
     const Case cases[] = {
         {"no header", [] {}, "api/session", 9013},
         {"not Base64",
-         [this] {
+         [] {
              auto root = pf::Uri::TryParse(server->url("/"));
              HttpRequestFactory::SetHeader(root->host(), root->port(), "X-Yv-Session", std::string("%%%"));
          },

@@ -60,7 +60,7 @@ protected:
             return picture.Get();
         };
         dwtest::CoreRoles().Tables().signatureTypeColor = [](int type, float alpha) {
-            pf::Color c = type == 101 ? kGrowthA : pf::Color(0.5f, 0.5f, 0.5f, 1.0f);
+            pf::Color c = type == 101 ? kGrowthA : pf::Color{0.5f, 0.5f, 0.5f, 1.0f};
             if (alpha > 0.0f) c.a = alpha;
             return c;
         };
@@ -109,17 +109,17 @@ protected:
         EXPECT_EQ(icon->p_characterTexture()->MainTexture(), picture.Get());
         for (const char* name : {"Frame", "BgSprite2", "BgSprite"}) {
             SCOPED_TRACE(name);
-            EXPECT_EQ(Sprite(name)->GetColor(), pf::Color(kGrowthA.r, kGrowthA.g, kGrowthA.b, 0.5f))
+            EXPECT_EQ(Sprite(name)->GetColor(), (pf::Color{kGrowthA.r, kGrowthA.g, kGrowthA.b, 0.5f}))
                 << "the kind's colour with the sprite's own alpha";
         }
-        EXPECT_EQ(Sprite("Frame_02")->GetColor(), pf::Color(1.0f, 1.0f, 1.0f, 0.5f))
+        EXPECT_EQ(Sprite("Frame_02")->GetColor(), (pf::Color{1.0f, 1.0f, 1.0f, 0.5f}))
             << "the foreground frame keeps its look";
     }
     // Refused: one error naming `what`, nothing changed.
     void ExpectRefused(const std::string& what) {
         EXPECT_FALSE(Shown());
         EXPECT_TRUE(pictureAsked.empty());
-        EXPECT_EQ(Sprite("Frame")->GetColor(), pf::Color(1.0f, 1.0f, 1.0f, 0.5f));
+        EXPECT_EQ(Sprite("Frame")->GetColor(), (pf::Color{1.0f, 1.0f, 1.0f, 0.5f}));
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("[ZuUIL_Dna_Icon.SetData]"), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(what), std::string::npos) << lines[0];
@@ -147,7 +147,7 @@ TEST_F(ZuUIL_Dna_IconTest, EveryFormColoursAndShowsTheIconForItsCharacterAndKind
         SCOPED_TRACE(name);
         icon->SetActive(false);
         for (const char* sprite : {"Frame", "BgSprite2", "BgSprite"})
-            Sprite(sprite)->SetColor(pf::Color(1, 1, 1, 0.5f));
+            Sprite(sprite)->SetColor(pf::Color{1, 1, 1, 0.5f});
         pictureAsked.clear();
         lines.clear();
         form();

@@ -94,7 +94,7 @@ TEST_F(ZuUISliderTest, TheBottomGradientBlendsFromTheTopColourWhenEmptyToTheLaid
     slider->AutoSetUI(0.0f, 100.0f);
     EXPECT_EQ(Foreground()->GradientBottom(), kTop) << "an empty bar is one flat colour";
     slider->AutoSetUI(25.0f, 100.0f);
-    EXPECT_EQ(Foreground()->GradientBottom(), pf::Color(0.25f, 0.0f, 0.75f, 1.0f));
+    EXPECT_EQ(Foreground()->GradientBottom(), (pf::Color{0.25f, 0.0f, 0.75f, 1.0f}));
     slider->AutoSetUI(100.0f, 100.0f);
     EXPECT_EQ(Foreground()->GradientBottom(), kBottom);
 }

@@ -98,7 +98,7 @@ struct FinishSkillDuration;
 struct JoinMatchedRoomResult;
 struct JoinPrivateRoomResult;
 struct JoinReadyRoomResult;
-struct MyInfoData;
+class MyInfoData;
 struct ObserverActionResult;
 struct ReadyResult;
 struct ReadyStatusResult;

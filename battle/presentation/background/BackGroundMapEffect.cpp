@@ -402,7 +402,7 @@ void BackGroundMapEffect::SetBlurEffect(bool on) {
         ToBlurShader();
         currentSequence = SequenceBG::Battle;
         if (shader->IsBlurShader()) {
-            shader->SetColor("_Color", pf::Color(0, 0, 0, 0));
+            shader->SetColor("_Color", pf::Color{0, 0, 0, 0});
             shader->SetFloat("_Duration", FightBlurDuration);
             shader->SetFloat("_Weight", FightBlurWeight);
             shader->SetFloat("_BlackAmount", FightBlurBlack);
@@ -483,14 +483,14 @@ void BackGroundMapEffect::GameOver() {
     ToBlurShader();
     if (pf::SpriteRenderer* picture = BackGround.Get())
         picture->SetColor(pf::Color::FromColor32(pf::Color32{255, 145, 113, 64}));
-    shader->SetColor("_Color", pf::Color(75.0f / 255.0f, 28.0f / 255.0f, 7.0f / 255.0f, 0.0f));
+    shader->SetColor("_Color", pf::Color{75.0f / 255.0f, 28.0f / 255.0f, 7.0f / 255.0f, 0.0f});
     currentSequence = SequenceBG::GameOver;
     StartRoutine(GameOverStep(), "GameOverStep");
 }
 
-void BackGroundMapEffect::SetColorDark() { ResultTint(pf::Color(0, 0, 0, 0), 0.0f, 0.7f); }
+void BackGroundMapEffect::SetColorDark() { ResultTint(pf::Color{0, 0, 0, 0}, 0.0f, 0.7f); }
 
-void BackGroundMapEffect::SetColorRed() { ResultTint(pf::Color(0.4f, 0.1f, 0.1f, 0.0f), 1.0f, 0.85f); }
+void BackGroundMapEffect::SetColorRed() { ResultTint(pf::Color{0.4f, 0.1f, 0.1f, 0.0f}, 1.0f, 0.85f); }
 
 void BackGroundMapEffect::ResultTint(pf::Color tint, float weight, float blackAmount) {
     ToBlurShader();

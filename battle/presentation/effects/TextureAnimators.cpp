@@ -33,7 +33,7 @@ void TextureColorAnimation::Awake() {
 }
 
 void TextureColorAnimation::Update() {
-    if (pf::ui::BasicSprite* widget = Target()) widget->SetColor(pf::Color(color.r, color.g, color.b, value));
+    if (pf::ui::BasicSprite* widget = Target()) widget->SetColor(pf::Color{color.r, color.g, color.b, value});
 }
 
 void FillAmount_Animation::Awake() { TakeWidgets(); }

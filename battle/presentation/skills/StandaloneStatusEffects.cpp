@@ -102,13 +102,13 @@ void PaintPlay_StandaloneStatusEffectObject::Init(pf::SceneObject& object, int s
     StandaloneStatusEffectObject::Init(object, skillId);
     pf::Transform* root = transform();
     if (!root) return;
-    const auto [width, height] = ZuUIManager::Instance().GetTightDimensions();
+    const std::pair<int, int> screen = ZuUIManager::Instance().GetTightDimensions();
     const auto take = [&](const char* name, pf::Ref<pf::ui::TextureWidget>& slot) {
         pf::SceneObject* found = ZuObjectFinder::FindChild(root->gameObject(), name);
         pf::ui::TextureWidget* texture = found ? found->GetComponent<pf::ui::TextureWidget>() : nullptr;
         slot = pf::Ref<pf::ui::TextureWidget>(texture);
         if (!texture) return;
-        texture->SetDimensions(width, height);
+        texture->SetDimensions(screen.first, screen.second);
         texture->gameObject()->SetActive(false);
     };
     take("SubEffect_Yellow", _yellowEffect);

@@ -12,7 +12,7 @@ void Label_Animation::Awake() {
 }
 
 void Label_Animation::Update() {
-    if (pf::ui::Label* label = _label.Get()) label->SetColor(pf::Color(_color.r, _color.g, _color.b, value));
+    if (pf::ui::Label* label = _label.Get()) label->SetColor(pf::Color{_color.r, _color.g, _color.b, value});
 }
 
 void Depth_Animation::Start() { widget = pf::Ref<pf::ui::Widget>(GetComponent<pf::ui::Widget>()); }

@@ -441,7 +441,7 @@ void ZuUIP_ResultUI_Step03::Create() {
     _killDetail._boss.Find(kill, "Boss");
     // Each breakdown's own title and close button: searched from its panel,
     // so the rows' titles below are not taken for it.
-    const auto closeOf = [this](const pf::Ref<pf::SceneObject>& panel, const char* title) {
+    const auto closeOf = [](const pf::Ref<pf::SceneObject>& panel, const char* title) {
         if (!panel) return;
         if (pf::Transform* close = panel->transform()->Find("Button_Close")) {
             pf::Ref<pf::SceneObject> shown = panel;

@@ -71,7 +71,7 @@ public:
 
     void SetData(const std::any& data) override;
     using ZuUIScrollViewItem::SetData;
-    void OnClick();
+    void OnClick() override;
 
     std::int32_t p_indexNum() const { return _indexNum; }
     pf::ui::Label* p_indexTitleLabel() const { return _indexTitleLabel.Get(); }
