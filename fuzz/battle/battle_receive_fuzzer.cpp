@@ -59,8 +59,10 @@ public:
         : bytes_(std::move(bytes)), chunk_(chunk), released_(released) {}
 
     pf::TcpRead Read(std::uint8_t* buffer, std::size_t size) override {
+        // Until the requests are out, the peer has sent the handshake reply
+        // and nothing else, and has not hung up.
         const std::size_t available = released_ ? bytes_.size() : kHandshakeReply.size();
-        if (pos_ == bytes_.size()) return {0, true};
+        if (pos_ == available) return {0, released_};
         const std::size_t n = std::min({size, available - pos_, chunk_});
         std::memcpy(buffer, bytes_.data() + pos_, n);
         pos_ += n;

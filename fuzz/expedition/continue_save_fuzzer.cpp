@@ -29,6 +29,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lib/Exceptions.h"
+#include "platform/lib/Utf16.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name(ZuPvEGameManager::KeyName(key));
     // The store's own calls, not the run manager's Set: that one also writes
     // the preferences file, once per input.
+    // The run saves JSON text, and the preferences hold text only: either
+    // refuses anything else before it is stored.
+    if (!pf::IsValidUtf8(rest)) return 0;
     if (data[0] & 0x80) {
         std::string converted = name;
         ZuGameConfig::ConvertKey(converted, true);

@@ -485,6 +485,12 @@ TEST_F(ContinueSaveTest, AForgedSaveReadsAsMissing) {
         {"negative kill count", KEY::KillCount, R"({"killCount":{"BOSS_TYPE":{"STAR_1":-3}}})"},
         {"enemy unit of no class", KEY::Enemies, R"({"tds":[{"pos":1.0,"gc":5,"lcr":[{"tix":0,"uc":9}]}]})"},
         {"battle user slot", KEY::BattleUser, team(R"({"tix":5,"uc":1,"ug":201})")},
+        // Past a float's range a number reads as infinite, and writes back as null.
+        {"battle user HP past a float", KEY::BattleUser, team(R"({"tix":0,"uc":1,"ug":201,"chp":1.0e45})")},
+        {"battle user negative stamina", KEY::BattleUser, team(R"({"tix":0,"uc":1,"ug":201,"csp":-1.0})")},
+        {"battle user position past the integers", KEY::BattleUser, R"({"pos":1.0e30,"lcr":[)" + unit + "]}"},
+        {"logged damage past a float", KEY::Log, R"({"atkDamageLog":{"dmg":1.0e45}})"},
+        {"logged unit with negative HP", KEY::Log, R"({"defDamageLog":{"tgt":{"chrt":{"tix":0,"chp":-1.0}}}})"},
         {"battle enemy slot", KEY::BattleEnemy, team(R"({"tix":9,"uc":1,"ug":201})")},
     };
     for (const Case& c : cases) {
@@ -505,6 +511,7 @@ TEST_F(ContinueSaveTest, AForgedSaveReadsAsMissing) {
         case KEY::Enemies: EXPECT_FALSE(ZuPvEGameManager::Load_Enemies()); break;
         case KEY::BattleUser: EXPECT_FALSE(ZuPvEGameManager::Load_BattleUser()); break;
         case KEY::BattleEnemy: EXPECT_FALSE(ZuPvEGameManager::Load_BattleEnemy()); break;
+        case KEY::Log: EXPECT_FALSE(ZuPvEGameManager::Load_Log()); break;
         default: FAIL();
         }
     }

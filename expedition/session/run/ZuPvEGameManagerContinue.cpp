@@ -2,6 +2,7 @@
 // interrupted run resumes where it stopped. Written through ZuPvEGameConfig
 // (per user, its own passphrase), read back by the scene's continue.
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/tables/ExpeditionUnitDB.h"
 #include "data/tables/GameDB.h"
+#include "expedition/session/record/ZuPvEContinueData.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/units/ZuPvECharacter.h"
 #include "platform/lib/Exceptions.h"
@@ -76,6 +78,28 @@ bool AreUsableMasteries(const PvECharacterData& data) {
     return true;
 }
 
+// Vitals, experience, masteries and items a run can hold. A number past a
+// float's range reads as infinite, which the writer stores as null.
+bool AreUsableAmounts(const PvECharacterData& data) {
+    return IsUsableAmount(data.curHp) && IsUsableAmount(data.curSp) && IsUsableAmount(data.exp) &&
+           AreUsableMasteries(data) && AreUsableItems(data.equipments);
+}
+
+bool IsUsablePosition(float position) {
+    return std::isfinite(position) && std::abs(position) <= ZuPvEGameManager::kMaxSavedAmount;
+}
+
+// A logged hit: its damages finite and in range (a log may hold any sign),
+// its units' amounts usable.
+bool IsUsableDamageLog(const std::optional<Duskwarden::PvE::Log::DamageLog>& log) {
+    if (!log) return true;
+    for (const float damage : {log->damage, log->normalDamage})
+        if (!IsUsablePosition(damage)) return false;
+    for (const auto* unit : {&log->attacker, &log->target})
+        if (*unit && (*unit)->character && !AreUsableAmounts(*(*unit)->character)) return false;
+    return true;
+}
+
 // The units of a saved team in list order, each with its slot; none (logged)
 // when any record names no slot or a slot twice, has a class and grade the
 // unit table does not know, a negative or non-finite amount or unusable
@@ -98,8 +122,7 @@ std::optional<std::vector<ContinueUnit>> BuildSavedUnits(ContinueKey key, const 
             RefuseSaved(key, pf::Format("no unit row for class {0} grade {1}", record.unitClass, record.unitGrade));
             return std::nullopt;
         }
-        if (!IsUsableAmount(record.curHp) || !IsUsableAmount(record.curSp) || !IsUsableAmount(record.exp) ||
-            !AreUsableMasteries(record) || !AreUsableItems(record.equipments)) {
+        if (!AreUsableAmounts(record)) {
             RefuseSaved(key, pf::Format("unit class {0} holds a negative or unreadable amount", record.unitClass));
             return std::nullopt;
         }
@@ -294,7 +317,7 @@ std::optional<ZuPvEGameManager::SelectedDistrictData> ZuPvEGameManager::Load_Sel
 bool ZuPvEGameManager::Load_UserTeam(ZuPvETeam& team) {
     const std::optional<Continue::TeamData> data = ReadSaved<Continue::TeamData>(KEY::UserTeam);
     if (!data) return false;
-    if (!std::isfinite(data->position) || std::abs(data->position) > kMaxSavedAmount) {
+    if (!IsUsablePosition(data->position)) {
         RefuseSaved(KEY::UserTeam, "the position is out of range");
         return false;
     }
@@ -313,13 +336,17 @@ bool ZuPvEGameManager::Load_UserTeam(ZuPvETeam& team) {
 std::optional<Continue::TeamData> ZuPvEGameManager::Load_BattleUser() {
     std::optional<Continue::TeamData> data = ReadSaved<Continue::TeamData>(KEY::BattleUser);
     if (!data) return std::nullopt;
+    if (!IsUsablePosition(data->position)) {
+        RefuseSaved(KEY::BattleUser, "the position is out of range");
+        return std::nullopt;
+    }
     if (!data->characters) return data;
     if (data->characters->size() > std::size(kContinueSlots)) {
         RefuseSaved(KEY::BattleUser, pf::Format("{0} units in one team", data->characters->size()));
         return std::nullopt;
     }
     for (const PvECharacterData& record : *data->characters) {
-        if (record.teamIdx < 0 || record.teamIdx >= ZuPvEGameData::kTeamSlots || !AreUsableMasteries(record)) {
+        if (record.teamIdx < 0 || record.teamIdx >= ZuPvEGameData::kTeamSlots || !AreUsableAmounts(record)) {
             RefuseSaved(KEY::BattleUser, pf::Format("unit at team index {0} is not usable", record.teamIdx));
             return std::nullopt;
         }
@@ -366,7 +393,7 @@ std::optional<std::vector<std::shared_ptr<ZuPvETeam>>> ZuPvEGameManager::Load_En
         return std::nullopt;
     }
     for (const Continue::TeamData& teamData : *data->teamDatas) {
-        if (!std::isfinite(teamData.position) || std::abs(teamData.position) > kMaxSavedAmount) {
+        if (!IsUsablePosition(teamData.position)) {
             RefuseSaved(KEY::Enemies, "a position is out of range");
             return std::nullopt;
         }
@@ -418,6 +445,10 @@ std::optional<Continue::LogData> ZuPvEGameManager::Load_Log() {
     if (!data) return std::nullopt;
     if (data->takenItems && data->takenItems->size() > kMaxSavedTakenItems) {
         RefuseSaved(KEY::Log, pf::Format("{0} taken items", data->takenItems->size()));
+        return std::nullopt;
+    }
+    if (!IsUsableDamageLog(data->atkDamageLog) || !IsUsableDamageLog(data->defDamageLog)) {
+        RefuseSaved(KEY::Log, "a logged hit holds an unreadable damage or amount");
         return std::nullopt;
     }
     return data;
