@@ -17,6 +17,22 @@ std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
     return pf::SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+// Text to send, as pf::SanitizeUtf8 makes it. Plain ASCII, nearly every
+// message the game sends, is checked a word at a time and copied as it is.
+std::string SendableUtf8(const std::string& text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0x8080808080808080ull) return pf::SanitizeUtf8(text);
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return pf::SanitizeUtf8(text);
+    return text;
+}
+
 // Received text: valid UTF-8 or InconsistentData (1007).
 std::string DecodeStrictUtf8(std::span<const std::uint8_t> bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -174,7 +190,7 @@ void WebSocketFrame::Append(std::unique_ptr<WebSocketContinuationFrame> frame) {
 // --- text ---
 
 WebSocketTextFrame::WebSocketTextFrame(const std::string& text)
-    : WebSocketFrame(WebSocketFrameHeader(true, WebSocketOpcodes::Text, 0)), Text(pf::SanitizeUtf8(text)) {
+    : WebSocketFrame(WebSocketFrameHeader(true, WebSocketOpcodes::Text, 0)), Text(SendableUtf8(text)) {
     Header.PayloadLength = static_cast<std::int64_t>(Text.size());
 }
 

@@ -9,6 +9,7 @@
 
 #include "net/websocket/WebSocketFrame.h"
 #include "platform/lib/Random.h"
+#include "platform/lib/Utf16.h"
 
 using namespace Tolvane::WebSocket;
 
@@ -446,6 +447,28 @@ TEST(WebSocketFrameTest, InvalidUtf8IsReplacedWhenSentAndRefusedWhenReceived) {
     EXPECT_EQ(static_cast<WebSocketTextFrame&>(*split).Text, "\xC3\xA9");
     auto cut = first();
     expectInconsistent([&] { cut->Append(std::make_unique<WebSocketContinuationFrame>(Bytes{'a'})); });
+}
+
+// Text frames skip the sanitiser for plain ASCII, a word at a time: a byte at
+// or past 0x80 in any place of a word or of the tail must still take it, so a
+// text frame holds what pf::SanitizeUtf8 makes of its text for every input.
+TEST(WebSocketFrameTest, SentTextIsWhatTheSanitiserMakesOfItAtEveryPlace) {
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n <= 17; ++n) texts.push_back(std::string(n, 'a') + std::string(n % 3, '~'));
+    for (const std::string odd : {"\xC3\xA9", "\xFF", "\x80", "\xE2\x82", "\xF0\x9F\x98\x80", "\xED\xA0\x80"}) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            std::string t(20, 'x');
+            t.insert(at, odd);
+            texts.push_back(t);
+            texts.push_back(std::string(at, 'y') + odd); // the odd bytes end the text
+        }
+    }
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(::testing::PrintToString(t));
+        const WebSocketTextFrame frame(t);
+        EXPECT_EQ(frame.Text, pf::SanitizeUtf8(t));
+        EXPECT_EQ(frame.Header.PayloadLength, static_cast<std::int64_t>(frame.Text.size()));
+    }
 }
 
 TEST(WebSocketFrameTest, ReceivedMessagesStopAtTheCapAloneAndJoined) {
