@@ -209,13 +209,17 @@ public:
             for (std::int64_t i = 0; i < trips; ++i) {
                 ws_->write(boost::asio::buffer(message));
                 ws_->read(in_);
-                if (in_.size() != message.size() || std::memcmp(in_.data().data(), message.data(), message.size()) != 0)
-                    return Fail("Boost.Beast client: the echo differs"), -1;
+                if (in_.size() != message.size() ||
+                    std::memcmp(in_.data().data(), message.data(), message.size()) != 0) {
+                    Fail("Boost.Beast client: the echo differs");
+                    return -1;
+                }
                 in_.clear();
             }
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         } catch (const std::exception& e) {
-            return Fail(std::string("Boost.Beast client failed: ") + e.what()), -1;
+            Fail(std::string("Boost.Beast client failed: ") + e.what());
+            return -1;
         }
 #else
         (void)message, (void)trips;
