@@ -5,18 +5,34 @@
 // reads an unmasked server frame in place, the way the receive buffer is read.
 //
 // EchoRoundTrip: our client against the development server's echo peer, one
-// text message out and back per iteration, the engine stepped without pause
-// until the reply arrives. Afterwards python3-websockets' client runs the same
-// number of round trips of the same message against the same server, and the
-// counter ratio is ours / theirs (below 1: ours is faster). Without the server
-// or the Python client the benchmark is skipped with the reason. Numbers from a
-// sanitizer build say little: compare in a RelWithDebInfo build without DW_SANITIZE.
+// text message of 125 B or 64 KiB out and back per iteration, the engine
+// stepped until the reply arrives (yielding the core between steps, as the
+// server may share it). Two other clients make the same number of round trips
+// of the same message against the same server in the same run:
+// - Boost.Beast's synchronous client on a blocking socket, with TCP_NODELAY,
+//   strong mask keys and one frame a message as ours, in blocks between ours,
+//   so a load change on a shared machine meets both: counter beast_ratio =
+//   ours / Beast. Both first make untimed trips that warm the server up.
+// - python3-websockets' client, afterwards: counter ratio = ours / Python.
+// Below 1 ours is faster. Without the server the benchmark is skipped with the
+// reason; without the Python client or Boost the label names the missing
+// comparison. Numbers from a sanitizer build say little: compare in a
+// RelWithDebInfo build without DW_SANITIZE.
 #include <benchmark/benchmark.h>
+
+#if DW_BENCH_BEAST
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#endif
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -157,6 +173,88 @@ double RunPythonClient(const std::string& url, std::int64_t trips, std::int64_t 
     return seconds;
 }
 
+// Boost.Beast's synchronous client on a blocking socket, with TCP_NODELAY,
+// strong mask keys and one frame a message (no automatic fragments) as ours.
+// Any failure is kept in `why` and ends its part.
+class BeastEchoClient {
+public:
+    bool Open(int port, const std::string& target) {
+#if DW_BENCH_BEAST
+        try {
+            ws_.emplace(io_);
+            ws_->next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+            ws_->next_layer().set_option(boost::asio::ip::tcp::no_delay(true));
+            ws_->secure_prng(true);
+            ws_->auto_fragment(false);
+            ws_->handshake("127.0.0.1:" + std::to_string(port), target);
+            ws_->read(in_); // the peer's greeting: the handshake headers
+            in_.clear();
+            ws_->text(true);
+            return true;
+        } catch (const std::exception& e) {
+            return Fail(std::string("Boost.Beast client failed: ") + e.what());
+        }
+#else
+        (void)port, (void)target;
+        return Fail("Boost was not found when the benchmark was built");
+#endif
+    }
+
+    // Seconds that `trips` round trips of `message` took; negative once anything failed.
+    double RoundTrips(const std::string& message, std::int64_t trips) {
+        if (!why.empty()) return -1;
+#if DW_BENCH_BEAST
+        try {
+            const auto start = std::chrono::steady_clock::now();
+            for (std::int64_t i = 0; i < trips; ++i) {
+                ws_->write(boost::asio::buffer(message));
+                ws_->read(in_);
+                if (in_.size() != message.size() ||
+                    std::memcmp(in_.data().data(), message.data(), message.size()) != 0) {
+                    Fail("Boost.Beast client: the echo differs");
+                    return -1;
+                }
+                in_.clear();
+            }
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } catch (const std::exception& e) {
+            Fail(std::string("Boost.Beast client failed: ") + e.what());
+            return -1;
+        }
+#else
+        (void)message, (void)trips;
+        return -1;
+#endif
+    }
+
+    ~BeastEchoClient() {
+#if DW_BENCH_BEAST
+        if (ws_ && why.empty()) {
+            boost::beast::error_code ignored;
+            ws_->close(boost::beast::websocket::close_code::normal, ignored);
+        }
+#endif
+    }
+
+    std::string why;
+
+private:
+    bool Fail(std::string text) {
+        if (why.empty()) why = std::move(text);
+        return false;
+    }
+#if DW_BENCH_BEAST
+    boost::asio::io_context io_;
+    std::optional<boost::beast::websocket::stream<boost::asio::ip::tcp::socket>> ws_;
+    boost::beast::flat_buffer in_;
+#endif
+};
+
+constexpr int kEchoWarmUpTrips = 200;
+// Beast takes its turn after every block of ours, so a load change on a shared
+// machine hits both clients alike instead of only the one that ran then.
+constexpr std::int64_t kEchoBlockTrips = 100;
+
 void EchoRoundTrip(benchmark::State& state) {
     pf::SetLogEcho(false);
     const auto size = static_cast<std::size_t>(state.range(0));
@@ -175,16 +273,23 @@ void EchoRoundTrip(benchmark::State& state) {
     auto ws = std::make_unique<WebSocket>();
     std::size_t received = 0;
     bool closed = false;
-    std::string last;
+    // Compared where it arrives, as Beast's is: no copy of the reply on our side only.
+    const std::string* expected = nullptr;
+    bool matched = false;
     ws->OnMessage.Add([&](WebSocket*, const std::string& m) {
         ++received;
-        last = m;
+        matched = expected && m == *expected;
     });
     ws->OnClose.Add([&](WebSocket*, bool, WebSocketStatusCodes, const std::string&) { closed = true; });
-    // Steps until `done`, capped so a dead peer ends the run instead of hanging it.
+    // Steps until `done`, capped so a dead peer ends the run instead of hanging it. A step that
+    // leaves the reply still missing yields the core: pinned, the server runs on the same one,
+    // and spinning on would only hold off its answer until the scheduler preempts us.
     auto stepUntil = [&](auto done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && !closed && std::chrono::steady_clock::now() < until) engine.Step(0.016f);
+        while (!done() && !closed && std::chrono::steady_clock::now() < until) {
+            engine.Step(0.016f);
+            if (!done()) sched_yield();
+        }
         return done();
     };
     if (!ws->Open(url) || !stepUntil([&] { return received == 1; })) {
@@ -194,17 +299,49 @@ void EchoRoundTrip(benchmark::State& state) {
         return;
     }
 
+    BeastEchoClient beast;
+    beast.Open(server->port(), "/wspeer/echo");
     const std::string message = TextPattern(size);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    expected = &message;
+    // One echo and back, true when the reply matches.
+    auto roundTrip = [&] {
         const std::size_t want = received + 1;
         ws->Send(message);
-        if (!stepUntil([&] { return received == want; }) || last != message) {
+        return stepUntil([&] { return received == want; }) && matched;
+    };
+    // The server's first answers are slower; untimed, so every client meets it warm.
+    for (int i = 0; i < kEchoWarmUpTrips; ++i) {
+        if (!roundTrip()) {
+            state.SkipWithError("echo failed: no matching reply from the peer");
+            for (auto _ : state) {
+            }
+            return;
+        }
+    }
+    beast.RoundTrips(message, kEchoWarmUpTrips);
+    double ours = 0, beastSeconds = 0;
+    std::int64_t inBlock = 0;
+    auto blockStart = std::chrono::steady_clock::now();
+    // Ends a block of ours and gives Beast as many trips, outside the benchmark's timing.
+    auto endBlock = [&] {
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - blockStart).count();
+        const double s = beast.RoundTrips(message, inBlock);
+        beastSeconds = s < 0 || beastSeconds < 0 ? -1 : beastSeconds + s;
+        inBlock = 0;
+        blockStart = std::chrono::steady_clock::now();
+    };
+    for (auto _ : state) {
+        if (!roundTrip()) {
             state.SkipWithError("echo failed: no matching reply from the peer");
             break;
         }
+        if (++inBlock == kEchoBlockTrips) {
+            state.PauseTiming();
+            endBlock();
+            state.ResumeTiming();
+        }
     }
-    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (inBlock > 0) endBlock();
     ws->Close();
     stepUntil([&] { return false; });  // lets the closing handshake finish (ends at OnClose or the cap)
     ws.reset();
@@ -215,14 +352,22 @@ void EchoRoundTrip(benchmark::State& state) {
     const double theirs = RunPythonClient(url, trips, static_cast<std::int64_t>(size), why);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(2 * size));
     state.counters["ours_us"] = 1e6 * ours / static_cast<double>(trips);
+    std::string label;
     if (theirs > 0) {
         state.counters["python_us"] = 1e6 * theirs / static_cast<double>(trips);
         state.counters["ratio"] = ours / theirs;
     } else {
-        state.SetLabel("no comparison: " + why);
+        label = "no Python comparison: " + why;
     }
+    if (beastSeconds > 0) {
+        state.counters["beast_us"] = 1e6 * beastSeconds / static_cast<double>(trips);
+        state.counters["beast_ratio"] = ours / beastSeconds;
+    } else {
+        label += (label.empty() ? "" : "; ") + std::string("no Beast comparison: ") + beast.why;
+    }
+    if (!label.empty()) state.SetLabel(label);
 }
-BENCHMARK(EchoRoundTrip)->Arg(125)->Arg(64 << 10)->Iterations(500)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(EchoRoundTrip)->Arg(125)->Arg(64 << 10)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -17,6 +17,22 @@ std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
     return pf::SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+// Text to send, as pf::SanitizeUtf8 makes it. Plain ASCII, nearly every
+// message the game sends, is checked a word at a time and copied as it is.
+std::string SendableUtf8(const std::string& text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0x8080808080808080ull) return pf::SanitizeUtf8(text);
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return pf::SanitizeUtf8(text);
+    return text;
+}
+
 // Received text: valid UTF-8 or InconsistentData (1007).
 std::string DecodeStrictUtf8(std::span<const std::uint8_t> bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -29,6 +45,23 @@ std::size_t ReceivedLength(const WebSocketFrameHeader& header) {
     const std::size_t n = header.CheckedPayloadLength();
     if (n > WebSocketFrame::MessageLimit()) throw WebSocketException(WebSocketStatusCodes::TooLarge);
     return n;
+}
+
+// out[i] = in[i] ^ key[(phase + i) mod 4], eight bytes at a time; out may be in.
+void XorWithMaskKey(std::uint8_t* out, const std::uint8_t* in, std::size_t n, const WebSocketFrameHeader::MaskKey& key,
+                    std::size_t phase) {
+    std::uint8_t turned[8];
+    for (std::size_t i = 0; i < 8; ++i) turned[i] = key[(phase + i) & 3];
+    std::uint64_t word;
+    std::memcpy(&word, turned, sizeof word);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, in + i, sizeof v);
+        v ^= word;
+        std::memcpy(out + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) out[i] = in[i] ^ turned[i & 7];
 }
 
 // At most `limit` bytes of valid UTF-8, never splitting a character.
@@ -78,22 +111,24 @@ std::unique_ptr<WebSocketFrame> WebSocketFrame::Create(const WebSocketFrameHeade
 }
 
 void WebSocketFrame::WriteTo(Bytes& stream, std::initializer_list<std::span<const std::uint8_t>> payloads) const {
-    const Bytes raw = Header.RawHeader();
-    stream.insert(stream.end(), raw.begin(), raw.end());
-    if (!Header.Mask) {
-        for (auto part : payloads) stream.insert(stream.end(), part.begin(), part.end());
-        return;
-    }
-    const auto& key = *Header.Mask;
-    std::size_t k = 0;
+    std::uint8_t raw[WebSocketFrameHeader::MaxHeaderLength];
+    const std::size_t rawLength = Header.WriteRawHeader(raw);
+    std::size_t total = rawLength;
+    for (auto part : payloads) total += part.size();
+    std::size_t at = stream.size();
+    stream.resize(at + total);
+    std::uint8_t* out = stream.data();
+    std::memcpy(out + at, raw, rawLength);
+    at += rawLength;
+    std::size_t phase = 0;
     for (auto part : payloads) {
-        const std::size_t start = stream.size();
-        stream.resize(start + part.size());
-        std::uint8_t* out = stream.data() + start;
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            out[i] = part[i] ^ key[k];
-            k = (k + 1) & 3;
-        }
+        if (part.empty()) continue;
+        if (Header.Mask)
+            XorWithMaskKey(out + at, part.data(), part.size(), *Header.Mask, phase);
+        else
+            std::memcpy(out + at, part.data(), part.size());
+        at += part.size();
+        phase += part.size();
     }
 }
 
@@ -101,9 +136,8 @@ void WebSocketFrame::Unmask(std::span<std::uint8_t> buffer, std::size_t offset, 
     if (!Header.Mask) return;
     if (offset > buffer.size() || count > buffer.size() - offset)
         throw pf::ArgumentOutOfRangeException("WebSocketFrame.Unmask: range exceeds the buffer");
-    const auto& key = *Header.Mask;
     std::uint8_t* p = buffer.data() + offset;
-    for (std::size_t i = 0; i < count; ++i) p[i] ^= key[i & 3];
+    XorWithMaskKey(p, p, count, *Header.Mask, 0);
 }
 
 void WebSocketFrame::ReceiveFrom(std::span<std::uint8_t> buffer, std::size_t offset) {
@@ -156,7 +190,7 @@ void WebSocketFrame::Append(std::unique_ptr<WebSocketContinuationFrame> frame) {
 // --- text ---
 
 WebSocketTextFrame::WebSocketTextFrame(const std::string& text)
-    : WebSocketFrame(WebSocketFrameHeader(true, WebSocketOpcodes::Text, 0)), Text(pf::SanitizeUtf8(text)) {
+    : WebSocketFrame(WebSocketFrameHeader(true, WebSocketOpcodes::Text, 0)), Text(SendableUtf8(text)) {
     Header.PayloadLength = static_cast<std::int64_t>(Text.size());
 }
 

@@ -11,7 +11,7 @@ namespace Tolvane::WebSocket {
 namespace {
 WebSocketFrameHeader::MaskKey FreshMask() {
     WebSocketFrameHeader::MaskKey key{};
-    pf::StrongRandom::Fill(key);
+    pf::StrongRandom::FillBatched(key);
     return key;
 }
 } // namespace
@@ -33,23 +33,29 @@ int WebSocketFrameHeader::CalcHeaderLength(std::int64_t payloadLength, bool hasM
 }
 
 std::vector<std::uint8_t> WebSocketFrameHeader::RawHeader() const {
-    std::vector<std::uint8_t> raw;
-    raw.reserve(14);
-    raw.push_back(static_cast<std::uint8_t>((Final ? FinalBit : ByteZero) | (static_cast<std::uint8_t>(Opcode) & OpcodeMask)));
+    std::uint8_t raw[MaxHeaderLength];
+    return std::vector<std::uint8_t>(raw, raw + WriteRawHeader(raw));
+}
+
+std::size_t WebSocketFrameHeader::WriteRawHeader(std::uint8_t* out) const {
+    std::size_t at = 0;
+    out[at++] = static_cast<std::uint8_t>((Final ? FinalBit : ByteZero) |
+                                          (static_cast<std::uint8_t>(Opcode) & OpcodeMask));
     const std::uint8_t maskBit = Mask ? MaskBit : ByteZero;
     const auto n = static_cast<std::uint64_t>(PayloadLength);
     if (n < TwoBytesPayloadLength) {
-        raw.push_back(static_cast<std::uint8_t>(maskBit | n));
+        out[at++] = static_cast<std::uint8_t>(maskBit | n);
     } else if (n <= 0xFFFF) {
-        raw.push_back(maskBit | TwoBytesPayloadLength);
-        raw.push_back(static_cast<std::uint8_t>(n >> 8));
-        raw.push_back(static_cast<std::uint8_t>(n));
+        out[at++] = maskBit | TwoBytesPayloadLength;
+        out[at++] = static_cast<std::uint8_t>(n >> 8);
+        out[at++] = static_cast<std::uint8_t>(n);
     } else {
-        raw.push_back(maskBit | EightBytesPayloadLength);
-        for (int shift = 56; shift >= 0; shift -= 8) raw.push_back(static_cast<std::uint8_t>(n >> shift));
+        out[at++] = maskBit | EightBytesPayloadLength;
+        for (int shift = 56; shift >= 0; shift -= 8) out[at++] = static_cast<std::uint8_t>(n >> shift);
     }
-    if (Mask) raw.insert(raw.end(), Mask->begin(), Mask->end());
-    return raw;
+    if (Mask)
+        for (const std::uint8_t b : *Mask) out[at++] = b;
+    return at;
 }
 
 std::size_t WebSocketFrameHeader::CheckedPayloadLength() const {

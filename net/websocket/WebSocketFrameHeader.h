@@ -34,6 +34,8 @@ public:
     static constexpr std::uint8_t PayloadLenthMask = 0x7F;
     // Payloads this long or longer are refused (TooLarge).
     static constexpr std::uint64_t MaxPayloadLength = std::uint64_t(1) << 31;
+    // The longest header: two bytes, the 64-bit length and a mask key.
+    static constexpr int MaxHeaderLength = 14;
 
     // For sending: a fresh masking key from the strong random source.
     WebSocketFrameHeader(bool final, WebSocketOpcodes opcode, std::int64_t payloadLength);
@@ -51,6 +53,8 @@ public:
     static int CalcHeaderLength(std::int64_t payloadLength, bool hasMask);
     int Length() const { return CalcHeaderLength(PayloadLength, Mask.has_value()); }
     std::vector<std::uint8_t> RawHeader() const;
+    // The bytes of RawHeader written to `out` (room for MaxHeaderLength); returns how many.
+    std::size_t WriteRawHeader(std::uint8_t* out) const;
     // The payload length as a byte count, or WebSocketException(TooLarge) at 2^31 or more.
     std::size_t CheckedPayloadLength() const;
 

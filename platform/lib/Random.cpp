@@ -3,10 +3,13 @@
 #include "platform/lib/Exceptions.h"
 
 #include <openssl/rand.h>
+#include <pthread.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <random>
@@ -210,6 +213,34 @@ std::function<void(std::span<std::uint8_t>)>& StrongSource() {
     return f;
 }
 
+// Set while a test source replaces RAND_bytes, so a batched draw need not take the lock.
+std::atomic<bool> strongSourceScripted{false};
+
+void SystemStrongFill(std::span<std::uint8_t> out) {
+    while (!out.empty()) {
+        const std::size_t n = std::min<std::size_t>(out.size(), 1u << 20);
+        if (RAND_bytes(out.data(), static_cast<int>(n)) != 1)
+            throw CryptographicException("the system's strong random source failed");
+        out = out.subspan(n);
+    }
+}
+
+constexpr std::size_t kStrongBatchBytes = 4096;
+
+// Only ever RAND_bytes output, never a test source's, so a test that sets and
+// clears a source cannot leave predictable bytes behind.
+struct StrongBatch {
+    std::array<std::uint8_t, kStrongBatchBytes> bytes;
+    std::size_t used = kStrongBatchBytes; // all of it: the first draw fills it
+};
+thread_local StrongBatch strongBatch;
+
+// Runs in the child, whose only thread is the one that forked.
+void DropStrongBatchAfterFork() {
+    std::memset(strongBatch.bytes.data(), 0, strongBatch.bytes.size());
+    strongBatch.used = kStrongBatchBytes;
+}
+
 } // namespace
 
 std::string NewGuidText(Random& rng) {
@@ -234,12 +265,25 @@ void StrongRandom::Fill(std::span<std::uint8_t> out) {
         source(out);
         return;
     }
-    while (!out.empty()) {
-        const std::size_t n = std::min<std::size_t>(out.size(), 1u << 20);
-        if (RAND_bytes(out.data(), static_cast<int>(n)) != 1)
-            throw CryptographicException("the system's strong random source failed");
-        out = out.subspan(n);
+    SystemStrongFill(out);
+}
+
+void StrongRandom::FillBatched(std::span<std::uint8_t> out) {
+    if (out.size() > kStrongBatchBytes / 8 || strongSourceScripted.load(std::memory_order_acquire)) {
+        Fill(out);
+        return;
     }
+    static const bool forkHandled = pthread_atfork(nullptr, nullptr, &DropStrongBatchAfterFork) == 0;
+    (void)forkHandled;
+    StrongBatch& batch = strongBatch;
+    if (kStrongBatchBytes - batch.used < out.size()) {
+        SystemStrongFill(batch.bytes);
+        batch.used = 0;
+    }
+    std::uint8_t* from = batch.bytes.data() + batch.used;
+    std::memcpy(out.data(), from, out.size());
+    std::memset(from, 0, out.size());
+    batch.used += out.size();
 }
 
 std::vector<std::uint8_t> StrongRandom::Bytes(std::size_t count) {
@@ -251,6 +295,7 @@ std::vector<std::uint8_t> StrongRandom::Bytes(std::size_t count) {
 void StrongRandom::SetSourceForTesting(std::function<void(std::span<std::uint8_t>)> source) {
     std::lock_guard lock(StrongMutex());
     StrongSource() = std::move(source);
+    strongSourceScripted.store(static_cast<bool>(StrongSource()), std::memory_order_release);
 }
 
 } // namespace pf

@@ -88,6 +88,13 @@ std::string NewGuidText();
 class StrongRandom {
 public:
     static void Fill(std::span<std::uint8_t> out);
+    // Fill for small draws made often (a WebSocket frame's mask key): served
+    // from a per-thread batch of a few KiB of RAND_bytes output, refilled when
+    // used up, so a draw costs a copy instead of a call into OpenSSL. Each byte
+    // is handed out once and wiped from the batch; a forked child drops the
+    // batch it inherited, so parent and child never hand out the same bytes.
+    // A test source is called for every draw, as by Fill.
+    static void FillBatched(std::span<std::uint8_t> out);
     static std::vector<std::uint8_t> Bytes(std::size_t count);
     // Replaces the source (tests); an empty function restores RAND_bytes.
     static void SetSourceForTesting(std::function<void(std::span<std::uint8_t>)> source);

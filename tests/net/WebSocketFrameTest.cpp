@@ -2,9 +2,14 @@
 
 #include <cstring>
 #include <optional>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "net/websocket/WebSocketFrame.h"
 #include "platform/lib/Random.h"
+#include "platform/lib/Utf16.h"
 
 using namespace Tolvane::WebSocket;
 
@@ -306,6 +311,112 @@ TEST(WebSocketFrameTest, EachFrameDrawsItsOwnMaskFromTheStrongSource) {
     EXPECT_EQ(*b.Header.Mask, (WebSocketFrameHeader::MaskKey{5, 6, 7, 8}));
 }
 
+// Keys are drawn from a per-thread batch of system bytes: thousands of frames
+// use up several batches, and a batch handed out twice, a stale position or a
+// wiped byte handed out again would show as a repeated or zero key.
+TEST(WebSocketFrameTest, SystemMaskKeysStayFreshAcrossManyBatches) {
+    const auto keyWord = [](const WebSocketFrame& f) {
+        std::uint32_t w;
+        std::memcpy(&w, f.Header.Mask->data(), sizeof w);
+        return w;
+    };
+    std::set<std::uint64_t> pairs;
+    int sameAsNext = 0, repeatedPairs = 0, zeroKeys = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const WebSocketBinaryFrame a(Bytes{1});
+        const WebSocketTextFrame b("x");
+        const std::uint32_t ka = keyWord(a), kb = keyWord(b);
+        sameAsNext += ka == kb;
+        zeroKeys += (ka == 0) + (kb == 0);
+        repeatedPairs += !pairs.insert((std::uint64_t(ka) << 32) | kb).second;
+    }
+    EXPECT_EQ(sameAsNext, 0);
+    EXPECT_EQ(repeatedPairs, 0);
+    EXPECT_LE(zeroKeys, 1);
+}
+
+TEST(WebSocketFrameTest, ATestSourceTakesOverFromTheBatchAtOnceAndLeavesNothingBehind) {
+    const WebSocketTextFrame warm("x"); // the batch now holds system bytes not yet handed out
+    {
+        ScriptedMasks masks;
+        std::vector<WebSocketFrameHeader::MaskKey> keys;
+        for (int i = 0; i < 3; ++i) keys.push_back(*WebSocketTextFrame("x").Header.Mask);
+        EXPECT_EQ(keys, (std::vector<WebSocketFrameHeader::MaskKey>{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}}));
+    }
+    // A zero source gives zero keys, so the wire carries the payload as it is.
+    pf::StrongRandom::SetSourceForTesting([](std::span<std::uint8_t> out) { std::fill(out.begin(), out.end(), 0); });
+    const WebSocketTextFrame zero("abc");
+    pf::StrongRandom::SetSourceForTesting({});
+    EXPECT_EQ(*zero.Header.Mask, (WebSocketFrameHeader::MaskKey{0, 0, 0, 0}));
+    EXPECT_EQ(Serialise(zero), (Bytes{0x81, 0x83, 0, 0, 0, 0, 'a', 'b', 'c'}));
+    // Cleared, the system source is back: neither zero nor the script's next bytes.
+    const auto after = *WebSocketTextFrame("x").Header.Mask;
+    EXPECT_NE(after, (WebSocketFrameHeader::MaskKey{0, 0, 0, 0}));
+    EXPECT_NE(after, (WebSocketFrameHeader::MaskKey{13, 14, 15, 16}));
+}
+
+TEST(WebSocketFrameTest, AForkedChildDrawsOtherMaskKeysThanItsParent) {
+    const WebSocketTextFrame warm("x"); // a batch with unused bytes for the child to inherit
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const auto key = *WebSocketTextFrame("x").Header.Mask;
+        _exit(write(fds[1], key.data(), key.size()) == static_cast<ssize_t>(key.size()) ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    close(fds[1]);
+    WebSocketFrameHeader::MaskKey child{};
+    const ssize_t got = read(fds[0], child.data(), child.size());
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(got, 4);
+    EXPECT_NE(child, *WebSocketTextFrame("x").Header.Mask);
+}
+
+// Masking goes a word at a time: every length around the word size, a run
+// split between parts (a close frame's code, then its reason) and an unmask
+// at an odd offset must match the key applied byte by byte.
+TEST(WebSocketFrameTest, MaskingMatchesTheKeyByteByByteAtEveryLengthAndSplit) {
+    ScriptedMasks masks;
+    const auto firstMismatch = [](const Bytes& wire, std::size_t at, const Bytes& plain,
+                                  const WebSocketFrameHeader::MaskKey& key) -> std::ptrdiff_t {
+        if (wire.size() != at + plain.size()) return -2;
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            if (wire[at + i] != (plain[i] ^ key[i % 4])) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    };
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 19; ++n) lengths.push_back(n);
+    for (std::size_t n : {121u, 123u, 125u, 126u, 1000u, 65537u}) lengths.push_back(n);
+    for (const std::size_t n : lengths) {
+        SCOPED_TRACE(n);
+        Bytes data(n);
+        for (std::size_t i = 0; i < n; ++i) data[i] = static_cast<std::uint8_t>(i * 31 + 7);
+        const WebSocketBinaryFrame binary(data);
+        EXPECT_EQ(firstMismatch(Serialise(binary), static_cast<std::size_t>(binary.Header.Length()), data,
+                                *binary.Header.Mask),
+                  -1);
+
+        if (n <= WebSocketCloseFrame::MaxReasonBytes) {
+            const WebSocketCloseFrame close(WebSocketStatusCodes::Normal, std::string(n, 'r'));
+            Bytes plain = {0x03, 0xE8};
+            plain.insert(plain.end(), n, 'r');
+            EXPECT_EQ(firstMismatch(Serialise(close), 6, plain, *close.Header.Mask), -1);
+        }
+
+        Bytes buffer(n + 3);
+        for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<std::uint8_t>(0xF0 ^ i);
+        const Bytes before = buffer;
+        binary.Unmask(buffer, 3, n);
+        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + 3), Bytes(before.begin(), before.begin() + 3));
+        EXPECT_EQ(firstMismatch(buffer, 3, Bytes(before.begin() + 3, before.end()), *binary.Header.Mask), -1);
+    }
+}
+
 TEST(WebSocketFrameTest, InvalidUtf8IsReplacedWhenSentAndRefusedWhenReceived) {
     WebSocketTextFrame out(std::string("a\xFF" "b"));
     EXPECT_EQ(out.Text, "a\xEF\xBF\xBD" "b");
@@ -336,6 +447,28 @@ TEST(WebSocketFrameTest, InvalidUtf8IsReplacedWhenSentAndRefusedWhenReceived) {
     EXPECT_EQ(static_cast<WebSocketTextFrame&>(*split).Text, "\xC3\xA9");
     auto cut = first();
     expectInconsistent([&] { cut->Append(std::make_unique<WebSocketContinuationFrame>(Bytes{'a'})); });
+}
+
+// Text frames skip the sanitiser for plain ASCII, a word at a time: a byte at
+// or past 0x80 in any place of a word or of the tail must still take it, so a
+// text frame holds what pf::SanitizeUtf8 makes of its text for every input.
+TEST(WebSocketFrameTest, SentTextIsWhatTheSanitiserMakesOfItAtEveryPlace) {
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n <= 17; ++n) texts.push_back(std::string(n, 'a') + std::string(n % 3, '~'));
+    for (const std::string odd : {"\xC3\xA9", "\xFF", "\x80", "\xE2\x82", "\xF0\x9F\x98\x80", "\xED\xA0\x80"}) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            std::string t(20, 'x');
+            t.insert(at, odd);
+            texts.push_back(t);
+            texts.push_back(std::string(at, 'y') + odd); // the odd bytes end the text
+        }
+    }
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(::testing::PrintToString(t));
+        const WebSocketTextFrame frame(t);
+        EXPECT_EQ(frame.Text, pf::SanitizeUtf8(t));
+        EXPECT_EQ(frame.Header.PayloadLength, static_cast<std::int64_t>(frame.Text.size()));
+    }
 }
 
 TEST(WebSocketFrameTest, ReceivedMessagesStopAtTheCapAloneAndJoined) {
