@@ -11,6 +11,12 @@ import sys
 NS_PER_UNIT = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
+def base_name(name):
+    # "EchoRoundTrip/125/iterations:2000/real_time" -> "EchoRoundTrip/125": the goals name a
+    # benchmark and its arguments, not how it was run.
+    return "/".join(p for p in name.split("/") if ":" not in p and p not in ("real_time", "manual_time"))
+
+
 def rows_of(results_dir, program, cache):
     if program not in cache:
         path = os.path.join(results_dir, program + ".json")
@@ -20,8 +26,7 @@ def rows_of(results_dir, program, cache):
                 for row in json.load(f).get("benchmarks", []):
                     if row.get("run_type", "iteration") == "aggregate" and row.get("aggregate_name") != "median":
                         continue
-                    name = row.get("run_name", row["name"])
-                    rows[name] = row
+                    rows[base_name(row.get("run_name", row["name"]))] = row
         cache[program] = rows
     return cache[program]
 
