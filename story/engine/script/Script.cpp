@@ -5,26 +5,9 @@
 #include "platform/lib/Utf16.h"
 #include "story/engine/common/StringUtils.h"
 
+#include <algorithm>
+
 namespace Kestrova {
-
-namespace {
-
-constexpr bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// StringUtils::TrimFull for valid UTF-8, without decoding the text when both
-// ends are plain ASCII once ASCII white space is off (the usual line): then
-// no other white space and no zero-width mark can sit at either end.
-std::string TrimFullOfValidText(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsAsciiWhiteSpace(text[begin])) ++begin;
-    while (end > begin && IsAsciiWhiteSpace(text[end - 1])) --end;
-    if (begin == end) return {};
-    if (static_cast<unsigned char>(text[begin]) < 0x80 && static_cast<unsigned char>(text[end - 1]) < 0x80)
-        return std::string(text.substr(begin, end - begin));
-    return StringUtils::TrimFull(text);
-}
-
-} // namespace
 
 Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines,
                bool ignoreErrors)
@@ -76,16 +59,24 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
     }
 
     // Trimmed whole first, so blank lines at the top do not count: line 0 is
-    // the first line that holds something.
-    const std::string trimmed = TrimFullOfValidText(source);
-    std::vector<std::string> entries;
-    if (trimmed.empty()) entries.emplace_back();
-    else entries = *StringUtils::SplitByNewLine(trimmed);
-
+    // the first line that holds something. Lines end at "\r\n", "\n" or "\r";
+    // every line is a view into the valid text, trimmed in place.
+    const std::string_view trimmed = StringUtils::TrimFullOfValid(source);
     std::vector<LinePtr> lines;
-    lines.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string lineText = TrimFullOfValidText(entries[i]);
+    lines.reserve(static_cast<std::size_t>(std::count(trimmed.begin(), trimmed.end(), '\n')) + 1);
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; lineStart != std::string_view::npos; ++i) {
+        std::size_t lineEnd = lineStart;
+        while (lineEnd < trimmed.size() && trimmed[lineEnd] != '\n' && trimmed[lineEnd] != '\r') ++lineEnd;
+        if (lineEnd == trimmed.size()) lineEnd = std::string_view::npos;
+        const std::string_view entry = trimmed.substr(lineStart, lineEnd == std::string_view::npos
+                                                                     ? std::string_view::npos
+                                                                     : lineEnd - lineStart);
+        if (lineEnd == std::string_view::npos) lineStart = std::string_view::npos;
+        else if (trimmed[lineEnd] == '\r' && lineEnd + 1 < trimmed.size() && trimmed[lineEnd + 1] == '\n')
+            lineStart = lineEnd + 2;
+        else lineStart = lineEnd + 1;
+        const std::string_view lineText = StringUtils::TrimFullOfValid(entry);
         const int index = static_cast<int>(i);
         switch (ResolveLineType(lineText)) {
         case ScriptLineType::Comment:

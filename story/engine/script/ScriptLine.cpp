@@ -36,11 +36,11 @@ bool HoldsWhiteSpace(std::string_view text) {
     return false;
 }
 
-// The blank- or tab-separated pairs of a parameter text. A blank inside
-// double quotes does not split; a pair still inside quotes at the end of the
-// text is dropped.
-std::vector<std::string_view> SplitParameterPairs(std::string_view text) {
-    std::vector<std::string_view> pairs;
+// Hands each blank- or tab-separated pair of a parameter text to `take`,
+// until it answers false. A blank inside double quotes does not split; a pair
+// still inside quotes at the end of the text is dropped.
+template <typename Take>
+void ForEachParameterPair(std::string_view text, Take take) {
     std::size_t start = std::string_view::npos;
     bool inQuotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -52,14 +52,13 @@ std::vector<std::string_view> SplitParameterPairs(std::string_view text) {
         if (IsQuoteAt(text, i)) inQuotes = !inQuotes;
         if (inQuotes) continue;
         if (IsBlankOrTab(c)) {
-            pairs.push_back(text.substr(start, i - start));
+            if (!take(text.substr(start, i - start))) return;
             start = std::string_view::npos;
         } else if (i + 1 == text.size()) {
-            pairs.push_back(text.substr(start));
+            if (!take(text.substr(start))) return;
             start = std::string_view::npos;
         }
     }
-    return pairs;
 }
 
 // The first ":" outside double quotes decides whether a pair is named.
@@ -115,7 +114,8 @@ CommentScriptLine::CommentScriptLine(std::string scriptName, int lineIndex, std:
                                      ScriptDefines* defines, bool ignoreErrors)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
     SetText(lineText, defines);
-    if (auto after = StringUtils::GetAfter(Text(), ";")) commentText_ = StringUtils::TrimFull(*after);
+    const std::size_t marker = Text().rfind(IdentifierLiteral);
+    if (marker != std::string::npos) commentText_ = StringUtils::TrimFull(std::string_view(Text()).substr(marker + 1));
 }
 
 // ---- LabelScriptLine ---------------------------------------------------------------
@@ -124,7 +124,8 @@ LabelScriptLine::LabelScriptLine(std::string scriptName, int lineIndex, std::str
                                  ScriptDefines* defines, bool ignoreErrors)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
     SetText(lineText, defines);
-    if (auto after = StringUtils::GetAfter(Text(), "#")) labelText_ = StringUtils::TrimFull(*after);
+    const std::size_t marker = Text().rfind(IdentifierLiteral);
+    if (marker != std::string::npos) labelText_ = StringUtils::TrimFull(std::string_view(Text()).substr(marker + 1));
 }
 
 // ---- DefineScriptLine --------------------------------------------------------------
@@ -138,7 +139,8 @@ DefineScriptLine::DefineScriptLine(std::string scriptName, int lineIndex, std::s
     const std::size_t blank = marker == std::string::npos ? std::string::npos : text.find(' ', marker + 1);
     if (blank == std::string::npos) ThrowParseError("A define needs a blank between its key and its value.");
     defineKey_ = text.substr(marker + 1, blank - marker - 1);
-    defineValue_ = StringUtils::TrimFull(*StringUtils::GetAfterFirst(text, defineKey_));
+    // The key is cut from the text, so the text holds it.
+    defineValue_ = StringUtils::TrimFull(std::string_view(text).substr(text.find(defineKey_) + defineKey_.size()));
     if (defines) defines->Set(defineKey_, defineValue_);
 }
 
@@ -177,10 +179,10 @@ void CommandScriptLine::Parse() {
     if (paramsAt == std::string_view::npos) return;
 
     bool stop = false;
-    for (std::string_view pair : SplitParameterPairs(text.substr(paramsAt + 1))) {
+    ForEachParameterPair(text.substr(paramsAt + 1), [&](std::string_view pair) {
         AddParameter(pair, stop);
-        if (stop) break;
-    }
+        return !stop;
+    });
 }
 
 void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
@@ -191,15 +193,14 @@ void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
         name = pair.substr(0, assign);
         value = pair.substr(assign + 1);
     }
-    if (name.empty() && commandParameters_.ContainsKey(name)) {
+    if (commandParameters_.ContainsKey(name)) {
+        if (!name.empty()) ThrowParseError("Parameter `" + name + "` is given more than once.");
         if (IgnoreParseErrors()) return;
         ZuLogger::LogError(NamelessParameterError);
         stop = true;
         return;
     }
-    if (commandParameters_.ContainsKey(name))
-        ThrowParseError("Parameter `" + name + "` is given more than once.");
-    commandParameters_.Set(name, CleanValue(value));
+    commandParameters_.TryAdd(std::move(name), CleanValue(value));
 }
 
 // ---- GenericTextScriptLine ---------------------------------------------------------
@@ -217,27 +218,44 @@ GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineInd
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlined_(std::move(inlinedCommandLines)) {}
 
 std::string GenericTextScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
-    std::string text(lineText);
     for (const auto& [key, value] : defines) {
-        const std::string authorKey = key + std::string(ActorIdLiteral);
-        if (text.starts_with(authorKey)) {
-            ReplaceAll(text, authorKey, value + std::string(ActorIdLiteral));
-            break;
-        }
+        if (!lineText.starts_with(key) || !lineText.substr(key.size()).starts_with(ActorIdLiteral)) continue;
+        std::string text(lineText);
+        ReplaceAll(text, key + std::string(ActorIdLiteral), value + std::string(ActorIdLiteral));
+        return ScriptLine::ReplaceDefines(text, defines);
     }
-    return ScriptLine::ReplaceDefines(text, defines);
+    return ScriptLine::ReplaceDefines(lineText, defines);
 }
 
 std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view text,
                                                                const std::optional<std::string>& authorId,
                                                                std::optional<bool> reset,
                                                                std::optional<bool> waitForInput) {
-    std::string escaped(text);
-    ReplaceAll(escaped, "\"", "\\\"");
-    std::string out = "@" + std::string(PrintCommandName) + " text:\"" + escaped + "\"";
-    if (authorId) out += " actor:" + *authorId;
-    if (reset) out += pf::Format(" reset{0}{1}", ":", pf::ToString(*reset));
-    if (waitForInput) out += pf::Format(" waitInput{0}{1}", ":", pf::ToString(*waitForInput));
+    std::string out;
+    out.reserve(text.size() + (authorId ? authorId->size() : 0) + 64);
+    out += CommandScriptLine::IdentifierLiteral;
+    out += PrintCommandName;
+    out += " text:\"";
+    for (std::size_t pos = 0;;) {
+        const std::size_t quote = text.find('"', pos);
+        out.append(text.substr(pos, quote == std::string_view::npos ? std::string_view::npos : quote - pos));
+        if (quote == std::string_view::npos) break;
+        out += "\\\"";
+        pos = quote + 1;
+    }
+    out += '"';
+    if (authorId) {
+        out += " actor:";
+        out += *authorId;
+    }
+    if (reset) {
+        out += " reset:";
+        out += pf::ToString(*reset);
+    }
+    if (waitForInput) {
+        out += " waitInput:";
+        out += pf::ToString(*waitForInput);
+    }
     return out;
 }
 
@@ -263,6 +281,7 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
     };
 
     const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
+    inlined_.reserve(spans.empty() ? 1 : 2 * spans.size() + 2);
     if (spans.empty()) {
         add(TransformGenericToPrintText(printed, author, std::nullopt, std::nullopt));
         return;
@@ -277,8 +296,9 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
     std::size_t pos = 0;
     for (const InlineCommandSpan& span : spans) {
         addPrint(printed.substr(pos, span.begin - pos));
-        add(std::string(1, CommandScriptLine::IdentifierLiteral) +
-            StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2)));
+        std::string command(1, CommandScriptLine::IdentifierLiteral);
+        command += StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2));
+        add(command);
         pos = span.end;
     }
     addPrint(printed.substr(pos));
@@ -293,8 +313,9 @@ std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {
         if (open == std::string_view::npos) break;
         // "." stops at a line feed: a "[" before one cannot close after it,
         // and neither can any other "[" before it.
-        const std::size_t close = text.find_first_of("]\n", open + 1);
-        if (close == std::string_view::npos) break;
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] != ']' && text[close] != '\n') ++close;
+        if (close == text.size()) break;
         if (text[close] == '\n') {
             pos = close + 1;
             continue;

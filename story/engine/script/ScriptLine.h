@@ -109,7 +109,7 @@ public:
 
     const std::string& CommandName() const { return commandName_; }
     // Parameter names (the nameless one is "") to their texts, names ignoring case.
-    const LiteralMap<std::string>& CommandParameters() const { return commandParameters_; }
+    const FlatLiteralMap<std::string>& CommandParameters() const { return commandParameters_; }
     // Position among the commands of its text line; 0 for an explicit command line.
     int InlineIndex() const { return inlineIndex_; }
 
@@ -123,7 +123,7 @@ private:
     void AddParameter(std::string_view pair, bool& stop);
 
     std::string commandName_;
-    LiteralMap<std::string> commandParameters_;
+    FlatLiteralMap<std::string> commandParameters_;
     int inlineIndex_;
 };
 
