@@ -44,6 +44,7 @@ public:
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     int Count() const { return static_cast<int>(entries_.size()); }
+    void Reserve(std::size_t entries) { entries_.reserve(entries); }
 
     bool ContainsKey(std::string_view key) const { return IndexOf(key) != kNone; }
     const TValue* Find(std::string_view key) const {

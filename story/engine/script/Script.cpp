@@ -5,9 +5,42 @@
 #include "platform/lib/Utf16.h"
 #include "story/engine/common/StringUtils.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Kestrova {
+
+namespace {
+
+// pf::IsValidUtf8 over the runs of bytes at or above 0x80 only: every byte of
+// a multi-byte sequence is one, so an ASCII byte always ends a run at a code
+// point's edge, and the ASCII between runs is skipped eight bytes at a time.
+bool IsValidScriptUtf8(std::string_view text) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(data[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < size && static_cast<unsigned char>(data[end]) >= 0x80) ++end;
+        if (!pf::IsValidUtf8(text.substr(i, end - i))) return false;
+        i = end;
+    }
+    return true;
+}
+
+} // namespace
 
 Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines,
                bool ignoreErrors)
@@ -53,7 +86,7 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
     // sees the same valid text.
     std::string_view source = text ? *text : std::string_view();
     std::string sanitized;
-    if (!pf::IsValidUtf8(source)) {
+    if (!IsValidScriptUtf8(source)) {
         sanitized = pf::SanitizeUtf8(source);
         source = sanitized;
     }
@@ -63,12 +96,14 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
     // every line is a view into the valid text, trimmed in place.
     const std::string_view trimmed = StringUtils::TrimFullOfValid(source);
     std::vector<LinePtr> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(trimmed.begin(), trimmed.end(), '\n')) + 1);
     std::size_t lineStart = 0;
+    std::size_t nextFeed = trimmed.find('\n');
     for (std::size_t i = 0; lineStart != std::string_view::npos; ++i) {
-        std::size_t lineEnd = lineStart;
-        while (lineEnd < trimmed.size() && trimmed[lineEnd] != '\n' && trimmed[lineEnd] != '\r') ++lineEnd;
-        if (lineEnd == trimmed.size()) lineEnd = std::string_view::npos;
+        if (nextFeed != std::string_view::npos && nextFeed < lineStart) nextFeed = trimmed.find('\n', lineStart);
+        // A "\r" before the next "\n" ends the line there.
+        const std::size_t feedOrEnd = nextFeed == std::string_view::npos ? trimmed.size() : nextFeed;
+        const std::size_t ret = trimmed.substr(0, feedOrEnd).find('\r', lineStart);
+        const std::size_t lineEnd = ret != std::string_view::npos ? ret : nextFeed;
         const std::string_view entry = trimmed.substr(lineStart, lineEnd == std::string_view::npos
                                                                      ? std::string_view::npos
                                                                      : lineEnd - lineStart);

@@ -50,7 +50,14 @@ void ForEachParameterPair(std::string_view text, Take take) {
             start = i;
         }
         if (IsQuoteAt(text, i)) inQuotes = !inQuotes;
-        if (inQuotes) continue;
+        if (inQuotes) {
+            // Nothing inside quotes but the closing quote matters.
+            std::size_t close = text.find('"', i + 1);
+            while (close != std::string_view::npos && text[close - 1] == '\\') close = text.find('"', close + 1);
+            if (close == std::string_view::npos) return;
+            i = close - 1;
+            continue;
+        }
         if (IsBlankOrTab(c)) {
             if (!take(text.substr(start, i - start))) return;
             start = std::string_view::npos;
@@ -161,6 +168,15 @@ CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, std:
     Parse();
 }
 
+CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText,
+                                     ScriptDefines* defines, int inlineIndex, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlineIndex_(inlineIndex) {
+    // Without a brace the defines leave a command's text as it is.
+    if (defines && lineText.text_.find('{') != std::string::npos) SetText(lineText.text_, defines);
+    else TakeText(std::move(lineText.text_));
+    Parse();
+}
+
 void CommandScriptLine::Parse() {
     const std::string_view text = Text();
 
@@ -178,8 +194,13 @@ void CommandScriptLine::Parse() {
     if (paramsAt == std::string_view::npos) paramsAt = text.find('\t');
     if (paramsAt == std::string_view::npos) return;
 
+    // Counted first, so the parameters take one allocation.
+    const std::string_view parameters = text.substr(paramsAt + 1);
+    std::size_t pairs = 0;
+    ForEachParameterPair(parameters, [&](std::string_view) { return ++pairs > 0; });
+    commandParameters_.Reserve(pairs);
     bool stop = false;
-    ForEachParameterPair(text.substr(paramsAt + 1), [&](std::string_view pair) {
+    ForEachParameterPair(parameters, [&](std::string_view pair) {
         AddParameter(pair, stop);
         return !stop;
     });
@@ -274,10 +295,10 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         }
     }
 
-    const auto add = [&](const std::string& commandText) {
-        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), commandText, defines,
-                                                               static_cast<int>(inlined_.size()),
-                                                               IgnoreParseErrors()));
+    const auto add = [&](std::string commandText) {
+        inlined_.push_back(std::make_shared<CommandScriptLine>(
+            ScriptName(), LineIndex(), CommandScriptLine::ExpandedText(std::move(commandText)), defines,
+            static_cast<int>(inlined_.size()), IgnoreParseErrors()));
     };
 
     const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
@@ -298,11 +319,13 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         addPrint(printed.substr(pos, span.begin - pos));
         std::string command(1, CommandScriptLine::IdentifierLiteral);
         command += StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2));
-        add(command);
+        add(std::move(command));
         pos = span.end;
     }
     addPrint(printed.substr(pos));
-    add(std::string(1, CommandScriptLine::IdentifierLiteral) + std::string(WaitCommandName));
+    std::string wait(1, CommandScriptLine::IdentifierLiteral);
+    wait += WaitCommandName;
+    add(std::move(wait));
 }
 
 std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {

@@ -70,6 +70,8 @@ protected:
     ScriptLine(std::string scriptName, int lineIndex, bool ignoreErrors);
     // Stores Text: the given text, through ReplaceDefines when there are defines.
     void SetText(std::string_view lineText, const ScriptDefines* defines);
+    // Stores Text as it is, for a text that ReplaceDefines would leave alone.
+    void TakeText(std::string lineText) { text_ = std::move(lineText); }
     [[noreturn]] void ThrowParseError(std::string_view reason) const;
 
 private:
@@ -105,6 +107,17 @@ public:
     CommandScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
                       bool ignoreErrors);
     CommandScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
+                      int inlineIndex, bool ignoreErrors);
+
+    // A command a text line expands into, built by that line: its text is
+    // taken over rather than copied. Only GenericTextScriptLine makes one.
+    class ExpandedText {
+        friend class GenericTextScriptLine;
+        friend class CommandScriptLine;
+        explicit ExpandedText(std::string text) : text_(std::move(text)) {}
+        std::string text_;
+    };
+    CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText, ScriptDefines* defines,
                       int inlineIndex, bool ignoreErrors);
 
     const std::string& CommandName() const { return commandName_; }
