@@ -65,15 +65,15 @@ public:
     }
 
     // Replaces the value of a present key (which keeps its first spelling), or appends.
-    void Set(std::string key, TValue value) {
+    void Set(std::string_view key, TValue value) {
         const std::size_t at = IndexOf(key);
         if (at != kNone) entries_[at].second = std::move(value);
-        else Append(std::move(key), std::move(value));
+        else Append(key, std::move(value));
     }
     // Appends; false (and no change) when the key is already present.
-    bool TryAdd(std::string key, TValue value) {
+    bool TryAdd(std::string_view key, TValue value) {
         if (IndexOf(key) != kNone) return false;
-        Append(std::move(key), std::move(value));
+        Append(key, std::move(value));
         return true;
     }
 
@@ -115,8 +115,8 @@ private:
             if (LiteralKeyEqual{}(entries_[it->second].first, key)) return it->second;
         return kNone;
     }
-    void Append(std::string key, TValue value) {
-        entries_.emplace_back(std::move(key), std::move(value));
+    void Append(std::string_view key, TValue value) {
+        entries_.emplace_back(std::string(key), std::move(value));
         if (entries_.size() == kLinearEntries + 1) {
             for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(LiteralKeyHash{}(entries_[i].first), i);
         } else if (entries_.size() > kLinearEntries + 1) {

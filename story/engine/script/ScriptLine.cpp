@@ -78,12 +78,27 @@ bool HasAssignOutsideQuotes(std::string_view pair) {
     return false;
 }
 
+// Without its enclosing quotes, each \" read as ", left to right.
 std::string CleanValue(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     else if (value == "\"") value = {};
-    std::string out(value);
-    ReplaceAll(out, "\\\"", "\"");
-    return out;
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t pos = 0;;) {
+        const std::size_t slash = value.find('\\', pos);
+        if (slash == std::string_view::npos) {
+            out.append(value.substr(pos));
+            return out;
+        }
+        if (slash + 1 < value.size() && value[slash + 1] == '"') {
+            out.append(value.substr(pos, slash - pos));
+            out += '"';
+            pos = slash + 2;
+        } else {
+            out.append(value.substr(pos, slash + 1 - pos));
+            pos = slash + 1;
+        }
+    }
 }
 
 } // namespace
@@ -190,7 +205,8 @@ void CommandScriptLine::Parse() {
         if (commandName_.empty()) commandName_ = text.substr(text.rfind(IdentifierLiteral) + 1);
     }
 
-    std::size_t paramsAt = text.find(' ');
+    // With the marker first, the blank after it is the first blank.
+    std::size_t paramsAt = marker == 0 ? text.find(' ', 1) : text.find(' ');
     if (paramsAt == std::string_view::npos) paramsAt = text.find('\t');
     if (paramsAt == std::string_view::npos) return;
 
@@ -207,21 +223,18 @@ void CommandScriptLine::Parse() {
 }
 
 void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
-    std::string name;
+    std::string_view name;
     std::string_view value = pair;
     if (HasAssignOutsideQuotes(pair)) {
         const std::size_t assign = pair.find(AssignLiteral);
         name = pair.substr(0, assign);
         value = pair.substr(assign + 1);
     }
-    if (commandParameters_.ContainsKey(name)) {
-        if (!name.empty()) ThrowParseError("Parameter `" + name + "` is given more than once.");
-        if (IgnoreParseErrors()) return;
-        ZuLogger::LogError(NamelessParameterError);
-        stop = true;
-        return;
-    }
-    commandParameters_.TryAdd(std::move(name), CleanValue(value));
+    if (commandParameters_.TryAdd(name, CleanValue(value))) return;
+    if (!name.empty()) ThrowParseError("Parameter `" + std::string(name) + "` is given more than once.");
+    if (IgnoreParseErrors()) return;
+    ZuLogger::LogError(NamelessParameterError);
+    stop = true;
 }
 
 // ---- GenericTextScriptLine ---------------------------------------------------------
