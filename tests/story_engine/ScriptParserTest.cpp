@@ -162,6 +162,37 @@ TEST(ScriptParserTest, ManyParametersKeepOrderAndFindRepeats) {
     EXPECT_EQ(log.Errors(), (Texts{std::string(CommandScriptLine::NamelessParameterError)}));
 }
 
+// A print command comes with its parameters rather than reading its own text
+// back; they must be exactly what reading that text back gives, whatever the
+// author and the printed runs hold (quotes, escapes, a closing backslash,
+// colons, blanks, tabs, braces a define fills).
+TEST(ScriptParserTest, ExpandedCommandsHoldWhatTheirTextParsesTo) {
+    const std::vector<std::string> authors = {"", "Mira: ", "Mi\"ra: ", "a:b: ", "Mira\\: ", "{K}: ", "K: ", "\"Q\": ",
+                                              "Mi\\\"ra: "};
+    const std::vector<std::string> pieces = {"a", " ", "  ", "\t", "\"", "\\", "\\\"", ":", "x:1", "[w 1]", "[c \"a b\"]",
+                                             "[", "]", "{K}", "{", "\xEB\xAF\xB8", "y:\"z\""};
+    std::mt19937 rng(2468);
+    for (int round = 0; round < 4000; ++round) {
+        std::string line = ">K v\"al\\\n" + authors[rng() % authors.size()];
+        for (int n = 1 + static_cast<int>(rng() % 8); n > 0; --n) line += pieces[rng() % pieces.size()];
+        dw::test::CapturedLog log;
+        std::unique_ptr<Script> script;
+        try {
+            script = std::make_unique<Script>("s", line, nullptr, true);
+        } catch (const ScriptParseException&) {
+            continue; // an inline command that names a parameter twice
+        }
+        if (script->Lines().back()->Type() != ScriptLineType::GenericText) continue; // only blanks after the define
+        const auto& text = static_cast<const GenericTextScriptLine&>(*script->Lines().back());
+        for (const auto& command : text.InlinedCommandLines()) {
+            const CommandScriptLine reread("s", command->LineIndex(), command->Text(), nullptr,
+                                           command->InlineIndex(), true);
+            ASSERT_EQ(command->CommandName(), reread.CommandName()) << line;
+            ASSERT_EQ(ParamsOf(*command), ParamsOf(reread)) << line << "\n" << command->Text();
+        }
+    }
+}
+
 // Lines are cut at "\r\n", "\n" and "\r" and trimmed in place; the pieces
 // must be what splitting and trimming copies gives.
 TEST(ScriptParserTest, LineCuttingMatchesSplittingTheText) {

@@ -187,9 +187,18 @@ CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, Expa
                                      ScriptDefines* defines, int inlineIndex, bool ignoreErrors)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlineIndex_(inlineIndex) {
     // Without a brace the defines leave a command's text as it is.
-    if (defines && lineText.text_.find('{') != std::string::npos) SetText(lineText.text_, defines);
-    else TakeText(std::move(lineText.text_));
-    Parse();
+    if (defines && lineText.text_.find('{') != std::string::npos) {
+        SetText(lineText.text_, defines);
+        Parse();
+        return;
+    }
+    TakeText(std::move(lineText.text_));
+    if (!lineText.known_) {
+        Parse();
+        return;
+    }
+    commandName_ = lineText.name_;
+    commandParameters_ = std::move(lineText.parameters_);
 }
 
 void CommandScriptLine::Parse() {
@@ -293,6 +302,27 @@ std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view 
     return out;
 }
 
+// The print command's text reads back to its parameters as given unless the
+// printed run ends in a backslash (which escapes the closing quote, so the
+// rest of the line stays quoted and is dropped) or the author holds a quote
+// (which opens one). Every quote inside the run is escaped, and unescaping
+// gives the run back.
+CommandScriptLine::ExpandedText GenericTextScriptLine::PrintCommand(std::string_view text,
+                                                                     const std::optional<std::string>& authorId,
+                                                                     std::optional<bool> reset,
+                                                                     std::optional<bool> waitForInput) {
+    std::string commandText = TransformGenericToPrintText(text, authorId, reset, waitForInput);
+    if (text.ends_with('\\') || (authorId && authorId->find('"') != std::string::npos))
+        return CommandScriptLine::ExpandedText(std::move(commandText));
+    FlatLiteralMap<std::string> parameters;
+    parameters.Reserve(1 + (authorId ? 1 : 0) + (reset ? 1 : 0) + (waitForInput ? 1 : 0));
+    parameters.TryAdd("text", std::string(text));
+    if (authorId) parameters.TryAdd("actor", *authorId);
+    if (reset) parameters.TryAdd("reset", pf::ToString(*reset));
+    if (waitForInput) parameters.TryAdd("waitInput", pf::ToString(*waitForInput));
+    return CommandScriptLine::ExpandedText(std::move(commandText), PrintCommandName, std::move(parameters));
+}
+
 void GenericTextScriptLine::Parse(ScriptDefines* defines) {
     const std::string& text = Text();
 
@@ -308,23 +338,26 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         }
     }
 
+    const auto addExpanded = [&](CommandScriptLine::ExpandedText command) {
+        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), std::move(command), defines,
+                                                               static_cast<int>(inlined_.size()),
+                                                               IgnoreParseErrors()));
+    };
     const auto add = [&](std::string commandText) {
-        inlined_.push_back(std::make_shared<CommandScriptLine>(
-            ScriptName(), LineIndex(), CommandScriptLine::ExpandedText(std::move(commandText)), defines,
-            static_cast<int>(inlined_.size()), IgnoreParseErrors()));
+        addExpanded(CommandScriptLine::ExpandedText(std::move(commandText)));
     };
 
     const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
     inlined_.reserve(spans.empty() ? 1 : 2 * spans.size() + 2);
     if (spans.empty()) {
-        add(TransformGenericToPrintText(printed, author, std::nullopt, std::nullopt));
+        addExpanded(PrintCommand(printed, author, std::nullopt, std::nullopt));
         return;
     }
     bool printedBefore = false;
     const auto addPrint = [&](std::string_view segment) {
         if (segment.empty()) return;
-        add(TransformGenericToPrintText(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt,
-                                        false));
+        addExpanded(
+            PrintCommand(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt, false));
         printedBefore = true;
     };
     std::size_t pos = 0;

@@ -110,12 +110,19 @@ public:
                       int inlineIndex, bool ignoreErrors);
 
     // A command a text line expands into, built by that line: its text is
-    // taken over rather than copied. Only GenericTextScriptLine makes one.
+    // taken over rather than copied, and for a print command whose text reads
+    // back to known parameters, those come along and the text is not read
+    // again (unless defines change it). Only GenericTextScriptLine makes one.
     class ExpandedText {
         friend class GenericTextScriptLine;
         friend class CommandScriptLine;
         explicit ExpandedText(std::string text) : text_(std::move(text)) {}
+        ExpandedText(std::string text, std::string_view name, FlatLiteralMap<std::string> parameters)
+            : text_(std::move(text)), name_(name), parameters_(std::move(parameters)), known_(true) {}
         std::string text_;
+        std::string_view name_;
+        FlatLiteralMap<std::string> parameters_;
+        bool known_ = false;
     };
     CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText, ScriptDefines* defines,
                       int inlineIndex, bool ignoreErrors);
@@ -209,6 +216,8 @@ public:
 
 private:
     void Parse(ScriptDefines* defines);
+    static CommandScriptLine::ExpandedText PrintCommand(std::string_view text, const std::optional<std::string>& authorId,
+                                                        std::optional<bool> reset, std::optional<bool> waitForInput);
 
     std::vector<std::shared_ptr<CommandScriptLine>> inlined_;
 };
