@@ -40,9 +40,12 @@ std::string Esc(std::string_view text) {
     std::string out = "\"";
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else if (c >= 0x20 && c < 0x7f) out += ch;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\\\"";
+        else if (c >= 0x20 && c < 0x7f)
+            out += ch;
         else {
             out += "\\x";
             out += hex[c >> 4];
@@ -139,51 +142,172 @@ void CheckAgainstRecording(const std::string& file, const std::string& dump) {
                 header = want[h];
                 break;
             }
-        FAIL() << file << ":" << (i + 1) << " in " << header << "\n  recorded: " << want[i] << "\n  parsed:   " << got[i];
+        FAIL() << file << ":" << (i + 1) << " in " << header << "\n  recorded: " << want[i]
+               << "\n  parsed:   " << got[i];
     }
     EXPECT_EQ(got.size(), want.size()) << file << ": the dump's length differs";
 }
 
 const char* const kEdgeLines[] = {
     // blank and comments
-    "", " ", "\t", "  \t  ", "; comment", ";", "; a ; b", ";;", " ; indented", ";\tx\t",
+    "",
+    " ",
+    "\t",
+    "  \t  ",
+    "; comment",
+    ";",
+    "; a ; b",
+    ";;",
+    " ; indented",
+    ";\tx\t",
     // labels
-    "#label", "# a#b", "#", "#  spaced label  ", "#\xEB\xAF\xB8\xEB\x9D\xBC",
+    "#label",
+    "# a#b",
+    "#",
+    "#  spaced label  ",
+    "#\xEB\xAF\xB8\xEB\x9D\xBC",
     // defines
-    ">K v", ">K", ">K\tv", "> lonely", ">K  spaced  value  ", ">K v w", ">K\xC2\xA0v w", ">a>b c", ">K {Hero}",
-    ">Hero Kade", ">", "> ",
+    ">K v",
+    ">K",
+    ">K\tv",
+    "> lonely",
+    ">K  spaced  value  ",
+    ">K v w",
+    ">K\xC2\xA0v w",
+    ">a>b c",
+    ">K {Hero}",
+    ">Hero Kade",
+    ">",
+    "> ",
     // command lines
-    "@cmd", "@", "@ ", "@cmd a:1 A:2", "@cmd x y", "@cmd x y z:1", "@cmd z:1 x", "@cmd a:\"two words\"",
-    "@cmd \"a:b\"", "@cmd a:\"say \\\"hi\\\"\"", "@cmd a:\"never closed", "@cmd a:1 b:\"never closed", "@cmd \"",
-    "@cmd a:\"", "@cmd a:\"\"", "@cmd\tx:1", "@cmd\t x:1", "@a@b", "@a@b c", "@@", "@cmd a:x\"y z\"w",
-    "@cmd  a:1   b:2  ", "@cmd a::b", "@cmd :v", "@cmd :v :w", "@cmd a:\\\\\"", "@print text:\"ends with a backslash\\\"",
-    "@\xEB\xAA\x85\xEB\xA0\xB9 \xEB\x8C\x80\xEC\x83\x81:\xEB\xAF\xB8\xEB\x9D\xBC", "@cmd a:1\xC2\xA0" "b:2",
-    "@cmd a:\"x\"\"y\"", "@cmd \"\\\"\"", "@cmd {Hero} at:{Port}", "@cmd a:1\t\tb:2", "@cmd \t a:1", "@cmd\t",
-    "@cmd a:\"b c\" d", "@cmd \"x y\":1", "@cmd x:\"a\\\"b c\"", "@back Harbor_3 time:1",
+    "@cmd",
+    "@",
+    "@ ",
+    "@cmd a:1 A:2",
+    "@cmd x y",
+    "@cmd x y z:1",
+    "@cmd z:1 x",
+    "@cmd a:\"two words\"",
+    "@cmd \"a:b\"",
+    "@cmd a:\"say \\\"hi\\\"\"",
+    "@cmd a:\"never closed",
+    "@cmd a:1 b:\"never closed",
+    "@cmd \"",
+    "@cmd a:\"",
+    "@cmd a:\"\"",
+    "@cmd\tx:1",
+    "@cmd\t x:1",
+    "@a@b",
+    "@a@b c",
+    "@@",
+    "@cmd a:x\"y z\"w",
+    "@cmd  a:1   b:2  ",
+    "@cmd a::b",
+    "@cmd :v",
+    "@cmd :v :w",
+    "@cmd a:\\\\\"",
+    "@print text:\"ends with a backslash\\\"",
+    "@\xEB\xAA\x85\xEB\xA0\xB9 \xEB\x8C\x80\xEC\x83\x81:\xEB\xAF\xB8\xEB\x9D\xBC",
+    "@cmd a:1\xC2\xA0"
+    "b:2",
+    "@cmd a:\"x\"\"y\"",
+    "@cmd \"\\\"\"",
+    "@cmd {Hero} at:{Port}",
+    "@cmd a:1\t\tb:2",
+    "@cmd \t a:1",
+    "@cmd\t",
+    "@cmd a:\"b c\" d",
+    "@cmd \"x y\":1",
+    "@cmd x:\"a\\\"b c\"",
+    "@back Harbor_3 time:1",
     "@char Mira.Smile pos:25,0 look:\"left side\" time:0.5",
     // text lines and inline commands
-    "Mira: Hello [cmd] world", "[cmd] at start", "at end [cmd]", "mid [cmd] dle", "[a][b]", "[]", "[ ]",
-    "x [never closed", "a]b[c", "[[a]", "[a]]", "[[[]]][][[x]] y ]][[", "Mira: ", "Mira:", ": text",
-    "Mira:no blank", "Two words: text", "\"Q\": text", "Mira: \"quoted\" \\\"esc\\\"", "Mira: [cmd a:\"[x]\"] after",
-    "[  wait 1  ] done", "Mira\xC2\xA0Kade: hi", "\xEB\xAF\xB8\xEB\x9D\xBC: \xEC\x95\x88\xEB\x85\x95 [cmd]",
-    "text with {Hero} and {hero} and {Missing}", "Hero: x", "Hero: Hero: x", "{Hero}: x", "Mate: [wait 1]",
-    "[wait 1]\t[wait 2]", "x [@cmd]", "x [cmd x y]", "x [cmd a:1 a:2]", "Mira:\tx", "Mira: a : b",
-    "Mira: ends with quote\"", "\\\"", "Mira: [cmd] [cmd] [cmd]", "Mira: a [b] c [d] e", "plain \"two  spaces\"",
-    "Hero: [shake 0.2 intensity:2]", "Mira\t: x", "Mira : x", "M\xC3\xA4ra: x", "Mira: \xF0\x9F\x90\x9F [cmd]",
-    "{Port}", "{{Port}}", "{Port", "Port}", "a{Port}b{Port}c",
+    "Mira: Hello [cmd] world",
+    "[cmd] at start",
+    "at end [cmd]",
+    "mid [cmd] dle",
+    "[a][b]",
+    "[]",
+    "[ ]",
+    "x [never closed",
+    "a]b[c",
+    "[[a]",
+    "[a]]",
+    "[[[]]][][[x]] y ]][[",
+    "Mira: ",
+    "Mira:",
+    ": text",
+    "Mira:no blank",
+    "Two words: text",
+    "\"Q\": text",
+    "Mira: \"quoted\" \\\"esc\\\"",
+    "Mira: [cmd a:\"[x]\"] after",
+    "[  wait 1  ] done",
+    "Mira\xC2\xA0Kade: hi",
+    "\xEB\xAF\xB8\xEB\x9D\xBC: \xEC\x95\x88\xEB\x85\x95 [cmd]",
+    "text with {Hero} and {hero} and {Missing}",
+    "Hero: x",
+    "Hero: Hero: x",
+    "{Hero}: x",
+    "Mate: [wait 1]",
+    "[wait 1]\t[wait 2]",
+    "x [@cmd]",
+    "x [cmd x y]",
+    "x [cmd a:1 a:2]",
+    "Mira:\tx",
+    "Mira: a : b",
+    "Mira: ends with quote\"",
+    "\\\"",
+    "Mira: [cmd] [cmd] [cmd]",
+    "Mira: a [b] c [d] e",
+    "plain \"two  spaces\"",
+    "Hero: [shake 0.2 intensity:2]",
+    "Mira\t: x",
+    "Mira : x",
+    "M\xC3\xA4ra: x",
+    "Mira: \xF0\x9F\x90\x9F [cmd]",
+    "{Port}",
+    "{{Port}}",
+    "{Port",
+    "Port}",
+    "a{Port}b{Port}c",
     // bytes and marks at the ends
-    "caf\xff broken", "\xE2\x80\x8B text", "text\xC2\xA0\xE2\x80\x8B", "\xEF\xBB\xBF@cmd a:1", "\xE3\x80\x80; wide",
-    "\xE2\x80\x8B\xEF\xBB\xBF#l", " \xE2\x80\x8B @cmd", "\xC2\xA0Mira: x\xC2\xA0", "\xC0\xAF@cmd", "@cmd a:\xfe",
+    "caf\xff broken",
+    "\xE2\x80\x8B text",
+    "text\xC2\xA0\xE2\x80\x8B",
+    "\xEF\xBB\xBF@cmd a:1",
+    "\xE3\x80\x80; wide",
+    "\xE2\x80\x8B\xEF\xBB\xBF#l",
+    " \xE2\x80\x8B @cmd",
+    "\xC2\xA0Mira: x\xC2\xA0",
+    "\xC0\xAF@cmd",
+    "@cmd a:\xfe",
     "\xED\xA0\x80 surrogate",
 };
 
 const char* const kEdgeScripts[] = {
-    "a\r\nb", "a\rb", "a\n\rb", "\n\n\na\nb", "a\nb\n\n", "\r\n\r\n  \r\n", "\xEF\xBB\xBF" "BOM\r\n@cmd\r\n",
-    ">Hero Mira\nHero: hi {Hero}\n>hero Kade\n{Hero}\nHero: {hero}", ">A {B}\n>B b\n{A}", ">B b\n>A {B}\n{A}",
-    "  \n  a  \n  ", "K: before {K}\n>K Mira\nK: Hi {K}\n>k Kade\n{k} and {K}\n@show {K}",
-    "; intro\n@cmd a:1 A:2", "\n\n#top\nMira: hi [go x:1 X:2]", "a\nb\n>KEY", "@cmd x y\n@cmd p q\n[a b c]",
-    "Mira: a [b\nc] d", "Mira: a [b\rc] d", "\t@cmd\t\n\t;\tc\t\n\t#\tl\t\n\t>K\tv\n\ttext\t",
-    ">Empty \n{Empty}", ">K1 one\n>K2 two\n>K3 three\n{K1}{K2}{K3} {K3}{K2}{K1}\nK2: {K1}",
+    "a\r\nb",
+    "a\rb",
+    "a\n\rb",
+    "\n\n\na\nb",
+    "a\nb\n\n",
+    "\r\n\r\n  \r\n",
+    "\xEF\xBB\xBF"
+    "BOM\r\n@cmd\r\n",
+    ">Hero Mira\nHero: hi {Hero}\n>hero Kade\n{Hero}\nHero: {hero}",
+    ">A {B}\n>B b\n{A}",
+    ">B b\n>A {B}\n{A}",
+    "  \n  a  \n  ",
+    "K: before {K}\n>K Mira\nK: Hi {K}\n>k Kade\n{k} and {K}\n@show {K}",
+    "; intro\n@cmd a:1 A:2",
+    "\n\n#top\nMira: hi [go x:1 X:2]",
+    "a\nb\n>KEY",
+    "@cmd x y\n@cmd p q\n[a b c]",
+    "Mira: a [b\nc] d",
+    "Mira: a [b\rc] d",
+    "\t@cmd\t\n\t;\tc\t\n\t#\tl\t\n\t>K\tv\n\ttext\t",
+    ">Empty \n{Empty}",
+    ">K1 one\n>K2 two\n>K3 three\n{K1}{K2}{K3} {K3}{K2}{K1}\nK2: {K1}",
 };
 
 Script::Defines GlobalDefinesForDumps() {
@@ -231,7 +355,8 @@ TEST(ScriptParseDumpTest, EdgeLinesParseAsRecorded) {
 TEST(ScriptParseDumpTest, StoryScriptsAndSeedsParseAsRecorded) {
     dw::test::CapturedLog log;
     const std::string root = DW_SOURCE_DIR;
-    const Script globalScript("GlobalDefines", pf::Files::ReadAllText(root + "/content/story/scripts/GlobalDefines.kesto"));
+    const Script globalScript("GlobalDefines",
+                              pf::Files::ReadAllText(root + "/content/story/scripts/GlobalDefines.kesto"));
     const Script::Defines globals = globalScript.DefineLines();
     for (const char* folder : {"content/story/scripts", "fuzz/story_engine/script_parser"}) {
         std::vector<std::filesystem::path> paths;
@@ -247,7 +372,8 @@ TEST(ScriptParseDumpTest, StoryScriptsAndSeedsParseAsRecorded) {
             dump += DumpParse(log, name, text, &globals, false);
             dump += DumpParse(log, name, text, &globals, true);
         }
-        const std::string file = std::string(folder).starts_with("content") ? "content_scripts.dump" : "fuzz_seeds.dump";
+        const std::string file = std::string(folder).starts_with("content") ? "content_scripts.dump"
+                                                                            : "fuzz_seeds.dump";
         CheckAgainstRecording(file, dump);
     }
 }
@@ -256,7 +382,8 @@ TEST(ScriptParseDumpTest, StoryScriptsAndSeedsParseAsRecorded) {
 // its dump, so a change names the stretch it is in and the line it starts.
 TEST(ScriptParseDumpTest, BenchmarkScriptParsesAsRecorded) {
     dw::test::CapturedLog log;
-    const std::vector<std::string> lines = SplitDump(DumpParse(log, "bench", bench_script::ScriptText(), nullptr, false));
+    const std::vector<std::string> lines = SplitDump(
+        DumpParse(log, "bench", bench_script::ScriptText(), nullptr, false));
     constexpr std::size_t kStretch = 4096;
     std::string hashes;
     for (std::size_t from = 0; from < lines.size(); from += kStretch) {

@@ -167,10 +167,11 @@ TEST(ScriptParserTest, ManyParametersKeepOrderAndFindRepeats) {
 // author and the printed runs hold (quotes, escapes, a closing backslash,
 // colons, blanks, tabs, braces a define fills).
 TEST(ScriptParserTest, ExpandedCommandsHoldWhatTheirTextParsesTo) {
-    const std::vector<std::string> authors = {"", "Mira: ", "Mi\"ra: ", "a:b: ", "Mira\\: ", "{K}: ", "K: ", "\"Q\": ",
-                                              "Mi\\\"ra: "};
-    const std::vector<std::string> pieces = {"a", " ", "  ", "\t", "\"", "\\", "\\\"", ":", "x:1", "[w 1]", "[c \"a b\"]",
-                                             "[", "]", "{K}", "{", "\xEB\xAF\xB8", "y:\"z\""};
+    const std::vector<std::string> authors = {
+        "", "Mira: ", "Mi\"ra: ", "a:b: ", "Mira\\: ", "{K}: ", "K: ", "\"Q\": ", "Mi\\\"ra: "};
+    const std::vector<std::string> pieces = {"a",    " ",   "  ",  "\t",           "\"",          "\\",
+                                             "\\\"", ":",   "x:1", "[w 1]",        "[c \"a b\"]", "[",
+                                             "]",    "{K}", "{",   "\xEB\xAF\xB8", "y:\"z\""};
     std::mt19937 rng(2468);
     for (int round = 0; round < 4000; ++round) {
         std::string line = ">K v\"al\\\n" + authors[rng() % authors.size()];
@@ -185,8 +186,8 @@ TEST(ScriptParserTest, ExpandedCommandsHoldWhatTheirTextParsesTo) {
         if (script->Lines().back()->Type() != ScriptLineType::GenericText) continue; // only blanks after the define
         const auto& text = static_cast<const GenericTextScriptLine&>(*script->Lines().back());
         for (const auto& command : text.InlinedCommandLines()) {
-            const CommandScriptLine reread("s", command->LineIndex(), command->Text(), nullptr,
-                                           command->InlineIndex(), true);
+            const CommandScriptLine reread("s", command->LineIndex(), command->Text(), nullptr, command->InlineIndex(),
+                                           true);
             ASSERT_EQ(command->CommandName(), reread.CommandName()) << line;
             ASSERT_EQ(ParamsOf(*command), ParamsOf(reread)) << line << "\n" << command->Text();
         }
@@ -196,15 +197,16 @@ TEST(ScriptParserTest, ExpandedCommandsHoldWhatTheirTextParsesTo) {
 // Lines are cut at "\r\n", "\n" and "\r" and trimmed in place; the pieces
 // must be what splitting and trimming copies gives.
 TEST(ScriptParserTest, LineCuttingMatchesSplittingTheText) {
-    const std::vector<std::string> pieces = {"a", "b c", "\r", "\n", "\r\n", " ", "\t", "\xE2\x80\x8B", "\xC2\xA0",
-                                             "\xEB\xAF\xB8"};
+    const std::vector<std::string> pieces = {"a", "b c", "\r",           "\n",       "\r\n",
+                                             " ", "\t",  "\xE2\x80\x8B", "\xC2\xA0", "\xEB\xAF\xB8"};
     std::mt19937 rng(4321);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
         for (int n = static_cast<int>(rng() % 12); n > 0; --n) text += pieces[rng() % pieces.size()];
         const std::string whole = pf::TrimFull(text);
         Texts expected;
-        if (whole.empty()) expected.emplace_back();
+        if (whole.empty())
+            expected.emplace_back();
         else
             for (const std::string& line : pf::SplitLines(whole)) expected.push_back(pf::TrimFull(line));
         const Script script("s", text);
@@ -217,9 +219,9 @@ TEST(ScriptParserTest, LineCuttingMatchesSplittingTheText) {
 // Bad bytes anywhere, after ASCII runs of any length, are mended before the
 // lines are cut: the script parses as its mended text does.
 TEST(ScriptParserTest, BadBytesAfterAnyRunOfAsciiAreMended) {
-    const std::vector<std::string> pieces = {"a", "abcdefg", "abcdefgh", "@c v", "\n", "\xEB\xAF\xB8", "\xC3\xA4",
-                                             "\xff", "\xC3", "\xE2\x80", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                             "\xC0\xAF"};
+    const std::vector<std::string> pieces = {
+        "a",    "abcdefg", "abcdefgh", "@c v", "\n",           "\xEB\xAF\xB8",     "\xC3\xA4",
+        "\xff", "\xC3",    "\xE2\x80", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF"};
     std::mt19937 rng(99);
     for (int round = 0; round < 3000; ++round) {
         std::string text;

@@ -134,10 +134,30 @@ TEST(StringUtilsTest, SplitByNewLineTreatsEachBreakKindAsOne) {
 // Valid text is trimmed without mending: the result must be the one the
 // mending trim gives, for every white space and zero-width mark at either end.
 TEST(StringUtilsTest, TrimmingValidTextMatchesTheMendingTrim) {
-    const std::vector<std::string> pieces = {
-        " ", "\t", "\r", "\n", "\v", "\f", "a", "Z", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80",
-        "\xE2\x80\x8A", "\xE2\x80\x8B", "\xE2\x80\xA8", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
-        "\xEF\xBB\xBF", "\xEB\xAF\xB8", "\xC3\xA4", "\xF0\x9F\x90\x9F", "\xE2\x80\x8C", "\xC2\xA1"};
+    const std::vector<std::string> pieces = {" ",
+                                             "\t",
+                                             "\r",
+                                             "\n",
+                                             "\v",
+                                             "\f",
+                                             "a",
+                                             "Z",
+                                             "\xC2\x85",
+                                             "\xC2\xA0",
+                                             "\xE1\x9A\x80",
+                                             "\xE2\x80\x80",
+                                             "\xE2\x80\x8A",
+                                             "\xE2\x80\x8B",
+                                             "\xE2\x80\xA8",
+                                             "\xE2\x80\xAF",
+                                             "\xE2\x81\x9F",
+                                             "\xE3\x80\x80",
+                                             "\xEF\xBB\xBF",
+                                             "\xEB\xAF\xB8",
+                                             "\xC3\xA4",
+                                             "\xF0\x9F\x90\x9F",
+                                             "\xE2\x80\x8C",
+                                             "\xC2\xA1"};
     std::mt19937 rng(77);
     for (int round = 0; round < 20000; ++round) {
         std::string text;

@@ -67,8 +67,10 @@ public:
     // Replaces the value of a present key (which keeps its first spelling), or appends.
     void Set(std::string_view key, TValue value) {
         const std::size_t at = IndexOf(key);
-        if (at != kNone) entries_[at].second = std::move(value);
-        else Append(key, std::move(value));
+        if (at != kNone)
+            entries_[at].second = std::move(value);
+        else
+            Append(key, std::move(value));
     }
     // Appends; false (and no change) when the key is already present.
     bool TryAdd(std::string_view key, TValue value) {

@@ -42,22 +42,32 @@ bool IsValidScriptUtf8(std::string_view text) {
 
 } // namespace
 
-Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines,
-               bool ignoreErrors)
-    : Script(name, ParseScriptText(name, text, globalDefines, ignoreErrors)) {}
+Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines, bool ignoreErrors)
+    : name_(std::move(name)) {
+    // Each line joins its typed list while it is fresh: a second walk over a
+    // large script's lines would miss the cache on every one.
+    ParseLines(name_, text, globalDefines, ignoreErrors, [this](LinePtr line, ScriptLineType type) {
+        AddToTypedList(line, type);
+        lines_.push_back(std::move(line));
+    });
+}
 
 Script::Script(std::string name, std::vector<LinePtr> lines) : name_(std::move(name)), lines_(std::move(lines)) {
     for (const LinePtr& line : lines_) {
         if (!line) throw pf::ArgumentNullException("Script: a line is missing");
-        switch (line->Type()) {
-        case ScriptLineType::Command: commandLines_.push_back(std::static_pointer_cast<CommandScriptLine>(line)); break;
-        case ScriptLineType::Comment: commentLines_.push_back(std::static_pointer_cast<CommentScriptLine>(line)); break;
-        case ScriptLineType::Define: defineLines_.push_back(std::static_pointer_cast<DefineScriptLine>(line)); break;
-        case ScriptLineType::GenericText:
-            genericTextLines_.push_back(std::static_pointer_cast<GenericTextScriptLine>(line));
-            break;
-        case ScriptLineType::Label: labelLines_.push_back(std::static_pointer_cast<LabelScriptLine>(line)); break;
-        }
+        AddToTypedList(line, line->Type());
+    }
+}
+
+void Script::AddToTypedList(const LinePtr& line, ScriptLineType type) {
+    switch (type) {
+    case ScriptLineType::Command: commandLines_.push_back(std::static_pointer_cast<CommandScriptLine>(line)); break;
+    case ScriptLineType::Comment: commentLines_.push_back(std::static_pointer_cast<CommentScriptLine>(line)); break;
+    case ScriptLineType::Define: defineLines_.push_back(std::static_pointer_cast<DefineScriptLine>(line)); break;
+    case ScriptLineType::GenericText:
+        genericTextLines_.push_back(std::static_pointer_cast<GenericTextScriptLine>(line));
+        break;
+    case ScriptLineType::Label: labelLines_.push_back(std::static_pointer_cast<LabelScriptLine>(line)); break;
     }
 }
 
@@ -74,6 +84,15 @@ ScriptLineType Script::ResolveLineType(std::string_view lineText) {
 
 std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, std::optional<std::string_view> text,
                                                      const Defines* globalDefines, bool ignoreErrors) {
+    std::vector<LinePtr> lines;
+    ParseLines(name, text, globalDefines, ignoreErrors,
+               [&](LinePtr line, ScriptLineType) { lines.push_back(std::move(line)); });
+    return lines;
+}
+
+template <class Take>
+void Script::ParseLines(const std::string& name, std::optional<std::string_view> text, const Defines* globalDefines,
+                        bool ignoreErrors, Take take) {
     ScriptDefines defines;
     if (globalDefines) {
         for (const auto& define : *globalDefines) {
@@ -95,7 +114,6 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
     // the first line that holds something. Lines end at "\r\n", "\n" or "\r";
     // every line is a view into the valid text, trimmed in place.
     const std::string_view trimmed = StringUtils::TrimFullOfValid(source);
-    std::vector<LinePtr> lines;
     std::size_t lineStart = 0;
     std::size_t nextFeed = trimmed.find('\n');
     for (std::size_t i = 0; lineStart != std::string_view::npos; ++i) {
@@ -104,34 +122,39 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
         const std::size_t feedOrEnd = nextFeed == std::string_view::npos ? trimmed.size() : nextFeed;
         const std::size_t ret = trimmed.substr(0, feedOrEnd).find('\r', lineStart);
         const std::size_t lineEnd = ret != std::string_view::npos ? ret : nextFeed;
-        const std::string_view entry = trimmed.substr(lineStart, lineEnd == std::string_view::npos
-                                                                     ? std::string_view::npos
-                                                                     : lineEnd - lineStart);
-        if (lineEnd == std::string_view::npos) lineStart = std::string_view::npos;
+        const std::string_view entry = trimmed.substr(
+            lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
+        if (lineEnd == std::string_view::npos)
+            lineStart = std::string_view::npos;
         else if (trimmed[lineEnd] == '\r' && lineEnd + 1 < trimmed.size() && trimmed[lineEnd + 1] == '\n')
             lineStart = lineEnd + 2;
-        else lineStart = lineEnd + 1;
+        else
+            lineStart = lineEnd + 1;
         const std::string_view lineText = StringUtils::TrimFullOfValid(entry);
         const int index = static_cast<int>(i);
         switch (ResolveLineType(lineText)) {
         case ScriptLineType::Comment:
-            lines.push_back(std::make_shared<CommentScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<CommentScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Comment);
             break;
         case ScriptLineType::Command:
-            lines.push_back(std::make_shared<CommandScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<CommandScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Command);
             break;
         case ScriptLineType::Label:
-            lines.push_back(std::make_shared<LabelScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<LabelScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Label);
             break;
         case ScriptLineType::Define:
-            lines.push_back(std::make_shared<DefineScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<DefineScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Define);
             break;
         case ScriptLineType::GenericText:
-            lines.push_back(std::make_shared<GenericTextScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<GenericTextScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::GenericText);
             break;
         }
     }
-    return lines;
 }
 
 bool Script::IsLineIndexValid(int lineIndex) const {

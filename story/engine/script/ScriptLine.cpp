@@ -308,9 +308,9 @@ std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view 
 // (which opens one). Every quote inside the run is escaped, and unescaping
 // gives the run back.
 CommandScriptLine::ExpandedText GenericTextScriptLine::PrintCommand(std::string_view text,
-                                                                     const std::optional<std::string>& authorId,
-                                                                     std::optional<bool> reset,
-                                                                     std::optional<bool> waitForInput) {
+                                                                    const std::optional<std::string>& authorId,
+                                                                    std::optional<bool> reset,
+                                                                    std::optional<bool> waitForInput) {
     std::string commandText = TransformGenericToPrintText(text, authorId, reset, waitForInput);
     if (text.ends_with('\\') || (authorId && authorId->find('"') != std::string::npos))
         return CommandScriptLine::ExpandedText(std::move(commandText));
@@ -340,8 +340,7 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
 
     const auto addExpanded = [&](CommandScriptLine::ExpandedText command) {
         inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), std::move(command), defines,
-                                                               static_cast<int>(inlined_.size()),
-                                                               IgnoreParseErrors()));
+                                                               static_cast<int>(inlined_.size()), IgnoreParseErrors()));
     };
     const auto add = [&](std::string commandText) {
         addExpanded(CommandScriptLine::ExpandedText(std::move(commandText)));
@@ -356,8 +355,7 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
     bool printedBefore = false;
     const auto addPrint = [&](std::string_view segment) {
         if (segment.empty()) return;
-        addExpanded(
-            PrintCommand(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt, false));
+        addExpanded(PrintCommand(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt, false));
         printedBefore = true;
     };
     std::size_t pos = 0;

@@ -216,7 +216,8 @@ public:
 
 private:
     void Parse(ScriptDefines* defines);
-    static CommandScriptLine::ExpandedText PrintCommand(std::string_view text, const std::optional<std::string>& authorId,
+    static CommandScriptLine::ExpandedText PrintCommand(std::string_view text,
+                                                        const std::optional<std::string>& authorId,
                                                         std::optional<bool> reset, std::optional<bool> waitForInput);
 
     std::vector<std::shared_ptr<CommandScriptLine>> inlined_;
