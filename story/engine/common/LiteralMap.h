@@ -6,6 +6,7 @@
 // a present key replaces its value and keeps the key as first stored.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +39,16 @@ class FlatLiteralMap {
 public:
     using value_type = std::pair<std::string, TValue>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    FlatLiteralMap() = default;
+    FlatLiteralMap(const FlatLiteralMap& other)
+        : entries_(other.entries_), index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
+    FlatLiteralMap& operator=(const FlatLiteralMap& other) {
+        if (this != &other) *this = FlatLiteralMap(other);
+        return *this;
+    }
+    FlatLiteralMap(FlatLiteralMap&&) noexcept = default;
+    FlatLiteralMap& operator=(FlatLiteralMap&&) noexcept = default;
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -112,7 +123,7 @@ private:
                 if (LiteralKeyEqual{}(entries_[i].first, key)) return i;
             return kNone;
         }
-        const auto [from, to] = index_.equal_range(LiteralKeyHash{}(key));
+        const auto [from, to] = index_->equal_range(LiteralKeyHash{}(key));
         for (auto it = from; it != to; ++it)
             if (LiteralKeyEqual{}(entries_[it->second].first, key)) return it->second;
         return kNone;
@@ -120,14 +131,17 @@ private:
     void Append(std::string_view key, TValue value) {
         entries_.emplace_back(std::string(key), std::move(value));
         if (entries_.size() == kLinearEntries + 1) {
-            for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(LiteralKeyHash{}(entries_[i].first), i);
+            index_ = std::make_unique<Index>();
+            for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(LiteralKeyHash{}(entries_[i].first), i);
         } else if (entries_.size() > kLinearEntries + 1) {
-            index_.emplace(LiteralKeyHash{}(entries_.back().first), entries_.size() - 1);
+            index_->emplace(LiteralKeyHash{}(entries_.back().first), entries_.size() - 1);
         }
     }
 
+    // Key hashes to entry positions, once there are more than kLinearEntries.
+    using Index = std::unordered_multimap<std::size_t, std::size_t>;
     std::vector<value_type> entries_;
-    std::unordered_multimap<std::size_t, std::size_t> index_;
+    std::unique_ptr<Index> index_;
 };
 
 } // namespace Kestrova
