@@ -147,6 +147,11 @@ TEST(ScriptParserTest, ManyParametersKeepOrderAndFindRepeats) {
     EXPECT_EQ(*params.Find("key39"), "39");
     ASSERT_NE(params.Find("\xC3\xA4RGER"), nullptr) << "a non-ASCII name folds through the index too";
     EXPECT_EQ(params.Find("Key40"), nullptr);
+    // A copy has an index of its own.
+    const auto copy = params;
+    EXPECT_TRUE(copy == params);
+    ASSERT_NE(copy.Find("KEY12"), nullptr);
+    EXPECT_EQ(*copy.Find("KEY12"), "12");
 
     for (const char* repeat : {" KEY0:again", " key39:again", " \xC3\xA4rger:again"}) {
         try {
