@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/lib/Regex.h"
+#include "platform/lib/TextUtil.h"
+#include "platform/lib/Utf16.h"
 #include "story/engine/script/Script.h"
 #include "tests/support/CapturedLog.h"
 
@@ -124,6 +126,119 @@ TEST(ScriptParserTest, ParameterNamesIgnoreCase) {
     const auto& params = CommandAt(script, 0).CommandParameters();
     ASSERT_NE(params.Find("actor"), nullptr);
     EXPECT_EQ(*params.Find("ACTOR"), "Mira");
+}
+
+// Past a handful of parameters the lookups go through an index: names still
+// match ignoring case (also beyond ASCII), keep their order, and a repeat far
+// down the line is still found.
+TEST(ScriptParserTest, ManyParametersKeepOrderAndFindRepeats) {
+    std::string line = "@cmd";
+    Params expected;
+    for (int i = 0; i < 40; ++i) {
+        line += " Key" + std::to_string(i) + ":" + std::to_string(i);
+        expected.emplace_back("Key" + std::to_string(i), std::to_string(i));
+    }
+    line += " \xC3\x84rger:x";
+    expected.emplace_back("\xC3\x84rger", "x");
+    const Script script("s", line);
+    const auto& params = CommandAt(script, 0).CommandParameters();
+    EXPECT_EQ(ParamsOf(CommandAt(script, 0)), expected);
+    ASSERT_NE(params.Find("KEY39"), nullptr);
+    EXPECT_EQ(*params.Find("key39"), "39");
+    ASSERT_NE(params.Find("\xC3\xA4RGER"), nullptr) << "a non-ASCII name folds through the index too";
+    EXPECT_EQ(params.Find("Key40"), nullptr);
+    // A copy has an index of its own.
+    const auto copy = params;
+    EXPECT_TRUE(copy == params);
+    ASSERT_NE(copy.Find("KEY12"), nullptr);
+    EXPECT_EQ(*copy.Find("KEY12"), "12");
+
+    for (const char* repeat : {" KEY0:again", " key39:again", " \xC3\xA4rger:again"}) {
+        try {
+            const Script twice("s", line + repeat);
+            ADD_FAILURE() << "parsed a repeat of" << repeat;
+        } catch (const ScriptParseException& e) {
+            EXPECT_EQ(e.LineNumber(), 1);
+        }
+    }
+    dw::test::CapturedLog log;
+    const Script nameless("s", line + " x y", nullptr, false);
+    EXPECT_EQ(CommandAt(nameless, 0).CommandParameters().size(), expected.size() + 1);
+    EXPECT_EQ(log.Errors(), (Texts{std::string(CommandScriptLine::NamelessParameterError)}));
+}
+
+// A print command comes with its parameters rather than reading its own text
+// back; they must be exactly what reading that text back gives, whatever the
+// author and the printed runs hold (quotes, escapes, a closing backslash,
+// colons, blanks, tabs, braces a define fills).
+TEST(ScriptParserTest, ExpandedCommandsHoldWhatTheirTextParsesTo) {
+    const std::vector<std::string> authors = {
+        "", "Mira: ", "Mi\"ra: ", "a:b: ", "Mira\\: ", "{K}: ", "K: ", "\"Q\": ", "Mi\\\"ra: "};
+    const std::vector<std::string> pieces = {"a",    " ",   "  ",  "\t",           "\"",          "\\",
+                                             "\\\"", ":",   "x:1", "[w 1]",        "[c \"a b\"]", "[",
+                                             "]",    "{K}", "{",   "\xEB\xAF\xB8", "y:\"z\""};
+    std::mt19937 rng(2468);
+    for (int round = 0; round < 4000; ++round) {
+        std::string line = ">K v\"al\\\n" + authors[rng() % authors.size()];
+        for (int n = 1 + static_cast<int>(rng() % 8); n > 0; --n) line += pieces[rng() % pieces.size()];
+        dw::test::CapturedLog log;
+        std::unique_ptr<Script> script;
+        try {
+            script = std::make_unique<Script>("s", line, nullptr, true);
+        } catch (const ScriptParseException&) {
+            continue; // an inline command that names a parameter twice
+        }
+        if (script->Lines().back()->Type() != ScriptLineType::GenericText) continue; // only blanks after the define
+        const auto& text = static_cast<const GenericTextScriptLine&>(*script->Lines().back());
+        for (const auto& command : text.InlinedCommandLines()) {
+            const CommandScriptLine reread("s", command->LineIndex(), command->Text(), nullptr, command->InlineIndex(),
+                                           true);
+            ASSERT_EQ(command->CommandName(), reread.CommandName()) << line;
+            ASSERT_EQ(ParamsOf(*command), ParamsOf(reread)) << line << "\n" << command->Text();
+        }
+    }
+}
+
+// Lines are cut at "\r\n", "\n" and "\r" and trimmed in place; the pieces
+// must be what splitting and trimming copies gives.
+TEST(ScriptParserTest, LineCuttingMatchesSplittingTheText) {
+    const std::vector<std::string> pieces = {"a", "b c", "\r",           "\n",       "\r\n",
+                                             " ", "\t",  "\xE2\x80\x8B", "\xC2\xA0", "\xEB\xAF\xB8"};
+    std::mt19937 rng(4321);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n) text += pieces[rng() % pieces.size()];
+        const std::string whole = pf::TrimFull(text);
+        Texts expected;
+        if (whole.empty())
+            expected.emplace_back();
+        else
+            for (const std::string& line : pf::SplitLines(whole)) expected.push_back(pf::TrimFull(line));
+        const Script script("s", text);
+        Texts got;
+        for (const auto& line : script.Lines()) got.push_back(line->Text());
+        ASSERT_EQ(got, expected) << "'" << text << "'";
+    }
+}
+
+// Bad bytes anywhere, after ASCII runs of any length, are mended before the
+// lines are cut: the script parses as its mended text does.
+TEST(ScriptParserTest, BadBytesAfterAnyRunOfAsciiAreMended) {
+    const std::vector<std::string> pieces = {
+        "a",    "abcdefg", "abcdefgh", "@c v", "\n",           "\xEB\xAF\xB8",     "\xC3\xA4",
+        "\xff", "\xC3",    "\xE2\x80", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF"};
+    std::mt19937 rng(99);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 10); n > 0; --n) text += pieces[rng() % pieces.size()];
+        const Script raw("s", text, nullptr, true);
+        const Script mended("s", pf::SanitizeUtf8(text), nullptr, true);
+        ASSERT_EQ(raw.Lines().size(), mended.Lines().size()) << "'" << text << "'";
+        for (std::size_t i = 0; i < raw.Lines().size(); ++i) {
+            ASSERT_EQ(raw.Lines()[i]->Text(), mended.Lines()[i]->Text()) << "'" << text << "'";
+            ASSERT_TRUE(pf::IsValidUtf8(raw.Lines()[i]->Text()));
+        }
+    }
 }
 
 TEST(ScriptParserTest, ASecondNamelessParameterIsLoggedAndStopsTheLine) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/lib/Exceptions.h"
+#include "platform/lib/TextUtil.h"
 #include "story/engine/common/StringUtils.h"
 
 namespace Kestrova {
@@ -127,6 +129,45 @@ TEST(StringUtilsTest, SplitByNewLineTreatsEachBreakKindAsOne) {
     EXPECT_EQ(StringUtils::SplitByNewLine("a\n\nb\n", StringSplitOptions::RemoveEmptyEntries), (Lines{"a", "b"}));
     EXPECT_EQ(StringUtils::SplitByNewLine(""), std::nullopt);
     EXPECT_EQ(StringUtils::SplitByNewLine("x"), (Lines{"x"}));
+}
+
+// Valid text is trimmed without mending: the result must be the one the
+// mending trim gives, for every white space and zero-width mark at either end.
+TEST(StringUtilsTest, TrimmingValidTextMatchesTheMendingTrim) {
+    const std::vector<std::string> pieces = {" ",
+                                             "\t",
+                                             "\r",
+                                             "\n",
+                                             "\v",
+                                             "\f",
+                                             "a",
+                                             "Z",
+                                             "\xC2\x85",
+                                             "\xC2\xA0",
+                                             "\xE1\x9A\x80",
+                                             "\xE2\x80\x80",
+                                             "\xE2\x80\x8A",
+                                             "\xE2\x80\x8B",
+                                             "\xE2\x80\xA8",
+                                             "\xE2\x80\xAF",
+                                             "\xE2\x81\x9F",
+                                             "\xE3\x80\x80",
+                                             "\xEF\xBB\xBF",
+                                             "\xEB\xAF\xB8",
+                                             "\xC3\xA4",
+                                             "\xF0\x9F\x90\x9F",
+                                             "\xE2\x80\x8C",
+                                             "\xC2\xA1"};
+    std::mt19937 rng(77);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 7); n > 0; --n) text += pieces[rng() % pieces.size()];
+        ASSERT_EQ(StringUtils::TrimFull(text), pf::TrimFull(text)) << "'" << text << "'";
+        ASSERT_EQ(StringUtils::TrimFullOfValid(text), pf::TrimFull(text)) << "'" << text << "'";
+    }
+    // Bad bytes still come out mended.
+    EXPECT_EQ(StringUtils::TrimFull(" a\xff "), "a\xEF\xBF\xBD");
+    EXPECT_EQ(StringUtils::TrimFull("\xE2\x80 "), "\xEF\xBF\xBD");
 }
 
 TEST(StringUtilsTest, TrimmingHelpers) {

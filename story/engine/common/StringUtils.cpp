@@ -61,6 +61,49 @@ bool Occurs(std::string_view content, std::string_view match) {
 
 bool IsUpperOrDigit(char32_t c) { return pf::IsUpper(c) || pf::IsDigit(c); }
 
+// The code point of valid UTF-8 that ends at byte `end`, and the byte it starts at.
+char32_t CodePointEndingAt(std::string_view validUtf8, std::size_t end, std::size_t& start) {
+    start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(validUtf8[start]) & 0xC0) == 0x80) --start;
+    std::size_t pos = start;
+    return pf::DecodeUtf8At(validUtf8, pos);
+}
+
+bool IsZeroWidthTrimMark(char32_t c) { return c == 0xFEFF || c == 0x200B; }
+
+// Strips the code points `drop` holds from both ends of valid UTF-8. An ASCII
+// byte is its own code point, so only the other bytes are decoded.
+template <typename Pred>
+std::string_view TrimValidBy(std::string_view text, Pred drop, bool (*dropAscii)(unsigned char)) {
+    std::size_t from = 0, to = text.size();
+    while (from < to) {
+        const auto c = static_cast<unsigned char>(text[from]);
+        if (c < 0x80) {
+            if (!dropAscii(c)) break;
+            ++from;
+            continue;
+        }
+        std::size_t next = from;
+        if (!drop(pf::DecodeUtf8At(text, next))) break;
+        from = next;
+    }
+    while (to > from) {
+        const auto c = static_cast<unsigned char>(text[to - 1]);
+        if (c < 0x80) {
+            if (!dropAscii(c)) break;
+            --to;
+            continue;
+        }
+        std::size_t start = 0;
+        if (!drop(CodePointEndingAt(text, to, start))) break;
+        to = start;
+    }
+    return text.substr(from, to - from);
+}
+
+bool IsAsciiWhiteSpaceByte(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsNoAsciiByte(unsigned char) { return false; }
+
 constexpr std::array<std::string_view, 9> kSizeUnits = {"B", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
 
 } // namespace
@@ -155,7 +198,17 @@ std::string StringUtils::TrimEnd(std::string_view source, std::string_view value
     return std::string(source.substr(0, source.size() - value.size()));
 }
 
-std::string StringUtils::TrimFull(std::string_view source) { return pf::TrimFull(source); }
+// Valid text, the usual case, is trimmed in place; pf::TrimFull also mends bad
+// bytes, which only it knows how to.
+std::string StringUtils::TrimFull(std::string_view source) {
+    if (pf::IsValidUtf8(source)) return std::string(TrimFullOfValid(source));
+    return pf::TrimFull(source);
+}
+
+std::string_view StringUtils::TrimFullOfValid(std::string_view validUtf8) {
+    const std::string_view once = TrimValidBy(validUtf8, pf::IsWhiteSpace, IsAsciiWhiteSpaceByte);
+    return TrimValidBy(once, IsZeroWidthTrimMark, IsNoAsciiByte);
+}
 
 bool StringUtils::IsNullEmptyOrWhiteSpace(std::optional<std::string_view> content) {
     return !content || content->empty() || pf::TrimFull(*content).empty();

@@ -76,6 +76,9 @@ public:
     // White space from both ends, then U+FEFF and U+200B from both ends, once
     // each in that order: a blank behind a leading U+200B stays.
     static std::string TrimFull(std::string_view source);
+    // TrimFull of valid UTF-8, as a view into `validUtf8` (text that is not
+    // valid UTF-8 needs TrimFull, which also mends its bad bytes).
+    static std::string_view TrimFullOfValid(std::string_view validUtf8);
     static bool IsNullEmptyOrWhiteSpace(std::optional<std::string_view> content);
 
     // "1.5 KB", "1000 B": four significant digits and the unit. unitIndex

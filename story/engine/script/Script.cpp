@@ -5,43 +5,69 @@
 #include "platform/lib/Utf16.h"
 #include "story/engine/common/StringUtils.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Kestrova {
 
 namespace {
 
-constexpr bool IsAsciiWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// StringUtils::TrimFull for valid UTF-8, without decoding the text when both
-// ends are plain ASCII once ASCII white space is off (the usual line): then
-// no other white space and no zero-width mark can sit at either end.
-std::string TrimFullOfValidText(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsAsciiWhiteSpace(text[begin])) ++begin;
-    while (end > begin && IsAsciiWhiteSpace(text[end - 1])) --end;
-    if (begin == end) return {};
-    if (static_cast<unsigned char>(text[begin]) < 0x80 && static_cast<unsigned char>(text[end - 1]) < 0x80)
-        return std::string(text.substr(begin, end - begin));
-    return StringUtils::TrimFull(text);
+// pf::IsValidUtf8 over the runs of bytes at or above 0x80 only: every byte of
+// a multi-byte sequence is one, so an ASCII byte always ends a run at a code
+// point's edge, and the ASCII between runs is skipped eight bytes at a time.
+bool IsValidScriptUtf8(std::string_view text) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(data[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < size && static_cast<unsigned char>(data[end]) >= 0x80) ++end;
+        if (!pf::IsValidUtf8(text.substr(i, end - i))) return false;
+        i = end;
+    }
+    return true;
 }
 
 } // namespace
 
-Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines,
-               bool ignoreErrors)
-    : Script(name, ParseScriptText(name, text, globalDefines, ignoreErrors)) {}
+Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines, bool ignoreErrors)
+    : name_(std::move(name)) {
+    // Each line joins its typed list while it is fresh: a second walk over a
+    // large script's lines would miss the cache on every one.
+    ParseLines(name_, text, globalDefines, ignoreErrors, [this](LinePtr line, ScriptLineType type) {
+        AddToTypedList(line, type);
+        lines_.push_back(std::move(line));
+    });
+}
 
 Script::Script(std::string name, std::vector<LinePtr> lines) : name_(std::move(name)), lines_(std::move(lines)) {
     for (const LinePtr& line : lines_) {
         if (!line) throw pf::ArgumentNullException("Script: a line is missing");
-        switch (line->Type()) {
-        case ScriptLineType::Command: commandLines_.push_back(std::static_pointer_cast<CommandScriptLine>(line)); break;
-        case ScriptLineType::Comment: commentLines_.push_back(std::static_pointer_cast<CommentScriptLine>(line)); break;
-        case ScriptLineType::Define: defineLines_.push_back(std::static_pointer_cast<DefineScriptLine>(line)); break;
-        case ScriptLineType::GenericText:
-            genericTextLines_.push_back(std::static_pointer_cast<GenericTextScriptLine>(line));
-            break;
-        case ScriptLineType::Label: labelLines_.push_back(std::static_pointer_cast<LabelScriptLine>(line)); break;
-        }
+        AddToTypedList(line, line->Type());
+    }
+}
+
+void Script::AddToTypedList(const LinePtr& line, ScriptLineType type) {
+    switch (type) {
+    case ScriptLineType::Command: commandLines_.push_back(std::static_pointer_cast<CommandScriptLine>(line)); break;
+    case ScriptLineType::Comment: commentLines_.push_back(std::static_pointer_cast<CommentScriptLine>(line)); break;
+    case ScriptLineType::Define: defineLines_.push_back(std::static_pointer_cast<DefineScriptLine>(line)); break;
+    case ScriptLineType::GenericText:
+        genericTextLines_.push_back(std::static_pointer_cast<GenericTextScriptLine>(line));
+        break;
+    case ScriptLineType::Label: labelLines_.push_back(std::static_pointer_cast<LabelScriptLine>(line)); break;
     }
 }
 
@@ -58,6 +84,15 @@ ScriptLineType Script::ResolveLineType(std::string_view lineText) {
 
 std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, std::optional<std::string_view> text,
                                                      const Defines* globalDefines, bool ignoreErrors) {
+    std::vector<LinePtr> lines;
+    ParseLines(name, text, globalDefines, ignoreErrors,
+               [&](LinePtr line, ScriptLineType) { lines.push_back(std::move(line)); });
+    return lines;
+}
+
+template <class Take>
+void Script::ParseLines(const std::string& name, std::optional<std::string_view> text, const Defines* globalDefines,
+                        bool ignoreErrors, Take take) {
     ScriptDefines defines;
     if (globalDefines) {
         for (const auto& define : *globalDefines) {
@@ -70,42 +105,56 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
     // sees the same valid text.
     std::string_view source = text ? *text : std::string_view();
     std::string sanitized;
-    if (!pf::IsValidUtf8(source)) {
+    if (!IsValidScriptUtf8(source)) {
         sanitized = pf::SanitizeUtf8(source);
         source = sanitized;
     }
 
     // Trimmed whole first, so blank lines at the top do not count: line 0 is
-    // the first line that holds something.
-    const std::string trimmed = TrimFullOfValidText(source);
-    std::vector<std::string> entries;
-    if (trimmed.empty()) entries.emplace_back();
-    else entries = *StringUtils::SplitByNewLine(trimmed);
-
-    std::vector<LinePtr> lines;
-    lines.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string lineText = TrimFullOfValidText(entries[i]);
+    // the first line that holds something. Lines end at "\r\n", "\n" or "\r";
+    // every line is a view into the valid text, trimmed in place.
+    const std::string_view trimmed = StringUtils::TrimFullOfValid(source);
+    std::size_t lineStart = 0;
+    std::size_t nextFeed = trimmed.find('\n');
+    for (std::size_t i = 0; lineStart != std::string_view::npos; ++i) {
+        if (nextFeed != std::string_view::npos && nextFeed < lineStart) nextFeed = trimmed.find('\n', lineStart);
+        // A "\r" before the next "\n" ends the line there.
+        const std::size_t feedOrEnd = nextFeed == std::string_view::npos ? trimmed.size() : nextFeed;
+        const std::size_t ret = trimmed.substr(0, feedOrEnd).find('\r', lineStart);
+        const std::size_t lineEnd = ret != std::string_view::npos ? ret : nextFeed;
+        const std::string_view entry = trimmed.substr(
+            lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
+        if (lineEnd == std::string_view::npos)
+            lineStart = std::string_view::npos;
+        else if (trimmed[lineEnd] == '\r' && lineEnd + 1 < trimmed.size() && trimmed[lineEnd + 1] == '\n')
+            lineStart = lineEnd + 2;
+        else
+            lineStart = lineEnd + 1;
+        const std::string_view lineText = StringUtils::TrimFullOfValid(entry);
         const int index = static_cast<int>(i);
         switch (ResolveLineType(lineText)) {
         case ScriptLineType::Comment:
-            lines.push_back(std::make_shared<CommentScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<CommentScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Comment);
             break;
         case ScriptLineType::Command:
-            lines.push_back(std::make_shared<CommandScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<CommandScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Command);
             break;
         case ScriptLineType::Label:
-            lines.push_back(std::make_shared<LabelScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<LabelScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Label);
             break;
         case ScriptLineType::Define:
-            lines.push_back(std::make_shared<DefineScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<DefineScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::Define);
             break;
         case ScriptLineType::GenericText:
-            lines.push_back(std::make_shared<GenericTextScriptLine>(name, index, lineText, &defines, ignoreErrors));
+            take(std::make_shared<GenericTextScriptLine>(name, index, lineText, &defines, ignoreErrors),
+                 ScriptLineType::GenericText);
             break;
         }
     }
-    return lines;
 }
 
 bool Script::IsLineIndexValid(int lineIndex) const {

@@ -61,6 +61,13 @@ public:
     void ReplaceLine(LinePtr line);
 
 private:
+    // The parse behind ParseScriptText and the constructor: hands each line,
+    // with its kind, to `take` as soon as it is made.
+    template <class Take>
+    static void ParseLines(const std::string& name, std::optional<std::string_view> text, const Defines* globalDefines,
+                           bool ignoreErrors, Take take);
+    void AddToTypedList(const LinePtr& line, ScriptLineType type);
+
     std::string name_;
     std::vector<LinePtr> lines_;
     std::vector<std::shared_ptr<CommandScriptLine>> commandLines_;

@@ -36,11 +36,11 @@ bool HoldsWhiteSpace(std::string_view text) {
     return false;
 }
 
-// The blank- or tab-separated pairs of a parameter text. A blank inside
-// double quotes does not split; a pair still inside quotes at the end of the
-// text is dropped.
-std::vector<std::string_view> SplitParameterPairs(std::string_view text) {
-    std::vector<std::string_view> pairs;
+// Hands each blank- or tab-separated pair of a parameter text to `take`,
+// until it answers false. A blank inside double quotes does not split; a pair
+// still inside quotes at the end of the text is dropped.
+template <typename Take>
+void ForEachParameterPair(std::string_view text, Take take) {
     std::size_t start = std::string_view::npos;
     bool inQuotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -50,16 +50,22 @@ std::vector<std::string_view> SplitParameterPairs(std::string_view text) {
             start = i;
         }
         if (IsQuoteAt(text, i)) inQuotes = !inQuotes;
-        if (inQuotes) continue;
+        if (inQuotes) {
+            // Nothing inside quotes but the closing quote matters.
+            std::size_t close = text.find('"', i + 1);
+            while (close != std::string_view::npos && text[close - 1] == '\\') close = text.find('"', close + 1);
+            if (close == std::string_view::npos) return;
+            i = close - 1;
+            continue;
+        }
         if (IsBlankOrTab(c)) {
-            pairs.push_back(text.substr(start, i - start));
+            if (!take(text.substr(start, i - start))) return;
             start = std::string_view::npos;
         } else if (i + 1 == text.size()) {
-            pairs.push_back(text.substr(start));
+            if (!take(text.substr(start))) return;
             start = std::string_view::npos;
         }
     }
-    return pairs;
 }
 
 // The first ":" outside double quotes decides whether a pair is named.
@@ -72,12 +78,27 @@ bool HasAssignOutsideQuotes(std::string_view pair) {
     return false;
 }
 
+// Without its enclosing quotes, each \" read as ", left to right.
 std::string CleanValue(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     else if (value == "\"") value = {};
-    std::string out(value);
-    ReplaceAll(out, "\\\"", "\"");
-    return out;
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t pos = 0;;) {
+        const std::size_t slash = value.find('\\', pos);
+        if (slash == std::string_view::npos) {
+            out.append(value.substr(pos));
+            return out;
+        }
+        if (slash + 1 < value.size() && value[slash + 1] == '"') {
+            out.append(value.substr(pos, slash - pos));
+            out += '"';
+            pos = slash + 2;
+        } else {
+            out.append(value.substr(pos, slash + 1 - pos));
+            pos = slash + 1;
+        }
+    }
 }
 
 } // namespace
@@ -115,7 +136,8 @@ CommentScriptLine::CommentScriptLine(std::string scriptName, int lineIndex, std:
                                      ScriptDefines* defines, bool ignoreErrors)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
     SetText(lineText, defines);
-    if (auto after = StringUtils::GetAfter(Text(), ";")) commentText_ = StringUtils::TrimFull(*after);
+    const std::size_t marker = Text().rfind(IdentifierLiteral);
+    if (marker != std::string::npos) commentText_ = StringUtils::TrimFull(std::string_view(Text()).substr(marker + 1));
 }
 
 // ---- LabelScriptLine ---------------------------------------------------------------
@@ -124,7 +146,8 @@ LabelScriptLine::LabelScriptLine(std::string scriptName, int lineIndex, std::str
                                  ScriptDefines* defines, bool ignoreErrors)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
     SetText(lineText, defines);
-    if (auto after = StringUtils::GetAfter(Text(), "#")) labelText_ = StringUtils::TrimFull(*after);
+    const std::size_t marker = Text().rfind(IdentifierLiteral);
+    if (marker != std::string::npos) labelText_ = StringUtils::TrimFull(std::string_view(Text()).substr(marker + 1));
 }
 
 // ---- DefineScriptLine --------------------------------------------------------------
@@ -138,7 +161,8 @@ DefineScriptLine::DefineScriptLine(std::string scriptName, int lineIndex, std::s
     const std::size_t blank = marker == std::string::npos ? std::string::npos : text.find(' ', marker + 1);
     if (blank == std::string::npos) ThrowParseError("A define needs a blank between its key and its value.");
     defineKey_ = text.substr(marker + 1, blank - marker - 1);
-    defineValue_ = StringUtils::TrimFull(*StringUtils::GetAfterFirst(text, defineKey_));
+    // The key is cut from the text, so the text holds it.
+    defineValue_ = StringUtils::TrimFull(std::string_view(text).substr(text.find(defineKey_) + defineKey_.size()));
     if (defines) defines->Set(defineKey_, defineValue_);
 }
 
@@ -159,6 +183,24 @@ CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, std:
     Parse();
 }
 
+CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText,
+                                     ScriptDefines* defines, int inlineIndex, bool ignoreErrors)
+    : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlineIndex_(inlineIndex) {
+    // Without a brace the defines leave a command's text as it is.
+    if (defines && lineText.text_.find('{') != std::string::npos) {
+        SetText(lineText.text_, defines);
+        Parse();
+        return;
+    }
+    TakeText(std::move(lineText.text_));
+    if (!lineText.known_) {
+        Parse();
+        return;
+    }
+    commandName_ = lineText.name_;
+    commandParameters_ = std::move(lineText.parameters_);
+}
+
 void CommandScriptLine::Parse() {
     const std::string_view text = Text();
 
@@ -172,34 +214,36 @@ void CommandScriptLine::Parse() {
         if (commandName_.empty()) commandName_ = text.substr(text.rfind(IdentifierLiteral) + 1);
     }
 
-    std::size_t paramsAt = text.find(' ');
+    // With the marker first, the blank after it is the first blank.
+    std::size_t paramsAt = marker == 0 ? text.find(' ', 1) : text.find(' ');
     if (paramsAt == std::string_view::npos) paramsAt = text.find('\t');
     if (paramsAt == std::string_view::npos) return;
 
+    // Counted first, so the parameters take one allocation.
+    const std::string_view parameters = text.substr(paramsAt + 1);
+    std::size_t pairs = 0;
+    ForEachParameterPair(parameters, [&](std::string_view) { return ++pairs > 0; });
+    commandParameters_.Reserve(pairs);
     bool stop = false;
-    for (std::string_view pair : SplitParameterPairs(text.substr(paramsAt + 1))) {
+    ForEachParameterPair(parameters, [&](std::string_view pair) {
         AddParameter(pair, stop);
-        if (stop) break;
-    }
+        return !stop;
+    });
 }
 
 void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
-    std::string name;
+    std::string_view name;
     std::string_view value = pair;
     if (HasAssignOutsideQuotes(pair)) {
         const std::size_t assign = pair.find(AssignLiteral);
         name = pair.substr(0, assign);
         value = pair.substr(assign + 1);
     }
-    if (name.empty() && commandParameters_.ContainsKey(name)) {
-        if (IgnoreParseErrors()) return;
-        ZuLogger::LogError(NamelessParameterError);
-        stop = true;
-        return;
-    }
-    if (commandParameters_.ContainsKey(name))
-        ThrowParseError("Parameter `" + name + "` is given more than once.");
-    commandParameters_.Set(name, CleanValue(value));
+    if (commandParameters_.TryAdd(name, CleanValue(value))) return;
+    if (!name.empty()) ThrowParseError("Parameter `" + std::string(name) + "` is given more than once.");
+    if (IgnoreParseErrors()) return;
+    ZuLogger::LogError(NamelessParameterError);
+    stop = true;
 }
 
 // ---- GenericTextScriptLine ---------------------------------------------------------
@@ -217,28 +261,66 @@ GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineInd
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors), inlined_(std::move(inlinedCommandLines)) {}
 
 std::string GenericTextScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
-    std::string text(lineText);
     for (const auto& [key, value] : defines) {
-        const std::string authorKey = key + std::string(ActorIdLiteral);
-        if (text.starts_with(authorKey)) {
-            ReplaceAll(text, authorKey, value + std::string(ActorIdLiteral));
-            break;
-        }
+        if (!lineText.starts_with(key) || !lineText.substr(key.size()).starts_with(ActorIdLiteral)) continue;
+        std::string text(lineText);
+        ReplaceAll(text, key + std::string(ActorIdLiteral), value + std::string(ActorIdLiteral));
+        return ScriptLine::ReplaceDefines(text, defines);
     }
-    return ScriptLine::ReplaceDefines(text, defines);
+    return ScriptLine::ReplaceDefines(lineText, defines);
 }
 
 std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view text,
                                                                const std::optional<std::string>& authorId,
                                                                std::optional<bool> reset,
                                                                std::optional<bool> waitForInput) {
-    std::string escaped(text);
-    ReplaceAll(escaped, "\"", "\\\"");
-    std::string out = "@" + std::string(PrintCommandName) + " text:\"" + escaped + "\"";
-    if (authorId) out += " actor:" + *authorId;
-    if (reset) out += pf::Format(" reset{0}{1}", ":", pf::ToString(*reset));
-    if (waitForInput) out += pf::Format(" waitInput{0}{1}", ":", pf::ToString(*waitForInput));
+    std::string out;
+    out.reserve(text.size() + (authorId ? authorId->size() : 0) + 64);
+    out += CommandScriptLine::IdentifierLiteral;
+    out += PrintCommandName;
+    out += " text:\"";
+    for (std::size_t pos = 0;;) {
+        const std::size_t quote = text.find('"', pos);
+        out.append(text.substr(pos, quote == std::string_view::npos ? std::string_view::npos : quote - pos));
+        if (quote == std::string_view::npos) break;
+        out += "\\\"";
+        pos = quote + 1;
+    }
+    out += '"';
+    if (authorId) {
+        out += " actor:";
+        out += *authorId;
+    }
+    if (reset) {
+        out += " reset:";
+        out += pf::ToString(*reset);
+    }
+    if (waitForInput) {
+        out += " waitInput:";
+        out += pf::ToString(*waitForInput);
+    }
     return out;
+}
+
+// The print command's text reads back to its parameters as given unless the
+// printed run ends in a backslash (which escapes the closing quote, so the
+// rest of the line stays quoted and is dropped) or the author holds a quote
+// (which opens one). Every quote inside the run is escaped, and unescaping
+// gives the run back.
+CommandScriptLine::ExpandedText GenericTextScriptLine::PrintCommand(std::string_view text,
+                                                                    const std::optional<std::string>& authorId,
+                                                                    std::optional<bool> reset,
+                                                                    std::optional<bool> waitForInput) {
+    std::string commandText = TransformGenericToPrintText(text, authorId, reset, waitForInput);
+    if (text.ends_with('\\') || (authorId && authorId->find('"') != std::string::npos))
+        return CommandScriptLine::ExpandedText(std::move(commandText));
+    FlatLiteralMap<std::string> parameters;
+    parameters.Reserve(1 + (authorId ? 1 : 0) + (reset ? 1 : 0) + (waitForInput ? 1 : 0));
+    parameters.TryAdd("text", std::string(text));
+    if (authorId) parameters.TryAdd("actor", *authorId);
+    if (reset) parameters.TryAdd("reset", pf::ToString(*reset));
+    if (waitForInput) parameters.TryAdd("waitInput", pf::ToString(*waitForInput));
+    return CommandScriptLine::ExpandedText(std::move(commandText), PrintCommandName, std::move(parameters));
 }
 
 void GenericTextScriptLine::Parse(ScriptDefines* defines) {
@@ -256,33 +338,38 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         }
     }
 
-    const auto add = [&](const std::string& commandText) {
-        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), commandText, defines,
-                                                               static_cast<int>(inlined_.size()),
-                                                               IgnoreParseErrors()));
+    const auto addExpanded = [&](CommandScriptLine::ExpandedText command) {
+        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), std::move(command), defines,
+                                                               static_cast<int>(inlined_.size()), IgnoreParseErrors()));
+    };
+    const auto add = [&](std::string commandText) {
+        addExpanded(CommandScriptLine::ExpandedText(std::move(commandText)));
     };
 
     const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
+    inlined_.reserve(spans.empty() ? 1 : 2 * spans.size() + 2);
     if (spans.empty()) {
-        add(TransformGenericToPrintText(printed, author, std::nullopt, std::nullopt));
+        addExpanded(PrintCommand(printed, author, std::nullopt, std::nullopt));
         return;
     }
     bool printedBefore = false;
     const auto addPrint = [&](std::string_view segment) {
         if (segment.empty()) return;
-        add(TransformGenericToPrintText(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt,
-                                        false));
+        addExpanded(PrintCommand(segment, author, printedBefore ? std::optional<bool>(false) : std::nullopt, false));
         printedBefore = true;
     };
     std::size_t pos = 0;
     for (const InlineCommandSpan& span : spans) {
         addPrint(printed.substr(pos, span.begin - pos));
-        add(std::string(1, CommandScriptLine::IdentifierLiteral) +
-            StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2)));
+        std::string command(1, CommandScriptLine::IdentifierLiteral);
+        command += StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2));
+        add(std::move(command));
         pos = span.end;
     }
     addPrint(printed.substr(pos));
-    add(std::string(1, CommandScriptLine::IdentifierLiteral) + std::string(WaitCommandName));
+    std::string wait(1, CommandScriptLine::IdentifierLiteral);
+    wait += WaitCommandName;
+    add(std::move(wait));
 }
 
 std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {
@@ -293,8 +380,9 @@ std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {
         if (open == std::string_view::npos) break;
         // "." stops at a line feed: a "[" before one cannot close after it,
         // and neither can any other "[" before it.
-        const std::size_t close = text.find_first_of("]\n", open + 1);
-        if (close == std::string_view::npos) break;
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] != ']' && text[close] != '\n') ++close;
+        if (close == text.size()) break;
         if (text[close] == '\n') {
             pos = close + 1;
             continue;

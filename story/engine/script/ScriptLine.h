@@ -70,6 +70,8 @@ protected:
     ScriptLine(std::string scriptName, int lineIndex, bool ignoreErrors);
     // Stores Text: the given text, through ReplaceDefines when there are defines.
     void SetText(std::string_view lineText, const ScriptDefines* defines);
+    // Stores Text as it is, for a text that ReplaceDefines would leave alone.
+    void TakeText(std::string lineText) { text_ = std::move(lineText); }
     [[noreturn]] void ThrowParseError(std::string_view reason) const;
 
 private:
@@ -107,9 +109,27 @@ public:
     CommandScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
                       int inlineIndex, bool ignoreErrors);
 
+    // A command a text line expands into, built by that line: its text is
+    // taken over rather than copied, and for a print command whose text reads
+    // back to known parameters, those come along and the text is not read
+    // again (unless defines change it). Only GenericTextScriptLine makes one.
+    class ExpandedText {
+        friend class GenericTextScriptLine;
+        friend class CommandScriptLine;
+        explicit ExpandedText(std::string text) : text_(std::move(text)) {}
+        ExpandedText(std::string text, std::string_view name, FlatLiteralMap<std::string> parameters)
+            : text_(std::move(text)), name_(name), parameters_(std::move(parameters)), known_(true) {}
+        std::string text_;
+        std::string_view name_;
+        FlatLiteralMap<std::string> parameters_;
+        bool known_ = false;
+    };
+    CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText, ScriptDefines* defines,
+                      int inlineIndex, bool ignoreErrors);
+
     const std::string& CommandName() const { return commandName_; }
     // Parameter names (the nameless one is "") to their texts, names ignoring case.
-    const LiteralMap<std::string>& CommandParameters() const { return commandParameters_; }
+    const FlatLiteralMap<std::string>& CommandParameters() const { return commandParameters_; }
     // Position among the commands of its text line; 0 for an explicit command line.
     int InlineIndex() const { return inlineIndex_; }
 
@@ -123,7 +143,7 @@ private:
     void AddParameter(std::string_view pair, bool& stop);
 
     std::string commandName_;
-    LiteralMap<std::string> commandParameters_;
+    FlatLiteralMap<std::string> commandParameters_;
     int inlineIndex_;
 };
 
@@ -196,6 +216,9 @@ public:
 
 private:
     void Parse(ScriptDefines* defines);
+    static CommandScriptLine::ExpandedText PrintCommand(std::string_view text,
+                                                        const std::optional<std::string>& authorId,
+                                                        std::optional<bool> reset, std::optional<bool> waitForInput);
 
     std::vector<std::shared_ptr<CommandScriptLine>> inlined_;
 };
