@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/connection/client/IngameClientOwner.h"
 #include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/notifications/NotificationTable.h"
@@ -81,6 +82,16 @@ public:
         }();
         return table.Deliver(*this, name, param);
     }
+};
+
+// Counts the client's asks for a receiver.
+class OwnerLike : public pf::ScriptBehaviour, public dw::IngameClientOwner {
+public:
+    void DestroySocket(float) override {}
+    void StartRejoinRoom(const std::string&, bool, bool) override {}
+    void EndSocketMessage(const WebSocketMessage&) override {}
+    void CheckAndAddNotiSocket() override { ++asked; }
+    int asked = 0;
 };
 
 class NotificationPumpTest : public dwtest::IngameClientFixture {
@@ -270,6 +281,36 @@ TEST_F(NotificationPumpTest, ReleasingTheSocketDeliversWhatIsQueuedAtOnceDeadAnd
     const NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
     EXPECT_TRUE(!queue || queue->HeldCount() == 0);
     Ingame::Destroy();
+}
+
+// The socket object's components change between notices (an owner or a
+// receiver added, one destroyed and waiting for the end of the frame): each
+// notice reaches the components there at its time, as a finder sees them.
+TEST_F(NotificationPumpTest, EachNoticeReachesTheComponentsTheSocketObjectHasWhenItArrives) {
+    pf::SceneObject& socket = *client->gameObject();
+    const std::string notice = R"({"mtd":"userBaned"})";
+    client->OnMessage(notice);
+    auto* first = socket.AddComponent<OwnerLike>();
+    client->OnMessage(notice);
+    EXPECT_EQ(first->asked, 1);
+    pf::Destroy(first); // dying until the frame ends: no longer found
+    client->OnMessage(notice);
+    auto* second = socket.AddComponent<OwnerLike>();
+    client->OnMessage(notice);
+    EXPECT_EQ(first->asked, 1);
+    EXPECT_EQ(second->asked, 1);
+    EXPECT_EQ(client->GetNoticeCount(), 4u);
+
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 1);
+    auto* another = socket.AddComponent<FacadeLike>();
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 2);
+    pf::Destroy(facade);
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 1);
+    engine.Step(0.016f);
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 1);
+    pf::Destroy(another);
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 0);
+    EXPECT_EQ(std::count(Seen().begin(), Seen().end(), "facade baned"), 5);
 }
 
 // The param the pump hands on, as the envelope's decode took it out and as
