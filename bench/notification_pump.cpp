@@ -1,15 +1,21 @@
-// The notification pump: one frame delivering 200 queued notices by name.
+// The notification path: 200 notices from the received text to their handlers.
 //
 // PumpFrame: the development server's battle peer pushes 200 notices (chat,
-// leave, area and fight records, in turn) to our battle client; once all are
-// queued, one pump frame (Socket_Notification::DeliverQueued) takes them and
-// delivers each by handler name through the receiver's table, its param taken
-// out of the received text and decoded into the handler's record. In the same
-// run the same 200 params are decoded and the same handlers called directly;
-// the counters give both per frame and the ratio pump / direct (the cost of
-// delivering by name). Only the frame is timed, not the pushes. Without the
-// server the benchmark is skipped with the reason. Numbers from a sanitizer
-// build say little: compare in a RelWithDebInfo build without DW_SANITIZE.
+// leave, area and fight records, in turn) to our battle client once, and the
+// texts as they arrived are kept. Each iteration hands those texts to the
+// client as its socket's message event does (IngameClient::OnMessage: the
+// envelope decoded, the debug line, the queue), then runs one pump frame
+// (Socket_Notification::DeliverQueued), which delivers each notice by handler
+// name through the receiver's table, its param decoded into the handler's
+// record. In the same run the same 200 params are decoded and the same
+// handlers called directly. The counters give per frame the receive part
+// (receive_us), the pump part (pump_us) and the direct calls (direct_us);
+// "ratio" is the whole path over direct, (receive + pump) / direct, the cost
+// of the envelope, the queue and delivering by name; "pump_ratio" is the pump
+// alone over direct. No log view is set, as in a run without --log-stderr.
+// Without the server the benchmark is skipped with the reason. Numbers from a
+// sanitizer build say little: compare in a RelWithDebInfo build without
+// DW_SANITIZE.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +29,7 @@
 
 #include "battle/notifications/NotificationTable.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/notifications/Socket_Notification.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -164,14 +171,18 @@ void PumpFrame(benchmark::State& state) {
         pushes.push_back({{"mtd", kMethods[i % 4]}, {"prm", Param(i)}});
         params.push_back(Param(i).dump());
     }
+    // The texts as the socket received them, in arrival order.
+    if (!peer.Push(pushes) || !stepUntil([&] { return client->GetNoticeCount() == kNotices; }))
+        return Skip(state, "skipped: the peer's pushes did not all arrive");
+    std::vector<std::string> texts;
+    std::shared_ptr<WebSocketMessage> arrived;
+    while (client->TryGetNextNotification(arrived)) texts.push_back(arrived->json);
 
-    double pumpSeconds = 0, directSeconds = 0;
+    double receiveSeconds = 0, pumpSeconds = 0, directSeconds = 0;
     for (auto _ : state) {
-        if (!peer.Push(pushes) || !stepUntil([&] { return client->GetNoticeCount() == kNotices; })) {
-            state.SkipWithError("the peer's pushes did not all arrive");
-            break;
-        }
         const auto start = std::chrono::steady_clock::now();
+        for (const std::string& text : texts) client->OnMessage(text);
+        const auto received = std::chrono::steady_clock::now();
         const std::size_t taken = receiver->DeliverQueued();
         const auto pumped = std::chrono::steady_clock::now();
         CallDirectly(*receiver, params);
@@ -180,21 +191,25 @@ void PumpFrame(benchmark::State& state) {
             state.SkipWithError("the pump frame did not take every notice");
             break;
         }
-        const double pump = std::chrono::duration<double>(pumped - start).count();
-        pumpSeconds += pump;
+        receiveSeconds += std::chrono::duration<double>(received - start).count();
+        pumpSeconds += std::chrono::duration<double>(pumped - received).count();
         directSeconds += std::chrono::duration<double>(direct - pumped).count();
-        state.SetIterationTime(pump);
+        state.SetIterationTime(std::chrono::duration<double>(pumped - start).count());
     }
     benchmark::DoNotOptimize(receiver->sum);
     client->Close();
     if (state.error_occurred() || state.iterations() == 0) return;
     const double n = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kNotices);
+    state.counters["receive_us"] = 1e6 * receiveSeconds / n;
     state.counters["pump_us"] = 1e6 * pumpSeconds / n;
     state.counters["direct_us"] = 1e6 * directSeconds / n;
-    if (directSeconds > 0) state.counters["ratio"] = pumpSeconds / directSeconds;
+    if (directSeconds > 0) {
+        state.counters["ratio"] = (receiveSeconds + pumpSeconds) / directSeconds;
+        state.counters["pump_ratio"] = pumpSeconds / directSeconds;
+    }
 }
-BENCHMARK(PumpFrame)->Iterations(50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PumpFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

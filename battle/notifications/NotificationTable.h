@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,10 +49,15 @@ public:
     template <class Record, class Owner>
         requires std::derived_from<Receiver, Owner>
     NotificationTable& On(std::string handlerName, void (Owner::*handler)(const Record*)) {
-        decoders_[handlerName] = [](std::string_view param) { (void)Decode<Record>(param); };
+        decoders_[handlerName] = [](std::string_view param) {
+            std::optional<Record> record;
+            Decode(param, record);
+        };
         rows_[std::move(handlerName)] = [handler](Receiver& receiver, std::string_view param) {
-            const std::unique_ptr<Record> record = Decode<Record>(param);
-            (receiver.*handler)(record.get());
+            // On the stack: one notification's record lives for its handler's call only.
+            std::optional<Record> record;
+            Decode(param, record);
+            (receiver.*handler)(record ? &*record : nullptr);
         };
         return *this;
     }
@@ -89,14 +95,15 @@ public:
 private:
     template <class>
     friend class NotificationTable;
+    // Leaves `record` empty for no param or one that does not decode.
     template <class Record>
-    static std::unique_ptr<Record> Decode(std::string_view param) {
-        if (param.empty() || param == "null") return nullptr;
+    static void Decode(std::string_view param, std::optional<Record>& record) {
+        if (param.empty() || param == "null") return;
         try {
-            return std::make_unique<Record>(pf::FromJson<Record>(param));
+            pf::FromJsonInto(param, record.emplace());
         } catch (const std::exception& error) {
+            record.reset();
             ZuLogger::LogException(error);
-            return nullptr;
         }
     }
 

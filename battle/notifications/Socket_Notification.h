@@ -61,7 +61,8 @@ public:
 
     // The "prm" of the message's text as JSON text; empty when the message
     // has none (or null), or when its text does not parse (logged with
-    // ZuLogger::LogException).
+    // ZuLogger::LogException). A decoded message gives what its decode took
+    // out; one made otherwise has its text read here.
     static std::string GetNotificationParam(const WebSocketMessage& webSocketMsg);
 
     IngameClient* IngameClientComp() const { return ingameClientComp.Get(); }

@@ -1,5 +1,6 @@
 #include "core/log/ZuFirebase.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +21,8 @@ bool sceneTokenSet = false;
 std::string sceneName;
 std::mutex viewLock;
 ZuFirebase::LineView lineView;
+// Whether lineView is set, read without the lock on every line's way in.
+std::atomic<bool> lineViewSet{false};
 
 bool OnMainThread() { return std::this_thread::get_id() == mainThread; }
 
@@ -114,7 +117,10 @@ void ZuFirebase::SetLineView(LineView view) {
     ResetWithTheEngine();
     std::lock_guard lock(viewLock);
     lineView = std::move(view);
+    lineViewSet.store(static_cast<bool>(lineView), std::memory_order_release);
 }
+
+bool ZuFirebase::ShowsLines(dw::LogLevel /*level*/) { return lineViewSet.load(std::memory_order_acquire); }
 
 void ZuFirebase::SetEngineLogMirror(bool on) {
     if (!on) {
@@ -139,4 +145,5 @@ void ZuFirebase::ResetForTests() {
     sceneName.clear();
     std::lock_guard viewGuard(viewLock);
     lineView = nullptr;
+    lineViewSet.store(false, std::memory_order_release);
 }

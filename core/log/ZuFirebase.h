@@ -54,6 +54,9 @@ public:
     using LineView = std::function<void(std::string_view text, dw::LogLevel level)>;
     static void SetLineView(LineView view);
     static void SetEngineLogMirror(bool on);
+    // Whether a kept line of that level is shown anywhere: a view is set
+    // (every view receives every level). Cheap enough to ask before each line.
+    static bool ShowsLines(dw::LogLevel level);
     // Unsubscribes the capture, forgets the kept scene name and the view; runs
     // at the engine's static reset, and tests may call it.
     static void ResetForTests();

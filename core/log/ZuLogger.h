@@ -102,6 +102,12 @@ public:
 
     static void SimpleTraceError(std::string_view text) { Sink(text, dw::LogLevel::Error); }
 
+    // Whether a kept line of that level reaches anyone: the sink keeps
+    // nothing, so only a view of the lines (ZuFirebase::SetLineView) does. A
+    // caller whose line costs work to build (a message's redacted text) asks
+    // first and builds none when no one would read it.
+    static bool Wants(dw::LogLevel level);
+
 private:
     static void Sink(std::string_view text, dw::LogLevel level);
 };

@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "battle/connection/client/IngameClientOwner.h"
+#include "battle/connection/messages/WebSocketMessage.h"
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/notifications/NotificationTable.h"
 #include "battle/notifications/NotificationDelivery.h"
@@ -78,6 +82,16 @@ public:
         }();
         return table.Deliver(*this, name, param);
     }
+};
+
+// Counts the client's asks for a receiver.
+class OwnerLike : public pf::ScriptBehaviour, public dw::IngameClientOwner {
+public:
+    void DestroySocket(float) override {}
+    void StartRejoinRoom(const std::string&, bool, bool) override {}
+    void EndSocketMessage(const WebSocketMessage&) override {}
+    void CheckAndAddNotiSocket() override { ++asked; }
+    int asked = 0;
 };
 
 class NotificationPumpTest : public dwtest::IngameClientFixture {
@@ -267,6 +281,134 @@ TEST_F(NotificationPumpTest, ReleasingTheSocketDeliversWhatIsQueuedAtOnceDeadAnd
     const NotificationsQueueMananger* queue = NotificationsQueueMananger::Live();
     EXPECT_TRUE(!queue || queue->HeldCount() == 0);
     Ingame::Destroy();
+}
+
+// The socket object's components change between notices (an owner or a
+// receiver added, one destroyed and waiting for the end of the frame): each
+// notice reaches the components there at its time, as a finder sees them.
+TEST_F(NotificationPumpTest, EachNoticeReachesTheComponentsTheSocketObjectHasWhenItArrives) {
+    pf::SceneObject& socket = *client->gameObject();
+    const std::string notice = R"({"mtd":"userBaned"})";
+    client->OnMessage(notice);
+    auto* first = socket.AddComponent<OwnerLike>();
+    client->OnMessage(notice);
+    EXPECT_EQ(first->asked, 1);
+    pf::Destroy(first); // dying until the frame ends: no longer found
+    client->OnMessage(notice);
+    auto* second = socket.AddComponent<OwnerLike>();
+    client->OnMessage(notice);
+    EXPECT_EQ(first->asked, 1);
+    EXPECT_EQ(second->asked, 1);
+    EXPECT_EQ(client->GetNoticeCount(), 4u);
+
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 1);
+    auto* another = socket.AddComponent<FacadeLike>();
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 2);
+    pf::Destroy(facade);
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 1);
+    engine.Step(0.016f);
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 1);
+    pf::Destroy(another);
+    EXPECT_EQ(DeliverNotification(socket, "UserBaned", ""), 0);
+    EXPECT_EQ(std::count(Seen().begin(), Seen().end(), "facade baned"), 5);
+}
+
+// The param the pump hands on, as the envelope's decode took it out and as
+// reading the whole text again gives it (a message made without Decode):
+// the same text, the same refusal of the envelope, the same log lines. The
+// texts cover every kind of param and its place among the keys, and texts
+// near the limits the envelope's reading enforces (nesting, a number's range,
+// surrogate escapes), where the decode falls back on its older reading.
+TEST(NotificationParamTest, TheEnvelopesDecodeGivesTheParamThatReadingTheWholeTextGives) {
+    const auto nested = [](int levels) {
+        return R"({"mtd":"deep","prm":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    const std::string longNumber(400, '7');
+    struct Case {
+        std::string text;
+        const char* param; // the known answer; null: only the same as the whole text's
+    };
+    const std::vector<Case> cases = {
+        {R"({"mtd":"userChat","tme":5,"prm":{"message":"hi","userNick":"Moss"}})",
+         R"({"message":"hi","userNick":"Moss"})"},
+        {R"({"mtd":"restrictField","prm":[1,4,{"x":[7]}]})", R"([1,4,{"x":[7]}])"},
+        {R"({"mtd":"note","prm":"say \"hi\" } { ] ["})", R"("say \"hi\" } { ] [")"},
+        {R"({"mtd":"count","prm":-12.5})", "-12.5"},
+        {R"({"mtd":"flag","prm":true})", "true"},
+        {R"({"mtd":"userLeft","prm":null})", ""},
+        {R"({"mtd":"userLeft"})", ""},
+        {R"({"mtd":"empty","prm":""})", R"("")"},
+        {R"({"mtd":"nested","prm":{"s":"}{\"][\\","n":{"m":{"k":"{","l":["}"]}}}})",
+         R"({"s":"}{\"][\\","n":{"m":{"k":"{","l":["}"]}}})"},
+        {R"({"prm":{"a":1},"mtd":"first","tme":7,"rid":0})", R"({"a":1})"},
+        {R"({"tme":7,"cod":0,"msg":"m","mtd":"last","prm":{"a":1}})", R"({"a":1})"},
+        // A container keeps the space up to the next token, as a raw member takes it.
+        {" { \"mtd\" : \"spaced\" , \"prm\" : { \"a\" : [ 1 , 2 ] }\n, \"tme\" : 1 } ", "{ \"a\" : [ 1 , 2 ] }\n"},
+        {"{\"mtd\":\"spaced\",\"prm\":[ 1 ,\t2 ]  ,\"tme\":1}", nullptr},
+        {"{\"mtd\":\"spaced\",\"prm\": \"s\" \n}", "\"s\""},
+        {"{\"mtd\":\"spaced\",\"prm\":12 }", "12"},
+        {R"({"mtd":"twice","prm":{"a":1},"prm":{"b":2}})", R"({"b":2})"},
+        {R"({"mtd":"unicode","prm":{"m":"안녕 \u00e9"}})", R"({"m":"안녕 \u00e9"})"},
+        {"\xEF\xBB\xBF" R"({"mtd":"bom","prm":{"a":1}})", R"({"a":1})"},
+        {R"({"rid":3,"cod":200,"rst":{"prm":1}})", ""},
+        {R"({"mtd":"exponent","prm":{"x":1.5e3,"y":2E-2}})", R"({"x":1.5e3,"y":2E-2})"},
+        {R"({"mtd":"huge","prm":{"x":1e999}})", nullptr},
+        {R"({"mtd":"tiny","prm":{"x":1e-999}})", nullptr},
+        {R"({"mtd":"long","prm":[)" + longNumber + "]}", nullptr},
+        {R"({"mtd":"long","prm":[0.)" + longNumber + "]}", nullptr},
+        {R"({"mtd":"pair","prm":{"e":"\ud83d\ude00"}})", R"({"e":"\ud83d\ude00"})"},
+        {R"({"mtd":"high","prm":{"e":"\ud83d"}})", nullptr},
+        {R"({"mtd":"low","prm":{"e":"\uDE00x"}})", nullptr},
+        {R"({"mtd":"key","prm":{"\ud800":1}})", nullptr},
+        {R"({"mtd":"nul","prm":{"e":"\u0000"}})", R"({"e":"\u0000"})"},
+        {nested(64), nullptr},
+        {nested(65), nullptr},
+        {nested(254), nullptr},
+        {nested(255), nullptr},
+        {nested(256), nullptr},
+        {nested(300), nullptr},
+        {R"({"mtd":"broken","prm":{"a":}})", nullptr},
+        {R"({"mtd":"broken","prm":[1,]})", nullptr},
+        {R"({"mtd":7,"prm":{}})", nullptr},
+        {R"({"mtd":"after","prm":{}} x)", nullptr},
+        {R"([{"mtd":"array"}])", nullptr},
+    };
+    std::vector<std::string> logged;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel) { logged.emplace_back(text); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size() > 120 ? c.text.substr(0, 120) + "..." : c.text);
+        // The envelope as it was always read, then "prm" out of the whole text.
+        WebSocketMessage whole;
+        std::string wholeRefusal, decodedRefusal;
+        try {
+            whole = pf::FromJson<WebSocketMessage>(c.text);
+        } catch (const pf::JsonException& error) {
+            wholeRefusal = error.what();
+        }
+        WebSocketMessage decoded;
+        try {
+            decoded = WebSocketMessage::Decode(c.text);
+        } catch (const pf::JsonException& error) {
+            decodedRefusal = error.what();
+        }
+        EXPECT_EQ(decodedRefusal, wholeRefusal);
+        if (!wholeRefusal.empty() || !decodedRefusal.empty()) {
+            EXPECT_EQ(c.param, nullptr) << "a text with a known param was refused: " << wholeRefusal;
+            continue;
+        }
+        whole.json = c.text;
+        logged.clear();
+        const std::string fromWhole = Socket_Notification::GetNotificationParam(whole);
+        const std::vector<std::string> wholeLines = std::exchange(logged, {});
+        const std::string fromDecode = Socket_Notification::GetNotificationParam(decoded);
+        EXPECT_EQ(fromDecode, fromWhole);
+        EXPECT_EQ(logged, wholeLines);
+        if (c.param) EXPECT_EQ(fromDecode, c.param);
+        EXPECT_EQ(std::tie(decoded.method, decoded.id, decoded.time, decoded.code, decoded.msg),
+                  std::tie(whole.method, whole.id, whole.time, whole.code, whole.msg));
+        EXPECT_EQ(decoded.json, c.text);
+    }
+    ZuFirebase::SetLineView({});
 }
 
 } // namespace

@@ -200,7 +200,9 @@ void IngameClient::SendTyped(const WebSocketRequest& request, const std::type_in
     OvikLatencyLogger::Save(request.id);
     ws_->Send(text);
     if (isBlockTouch) BlockControl(true);
-    ZuLogger::Debug("<color=#86E57F>[Client]</color>" + WebSocketLogText::Redacted(text) + " " + gameObject()->Name());
+    if (ZuLogger::Wants(dw::LogLevel::Log))
+        ZuLogger::Debug("<color=#86E57F>[Client]</color>" + WebSocketLogText::Redacted(text) + " " +
+                        gameObject()->Name());
     // A socket that failed while sending has released its requests already:
     // this one's caller hears of it as the others did.
     if (IngameRequestStatesExtensions::IsFinal(ingameRequest->State())) {
@@ -224,7 +226,8 @@ std::shared_ptr<IngameRequest> IngameClient::Send(const std::string& method, con
         const std::string text = request.ToJson();
         ws_->Send(text);
         BlockControl(true);
-        ZuLogger::Debug("<color=#86E57F>[Client]</color> " + WebSocketLogText::Redacted(text));
+        if (ZuLogger::Wants(dw::LogLevel::Log))
+            ZuLogger::Debug("<color=#86E57F>[Client]</color> " + WebSocketLogText::Redacted(text));
         ingameRequest->SetRequestTime(pf::DateTime::UtcNow());
     } else {
         DropQueuedId(request.id);
@@ -275,7 +278,11 @@ void IngameClient::OnMessage(const std::string& text) {
         ZuLogger::LogError(
             pf::Format("[IngameClient.OnMessage] stamp {0} is not a time: the clock is left", message->time));
     if (message->IsNotification()) {
-        ZuLogger::Debug(pf::Format("[RecvNotification] {0}:{1}", message->method, WebSocketLogText::Redacted(text)));
+        // The redacted text costs a parse and a dump of the whole message:
+        // built only when a view shows the line.
+        if (ZuLogger::Wants(dw::LogLevel::Log))
+            ZuLogger::Debug(
+                pf::Format("[RecvNotification] {0}:{1}", message->method, WebSocketLogText::Redacted(text)));
         if (notifications_.size() >= MaxQueuedNotices) {
             ++droppedNotices_;
             dw::LogThrottle::Shared().Write(
@@ -466,7 +473,22 @@ void IngameClient::OnDestroy() {
 // --- Notifications ---------------------------------------------------------------
 
 void IngameClient::CheckAndAddNotiSocket() {
-    if (auto* owner = GetComponent<dw::IngameClientOwner>()) owner->CheckAndAddNotiSocket();
+    if (auto* owner = Owner()) owner->CheckAndAddNotiSocket();
+}
+
+dw::IngameClientOwner* IngameClient::Owner() {
+    // Asked on every notification: the casts over the object's components run
+    // again only once its component list has changed, or the owner found is
+    // dying (a finder skips it then).
+    const pf::SceneObject* object = gameObject();
+    if (!ownerLooked_ || ownerVersion_ != object->ComponentsVersion() ||
+        (ownerComponent_ && ownerComponent_->IsDying())) {
+        owner_ = GetComponent<dw::IngameClientOwner>();
+        ownerComponent_ = dynamic_cast<pf::Component*>(owner_);
+        ownerVersion_ = object->ComponentsVersion();
+        ownerLooked_ = true;
+    }
+    return owner_;
 }
 
 bool IngameClient::TryGetNextNotification(std::shared_ptr<WebSocketMessage>& webSocketMsg) {

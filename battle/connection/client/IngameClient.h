@@ -65,6 +65,9 @@
 
 class IngameConnectionWatch;
 class IngameRequest;
+namespace dw {
+class IngameClientOwner;
+}
 struct WebSocketMessage;
 struct WebSocketRequest;
 namespace pf {
@@ -344,6 +347,11 @@ public:
     void FreeFieldItem(int itemCode, Response<Duskwarden::Model::ActionResult> callback);
     void MakeWound(Response<Duskwarden::Model::ActionResult> callback);
 
+    // What the socket's message event runs with each received text: a reply
+    // goes to its request, a notification to the queue; text that is not an
+    // envelope is logged and dropped.
+    void OnMessage(const std::string& text);
+
     void Update() override;
     void OnDestroy() override;
 
@@ -369,7 +377,6 @@ private:
     static pf::Routine WaitingConnect(IngameClient* self, std::string url, std::function<void()> onConnect);
     void OpenSocket(const std::string& url);
     void OnOpen();
-    void OnMessage(const std::string& text);
     void OnBinary(std::string_view bytes);
     void OnClose(bool wasClean, int code, const std::string& reason);
     void OnError(const std::exception& error);
@@ -382,6 +389,8 @@ private:
     std::vector<std::unique_ptr<IResponse>> CancelRequests(std::exception_ptr error);
     void BlockControl(bool open);
     void Reconnect();
+    // The owner component of this object, or none.
+    dw::IngameClientOwner* Owner();
 
     std::exception_ptr exception_;
     std::int64_t lastRequestId_ = 0;
@@ -403,4 +412,9 @@ private:
     std::deque<std::int64_t> requestIdQueue_;
     pf::RoutineHandle connecting_;
     bool socketOpened_ = false; // the connect step has opened the socket
+    // Owner()'s last finding, for the component list of that version.
+    dw::IngameClientOwner* owner_ = nullptr;
+    pf::Component* ownerComponent_ = nullptr;
+    std::uint64_t ownerVersion_ = 0;
+    bool ownerLooked_ = false;
 };
