@@ -24,9 +24,11 @@
 //
 // Decided:
 // - Decoding runs on simdjson's on-demand parser (start-up loads many tables),
-//   encoding and JsonValue on nlohmann's JSON type over an insertion-ordered
-//   member table with a hash index (so an object of n members is built and
-//   read in O(n)). Neither appears here: the templates below talk to the
+//   JsonValue on nlohmann's JSON type over an insertion-ordered member table
+//   with a hash index (so an object of n members is built and read in O(n)).
+//   Encoding writes the text as it goes, spelled as nlohmann's dump spells
+//   it (its number forms and escapes), and builds nlohmann nodes only for a
+//   JsonValue. Neither library appears here: the templates below talk to the
 //   small JsonReader/JsonWriter interfaces.
 // - A text is one document: anything but white space after it, and a NUL
 //   byte anywhere, is malformed (for JsonValue::Parse as for the decoder).
@@ -271,10 +273,16 @@ private:
     bool consumed_ = false;
 };
 
-// Builds one document; Finish gives its text.
+// What a writer's document is for: text (Finish) is written out as the
+// values come; a value (FinishValue) is built as nodes. Either Finish works
+// on either writer, the other one only slower.
+enum class JsonWriterTarget : uint8_t { Text, Value };
+
+// Builds one document; Finish gives its text. Finish and FinishValue hand the
+// document over: the writer holds none after.
 class JsonWriter {
 public:
-    JsonWriter();
+    explicit JsonWriter(JsonWriterTarget target = JsonWriterTarget::Text);
     ~JsonWriter();
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -792,7 +800,7 @@ template <class T> std::string ToJson(const T& value, JsonFormat format = JsonFo
     return w.Finish(format);
 }
 template <class T> JsonValue ToJsonValue(const T& value) {
-    JsonWriter w;
+    JsonWriter w(JsonWriterTarget::Value);
     JsonWrite(w, value);
     return w.FinishValue();
 }
