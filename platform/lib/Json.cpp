@@ -1015,17 +1015,17 @@ inline bool RawKeyIs(const char* raw, std::string_view key, std::uint64_t word) 
 }
 } // namespace
 
-void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) {
-    od::object obj;
-    if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
-    consumed_ = true;
-    json_detail::DepthGuard guard(*ctx_);
-    json_detail::PathScope scope(*ctx_);
+namespace {
+// The members of a record's object: each whose key the table holds goes to
+// its reader, the others are skipped.
+void ReadMembers(DecodeContext& ctx, od::object& obj, const json_detail::FieldTable& table, void* record) {
+    json_detail::DepthGuard guard(ctx);
+    json_detail::PathScope scope(ctx);
     json_detail::PathSegment seg{{}, 0, false, scope.saved};
     const std::size_t count = table.count;
     std::size_t next = 0;
     for (auto fr : obj) {
-        if (auto e = fr.error()) ThrowSyntax(*ctx_, e);
+        if (auto e = fr.error()) ThrowSyntax(ctx, e);
         od::field&& f = std::move(fr).value_unsafe();
         std::size_t found = count;
         const char* raw = f.key().raw();
@@ -1033,7 +1033,7 @@ void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) 
             found = next;
             seg.key = table.keys[next];
         } else {
-            seg.key = MemberKey(*ctx_, f);
+            seg.key = MemberKey(ctx, f);
             if (next < count && table.keys[next] == seg.key) found = next;
             else
                 for (std::size_t i = 0; i < count; ++i)
@@ -1042,15 +1042,42 @@ void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) 
                         break;
                     }
         }
-        ctx_->top = &seg;
-        JsonReader r(*ctx_, &f.value());
+        ctx.top = &seg;
+        JsonReader r(ctx, &f.value());
         if (found < count) {
-            json_detail::ReadField(table, found, r, record);
+            // A member of the record itself is read here; one of a base goes
+            // through the base's entries.
+            const json_detail::FlatField& field = table.fields[found];
+            if (field.inner == nullptr) {
+                const json_detail::FieldEntry& e = *field.entry;
+                e.read(r, e.locate ? e.locate(record) : record);
+            } else {
+                json_detail::ReadField(table, found, r, record);
+            }
             next = found + 1;
         }
-        if (!r.consumed_) r.Skip();
-        ctx_->top = scope.saved;
+        if (!r.Consumed()) r.Skip();
+        ctx.top = scope.saved;
     }
+}
+} // namespace
+
+void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) {
+    od::object obj;
+    if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
+    consumed_ = true;
+    ReadMembers(*ctx_, obj, table, record);
+}
+
+bool JsonReader::ReadFieldsUnlessNull(const json_detail::FieldTable& table, void* record) {
+    od::object obj;
+    if (Val(value_).get_object().get(obj)) {
+        if (IsNull()) return false;
+        Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
+    }
+    consumed_ = true;
+    ReadMembers(*ctx_, obj, table, record);
+    return true;
 }
 
 namespace {

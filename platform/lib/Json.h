@@ -248,6 +248,8 @@ public:
     // A record: each member whose key the table holds goes to its reader,
     // the others are skipped.
     void ReadFields(const json_detail::FieldTable& table, void* record);
+    // The same, or false for null (the record is then left as it was).
+    bool ReadFieldsUnlessNull(const json_detail::FieldTable& table, void* record);
 
     // A scalar or null in one step: false when the value was null (out is
     // then left as it was). Failures are those of IsNull and the plain read.
@@ -773,6 +775,7 @@ template <class T> const FieldTable& RecordTable() {
 
 template <JsonRecord T> struct JsonCodec<T> {
     static void Read(JsonReader& r, T& out) { r.ReadFields(json_detail::RecordTable<T>(), &out); }
+    static void ReadUnlessNull(JsonReader& r, T& out) { r.ReadFieldsUnlessNull(json_detail::RecordTable<T>(), &out); }
     static void Write(JsonWriter& w, const T& value) { json_detail::WriteFields(w, json_detail::FieldsOf<T>(), &value); }
 };
 
