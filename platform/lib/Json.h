@@ -275,9 +275,10 @@ private:
     bool consumed_ = false;
 };
 
-// What a writer's document is for: text (Finish) is written out as the
-// values come; a value (FinishValue) is built as nodes. Either Finish works
-// on either writer, the other one only slower.
+// What a writer's document is for: a text writer (Finish) writes the text as
+// the values come; a value writer (FinishValue) builds nlohmann nodes. Each
+// Finish works on either: FinishValue on a text writer parses its text, so a
+// member name written twice keeps only its last value there.
 enum class JsonWriterTarget : uint8_t { Text, Value };
 
 // Builds one document; Finish gives its text. Finish and FinishValue hand the
