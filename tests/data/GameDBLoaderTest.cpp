@@ -730,6 +730,9 @@ TEST(GameDBTableShape, TheWalkAnswersAsTheParsedDocumentDoes) {
         R"({"items":[{"x":1}]} x)",
         R"({"items":[{"cod":1}],"other":[01]})",
         R"({"items":[{"cod":"\x"}]})",
+        R"({"items":[{"cod":"\ud800"}]})",
+        R"({"items":[{"cod":1e400}]})",
+        "{\"items\":[{\"cod\":1,\"n\":\"\xC3\"}]}",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
