@@ -1,12 +1,16 @@
 // Decoding a start-up table: a 5 MB JSON array of rows into records through
 // the field-list mapping, beside simdjson's own on-demand walk of the same
 // bytes (the ceiling) and nlohmann's DOM parse (what the mapping avoids).
+// Encoding the rows back to that text runs beside the decode: the
+// "ratio_to_decode" counter of BM_MappingEncode is the encode's rate over
+// the decode's in the same iterations.
 #include "platform/lib/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -120,16 +124,34 @@ void BM_NlohmannParse(benchmark::State& state) {
 }
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
 
+// The mapping's encode of the decoded rows back to the same text, with one
+// decode of that text timed beside each encode (alternating, so a busy
+// machine slows both alike). The time of an iteration is the encode alone;
+// "ratio_to_decode" is the encode's rate over the decode's, both over the
+// text's bytes.
 void BM_MappingEncode(benchmark::State& state) {
     const std::string& text = TableText();
     auto rows = pf::FromJson<std::vector<Row>>(text);
+    double encodeSeconds = 0, decodeSeconds = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        auto decoded = pf::FromJson<std::vector<Row>>(text);
+        decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(decoded.data());
+        start = std::chrono::steady_clock::now();
         std::string out = pf::ToJson(rows);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        encodeSeconds += seconds;
+        state.SetIterationTime(seconds);
         benchmark::DoNotOptimize(out.data());
     }
+    const double mb = static_cast<double>(text.size()) * static_cast<double>(state.iterations()) / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["encode_MBps"] = encodeSeconds > 0 ? mb / encodeSeconds : 0;
+    state.counters["decode_MBps"] = decodeSeconds > 0 ? mb / decodeSeconds : 0;
+    state.counters["ratio_to_decode"] = encodeSeconds > 0 ? decodeSeconds / encodeSeconds : 0;
 }
-BENCHMARK(BM_MappingEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MappingEncode)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -472,29 +472,39 @@ double FloatAsShortestDouble(float f) {
     return d;
 }
 
+// The length of the UTF-8 sequence starting at `p` (a byte of 0x80 or up),
+// of at most `n` bytes; 0 when it is not a valid one (overlong, a surrogate,
+// past U+10FFFF, cut short).
+std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t n) {
+    const unsigned char c = p[0];
+    std::size_t len;
+    uint32_t cp;
+    if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
+    else return 0;
+    if (len > n) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        unsigned char d = p[k];
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
 bool ValidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     std::size_t i = 0, n = s.size();
     while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
-        std::size_t len;
-        uint32_t cp;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-        else return false;
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        const std::size_t len = Utf8SequenceLength(p + i, n - i);
+        if (len == 0) return false;
         i += len;
     }
     return true;
@@ -1005,17 +1015,17 @@ inline bool RawKeyIs(const char* raw, std::string_view key, std::uint64_t word) 
 }
 } // namespace
 
-void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) {
-    od::object obj;
-    if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
-    consumed_ = true;
-    json_detail::DepthGuard guard(*ctx_);
-    json_detail::PathScope scope(*ctx_);
+namespace {
+// The members of a record's object: each whose key the table holds goes to
+// its reader, the others are skipped.
+void ReadMembers(DecodeContext& ctx, od::object& obj, const json_detail::FieldTable& table, void* record) {
+    json_detail::DepthGuard guard(ctx);
+    json_detail::PathScope scope(ctx);
     json_detail::PathSegment seg{{}, 0, false, scope.saved};
     const std::size_t count = table.count;
     std::size_t next = 0;
     for (auto fr : obj) {
-        if (auto e = fr.error()) ThrowSyntax(*ctx_, e);
+        if (auto e = fr.error()) ThrowSyntax(ctx, e);
         od::field&& f = std::move(fr).value_unsafe();
         std::size_t found = count;
         const char* raw = f.key().raw();
@@ -1023,7 +1033,7 @@ void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) 
             found = next;
             seg.key = table.keys[next];
         } else {
-            seg.key = MemberKey(*ctx_, f);
+            seg.key = MemberKey(ctx, f);
             if (next < count && table.keys[next] == seg.key) found = next;
             else
                 for (std::size_t i = 0; i < count; ++i)
@@ -1032,15 +1042,42 @@ void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) 
                         break;
                     }
         }
-        ctx_->top = &seg;
-        JsonReader r(*ctx_, &f.value());
+        ctx.top = &seg;
+        JsonReader r(ctx, &f.value());
         if (found < count) {
-            json_detail::ReadField(table, found, r, record);
+            // A member of the record itself is read here; one of a base goes
+            // through the base's entries.
+            const json_detail::FlatField& field = table.fields[found];
+            if (field.inner == nullptr) {
+                const json_detail::FieldEntry& e = *field.entry;
+                e.read(r, e.locate ? e.locate(record) : record);
+            } else {
+                json_detail::ReadField(table, found, r, record);
+            }
             next = found + 1;
         }
-        if (!r.consumed_) r.Skip();
-        ctx_->top = scope.saved;
+        if (!r.Consumed()) r.Skip();
+        ctx.top = scope.saved;
     }
+}
+} // namespace
+
+void JsonReader::ReadFields(const json_detail::FieldTable& table, void* record) {
+    od::object obj;
+    if (Val(value_).get_object().get(obj)) Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
+    consumed_ = true;
+    ReadMembers(*ctx_, obj, table, record);
+}
+
+bool JsonReader::ReadFieldsUnlessNull(const json_detail::FieldTable& table, void* record) {
+    od::object obj;
+    if (Val(value_).get_object().get(obj)) {
+        if (IsNull()) return false;
+        Mismatch(*ctx_, Val(value_), od::json_type::object, "an object");
+    }
+    consumed_ = true;
+    ReadMembers(*ctx_, obj, table, record);
+    return true;
 }
 
 namespace {
@@ -1099,7 +1136,20 @@ std::string JsonReader::Path() const { return json_detail::PathText(*ctx_); }
 
 // ---- JsonWriter ----------------------------------------------------------------
 
-struct JsonWriter::Impl {
+namespace json_detail {
+namespace {
+
+// The writer's path text: outer frames already hold the element being
+// written; the innermost one is about to receive it.
+struct WriterPathStep {
+    std::string_view key;
+    std::size_t index;
+    bool isIndex;
+};
+
+// A writer whose document becomes a JsonValue: the nodes are built as the
+// values come.
+struct TreeWriter {
     struct Frame {
         ojson* node;
         std::string key;       // the member being written (objects)
@@ -1111,21 +1161,14 @@ struct JsonWriter::Impl {
     std::vector<Frame> stack;
 
     std::string PathText() const {
-        struct Seg {
-            std::string_view key;
-            std::size_t index;
-            bool isIndex;
-        };
-        std::vector<Seg> segs;
-        // Outer frames already hold the element being written; the innermost
-        // one is about to receive it.
+        std::vector<WriterPathStep> segs;
         for (std::size_t i = 0; i < stack.size(); ++i) {
             const Frame& f = stack[i];
             bool innermost = i + 1 == stack.size();
             if (f.node->is_array()) segs.push_back({{}, innermost ? f.index : f.index - 1, true});
             else if (!innermost || f.hasKey) segs.push_back({f.key, 0, false});
         }
-        return json_detail::FormatPath(segs);
+        return FormatPath(segs);
     }
     [[noreturn]] void Fail(std::string_view what) const {
         throw JsonSerializationException(std::string(what) + ". Path '" + PathText() + "'.");
@@ -1152,75 +1195,464 @@ struct JsonWriter::Impl {
         ++top.index;
         return &elems.back();
     }
+
+    void BeginObject() {
+        ojson* n = Put(ojson::object());
+        stack.push_back({n, {}, 0, false});
+    }
+    void Key(std::string_view key) {
+        if (stack.empty() || !stack.back().node->is_object())
+            throw InvalidOperationException("A JSON key is only valid inside an object");
+        auto& top = stack.back();
+        top.key.assign(key);
+        top.hasKey = true;
+        if (!ValidUtf8(key)) Fail("A key is not valid UTF-8");
+    }
+    void EndObject() {
+        if (stack.empty() || !stack.back().node->is_object())
+            throw InvalidOperationException("EndObject without a matching BeginObject");
+        stack.pop_back();
+    }
+    void BeginArray() {
+        ojson* n = Put(ojson::array());
+        stack.push_back({n, {}, 0, false});
+    }
+    void EndArray() {
+        if (stack.empty() || !stack.back().node->is_array())
+            throw InvalidOperationException("EndArray without a matching BeginArray");
+        stack.pop_back();
+    }
+    void Null() { Put(ojson(nullptr)); }
+    void Bool(bool v) { Put(ojson(v)); }
+    void Int(int64_t v) { Put(ojson(v)); }
+    void UInt(uint64_t v) { Put(ojson(v)); }
+    void Double(double v) { Put(ojson(v)); }
+    void Float(float v) { Put(ojson(FloatAsShortestDouble(v))); }
+    void String(std::string_view v) {
+        if (!ValidUtf8(v)) Fail("A string is not valid UTF-8");
+        Put(ojson(std::string(v)));
+    }
+    void RawText(std::string_view json) {
+        ojson parsed;
+        try {
+            parsed = ParseDepthLimited(json);
+        } catch (const JsonException& e) {
+            Fail(std::string("A raw member is not valid JSON: ") + e.what());
+        }
+        Put(std::move(parsed));
+    }
+    void Value(const JsonValue& v) { Put(ojson(v.impl().j)); }
+
+    bool Complete() const { return rootSet && stack.empty(); }
+    std::string Finish(JsonFormat format) {
+        std::string text;
+        try {
+            text = root.dump(format == JsonFormat::Indented ? 2 : -1);
+        } catch (const ojson::exception& e) {
+            throw JsonSerializationException(e.what());
+        }
+        root = ojson();
+        rootSet = false;
+        return text;
+    }
+    JsonValue FinishValue() {
+        JsonValue out;
+        out.impl().j = std::move(root);
+        rootSet = false;
+        return out;
+    }
 };
 
-JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
+// Whether any of the eight bytes of `w` needs more than a copy into a JSON
+// string: a control byte, '"', '\\', or a byte of 0x80 and up (which starts
+// or continues a UTF-8 sequence to check). A word may be reported that needs
+// nothing (the byte loop then finds nothing); one that needs care never
+// passes.
+inline bool WordNeedsCare(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const std::uint64_t quote = w ^ (kOnes * '"');
+    const std::uint64_t backslash = w ^ (kOnes * '\\');
+    const std::uint64_t below = (w - kOnes * 0x20) | (quote - kOnes) | (backslash - kOnes);
+    return ((below & ~w) | w) & kHighs;
+}
+
+// Appends `s` as the inside of a JSON string, escaped as nlohmann's dump
+// escapes (the short forms, \u00xx in lower case for other control bytes,
+// nothing else). False, with `out` as it was, when `s` is not valid UTF-8.
+bool AppendEscaped(std::string& out, std::string_view s) {
+    const std::size_t mark = out.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const end = p + s.size();
+    const auto* copied = p; // the bytes from here to p go out as they are
+    auto flush = [&] { out.append(reinterpret_cast<const char*>(copied), static_cast<std::size_t>(p - copied)); };
+    while (p < end) {
+        if (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if (!WordNeedsCare(w)) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c >= 0x80) {
+            const std::size_t len = Utf8SequenceLength(p, static_cast<std::size_t>(end - p));
+            if (len == 0) {
+                out.resize(mark);
+                return false;
+            }
+            p += len;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++p;
+            continue;
+        }
+        flush();
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char esc[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            out.append(esc, sizeof esc);
+        }
+        }
+        copied = ++p;
+    }
+    flush();
+    return true;
+}
+
+// A finite double as nlohmann's dump writes it (its own shortest form, with
+// a fraction or an exponent: "1.0", "1e-07"); NaN and infinities as null.
+void AppendDouble(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    char* const end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+template <class I> void AppendInteger(std::string& out, I v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+// Compact text laid out as nlohmann's dump with an indent of two lays out a
+// document: a member or element per line, "key": value, empty containers
+// kept as {} and []. The text is the writer's own, so it has no white space
+// between tokens and every string is closed.
+std::string IndentCompact(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    std::size_t depth = 0;
+    auto newline = [&] {
+        out += '\n';
+        out.append(2 * depth, ' ');
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+        case '"': {
+            std::size_t j = i + 1;
+            while (text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+            out.append(text.substr(i, j + 1 - i));
+            i = j;
+            break;
+        }
+        case '{':
+        case '[':
+            out += c;
+            if (i + 1 < text.size() && text[i + 1] == (c == '{' ? '}' : ']')) {
+                out += text[++i];
+            } else {
+                ++depth;
+                newline();
+            }
+            break;
+        case '}':
+        case ']':
+            --depth;
+            newline();
+            out += c;
+            break;
+        case ',':
+            out += c;
+            newline();
+            break;
+        case ':': out += ": "; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A writer whose document becomes text: the values are written out as they
+// come, spelled as nlohmann's dump of the same nodes would spell them.
+struct TextWriter {
+    struct Frame {
+        bool isObject = false;
+        bool hasKey = false;
+        bool keyEscaped = false;  // the key's text in `out` differs from the key: the path reads keyCopy
+        std::size_t count = 0;    // the members or elements placed
+        std::size_t keyStart = 0; // where the pending member's text (its comma first) begins
+        std::size_t keyAt = 0;    // the last key's text in `out`
+        std::size_t keyLength = 0;
+        std::string keyCopy;
+    };
+    std::string out;
+    bool rootSet = false;
+    std::vector<Frame> stack;
+
+    std::string_view KeyOf(const Frame& f) const {
+        if (f.keyEscaped) return f.keyCopy;
+        return std::string_view(out).substr(f.keyAt, f.keyLength);
+    }
+    std::string PathText() const {
+        std::vector<WriterPathStep> segs;
+        for (std::size_t i = 0; i < stack.size(); ++i) {
+            const Frame& f = stack[i];
+            bool innermost = i + 1 == stack.size();
+            if (!f.isObject) segs.push_back({{}, innermost ? f.count : f.count - 1, true});
+            else if (!innermost || f.hasKey) segs.push_back({KeyOf(f), 0, false});
+        }
+        return FormatPath(segs);
+    }
+    [[noreturn]] void Fail(std::string_view what) const {
+        throw JsonSerializationException(std::string(what) + ". Path '" + PathText() + "'.");
+    }
+
+    // Places a value where the writer stands; the caller writes its text next.
+    void Place() {
+        if (stack.empty()) {
+            if (rootSet) throw InvalidOperationException("The JSON writer already holds a complete value");
+            rootSet = true;
+            return;
+        }
+        Frame& top = stack.back();
+        if (top.isObject) {
+            if (!top.hasKey) throw InvalidOperationException("A JSON object member needs a key first");
+            top.hasKey = false;
+        } else if (top.count != 0) {
+            out += ',';
+        }
+        ++top.count;
+    }
+    // Takes back the Place of a value whose text could not be written, from
+    // the length `out` had before it.
+    void Unplace(std::size_t mark) {
+        out.resize(mark);
+        if (stack.empty()) {
+            rootSet = false;
+            return;
+        }
+        Frame& top = stack.back();
+        --top.count;
+        if (top.isObject) top.hasKey = true;
+    }
+
+    void BeginObject() {
+        Place();
+        out += '{';
+        stack.emplace_back().isObject = true;
+    }
+    void Key(std::string_view key) {
+        if (stack.empty() || !stack.back().isObject)
+            throw InvalidOperationException("A JSON key is only valid inside an object");
+        Frame& top = stack.back();
+        if (top.hasKey) out.resize(top.keyStart); // a second key replaces the first
+        top.keyStart = out.size();
+        if (top.count != 0) out += ',';
+        out += '"';
+        const std::size_t at = out.size();
+        if (!AppendEscaped(out, key)) {
+            out.resize(top.keyStart);
+            top.keyCopy.assign(key);
+            top.keyEscaped = true;
+            top.hasKey = true;
+            std::string message = std::string("A key is not valid UTF-8. Path '") + PathText() + "'.";
+            top.hasKey = false;
+            throw JsonSerializationException(message);
+        }
+        top.keyAt = at;
+        top.keyLength = key.size();
+        top.keyEscaped = out.size() - at != key.size();
+        if (top.keyEscaped) top.keyCopy.assign(key);
+        out += "\":";
+        top.hasKey = true;
+    }
+    void EndObject() {
+        if (stack.empty() || !stack.back().isObject)
+            throw InvalidOperationException("EndObject without a matching BeginObject");
+        if (stack.back().hasKey) out.resize(stack.back().keyStart); // a key without a value is dropped
+        out += '}';
+        stack.pop_back();
+    }
+    void BeginArray() {
+        Place();
+        out += '[';
+        stack.emplace_back();
+    }
+    void EndArray() {
+        if (stack.empty() || stack.back().isObject)
+            throw InvalidOperationException("EndArray without a matching BeginArray");
+        out += ']';
+        stack.pop_back();
+    }
+    void Null() {
+        Place();
+        out += "null";
+    }
+    void Bool(bool v) {
+        Place();
+        out += v ? "true" : "false";
+    }
+    void Int(int64_t v) {
+        Place();
+        AppendInteger(out, v);
+    }
+    void UInt(uint64_t v) {
+        Place();
+        AppendInteger(out, v);
+    }
+    void Double(double v) {
+        Place();
+        AppendDouble(out, v);
+    }
+    void Float(float v) {
+        Place();
+        AppendDouble(out, FloatAsShortestDouble(v));
+    }
+    void String(std::string_view v) {
+        const std::size_t mark = out.size();
+        Place();
+        out += '"';
+        if (!AppendEscaped(out, v)) {
+            Unplace(mark);
+            Fail("A string is not valid UTF-8");
+        }
+        out += '"';
+    }
+    // Raw text and dynamic values go out as nlohmann writes their nodes, so
+    // "1.50" becomes 1.5 and a repeated member name keeps its last value.
+    void RawText(std::string_view json) {
+        std::string text;
+        try {
+            text = ParseDepthLimited(json).dump();
+        } catch (const JsonException& e) {
+            Fail(std::string("A raw member is not valid JSON: ") + e.what());
+        }
+        Place();
+        out += text;
+    }
+    void Value(const JsonValue& v) {
+        std::string text;
+        try {
+            text = v.impl().j.dump();
+        } catch (const ojson::exception& e) {
+            throw JsonSerializationException(e.what());
+        }
+        Place();
+        out += text;
+    }
+
+    bool Complete() const { return rootSet && stack.empty(); }
+    // Hands the text over: the writer is empty after, as after FinishValue.
+    std::string Finish(JsonFormat format) {
+        std::string text = format == JsonFormat::Indented ? IndentCompact(out) : std::move(out);
+        out.clear();
+        rootSet = false;
+        return text;
+    }
+    JsonValue FinishValue() {
+        JsonValue value;
+        value.impl().j = ParseDepthLimited(out);
+        out.clear();
+        rootSet = false;
+        return value;
+    }
+};
+
+} // namespace
+} // namespace json_detail
+
+struct JsonWriter::Impl {
+    bool toValue = false;
+    json_detail::TreeWriter tree;
+    json_detail::TextWriter text;
+
+    template <class F> decltype(auto) Visit(F&& f) { return toValue ? f(tree) : f(text); }
+};
+
+JsonWriter::JsonWriter(JsonWriterTarget target) : impl_(std::make_unique<Impl>()) {
+    impl_->toValue = target == JsonWriterTarget::Value;
+}
 JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::BeginObject() {
-    ojson* n = impl_->Put(ojson::object());
-    impl_->stack.push_back({n, {}, 0, false});
+    impl_->Visit([](auto& w) { w.BeginObject(); });
 }
 void JsonWriter::Key(std::string_view key) {
-    if (impl_->stack.empty() || !impl_->stack.back().node->is_object())
-        throw InvalidOperationException("A JSON key is only valid inside an object");
-    auto& top = impl_->stack.back();
-    top.key.assign(key);
-    top.hasKey = true;
-    if (!json_detail::ValidUtf8(key)) impl_->Fail("A key is not valid UTF-8");
+    impl_->Visit([key](auto& w) { w.Key(key); });
 }
 void JsonWriter::EndObject() {
-    if (impl_->stack.empty() || !impl_->stack.back().node->is_object())
-        throw InvalidOperationException("EndObject without a matching BeginObject");
-    impl_->stack.pop_back();
+    impl_->Visit([](auto& w) { w.EndObject(); });
 }
 void JsonWriter::BeginArray() {
-    ojson* n = impl_->Put(ojson::array());
-    impl_->stack.push_back({n, {}, 0, false});
+    impl_->Visit([](auto& w) { w.BeginArray(); });
 }
 void JsonWriter::EndArray() {
-    if (impl_->stack.empty() || !impl_->stack.back().node->is_array())
-        throw InvalidOperationException("EndArray without a matching BeginArray");
-    impl_->stack.pop_back();
+    impl_->Visit([](auto& w) { w.EndArray(); });
 }
-void JsonWriter::Null() { impl_->Put(ojson(nullptr)); }
-void JsonWriter::Bool(bool v) { impl_->Put(ojson(v)); }
-void JsonWriter::Int(int64_t v) { impl_->Put(ojson(v)); }
-void JsonWriter::UInt(uint64_t v) { impl_->Put(ojson(v)); }
-void JsonWriter::Double(double v) { impl_->Put(ojson(v)); }
-void JsonWriter::Float(float v) { impl_->Put(ojson(json_detail::FloatAsShortestDouble(v))); }
+void JsonWriter::Null() {
+    impl_->Visit([](auto& w) { w.Null(); });
+}
+void JsonWriter::Bool(bool v) {
+    impl_->Visit([v](auto& w) { w.Bool(v); });
+}
+void JsonWriter::Int(int64_t v) {
+    impl_->Visit([v](auto& w) { w.Int(v); });
+}
+void JsonWriter::UInt(uint64_t v) {
+    impl_->Visit([v](auto& w) { w.UInt(v); });
+}
+void JsonWriter::Double(double v) {
+    impl_->Visit([v](auto& w) { w.Double(v); });
+}
+void JsonWriter::Float(float v) {
+    impl_->Visit([v](auto& w) { w.Float(v); });
+}
 void JsonWriter::String(std::string_view v) {
-    if (!json_detail::ValidUtf8(v)) impl_->Fail("A string is not valid UTF-8");
-    impl_->Put(ojson(std::string(v)));
+    impl_->Visit([v](auto& w) { w.String(v); });
 }
 void JsonWriter::RawText(std::string_view json) {
-    ojson parsed;
-    try {
-        parsed = json_detail::ParseDepthLimited(json);
-    } catch (const JsonException& e) {
-        impl_->Fail(std::string("A raw member is not valid JSON: ") + e.what());
-    }
-    impl_->Put(std::move(parsed));
+    impl_->Visit([json](auto& w) { w.RawText(json); });
 }
-void JsonWriter::Value(const JsonValue& v) { impl_->Put(ojson(v.impl().j)); }
+void JsonWriter::Value(const JsonValue& v) {
+    impl_->Visit([&v](auto& w) { w.Value(v); });
+}
 
 std::string JsonWriter::Finish(JsonFormat format) {
-    if (!impl_->rootSet || !impl_->stack.empty())
-        throw InvalidOperationException("The JSON writer holds no complete value");
-    try {
-        return impl_->root.dump(format == JsonFormat::Indented ? 2 : -1);
-    } catch (const ojson::exception& e) {
-        throw JsonSerializationException(e.what());
-    }
+    return impl_->Visit([format](auto& w) {
+        if (!w.Complete()) throw InvalidOperationException("The JSON writer holds no complete value");
+        return w.Finish(format);
+    });
 }
 
 JsonValue JsonWriter::FinishValue() {
-    if (!impl_->rootSet || !impl_->stack.empty())
-        throw InvalidOperationException("The JSON writer holds no complete value");
-    JsonValue out;
-    out.impl().j = std::move(impl_->root);
-    impl_->rootSet = false;
-    return out;
+    return impl_->Visit([](auto& w) {
+        if (!w.Complete()) throw InvalidOperationException("The JSON writer holds no complete value");
+        return w.FinishValue();
+    });
 }
 
 // ---- JsonValue -----------------------------------------------------------------

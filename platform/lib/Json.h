@@ -24,9 +24,11 @@
 //
 // Decided:
 // - Decoding runs on simdjson's on-demand parser (start-up loads many tables),
-//   encoding and JsonValue on nlohmann's JSON type over an insertion-ordered
-//   member table with a hash index (so an object of n members is built and
-//   read in O(n)). Neither appears here: the templates below talk to the
+//   JsonValue on nlohmann's JSON type over an insertion-ordered member table
+//   with a hash index (so an object of n members is built and read in O(n)).
+//   Encoding writes the text as it goes, spelled as nlohmann's dump spells
+//   it (its number forms and escapes), and builds nlohmann nodes only for a
+//   JsonValue. Neither library appears here: the templates below talk to the
 //   small JsonReader/JsonWriter interfaces.
 // - A text is one document: anything but white space after it, and a NUL
 //   byte anywhere, is malformed (for JsonValue::Parse as for the decoder).
@@ -246,6 +248,8 @@ public:
     // A record: each member whose key the table holds goes to its reader,
     // the others are skipped.
     void ReadFields(const json_detail::FieldTable& table, void* record);
+    // The same, or false for null (the record is then left as it was).
+    bool ReadFieldsUnlessNull(const json_detail::FieldTable& table, void* record);
 
     // A scalar or null in one step: false when the value was null (out is
     // then left as it was). Failures are those of IsNull and the plain read.
@@ -271,10 +275,17 @@ private:
     bool consumed_ = false;
 };
 
-// Builds one document; Finish gives its text.
+// What a writer's document is for: a text writer (Finish) writes the text as
+// the values come; a value writer (FinishValue) builds nlohmann nodes. Each
+// Finish works on either: FinishValue on a text writer parses its text, so a
+// member name written twice keeps only its last value there.
+enum class JsonWriterTarget : uint8_t { Text, Value };
+
+// Builds one document; Finish gives its text. Finish and FinishValue hand the
+// document over: the writer holds none after.
 class JsonWriter {
 public:
-    JsonWriter();
+    explicit JsonWriter(JsonWriterTarget target = JsonWriterTarget::Text);
     ~JsonWriter();
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -765,6 +776,7 @@ template <class T> const FieldTable& RecordTable() {
 
 template <JsonRecord T> struct JsonCodec<T> {
     static void Read(JsonReader& r, T& out) { r.ReadFields(json_detail::RecordTable<T>(), &out); }
+    static void ReadUnlessNull(JsonReader& r, T& out) { r.ReadFieldsUnlessNull(json_detail::RecordTable<T>(), &out); }
     static void Write(JsonWriter& w, const T& value) { json_detail::WriteFields(w, json_detail::FieldsOf<T>(), &value); }
 };
 
@@ -792,7 +804,7 @@ template <class T> std::string ToJson(const T& value, JsonFormat format = JsonFo
     return w.Finish(format);
 }
 template <class T> JsonValue ToJsonValue(const T& value) {
-    JsonWriter w;
+    JsonWriter w(JsonWriterTarget::Value);
     JsonWrite(w, value);
     return w.FinishValue();
 }

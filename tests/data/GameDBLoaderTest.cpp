@@ -646,6 +646,102 @@ TEST(GameDBTableShape, RowListsMustHoldObjectsWithTheirKey) {
     EXPECT_EQ(dw::CheckTableShape(R"({"a":1,"b":[]})", {}), 2u) << "without lists, the members count";
 }
 
+namespace {
+
+// The shape as a parsed document shows it: the rule written out over
+// pf::JsonValue, to hold the decoder's walk against.
+std::string ShapeOfParsedTable(std::string_view json, const std::vector<dw::GameDBTable::RowList>& lists) {
+    pf::JsonValue document;
+    try {
+        document = pf::JsonValue::Parse(json.empty() ? std::string_view("{}") : json);
+    } catch (const pf::JsonReaderException&) {
+        return "malformed";
+    }
+    if (!document.IsObject()) return "the table is not a JSON object";
+    if (lists.empty()) return std::to_string(document.Size());
+    std::size_t count = 0;
+    for (const dw::GameDBTable::RowList& list : lists) {
+        const pf::JsonValue rows = document.GetPath(list.path);
+        if (rows.IsNull()) continue;
+        if (!rows.IsArray()) return "\"" + list.path + "\" is not a list";
+        count += rows.Size();
+        for (std::size_t i = 0; i < rows.Size(); ++i) {
+            const pf::JsonValue row = rows.At(i);
+            const std::string where = list.path + "[" + std::to_string(i) + "]";
+            if (!row.IsObject()) return where + " is not an object";
+            if (!list.rowKey.empty() && row.Get(list.rowKey).IsNull())
+                return where + " lacks its key \"" + list.rowKey + "\"";
+        }
+    }
+    return std::to_string(count);
+}
+
+std::string ShapeOfWalkedTable(std::string_view json, const std::vector<dw::GameDBTable::RowList>& lists) {
+    try {
+        return std::to_string(dw::CheckTableShape(json, lists));
+    } catch (const pf::JsonReaderException&) {
+        return "malformed";
+    } catch (const pf::JsonSerializationException& e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
+TEST(GameDBTableShape, TheWalkAnswersAsTheParsedDocumentDoes) {
+    const std::vector<dw::GameDBTable::RowList> lists = {
+        {"items", "cod"}, {"data.sts", "sst"}, {"data.mts", "mid"}, {"free", ""}, {"items2", "cod"}};
+    const char* texts[] = {
+        "",
+        "{}",
+        "null",
+        "[]",
+        "5",
+        "\"x\"",
+        "{} {}",
+        "5 x",
+        "null x",
+        "[1,",
+        "\xEF\xBB\xBF{\"items\":[{\"cod\":1}]}",
+        R"({"items":[{"cod":1},{"cod":2,"x":[1,{"y":null}]}],"free":[{},{}]})",
+        // A name given twice counts with its last value, at every level.
+        R"({"items":[{"x":1}],"items":[{"cod":1}]})",
+        R"({"items":[{"cod":1}],"items":[{"x":1}]})",
+        R"({"items":[{"cod":1}],"items":null})",
+        R"({"items":{"cod":1},"items":[{"cod":2},{"cod":3}]})",
+        R"({"items":[{"cod":1,"cod":null}]})",
+        R"({"items":[{"cod":null,"cod":0}]})",
+        R"({"data":{"sts":[{"x":1}]},"data":{"sts":[{"sst":0}]}})",
+        R"({"data":{"sts":[{"sst":0}]},"data":{"mts":[{"mid":1}]}})",
+        R"({"data":{"sts":[{"sst":0}]},"data":5})",
+        // Paths through what is no object, and lists that are no lists.
+        R"({"data":[{"sts":1}],"items":[{"cod":1}]})",
+        R"({"data":{"sts":{"sst":1}}})",
+        R"({"data":{"sts":"x","mts":[{"mid":1}]}})",
+        R"({"items":true})",
+        R"({"free":[[]],"items":[{"cod":1}]})",
+        R"({"items2":[{"cod":1}],"items":[1]})",
+        R"({"items":[{"x":1},5],"free":[1]})",
+        // Escaped names are the names they spell.
+        R"({"\u0069tems":[{"c\u006fd":1}],"data":{"st\u0073":[{"sst":2}]}})",
+        R"({"items":[{"cod ":1}]})",
+        // A refusal of the shape does not hide malformed text after it.
+        R"({"items":[1],"free":[tru]})",
+        R"({"items":[{"x":1}]} x)",
+        R"({"items":[{"cod":1}],"other":[01]})",
+        R"({"items":[{"cod":"\x"}]})",
+        R"({"items":[{"cod":"\ud800"}]})",
+        R"({"items":[{"cod":1e400}]})",
+        "{\"items\":[{\"cod\":1,\"n\":\"\xC3\"}]}",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ShapeOfWalkedTable(text, lists), ShapeOfParsedTable(text, lists));
+        EXPECT_EQ(ShapeOfWalkedTable(text, {}), ShapeOfParsedTable(text, {}));
+    }
+    EXPECT_EQ(ShapeOfWalkedTable(R"({"a":1,"b":[],"a":2})", {}), "2") << "names, not members, count";
+}
+
 // The limits hold a table of exactly their size; one byte or row past is
 // refused before the table is built; a table needs a row of its own.
 TEST(GameDBTableShape, DecodingNeedsRowsAndHoldsToTheLimits) {

@@ -67,6 +67,13 @@ struct Holder {
 };
 PF_JSON_FIELDS(Holder, subs, cnt, grid);
 
+struct Outer {
+    Sub sub{5, "five"};
+    std::vector<Sub> subs;
+    int after = 0;
+};
+PF_JSON_FIELDS(Outer, sub, subs, after);
+
 } // namespace jsonmatch
 
 using namespace jsonmatch;
@@ -217,4 +224,37 @@ TEST(JsonFieldMatch, ListsHoldOnlyWholeElements) {
               (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(pf::FromJson<std::vector<std::optional<int>>>("[1, null]"),
               (std::vector<std::optional<int>>{1, std::nullopt}));
+}
+
+TEST(JsonFieldMatch, RecordsKeepTheirValueOnNullAndRefuseWhatIsNoObject) {
+    Outer kept = pf::FromJson<Outer>(R"({"sub": null, "subs": [{"id": 1}, null, {"tag": "c"}], "after": 2})");
+    EXPECT_EQ(kept.sub, (Sub{5, "five"}));
+    EXPECT_EQ(kept.subs, (std::vector<Sub>{{1, ""}, {0, ""}, {0, "c"}}));
+    EXPECT_EQ(kept.after, 2);
+    EXPECT_EQ(pf::FromJson<Outer>(R"({"sub": {"tag": "t"}})").sub, (Sub{5, "t"})) << "members absent stay";
+
+    struct Case {
+        const char* text;
+        const char* inMessage;
+        bool malformed;
+    } cases[] = {
+        {R"({"sub": 1})", "A number where an object was expected. Path 'sub'.", false},
+        {R"({"sub": [1]})", "An array where an object was expected. Path 'sub'.", false},
+        {R"({"subs": [{"id": 1}, "x"]})", "A string where an object was expected. Path 'subs[1]'.", false},
+        {R"({"sub": nul})", "Path 'sub'.", true},
+        {R"({"subs": [nulll]})", "Path 'subs[0]'.", true},
+        {R"({"sub": {"id": 1,}})", "Path 'sub", true},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)pf::FromJson<Outer>(c.text);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const pf::JsonReaderException& e) {
+            EXPECT_TRUE(c.malformed) << c.text << " -> " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << c.text << " -> " << e.what();
+        } catch (const pf::JsonSerializationException& e) {
+            EXPECT_FALSE(c.malformed) << c.text << " -> " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << c.text << " -> " << e.what();
+        }
+    }
 }
