@@ -229,22 +229,26 @@ void Engine::Step(float deltaSeconds) {
 
 void Engine::RunStarts() {
     auto& queue = impl_->pendingStarts;
-    std::vector<Ref<Behaviour>> later;
     // Index walk: Starts that enable other components append to the queue,
-    // and those run in this same pass.
+    // and those run in this same pass. What must wait (disabled before its
+    // Start) moves down in place, keeping its order: a scene with many such
+    // components copies no references and allocates nothing per frame.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         Behaviour* b = queue[i].Get();
         if (!b || b->started_) continue;
         if (!b->enableCalled_ || b->IsDying() || !b->gameObject() || b->gameObject()->IsDying()) {
-            if (!b->IsDying()) later.push_back(queue[i]);
-            else b->startQueued_ = false;
+            if (b->IsDying())
+                b->startQueued_ = false;
+            else if (kept++ != i)
+                queue[kept - 1] = std::move(queue[i]);
             continue;
         }
         b->started_ = true;
         b->startQueued_ = false;
         Guarded(*b, "Start", [b] { b->Start(); });
     }
-    queue = std::move(later);
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept), queue.end());
 }
 
 template <class Fn>
