@@ -80,6 +80,12 @@ struct Engine::Impl {
     bool behavioursHaveHoles = false;
     int walkDepth = 0;
     std::vector<Ref<Behaviour>> pendingStarts;
+    // Whether the queue may hold what a start pass would act on: set by an
+    // enable (an entry to start) and by a destroy (an entry to drop, or one
+    // whose removal is refused and that may then start), cleared as a pass
+    // begins. The entries a pass keeps wait for one of those, so a frame in
+    // which neither happened skips the pass.
+    bool startsMayRun = false;
     std::vector<PendingDestroy> destroys;
     std::vector<Hook> hooks;
     HookId nextHook = 1;
@@ -228,6 +234,8 @@ void Engine::Step(float deltaSeconds) {
 }
 
 void Engine::RunStarts() {
+    if (!impl_->startsMayRun) return;
+    impl_->startsMayRun = false;
     auto& queue = impl_->pendingStarts;
     // Index walk: Starts that enable other components append to the queue,
     // and those run in this same pass. What must wait (disabled before its
@@ -378,6 +386,7 @@ void Engine::ActivateBehaviour(Behaviour* b) {
     SceneObject* o = b->gameObject();
     if (!b->enabled_ || b->enableCalled_ || !o || !o->ActiveInHierarchy() || o->IsDying()) return;
     b->enableCalled_ = true;
+    impl_->startsMayRun = true;
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         impl_->pendingStarts.emplace_back(b);
@@ -434,6 +443,7 @@ void Engine::ScheduleDestroy(Object* object, float delaySeconds) {
         return;
     }
     const double delay = (delaySeconds > 0 && std::isfinite(delaySeconds)) ? delaySeconds : 0.0;
+    impl_->startsMayRun = true;
     if (delay == 0) {
         if (auto* o = dynamic_cast<SceneObject*>(object)) o->MarkSubtreeDying();
         else object->Life()->dying = true;
