@@ -2,18 +2,20 @@
 // server (its sample content) from the start scene to the lobby, the way the
 // app's frame loop runs it on the manual clock (1/60 s a frame, the wall clock
 // following the frames, paced as scripts/run paces it), then left alone until
-// no HTTP exchange has been in flight for a few seconds of frames. LobbyIdleFrame is then one frame of
-// that lobby with no input and nothing changing; EmptyFrame is one frame of an
-// engine with an empty scene, run first in the same program.
+// no HTTP exchange has been in flight for a few seconds of frames.
+// LobbyIdleFrame is then one frame of that lobby with no input and nothing
+// changing; EmptyFrame is one frame of an engine with an empty scene, run
+// first in the same program.
 //
 // Counters: LobbyIdleFrame's "ratio_to_empty" is its time per frame over
-// EmptyFrame's in the same run (0 when EmptyFrame was filtered out), what the
-// lobby's own per-frame work costs in empty frames; "objects" is the number of
-// scene objects loaded, so a change of the scene shows beside a change of the
-// ratio. Numbers from a sanitizer build say little: compare in a RelWithDebInfo
-// build without DW_SANITIZE.
+// EmptyFrame's in the same run (the median of EmptyFrame's runs; 0 when
+// EmptyFrame was filtered out), what the lobby's own per-frame work costs in
+// empty frames; "objects" is the number of scene objects loaded, so a change
+// of the scene shows beside a change of the ratio. Numbers from a sanitizer
+// build say little: compare in a RelWithDebInfo build without DW_SANITIZE.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -52,8 +54,16 @@ constexpr double kLobbyIdleStartSpeed = 6;
 constexpr long kLobbyIdleQuietFrames = 180;
 constexpr double kLobbyIdleQuietSeconds = 1;
 
-// EmptyFrame's time per frame, for LobbyIdleFrame's ratio.
-double emptyFrameSeconds = 0;
+// EmptyFrame's time per frame in each of its runs, for LobbyIdleFrame's
+// ratio: the median, so one run slowed by a busy machine does not set it.
+std::vector<double> emptyFrameSeconds;
+
+double EmptyFrameMedian() {
+    if (emptyFrameSeconds.empty()) return 0;
+    std::vector<double> sorted = emptyFrameSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+}
 
 // The client as app::RunFrames sets it up, stepped by the benchmark.
 struct LobbyIdleWorld {
@@ -145,7 +155,7 @@ void EmptyFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) engine.Step(kLobbyIdleStep);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (state.iterations() > 0) emptyFrameSeconds = seconds / static_cast<double>(state.iterations());
+        if (state.iterations() > 0) emptyFrameSeconds.push_back(seconds / static_cast<double>(state.iterations()));
     }
     pf::Time::Reset();
 }
@@ -165,7 +175,8 @@ void LobbyIdleFrame(benchmark::State& state) {
     for (auto _ : state) world.Step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double perFrame = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0;
-    state.counters["ratio_to_empty"] = emptyFrameSeconds > 0 ? perFrame / emptyFrameSeconds : 0;
+    const double empty = EmptyFrameMedian();
+    state.counters["ratio_to_empty"] = empty > 0 ? perFrame / empty : 0;
     std::size_t objects = 0;
     pf::VisitLoadedObjects(true, [&objects](pf::SceneObject*) {
         ++objects;

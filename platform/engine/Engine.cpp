@@ -76,6 +76,11 @@ struct Engine::Impl {
     // one was unregistered until CompactBehaviours closes the holes.
     std::vector<Behaviour*> behaviours;
     std::array<std::vector<Behaviour*>, kTickPhaseCount> phaseLists;
+    // Beside each phase list, per slot: 1 while that behaviour has started
+    // and is enabled. A walk reads these bytes in a row and touches only the
+    // behaviours it calls, so the disabled ones of screens out of sight cost
+    // no cache miss each frame.
+    std::array<std::vector<std::uint8_t>, kTickPhaseCount> phaseReady;
     std::size_t liveBehaviours = 0;
     bool behavioursHaveHoles = false;
     int walkDepth = 0;
@@ -254,6 +259,7 @@ void Engine::RunStarts() {
         }
         b->started_ = true;
         b->startQueued_ = false;
+        SyncWalkReady(b);
         Guarded(*b, "Start", [b] { b->Start(); });
     }
     queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept), queue.end());
@@ -270,11 +276,13 @@ void Engine::Walk(std::uint8_t phase, const char* what, Fn&& fn) {
     // starts only while its object lives, and an object that starts dying
     // marks every behaviour it holds dying too (one cache miss fewer a call).
     auto& list = impl_->phaseLists[std::countr_zero(unsigned{phase})];
+    auto& ready = impl_->phaseReady[std::countr_zero(unsigned{phase})];
     // Components created during the walk have not started, so the walk
     // stops at the size it began with. Indexing (not a pointer) because
     // creation may grow the list under us.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!ready[i]) continue;
         Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enableCalled_ || b->Life()->dying || !b->gameObject()) continue;
         try {
@@ -334,6 +342,7 @@ void Engine::RegisterBehaviour(Behaviour* b) {
         if (!(phases & (1u << i))) continue;
         b->phaseSlots_[i] = static_cast<int>(impl_->phaseLists[i].size());
         impl_->phaseLists[i].push_back(b);
+        impl_->phaseReady[i].push_back(b->started_ && b->enableCalled_);
     }
     ++impl_->liveBehaviours;
 }
@@ -345,8 +354,10 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     b->engineSlot_ = -1;
     for (int i = 0; i < kTickPhaseCount; ++i) {
         const int at = b->phaseSlots_[i];
-        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b)
+        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b) {
             impl_->phaseLists[i][at] = nullptr;
+            impl_->phaseReady[i][at] = 0;
+        }
         b->phaseSlots_[i] = -1;
     }
     --impl_->liveBehaviours;
@@ -368,9 +379,23 @@ void Engine::CompactBehaviours() {
         list.resize(out);
     };
     compact(impl_->behaviours, [](Behaviour* b) -> int& { return b->engineSlot_; });
-    for (int i = 0; i < kTickPhaseCount; ++i)
+    for (int i = 0; i < kTickPhaseCount; ++i) {
         compact(impl_->phaseLists[i], [i](Behaviour* b) -> int& { return b->phaseSlots_[i]; });
+        auto& ready = impl_->phaseReady[i];
+        ready.resize(impl_->phaseLists[i].size());
+        for (std::size_t j = 0; j < ready.size(); ++j)
+            ready[j] = impl_->phaseLists[i][j]->started_ && impl_->phaseLists[i][j]->enableCalled_;
+    }
     impl_->behavioursHaveHoles = false;
+}
+
+void Engine::SyncWalkReady(Behaviour* b) {
+    const bool now = b->started_ && b->enableCalled_;
+    for (int i = 0; i < kTickPhaseCount; ++i) {
+        const int at = b->phaseSlots_[i];
+        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b)
+            impl_->phaseReady[i][at] = now;
+    }
 }
 
 void Engine::ActivateBehaviour(Behaviour* b) {
@@ -386,6 +411,7 @@ void Engine::ActivateBehaviour(Behaviour* b) {
     SceneObject* o = b->gameObject();
     if (!b->enabled_ || b->enableCalled_ || !o || !o->ActiveInHierarchy() || o->IsDying()) return;
     b->enableCalled_ = true;
+    SyncWalkReady(b);
     impl_->startsMayRun = true;
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
@@ -397,6 +423,7 @@ void Engine::ActivateBehaviour(Behaviour* b) {
 void Engine::DeactivateBehaviour(Behaviour* b) {
     if (!b->enableCalled_) return;
     b->enableCalled_ = false;
+    SyncWalkReady(b);
     Guarded(*b, "OnDisable", [b] { b->OnDisable(); });
 }
 
