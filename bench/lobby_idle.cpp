@@ -8,7 +8,7 @@
 // first in the same program.
 //
 // Counters: LobbyIdleFrame's "ratio_to_empty" is its time per frame over
-// EmptyFrame's in the same run (the median of EmptyFrame's runs; 0 when
+// EmptyFrame's in the same run (the median of EmptyFrame's repetitions; 0 when
 // EmptyFrame was filtered out), what the lobby's own per-frame work costs in
 // empty frames; "objects" is the number of scene objects loaded, so a change
 // of the scene shows beside a change of the ratio. Numbers from a sanitizer
@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/BoxWatch.h"
@@ -54,15 +55,20 @@ constexpr double kLobbyIdleStartSpeed = 6;
 constexpr long kLobbyIdleQuietFrames = 180;
 constexpr double kLobbyIdleQuietSeconds = 1;
 
-// EmptyFrame's time per frame in each of its runs, for LobbyIdleFrame's
-// ratio: the median, so one run slowed by a busy machine does not set it.
-std::vector<double> emptyFrameSeconds;
+// EmptyFrame's runs (iterations, time per frame), for LobbyIdleFrame's ratio:
+// the median of its longest runs (its repetitions, not the short runs that
+// find the iteration count), so one run slowed by a busy machine does not set it.
+std::vector<std::pair<benchmark::IterationCount, double>> emptyFrameRuns;
 
 double EmptyFrameMedian() {
-    if (emptyFrameSeconds.empty()) return 0;
-    std::vector<double> sorted = emptyFrameSeconds;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
+    benchmark::IterationCount longest = 0;
+    for (const auto& run : emptyFrameRuns) longest = std::max(longest, run.first);
+    std::vector<double> perFrame;
+    for (const auto& run : emptyFrameRuns)
+        if (run.first == longest) perFrame.push_back(run.second);
+    if (perFrame.empty()) return 0;
+    std::sort(perFrame.begin(), perFrame.end());
+    return perFrame[perFrame.size() / 2];
 }
 
 // The client as app::RunFrames sets it up, stepped by the benchmark.
@@ -155,7 +161,8 @@ void EmptyFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) engine.Step(kLobbyIdleStep);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (state.iterations() > 0) emptyFrameSeconds.push_back(seconds / static_cast<double>(state.iterations()));
+        if (state.iterations() > 0)
+            emptyFrameRuns.emplace_back(state.iterations(), seconds / static_cast<double>(state.iterations()));
     }
     pf::Time::Reset();
 }
