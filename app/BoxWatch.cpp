@@ -1,5 +1,7 @@
 #include "app/BoxWatch.h"
 
+#include <algorithm>
+
 #include "core/app/ZuObjectFinder.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/SceneObject.h"
@@ -52,6 +54,17 @@ void BoxWatch::Press(std::vector<std::string>& lines) {
 void BoxWatch::AfterFrame(std::vector<std::string>& lines) {
     Press(lines);
     if (!print_ && answer_.empty()) return;
+    // No box on screen anywhere: what the walk below would do is forget the
+    // boxes it passes, and that needs no walk of every scene each frame.
+    const auto& existing = ZuUIG_MessageBox::Existing();
+    if (std::none_of(existing.begin(), existing.end(),
+                     [](const ZuUIG_MessageBox* box) { return box->gameObject() && box->p_isShowing(); })) {
+        for (const ZuUIG_MessageBox* box : existing) {
+            seen_.erase(box);
+            answered_.erase(box);
+        }
+        return;
+    }
     for (ZuUIG_MessageBox* box : pf::FindObjectsOfType<ZuUIG_MessageBox>(true)) {
         if (!box->p_isShowing()) {
             // Forgotten once hidden: its next request is new even where it reuses the address.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
@@ -28,9 +29,26 @@ void SetShown(const pf::Ref<pf::SceneObject>& object, bool shown) {
 bool ShowsOK(Type type) { return type != Type::CANCEL && type != Type::None; }
 bool ShowsCancel(Type type) { return type != Type::OK && type != Type::ERROR_OK && type != Type::None; }
 
+std::vector<ZuUIG_MessageBox*>& MessageBoxesExisting() {
+    static std::vector<ZuUIG_MessageBox*> boxes;
+    return boxes;
+}
+
 } // namespace
 
 // --- creation ---
+
+ZuUIG_MessageBox::ZuUIG_MessageBox() { MessageBoxesExisting().push_back(this); }
+
+ZuUIG_MessageBox::ZuUIG_MessageBox(const ZuUIG_MessageBox& other)
+    : ZuUIG_BoxBase(other), _panel(other._panel), _table(other._table), _grid(other._grid), _lblTitle(other._lblTitle),
+      _lblMessage(other._lblMessage), _goOK(other._goOK), _goCancel(other._goCancel), _goClose(other._goClose) {
+    MessageBoxesExisting().push_back(this);
+}
+
+ZuUIG_MessageBox::~ZuUIG_MessageBox() { std::erase(MessageBoxesExisting(), this); }
+
+const std::vector<ZuUIG_MessageBox*>& ZuUIG_MessageBox::Existing() { return MessageBoxesExisting(); }
 
 void ZuUIG_MessageBox::_OnCreate() {
     FindCommonParts();

@@ -18,6 +18,7 @@
 //   other types close without an answer.
 // - Every button plays UI_BTN (ZuUIButton).
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Object.h"
 #include "ui/ZuUIG_BoxBase.h"
@@ -34,6 +35,17 @@ class Table;
 
 class ZuUIG_MessageBox : public ZuUIG_BoxBase {
 public:
+    ZuUIG_MessageBox();
+    // A copy (a template's clone) is listed as a box of its own; it copies
+    // every member as the implicit copy would, so a new member is added there.
+    ZuUIG_MessageBox(const ZuUIG_MessageBox& other);
+    ~ZuUIG_MessageBox() override;
+
+    // Every box that exists (the kinds built on this one too), in creation
+    // order, wherever its object is: a watcher asks it whether any box is
+    // showing without walking the scenes each frame.
+    static const std::vector<ZuUIG_MessageBox*>& Existing();
+
     bool OnBack() override;
 
     // The request on screen (p_current), none while hidden.
@@ -66,6 +78,7 @@ protected:
     // handler has itself ended the request on screen.
     void Answer(ZuE_MESSAGE_BOX_CONFIRM_TYPE answer);
 
+    // Each one is copied by name in the copy constructor.
     pf::Ref<pf::ui::Panel> _panel;
     pf::Ref<pf::ui::Table> _table;
     pf::Ref<pf::ui::Grid> _grid;

@@ -76,10 +76,21 @@ struct Engine::Impl {
     // one was unregistered until CompactBehaviours closes the holes.
     std::vector<Behaviour*> behaviours;
     std::array<std::vector<Behaviour*>, kTickPhaseCount> phaseLists;
+    // Beside each phase list, per slot: 1 while that behaviour has started
+    // and is enabled. A walk reads these bytes in a row and touches only the
+    // behaviours it calls, so the disabled ones of screens out of sight cost
+    // no cache miss each frame.
+    std::array<std::vector<std::uint8_t>, kTickPhaseCount> phaseReady;
     std::size_t liveBehaviours = 0;
     bool behavioursHaveHoles = false;
     int walkDepth = 0;
     std::vector<Ref<Behaviour>> pendingStarts;
+    // Whether the queue may hold what a start pass would act on: set by an
+    // enable (an entry to start) and by a destroy (an entry to drop, or one
+    // whose removal is refused and that may then start), cleared as a pass
+    // begins. The entries a pass keeps wait for one of those, so a frame in
+    // which neither happened skips the pass.
+    bool startsMayRun = false;
     std::vector<PendingDestroy> destroys;
     std::vector<Hook> hooks;
     HookId nextHook = 1;
@@ -228,23 +239,30 @@ void Engine::Step(float deltaSeconds) {
 }
 
 void Engine::RunStarts() {
+    if (!impl_->startsMayRun) return;
+    impl_->startsMayRun = false;
     auto& queue = impl_->pendingStarts;
-    std::vector<Ref<Behaviour>> later;
     // Index walk: Starts that enable other components append to the queue,
-    // and those run in this same pass.
+    // and those run in this same pass. What must wait (disabled before its
+    // Start) moves down in place, keeping its order: a scene with many such
+    // components copies no references and allocates nothing per frame.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         Behaviour* b = queue[i].Get();
         if (!b || b->started_) continue;
         if (!b->enableCalled_ || b->IsDying() || !b->gameObject() || b->gameObject()->IsDying()) {
-            if (!b->IsDying()) later.push_back(queue[i]);
-            else b->startQueued_ = false;
+            if (b->IsDying())
+                b->startQueued_ = false;
+            else if (kept++ != i)
+                queue[kept - 1] = std::move(queue[i]);
             continue;
         }
         b->started_ = true;
         b->startQueued_ = false;
+        SyncWalkReady(b);
         Guarded(*b, "Start", [b] { b->Start(); });
     }
-    queue = std::move(later);
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept), queue.end());
 }
 
 template <class Fn>
@@ -258,11 +276,13 @@ void Engine::Walk(std::uint8_t phase, const char* what, Fn&& fn) {
     // starts only while its object lives, and an object that starts dying
     // marks every behaviour it holds dying too (one cache miss fewer a call).
     auto& list = impl_->phaseLists[std::countr_zero(unsigned{phase})];
+    auto& ready = impl_->phaseReady[std::countr_zero(unsigned{phase})];
     // Components created during the walk have not started, so the walk
     // stops at the size it began with. Indexing (not a pointer) because
     // creation may grow the list under us.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!ready[i]) continue;
         Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enableCalled_ || b->Life()->dying || !b->gameObject()) continue;
         try {
@@ -322,6 +342,7 @@ void Engine::RegisterBehaviour(Behaviour* b) {
         if (!(phases & (1u << i))) continue;
         b->phaseSlots_[i] = static_cast<int>(impl_->phaseLists[i].size());
         impl_->phaseLists[i].push_back(b);
+        impl_->phaseReady[i].push_back(b->started_ && b->enableCalled_);
     }
     ++impl_->liveBehaviours;
 }
@@ -333,8 +354,10 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     b->engineSlot_ = -1;
     for (int i = 0; i < kTickPhaseCount; ++i) {
         const int at = b->phaseSlots_[i];
-        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b)
+        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b) {
             impl_->phaseLists[i][at] = nullptr;
+            impl_->phaseReady[i][at] = 0;
+        }
         b->phaseSlots_[i] = -1;
     }
     --impl_->liveBehaviours;
@@ -356,9 +379,23 @@ void Engine::CompactBehaviours() {
         list.resize(out);
     };
     compact(impl_->behaviours, [](Behaviour* b) -> int& { return b->engineSlot_; });
-    for (int i = 0; i < kTickPhaseCount; ++i)
+    for (int i = 0; i < kTickPhaseCount; ++i) {
         compact(impl_->phaseLists[i], [i](Behaviour* b) -> int& { return b->phaseSlots_[i]; });
+        auto& ready = impl_->phaseReady[i];
+        ready.resize(impl_->phaseLists[i].size());
+        for (std::size_t j = 0; j < ready.size(); ++j)
+            ready[j] = impl_->phaseLists[i][j]->started_ && impl_->phaseLists[i][j]->enableCalled_;
+    }
     impl_->behavioursHaveHoles = false;
+}
+
+void Engine::SyncWalkReady(Behaviour* b) {
+    const bool now = b->started_ && b->enableCalled_;
+    for (int i = 0; i < kTickPhaseCount; ++i) {
+        const int at = b->phaseSlots_[i];
+        if (at >= 0 && static_cast<std::size_t>(at) < impl_->phaseLists[i].size() && impl_->phaseLists[i][at] == b)
+            impl_->phaseReady[i][at] = now;
+    }
 }
 
 void Engine::ActivateBehaviour(Behaviour* b) {
@@ -374,6 +411,8 @@ void Engine::ActivateBehaviour(Behaviour* b) {
     SceneObject* o = b->gameObject();
     if (!b->enabled_ || b->enableCalled_ || !o || !o->ActiveInHierarchy() || o->IsDying()) return;
     b->enableCalled_ = true;
+    SyncWalkReady(b);
+    impl_->startsMayRun = true;
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         impl_->pendingStarts.emplace_back(b);
@@ -384,6 +423,7 @@ void Engine::ActivateBehaviour(Behaviour* b) {
 void Engine::DeactivateBehaviour(Behaviour* b) {
     if (!b->enableCalled_) return;
     b->enableCalled_ = false;
+    SyncWalkReady(b);
     Guarded(*b, "OnDisable", [b] { b->OnDisable(); });
 }
 
@@ -430,6 +470,7 @@ void Engine::ScheduleDestroy(Object* object, float delaySeconds) {
         return;
     }
     const double delay = (delaySeconds > 0 && std::isfinite(delaySeconds)) ? delaySeconds : 0.0;
+    impl_->startsMayRun = true;
     if (delay == 0) {
         if (auto* o = dynamic_cast<SceneObject*>(object)) o->MarkSubtreeDying();
         else object->Life()->dying = true;

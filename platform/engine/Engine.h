@@ -210,6 +210,8 @@ private:
     // Awake (first time) then OnEnable, as far as the state allows.
     void ActivateBehaviour(Behaviour* behaviour);
     void DeactivateBehaviour(Behaviour* behaviour);
+    // After a change of the started or enabled state: the walks' marks.
+    void SyncWalkReady(Behaviour* behaviour);
     void CallOnDestroy(Behaviour* behaviour);
     void LeaveCall();
     void RunStarts();

@@ -130,6 +130,32 @@ TEST_F(BoxWatchTest, AClickTheButtonGuardIgnoresIsRepeatedNextFrame) {
     EXPECT_EQ(answers, (Lines{"OK", "OK"}));
 }
 
+// The watch asks the boxes that exist whether one shows: a box cloned after
+// quiet frames is listed and shown in its first frame, and a destroyed one
+// leaves the list, so nothing is asked of it afterwards.
+TEST_F(BoxWatchTest, EveryBoxThatExistsIsWatchedFromItsFirstFrameOnScreen) {
+    app::BoxWatch watch(true, "ok");
+    EXPECT_EQ(Frame(watch), Lines{});
+    EXPECT_EQ(Frame(watch), Lines{});
+    auto* copy = pf::Instantiate(box->gameObject())->GetComponent<ZuUIG_MessageBox>();
+    ASSERT_NE(copy, nullptr);
+    // The copy of a hidden box is hidden and not yet created: it creates (and hides) itself when first shown.
+    copy->gameObject()->SetActive(true);
+    EXPECT_FALSE(copy->p_isShowing());
+    EXPECT_EQ(ZuUIG_MessageBox::Existing(), (std::vector<ZuUIG_MessageBox*>{box, copy}));
+    EXPECT_EQ(Frame(watch), Lines{});
+    copy->ShowMessage("from the copy", "Copy", Type::OK, Note());
+    EXPECT_EQ(Frame(watch), (Lines{"box \"Copy\": from the copy [OK]", "answered OK"}));
+    EXPECT_EQ(answers, Lines{"OK"});
+
+    pf::DestroyImmediate(box->gameObject());
+    EXPECT_EQ(ZuUIG_MessageBox::Existing(), std::vector<ZuUIG_MessageBox*>{copy});
+    EXPECT_EQ(Frame(watch), Lines{});
+    copy->ShowMessage("again", "", Type::OK, Note());
+    EXPECT_EQ(Frame(watch), (Lines{"box \"\": again [OK]", "answered OK"}));
+    EXPECT_EQ(answers, (Lines{"OK", "OK"}));
+}
+
 } // namespace
 
 namespace {

@@ -199,6 +199,27 @@ TEST_F(LifecycleTest, ObjectMayDestroyItselfOrItsRootFromInsideItsOwnCalls) {
     EXPECT_EQ(engine->BehaviourCount(), 1u);
 }
 
+// Components disabled before their Start stay queued where they were: once
+// enabled again they start in first-enable order, ahead of those queued after
+// them, and one enabled by a later component's Start starts in the next pass.
+TEST_F(LifecycleTest, AWaitingStartKeepsItsPlaceInTheQueue) {
+    auto* early = SceneObject::Create("Early")->AddComponent<P1>();
+    auto* woken = SceneObject::Create("Woken")->AddComponent<P1>();
+    early->SetEnabled(false);
+    woken->SetEnabled(false);
+    engine->Step(0.01f);
+    EXPECT_EQ(Only(Take(), ".Start"), Strings{});
+    ActionsFor()["Late:P1"].start = [woken](pf::Behaviour&) { woken->SetEnabled(true); };
+    SceneObject::Create("Late")->AddComponent<P1>();
+    early->SetEnabled(true);
+    engine->Step(0.01f);
+    EXPECT_EQ(Only(Take(), ".Start"), (Strings{"Early:P1.Start", "Late:P1.Start"}));
+    engine->Step(0.01f);
+    EXPECT_EQ(Only(Take(), ".Start"), Strings{"Woken:P1.Start"});
+    engine->Step(0.01f);
+    EXPECT_EQ(Only(Take(), ".Start"), Strings{});
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringStartStartsInTheSamePass) {
     auto* o = SceneObject::Create("O");
     ActionsFor()["O:P1"].start = [](pf::Behaviour& b) { b.gameObject()->AddComponent<P2>(); };

@@ -144,6 +144,30 @@ TEST_F(PhaseWalkTest, HolesAndTheirCompactionKeepEveryListInCreationOrder) {
     EXPECT_EQ(engine->BehaviourCount(), 5u);
 }
 
+// Whether a walk calls a behaviour follows it when the compaction moves it to
+// another index: a disabled one stays out, and one enabled afterwards is in.
+TEST_F(PhaseWalkTest, EnabledStatesMoveWithTheirBehavioursInACompaction) {
+    std::vector<pf::Behaviour*> updates;
+    for (int i = 0; i < 4; ++i)
+        updates.push_back(SceneObject::Create("O" + std::to_string(i))->AddComponent<UpdateOnly>());
+    Frame();
+    Take();
+    updates[2]->SetEnabled(false);
+    pf::Destroy(updates[0]->gameObject());
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Strings{"O1:UpdateOnly.Update", "O3:UpdateOnly.Update"}));
+    updates[2]->SetEnabled(true);
+    updates[1]->SetEnabled(false);
+    pf::DestroyImmediate(updates[3]->gameObject());
+    Frame();
+    EXPECT_EQ(Take(), Strings{"O2:UpdateOnly.Update"});
+    updates[1]->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Strings{"O1:UpdateOnly.Update", "O2:UpdateOnly.Update"}));
+}
+
 TEST_F(PhaseWalkTest, ChangesMadeDuringAnyPhaseWalkTakeEffectInTheSameWalk) {
     struct Phase {
         const char* call;
