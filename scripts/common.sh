@@ -26,14 +26,15 @@ dw_install_deps() {
     fi
 }
 
-# dw_build <build-dir> <cmake args...>: configures once, then builds everything.
+# dw_build <build-dir> <cmake args...>: configures once, then builds everything, with
+# DW_BUILD_JOBS jobs (default: one per core).
 dw_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$DW_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     fi
     # Quiet when it succeeds; the whole log when it does not.
-    if ! cmake --build "$dir" --parallel "$(nproc)" >"$dir/last-build.log" 2>&1; then
+    if ! cmake --build "$dir" --parallel "${DW_BUILD_JOBS:-$(nproc)}" >"$dir/last-build.log" 2>&1; then
         cat "$dir/last-build.log" >&2
         dw_log "build failed (log: $dir/last-build.log)"
         return 1
