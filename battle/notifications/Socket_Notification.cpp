@@ -89,10 +89,7 @@ void Socket_Notification::Deliver(const WebSocketMessage& webSocketMsg) {
 
 std::string Socket_Notification::GetNotificationParam(const WebSocketMessage& webSocketMsg) {
     try {
-        if (webSocketMsg.paramRead) {
-            if (webSocketMsg.paramError) std::rethrow_exception(webSocketMsg.paramError);
-            return std::string(webSocketMsg.Param());
-        }
+        if (webSocketMsg.paramRead) return std::string(webSocketMsg.Param());
         return pf::FromJson<ParamText>(webSocketMsg.json).prm.text;
     } catch (const std::exception& error) {
         ZuLogger::LogException(error);

@@ -339,6 +339,8 @@ struct PathSegment {
 struct DecodeContext {
     const PathSegment* top = nullptr; // the innermost step; null at the root
     int depth = 0;
+    const char* text = nullptr;         // the decoded text's first byte in the parser's buffer
+    simdjson::ondemand::document* doc = nullptr;
 };
 
 // Puts back the path a reading function found on entry, also when it is left
@@ -639,6 +641,8 @@ void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root) {
 
     DecodeContext ctx;
     od::document doc;
+    ctx.text = slot.buffer.data() + 1;
+    ctx.doc = &doc;
     if (auto e = slot.parser.iterate(slot.buffer.data(), length, slot.buffer.size()).get(doc))
         ThrowSyntax(ctx, e);
     od::array arr;
@@ -1128,6 +1132,27 @@ JsonValue JsonReader::ReadValue() {
 void JsonReader::Skip() {
     consumed_ = true;
     json_detail::SkipValue(*ctx_, Val(value_));
+}
+
+void JsonReader::SkipInText(std::size_t& at, std::size_t& size) {
+    od::value& v = Val(value_);
+    od::json_type t;
+    if (auto e = v.type().get(t)) ThrowSyntax(*ctx_, e);
+    const std::string_view token = v.raw_json_token();
+    const char* end = nullptr;
+    if (t == od::json_type::object || t == od::json_type::array) {
+        json_detail::SkipValue(*ctx_, v);
+        // The document is read inside the array Decode wraps it in, so a
+        // token (at least that array's end) always follows the container.
+        if (ctx_->doc->current_location().get(end)) ThrowAt(*ctx_, "The JSON text ends inside a value", true);
+    } else {
+        const std::string_view trimmed = json_detail::TrimToken(token);
+        json_detail::SkipValue(*ctx_, v);
+        end = trimmed.data() + trimmed.size();
+    }
+    consumed_ = true;
+    at = static_cast<std::size_t>(token.data() - ctx_->text);
+    size = static_cast<std::size_t>(end - token.data());
 }
 
 void JsonReader::Fail(std::string_view what) const { ThrowAt(*ctx_, what, false); }

@@ -264,6 +264,11 @@ public:
     std::string ReadRawText();
     JsonValue ReadValue();
     void Skip(); // checks the skipped value is well formed
+    // Skips the value as Skip does and gives where its text stands in the
+    // decoded text (after a byte order mark): a container's text runs up to
+    // the next token, the space before it included, as ReadRawText takes it;
+    // a scalar's is its token.
+    void SkipInText(std::size_t& at, std::size_t& size);
 
     [[noreturn]] void Fail(std::string_view what) const;
     std::string Path() const;

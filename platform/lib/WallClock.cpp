@@ -1,5 +1,6 @@
 #include "platform/lib/WallClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -18,9 +19,17 @@ WallClock::Source& CurrentSource() {
     return source;
 }
 
+// Whether a source is set, read without the lock: the system clock is asked
+// many times a frame (every received message stamps its time).
+std::atomic<bool>& HasSource() {
+    static std::atomic<bool> has{false};
+    return has;
+}
+
 WallClock::Source Exchange(WallClock::Source next) {
     std::lock_guard lock(SourceMutex());
     std::swap(CurrentSource(), next);
+    HasSource().store(static_cast<bool>(CurrentSource()), std::memory_order_release);
     return next;
 }
 
@@ -33,6 +42,7 @@ int64_t WallClock::SystemUtcNowTicks() {
 }
 
 int64_t WallClock::UtcNowTicks() {
+    if (!HasSource().load(std::memory_order_acquire)) return SystemUtcNowTicks();
     Source source;
     {
         std::lock_guard lock(SourceMutex());

@@ -318,7 +318,7 @@ TEST_F(NotificationPumpTest, EachNoticeReachesTheComponentsTheSocketObjectHasWhe
 // the same text, the same refusal of the envelope, the same log lines. The
 // texts cover every kind of param and its place among the keys, and texts
 // near the limits the envelope's reading enforces (nesting, a number's range,
-// surrogate escapes), where the decode falls back on its older reading.
+// surrogate escapes).
 TEST(NotificationParamTest, TheEnvelopesDecodeGivesTheParamThatReadingTheWholeTextGives) {
     const auto nested = [](int levels) {
         return R"({"mtd":"deep","prm":)" + std::string(levels, '[') + std::string(levels, ']') + "}";

@@ -7,11 +7,9 @@
 // unknown keys are skipped, so a reply without "cod" is a failure with code 0.
 // The payload ("rst" or "prm") is decoded later, with the record the receiver
 // expects: a reply's "rst" from the kept text (WebSocketResult), a
-// notification's "prm" from its own text, which Decode finds in the text its
-// reading of the envelope has checked (param; WebSocketParam reads it from the
-// whole text).
+// notification's "prm" from its own text, which Decode finds as it reads the
+// envelope (Param; WebSocketParam reads it from the whole text).
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,21 +28,15 @@ struct WebSocketMessage {
 
     // Filled by Decode only (paramRead), for the notification pump: "prm" as
     // the JSON text the envelope holds, as a pf::JsonText member takes it
-    // (empty when absent or null), or what taking it that way raised
-    // (paramError). The text is json's bytes from paramAt, paramSize long,
-    // unless Decode had to read it apart (paramApart). A message made
-    // otherwise has its "prm" taken from json when asked.
+    // (empty when absent or null): json's bytes from paramAt, paramSize long.
+    // A message made otherwise has its "prm" taken from json when asked.
     std::size_t paramAt = 0;
     std::size_t paramSize = 0;
-    std::string paramApart;
-    std::exception_ptr paramError;
     bool paramRead = false;
 
     bool IsNotification() const { return !method.empty(); }
     // Decode's "prm" text (see paramRead).
-    std::string_view Param() const {
-        return paramApart.empty() ? std::string_view(json).substr(paramAt, paramSize) : std::string_view(paramApart);
-    }
+    std::string_view Param() const { return std::string_view(json).substr(paramAt, paramSize); }
 
     // Decodes an envelope and keeps `text` in json, and "prm" in param. Text
     // that is not one JSON object, or a known key of the wrong kind, is a
