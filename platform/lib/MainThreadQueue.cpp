@@ -14,6 +14,12 @@ void MainThreadQueue::Post(Action action) {
 
 std::size_t MainThreadQueue::Drain() {
     if (draining_) return 0;
+    // Most frames find nothing queued: an empty deque still allocates, so
+    // none is made for them.
+    {
+        std::lock_guard guard(mutex_);
+        if (pending_.empty()) return 0;
+    }
     std::deque<Action> batch;
     {
         std::lock_guard guard(mutex_);
