@@ -178,13 +178,17 @@ bool WebSocket::PollPending() {
         return s == pf::TcpState::Connected || s == pf::TcpState::Failed || s == pf::TcpState::Closed;
     }
     case Pending::Read: {
+        // Reading again would only be told the socket is empty.
+        if (readDrained) return false;
         Bytes& b = Buffer();
         const std::size_t budget = std::max<std::size_t>(MaxBytesPerUpdate, 1);
         const std::size_t left = budget > bytesThisUpdate ? budget - bytesThisUpdate : 1;
-        const auto r = stream->Read(b.data() + bufferPos, std::min(b.size() - bufferPos, left));
+        const std::size_t asked = std::min(b.size() - bufferPos, left);
+        const auto r = stream->Read(b.data() + bufferPos, asked);
         if (r.bytes == 0 && !r.closed) return false;
         lastRead = r.bytes;
         bytesThisUpdate += r.bytes;
+        readDrained = !r.closed && r.bytes < asked && stream->ShortReadDrains();
         return true;
     }
     }
@@ -196,7 +200,7 @@ void WebSocket::EndConnect() {
     if (client->state() != pf::TcpState::Connected)
         throw pf::SocketException(client->errorMessage().empty() ? "connect failed" : client->errorMessage());
     pingHost_ = client->remoteAddress();
-    stream = MakeTcpStream(std::move(client));
+    stream = MakeTcpStream(std::move(client), !pf::Uri(url).isSecure());
     BeginHandshake();
 }
 
@@ -495,11 +499,16 @@ void WebSocket::SendFrame(const WebSocketFrame& frame) {
     } else if (frame.Opcode() == WebSocketOpcodes::Ping) {
         stateTimeout = pf::WallClock::UtcNowTicks() + std::int64_t(PingTimeout) * kTicksPerMs;
     }
-    Bytes out;
+    if (!stream) throw pf::SocketException("write on a closed WebSocket");
+    // Kept between sends, so a small message allocates nothing; a big one's
+    // buffer goes with it, so a socket holds no more than the largest usual message.
+    constexpr std::size_t kKeptSendBytes = std::size_t(128) << 10;
+    Bytes out = std::move(sendBuffer);
+    out.clear();
     out.reserve(static_cast<std::size_t>(frame.Header.Length() + frame.Header.PayloadLength));
     frame.WriteTo(out);
-    if (!stream) throw pf::SocketException("write on a closed WebSocket");
     stream->Write(out.data(), out.size());
+    if (out.capacity() <= kKeptSendBytes) sendBuffer = std::move(out);
 }
 
 bool WebSocket::Send(const WebSocketFrame& frame) {
@@ -634,6 +643,7 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
         if (newFrame) {
             self->framesThisUpdate = 0;
             self->bytesThisUpdate = 0;
+            self->readDrained = false;
             newFrame = false;
         }
         bool again = false;

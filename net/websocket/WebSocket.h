@@ -40,7 +40,9 @@
 //   MaxFramesPerUpdate frames; what is left waits (whole frames in the buffer,
 //   the rest in the socket) for the next frame, in order. A peer's burst is
 //   then spread over frames instead of stalling one, and its pace is held by
-//   TCP rather than by the client's memory.
+//   TCP rather than by the client's memory. Over plain TCP a read that
+//   returns less than it asked for ends the frame's reading: the socket was
+//   empty, and what arrives later is read in the next frame.
 // - An open socket that has handled no whole frame for KeepAliveInterval
 //   sends a ping; without a pong within PingTimeout the connection fails. A
 //   peer that went silent, or drips one frame byte by byte, is noticed.
@@ -206,6 +208,8 @@ private:
     bool backlog = false;        // whole frames wait in the buffer for the next engine frame
     std::size_t framesThisUpdate = 0;
     std::size_t bytesThisUpdate = 0;
+    bool readDrained = false;        // this engine frame's last read emptied the socket
+    Bytes sendBuffer;                // the wire form of the frame being sent, kept between sends
     std::int64_t lastFrameTicks = 0; // UTC ticks of the last whole frame handled, or of the opening
     std::string handshakeKey;
     std::shared_ptr<int> life;
