@@ -357,10 +357,10 @@ void WebSocket::NoteFrame() {
     lastFrameTicks = pf::WallClock::UtcNowTicks();
 }
 
-bool WebSocket::KeepAliveDue() const {
+bool WebSocket::KeepAliveDue(std::int64_t now) const {
     // Only while no ping waits for its pong: that one's deadline is running.
     return state == WebSocketStates::Open && KeepAliveInterval > 0 && stateTimeout == kNoDeadline &&
-           pf::WallClock::UtcNowTicks() - lastFrameTicks >= std::int64_t(KeepAliveInterval) * kTicksPerMs;
+           now - lastFrameTicks >= std::int64_t(KeepAliveInterval) * kTicksPerMs;
 }
 
 std::string WebSocket::TimeoutMessage() const {
@@ -670,7 +670,7 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
                 case WebSocketStates::Closed: break;
                 }
                 again = true;
-            } else if (pf::WallClock::UtcNowTicks() >= self->stateTimeout) {
+            } else if (const std::int64_t now = pf::WallClock::UtcNowTicks(); now >= self->stateTimeout) {
                 // Both close frames went: only the peer's TCP close is late, and
                 // the client may end the connection itself.
                 if (self->state == WebSocketStates::Closing && self->closeReceived)
@@ -681,7 +681,7 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
                 noted = updater->PauseCount;
                 self->SendFrame(WebSocketPingFrame(Bytes()));
                 again = true;
-            } else if (self->KeepAliveDue()) {
+            } else if (self->KeepAliveDue(now)) {
                 self->SendFrame(WebSocketPingFrame(Bytes()));
                 again = true;
             }

@@ -161,7 +161,8 @@ private:
     bool UpdateBudgetSpent() const;
     // Counts a whole received frame against the budget and the keep-alive.
     void NoteFrame();
-    bool KeepAliveDue() const;
+    // `now`: UTC ticks read for this turn of the routine.
+    bool KeepAliveDue(std::int64_t now) const;
     // The error of a passed deadline, with what the client was waiting for.
     std::string TimeoutMessage() const;
     // The payload length of a header that may be read, or the error that fails the connection.
