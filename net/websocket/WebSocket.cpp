@@ -500,8 +500,8 @@ void WebSocket::SendFrame(const WebSocketFrame& frame) {
         stateTimeout = pf::WallClock::UtcNowTicks() + std::int64_t(PingTimeout) * kTicksPerMs;
     }
     if (!stream) throw pf::SocketException("write on a closed WebSocket");
-    // Kept between sends, so a small message allocates nothing; a big one's
-    // buffer goes with it, so a socket holds no more than the largest usual message.
+    // Kept between sends up to kKeptSendBytes, so a usual message allocates
+    // nothing; a bigger one's buffer goes with it instead of staying with the socket.
     constexpr std::size_t kKeptSendBytes = std::size_t(128) << 10;
     Bytes out = std::move(sendBuffer);
     out.clear();
