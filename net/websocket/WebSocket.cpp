@@ -386,7 +386,9 @@ std::size_t WebSocket::CheckHeader(const WebSocketFrameHeader& h) const {
         return static_cast<std::size_t>(n);
     case WebSocketOpcodes::Text:
     case WebSocketOpcodes::Binary:
-        if (!h.Final && incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+        // A new message before the fragmented one ended would interleave the two
+        // (RFC 6455, section 5.4), whether or not it is fragmented itself.
+        if (incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
         break;
     case WebSocketOpcodes::Continuation:
         if (!incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);

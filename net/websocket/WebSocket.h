@@ -15,8 +15,8 @@
 // - Every frame header is judged before its payload is read or any buffer is
 //   made for it: a mask (only clients mask), reserved bits (no extension is
 //   negotiated), reserved opcodes, control frames that are fragmented or
-//   longer than 125 bytes, and continuations without a message are
-//   ProtocolError (1002); a message, one
+//   longer than 125 bytes, continuations without a message, and a message
+//   begun before a fragmented one ended are ProtocolError (1002); a message, one
 //   frame or the sum of its fragments, past WebSocketFrame::MaxMessageBytes is
 //   TooLarge (1009). Text and close reasons that are not UTF-8 are
 //   InconsistentData (1007).

@@ -713,6 +713,13 @@ TEST_F(WebSocketClientTest, WhatRfc6455FailsTheConnectionForIsRefused) {
          WebSocketStatusCodes::InconsistentData},
         {"a character split between fragments", {Frame(0x1, "\xC3", false), Frame(0x0, "\xA9")},
          WebSocketStatusCodes::Normal, {"\xC3\xA9"}},
+        // Messages do not interleave: a whole one inside a fragmented one is refused, not delivered.
+        {"text begun inside fragmented text",
+         {Frame(0x1, "a", false), Frame(0x1, "b"), Frame(0x0, "c")},
+         WebSocketStatusCodes::ProtocolError},
+        {"binary begun inside fragmented text",
+         {Frame(0x1, "a", false), Frame(0x2, "b"), Frame(0x0, "c")},
+         WebSocketStatusCodes::ProtocolError},
         {"close reason that is not UTF-8", {Frame(0x8, ClosePayload(1000, "\xC3"))},
          WebSocketStatusCodes::InconsistentData},
         {"close code 0", {Frame(0x8, ClosePayload(0))}, WebSocketStatusCodes::ProtocolError},
