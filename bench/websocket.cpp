@@ -14,7 +14,17 @@
 //   so a load change on a shared machine meets both: counter beast_ratio =
 //   ours / Beast. Both first make untimed trips that warm the server up.
 // - python3-websockets' client, afterwards: counter ratio = ours / Python.
-// Below 1 ours is faster. Without the server the benchmark is skipped with the
+// Below 1 ours is faster.
+// Per round trip at 125 B, pinned to one core with the server: ours writes the
+// masked frame in one send; the server's wake-up takes the core when that send
+// returns, answers and sleeps in its event loop; then one engine step reads the
+// reply (one recv: a read shorter than asked ends the frame's reading), checks
+// it and raises OnMessage. sched_yield runs only when a step finds no reply.
+// Beast writes in one send and blocks in one recv: it sleeps instead of the
+// server, and the reply's wake-up hands it the core before the server's loop
+// sleeps. So both make two socket calls a trip, and the one sleep a trip falls
+// on the server for ours and on the client for Beast.
+// Without the server the benchmark is skipped with the
 // reason; without the Python client or Boost the label names the missing
 // comparison. Numbers from a sanitizer build say little: compare in a
 // RelWithDebInfo build without DW_SANITIZE.

@@ -178,13 +178,17 @@ bool WebSocket::PollPending() {
         return s == pf::TcpState::Connected || s == pf::TcpState::Failed || s == pf::TcpState::Closed;
     }
     case Pending::Read: {
+        // Reading again would only be told the socket is empty.
+        if (readDrained) return false;
         Bytes& b = Buffer();
         const std::size_t budget = std::max<std::size_t>(MaxBytesPerUpdate, 1);
         const std::size_t left = budget > bytesThisUpdate ? budget - bytesThisUpdate : 1;
-        const auto r = stream->Read(b.data() + bufferPos, std::min(b.size() - bufferPos, left));
+        const std::size_t asked = std::min(b.size() - bufferPos, left);
+        const auto r = stream->Read(b.data() + bufferPos, asked);
         if (r.bytes == 0 && !r.closed) return false;
         lastRead = r.bytes;
         bytesThisUpdate += r.bytes;
+        readDrained = !r.closed && r.bytes < asked && stream->ShortReadDrains();
         return true;
     }
     }
@@ -196,7 +200,7 @@ void WebSocket::EndConnect() {
     if (client->state() != pf::TcpState::Connected)
         throw pf::SocketException(client->errorMessage().empty() ? "connect failed" : client->errorMessage());
     pingHost_ = client->remoteAddress();
-    stream = MakeTcpStream(std::move(client));
+    stream = MakeTcpStream(std::move(client), !pf::Uri(url).isSecure());
     BeginHandshake();
 }
 
@@ -353,10 +357,10 @@ void WebSocket::NoteFrame() {
     lastFrameTicks = pf::WallClock::UtcNowTicks();
 }
 
-bool WebSocket::KeepAliveDue() const {
+bool WebSocket::KeepAliveDue(std::int64_t now) const {
     // Only while no ping waits for its pong: that one's deadline is running.
     return state == WebSocketStates::Open && KeepAliveInterval > 0 && stateTimeout == kNoDeadline &&
-           pf::WallClock::UtcNowTicks() - lastFrameTicks >= std::int64_t(KeepAliveInterval) * kTicksPerMs;
+           now - lastFrameTicks >= std::int64_t(KeepAliveInterval) * kTicksPerMs;
 }
 
 std::string WebSocket::TimeoutMessage() const {
@@ -382,7 +386,9 @@ std::size_t WebSocket::CheckHeader(const WebSocketFrameHeader& h) const {
         return static_cast<std::size_t>(n);
     case WebSocketOpcodes::Text:
     case WebSocketOpcodes::Binary:
-        if (!h.Final && incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
+        // A new message before the fragmented one ended would interleave the two
+        // (RFC 6455, section 5.4), whether or not it is fragmented itself.
+        if (incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
         break;
     case WebSocketOpcodes::Continuation:
         if (!incompleteFrame) throw WebSocketException(WebSocketStatusCodes::ProtocolError);
@@ -495,11 +501,16 @@ void WebSocket::SendFrame(const WebSocketFrame& frame) {
     } else if (frame.Opcode() == WebSocketOpcodes::Ping) {
         stateTimeout = pf::WallClock::UtcNowTicks() + std::int64_t(PingTimeout) * kTicksPerMs;
     }
-    Bytes out;
+    if (!stream) throw pf::SocketException("write on a closed WebSocket");
+    // Kept between sends up to kKeptSendBytes, so a usual message allocates
+    // nothing; a bigger one's buffer goes with it instead of staying with the socket.
+    constexpr std::size_t kKeptSendBytes = std::size_t(128) << 10;
+    Bytes out = std::move(sendBuffer);
+    out.clear();
     out.reserve(static_cast<std::size_t>(frame.Header.Length() + frame.Header.PayloadLength));
     frame.WriteTo(out);
-    if (!stream) throw pf::SocketException("write on a closed WebSocket");
     stream->Write(out.data(), out.size());
+    if (out.capacity() <= kKeptSendBytes) sendBuffer = std::move(out);
 }
 
 bool WebSocket::Send(const WebSocketFrame& frame) {
@@ -634,6 +645,7 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
         if (newFrame) {
             self->framesThisUpdate = 0;
             self->bytesThisUpdate = 0;
+            self->readDrained = false;
             newFrame = false;
         }
         bool again = false;
@@ -660,7 +672,7 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
                 case WebSocketStates::Closed: break;
                 }
                 again = true;
-            } else if (pf::WallClock::UtcNowTicks() >= self->stateTimeout) {
+            } else if (const std::int64_t now = pf::WallClock::UtcNowTicks(); now >= self->stateTimeout) {
                 // Both close frames went: only the peer's TCP close is late, and
                 // the client may end the connection itself.
                 if (self->state == WebSocketStates::Closing && self->closeReceived)
@@ -671,7 +683,7 @@ pf::Routine WebSocket::UpdateState(WebSocket* self, std::weak_ptr<int> life, std
                 noted = updater->PauseCount;
                 self->SendFrame(WebSocketPingFrame(Bytes()));
                 again = true;
-            } else if (self->KeepAliveDue()) {
+            } else if (self->KeepAliveDue(now)) {
                 self->SendFrame(WebSocketPingFrame(Bytes()));
                 again = true;
             }

@@ -15,8 +15,8 @@
 // - Every frame header is judged before its payload is read or any buffer is
 //   made for it: a mask (only clients mask), reserved bits (no extension is
 //   negotiated), reserved opcodes, control frames that are fragmented or
-//   longer than 125 bytes, and continuations without a message are
-//   ProtocolError (1002); a message, one
+//   longer than 125 bytes, continuations without a message, and a message
+//   begun before a fragmented one ended are ProtocolError (1002); a message, one
 //   frame or the sum of its fragments, past WebSocketFrame::MaxMessageBytes is
 //   TooLarge (1009). Text and close reasons that are not UTF-8 are
 //   InconsistentData (1007).
@@ -40,7 +40,9 @@
 //   MaxFramesPerUpdate frames; what is left waits (whole frames in the buffer,
 //   the rest in the socket) for the next frame, in order. A peer's burst is
 //   then spread over frames instead of stalling one, and its pace is held by
-//   TCP rather than by the client's memory.
+//   TCP rather than by the client's memory. Over plain TCP a read that
+//   returns less than it asked for ends the frame's reading: the socket was
+//   empty, and what arrives later is read in the next frame.
 // - An open socket that has handled no whole frame for KeepAliveInterval
 //   sends a ping; without a pong within PingTimeout the connection fails. A
 //   peer that went silent, or drips one frame byte by byte, is noticed.
@@ -159,7 +161,8 @@ private:
     bool UpdateBudgetSpent() const;
     // Counts a whole received frame against the budget and the keep-alive.
     void NoteFrame();
-    bool KeepAliveDue() const;
+    // `now`: UTC ticks read for this turn of the routine.
+    bool KeepAliveDue(std::int64_t now) const;
     // The error of a passed deadline, with what the client was waiting for.
     std::string TimeoutMessage() const;
     // The payload length of a header that may be read, or the error that fails the connection.
@@ -206,6 +209,8 @@ private:
     bool backlog = false;        // whole frames wait in the buffer for the next engine frame
     std::size_t framesThisUpdate = 0;
     std::size_t bytesThisUpdate = 0;
+    bool readDrained = false;        // this engine frame's last read emptied the socket
+    Bytes sendBuffer;                // the wire form of the frame being sent, kept between sends
     std::int64_t lastFrameTicks = 0; // UTC ticks of the last whole frame handled, or of the opening
     std::string handshakeKey;
     std::shared_ptr<int> life;

@@ -20,9 +20,15 @@ public:
     // The whole buffer, or an exception.
     virtual void Write(const std::uint8_t* data, std::size_t size) = 0;
     virtual void Close() = 0;
+    // True when a read that returned fewer bytes than asked left nothing that a
+    // read right after it could take, so the next read may wait for the next
+    // frame. Plain TCP tells; TLS hands out a record a read, and a stream that
+    // cannot tell keeps false: it is read until a read returns nothing.
+    virtual bool ShortReadDrains() const;
 };
 
-// The stream of a connected TCP client, which it then owns.
-std::unique_ptr<WebSocketStream> MakeTcpStream(std::unique_ptr<pf::TcpClient> client);
+// The stream of a connected TCP client, which it then owns. `plain`: the
+// client speaks no TLS, so a short read drained the socket.
+std::unique_ptr<WebSocketStream> MakeTcpStream(std::unique_ptr<pf::TcpClient> client, bool plain = false);
 
 } // namespace Tolvane::WebSocket

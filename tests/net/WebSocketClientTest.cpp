@@ -225,6 +225,89 @@ TEST_F(WebSocketClientTest, EchoesTextAndBinaryAcrossLengthForms) {
     EXPECT_TRUE(errors.empty());
 }
 
+namespace {
+
+// The TCP stream of a real connection that logs every read with the engine frame it
+// fell in, and says of its short reads what it was made to say.
+class ReadLogStream final : public WebSocketStream {
+public:
+    struct Entry {
+        int frame;
+        std::size_t asked, got;
+        bool closed;
+    };
+    ReadLogStream(std::unique_ptr<WebSocketStream> inner, bool drains) : inner_(std::move(inner)), drains_(drains) {}
+    pf::TcpRead Read(std::uint8_t* buffer, std::size_t size) override {
+        const auto r = inner_->Read(buffer, size);
+        log.push_back({frame, size, r.bytes, r.closed});
+        return r;
+    }
+    void Write(const std::uint8_t* data, std::size_t size) override { inner_->Write(data, size); }
+    void Close() override { inner_->Close(); }
+    bool ShortReadDrains() const override { return drains_; }
+
+    int frame = 0;
+    std::vector<Entry> log;
+
+private:
+    std::unique_ptr<WebSocketStream> inner_;
+    bool drains_;
+};
+
+} // namespace
+
+TEST_F(WebSocketClientTest, AShortReadEndsTheFramesReadingOnlyWhereTheStreamSaysItDrained) {
+    // Plain TCP's short read emptied the socket, so the frame reads no more; a stream
+    // that cannot tell (TLS) is read until a read returns nothing. Either way every
+    // echo arrives whole, the long one over many reads and frames.
+    for (const bool drains : {true, false}) {
+        SCOPED_TRACE(drains ? "drains" : "cannot tell");
+        messages.clear();
+        NewSocket();
+        auto client = std::make_unique<pf::TcpClient>();
+        client->beginConnect("127.0.0.1", server->port());
+        ASSERT_EQ(client->waitConnected(5000), pf::TcpState::Connected);
+        auto logged = std::make_unique<ReadLogStream>(MakeTcpStream(std::move(client), true), drains);
+        ReadLogStream& stream = *logged;
+        ASSERT_TRUE(ws->OpenOverStream(server->wsUrl("/wspeer/echo"), std::move(logged)));
+        stream.frame = 1; // the socket's routine took its first turn inside the call
+        const auto nextFrame = [&](auto done) {
+            return StepUntil([&] {
+                ++stream.frame;
+                return done();
+            });
+        };
+        ASSERT_TRUE(nextFrame([&] { return messages.size() == 1; })); // the greeting
+        for (const std::size_t n : {std::size_t(125), std::size_t(200000)}) {
+            const std::string text(n, 'e');
+            ASSERT_TRUE(ws->Send(text));
+            ASSERT_TRUE(nextFrame([&] { return messages.size() == 2; }));
+            EXPECT_EQ(messages.back(), text);
+            messages.pop_back();
+        }
+        std::size_t shortReads = 0;
+        for (std::size_t i = 0; i < stream.log.size(); ++i) {
+            const auto& read = stream.log[i];
+            const bool lastOfFrame = i + 1 == stream.log.size() || stream.log[i + 1].frame != read.frame;
+            if (read.got < read.asked && read.got > 0) ++shortReads;
+            if (drains) {
+                // Only the frame's last read may come back short.
+                if (!lastOfFrame) {
+                    EXPECT_EQ(read.got, read.asked) << "read " << i;
+                }
+            } else {
+                // A frame's reading ends at a read that found the socket empty.
+                if (lastOfFrame) {
+                    EXPECT_TRUE(read.got == 0 || read.closed) << "read " << i;
+                }
+            }
+        }
+        EXPECT_GT(shortReads, 0u);
+        EXPECT_EQ(ws->State(), WebSocketStates::Open);
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 TEST_F(WebSocketClientTest, ServerFragmentsPingsAndBurstsAreDelivered) {
     ASSERT_TRUE(OpenAndWait("/wspeer/case/fragmented"));
     ASSERT_TRUE(StepUntil([&] { return messages.size() == 2 && binaries.size() == 1; }));
@@ -630,6 +713,13 @@ TEST_F(WebSocketClientTest, WhatRfc6455FailsTheConnectionForIsRefused) {
          WebSocketStatusCodes::InconsistentData},
         {"a character split between fragments", {Frame(0x1, "\xC3", false), Frame(0x0, "\xA9")},
          WebSocketStatusCodes::Normal, {"\xC3\xA9"}},
+        // Messages do not interleave: a whole one inside a fragmented one is refused, not delivered.
+        {"text begun inside fragmented text",
+         {Frame(0x1, "a", false), Frame(0x1, "b"), Frame(0x0, "c")},
+         WebSocketStatusCodes::ProtocolError},
+        {"binary begun inside fragmented text",
+         {Frame(0x1, "a", false), Frame(0x2, "b"), Frame(0x0, "c")},
+         WebSocketStatusCodes::ProtocolError},
         {"close reason that is not UTF-8", {Frame(0x8, ClosePayload(1000, "\xC3"))},
          WebSocketStatusCodes::InconsistentData},
         {"close code 0", {Frame(0x8, ClosePayload(0))}, WebSocketStatusCodes::ProtocolError},
