@@ -89,6 +89,9 @@ public:
         Append(key, std::move(value));
         return true;
     }
+    // Appends a key that no entry holds, ignoring case, without looking: for
+    // a caller whose keys are fixed and differ.
+    void AppendAbsent(std::string_view key, TValue value) { Append(key, std::move(value)); }
 
     std::vector<std::string> Keys() const {
         std::vector<std::string> out;

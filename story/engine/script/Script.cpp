@@ -93,6 +93,7 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
 template <class Take>
 void Script::ParseLines(const std::string& name, std::optional<std::string_view> text, const Defines* globalDefines,
                         bool ignoreErrors, Take take) {
+    const auto arena = std::make_shared<ScriptLineArena>();
     ScriptDefines defines;
     if (globalDefines) {
         for (const auto& define : *globalDefines) {
@@ -134,23 +135,23 @@ void Script::ParseLines(const std::string& name, std::optional<std::string_view>
         const int index = static_cast<int>(i);
         switch (ResolveLineType(lineText)) {
         case ScriptLineType::Comment:
-            take(std::make_shared<CommentScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<CommentScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Comment);
             break;
         case ScriptLineType::Command:
-            take(std::make_shared<CommandScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<CommandScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Command);
             break;
         case ScriptLineType::Label:
-            take(std::make_shared<LabelScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<LabelScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Label);
             break;
         case ScriptLineType::Define:
-            take(std::make_shared<DefineScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<DefineScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Define);
             break;
         case ScriptLineType::GenericText:
-            take(std::make_shared<GenericTextScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<GenericTextScriptLine>(arena, name, index, lineText, &defines, ignoreErrors, arena),
                  ScriptLineType::GenericText);
             break;
         }

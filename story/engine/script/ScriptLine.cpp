@@ -7,6 +7,9 @@
 #include "story/engine/common/CryptoUtils.h"
 #include "story/engine/common/StringUtils.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Kestrova {
 
 namespace {
@@ -16,18 +19,65 @@ bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 // A double quote that no backslash escapes.
 bool IsQuoteAt(std::string_view text, std::size_t i) { return text[i] == '"' && (i == 0 || text[i - 1] != '\\'); }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty() || text.find(from) == std::string::npos) return;
+// `text` with each `from` replaced by `to`, left to right.
+std::string ReplacedAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + 16);
     std::size_t pos = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, pos)) {
-        out.append(text, pos, at - pos);
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, pos)) {
+        out.append(text.substr(pos, at - pos));
         out.append(to);
         pos = at + from.size();
     }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
+    out.append(text.substr(pos));
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty() || text.find(from) == std::string::npos) return;
+    text = ReplacedAll(text, from, to);
+}
+
+// Each "{key}" becomes its value, define by define in map order, so a value
+// that holds a later key's braces is replaced in turn.
+void ReplaceBracedKeys(std::string& text, const ScriptDefines& defines) {
+    if (text.find('{') == std::string::npos) return;
+    std::string braced;
+    for (const auto& [key, value] : defines) {
+        braced.assign(1, '{');
+        braced += key;
+        braced += '}';
+        ReplaceAll(text, braced, value);
+    }
+}
+
+// StringUtils::TrimFull appended, without a string of its own for valid text.
+void AppendTrimmed(std::string& out, std::string_view text) {
+    if (pf::IsValidUtf8(text))
+        out.append(StringUtils::TrimFullOfValid(text));
+    else
+        out += StringUtils::TrimFull(text);
+}
+
+// Hands each bracketed run to `take` as FindInlineCommands lists them.
+template <typename Take>
+void ForEachInlineCommand(std::string_view text, Take take) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('[', pos);
+        if (open == std::string_view::npos) break;
+        // "." stops at a line feed: a "[" before one cannot close after it,
+        // and neither can any other "[" before it.
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] != ']' && text[close] != '\n') ++close;
+        if (close == text.size()) break;
+        if (text[close] == '\n') {
+            pos = close + 1;
+            continue;
+        }
+        take(InlineCommandSpan{open, close + 1});
+        pos = close + 1;
+    }
 }
 
 bool HoldsWhiteSpace(std::string_view text) {
@@ -103,6 +153,28 @@ std::string CleanValue(std::string_view value) {
 
 } // namespace
 
+// ---- ScriptLineArena -------------------------------------------------------------
+
+void* ScriptLineArena::Allocate(std::size_t bytes, std::size_t alignment) {
+    const auto misalignment = [&] { return reinterpret_cast<std::uintptr_t>(next_) & (alignment - 1); };
+    std::size_t pad = next_ ? (alignment - misalignment()) & (alignment - 1) : 0;
+    if (!next_ || pad + bytes > left_) {
+        // Blocks grow to a bound, so a short script keeps a small arena and a
+        // long one few blocks; a larger line has a block of its own.
+        constexpr std::size_t kLargestBlock = 64 * 1024;
+        const std::size_t size = std::max(blockSize_, bytes + alignment);
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        next_ = blocks_.back().get();
+        left_ = size;
+        blockSize_ = std::min(blockSize_ * 2, kLargestBlock);
+        pad = (alignment - misalignment()) & (alignment - 1);
+    }
+    void* const at = next_ + pad;
+    next_ += pad + bytes;
+    left_ -= pad + bytes;
+    return at;
+}
+
 // ---- ScriptLine ------------------------------------------------------------------
 
 ScriptLine::ScriptLine(std::string scriptName, int lineIndex, bool ignoreErrors)
@@ -125,8 +197,7 @@ void ScriptLine::ThrowParseError(std::string_view reason) const {
 
 std::string ScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
     std::string text(lineText);
-    if (text.find('{') == std::string::npos) return text;
-    for (const auto& [key, value] : defines) ReplaceAll(text, "{" + key + "}", value);
+    ReplaceBracedKeys(text, defines);
     return text;
 }
 
@@ -250,9 +321,14 @@ void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
 
 GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
                                              ScriptDefines* defines, bool ignoreErrors)
+    : GenericTextScriptLine(std::move(scriptName), lineIndex, lineText, defines, ignoreErrors, nullptr) {}
+
+GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                             ScriptDefines* defines, bool ignoreErrors,
+                                             const std::shared_ptr<ScriptLineArena>& arena)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
     SetText(lineText, defines);
-    Parse(defines);
+    Parse(defines, arena);
 }
 
 GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex,
@@ -263,9 +339,13 @@ GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineInd
 std::string GenericTextScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
     for (const auto& [key, value] : defines) {
         if (!lineText.starts_with(key) || !lineText.substr(key.size()).starts_with(ActorIdLiteral)) continue;
-        std::string text(lineText);
-        ReplaceAll(text, key + std::string(ActorIdLiteral), value + std::string(ActorIdLiteral));
-        return ScriptLine::ReplaceDefines(text, defines);
+        std::string from = key;
+        from += ActorIdLiteral;
+        std::string to = value;
+        to += ActorIdLiteral;
+        std::string text = ReplacedAll(lineText, from, to);
+        ReplaceBracedKeys(text, defines);
+        return text;
     }
     return ScriptLine::ReplaceDefines(lineText, defines);
 }
@@ -316,14 +396,14 @@ CommandScriptLine::ExpandedText GenericTextScriptLine::PrintCommand(std::string_
         return CommandScriptLine::ExpandedText(std::move(commandText));
     FlatLiteralMap<std::string> parameters;
     parameters.Reserve(1 + (authorId ? 1 : 0) + (reset ? 1 : 0) + (waitForInput ? 1 : 0));
-    parameters.TryAdd("text", std::string(text));
-    if (authorId) parameters.TryAdd("actor", *authorId);
-    if (reset) parameters.TryAdd("reset", pf::ToString(*reset));
-    if (waitForInput) parameters.TryAdd("waitInput", pf::ToString(*waitForInput));
+    parameters.AppendAbsent("text", std::string(text));
+    if (authorId) parameters.AppendAbsent("actor", *authorId);
+    if (reset) parameters.AppendAbsent("reset", pf::ToString(*reset));
+    if (waitForInput) parameters.AppendAbsent("waitInput", pf::ToString(*waitForInput));
     return CommandScriptLine::ExpandedText(std::move(commandText), PrintCommandName, std::move(parameters));
 }
 
-void GenericTextScriptLine::Parse(ScriptDefines* defines) {
+void GenericTextScriptLine::Parse(ScriptDefines* defines, const std::shared_ptr<ScriptLineArena>& arena) {
     const std::string& text = Text();
 
     // "Mira: Hello" names its author; "Two words: text" or "\"Quoted\": text" does not.
@@ -339,16 +419,18 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
     }
 
     const auto addExpanded = [&](CommandScriptLine::ExpandedText command) {
-        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), std::move(command), defines,
-                                                               static_cast<int>(inlined_.size()), IgnoreParseErrors()));
+        inlined_.push_back(MakeScriptLine<CommandScriptLine>(arena, ScriptName(), LineIndex(), std::move(command),
+                                                             defines, static_cast<int>(inlined_.size()),
+                                                             IgnoreParseErrors()));
     };
     const auto add = [&](std::string commandText) {
         addExpanded(CommandScriptLine::ExpandedText(std::move(commandText)));
     };
 
-    const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
-    inlined_.reserve(spans.empty() ? 1 : 2 * spans.size() + 2);
-    if (spans.empty()) {
+    std::size_t spans = 0;
+    ForEachInlineCommand(printed, [&](InlineCommandSpan) { ++spans; });
+    inlined_.reserve(spans == 0 ? 1 : 2 * spans + 2);
+    if (spans == 0) {
         addExpanded(PrintCommand(printed, author, std::nullopt, std::nullopt));
         return;
     }
@@ -359,13 +441,13 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         printedBefore = true;
     };
     std::size_t pos = 0;
-    for (const InlineCommandSpan& span : spans) {
+    ForEachInlineCommand(printed, [&](InlineCommandSpan span) {
         addPrint(printed.substr(pos, span.begin - pos));
         std::string command(1, CommandScriptLine::IdentifierLiteral);
-        command += StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2));
+        AppendTrimmed(command, printed.substr(span.begin + 1, span.end - span.begin - 2));
         add(std::move(command));
         pos = span.end;
-    }
+    });
     addPrint(printed.substr(pos));
     std::string wait(1, CommandScriptLine::IdentifierLiteral);
     wait += WaitCommandName;
@@ -374,22 +456,7 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
 
 std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {
     std::vector<InlineCommandSpan> spans;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t open = text.find('[', pos);
-        if (open == std::string_view::npos) break;
-        // "." stops at a line feed: a "[" before one cannot close after it,
-        // and neither can any other "[" before it.
-        std::size_t close = open + 1;
-        while (close < text.size() && text[close] != ']' && text[close] != '\n') ++close;
-        if (close == text.size()) break;
-        if (text[close] == '\n') {
-            pos = close + 1;
-            continue;
-        }
-        spans.push_back({open, close + 1});
-        pos = close + 1;
-    }
+    ForEachInlineCommand(text, [&](InlineCommandSpan span) { spans.push_back(span); });
     return spans;
 }
 

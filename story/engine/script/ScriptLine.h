@@ -9,6 +9,7 @@
 // Text is UTF-8 (see story/engine/common/StringUtils.h): every marker the
 // format uses is ASCII, so the byte positions found here name the same
 // characters as positions in UTF-16 units would.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,57 @@ private:
     std::string scriptName_;
     int lineNumber_;
 };
+
+// The memory a parse makes its lines and commands in, for a script holds
+// them by the hundred thousand and drops them together: blocks handed out in
+// order and freed as a whole once the last line made in them is gone (every
+// line's shared count holds the arena through its allocator). Only the parse
+// that made it allocates from it, on its own thread.
+class ScriptLineArena {
+public:
+    ScriptLineArena() = default;
+    ScriptLineArena(const ScriptLineArena&) = delete;
+    ScriptLineArena& operator=(const ScriptLineArena&) = delete;
+
+    void* Allocate(std::size_t bytes, std::size_t alignment);
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t blockSize_ = 4096;
+};
+
+template <class T>
+class ScriptLineAllocator {
+public:
+    using value_type = T;
+
+    explicit ScriptLineAllocator(std::shared_ptr<ScriptLineArena> arena) : arena_(std::move(arena)) {}
+    template <class U>
+    ScriptLineAllocator(const ScriptLineAllocator<U>& other) : arena_(other.arena_) {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(arena_->Allocate(n * sizeof(T), alignof(T))); }
+    // The arena frees its blocks as a whole.
+    void deallocate(T*, std::size_t) noexcept {}
+
+    template <class U>
+    bool operator==(const ScriptLineAllocator<U>& other) const noexcept {
+        return arena_ == other.arena_;
+    }
+
+private:
+    template <class U>
+    friend class ScriptLineAllocator;
+    std::shared_ptr<ScriptLineArena> arena_;
+};
+
+// A line of type T made in `arena`, or on the heap without one.
+template <class T, class... Args>
+std::shared_ptr<T> MakeScriptLine(const std::shared_ptr<ScriptLineArena>& arena, Args&&... args) {
+    if (!arena) return std::make_shared<T>(std::forward<Args>(args)...);
+    return std::allocate_shared<T>(ScriptLineAllocator<T>(arena), std::forward<Args>(args)...);
+}
 
 class ScriptLine {
 public:
@@ -196,6 +248,9 @@ public:
 
     GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
                           bool ignoreErrors);
+    // The same, with its commands made in `arena`.
+    GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
+                          bool ignoreErrors, const std::shared_ptr<ScriptLineArena>& arena);
     // From ready command lines (a localized line): empty Text, no substitution.
     GenericTextScriptLine(std::string scriptName, int lineIndex,
                           std::vector<std::shared_ptr<CommandScriptLine>> inlinedCommandLines, bool ignoreErrors);
@@ -215,7 +270,7 @@ public:
                                                    std::optional<bool> reset, std::optional<bool> waitForInput);
 
 private:
-    void Parse(ScriptDefines* defines);
+    void Parse(ScriptDefines* defines, const std::shared_ptr<ScriptLineArena>& arena);
     static CommandScriptLine::ExpandedText PrintCommand(std::string_view text,
                                                         const std::optional<std::string>& authorId,
                                                         std::optional<bool> reset, std::optional<bool> waitForInput);
