@@ -81,8 +81,16 @@ void ForEachInlineCommand(std::string_view text, Take take) {
 }
 
 bool HoldsWhiteSpace(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();)
-        if (pf::IsWhiteSpace(pf::DecodeUtf8At(text, pos))) return true;
+    for (std::size_t pos = 0; pos < text.size();) {
+        // An ASCII byte is its own code point; only the rest needs decoding.
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            if (byte == ' ' || (byte >= '\t' && byte <= '\r')) return true;
+            ++pos;
+        } else if (pf::IsWhiteSpace(pf::DecodeUtf8At(text, pos))) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -354,31 +362,26 @@ std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view 
                                                                const std::optional<std::string>& authorId,
                                                                std::optional<bool> reset,
                                                                std::optional<bool> waitForInput) {
+    constexpr std::string_view head = "@print text:\"";
+    static_assert(head.substr(1, PrintCommandName.size()) == PrintCommandName);
+    const auto flag = [](bool value) { return value ? std::string_view("True") : std::string_view("False"); };
     std::string out;
-    out.reserve(text.size() + (authorId ? authorId->size() : 0) + 64);
-    out += CommandScriptLine::IdentifierLiteral;
-    out += PrintCommandName;
-    out += " text:\"";
+    out.reserve(head.size() + text.size() + (authorId ? authorId->size() : 0) + 48);
+    out.append(head);
     for (std::size_t pos = 0;;) {
         const std::size_t quote = text.find('"', pos);
-        out.append(text.substr(pos, quote == std::string_view::npos ? std::string_view::npos : quote - pos));
-        if (quote == std::string_view::npos) break;
-        out += "\\\"";
+        if (quote == std::string_view::npos) {
+            out.append(text.substr(pos));
+            break;
+        }
+        out.append(text.substr(pos, quote - pos));
+        out.append("\\\"");
         pos = quote + 1;
     }
     out += '"';
-    if (authorId) {
-        out += " actor:";
-        out += *authorId;
-    }
-    if (reset) {
-        out += " reset:";
-        out += pf::ToString(*reset);
-    }
-    if (waitForInput) {
-        out += " waitInput:";
-        out += pf::ToString(*waitForInput);
-    }
+    if (authorId) out.append(" actor:").append(*authorId);
+    if (reset) out.append(" reset:").append(flag(*reset));
+    if (waitForInput) out.append(" waitInput:").append(flag(*waitForInput));
     return out;
 }
 
