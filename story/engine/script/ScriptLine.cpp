@@ -192,7 +192,11 @@ void ScriptLine::SetText(std::string_view lineText, const ScriptDefines* defines
     text_ = defines ? ReplaceDefines(lineText, *defines) : std::string(lineText);
 }
 
-std::string ScriptLine::ContentHash() const { return CryptoUtils::PersistentHexCode(StringUtils::TrimFull(text_)); }
+std::string ScriptLine::ContentHash() const { return CryptoUtils::PersistentHexCode(StringUtils::TrimFull(Text())); }
+
+void ScriptLine::WriteDeferredText() const {
+    std::call_once(textWritten_, [this] { text_ = DeferredText(); });
+}
 
 std::string ScriptLine::ParseErrorMessage() const {
     return pf::Format(pf::Culture::Invariant(), "{0}: Error parsing `{1}` script at line #{2}.", TypeName(),
@@ -271,13 +275,29 @@ CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, Expa
         Parse();
         return;
     }
-    TakeText(std::move(lineText.text_));
+    if (lineText.deferred_)
+        DeferText();
+    else
+        TakeText(std::move(lineText.text_));
     if (!lineText.known_) {
         Parse();
         return;
     }
     commandName_ = lineText.name_;
     commandParameters_ = std::move(lineText.parameters_);
+}
+
+std::string CommandScriptLine::DeferredText() const {
+    const std::string* const text = commandParameters_.Find("text");
+    const std::string* const actor = commandParameters_.Find("actor");
+    const auto flag = [&](std::string_view name) -> std::optional<bool> {
+        const std::string* const value = commandParameters_.Find(name);
+        if (!value) return std::nullopt;
+        return *value == pf::ToString(true);
+    };
+    return GenericTextScriptLine::TransformGenericToPrintText(text ? std::string_view(*text) : std::string_view(),
+                                                              actor ? std::optional<std::string>(*actor) : std::nullopt,
+                                                              flag("reset"), flag("waitInput"));
 }
 
 void CommandScriptLine::Parse() {
@@ -394,16 +414,19 @@ CommandScriptLine::ExpandedText GenericTextScriptLine::PrintCommand(std::string_
                                                                     const std::optional<std::string>& authorId,
                                                                     std::optional<bool> reset,
                                                                     std::optional<bool> waitForInput) {
-    std::string commandText = TransformGenericToPrintText(text, authorId, reset, waitForInput);
     if (text.ends_with('\\') || (authorId && authorId->find('"') != std::string::npos))
-        return CommandScriptLine::ExpandedText(std::move(commandText));
+        return CommandScriptLine::ExpandedText(TransformGenericToPrintText(text, authorId, reset, waitForInput));
     FlatLiteralMap<std::string> parameters;
     parameters.Reserve(1 + (authorId ? 1 : 0) + (reset ? 1 : 0) + (waitForInput ? 1 : 0));
     parameters.AppendAbsent("text", std::string(text));
     if (authorId) parameters.AppendAbsent("actor", *authorId);
     if (reset) parameters.AppendAbsent("reset", pf::ToString(*reset));
     if (waitForInput) parameters.AppendAbsent("waitInput", pf::ToString(*waitForInput));
-    return CommandScriptLine::ExpandedText(std::move(commandText), PrintCommandName, std::move(parameters));
+    const bool braced = text.find('{') != std::string_view::npos ||
+                        (authorId && authorId->find('{') != std::string::npos);
+    if (!braced) return CommandScriptLine::ExpandedText(PrintCommandName, std::move(parameters));
+    return CommandScriptLine::ExpandedText(TransformGenericToPrintText(text, authorId, reset, waitForInput),
+                                           PrintCommandName, std::move(parameters));
 }
 
 void GenericTextScriptLine::Parse(ScriptDefines* defines, const std::shared_ptr<ScriptLineArena>& arena) {

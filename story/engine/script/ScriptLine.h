@@ -11,6 +11,7 @@
 // characters as positions in UTF-16 units would.
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,7 +103,11 @@ public:
     int LineIndex() const { return lineIndex_; }
     int LineNumber() const { return lineIndex_ + 1; }
     // The trimmed line text after define substitution.
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const {
+        if (textDeferred_) [[unlikely]]
+            WriteDeferredText();
+        return text_;
+    }
     bool IgnoreParseErrors() const { return ignoreParseErrors_; }
     // The key under which a localization script translates this line: the
     // persistent hex hash of the fully trimmed text ("0" for empty text).
@@ -124,13 +129,20 @@ protected:
     void SetText(std::string_view lineText, const ScriptDefines* defines);
     // Stores Text as it is, for a text that ReplaceDefines would leave alone.
     void TakeText(std::string lineText) { text_ = std::move(lineText); }
+    // Text is written from DeferredText when it is first read, by one thread.
+    void DeferText() { textDeferred_ = true; }
+    virtual std::string DeferredText() const { return {}; }
     [[noreturn]] void ThrowParseError(std::string_view reason) const;
 
 private:
+    void WriteDeferredText() const;
+
     std::string scriptName_;
     int lineIndex_;
-    std::string text_;
+    mutable std::string text_;
     bool ignoreParseErrors_;
+    bool textDeferred_ = false;
+    mutable std::once_flag textWritten_;
 };
 
 // ";" comment, or a blank line.
@@ -164,17 +176,23 @@ public:
     // A command a text line expands into, built by that line: its text is
     // taken over rather than copied, and for a print command whose text reads
     // back to known parameters, those come along and the text is not read
-    // again (unless defines change it). Only GenericTextScriptLine makes one.
+    // again (unless defines change it). A print command whose text holds no
+    // brace, which defines would change, is given no text at all: its text
+    // follows from its parameters and is written when first read, since a
+    // player reads only the parameters. Only GenericTextScriptLine makes one.
     class ExpandedText {
         friend class GenericTextScriptLine;
         friend class CommandScriptLine;
         explicit ExpandedText(std::string text) : text_(std::move(text)) {}
         ExpandedText(std::string text, std::string_view name, FlatLiteralMap<std::string> parameters)
             : text_(std::move(text)), name_(name), parameters_(std::move(parameters)), known_(true) {}
+        ExpandedText(std::string_view name, FlatLiteralMap<std::string> parameters)
+            : name_(name), parameters_(std::move(parameters)), known_(true), deferred_(true) {}
         std::string text_;
         std::string_view name_;
         FlatLiteralMap<std::string> parameters_;
         bool known_ = false;
+        bool deferred_ = false;
     };
     CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText, ScriptDefines* defines,
                       int inlineIndex, bool ignoreErrors);
@@ -189,6 +207,10 @@ public:
     const char* TypeName() const override { return "CommandScriptLine"; }
 
     static constexpr std::string_view NamelessParameterError = "There could be only one nameless parameter per command.";
+
+protected:
+    // A print command's text, from its parameters.
+    std::string DeferredText() const override;
 
 private:
     void Parse();
