@@ -8,6 +8,7 @@
 #include "story/engine/common/StringUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Kestrova {
@@ -318,12 +319,21 @@ void CommandScriptLine::Parse() {
     if (paramsAt == std::string_view::npos) paramsAt = text.find('\t');
     if (paramsAt == std::string_view::npos) return;
 
-    // Counted first, so the parameters take one allocation.
+    // Counted first, so the parameters take one allocation; the pairs of a
+    // usual line are kept while counting, so its text is split once.
     const std::string_view parameters = text.substr(paramsAt + 1);
+    std::array<std::string_view, 16> firstPairs;
     std::size_t pairs = 0;
-    ForEachParameterPair(parameters, [&](std::string_view) { return ++pairs > 0; });
+    ForEachParameterPair(parameters, [&](std::string_view pair) {
+        if (pairs < firstPairs.size()) firstPairs[pairs] = pair;
+        return ++pairs > 0;
+    });
     commandParameters_.Reserve(pairs);
     bool stop = false;
+    if (pairs <= firstPairs.size()) {
+        for (std::size_t i = 0; i < pairs && !stop; ++i) AddParameter(firstPairs[i], stop);
+        return;
+    }
     ForEachParameterPair(parameters, [&](std::string_view pair) {
         AddParameter(pair, stop);
         return !stop;
