@@ -454,7 +454,7 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines, const std::shared_ptr<
         }
     }
 
-    const auto addExpanded = [&](CommandScriptLine::ExpandedText command) {
+    const auto addExpanded = [&](CommandScriptLine::ExpandedText&& command) {
         inlined_.push_back(MakeScriptLine<CommandScriptLine>(arena, ScriptName(), LineIndex(), std::move(command),
                                                              defines, static_cast<int>(inlined_.size()),
                                                              IgnoreParseErrors()));
@@ -463,8 +463,14 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines, const std::shared_ptr<
         addExpanded(CommandScriptLine::ExpandedText(std::move(commandText)));
     };
 
+    // Counted first, so the commands take one allocation; the runs of a
+    // usual line are kept while counting, so its text is searched once.
+    std::array<InlineCommandSpan, 8> firstSpans;
     std::size_t spans = 0;
-    ForEachInlineCommand(printed, [&](InlineCommandSpan) { ++spans; });
+    ForEachInlineCommand(printed, [&](InlineCommandSpan span) {
+        if (spans < firstSpans.size()) firstSpans[spans] = span;
+        ++spans;
+    });
     inlined_.reserve(spans == 0 ? 1 : 2 * spans + 2);
     if (spans == 0) {
         addExpanded(PrintCommand(printed, author, std::nullopt, std::nullopt));
@@ -477,13 +483,17 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines, const std::shared_ptr<
         printedBefore = true;
     };
     std::size_t pos = 0;
-    ForEachInlineCommand(printed, [&](InlineCommandSpan span) {
+    const auto addInline = [&](InlineCommandSpan span) {
         addPrint(printed.substr(pos, span.begin - pos));
         std::string command(1, CommandScriptLine::IdentifierLiteral);
         AppendTrimmed(command, printed.substr(span.begin + 1, span.end - span.begin - 2));
         add(std::move(command));
         pos = span.end;
-    });
+    };
+    if (spans <= firstSpans.size())
+        std::for_each(firstSpans.begin(), firstSpans.begin() + static_cast<std::ptrdiff_t>(spans), addInline);
+    else
+        ForEachInlineCommand(printed, addInline);
     addPrint(printed.substr(pos));
     std::string wait(1, CommandScriptLine::IdentifierLiteral);
     wait += WaitCommandName;
