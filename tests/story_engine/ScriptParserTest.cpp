@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -522,6 +523,89 @@ TEST(ScriptParserTest, LongBracketLinesParseInLinearTime) {
     }
     const Script pairs("long", shapes[2](100'000));
     EXPECT_EQ(pairs.CountCommandsAtLine(0), 50'001);
+}
+
+// A print command's text is written when it is first read; what it reads
+// must be the text the line expands into, whichever path wrote it: plain,
+// quoted, braced with defines (written at once and read again) and ending in
+// a backslash (whose parameters come from reading it).
+TEST(ScriptParserTest, PrintCommandTextsReadAsTheLineExpands) {
+    const struct {
+        std::string text;
+        Texts commands;
+    } cases[] = {
+        {"Mira: Hello [cmd] world",
+         {"@print text:\"Hello \" actor:Mira waitInput:False", "@cmd",
+          "@print text:\" world\" actor:Mira reset:False waitInput:False", "@WaitForInput"}},
+        {"She said \"go\" twice", {"@print text:\"She said \\\"go\\\" twice\""}},
+        {">K v\n{K} and {x}", {"@print text:\"v and {x}\""}},
+        {"Mi{ra}: hi", {"@print text:\"hi\" actor:Mi{ra}"}},
+        {"ends in a slash\\", {"@print text:\"ends in a slash\\\""}},
+        {"Mira: [a] tail\\", {"@a", "@print text:\" tail\\\" actor:Mira waitInput:False", "@WaitForInput"}},
+    };
+    for (const auto& c : cases) {
+        const Script script("s", c.text);
+        EXPECT_EQ(InlinedTexts(script, static_cast<int>(script.Lines().size()) - 1), c.commands) << c.text;
+    }
+    const Script braced("s", ">K v\n{K} and {x}");
+    const auto& print = *static_cast<const GenericTextScriptLine&>(*braced.Lines()[1]).InlinedCommandLines()[0];
+    EXPECT_EQ(ParamsOf(print), (Params{{"text", "v and {x}"}}));
+    EXPECT_EQ(print.ContentHash(),
+              CommandScriptLine("s", 1, "@print text:\"v and {x}\"", nullptr, false).ContentHash());
+}
+
+// Commands and lines taken out of a script stay whole once the script (and
+// the memory its parse made them in) is gone; a text written on first read
+// is written once for readers on two threads.
+TEST(ScriptParserTest, LinesTakenOutOfAScriptOutliveIt) {
+    std::vector<std::shared_ptr<CommandScriptLine>> commands;
+    std::vector<Script::LinePtr> lines = Script::ParseScriptText("s", "; c\nMira: Hello [cmd a:1] world\n#end");
+    {
+        const Script script("s", ">K Kade\nK: hi {K}\n@show x:\"a b\"");
+        commands = script.CollectAllCommandLines();
+    }
+    ASSERT_EQ(commands.size(), 2u);
+    std::string first, second;
+    std::thread reader([&] { first = commands[0]->Text(); });
+    second = commands[0]->Text();
+    reader.join();
+    EXPECT_EQ(first, "@print text:\"hi Kade\" actor:Kade");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(ParamsOf(*commands[1]), (Params{{"x", "a b"}}));
+    lines.resize(2);
+    const auto& text = static_cast<const GenericTextScriptLine&>(*lines[1]);
+    std::shared_ptr<CommandScriptLine> kept = text.InlinedCommandLines()[1];
+    lines.clear();
+    EXPECT_EQ(kept->Text(), "@cmd a:1");
+    EXPECT_EQ(ParamsOf(*kept), (Params{{"a", "1"}}));
+}
+
+// An author is one word: any white space, ASCII or not, makes the text before
+// ": " part of what is printed.
+TEST(ScriptParserTest, AnAuthorHoldsNoWhiteSpaceOfAnyKind) {
+    const struct {
+        std::string text;
+        std::optional<std::string> author;
+    } cases[] = {
+        {"Mira: hi", "Mira"},
+        {"\xEB\xAF\xB8\xEB\x9D\xBC: hi", "\xEB\xAF\xB8\xEB\x9D\xBC"},
+        {"Mi\x1Fra: hi", "Mi\x1Fra"},
+        {"Mi ra: hi", std::nullopt},
+        {"Mi\tra: hi", std::nullopt},
+        {"Mi\x0Bra: hi", std::nullopt},
+        {"Mi\xC2\xA0ra: hi", std::nullopt},
+        {"Mi\xC2\x85ra: hi", std::nullopt},
+        {"Mi\xE3\x80\x80ra: hi", std::nullopt},
+        {"Mi\xE2\x80\x8Ara: hi", std::nullopt},
+        {"Mi\xE2\x80\x8Bra: hi", "Mi\xE2\x80\x8Bra"},
+    };
+    for (const auto& c : cases) {
+        const Script script("s", c.text);
+        const auto& print = *static_cast<const GenericTextScriptLine&>(*script.Lines()[0]).InlinedCommandLines()[0];
+        const std::string* actor = print.CommandParameters().Find("actor");
+        EXPECT_EQ(actor ? std::optional<std::string>(*actor) : std::nullopt, c.author) << c.text;
+        EXPECT_EQ(*print.CommandParameters().Find("text"), c.author ? "hi" : c.text) << c.text;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,6 +90,9 @@ public:
         Append(key, std::move(value));
         return true;
     }
+    // Appends a key that no entry holds, ignoring case, without looking: for
+    // a caller whose keys are fixed and differ.
+    void AppendAbsent(std::string_view key, TValue value) { Append(key, std::move(value)); }
 
     std::vector<std::string> Keys() const {
         std::vector<std::string> out;
@@ -128,8 +132,11 @@ private:
             if (LiteralKeyEqual{}(entries_[it->second].first, key)) return it->second;
         return kNone;
     }
-    void Append(std::string_view key, TValue value) {
-        entries_.emplace_back(std::string(key), std::move(value));
+    // The entry is made in place: a command line's parameters are made by the
+    // hundred thousand, and each extra move of a short string copies it.
+    void Append(std::string_view key, TValue&& value) {
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::move(value)));
         if (entries_.size() == kLinearEntries + 1) {
             index_ = std::make_unique<Index>();
             for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(LiteralKeyHash{}(entries_[i].first), i);

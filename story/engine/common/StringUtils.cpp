@@ -206,6 +206,14 @@ std::string StringUtils::TrimFull(std::string_view source) {
 }
 
 std::string_view StringUtils::TrimFullOfValid(std::string_view validUtf8) {
+    // Most lines begin and end with an ASCII character other than white
+    // space, which neither trim drops.
+    if (!validUtf8.empty()) {
+        const auto front = static_cast<unsigned char>(validUtf8.front());
+        const auto back = static_cast<unsigned char>(validUtf8.back());
+        if (front < 0x80 && back < 0x80 && !IsAsciiWhiteSpaceByte(front) && !IsAsciiWhiteSpaceByte(back))
+            return validUtf8;
+    }
     const std::string_view once = TrimValidBy(validUtf8, pf::IsWhiteSpace, IsAsciiWhiteSpaceByte);
     return TrimValidBy(once, IsZeroWidthTrimMark, IsNoAsciiByte);
 }

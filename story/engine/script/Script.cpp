@@ -14,12 +14,20 @@ namespace {
 
 // pf::IsValidUtf8 over the runs of bytes at or above 0x80 only: every byte of
 // a multi-byte sequence is one, so an ASCII byte always ends a run at a code
-// point's edge, and the ASCII between runs is skipped eight bytes at a time.
+// point's edge, and the ASCII between runs is skipped 32 or 8 bytes at a time.
 bool IsValidScriptUtf8(std::string_view text) {
     const char* const data = text.data();
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
+        if (i + 32 <= size) {
+            std::uint64_t words[4];
+            std::memcpy(words, data + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (i + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, data + i, sizeof word);
@@ -93,6 +101,7 @@ std::vector<Script::LinePtr> Script::ParseScriptText(const std::string& name, st
 template <class Take>
 void Script::ParseLines(const std::string& name, std::optional<std::string_view> text, const Defines* globalDefines,
                         bool ignoreErrors, Take take) {
+    const auto arena = std::make_shared<ScriptLineArena>();
     ScriptDefines defines;
     if (globalDefines) {
         for (const auto& define : *globalDefines) {
@@ -116,11 +125,14 @@ void Script::ParseLines(const std::string& name, std::optional<std::string_view>
     const std::string_view trimmed = StringUtils::TrimFullOfValid(source);
     std::size_t lineStart = 0;
     std::size_t nextFeed = trimmed.find('\n');
+    std::size_t nextReturn = trimmed.find('\r');
     for (std::size_t i = 0; lineStart != std::string_view::npos; ++i) {
         if (nextFeed != std::string_view::npos && nextFeed < lineStart) nextFeed = trimmed.find('\n', lineStart);
+        if (nextReturn != std::string_view::npos && nextReturn < lineStart) nextReturn = trimmed.find('\r', lineStart);
         // A "\r" before the next "\n" ends the line there.
         const std::size_t feedOrEnd = nextFeed == std::string_view::npos ? trimmed.size() : nextFeed;
-        const std::size_t ret = trimmed.substr(0, feedOrEnd).find('\r', lineStart);
+        const std::size_t ret = nextReturn != std::string_view::npos && nextReturn < feedOrEnd ? nextReturn
+                                                                                               : std::string_view::npos;
         const std::size_t lineEnd = ret != std::string_view::npos ? ret : nextFeed;
         const std::string_view entry = trimmed.substr(
             lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
@@ -134,23 +146,23 @@ void Script::ParseLines(const std::string& name, std::optional<std::string_view>
         const int index = static_cast<int>(i);
         switch (ResolveLineType(lineText)) {
         case ScriptLineType::Comment:
-            take(std::make_shared<CommentScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<CommentScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Comment);
             break;
         case ScriptLineType::Command:
-            take(std::make_shared<CommandScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<CommandScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Command);
             break;
         case ScriptLineType::Label:
-            take(std::make_shared<LabelScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<LabelScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Label);
             break;
         case ScriptLineType::Define:
-            take(std::make_shared<DefineScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<DefineScriptLine>(arena, name, index, lineText, &defines, ignoreErrors),
                  ScriptLineType::Define);
             break;
         case ScriptLineType::GenericText:
-            take(std::make_shared<GenericTextScriptLine>(name, index, lineText, &defines, ignoreErrors),
+            take(MakeScriptLine<GenericTextScriptLine>(arena, name, index, lineText, &defines, ignoreErrors, arena),
                  ScriptLineType::GenericText);
             break;
         }

@@ -7,6 +7,10 @@
 #include "story/engine/common/CryptoUtils.h"
 #include "story/engine/common/StringUtils.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 namespace Kestrova {
 
 namespace {
@@ -16,23 +20,78 @@ bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 // A double quote that no backslash escapes.
 bool IsQuoteAt(std::string_view text, std::size_t i) { return text[i] == '"' && (i == 0 || text[i - 1] != '\\'); }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty() || text.find(from) == std::string::npos) return;
+// `text` with each `from` replaced by `to`, left to right.
+std::string ReplacedAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + 16);
     std::size_t pos = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, pos)) {
-        out.append(text, pos, at - pos);
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, pos)) {
+        out.append(text.substr(pos, at - pos));
         out.append(to);
         pos = at + from.size();
     }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
+    out.append(text.substr(pos));
+    return out;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty() || text.find(from) == std::string::npos) return;
+    text = ReplacedAll(text, from, to);
+}
+
+// Each "{key}" becomes its value, define by define in map order, so a value
+// that holds a later key's braces is replaced in turn.
+void ReplaceBracedKeys(std::string& text, const ScriptDefines& defines) {
+    if (text.find('{') == std::string::npos) return;
+    std::string braced;
+    for (const auto& [key, value] : defines) {
+        braced.assign(1, '{');
+        braced += key;
+        braced += '}';
+        ReplaceAll(text, braced, value);
+    }
+}
+
+// StringUtils::TrimFull appended, without a string of its own for valid text.
+void AppendTrimmed(std::string& out, std::string_view text) {
+    if (pf::IsValidUtf8(text))
+        out.append(StringUtils::TrimFullOfValid(text));
+    else
+        out += StringUtils::TrimFull(text);
+}
+
+// Hands each bracketed run to `take` as FindInlineCommands lists them.
+template <typename Take>
+void ForEachInlineCommand(std::string_view text, Take take) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('[', pos);
+        if (open == std::string_view::npos) break;
+        // "." stops at a line feed: a "[" before one cannot close after it,
+        // and neither can any other "[" before it.
+        std::size_t close = open + 1;
+        while (close < text.size() && text[close] != ']' && text[close] != '\n') ++close;
+        if (close == text.size()) break;
+        if (text[close] == '\n') {
+            pos = close + 1;
+            continue;
+        }
+        take(InlineCommandSpan{open, close + 1});
+        pos = close + 1;
+    }
 }
 
 bool HoldsWhiteSpace(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();)
-        if (pf::IsWhiteSpace(pf::DecodeUtf8At(text, pos))) return true;
+    for (std::size_t pos = 0; pos < text.size();) {
+        // An ASCII byte is its own code point; only the rest needs decoding.
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            if (byte == ' ' || (byte >= '\t' && byte <= '\r')) return true;
+            ++pos;
+        } else if (pf::IsWhiteSpace(pf::DecodeUtf8At(text, pos))) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -103,6 +162,28 @@ std::string CleanValue(std::string_view value) {
 
 } // namespace
 
+// ---- ScriptLineArena -------------------------------------------------------------
+
+void* ScriptLineArena::Allocate(std::size_t bytes, std::size_t alignment) {
+    const auto misalignment = [&] { return reinterpret_cast<std::uintptr_t>(next_) & (alignment - 1); };
+    std::size_t pad = next_ ? (alignment - misalignment()) & (alignment - 1) : 0;
+    if (!next_ || pad + bytes > left_) {
+        // Blocks grow to a bound, so a short script keeps a small arena and a
+        // long one few blocks; a larger line has a block of its own.
+        constexpr std::size_t kLargestBlock = 64 * 1024;
+        const std::size_t size = std::max(blockSize_, bytes + alignment);
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        next_ = blocks_.back().get();
+        left_ = size;
+        blockSize_ = std::min(blockSize_ * 2, kLargestBlock);
+        pad = (alignment - misalignment()) & (alignment - 1);
+    }
+    void* const at = next_ + pad;
+    next_ += pad + bytes;
+    left_ -= pad + bytes;
+    return at;
+}
+
 // ---- ScriptLine ------------------------------------------------------------------
 
 ScriptLine::ScriptLine(std::string scriptName, int lineIndex, bool ignoreErrors)
@@ -112,7 +193,11 @@ void ScriptLine::SetText(std::string_view lineText, const ScriptDefines* defines
     text_ = defines ? ReplaceDefines(lineText, *defines) : std::string(lineText);
 }
 
-std::string ScriptLine::ContentHash() const { return CryptoUtils::PersistentHexCode(StringUtils::TrimFull(text_)); }
+std::string ScriptLine::ContentHash() const { return CryptoUtils::PersistentHexCode(StringUtils::TrimFull(Text())); }
+
+void ScriptLine::WriteDeferredText() const {
+    std::call_once(textWritten_, [this] { text_ = DeferredText(); });
+}
 
 std::string ScriptLine::ParseErrorMessage() const {
     return pf::Format(pf::Culture::Invariant(), "{0}: Error parsing `{1}` script at line #{2}.", TypeName(),
@@ -125,8 +210,7 @@ void ScriptLine::ThrowParseError(std::string_view reason) const {
 
 std::string ScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
     std::string text(lineText);
-    if (text.find('{') == std::string::npos) return text;
-    for (const auto& [key, value] : defines) ReplaceAll(text, "{" + key + "}", value);
+    ReplaceBracedKeys(text, defines);
     return text;
 }
 
@@ -192,13 +276,29 @@ CommandScriptLine::CommandScriptLine(std::string scriptName, int lineIndex, Expa
         Parse();
         return;
     }
-    TakeText(std::move(lineText.text_));
+    if (lineText.deferred_)
+        DeferText();
+    else
+        TakeText(std::move(lineText.text_));
     if (!lineText.known_) {
         Parse();
         return;
     }
     commandName_ = lineText.name_;
     commandParameters_ = std::move(lineText.parameters_);
+}
+
+std::string CommandScriptLine::DeferredText() const {
+    const std::string* const text = commandParameters_.Find("text");
+    const std::string* const actor = commandParameters_.Find("actor");
+    const auto flag = [&](std::string_view name) -> std::optional<bool> {
+        const std::string* const value = commandParameters_.Find(name);
+        if (!value) return std::nullopt;
+        return *value == pf::ToString(true);
+    };
+    return GenericTextScriptLine::TransformGenericToPrintText(text ? std::string_view(*text) : std::string_view(),
+                                                              actor ? std::optional<std::string>(*actor) : std::nullopt,
+                                                              flag("reset"), flag("waitInput"));
 }
 
 void CommandScriptLine::Parse() {
@@ -219,12 +319,21 @@ void CommandScriptLine::Parse() {
     if (paramsAt == std::string_view::npos) paramsAt = text.find('\t');
     if (paramsAt == std::string_view::npos) return;
 
-    // Counted first, so the parameters take one allocation.
+    // Counted first, so the parameters take one allocation; the pairs of a
+    // usual line are kept while counting, so its text is split once.
     const std::string_view parameters = text.substr(paramsAt + 1);
+    std::array<std::string_view, 16> firstPairs;
     std::size_t pairs = 0;
-    ForEachParameterPair(parameters, [&](std::string_view) { return ++pairs > 0; });
+    ForEachParameterPair(parameters, [&](std::string_view pair) {
+        if (pairs < firstPairs.size()) firstPairs[pairs] = pair;
+        return ++pairs > 0;
+    });
     commandParameters_.Reserve(pairs);
     bool stop = false;
+    if (pairs <= firstPairs.size()) {
+        for (std::size_t i = 0; i < pairs && !stop; ++i) AddParameter(firstPairs[i], stop);
+        return;
+    }
     ForEachParameterPair(parameters, [&](std::string_view pair) {
         AddParameter(pair, stop);
         return !stop;
@@ -250,9 +359,14 @@ void CommandScriptLine::AddParameter(std::string_view pair, bool& stop) {
 
 GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
                                              ScriptDefines* defines, bool ignoreErrors)
+    : GenericTextScriptLine(std::move(scriptName), lineIndex, lineText, defines, ignoreErrors, nullptr) {}
+
+GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText,
+                                             ScriptDefines* defines, bool ignoreErrors,
+                                             const std::shared_ptr<ScriptLineArena>& arena)
     : ScriptLine(std::move(scriptName), lineIndex, ignoreErrors) {
     SetText(lineText, defines);
-    Parse(defines);
+    Parse(defines, arena);
 }
 
 GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineIndex,
@@ -263,9 +377,13 @@ GenericTextScriptLine::GenericTextScriptLine(std::string scriptName, int lineInd
 std::string GenericTextScriptLine::ReplaceDefines(std::string_view lineText, const ScriptDefines& defines) const {
     for (const auto& [key, value] : defines) {
         if (!lineText.starts_with(key) || !lineText.substr(key.size()).starts_with(ActorIdLiteral)) continue;
-        std::string text(lineText);
-        ReplaceAll(text, key + std::string(ActorIdLiteral), value + std::string(ActorIdLiteral));
-        return ScriptLine::ReplaceDefines(text, defines);
+        std::string from = key;
+        from += ActorIdLiteral;
+        std::string to = value;
+        to += ActorIdLiteral;
+        std::string text = ReplacedAll(lineText, from, to);
+        ReplaceBracedKeys(text, defines);
+        return text;
     }
     return ScriptLine::ReplaceDefines(lineText, defines);
 }
@@ -274,31 +392,26 @@ std::string GenericTextScriptLine::TransformGenericToPrintText(std::string_view 
                                                                const std::optional<std::string>& authorId,
                                                                std::optional<bool> reset,
                                                                std::optional<bool> waitForInput) {
+    constexpr std::string_view head = "@print text:\"";
+    static_assert(head.substr(1, PrintCommandName.size()) == PrintCommandName);
+    const auto flag = [](bool value) { return value ? std::string_view("True") : std::string_view("False"); };
     std::string out;
-    out.reserve(text.size() + (authorId ? authorId->size() : 0) + 64);
-    out += CommandScriptLine::IdentifierLiteral;
-    out += PrintCommandName;
-    out += " text:\"";
+    out.reserve(head.size() + text.size() + (authorId ? authorId->size() : 0) + 48);
+    out.append(head);
     for (std::size_t pos = 0;;) {
         const std::size_t quote = text.find('"', pos);
-        out.append(text.substr(pos, quote == std::string_view::npos ? std::string_view::npos : quote - pos));
-        if (quote == std::string_view::npos) break;
-        out += "\\\"";
+        if (quote == std::string_view::npos) {
+            out.append(text.substr(pos));
+            break;
+        }
+        out.append(text.substr(pos, quote - pos));
+        out.append("\\\"");
         pos = quote + 1;
     }
     out += '"';
-    if (authorId) {
-        out += " actor:";
-        out += *authorId;
-    }
-    if (reset) {
-        out += " reset:";
-        out += pf::ToString(*reset);
-    }
-    if (waitForInput) {
-        out += " waitInput:";
-        out += pf::ToString(*waitForInput);
-    }
+    if (authorId) out.append(" actor:").append(*authorId);
+    if (reset) out.append(" reset:").append(flag(*reset));
+    if (waitForInput) out.append(" waitInput:").append(flag(*waitForInput));
     return out;
 }
 
@@ -311,19 +424,22 @@ CommandScriptLine::ExpandedText GenericTextScriptLine::PrintCommand(std::string_
                                                                     const std::optional<std::string>& authorId,
                                                                     std::optional<bool> reset,
                                                                     std::optional<bool> waitForInput) {
-    std::string commandText = TransformGenericToPrintText(text, authorId, reset, waitForInput);
     if (text.ends_with('\\') || (authorId && authorId->find('"') != std::string::npos))
-        return CommandScriptLine::ExpandedText(std::move(commandText));
+        return CommandScriptLine::ExpandedText(TransformGenericToPrintText(text, authorId, reset, waitForInput));
     FlatLiteralMap<std::string> parameters;
     parameters.Reserve(1 + (authorId ? 1 : 0) + (reset ? 1 : 0) + (waitForInput ? 1 : 0));
-    parameters.TryAdd("text", std::string(text));
-    if (authorId) parameters.TryAdd("actor", *authorId);
-    if (reset) parameters.TryAdd("reset", pf::ToString(*reset));
-    if (waitForInput) parameters.TryAdd("waitInput", pf::ToString(*waitForInput));
-    return CommandScriptLine::ExpandedText(std::move(commandText), PrintCommandName, std::move(parameters));
+    parameters.AppendAbsent("text", std::string(text));
+    if (authorId) parameters.AppendAbsent("actor", *authorId);
+    if (reset) parameters.AppendAbsent("reset", pf::ToString(*reset));
+    if (waitForInput) parameters.AppendAbsent("waitInput", pf::ToString(*waitForInput));
+    const bool braced = text.find('{') != std::string_view::npos ||
+                        (authorId && authorId->find('{') != std::string::npos);
+    if (!braced) return CommandScriptLine::ExpandedText(PrintCommandName, std::move(parameters));
+    return CommandScriptLine::ExpandedText(TransformGenericToPrintText(text, authorId, reset, waitForInput),
+                                           PrintCommandName, std::move(parameters));
 }
 
-void GenericTextScriptLine::Parse(ScriptDefines* defines) {
+void GenericTextScriptLine::Parse(ScriptDefines* defines, const std::shared_ptr<ScriptLineArena>& arena) {
     const std::string& text = Text();
 
     // "Mira: Hello" names its author; "Two words: text" or "\"Quoted\": text" does not.
@@ -338,17 +454,25 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         }
     }
 
-    const auto addExpanded = [&](CommandScriptLine::ExpandedText command) {
-        inlined_.push_back(std::make_shared<CommandScriptLine>(ScriptName(), LineIndex(), std::move(command), defines,
-                                                               static_cast<int>(inlined_.size()), IgnoreParseErrors()));
+    const auto addExpanded = [&](CommandScriptLine::ExpandedText&& command) {
+        inlined_.push_back(MakeScriptLine<CommandScriptLine>(arena, ScriptName(), LineIndex(), std::move(command),
+                                                             defines, static_cast<int>(inlined_.size()),
+                                                             IgnoreParseErrors()));
     };
     const auto add = [&](std::string commandText) {
         addExpanded(CommandScriptLine::ExpandedText(std::move(commandText)));
     };
 
-    const std::vector<InlineCommandSpan> spans = FindInlineCommands(printed);
-    inlined_.reserve(spans.empty() ? 1 : 2 * spans.size() + 2);
-    if (spans.empty()) {
+    // Counted first, so the commands take one allocation; the runs of a
+    // usual line are kept while counting, so its text is searched once.
+    std::array<InlineCommandSpan, 8> firstSpans;
+    std::size_t spans = 0;
+    ForEachInlineCommand(printed, [&](InlineCommandSpan span) {
+        if (spans < firstSpans.size()) firstSpans[spans] = span;
+        ++spans;
+    });
+    inlined_.reserve(spans == 0 ? 1 : 2 * spans + 2);
+    if (spans == 0) {
         addExpanded(PrintCommand(printed, author, std::nullopt, std::nullopt));
         return;
     }
@@ -359,13 +483,17 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
         printedBefore = true;
     };
     std::size_t pos = 0;
-    for (const InlineCommandSpan& span : spans) {
+    const auto addInline = [&](InlineCommandSpan span) {
         addPrint(printed.substr(pos, span.begin - pos));
         std::string command(1, CommandScriptLine::IdentifierLiteral);
-        command += StringUtils::TrimFull(printed.substr(span.begin + 1, span.end - span.begin - 2));
+        AppendTrimmed(command, printed.substr(span.begin + 1, span.end - span.begin - 2));
         add(std::move(command));
         pos = span.end;
-    }
+    };
+    if (spans <= firstSpans.size())
+        std::for_each(firstSpans.begin(), firstSpans.begin() + static_cast<std::ptrdiff_t>(spans), addInline);
+    else
+        ForEachInlineCommand(printed, addInline);
     addPrint(printed.substr(pos));
     std::string wait(1, CommandScriptLine::IdentifierLiteral);
     wait += WaitCommandName;
@@ -374,22 +502,7 @@ void GenericTextScriptLine::Parse(ScriptDefines* defines) {
 
 std::vector<InlineCommandSpan> FindInlineCommands(std::string_view text) {
     std::vector<InlineCommandSpan> spans;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t open = text.find('[', pos);
-        if (open == std::string_view::npos) break;
-        // "." stops at a line feed: a "[" before one cannot close after it,
-        // and neither can any other "[" before it.
-        std::size_t close = open + 1;
-        while (close < text.size() && text[close] != ']' && text[close] != '\n') ++close;
-        if (close == text.size()) break;
-        if (text[close] == '\n') {
-            pos = close + 1;
-            continue;
-        }
-        spans.push_back({open, close + 1});
-        pos = close + 1;
-    }
+    ForEachInlineCommand(text, [&](InlineCommandSpan span) { spans.push_back(span); });
     return spans;
 }
 

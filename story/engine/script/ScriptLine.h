@@ -9,7 +9,9 @@
 // Text is UTF-8 (see story/engine/common/StringUtils.h): every marker the
 // format uses is ASCII, so the byte positions found here name the same
 // characters as positions in UTF-16 units would.
+#include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,57 @@ private:
     int lineNumber_;
 };
 
+// The memory a parse makes its lines and commands in, for a script holds
+// them by the hundred thousand and drops them together: blocks handed out in
+// order and freed as a whole once the last line made in them is gone (every
+// line's shared count holds the arena through its allocator). Only the parse
+// that made it allocates from it, on its own thread.
+class ScriptLineArena {
+public:
+    ScriptLineArena() = default;
+    ScriptLineArena(const ScriptLineArena&) = delete;
+    ScriptLineArena& operator=(const ScriptLineArena&) = delete;
+
+    void* Allocate(std::size_t bytes, std::size_t alignment);
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+    std::size_t blockSize_ = 4096;
+};
+
+template <class T>
+class ScriptLineAllocator {
+public:
+    using value_type = T;
+
+    explicit ScriptLineAllocator(std::shared_ptr<ScriptLineArena> arena) : arena_(std::move(arena)) {}
+    template <class U>
+    ScriptLineAllocator(const ScriptLineAllocator<U>& other) : arena_(other.arena_) {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(arena_->Allocate(n * sizeof(T), alignof(T))); }
+    // The arena frees its blocks as a whole.
+    void deallocate(T*, std::size_t) noexcept {}
+
+    template <class U>
+    bool operator==(const ScriptLineAllocator<U>& other) const noexcept {
+        return arena_ == other.arena_;
+    }
+
+private:
+    template <class U>
+    friend class ScriptLineAllocator;
+    std::shared_ptr<ScriptLineArena> arena_;
+};
+
+// A line of type T made in `arena`, or on the heap without one.
+template <class T, class... Args>
+std::shared_ptr<T> MakeScriptLine(const std::shared_ptr<ScriptLineArena>& arena, Args&&... args) {
+    if (!arena) return std::make_shared<T>(std::forward<Args>(args)...);
+    return std::allocate_shared<T>(ScriptLineAllocator<T>(arena), std::forward<Args>(args)...);
+}
+
 class ScriptLine {
 public:
     virtual ~ScriptLine() = default;
@@ -50,7 +103,11 @@ public:
     int LineIndex() const { return lineIndex_; }
     int LineNumber() const { return lineIndex_ + 1; }
     // The trimmed line text after define substitution.
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const {
+        if (textDeferred_) [[unlikely]]
+            WriteDeferredText();
+        return text_;
+    }
     bool IgnoreParseErrors() const { return ignoreParseErrors_; }
     // The key under which a localization script translates this line: the
     // persistent hex hash of the fully trimmed text ("0" for empty text).
@@ -72,13 +129,20 @@ protected:
     void SetText(std::string_view lineText, const ScriptDefines* defines);
     // Stores Text as it is, for a text that ReplaceDefines would leave alone.
     void TakeText(std::string lineText) { text_ = std::move(lineText); }
+    // Text is written from DeferredText when it is first read, by one thread.
+    void DeferText() { textDeferred_ = true; }
+    virtual std::string DeferredText() const { return {}; }
     [[noreturn]] void ThrowParseError(std::string_view reason) const;
 
 private:
+    void WriteDeferredText() const;
+
     std::string scriptName_;
     int lineIndex_;
-    std::string text_;
+    mutable std::string text_;
     bool ignoreParseErrors_;
+    bool textDeferred_ = false;
+    mutable std::once_flag textWritten_;
 };
 
 // ";" comment, or a blank line.
@@ -112,17 +176,23 @@ public:
     // A command a text line expands into, built by that line: its text is
     // taken over rather than copied, and for a print command whose text reads
     // back to known parameters, those come along and the text is not read
-    // again (unless defines change it). Only GenericTextScriptLine makes one.
+    // again (unless defines change it). A print command whose text holds no
+    // brace, which defines would change, is given no text at all: its text
+    // follows from its parameters and is written when first read, since a
+    // player reads only the parameters. Only GenericTextScriptLine makes one.
     class ExpandedText {
         friend class GenericTextScriptLine;
         friend class CommandScriptLine;
         explicit ExpandedText(std::string text) : text_(std::move(text)) {}
         ExpandedText(std::string text, std::string_view name, FlatLiteralMap<std::string> parameters)
             : text_(std::move(text)), name_(name), parameters_(std::move(parameters)), known_(true) {}
+        ExpandedText(std::string_view name, FlatLiteralMap<std::string> parameters)
+            : name_(name), parameters_(std::move(parameters)), known_(true), deferred_(true) {}
         std::string text_;
         std::string_view name_;
         FlatLiteralMap<std::string> parameters_;
         bool known_ = false;
+        bool deferred_ = false;
     };
     CommandScriptLine(std::string scriptName, int lineIndex, ExpandedText lineText, ScriptDefines* defines,
                       int inlineIndex, bool ignoreErrors);
@@ -137,6 +207,10 @@ public:
     const char* TypeName() const override { return "CommandScriptLine"; }
 
     static constexpr std::string_view NamelessParameterError = "There could be only one nameless parameter per command.";
+
+protected:
+    // A print command's text, from its parameters.
+    std::string DeferredText() const override;
 
 private:
     void Parse();
@@ -196,6 +270,9 @@ public:
 
     GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
                           bool ignoreErrors);
+    // The same, with its commands made in `arena`.
+    GenericTextScriptLine(std::string scriptName, int lineIndex, std::string_view lineText, ScriptDefines* defines,
+                          bool ignoreErrors, const std::shared_ptr<ScriptLineArena>& arena);
     // From ready command lines (a localized line): empty Text, no substitution.
     GenericTextScriptLine(std::string scriptName, int lineIndex,
                           std::vector<std::shared_ptr<CommandScriptLine>> inlinedCommandLines, bool ignoreErrors);
@@ -215,7 +292,7 @@ public:
                                                    std::optional<bool> reset, std::optional<bool> waitForInput);
 
 private:
-    void Parse(ScriptDefines* defines);
+    void Parse(ScriptDefines* defines, const std::shared_ptr<ScriptLineArena>& arena);
     static CommandScriptLine::ExpandedText PrintCommand(std::string_view text,
                                                         const std::optional<std::string>& authorId,
                                                         std::optional<bool> reset, std::optional<bool> waitForInput);
