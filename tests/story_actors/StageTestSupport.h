@@ -48,11 +48,18 @@ protected:
         pf::Task<void> started = Engine::InitializeAsync(config, behaviour, std::move(services));
         Finish(started);
     }
+    // Frames until the task completes; its fault reaches the test.
     template <class T>
     void Finish(const pf::Task<T>& task, int frames = 10) {
         for (int i = 0; i < frames && !task.IsCompleted(); ++i) engine.Step(0.1f);
         ASSERT_TRUE(task.IsCompleted());
         if (task.IsFaulted()) task.GetResult();
+    }
+    // Frames until the task completes, faulted or not.
+    template <class T>
+    void Settle(const pf::Task<T>& task, int frames = 10) {
+        for (int i = 0; i < frames && !task.IsCompleted(); ++i) engine.Step(0.1f);
+        ASSERT_TRUE(task.IsCompleted());
     }
     void Frames(int count, float seconds = 0.1f) {
         for (int i = 0; i < count; ++i) engine.Step(seconds);
