@@ -5,6 +5,9 @@
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/characters/CharacterManager.h"
 #include "story/actors/choices/ChoiceHandlerManager.h"
+#include "story/actors/model/ActorImplementations.h"
+#include "story/actors/model/GenericBackground.h"
+#include "story/actors/model/GenericCharacter.h"
 #include "story/actors/movies/MoviePlayer.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/spawn/SpawnManager.h"
@@ -33,4 +36,6 @@ void RegisterStoryActors() {
     ServiceTable::Register<CameraManager, const CameraConfiguration&, IEngineBehaviour&>(ServiceRank::CameraManager,
                                                                                          -1);
     ServiceTable::Register<UIManager, const UIConfiguration&, CameraManager&, InputManager&>(ServiceRank::UIManager, 2);
+    ActorImplementations::Register<GenericCharacter, CharacterMetadata>(GenericCharacter::FullTypeName);
+    ActorImplementations::Register<GenericBackground, BackgroundMetadata>(GenericBackground::FullTypeName);
 }

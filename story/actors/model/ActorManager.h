@@ -13,7 +13,8 @@
 // - Concurrent adds of one id share one construction; a failed construction
 //   (an Implementation no class of the contract has, a class that takes other
 //   metadata, an initialisation that throws) is logged, fails every one of
-//   those adds with the same exception, and leaves the id free to try again.
+//   those adds with the same exception, disposes what the actor had made,
+//   and leaves the id free to try again.
 // - The game record's key names the actor contract and the state record:
 //   "Kestrova.ActorManager`2+GameState[[<contract>],[<state>]]".
 #include <algorithm>
@@ -261,7 +262,18 @@ protected:
         if (!dynamic_cast<TActor*>(actor.get())) {
             throw pf::InvalidOperationException("Actor class `" + implementation + "` is not of this kind.");
         }
-        co_await actor->InitializeAsync();
+        std::exception_ptr failure;
+        try {
+            co_await actor->InitializeAsync();
+        } catch (const std::exception& error) {
+            ZuLogger::LogError("Failed to add '" + id + "' actor: " + error.what());
+            failure = std::current_exception();
+        }
+        if (failure) {
+            // What the actor made before it failed goes with it.
+            if (auto* disposable = dynamic_cast<IDisposable*>(actor.get())) disposable->Dispose();
+            std::rethrow_exception(failure);
+        }
         co_return actor;
     }
 
