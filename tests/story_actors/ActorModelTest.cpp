@@ -302,8 +302,9 @@ TEST_F(ActorModelTest, StatesWithoutAnIdAddNothingAndUnknownIdsHaveNoState) {
     unnamed.Id = "  ";
     EXPECT_EQ(Result(characters.AddActorAsync(&unnamed)), nullptr);
     EXPECT_EQ(Result(characters.AddActorAsync(static_cast<const CharacterState*>(nullptr))), nullptr);
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Can't add an actor with 'CharacterState' state: actor name is undefined.",
-                                                    "Can't add an actor with '' state: actor name is undefined."}));
+    EXPECT_EQ(Warnings(),
+              (std::vector<std::string>{"Can't add an actor with 'CharacterState' state: actor name is undefined.",
+                                        "Can't add an actor with '' state: actor name is undefined."}));
     EXPECT_TRUE(Probes().constructed.empty());
 
     CharacterState named;

@@ -78,9 +78,9 @@ TEST_F(CameraManagerTest, FitsTheScreenAndClampsTheZoom) {
     };
     // Wider than the reference: the full width shows; narrower: the full height.
     const Case cases[] = {
-        {1920, 1080, 0, 5.4f},       {2400, 1080, 0, 4.32f},      {2160, 1080, 0, 4.8f},
-        {1440, 1080, 0, 5.4f},       {1920, 1080, 0.5f, 2.7f},    {1920, 1080, 0.99f, 0.054f},
-        {1920, 1080, 1.0f, 0.054f},  {1920, 1080, 3.0f, 0.054f},  {1920, 1080, -0.5f, 5.4f},
+        {1920, 1080, 0, 5.4f},      {2400, 1080, 0, 4.32f},     {2160, 1080, 0, 4.8f},
+        {1440, 1080, 0, 5.4f},      {1920, 1080, 0.5f, 2.7f},   {1920, 1080, 0.99f, 0.054f},
+        {1920, 1080, 1.0f, 0.054f}, {1920, 1080, 3.0f, 0.054f}, {1920, 1080, -0.5f, 5.4f},
     };
     CameraManager& camera = StartCamera();
     for (const Case& c : cases) {
@@ -117,9 +117,8 @@ TEST_F(CameraManagerTest, BuildsTheTwoCamerasAtTheInitialPosition) {
 }
 
 TEST_F(CameraManagerTest, TemplatesGiveTheCamerasAndOneWithoutACameraIsReplaced) {
-    pf::RegisterTemplate("Story/SceneCamera", [](pf::SceneObject& root) {
-        root.AddComponent<pf::Camera>()->SetDepth(-3);
-    });
+    pf::RegisterTemplate("Story/SceneCamera",
+                         [](pf::SceneObject& root) { root.AddComponent<pf::Camera>()->SetDepth(-3); });
     pf::RegisterTemplate("Story/Empty", [](pf::SceneObject&) {});
     CameraConfiguration config;
     config.CustomCameraTemplate = "Story/SceneCamera";
@@ -382,17 +381,14 @@ TEST(CameraResolutionTest, PicksTheNearestSupportedResolutionTheLaterOfEquals) {
     };
     pf::Screen::SetResolutions({{1280, 720, 60}, {1920, 1080, 60}, {1920, 1080, 30}, {2400, 1080, 60}});
     const Case cases[] = {
-        {{1920, 1080, 60}, 1},
-        {{1920, 1080, 30}, 2},
-        {{1920, 1080, 45}, 2}, // 15 from both: the later wins
-        {{2000, 1000, 60}, 1},
-        {{3000, 2000, 60}, 3},
-        {{100, 100, 60}, 0},
+        {{1920, 1080, 60}, 1}, {{1920, 1080, 30}, 2}, {{1920, 1080, 45}, 2}, // 15 from both: the later wins
+        {{2000, 1000, 60}, 1}, {{3000, 2000, 60}, 3}, {{100, 100, 60}, 0},
     };
     for (const Case& c : cases) {
         pf::Screen::SetResolution(c.current.width, c.current.height, pf::FullScreenMode::Windowed,
                                   c.current.refreshRate);
-        EXPECT_EQ(CameraManager::GetCurrentResolutionIndex(), c.index) << c.current.width << "@" << c.current.refreshRate;
+        EXPECT_EQ(CameraManager::GetCurrentResolutionIndex(), c.index)
+            << c.current.width << "@" << c.current.refreshRate;
     }
     CameraManager::SetResolution({1280, 720}, pf::FullScreenMode::ExclusiveFullScreen, 30);
     EXPECT_EQ(CameraManager::Resolution(), pf::Vector2Int(1280, 720));

@@ -47,7 +47,9 @@ protected:
         shownPositions.push_back(position);
         ComponentActor::SetBehaviourPosition(position);
     }
-    pf::Color GetBehaviourTintColor() const override { return shownTints.empty() ? pf::Color{1, 1, 1, 1} : shownTints.back(); }
+    pf::Color GetBehaviourTintColor() const override {
+        return shownTints.empty() ? pf::Color{1, 1, 1, 1} : shownTints.back();
+    }
     void SetBehaviourTintColor(pf::Color tint) override { shownTints.push_back(tint); }
 };
 
@@ -96,7 +98,8 @@ protected:
         auto camera = std::make_unique<CameraManager>(CameraConfiguration{}, *behaviour);
         CharactersConfiguration characters;
         characters.DefaultMetadata.Implementation = GenericCharacter::FullTypeName;
-        auto characterManager = std::make_unique<CharacterManager>(characters, *camera, *texts_, *localization, variables_);
+        auto characterManager = std::make_unique<CharacterManager>(characters, *camera, *texts_, *localization,
+                                                                   variables_);
         BackgroundsConfiguration backgrounds;
         backgrounds.DefaultMetadata.Implementation = GenericBackground::FullTypeName;
         auto backgroundManager = std::make_unique<BackgroundManager>(backgrounds, *camera);
@@ -218,21 +221,24 @@ TEST_F(ComponentActorTest, LookDirectionsTurnWhatIsShownOrOnlyReport) {
     GenericCharacter& mira = Character("Mira");
     mira.SetLookDirection(CharacterLookDirection::Left);
     EXPECT_NEAR(mira.Transform()->EulerAngles().y, 30, 1e-3f);
-    EXPECT_TRUE(pf::Quaternion::ExactlyEqual(mira.Rotation(), pf::Quaternion::identity)) << "the logical rotation stays";
+    EXPECT_TRUE(pf::Quaternion::ExactlyEqual(mira.Rotation(), pf::Quaternion::identity))
+        << "the logical rotation stays";
     EXPECT_EQ(mira.LookDirection(), CharacterLookDirection::Left);
 
     pf::Task<void> turn = mira.ChangeLookDirectionAsync(CharacterLookDirection::Right, 0.5f);
     EXPECT_NEAR(mira.Rotation().EulerAngles().y, 330, 1e-3f) << "the target from the start";
     Settle(turn);
     EXPECT_NEAR(mira.Transform()->EulerAngles().y, 330, 1e-2f);
-    EXPECT_EQ(Heard().looks, (std::vector<CharacterLookDirection>{CharacterLookDirection::Left, CharacterLookDirection::Right}));
+    EXPECT_EQ(Heard().looks,
+              (std::vector<CharacterLookDirection>{CharacterLookDirection::Left, CharacterLookDirection::Right}));
 
     Heard().looks.clear();
     GenericCharacter& statue = Character("Statue");
     Finish(statue.ChangeLookDirectionAsync(CharacterLookDirection::Left, 0.5f));
     statue.SetLookDirection(CharacterLookDirection::Right);
     EXPECT_NEAR(statue.Transform()->EulerAngles().y, 0, 1e-3f);
-    EXPECT_EQ(Heard().looks, (std::vector<CharacterLookDirection>{CharacterLookDirection::Left, CharacterLookDirection::Right}));
+    EXPECT_EQ(Heard().looks,
+              (std::vector<CharacterLookDirection>{CharacterLookDirection::Left, CharacterLookDirection::Right}));
 }
 
 TEST_F(ComponentActorTest, ATemplateMissingOrWithoutItsBehaviourFailsTheConstruction) {

@@ -121,8 +121,9 @@ TEST_F(ServiceOrderTest, ConfigurationResourcesReachTheStandIns) {
     pf::Resources::Register(
         "Kestrova/Configuration/MoviesConfiguration",
         pf::TextAsset::Create("MoviesConfiguration", R"({"PlayIntroMovie": true, "IntroMovieName": "Dawn"})"));
-    pf::Resources::Register("Kestrova/Configuration/CameraConfiguration",
-                            pf::TextAsset::Create("CameraConfiguration", R"({"ThumbnailResolution": {"x": 320, "y": 140}})"));
+    pf::Resources::Register(
+        "Kestrova/Configuration/CameraConfiguration",
+        pf::TextAsset::Create("CameraConfiguration", R"({"ThumbnailResolution": {"x": 320, "y": 140}})"));
     RegisterStoryEngine();
     RegisterStoryActors();
     Start(); // the stand-in's movie ends at once

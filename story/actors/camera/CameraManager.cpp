@@ -223,7 +223,8 @@ pf::Task<void> CameraManager::ChangeRotationAsync(float rotation, float duration
     if (rotationTweener_->IsRunning()) rotationTweener_->CompleteInstantly();
     const float from = rotation_;
     rotation_ = rotation;
-    FloatTween tween(from, rotation, duration, [this](float value) { ApplyRotation(value); }, false, easingType);
+    FloatTween tween(
+        from, rotation, duration, [this](float value) { ApplyRotation(value); }, false, easingType);
     co_await rotationTweener_->RunAsync(tween);
 }
 
@@ -235,7 +236,8 @@ pf::Task<void> CameraManager::ChangeZoomAsync(float zoom, float duration, Easing
     if (zoomTweener_->IsRunning()) zoomTweener_->CompleteInstantly();
     const float from = zoom_;
     zoom_ = zoom;
-    FloatTween tween(from, zoom, duration, [this](float value) { ApplyZoom(value); }, false, easingType);
+    FloatTween tween(
+        from, zoom, duration, [this](float value) { ApplyZoom(value); }, false, easingType);
     co_await zoomTweener_->RunAsync(tween);
 }
 
@@ -259,7 +261,8 @@ int CameraManager::ResolutionDiff(const pf::Resolution& a, const pf::Resolution&
 }
 
 int CameraManager::GetCurrentResolutionIndex() {
-    const pf::Resolution current{pf::Screen::Width(), pf::Screen::Height(), pf::Screen::CurrentResolution().refreshRate};
+    const pf::Resolution current{pf::Screen::Width(), pf::Screen::Height(),
+                                 pf::Screen::CurrentResolution().refreshRate};
     const std::vector<pf::Resolution> resolutions = pf::Screen::Resolutions();
     int picked = 0;
     int smallest = 0;

@@ -37,9 +37,15 @@ pf::Task<void> ActorExtensions::ChangePositionZAsync(IActor& actor, float posZ, 
     return actor.ChangePositionAsync(ActorVectorWith(actor.Position(), 2, posZ), duration, easingType);
 }
 
-void ActorExtensions::ChangeRotationX(IActor& actor, float rotX) { actor.SetRotation(ActorRotationWith(actor, 0, rotX)); }
-void ActorExtensions::ChangeRotationY(IActor& actor, float rotY) { actor.SetRotation(ActorRotationWith(actor, 1, rotY)); }
-void ActorExtensions::ChangeRotationZ(IActor& actor, float rotZ) { actor.SetRotation(ActorRotationWith(actor, 2, rotZ)); }
+void ActorExtensions::ChangeRotationX(IActor& actor, float rotX) {
+    actor.SetRotation(ActorRotationWith(actor, 0, rotX));
+}
+void ActorExtensions::ChangeRotationY(IActor& actor, float rotY) {
+    actor.SetRotation(ActorRotationWith(actor, 1, rotY));
+}
+void ActorExtensions::ChangeRotationZ(IActor& actor, float rotZ) {
+    actor.SetRotation(ActorRotationWith(actor, 2, rotZ));
+}
 pf::Task<void> ActorExtensions::ChangeRotationXAsync(IActor& actor, float rotX, float duration, EasingType easingType) {
     return actor.ChangeRotationAsync(ActorRotationWith(actor, 0, rotX), duration, easingType);
 }
@@ -50,9 +56,15 @@ pf::Task<void> ActorExtensions::ChangeRotationZAsync(IActor& actor, float rotZ, 
     return actor.ChangeRotationAsync(ActorRotationWith(actor, 2, rotZ), duration, easingType);
 }
 
-void ActorExtensions::ChangeScaleX(IActor& actor, float scaleX) { actor.SetScale(ActorVectorWith(actor.Scale(), 0, scaleX)); }
-void ActorExtensions::ChangeScaleY(IActor& actor, float scaleY) { actor.SetScale(ActorVectorWith(actor.Scale(), 1, scaleY)); }
-void ActorExtensions::ChangeScaleZ(IActor& actor, float scaleZ) { actor.SetScale(ActorVectorWith(actor.Scale(), 2, scaleZ)); }
+void ActorExtensions::ChangeScaleX(IActor& actor, float scaleX) {
+    actor.SetScale(ActorVectorWith(actor.Scale(), 0, scaleX));
+}
+void ActorExtensions::ChangeScaleY(IActor& actor, float scaleY) {
+    actor.SetScale(ActorVectorWith(actor.Scale(), 1, scaleY));
+}
+void ActorExtensions::ChangeScaleZ(IActor& actor, float scaleZ) {
+    actor.SetScale(ActorVectorWith(actor.Scale(), 2, scaleZ));
+}
 pf::Task<void> ActorExtensions::ChangeScaleXAsync(IActor& actor, float scaleX, float duration, EasingType easingType) {
     return actor.ChangeScaleAsync(ActorVectorWith(actor.Scale(), 0, scaleX), duration, easingType);
 }

@@ -285,9 +285,7 @@ private:
         std::shared_ptr<IActor> owned;
     };
 
-    static bool IsBlank(const std::string& text) {
-        return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-    }
+    static bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
     Managed* Find(const std::string& id) {
         for (Managed& managed : managedActors_) {
             if (managed.id == id) return &managed;

@@ -29,9 +29,7 @@ ComponentActor::ComponentActor(const std::string& id, const ActorMetadata& /*met
 
 ComponentActor::~ComponentActor() = default;
 
-pf::Transform* ComponentActor::Transform() const {
-    return sceneObject_ ? sceneObject_->transform() : nullptr;
-}
+pf::Transform* ComponentActor::Transform() const { return sceneObject_ ? sceneObject_->transform() : nullptr; }
 
 void ComponentActor::SetPosition(pf::Vector3 position) {
     CompleteRunningActorTween(*positionTweener_);

@@ -27,10 +27,12 @@ namespace Kestrova {
 
 template <class TBehaviour>
 class GenericActor : public ComponentActor {
-    static_assert(std::is_base_of_v<GenericActorBehaviour, TBehaviour>, "generic actors report to a GenericActorBehaviour");
+    static_assert(std::is_base_of_v<GenericActorBehaviour, TBehaviour>,
+                  "generic actors report to a GenericActorBehaviour");
 
 public:
-    GenericActor(const std::string& id, const ActorMetadata& metadata) : ComponentActor(id, metadata), metadata_(metadata) {}
+    GenericActor(const std::string& id, const ActorMetadata& metadata)
+        : ComponentActor(id, metadata), metadata_(metadata) {}
 
     TBehaviour* Behaviour() const { return behaviour_.Get(); }
 

@@ -25,7 +25,9 @@ public:
     std::vector<std::function<void(bool)>> onVisibilityChanged;
     std::vector<std::function<void(pf::Color)>> onTintColorChanged;
 
-    void InvokeAppearanceChangedEvent(const std::string& value) { Invoke(OnAppearanceChanged, onAppearanceChanged, value); }
+    void InvokeAppearanceChangedEvent(const std::string& value) {
+        Invoke(OnAppearanceChanged, onAppearanceChanged, value);
+    }
     void InvokeVisibilityChangedEvent(bool value) { Invoke(OnVisibilityChanged, onVisibilityChanged, value); }
     void InvokeTintColorChangedEvent(pf::Color value) { Invoke(OnTintColorChanged, onTintColorChanged, value); }
 
