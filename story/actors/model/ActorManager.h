@@ -224,7 +224,8 @@ public:
     pf::Task<IActor*> AddAnyActorAsync(const ActorState<>* state) override {
         const auto* typed = dynamic_cast<const TState*>(state);
         if (state && !typed) {
-            ZuLogger::LogWarning("Can't add an actor with '" + state->ToString() + "' state: actor name is undefined.");
+            ZuLogger::LogWarning("Can't add an actor with '" + state->ToString() +
+                                 "' state: the state is of another actor kind.");
             co_return nullptr;
         }
         co_return co_await AddActorAsync(typed);
