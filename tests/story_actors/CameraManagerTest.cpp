@@ -352,6 +352,15 @@ TEST_F(CameraManagerTest, ThumbnailsLeaveOutTheSaveMenuAndOptionallyTheUI) {
     EXPECT_TRUE(ui->menu.visible);
 }
 
+TEST_F(CameraManagerTest, WithoutAUIManagerThumbnailsAreTakenQuietly) {
+    CameraManager& camera = StartCamera();
+    pf::Texture2D* thumbnail = camera.CaptureThumbnail();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->Width(), 240);
+    EXPECT_EQ(thumbnail->Height(), 140);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(CameraManagerTest, ResizingRefitsOnTheNextLateFrameOnce) {
     CameraManager& camera = StartCamera();
     std::vector<float> aspects;

@@ -287,7 +287,9 @@ pf::Texture2D* CameraManager::CaptureThumbnail() {
     }
     if (config.HideUIInThumbnails) SetRenderUI(false);
     ISaveLoadUI* saveLoadUI = nullptr;
-    if (IUIManager* uis = Engine::GetService<IUIManager>()) saveLoadUI = uis->GetUI<ISaveLoadUI>();
+    // Without a UI manager (a camera started on its own) there is no menu to hide, and nothing to log.
+    const std::vector<IUIManager*> uiManagers = Engine::GetAllServices<IUIManager>();
+    if (!uiManagers.empty()) saveLoadUI = uiManagers.front()->GetUI<ISaveLoadUI>();
     const bool saveLoadWasVisible = saveLoadUI && saveLoadUI->IsVisible();
     if (saveLoadWasVisible) saveLoadUI->Hide();
 
