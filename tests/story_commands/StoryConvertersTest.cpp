@@ -131,12 +131,13 @@ TEST_F(ResourceConverterTest, SpritesAreCutFromTheAtlasCountingFromTheBottom) {
     EXPECT_EQ(sprite->PixelsPerUnit(), 100.0f);
     EXPECT_EQ(sprite->MeshType(), pf::SpriteMeshType::FullRect);
     EXPECT_EQ(sprite->NormalizedPivot().x, 0.5f);
-    // Handed over as (left, top, right, bottom).
+    // SetBorder(left 1, bottom 2, right 3, top 4); a sprite's border is
+    // (left, bottom, right, top).
     const pf::Vector4 border = sprite->Border();
     EXPECT_EQ(border.x, 1);
-    EXPECT_EQ(border.y, 4);
+    EXPECT_EQ(border.y, 2);
     EXPECT_EQ(border.z, 3);
-    EXPECT_EQ(border.w, 2);
+    EXPECT_EQ(border.w, 4);
 
     EXPECT_EQ(converter.ConvertSprite("Missing", atlas, 0), nullptr);
     EXPECT_EQ(converter.ConvertSprite("Icon", atlas, 100), nullptr) << "moved below the texture";

@@ -186,8 +186,10 @@ pf::Sprite* KestoEngineResourceConverter::ConvertSprite(std::string_view spriteN
     const pf::Rect rect(static_cast<float>(entry->x),
                         static_cast<float>(texture->Height() - correctValue - entry->y - entry->height),
                         static_cast<float>(entry->width), static_cast<float>(entry->height));
-    const pf::Vector4 border(static_cast<float>(entry->borderLeft), static_cast<float>(entry->borderTop),
-                             static_cast<float>(entry->borderRight), static_cast<float>(entry->borderBottom));
+    // A sprite reads its border as (left, bottom, right, top): each inset
+    // keeps its own side.
+    const pf::Vector4 border(static_cast<float>(entry->borderLeft), static_cast<float>(entry->borderBottom),
+                             static_cast<float>(entry->borderRight), static_cast<float>(entry->borderTop));
     pf::Sprite* sprite = pf::Sprite::Create(texture, rect, pf::Vector2(0.5f, 0.5f), 100.0f, 0,
                                             pf::SpriteMeshType::FullRect, border);
     if (!sprite) {

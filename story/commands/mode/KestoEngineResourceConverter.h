@@ -17,6 +17,8 @@
 //   picture is looked up with ".png" appended, as the numbered variant is;
 //   the bare name would never be found.
 // - The researcher of value 2 is MAGE.
+// - A sprite's nine-slice border keeps each atlas inset on its own side; the
+//   atlas's top inset is not handed over as the sprite's bottom one.
 #include <cstdint>
 #include <string>
 #include <string_view>
