@@ -15,6 +15,8 @@
 #include "story/commands/ZuKestrovaManager.h"
 #include "story/commands/mode/KestoEngineResourceConverter.h"
 #include "story/commands/mode/KestoEngineSoundConverter.h"
+#include "story/engine/script/Script.h"
+#include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SoundTestFixture.h"
@@ -220,6 +222,45 @@ TEST_F(SoundConverterTest, ACharacterLinePlaysTheFirstSkinsVoiceForTheSituation)
     ASSERT_EQ(sounding.size(), 1u);
     Frames(1);
     EXPECT_EQ(PositionMs(sounding[0]), 4250) << "ATTACK's line starts at second 4";
+}
+
+// With the story engine playing a tutorial's script, a talk line is that
+// tutorial's talk event.
+class TutorialTalkTest : public dwtest::StoryScriptsRun {
+protected:
+    void TearDown() override {
+        ZuKestrovaManager::Instance().p_currentStoryType = ZuE_StoryType::NONE;
+        LocalizationDB::voiceLanguage = SupportLanguage{};
+        dwtest::StoryScriptsRun::TearDown();
+    }
+};
+
+TEST_F(TutorialTalkTest, ATalkLineInATutorialPlaysUnderTheTutorialScriptsName) {
+    const std::string talk = "event:/Story/Tutorial_Lobby_1/Talk/Talk_zividu.attack";
+    const std::map<std::string, std::string> assets = {
+        {"Duskwarden_Sound_Korean_Master.strings.bytes", R"({"events": []})"},
+        {"SoundTypeData.xml", R"(<SoundTypeData><Entry SoundType="Story"/></SoundTypeData>)"},
+        {"Duskwarden_Sound_Korean_Story.bytes", R"({"events": [{"path": ")" + talk + R"(", "length": 3000}]})"},
+    };
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&assets](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        auto it = assets.find(name);
+        if (it == assets.end()) return std::nullopt;
+        return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
+    };
+    LocalizationDB::voiceLanguage = SupportLanguage::Korean;
+    ZuSoundManager::Instance().Init();
+    Start({{"Tutorial_Lobby_1", "@print hello"}});
+    Player().PlayedScript = std::make_shared<Kestrova::Script>("Tutorial_Lobby_1", "@print hello");
+
+    ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(3);
+    KestoEngineSoundConverter::Instance().PlayTalk("zividu.attack");
+    std::vector<pf::audio::EventInstance> instances;
+    pf::audio::RuntimeManager::GetEventDescription(talk).GetInstanceList(instances);
+    ASSERT_EQ(instances.size(), 1u);
+    pf::audio::PlaybackState state{};
+    instances[0].GetPlaybackState(state);
+    EXPECT_NE(state, pf::audio::PlaybackState::Stopped);
 }
 
 } // namespace storyconverterstest
