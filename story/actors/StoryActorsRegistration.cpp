@@ -12,6 +12,7 @@
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/spawn/SpawnManager.h"
 #include "story/actors/ui/UIManager.h"
+#include "platform/engine/Resources.h"
 #include "story/engine/IEngineBehaviour.h"
 #include "story/engine/ServiceTable.h"
 #include "story/engine/input/InputManager.h"
@@ -30,6 +31,8 @@ void RegisterStoryActors() {
     ServiceTable::Register<TextPrinterManager, const TextPrintersConfiguration&>(ServiceRank::TextPrinterManager);
     ServiceTable::Register<AudioManager, const AudioConfiguration&, ResourceProviderManager&, LocalizationManager&>(
         ServiceRank::AudioManager);
+    // The mixer the story audio expects of the game.
+    pf::Resources::Register<pf::AudioMixer>(AudioManager::DefaultMixerPath, &AudioManager::CreateDefaultMixer);
     ServiceTable::Register<SpawnManager, ResourceProviderManager&>(ServiceRank::SpawnManager);
     ServiceTable::Register<MoviePlayer, const MoviesConfiguration&, ResourceProviderManager&, LocalizationManager&,
                            InputManager&>(ServiceRank::MoviePlayer);
