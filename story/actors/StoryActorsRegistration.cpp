@@ -1,5 +1,6 @@
 #include "story/actors/StoryActorsRegistration.h"
 
+#include "platform/engine/HeadlessView.h"
 #include "story/actors/audio/AudioManager.h"
 #include "story/actors/backgrounds/BackgroundManager.h"
 #include "story/actors/camera/CameraManager.h"
@@ -8,6 +9,7 @@
 #include "story/actors/movies/MoviePlayer.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/spawn/SpawnManager.h"
+#include "story/actors/ui/ScriptableUIBehaviour.h"
 #include "story/actors/ui/UIManager.h"
 #include "story/engine/IEngineBehaviour.h"
 #include "story/engine/ServiceTable.h"
@@ -33,4 +35,9 @@ void RegisterStoryActors() {
     ServiceTable::Register<CameraManager, const CameraConfiguration&, IEngineBehaviour&>(ServiceRank::CameraManager,
                                                                                          -1);
     ServiceTable::Register<UIManager, const UIConfiguration&, CameraManager&, InputManager&>(ServiceRank::UIManager, 2);
+    // A faded-out panel is still an active object: the view says it is not seen.
+    pf::HeadlessView::RegisterDescriber<KestroCommon::ScriptableUIBehaviour>(
+        [](const KestroCommon::ScriptableUIBehaviour& ui) {
+            return std::string(ui.IsVisible() ? "visible" : "hidden");
+        });
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -145,6 +146,16 @@ TEST_F(UIManagerTest, TheStockFolderGivesOnePanelPerKindInItsOrderPlacedAndIniti
     EXPECT_EQ(instance->Layer(), 5);
     EXPECT_EQ(instance->transform()->Find("Content")->gameObject()->Layer(), 5);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(UIManagerTest, TheHeadlessViewListsThePanelsAndWhetherTheyAreSeen) {
+    RegisterPanelTemplate<TitlePanelProbe>("Kestrova/DefaultUI/TitleMenu");
+    RegisterPanelTemplate<SaveLoadPanelProbe>("Kestrova/DefaultUI/SaveLoadMenu");
+    Start();
+    Manager().GetUI<ISaveLoadUI>()->SetIsVisible(false);
+    const std::string view = pf::HeadlessView::Render();
+    EXPECT_NE(view.find("TitleMenu: Canvas | CanvasGroup | TitlePanelProbe visible"), std::string::npos) << view;
+    EXPECT_NE(view.find("SaveLoadMenu: Canvas | CanvasGroup | SaveLoadPanelProbe hidden"), std::string::npos) << view;
 }
 
 TEST_F(UIManagerTest, AConfiguredTemplateSuppressesTheStockOneOfItsKind) {
