@@ -8,16 +8,21 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/LayoutGroup.h"
 #include "platform/canvas/Slider.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "story/actors/StoryActorsRegistration.h"
 #include "story/actors/ui/LabeledButton.h"
 #include "story/actors/ui/ScriptableControls.h"
+#include "story/actors/ui/ScriptableGrid.h"
 #include "story/actors/ui/ScriptableUIBehaviour.h"
+#include "story/engine/ServiceTable.h"
 #include "tests/support/EmptyScene.h"
 
 namespace KestroCommon::uitest {
@@ -300,6 +305,122 @@ TEST_F(ScriptableUITest, ALabelledButtonFadesItsLabelToTheStateColourTimesItsMul
     EXPECT_FLOAT_EQ(label->color().r, 1.f);
     EXPECT_FLOAT_EQ(label->color().g, 0.f);
     EXPECT_FLOAT_EQ(label->color().b, 0.f);
+}
+
+class SlotGridProbe : public ScriptableGrid<ScriptableGridSlot> {};
+
+class ScriptableGridTest : public ScriptableUITest {
+protected:
+    void SetUp() override {
+        ScriptableUITest::SetUp();
+        pf::canvas::RegisterCanvasTypes();
+        RegisterStoryActors(); // the slot's clone
+        pf::SceneObject* prototypeObject = pf::SceneObject::CreateUI("Slot");
+        prototypeObject->AddComponent<pf::canvas::CanvasGroup>();
+        prototype = prototypeObject->AddComponent<ScriptableGridSlot>();
+        prototypeObject->SetActive(false);
+
+        pf::SceneObject* object = pf::SceneObject::CreateUI("Grid");
+        object->SetActive(false);
+        object->AddComponent<pf::canvas::GridLayoutGroup>();
+        grid = object->AddComponent<SlotGridProbe>();
+        grid->slotPrototype = prototype;
+        pagination = pf::SceneObject::CreateUI("Pagination");
+        grid->paginationPanel = pagination;
+        grid->pageNumberText = pagination->AddComponent<pf::canvas::Text>();
+        grid->previousPageButton = MakeButton("Previous");
+        grid->nextPageButton = MakeButton("Next");
+        object->SetActive(true);
+    }
+    void TearDown() override { Kestrova::ServiceTable::Clear(); }
+    ScriptableButton* MakeButton(const char* name) {
+        pf::SceneObject* object = pf::SceneObject::CreateUI(name);
+        object->SetParentObject(pagination);
+        object->AddComponent<pf::canvas::Button>();
+        return object->AddComponent<ScriptableButton>();
+    }
+    void AddSlots(int count) {
+        for (int i = 1; i <= count; ++i) {
+            ScriptableGridSlot::Constructor<ScriptableGridSlot> made(
+                prototype, "slot" + std::to_string(i), [this](const std::string& id) { clicked.push_back(id); });
+            made.ConstructedSlot->gameObject()->SetActive(true);
+            grid->AddSlot(made.ConstructedSlot);
+        }
+    }
+    std::vector<int> ShownSlots() const {
+        std::vector<int> shown;
+        for (ScriptableGridSlot* slot : grid->GetAllSlots()) {
+            if (slot->gameObject()->ActiveSelf()) shown.push_back(slot->NumberInGrid());
+        }
+        return shown;
+    }
+
+    ScriptableGridSlot* prototype = nullptr;
+    SlotGridProbe* grid = nullptr;
+    pf::SceneObject* pagination = nullptr;
+    std::vector<std::string> clicked;
+};
+
+TEST_F(ScriptableGridTest, TenSlotsOfNineAPageMakeTwoPagesWithTheirControls) {
+    AddSlots(10);
+    EXPECT_EQ(grid->SlotCount(), 10);
+    EXPECT_EQ(grid->PageCount(), 2);
+    EXPECT_TRUE(pagination->ActiveSelf());
+    EXPECT_EQ(ShownSlots(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FALSE(grid->previousPageButton->IsInteractable());
+    EXPECT_TRUE(grid->nextPageButton->IsInteractable());
+    grid->nextPageButton->UIComponent()->Press();
+    EXPECT_EQ(grid->CurrentPage, 2);
+    EXPECT_EQ(grid->pageNumberText->text(), "2");
+    EXPECT_EQ(ShownSlots(), (std::vector<int>{10}));
+    EXPECT_TRUE(grid->previousPageButton->IsInteractable());
+    EXPECT_FALSE(grid->nextPageButton->IsInteractable());
+    grid->SelectNextPage();
+    EXPECT_EQ(grid->CurrentPage, 2);
+    grid->previousPageButton->UIComponent()->Press();
+    EXPECT_EQ(grid->CurrentPage, 1);
+    EXPECT_EQ(grid->pageNumberText->text(), "1");
+}
+
+TEST_F(ScriptableGridTest, NineSlotsHideThePaginationAndLeaveTheSlotsAsTheyAre) {
+    AddSlots(9);
+    EXPECT_EQ(grid->PageCount(), 1);
+    EXPECT_FALSE(pagination->ActiveSelf());
+    EXPECT_EQ(ShownSlots().size(), 9u);
+    ScriptableGridSlot* third = grid->GetSlot("slot3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Id, "slot3");
+    EXPECT_EQ(grid->GetSlot("slot10"), nullptr);
+
+    // A second slot under a registered id is neither taken nor moved.
+    ScriptableGridSlot::Constructor<ScriptableGridSlot> twin(prototype, "slot3", {});
+    grid->AddSlot(twin.ConstructedSlot);
+    EXPECT_EQ(grid->SlotCount(), 9);
+    EXPECT_EQ(grid->GetSlot("slot3"), third);
+    EXPECT_NE(twin.ConstructedSlot->transform()->parent(), grid->transform());
+
+    grid->RemoveSlot("slot3");
+    EXPECT_FALSE(grid->SlotExists("slot3"));
+    grid->RemoveAllSlots();
+    EXPECT_EQ(grid->SlotCount(), 0);
+}
+
+TEST_F(ScriptableGridTest, ASlotRestsDimmedBrightensWhileHoveredInUnscaledTimeAndReportsItsClick) {
+    AddSlots(1);
+    ScriptableGridSlot* slot = grid->GetSlot("slot1");
+    engine.Step(0.05f); // Start
+    EXPECT_FLOAT_EQ(slot->GetCurrentOpacity(), 0.75f);
+    pf::Time::SetTimeScale(0);
+    pf::canvas::PointerEventData pointer;
+    slot->OnPointerEnter(pointer);
+    Frames(8);
+    EXPECT_FLOAT_EQ(slot->GetCurrentOpacity(), 1.f);
+    slot->OnPointerExit(pointer);
+    Frames(8);
+    pf::Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(slot->GetCurrentOpacity(), 0.75f);
+    slot->OnPointerClick(pointer);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"slot1"}));
 }
 
 } // namespace KestroCommon::uitest

@@ -11,6 +11,7 @@
 #include "core/log/ZuFirebase.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -151,11 +152,14 @@ TEST_F(UIManagerTest, TheStockFolderGivesOnePanelPerKindInItsOrderPlacedAndIniti
 TEST_F(UIManagerTest, TheHeadlessViewListsThePanelsAndWhetherTheyAreSeen) {
     RegisterPanelTemplate<TitlePanelProbe>("Kestrova/DefaultUI/TitleMenu");
     RegisterPanelTemplate<SaveLoadPanelProbe>("Kestrova/DefaultUI/SaveLoadMenu");
+    pf::canvas::RegisterCanvasTypes();
     Start();
     Manager().GetUI<ISaveLoadUI>()->SetIsVisible(false);
     const std::string view = pf::HeadlessView::Render();
-    EXPECT_NE(view.find("TitleMenu: Canvas | CanvasGroup | TitlePanelProbe visible"), std::string::npos) << view;
-    EXPECT_NE(view.find("SaveLoadMenu: Canvas | CanvasGroup | SaveLoadPanelProbe hidden"), std::string::npos) << view;
+    EXPECT_NE(view.find("TitleMenu: Canvas | CanvasGroup alpha 1 | TitlePanelProbe visible"), std::string::npos)
+        << view;
+    EXPECT_NE(view.find("SaveLoadMenu: Canvas | CanvasGroup alpha 0 | SaveLoadPanelProbe hidden"), std::string::npos)
+        << view;
 }
 
 TEST_F(UIManagerTest, AConfiguredTemplateSuppressesTheStockOneOfItsKind) {

@@ -19,6 +19,10 @@ namespace KestroCommon {
 
 class ClickThroughPanel : public ScriptableUIBehaviour, public pf::canvas::IPointerClickHandler {
 public:
+    ClickThroughPanel() = default;
+    // Settings only: a copy is neither shown nor registered.
+    ClickThroughPanel(const ClickThroughPanel& other) : ScriptableUIBehaviour(other) {}
+
     // Keeps the action and the flag, shows the panel, and registers it with
     // the input service as a blocking UI letting `allowedSamplers` through.
     void Show(bool hideOnClick, std::function<void()> onClick, std::vector<std::string> allowedSamplers);

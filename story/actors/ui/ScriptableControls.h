@@ -18,6 +18,10 @@ namespace KestroCommon {
 template <class T>
 class ScriptableUIComponent : public ScriptableUIBehaviour {
 public:
+    ScriptableUIComponent() = default;
+    // Settings only: the copy finds its own component.
+    ScriptableUIComponent(const ScriptableUIComponent& other) : ScriptableUIBehaviour(other) {}
+
     // Looked up on first use and kept while it lives.
     T* UIComponent() const {
         if (!uiComponent_) uiComponent_ = GetComponent<T>();
@@ -31,6 +35,10 @@ private:
 // A control whose events are bound only while its object is active.
 template <class T>
 class ScriptableUIControl : public ScriptableUIComponent<T> {
+public:
+    ScriptableUIControl() = default;
+    ScriptableUIControl(const ScriptableUIControl& other) : ScriptableUIComponent<T>(other) {}
+
 protected:
     void OnShow() override {
         ScriptableUIComponent<T>::OnShow();
@@ -77,6 +85,10 @@ private:
 template <class TButton>
 class ScriptableButtonBase : public ScriptableUIControl<TButton> {
 public:
+    ScriptableButtonBase() = default;
+    // A copy has its own listeners and bindings.
+    ScriptableButtonBase(const ScriptableButtonBase& other) : ScriptableUIControl<TButton>(other) {}
+
     pf::Event<> OnButtonClicked;
 
     bool IsInteractable() const override {
@@ -110,6 +122,9 @@ class ScriptableLabeledButton : public ScriptableButtonBase<LabeledButton> {};
 
 class ScriptableSlider : public ScriptableUIControl<pf::canvas::Slider> {
 public:
+    ScriptableSlider() = default;
+    ScriptableSlider(const ScriptableSlider& other) : ScriptableUIControl<pf::canvas::Slider>(other) {}
+
     pf::Event<float> OnSliderValueChanged;
 
 protected:
@@ -128,6 +143,9 @@ private:
 
 class ScriptableDropdown : public ScriptableUIControl<pf::canvas::Dropdown> {
 public:
+    ScriptableDropdown() = default;
+    ScriptableDropdown(const ScriptableDropdown& other) : ScriptableUIControl<pf::canvas::Dropdown>(other) {}
+
     pf::Event<int> OnDropdownValueChanged;
 
 protected:
@@ -146,6 +164,9 @@ private:
 
 class ScriptableScrollRect : public ScriptableUIControl<pf::canvas::ScrollRect> {
 public:
+    ScriptableScrollRect() = default;
+    ScriptableScrollRect(const ScriptableScrollRect& other) : ScriptableUIControl<pf::canvas::ScrollRect>(other) {}
+
     pf::Event<pf::Vector2> OnPositionChanged;
 
 protected:
