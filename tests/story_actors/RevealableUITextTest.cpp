@@ -14,6 +14,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "story/actors/printers/RevealableUIText.h"
 #include "tests/support/EmptyScene.h"
 
@@ -86,13 +87,20 @@ TEST_F(RevealableUITextTest, ATextWithNothingToRevealIsFullyRevealedOnceLaidOut)
 }
 
 TEST_F(RevealableUITextTest, RevealingStepsFromTheFirstVisibleCharacterToTheLast) {
+    // Each text sends its clip values to a material of its own.
+    EXPECT_NE(text->material(), pf::canvas::Graphic::defaultGraphicMaterial());
     Show("<b>abcd</b>");
     text->HideAll();
     EXPECT_FALSE(text->IsFullyRevealed());
     EXPECT_TRUE(text->RevealNextChar(0.f));
     EXPECT_EQ(text->LastRevealedVisibleCharIndex(), 0);
     EXPECT_EQ(text->GetLastRevealedChar(), u'a');
+    const pf::Vector2 afterFirst = text->GetLastRevealedCharPosition();
     EXPECT_TRUE(text->RevealNextChar(0.f));
+    const pf::Vector2 afterSecond = text->GetLastRevealedCharPosition();
+    EXPECT_FLOAT_EQ(afterSecond.x - afterFirst.x, 7.f);
+    EXPECT_FLOAT_EQ(afterSecond.y, afterFirst.y);
+    EXPECT_FLOAT_EQ(afterFirst.y, text->LineClipRect()[3] + text->gameObject()->transform()->parent()->Position().y);
     EXPECT_TRUE(text->RevealNextChar(0.f));
     EXPECT_NEAR(text->RevealProgress(), 2.f / 3.f, 1e-6f);
     EXPECT_TRUE(text->RevealNextChar(0.f));
