@@ -266,6 +266,7 @@ TEST_F(UIManagerTest, ATemplateWithoutAUIStaysUnregisteredAndOutlivesTheService)
     Manager().DestroyService();
     engine.Step(0.1f);
     EXPECT_TRUE(decoration);
+    EXPECT_THROW(UIManager::ManagedUI("Decoration", decoration.Get(), nullptr), pf::NullReferenceException);
 }
 
 TEST_F(UIManagerTest, AFailedPanelStartUpFailsTheEngineStart) {

@@ -16,9 +16,11 @@
 namespace Kestrova {
 
 namespace {
+// A registered UI is a component on its instance's root.
 pf::Component* ComponentOfUI(IManagedUI* ui) {
-    if (!ui) throw pf::NullReferenceException("Object reference not set to an instance of an object.");
-    return dynamic_cast<pf::Component*>(ui);
+    auto* component = dynamic_cast<pf::Component*>(ui);
+    if (!component) throw pf::NullReferenceException("Object reference not set to an instance of an object.");
+    return component;
 }
 
 // The first component on the object itself that is a managed UI.
@@ -32,8 +34,10 @@ IManagedUI* RootManagedUI(const pf::SceneObject& object) {
 
 UIManager::ManagedUI::ManagedUI(std::string templateName, pf::SceneObject* sceneObject, IManagedUI* uiComponent)
     : TemplateName(std::move(templateName)), SceneObject(sceneObject), UIComponent(uiComponent),
-      ComponentType(typeid(*ComponentOfUI(uiComponent))), component_(ComponentOfUI(uiComponent)) {
-    Id = TemplateName + "<" + pf::detail::RuntimeTypeName(typeid(*component_.Get())) + ">";
+      ComponentType(typeid(void)), component_(ComponentOfUI(uiComponent)) {
+    const pf::Component& component = *component_.Get();
+    ComponentType = typeid(component);
+    Id = TemplateName + "<" + pf::detail::RuntimeTypeName(typeid(component)) + ">";
 }
 
 bool UIManager::ManagedUI::IsAlive() const {
@@ -117,7 +121,7 @@ IManagedUI* UIManager::InstantiateUITemplate(const pf::Template* prototype) {
 IManagedUI* UIManager::Register(const std::string& templateName, pf::SceneObject* instance) {
     instance->SetParentObject(Engine::RootObject());
     IManagedUI* ui = RootManagedUI(*instance);
-    if (!ui || !ComponentOfUI(ui) || ComponentOfUI(ui)->IsDying()) return nullptr;
+    if (!ui || ComponentOfUI(ui)->IsDying()) return nullptr;
     ui->SetSortingOrder(ui->SortingOrder() + config.SortingOffset);
     ui->SetRenderMode(static_cast<pf::canvas::RenderMode>(config.RenderMode));
     ui->SetRenderCamera(customCamera_.Get());
