@@ -172,7 +172,7 @@ TEST_F(RevealableUITextTest, AGradualRevealEndingOnTheFourthLineStartsAgainAtThe
     EXPECT_EQ(text->LastVisibleCharIndex(), 1);
 }
 
-TEST_F(RevealableUITextTest, CuttingStopsAfterThirtyTwoPiecesInOnePassWithAnError) {
+TEST_F(RevealableUITextTest, CuttingStopsAfterThirtyTwoCutsInOnePassWithAnError) {
     pf::SceneObject* narrow = text->gameObject();
     static_cast<pf::RectTransform*>(narrow->transform())->SetSizeDelta({7.f, 1000.f});
     Show(std::string(40, 'n'));

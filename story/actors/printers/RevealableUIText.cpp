@@ -286,11 +286,11 @@ void RevealableUIText::UpdateClipRects() {
         for (int i = 0; i < secondLineStart && i < static_cast<int>(chars.size()); ++i) {
             if (chars[static_cast<std::size_t>(i)].charWidth != 0.f) ++firstLineVisible;
         }
-        const int piece = firstLineVisible < 2 ? 1 : firstLineVisible;
+        const int cutLength = firstLineVisible < 2 ? 1 : firstLineVisible;
         int removals = 0;
         while (static_cast<int>(lines.size()) > limit - 1 &&
                CountVisibleCharacters(text(), supportRichText()) > limit * (firstLineVisible - 1)) {
-            SetText(CutLeadingVisibleCharacters(text(), piece, supportRichText()));
+            SetText(CutLeadingVisibleCharacters(text(), cutLength, supportRichText()));
             if (++removals >= 32) {
                 ZuLogger::LogError("[RevealableUIText.UpdateClipRects] Exception Loop Escape");
                 break;
