@@ -12,7 +12,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
-#include "story/actors/ui/ISaveLoadUI.h"
+#include "story/actors/ui/ManagedUIKinds.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/ProxyBehaviour.h"
 #include "story/engine/common/TextureUtils.h"
