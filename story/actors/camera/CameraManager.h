@@ -1,7 +1,11 @@
 #pragma once
 // The story camera. Stand-in: the host builds and initialises it first; it
 // answers the thumbnail of each game save with a blank texture of the
-// configured size until the camera itself is built.
+// configured size until the camera itself is built. Camera and UICamera are
+// the engine's scene and UI cameras; none until the camera itself makes them
+// (tests and the story mode set them).
+#include "platform/engine/Camera.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
 #include "story/engine/ActorServices.h"
@@ -29,9 +33,16 @@ public:
         return pf::Texture2D::Create(config.ThumbnailWidth, config.ThumbnailHeight);
     }
 
+    pf::Camera* Camera() const { return camera_.Get(); }
+    void SetCamera(pf::Camera* camera) { camera_ = camera; }
+    pf::Camera* UICamera() const { return uiCamera_.Get(); }
+    void SetUICamera(pf::Camera* camera) { uiCamera_ = camera; }
+
     CameraConfiguration config;
 
 private:
+    pf::Ref<pf::Camera> camera_;
+    pf::Ref<pf::Camera> uiCamera_;
     IEngineBehaviour& behaviour_;
 };
 
