@@ -729,7 +729,8 @@ void ZuUIL_GameReady::OnConfirmStartAT(int tutorialNum, const std::string& story
                     if (auto* in = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>()) in->FadeIn(0, 0.5f, request);
                     else request();
                 };
-                if (auto* stories = dw::RoleOf<dw::LobbyStories>()) stories->StartTutorialStory(storyName, end);
+                if (auto* stories = dw::RoleOf<dw::LobbyStories>())
+                    stories->StartTutorialStory(storyName, end);
                 else end();
             };
             if (fade) fade->FadeOut(0, 0.5f, story);

@@ -450,8 +450,8 @@ protected:
         const std::string key = "Labyrinth_Prologure\xE2\x94\x83";
         for (std::string line; std::getline(texts, line);)
             if (line.rfind(key, 0) == 0)
-                LocalizationDB::localData.Set("Labyrinth_Prologure",
-                                              line.substr(key.size(), line.find("\xE2\x94\x83", key.size()) - key.size()));
+                LocalizationDB::localData.Set(
+                    "Labyrinth_Prologure", line.substr(key.size(), line.find("\xE2\x94\x83", key.size()) - key.size()));
     }
     void TearDown() override {
         dwtest::CoreRoles().Reset();

@@ -1,7 +1,8 @@
 // The expedition's prologue end to end: the client binary signs in on the
 // development server (a player without a stored run, three tickets), shows
 // the game-ready screen's expedition tab and replays the prologue, each of
-// its lines continued with Return; back on the tab it starts a new run,
+// its lines continued with Return (mid-story the view shows the engine's
+// root object and the lobby's cameras off); back on the tab it starts a new run,
 // whose first time plays the prologue again before the start is sent. The
 // story's lines reach the engine's printer (the log shows them), each ends
 // with the engine gone and the lobby back, and the client sent one new-run

@@ -693,11 +693,11 @@ TEST_F(GameReadyTest, AScriptedTutorialStartsOnTheBattleServerItsStartNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorial);
         std::vector<std::string> stories;
-        dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>().startTutorialStory =
-            [&](const std::string& name, std::function<void()> onEnd) {
-                stories.push_back(name);
-                onEnd();
-            };
+        dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>().startTutorialStory = [&](const std::string& name,
+                                                                                         std::function<void()> onEnd) {
+            stories.push_back(name);
+            onEnd();
+        };
         ChooseTutorial(c.tutorial);
         ShowButtonsFor(PlayMode::TUTORIAL);
         Click(screen->NormalButton(0));

@@ -34,7 +34,8 @@ std::string ShippedGameText(const std::string& key) {
 } // namespace
 
 TEST_F(StoryModeTest, AStoryPlaysWithItsVariablesAndEndsThroughItsEndCommand) {
-    AddStory("Test_Story", "A: first\n@set seen=1\nB: second\n@endStory", "Guide: Welcome, {nickName}.\\nGuide: Day {seen} begins.");
+    AddStory("Test_Story", "A: first\n@set seen=1\nB: second\n@endStory",
+             "Guide: Welcome, {nickName}.\\nGuide: Day {seen} begins.");
     auto* outside = pf::SceneObject::Create("LobbyCamera")->AddComponent<pf::Camera>();
     StartLabyrinth("Test_Story");
     EXPECT_TRUE(ZuLabyrinthStoryManager::Instance().p_isPlaying());

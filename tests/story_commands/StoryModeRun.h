@@ -98,8 +98,7 @@ public:
         pf::Application::SetPersistentDataPath(data.path());
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             // The game's sound system is not started in these tests.
-            if (level == dw::LogLevel::Error && text != "_soundBgm is Null")
-                errors.emplace_back(text);
+            if (level == dw::LogLevel::Error && text != "_soundBgm is Null") errors.emplace_back(text);
             if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
             if (level == dw::LogLevel::Log) infos.emplace_back(text);
         });
@@ -139,8 +138,8 @@ public:
     }
     void StartLabyrinth(const std::string& name, bool destroyAtEnd = true,
                         ZuStoryVariables variables = {{"nickName", "Mira"}}) {
-        ZuLabyrinthStoryManager::Instance().StartStory(std::make_shared<ZuLabyrinthStoryInfo>(name),
-                                                       [this] { ++ended; }, destroyAtEnd, std::move(variables));
+        ZuLabyrinthStoryManager::Instance().StartStory(
+            std::make_shared<ZuLabyrinthStoryInfo>(name), [this] { ++ended; }, destroyAtEnd, std::move(variables));
     }
     bool Until(const std::function<bool()>& done) { return dwtest::StepUntilReal(engine, done, 10); }
     static bool Waiting() {

@@ -4,6 +4,7 @@
 // through its confirmation box and the story scene.
 #include "tests/story_commands/StoryModeRun.h"
 
+#include "story/commands/mode/ZuTutorialStoryManager.h"
 #include "tests/support/RecordingMessageBox.h"
 
 namespace storymode_test {
@@ -211,6 +212,85 @@ TEST_F(StoryModeTest, ContinueAfterStopResumesAtTheNextCommand) {
     Continue();
     ASSERT_TRUE(Until([&] { return Printed().size() == 2; }));
     EXPECT_EQ(Printed(), (Strings{"one.", "two."}));
+}
+
+// In the prologue's scene a narrow screen (below 1.4 wide, 7:5 included as
+// single precision reads it) gets the engine's camera size 5; a wide one
+// keeps it.
+TEST_F(StoryModeTest, ThePrologueSceneFitsTheEngineCameraToANarrowScreen) {
+    pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::PrologueTutorial), "PrologueTutorial",
+                                    [](pf::Scene&) {});
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::PrologueTutorial);
+    ASSERT_TRUE(
+        Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::PrologueTutorial; }));
+    StartEngineWithCameras();
+    auto script = std::make_shared<const Kestrova::Script>("Plain", "Guide: hi.", nullptr, false);
+    CountingStoryManager manager;
+    ZuKestrovaManager::Instance().StartStory(script, ZuE_StoryType::PROLOGUE_TUTORIAL_STORY, &manager, nullptr, true,
+                                             {});
+    ASSERT_TRUE(Until(Waiting));
+    ZuKestrovaManager::Instance().SetEngineCamera(false);
+    const struct {
+        float aspect;
+        float size;
+    } cases[] = {{4.f / 3.f, 5.f}, {7.f / 5.f, 5.f}, {16.f / 9.f, 3.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aspect);
+        engineCamera->SetOrthographicSize(3.f);
+        engineCamera->SetAspect(c.aspect);
+        ZuKestrovaManager::Instance().SetEngineCamera(true);
+        EXPECT_EQ(engineCamera->OrthographicSize(), c.size);
+        ZuKestrovaManager::Instance().SetEngineCamera(false);
+    }
+}
+
+// --- the tutorials' and the collection's managers ---
+
+// A tutorial story made outside the tutorials' scenes has no type: it never
+// plays, and its flow goes on through the end callback.
+TEST_F(StoryModeTest, ATutorialStoryWithoutATypeStillCallsItsFlowBack) {
+    AddStory("Expert_1", "A: one\n@endStory", "Guide: hi.");
+    ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Expert_1"),
+                                                  [this] { ++ended; }, true, {});
+    ASSERT_TRUE(Until([&] { return ended > 0; }));
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(Logged(errors, "storyType is NONE"));
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
+    EXPECT_TRUE(Printed().empty());
+}
+
+// In the lobby a tutorial story plays without its skip button and at the
+// tutorials' print speed, and ends in the lobby's music.
+TEST_F(StoryModeTest, ALobbyTutorialStoryHidesTheSkipButtonAndPrintsSlower) {
+    pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene", [](pf::Scene&) {});
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+    ASSERT_TRUE(Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
+    StartEngineWithCameras();
+    auto* content = pf::SceneObject::Create("UIContent");
+    content->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
+    auto* controller = content->AddComponent<ZovuzaPass::Story::KestoCustomUIController>();
+    AddStory("Expert_1", "A: one\n@endStory stopBgm:false", "Guide: hi.");
+    ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Expert_1"),
+                                                  [this] { ++ended; }, true, {});
+    ASSERT_TRUE(Until(Waiting));
+    EXPECT_FALSE(controller->p_isSkipButtonActive);
+    auto* printers = Kestrova::Engine::GetService<Kestrova::TextPrinterManager>();
+    EXPECT_FLOAT_EQ(printers->PrintSpeed(), ZuTutorialStoryManager::SCRIPT_PLAY_SPEED);
+    EXPECT_EQ(ZuKestrovaManager::Instance().p_currentStoryType(), ZuE_StoryType::LOBBY_TUTORIAL_STORY);
+    ASSERT_TRUE(PlayUntil([&] { return ended > 0; }));
+    EXPECT_EQ(ended, 1);
+}
+
+// A collection story that cannot load only fades the screen back in: the
+// engine is not touched and the end callback does not run.
+TEST_F(StoryModeTest, ACollectionStoryThatCannotLoadOnlyFadesBackIn) {
+    ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(12), [this] { ++ended; },
+                                                    true, {});
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(Logged(errors, "KestoScript is Null"));
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
 }
 
 // --- the season-pass road ---

@@ -82,8 +82,10 @@ struct StoriesDouble : dw::LobbyStories {
     }
     // Without a fill the story ends at once, as one that cannot play.
     void StartTutorialStory(const std::string& name, std::function<void()> onEnd) override {
-        if (startTutorialStory) startTutorialStory(name, std::move(onEnd));
-        else if (onEnd) onEnd();
+        if (startTutorialStory)
+            startTutorialStory(name, std::move(onEnd));
+        else if (onEnd)
+            onEnd();
     }
 };
 

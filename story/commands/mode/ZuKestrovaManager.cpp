@@ -173,13 +173,9 @@ void ZuKestrovaManager::Clear() {
     _cameraManager = nullptr;
 }
 
-pf::Camera* ZuKestrovaManager::EngineSceneCamera() const {
-    return _cameraManager ? _cameraManager->Camera() : nullptr;
-}
+pf::Camera* ZuKestrovaManager::EngineSceneCamera() const { return _cameraManager ? _cameraManager->Camera() : nullptr; }
 
-pf::Camera* ZuKestrovaManager::EngineUICamera() const {
-    return _cameraManager ? _cameraManager->UICamera() : nullptr;
-}
+pf::Camera* ZuKestrovaManager::EngineUICamera() const { return _cameraManager ? _cameraManager->UICamera() : nullptr; }
 
 void ZuKestrovaManager::SetEngineCamera(bool isActive) {
     if (!isActive) {

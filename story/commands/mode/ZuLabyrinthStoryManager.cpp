@@ -24,6 +24,8 @@ void ZuLabyrinthStoryManager::FinishStory() {
         self._lastStoryPlayed = true;
         self.ZuStoryManagerBase::FinishStory();
     };
-    if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>()) fade->FadeIn(0, kFinishFadeSeconds, finish);
-    else finish();
+    if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+        fade->FadeIn(0, kFinishFadeSeconds, finish);
+    else
+        finish();
 }

@@ -12,8 +12,8 @@ class ZuLabyrinthStoryManager : public ZuStoryManager<ZuLabyrinthStoryManager> {
 public:
     static constexpr float kFinishFadeSeconds = 0.5f;
 
-    void StartStory(std::shared_ptr<const IZuStoryInfo> storyInfo, std::function<void()> endCallback,
-                    bool isEndDestroy, ZuStoryVariables variables) override;
+    void StartStory(std::shared_ptr<const IZuStoryInfo> storyInfo, std::function<void()> endCallback, bool isEndDestroy,
+                    ZuStoryVariables variables) override;
     void ReturnPreviousTask() override;
     void FinishStory() override;
 

@@ -47,5 +47,4 @@ ZuE_StoryType TutorialStoryTypeOfScene(ZuE_GAMESCENE_TYPE scene) {
 } // namespace
 
 ZdTutorialStoryInfo::ZdTutorialStoryInfo(std::string tutorialCode)
-    : ZuStoryInfo(std::move(tutorialCode),
-                  TutorialStoryTypeOfScene(ZuGameManager::Instance().p_currentGameScene())) {}
+    : ZuStoryInfo(std::move(tutorialCode), TutorialStoryTypeOfScene(ZuGameManager::Instance().p_currentGameScene())) {}

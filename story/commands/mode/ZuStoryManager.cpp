@@ -22,7 +22,8 @@ std::vector<std::string> StoryMergeLines(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line = text.substr(start,
+                                            end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
         if (end == std::string_view::npos) break;
@@ -134,7 +135,7 @@ bool ZuStoryManagerBase::LoadScript() {
 }
 
 std::optional<std::string> ZuStoryManagerBase::ReformScriptLocalization(const std::string& assetText,
-                                                                         const std::string& body) {
+                                                                        const std::string& body) {
     const std::vector<std::string> master = StoryMergeLines(assetText);
     const std::vector<std::string> localised = StoryMergeLines(body);
     std::string out;

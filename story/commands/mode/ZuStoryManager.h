@@ -30,8 +30,8 @@ class Script;
 class ZuStoryManagerBase : public IZuStoryManager {
 public:
     virtual void Init();
-    void StartStory(std::shared_ptr<const IZuStoryInfo> storyInfo, std::function<void()> endCallback,
-                    bool isEndDestroy, ZuStoryVariables variables) override;
+    void StartStory(std::shared_ptr<const IZuStoryInfo> storyInfo, std::function<void()> endCallback, bool isEndDestroy,
+                    ZuStoryVariables variables) override;
     void ReturnPreviousTask() override;
     void FinishStory() override;
     void StartSetting() override {}

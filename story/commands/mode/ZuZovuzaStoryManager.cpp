@@ -70,8 +70,8 @@ void ZuZovuzaStoryManager::StartStory(std::shared_ptr<const IZuStoryInfo> storyI
     box->ShowMessage(message, std::string(), ZuE_MESSAGE_BOX_TYPE::OK_CANCEL, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
         if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK) return;
         if (auto* lobby = dw::RoleOf<dw::StoryLobbyScreens>()) lobby->HideNaviBar();
-        std::shared_ptr<pf::SceneOperation> operation =
-            ZuGameManager::Instance().ChangeSceneAsync(ZuE_GAMESCENE_TYPE::ZovuzaStory);
+        std::shared_ptr<pf::SceneOperation> operation = ZuGameManager::Instance().ChangeSceneAsync(
+            ZuE_GAMESCENE_TYPE::ZovuzaStory);
         ZuGlobalObject::EnsureHost()->StartRoutine(AsyncLoadZovuzaStoryScene(std::move(operation)),
                                                    "AsyncLoadZovuzaStoryScene");
     });
@@ -88,8 +88,8 @@ void ZuZovuzaStoryManager::ReturnPreviousTask() {
 
 void ZuZovuzaStoryManager::FinishStory() {
     if (_isReturnBack) return;
-    std::shared_ptr<pf::SceneOperation> operation =
-        ZuGameManager::Instance().ChangeSceneAsync(ZuE_GAMESCENE_TYPE::LobbyScene);
+    std::shared_ptr<pf::SceneOperation> operation = ZuGameManager::Instance().ChangeSceneAsync(
+        ZuE_GAMESCENE_TYPE::LobbyScene);
     ZuGlobalObject::EnsureHost()->StartRoutine(AsyncLoadZovuzaPassDetailScene(std::move(operation)),
                                                "AsyncLoadZovuzaPassDetailScene");
     _isReturnBack = true;
@@ -114,6 +114,6 @@ std::string ZuZovuzaStoryManager::GetZovuzaPassBody(std::int32_t episode, std::i
 }
 
 std::tuple<std::string, std::string, std::string> ZuZovuzaStoryManager::GetZovuzaStory(std::int32_t episode,
-                                                                                        std::int32_t step) {
+                                                                                       std::int32_t step) {
     return {GetZovuzaStoryTitle(episode), GetZovuzaPassScenarioTitle(episode, step), GetZovuzaPassBody(episode, step)};
 }

@@ -20,8 +20,8 @@ public:
 
     void Init() override;
     // The caller's end callback, end flag and variables are not used.
-    void StartStory(std::shared_ptr<const IZuStoryInfo> storyInfo, std::function<void()> endCallback,
-                    bool isEndDestroy, ZuStoryVariables variables) override;
+    void StartStory(std::shared_ptr<const IZuStoryInfo> storyInfo, std::function<void()> endCallback, bool isEndDestroy,
+                    ZuStoryVariables variables) override;
     void ReturnPreviousTask() override;
     void FinishStory() override;
 
