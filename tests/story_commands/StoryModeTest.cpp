@@ -4,6 +4,8 @@
 // through its confirmation box and the story scene.
 #include "tests/story_commands/StoryModeRun.h"
 
+#include "core/ui/ZuUIInterfaces.h"
+#include "platform/engine/ScriptBehaviour.h"
 #include "story/commands/mode/ZuTutorialStoryManager.h"
 #include "tests/support/RecordingMessageBox.h"
 
@@ -244,6 +246,45 @@ TEST_F(StoryModeTest, ThePrologueSceneFitsTheEngineCameraToANarrowScreen) {
     }
 }
 
+// The lobby's overlay with a matchmaking control that says whether a match
+// is being sought.
+class StoryModeLobbyOverlay : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI {
+public:
+    struct Matching : dw::IMatchingUI {
+        bool waiting = false;
+        int asked = 0;
+        bool IsWaiting(bool isShowPopup) override {
+            asked += isShowPopup ? 1 : 0;
+            return waiting;
+        }
+        void CancelMatch() override {}
+    } matching;
+    dw::IMatchingUI* p_matchingUI() override { return &matching; }
+};
+
+// While matchmaking waits in the lobby, a story is refused with the blocking
+// popup and its end callback; without a match it plays.
+TEST_F(StoryModeTest, MatchmakingInTheLobbyRefusesAStory) {
+    pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene", [](pf::Scene&) {});
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+    ASSERT_TRUE(Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
+    auto* overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<StoryModeLobbyOverlay>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, overlay);
+    AddStory("Test_Story", "A: one\n@endStory", "Guide: hi.");
+    overlay->matching.waiting = true;
+    StartLabyrinth("Test_Story");
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(overlay->matching.asked, 1) << "asked with the blocking popup";
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(loads["Test_Story.kesto"], 0);
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
+
+    overlay->matching.waiting = false;
+    StartLabyrinth("Test_Story");
+    ASSERT_TRUE(PlayUntil([&] { return ended == 2; }));
+    EXPECT_TRUE(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
+}
+
 // --- the tutorials' and the collection's managers ---
 
 // A tutorial story made outside the tutorials' scenes has no type: it never
@@ -357,6 +398,18 @@ TEST_F(ZovuzaStoryTest, CancellingTheBoxOrAMissingEpisodeLeavesTheLobbyAsItIs) {
     EXPECT_EQ(box->shown.size(), boxes) << "no box for an episode that is not downloaded";
     EXPECT_EQ(lobby.passStories, (std::vector<std::pair<int, int>>{{2, 4}}));
     EXPECT_EQ(Scene(), before);
+}
+
+// An episode whose text does not fit its script fails in the story scene
+// and goes straight back to the lobby.
+TEST_F(ZovuzaStoryTest, AnEpisodeThatCannotLoadReturnsToTheLobby) {
+    AddStory("E01S02", "A: one\nB: two\n@endStory", "Guide: only one.", "Ismpass/Desc/1/2");
+    ZuZovuzaStoryManager::Instance().StartStory(std::make_shared<ZuZovuzaStoryInfo>(1, 2), nullptr, true, {});
+    box->AnswerLast(Confirm::OK);
+    ASSERT_TRUE(Until([] { return Scene() == ZuE_GAMESCENE_TYPE::ZovuzaStory; }));
+    ASSERT_TRUE(Until([] { return Scene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
+    EXPECT_TRUE(Logged(errors, "is Not Matched Line"));
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
 }
 
 TEST_F(ZovuzaStoryTest, TheBoundInfoAnswersOnlyForASeasonPassStory) {
