@@ -101,6 +101,29 @@ TEST_F(StoryModeTest, AStoryThatCannotLoadTakesTheFailurePath) {
     }
 }
 
+// The engine destroyed under a playing story (its root object gone with a
+// scene): the story ends as failed, the cameras come back, and the next
+// story starts a new engine.
+TEST_F(StoryModeTest, AStoryWhoseEngineIsDestroyedEndsAndTheNextStoryPlays) {
+    AddStory("Test_Story", "A: one\n@endStory", "Guide: hi.");
+    auto* outside = pf::SceneObject::Create("LobbyCamera")->AddComponent<pf::Camera>();
+    StartLabyrinth("Test_Story");
+    ASSERT_TRUE(Until(Waiting));
+    EXPECT_FALSE(outside->Enabled());
+    pf::DestroyImmediate(Kestrova::Engine::RootObject());
+    for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ZuLabyrinthStoryManager::Instance().p_isPlaying());
+    EXPECT_FALSE(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
+    EXPECT_TRUE(outside->Enabled());
+    EXPECT_FALSE(ZuKestrovaManager::Instance().p_isInitialized());
+
+    StartLabyrinth("Test_Story");
+    ASSERT_TRUE(PlayUntil([&] { return ended == 2; }));
+    EXPECT_TRUE(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
+}
+
 // Our own prologue, as the story bundle ships it with its text, parses,
 // greets the player by name and ends through its end command.
 TEST_F(StoryModeTest, TheShippedPrologueGreetsThePlayerByNameAndEnds) {

@@ -117,6 +117,8 @@ public:
         engine.Step(0.1f);
     }
     void TearDown() override {
+        // The test's own story managers go before the engine does.
+        ZuKestrovaManager::ResetInstanceForTests();
         Kestrova::Engine::Destroy();
         for (int i = 0; i < 5; ++i) engine.Step(0.1f);
         Kestrova::ServiceTable::Clear();

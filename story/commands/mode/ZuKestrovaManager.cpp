@@ -12,6 +12,7 @@
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/engine/Engine.h"
+#include "story/engine/IEngineBehaviour.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
@@ -45,15 +46,17 @@ pf::Task<void> ZuKestrovaManager::StartStoryAsync(std::shared_ptr<const Kestrova
     if (!_isInitialized) {
         ZuLogger::Debug(std::string(kKestrovaInitHead) + "isInitialized is false. Init Engine before Restart Story");
         isInitializing = true;
+        const std::weak_ptr<bool> alive = _alive;
         bool ready = false;
         try {
             co_await InitKestrovaEngine();
             ready = true;
         } catch (const std::exception& error) {
-            ZuLogger::LogError(std::string(kKestrovaInitHead) + "the engine did not start: " + error.what());
+            if (!alive.expired())
+                ZuLogger::LogError(std::string(kKestrovaInitHead) + "the engine did not start: " + error.what());
         }
-        // The singleton lives on; only its engine may have gone meanwhile.
-        ZuKestrovaManager& self = Instance();
+        if (alive.expired()) co_return;
+        ZuKestrovaManager& self = *this;
         if (!ready) {
             self.isInitializing = false;
             if (storyManager) storyManager->ReturnPreviousTask();
@@ -76,6 +79,7 @@ pf::Task<void> ZuKestrovaManager::StartStoryAsync(std::shared_ptr<const Kestrova
     ZuSoundManager::Instance().StopBgm();
     _currentStoryType = storyType;
     _bindStoryManager = storyManager;
+    _storyPlaying = true;
     SetEngineCamera(true);
     if (pf::Camera* camera = EngineSceneCamera()) camera->SetCullingMask(1);
     PlayScript(std::move(script), std::move(variables)).Forget();
@@ -85,8 +89,10 @@ pf::Task<void> ZuKestrovaManager::StartStoryAsync(std::shared_ptr<const Kestrova
 
 pf::Task<void> ZuKestrovaManager::InitKestrovaEngine() {
     ZuLogger::Debug(std::string(kKestrovaInitHead) + "KestrovaEngine Init");
+    const std::weak_ptr<bool> alive = _alive;
     co_await Kestrova::RuntimeInitializer::InitializeAsync();
-    ZuKestrovaManager& self = Instance();
+    if (alive.expired()) co_return;
+    ZuKestrovaManager& self = *this;
     self._engineRootObject = Kestrova::Engine::RootObject();
     self.isInitializing = false;
     self._isInitialized = true;
@@ -101,6 +107,31 @@ pf::Task<void> ZuKestrovaManager::InitKestrovaEngine() {
         });
         self._printedSubscribed = true;
     }
+    if (Kestrova::IEngineBehaviour* behaviour = Kestrova::Engine::Behaviour())
+        behaviour->OnBehaviourDestroy.Add([alive, manager = &self] {
+            if (!alive.expired()) manager->EngineGone();
+        });
+}
+
+void ZuKestrovaManager::EngineGone() {
+    // A kept engine's cameras come back when it goes.
+    SetEngineCamera(false);
+    if (!_isInitialized) return;
+    ZuLogger::LogWarning("[ZuKestrovaManager] the story engine was destroyed while held.");
+    // The services went with the engine: nothing of theirs is touched.
+    _printedSubscribed = false;
+    _scriptPlayer = nullptr;
+    _stateManager = nullptr;
+    _cameraManager = nullptr;
+    _customVariableManager = nullptr;
+    _textPrinterManager = nullptr;
+    _customUIController = nullptr;
+    _engineRootObject = nullptr;
+    isInitializing = false;
+    _isInitialized = false;
+    if (!_storyPlaying) return;
+    _storyPlaying = false;
+    if (_bindStoryManager) _bindStoryManager->ReturnPreviousTask();
 }
 
 pf::Task<void> ZuKestrovaManager::PlayScript(std::shared_ptr<const Kestrova::Script> script,
@@ -138,6 +169,7 @@ void ZuKestrovaManager::FlushPrinted() {
 }
 
 void ZuKestrovaManager::EndStory(bool isStopSound) {
+    _storyPlaying = false;
     if (_scriptPlayer) _scriptPlayer->DisableSkip();
     FlushPrinted();
     if (_isEndDestroy) {

@@ -23,6 +23,10 @@
 //   and switched on again by the next story that ends with the engine
 //   destroyed, or by DestroyKestrovaEngine.
 // - The cameras are held weakly: one destroyed with its scene is skipped.
+// - An engine destroyed by someone else (its root object gone with a scene)
+//   is let go of at once: the cached services are dropped, the cameras
+//   switched on again, and a story still playing ends through its story
+//   manager's failure path.
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,6 +103,7 @@ private:
     pf::Camera* EngineSceneCamera() const;
     pf::Camera* EngineUICamera() const;
     void FlushPrinted();
+    void EngineGone();
 
     pf::Ref<pf::SceneObject> _engineRootObject;
     Kestrova::StateManager* _stateManager = nullptr;
@@ -119,4 +124,9 @@ private:
     std::size_t _loggedPrints = 0;
     pf::EventToken _printedToken{};
     bool _printedSubscribed = false;
+    // From a story's start to its end.
+    bool _storyPlaying = false;
+    // Expires with this manager, so engine events and resumed starts after
+    // the application's static reset find it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
