@@ -325,6 +325,29 @@ TEST_F(StoryModeTest, ALobbyTutorialStoryHidesTheSkipButtonAndPrintsSlower) {
     EXPECT_EQ(ended, 1);
 }
 
+// A tutorial story in the battle ends with the music of the area where the
+// local player stands.
+TEST_F(StoryModeTest, ABattleTutorialStoryEndsWithTheLocalPlayersAreaMusic) {
+    struct BattleDouble : dw::StoryBattleSession {
+        mutable int asked = 0;
+        std::optional<int> LocalPlayerFieldType() const override {
+            ++asked;
+            return 3;
+        }
+    } battle;
+    dw::SetRole<dw::StoryBattleSession>(&battle);
+    pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame), "Ingame", [](pf::Scene&) {});
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::Ingame);
+    ASSERT_TRUE(Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::Ingame; }));
+    AddStory("Expert_2", "A: one\n@endStory", "Guide: hi.");
+    ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Expert_2"),
+                                                  [this] { ++ended; }, true, {{"currentField", "Forest"}});
+    ASSERT_TRUE(PlayUntil([&] { return ended > 0; }));
+    EXPECT_EQ(ZuKestrovaManager::Instance().p_currentStoryType(), ZuE_StoryType::INGAME_TUTORIAL_STORY);
+    EXPECT_EQ(battle.asked, 1);
+    dw::SetRole<dw::StoryBattleSession>(static_cast<dw::StoryBattleSession*>(nullptr));
+}
+
 // A collection story that cannot load only fades the screen back in: the
 // engine is not touched and the end callback does not run.
 TEST_F(StoryModeTest, ACollectionStoryThatCannotLoadOnlyFadesBackIn) {
