@@ -12,7 +12,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/Atlas.h"
-#include "story/commands/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/KestoEngineResourceConverter.h"
 #include "story/commands/mode/KestoEngineSoundConverter.h"
 #include "story/engine/script/Script.h"

@@ -8,7 +8,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/StringUtil.h"
 #include "platform/lib/Format.h"
-#include "story/commands/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
