@@ -216,6 +216,35 @@ TEST_F(MoviePlayerTest, SkipModesTimeScaleShortensTheFadeWait) {
     EXPECT_TRUE(StepUntil([&] { return play.IsCompleted(); }, 12));
 }
 
+TEST_F(MoviePlayerTest, AnotherHolderKeepsAClipThroughStopsAndResetsUntilItLetsGo) {
+    MoviePlayer& movies = StartMovies();
+    auto command = std::make_shared<int>(0);
+    Finish(movies.HoldResourcesAsync(command, "Short"));
+    ASSERT_TRUE(movies.VideoLoader()->IsLoaded("Short"));
+    Finish(movies.HoldResourcesAsync(command, "Nowhere")); // nothing to hold, nothing kept
+    EXPECT_FALSE(movies.VideoLoader()->IsLoaded("Nowhere"));
+
+    pf::Task<void> play = movies.PlayAsync("Short");
+    ASSERT_TRUE(StepUntil([&] { return movies.Player()->IsPlaying(); }));
+    EXPECT_EQ(movies.VideoLoader()->GetLoadedOrNull("Short")->HoldersCount(), 2);
+    movies.Stop();
+    ASSERT_TRUE(movies.VideoLoader()->IsLoaded("Short"));
+    EXPECT_EQ(movies.VideoLoader()->GetLoadedOrNull("Short")->HoldersCount(), 1);
+
+    // A reset stops the movie and drops the service's holds only.
+    play = movies.PlayAsync("Intro");
+    ASSERT_TRUE(StepUntil([&] { return movies.Player()->IsPlaying(); }));
+    movies.ResetService();
+    EXPECT_FALSE(movies.IsPlaying());
+    EXPECT_FALSE(movies.Player()->IsPlaying());
+    EXPECT_FALSE(movies.VideoLoader()->IsLoaded("Intro"));
+    EXPECT_TRUE(movies.VideoLoader()->IsLoaded("Short"));
+    EXPECT_TRUE(StepUntil([&] { return play.IsCompleted(); }, 3));
+
+    movies.ReleaseResources(command.get(), "Short");
+    EXPECT_FALSE(movies.VideoLoader()->IsLoaded("Short"));
+}
+
 TEST_F(MoviePlayerTest, TheEngineEndingMidPlayStopsTheMovie) {
     MoviePlayer& movies = StartMovies();
     pf::Task<void> play = movies.PlayAsync("Intro");

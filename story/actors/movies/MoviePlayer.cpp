@@ -110,9 +110,14 @@ pf::Task<void> MoviePlayer::PlayMovieAsync(std::string movieName, pf::Cancellati
         if (clip.IsValid() && clip->HoldersCount() == 0 && !wantedAgain) videoLoader_->Unload(movieName);
         co_return;
     }
-    pf::VideoPlayer* player = player_.Get();
-    if (!clip.IsValid() || !player) {
+    if (!clip.IsValid()) {
         ZuLogger::LogError("Failed to load `" + movieName + "` movie.");
+        Stop();
+        co_return;
+    }
+    pf::VideoPlayer* player = player_.Get();
+    if (!player) {
+        // The engine has logged why it made no player; the panel still fades out.
         Stop();
         co_return;
     }
