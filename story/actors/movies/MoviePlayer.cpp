@@ -136,6 +136,8 @@ pf::Task<void> MoviePlayer::PlayMovieAsync(std::string movieName, pf::Cancellati
         if (player->IsPrepared()) break;
     }
     OnMovieTextureReady.Raise(player->Texture());
+    // A listener may have stopped it already.
+    if (played.IsCancellationRequested() || !player_) co_return;
     player->Play();
 
     while (!played.IsCancellationRequested()) {
