@@ -42,6 +42,8 @@ void RegisterStoryActors() {
     ServiceTable::Register<SpawnManager, ResourceProviderManager&>(ServiceRank::SpawnManager);
     ServiceTable::Register<MoviePlayer, const MoviesConfiguration&, ResourceProviderManager&, LocalizationManager&,
                            InputManager&>(ServiceRank::MoviePlayer);
+    // The fade picture the movie panel shows unless the game names its own.
+    pf::Resources::Register<pf::Texture2D>(MoviePlayer::DefaultFadeTexturePath, &MoviePlayer::CreateDefaultFadeTexture);
     ServiceTable::Register<CameraManager, const CameraConfiguration&, IEngineBehaviour&>(ServiceRank::CameraManager,
                                                                                          -1);
     ServiceTable::Register<UIManager, const UIConfiguration&, CameraManager&, InputManager&>(ServiceRank::UIManager, 2);

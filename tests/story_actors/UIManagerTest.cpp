@@ -23,6 +23,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Transform.h"
 #include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/camera/CameraManager.h"
 #include "story/actors/ui/ClickThroughPanel.h"
 #include "story/actors/ui/ManagedUIKinds.h"
 #include "story/actors/ui/ScriptableUIBehaviour.h"
@@ -94,9 +95,8 @@ protected:
         pf::Resources::ResetForTests();
         pf::Application::Reset();
     }
-    void Configure(const std::string& json) {
-        pf::Resources::Register("Kestrova/Configuration/UIConfiguration",
-                                pf::TextAsset::Create("UIConfiguration", json));
+    void Configure(const std::string& json, const std::string& type = "UIConfiguration") {
+        pf::Resources::Register("Kestrova/Configuration/" + type, pf::TextAsset::Create(type, json));
     }
     pf::Task<void> StartEngine() {
         RegisterStoryEngine();
@@ -108,6 +108,7 @@ protected:
     void Start() { ASSERT_TRUE(StartEngine().IsCompletedSuccessfully()); }
     static UIManager& Manager() { return *Engine::GetService<UIManager>(); }
     static InputManager& Input() { return *Engine::GetService<InputManager>(); }
+    static CameraManager& Camera() { return *Engine::GetService<CameraManager>(); }
     static std::vector<std::string> Registered() {
         std::vector<std::string> names;
         for (const auto& ui : Manager().ManagedUIs()) names.push_back(ui.TemplateName);
@@ -222,6 +223,65 @@ TEST_F(UIManagerTest, TheToggleHidesTheUIBehindABlockingClickThroughPanelAndATap
     EXPECT_TRUE(Manager().UIVisible());
     EXPECT_FALSE(panel->IsVisible());
     EXPECT_FALSE(Input().IsBlocked("Continue"));
+}
+
+TEST_F(UIManagerTest, HidingAndShowingTheUISwitchesTheCamerasUIRendering) {
+    RegisterPanelTemplate<KestroCommon::ClickThroughPanel>("Kestrova/DefaultUI/ClickThroughPanel");
+    Start();
+    ASSERT_NE(Camera().UICamera(), nullptr);
+    Manager().SetUIVisible(false);
+    EXPECT_FALSE(Camera().UICamera()->Enabled());
+    Manager().ToggleUI();
+    EXPECT_TRUE(Camera().UICamera()->Enabled());
+    // The switch is the camera's: set there, the manager and its toggle follow it.
+    Camera().SetRenderUI(false);
+    EXPECT_FALSE(Manager().UIVisible());
+    Manager().ToggleUI();
+    EXPECT_TRUE(Camera().RenderUI());
+    EXPECT_FALSE(Manager().GetUI<KestroCommon::ClickThroughPanel>()->IsVisible());
+}
+
+TEST_F(UIManagerTest, WithoutAUICameraHidingTheUITakesTheManagersLayerOffTheSceneCamera) {
+    Configure(R"({"UseUICamera": false})", "CameraConfiguration");
+    Configure(R"({"ObjectsLayer": 7})");
+    Start();
+    EXPECT_EQ(Camera().UILayer(), 7);
+    ASSERT_NE(Camera().Camera(), nullptr);
+    Manager().SetUIVisible(false);
+    EXPECT_EQ(Camera().Camera()->CullingMask() & (1u << 7), 0u);
+    EXPECT_FALSE(Manager().UIVisible());
+    Manager().ToggleUI();
+    EXPECT_NE(Camera().Camera()->CullingMask() & (1u << 7), 0u);
+    EXPECT_TRUE(Manager().UIVisible());
+}
+
+TEST_F(UIManagerTest, AUIIsDrawnByTheUICameraElseTheSceneCameraElseNone) {
+    RegisterPanelTemplate<TitlePanelProbe>("Kestrova/DefaultUI/TitleMenu");
+    RegisterPanelTemplate<PlainPanelProbe>("Custom/Late");
+    Start();
+    const pf::Template* late = pf::Resources::Load<pf::Template>("Custom/Late");
+    ASSERT_NE(Camera().UICamera(), nullptr);
+    EXPECT_EQ(Manager().GetUI<ITitleUI>()->RenderCamera(), Camera().UICamera());
+    EXPECT_EQ(Camera().UICamera()->CullingMask(), 1u << 5);
+
+    pf::DestroyImmediate(Camera().UICamera()->gameObject());
+    IManagedUI* second = Manager().InstantiateUITemplate(late);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->RenderCamera(), Camera().Camera());
+
+    pf::DestroyImmediate(Camera().Camera()->gameObject());
+    IManagedUI* third = Manager().InstantiateUITemplate(late);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->RenderCamera(), nullptr);
+}
+
+TEST_F(UIManagerTest, WithoutAUICameraAUIIsDrawnByTheSceneCamera) {
+    RegisterPanelTemplate<TitlePanelProbe>("Kestrova/DefaultUI/TitleMenu");
+    Configure(R"({"UseUICamera": false})", "CameraConfiguration");
+    Start();
+    EXPECT_EQ(Camera().UICamera(), nullptr);
+    ASSERT_NE(Camera().Camera(), nullptr);
+    EXPECT_EQ(Manager().GetUI<ITitleUI>()->RenderCamera(), Camera().Camera());
 }
 
 TEST_F(UIManagerTest, AUIMadeAfterSetRenderModeTakesTheConfiguredModeAndTheNewCamera) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Box.h"
+#include "story/actors/camera/CameraManager.h"
 #include "story/actors/ui/ClickThroughPanel.h"
 #include "story/actors/ui/ManagedUIKinds.h"
 #include "story/engine/Engine.h"
@@ -124,9 +125,16 @@ IManagedUI* UIManager::Register(const std::string& templateName, pf::SceneObject
     if (!ui || ComponentOfUI(ui)->IsDying()) return nullptr;
     ui->SetSortingOrder(ui->SortingOrder() + config.SortingOffset);
     ui->SetRenderMode(static_cast<pf::canvas::RenderMode>(config.RenderMode));
-    ui->SetRenderCamera(customCamera_.Get());
+    ui->SetRenderCamera(RenderCameraOfNewUI());
     managedUIs_.emplace_back(templateName, instance, ui);
     return ui;
+}
+
+pf::Camera* UIManager::RenderCameraOfNewUI() const {
+    for (pf::Camera* camera : {customCamera_.Get(), cameraManager_.UICamera(), cameraManager_.Camera()}) {
+        if (camera && !camera->IsDying()) return camera;
+    }
+    return nullptr;
 }
 
 bool UIManager::KindAlreadyMade(const IManagedUI& ui) const {
@@ -160,8 +168,10 @@ void UIManager::SetRenderMode(pf::canvas::RenderMode renderMode, pf::Camera* ren
     }
 }
 
+bool UIManager::UIVisible() const { return cameraManager_.RenderUI(); }
+
 void UIManager::SetUIVisible(bool visible) {
-    uiVisible_ = visible;
+    cameraManager_.SetRenderUI(visible);
     auto* clickThrough = GetUI<KestroCommon::ClickThroughPanel>();
     if (!clickThrough) return;
     if (visible) {
@@ -172,6 +182,6 @@ void UIManager::SetUIVisible(bool visible) {
     }
 }
 
-void UIManager::ToggleUI() { SetUIVisible(!uiVisible_); }
+void UIManager::ToggleUI() { SetUIVisible(!cameraManager_.RenderUI()); }
 
 } // namespace Kestrova

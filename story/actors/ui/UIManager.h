@@ -13,9 +13,8 @@
 // - A template is built under an inactive holder, so its kind is known
 //   before any of its components wakes: a stock template of a kind already
 //   made is dropped unwoken.
-// - Until the camera manager holds the UI rendering switch and the UI and
-//   main cameras, the switch is kept here and a UI gets no render camera
-//   unless one was set with SetRenderMode.
+// - Whether the UI is shown is the camera manager's UI rendering switch, so
+//   nothing of it is kept here.
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -98,7 +97,8 @@ public:
     // and this camera.
     void SetRenderMode(pf::canvas::RenderMode renderMode, pf::Camera* renderCamera);
 
-    bool UIVisible() const { return uiVisible_; }
+    // The camera manager's UI rendering switch.
+    bool UIVisible() const;
     void SetUIVisible(bool visible);
     void ToggleUI();
     int ObjectLayer() const { return config.ObjectsLayer; }
@@ -114,13 +114,14 @@ private:
     IManagedUI* Register(const std::string& templateName, pf::SceneObject* instance);
     bool KindAlreadyMade(const IManagedUI& ui) const;
     void ForgetToggleHandler();
+    // The camera set with SetRenderMode, else the UI camera, else the main one.
+    pf::Camera* RenderCameraOfNewUI() const;
 
     CameraManager& cameraManager_;
     InputManager& inputManager_;
     pf::Ref<pf::Camera> customCamera_;
     std::vector<ManagedUI> managedUIs_;
     pf::Ref<pf::SceneObject> holder_;
-    bool uiVisible_ = true;
     pf::EventToken toggleToken_{};
     bool toggleInstalled_ = false;
 };
