@@ -121,11 +121,12 @@ TEST_F(ServiceOrderTest, ConfigurationResourcesReachTheStandIns) {
     pf::Resources::Register(
         "Kestrova/Configuration/MoviesConfiguration",
         pf::TextAsset::Create("MoviesConfiguration", R"({"PlayIntroMovie": true, "IntroMovieName": "Dawn"})"));
-    pf::Resources::Register("Kestrova/Configuration/CameraConfiguration",
-                            pf::TextAsset::Create("CameraConfiguration", R"({"ThumbnailWidth": 320})"));
+    pf::Resources::Register(
+        "Kestrova/Configuration/CameraConfiguration",
+        pf::TextAsset::Create("CameraConfiguration", R"({"ThumbnailResolution": {"x": 320, "y": 140}})"));
     RegisterStoryEngine();
     RegisterStoryActors();
-    Start(); // the stand-in's movie ends at once
+    Start(); // the intro movie is missing: logged, it ends after its fade
     auto* movies = Engine::GetService<MoviePlayer>();
     EXPECT_TRUE(movies->PlayIntroMovie());
     EXPECT_EQ(movies->IntroMovieName(), "Dawn");
