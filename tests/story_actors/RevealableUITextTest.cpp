@@ -133,10 +133,12 @@ TEST_F(RevealableUITextTest, TheBorderSlidesAcrossEachCharacterOverTheDelayAndJu
     text->RevealNextChar(0.03f);
     text->RevealNextChar(0.03f); // the border is right of character 1, sliding from right of character 0
     const float from = text->CharClipRect()[0] - 7.f;
+    // The slide reads the game clock, a float: after a long run of frames a
+    // step's length is known to a few microseconds only.
     engine.Step(0.015f);
-    EXPECT_NEAR(Sent("_CharClipRect").x, from + 3.5f, 1e-3f);
+    EXPECT_NEAR(Sent("_CharClipRect").x, from + 3.5f, 1e-2f);
     engine.Step(0.015f);
-    EXPECT_NEAR(Sent("_CharClipRect").x, text->CharClipRect()[0], 1e-3f);
+    EXPECT_NEAR(Sent("_CharClipRect").x, text->CharClipRect()[0], 1e-2f);
 
     text->SetRevealProgress(static_cast<float>(kPerLine - 1) / static_cast<float>(kPerLine + 1));
     text->RevealNextChar(0.03f); // the first character of the second line
