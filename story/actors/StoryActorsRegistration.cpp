@@ -27,6 +27,8 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Format.h"
+#include "story/actors/backgrounds/SpriteBackground.h"
+#include "story/actors/characters/SpriteCharacter.h"
 #include "story/actors/pictures/StoryPictureNames.h"
 #include "story/actors/pictures/TransitionalSpriteRenderer.h"
 
@@ -64,4 +66,6 @@ void RegisterStoryActors() {
                pf::Format("{0:0.##}", sprite.Opacity());
     });
     dw::ExpectRole<dw::StoryPictureNames>("dw::StoryPictureNames");
+    ActorImplementations::Register<SpriteCharacter, CharacterMetadata>(SpriteCharacter::FullTypeName);
+    ActorImplementations::Register<SpriteBackground, BackgroundMetadata>(SpriteBackground::FullTypeName);
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/engine/Transform.h"
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/characters/CharacterManager.h"
