@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
 #include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/audio/AudioManager.h"
 #include "story/actors/backgrounds/BackgroundManager.h"
 #include "story/actors/backgrounds/SpriteBackground.h"
 #include "story/actors/camera/CameraManager.h"
@@ -38,8 +40,8 @@ protected:
         RegisterStoryActors();
         ServiceTable::Clear();
         // Built-in pictures: two avatars of Mira, Mira's own default picture.
-        const std::vector<std::string> paths = {"CharacterAvatars/Mira/Smile", "CharacterAvatars/Mira/Angry",
-                                                "Characters/Mira/Other", "Characters/Mira/Mira"};
+        std::vector<std::string> paths = {"CharacterAvatars/Mira/Smile", "CharacterAvatars/Mira/Angry",
+                                          "Characters/Mira/Other", "Characters/Mira/Mira"};
         for (const std::string& path : paths) {
             pf::Resources::Register<pf::Texture2D>(path, [path] {
                 pf::Texture2D* texture = pf::Texture2D::Create(100, 200);
@@ -47,6 +49,10 @@ protected:
                 return texture;
             });
         }
+        // And a message sound.
+        pf::Resources::Register<pf::AudioClip>(
+            "Audio/Chime", [] { return pf::AudioClip::Create("Audio/Chime", 100, 1, 1000, false); });
+        paths.push_back("Audio/Chime");
         pf::Resources::Register(ProjectResources::ResourcePath, pf::NewAsset<ProjectResources>(paths));
     }
 
@@ -58,6 +64,9 @@ protected:
         auto characterManager = std::make_unique<CharacterManager>(characters, *camera, unused_->texts, *localization,
                                                                    variables_);
         auto backgroundManager = std::make_unique<BackgroundManager>(backgrounds, *camera);
+        auto audio = std::make_unique<AudioManager>(AudioConfiguration{}, *providers, *localization);
+        clips_ = std::make_unique<ResourceLoader<pf::AudioClip>>(
+            providers->GetProviderList({ResourceProviderType::Project}), "Audio");
         characters_ = characterManager.get();
         backgrounds_ = backgroundManager.get();
         std::vector<std::unique_ptr<IEngineService>> services;
@@ -66,6 +75,7 @@ protected:
         services.push_back(std::move(localization));
         services.push_back(std::move(characterManager));
         services.push_back(std::move(backgroundManager));
+        services.push_back(std::move(audio));
         Start(std::move(services));
     }
 
@@ -89,6 +99,8 @@ protected:
     };
     std::unique_ptr<Unused> unused_ = std::make_unique<Unused>();
     CustomVariableManager variables_;
+    // Sees what the audio manager loaded.
+    std::unique_ptr<ResourceLoader<pf::AudioClip>> clips_;
     CharacterManager* characters_ = nullptr;
     BackgroundManager* backgrounds_ = nullptr;
 };
@@ -321,6 +333,22 @@ TEST_F(CharacterBackgroundTest, DefaultAppearanceIsLocatedLoadedOnceAndHeldForAC
     pf::Task<TypedResource<pf::Texture2D>> white = aldo.LoadDefaultAppearanceAsync();
     Finish(white);
     EXPECT_EQ(white.GetResult().Object(), pf::Texture2D::WhiteTexture());
+}
+
+TEST_F(CharacterBackgroundTest, AMessageSoundIsHeldWhileItsCharacterExists) {
+    CharactersConfiguration config;
+    CharacterMetadata chatty;
+    chatty.MessageSound = "Chime";
+    config.Metadata.AddRecord("Chatty", chatty);
+    StartStage(config);
+    EXPECT_FALSE(clips_->IsLoaded("Chime"));
+    Character("Chatty");
+    EXPECT_TRUE(clips_->IsLoaded("Chime"));
+    Character("Quiet");
+    characters_->RemoveActor("Quiet");
+    EXPECT_TRUE(clips_->IsLoaded("Chime"));
+    characters_->RemoveActor("Chatty");
+    EXPECT_FALSE(clips_->IsLoaded("Chime"));
 }
 
 } // namespace Kestrova::characterbackgroundtest
