@@ -351,4 +351,27 @@ TEST_F(CharacterBackgroundTest, AMessageSoundIsHeldWhileItsCharacterExists) {
     EXPECT_FALSE(clips_->IsLoaded("Chime"));
 }
 
+TEST_F(CharacterBackgroundTest, ASavedSpriteCharacterComesBackMirroredAndShown) {
+    StartStage();
+    SpriteCharacter& mira = Character("Mira");
+    mira.SetAppearance("Smile");
+    mira.SetIsVisible(true);
+    mira.SetTintColor({1, 1, 1, 0.5f});
+    mira.SetLookDirection(CharacterLookDirection::Right);
+    GameStateMap saved;
+    Finish(characters_->SaveServiceStateAsync(saved));
+    characters_->ResetService();
+    EXPECT_TRUE(characters_->GetAllActors().empty());
+
+    Finish(characters_->LoadServiceStateAsync(saved));
+    auto* back = dynamic_cast<SpriteCharacter*>(characters_->GetActor("Mira"));
+    ASSERT_NE(back, nullptr);
+    Frames(1);
+    EXPECT_EQ(back->LookDirection(), CharacterLookDirection::Right);
+    EXPECT_TRUE(back->SpriteRenderer()->FlipX());
+    EXPECT_TRUE(back->IsVisible());
+    EXPECT_FLOAT_EQ(back->SpriteRenderer()->Opacity(), 0.5f);
+    EXPECT_NE(back->SpriteRenderer()->MainTexture(), nullptr);
+}
+
 } // namespace Kestrova::characterbackgroundtest
