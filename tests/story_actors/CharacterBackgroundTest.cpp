@@ -242,6 +242,9 @@ TEST_F(CharacterBackgroundTest, AvatarsBindToExistingCharactersAndLoadedPathsOnl
                      }));
     EXPECT_EQ(characters_->GetAvatarTextureFor("Mira"), nullptr);
     EXPECT_EQ(characters_->GetAvatarTexturePathFor("Nobody"), std::nullopt);
+    // The avatars go with the service.
+    characters_->DestroyService();
+    EXPECT_FALSE(characters_->AvatarTextureExists("Mira/Smile"));
 }
 
 TEST_F(CharacterBackgroundTest, UnfocusedCharactersDropTintChangesAndSpeakersStartGrey) {

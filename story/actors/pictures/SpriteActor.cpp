@@ -20,7 +20,7 @@ namespace {
 
 bool IsBlankAppearance(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
-bool EndsWithText(const std::string& text, const std::string& end) {
+bool SpriteAppearanceEndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
@@ -132,10 +132,10 @@ pf::Task<std::optional<std::string>> SpriteActor::LocateDefaultAppearanceAsync()
             path.erase(at, prefix.size());
     }
     for (const std::string& path : paths) {
-        if (EndsWithText(path, Id())) co_return path;
+        if (SpriteAppearanceEndsWith(path, Id())) co_return path;
     }
     for (const std::string& path : paths) {
-        if (EndsWithText(path, "Default")) co_return path;
+        if (SpriteAppearanceEndsWith(path, "Default")) co_return path;
     }
     if (!paths.empty()) co_return paths.front();
     co_return std::nullopt;
