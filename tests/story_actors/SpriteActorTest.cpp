@@ -4,6 +4,7 @@
 // through the converter, start hidden and fall back to the white texture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
