@@ -46,6 +46,10 @@ void RegisterGameScenes() {
         // --- the area picture and the effect layer ---
         BuildBackgroundObjects();
     });
+    // The season-pass stories' scene: only a root of its own; the story engine
+    // makes its root object there when the story starts.
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::ZovuzaStory), NameOf(Scene::ZovuzaStory),
+                                    [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
     // --- the expedition scene ---

@@ -5,6 +5,8 @@
 // - LobbyScene (1): the lobby's own, registered by the lobby module
 //   (RegisterLobbyStartUp): the root "LobbyRoot" with ZuLobbySceneObject.
 // - Ingame (2): the battle scene with its HUD (BuildBattleScene).
+// - ZovuzaStory (5): the season-pass stories' scene, a root
+//   "ZovuzaStoryRoot" beside which the story engine makes its own.
 // - PrologueTutorial (6): the first tutorial, in the same least form
 //   ("TutorialRoot", "PrologueTutorial: tutorial root started").
 // - PvE (8): the expedition scene (BuildExpeditionScene).

@@ -36,9 +36,11 @@
 #include "lobby/LobbyTutorial.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
-#include "story/commands/ZuKestrovaManager.h"
-#include "story/commands/ZuLabyrinthStoryManager.h"
-#include "story/commands/ZuZovuzaStoryManager.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuLabyrinthStoryManager.h"
+#include "story/commands/mode/ZuStoryInfo.h"
+#include "story/commands/mode/ZuTutorialStoryManager.h"
+#include "story/commands/mode/ZuZovuzaStoryManager.h"
 #include "tutorial/ZuTutorialManager.h"
 
 namespace app {
@@ -66,22 +68,29 @@ public:
 
 class StoriesForLobby final : public dw::LobbyStories {
 public:
-    int CurrentStoryType() override { return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType); }
+    int CurrentStoryType() override { return static_cast<int>(ZuKestrovaManager::Instance().p_currentStoryType()); }
     void SetCurrentStoryType(int storyType) override {
-        ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(storyType);
+        ZuKestrovaManager::Instance().set_p_currentStoryType(static_cast<ZuE_StoryType>(storyType));
     }
     std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
-        const auto& bound = ZuZovuzaStoryManager::Instance().GetZovuzaStoryScriptInfo();
-        if (!bound) return std::nullopt;
-        return ZovuzaStoryScriptInfo{bound->scriptName, bound->episode, bound->step};
+        auto [scriptName, episode, step] = ZuZovuzaStoryManager::Instance().GetZovuzaStoryScriptInfo();
+        if (scriptName.empty()) return std::nullopt;
+        return ZovuzaStoryScriptInfo{std::move(scriptName), episode, step};
     }
     bool StartLabyrinthStory(const std::string& scriptName, std::function<void(bool)> onEnd, bool isDestroyAtEnd,
                              const std::vector<std::pair<std::string, std::string>>& variables) override {
+        ZuLabyrinthStoryManager& stories = ZuLabyrinthStoryManager::Instance();
+        if (stories.p_isPlaying()) return false;
         auto ended = [onEnd = std::move(onEnd)] {
             if (onEnd) onEnd(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
         };
-        return ZuLabyrinthStoryManager::Instance().StartStory(ZuLabyrinthStoryInfo(scriptName), std::move(ended),
-                                                              isDestroyAtEnd, variables);
+        stories.StartStory(std::make_shared<ZuLabyrinthStoryInfo>(scriptName), std::move(ended), isDestroyAtEnd,
+                           variables);
+        return true;
+    }
+    void StartTutorialStory(const std::string& scriptName, std::function<void()> onEnd) override {
+        ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>(scriptName),
+                                                      std::move(onEnd), true, {});
     }
 };
 

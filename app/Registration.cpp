@@ -40,6 +40,8 @@
 #include "story/engine/RuntimeInitializer.h"
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
+#include "app/StoryRoles.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "story/commands/StoryCommandsRegistration.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
@@ -176,6 +178,10 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterStoryEngine();
     RegisterStoryActors();
     RegisterStoryCommands();
+    SetStoryRoles();
+    // The engine's panels are canvas UI: their components and the headless
+    // view's describers.
+    pf::canvas::RegisterCanvasTypes();
     RegisterSettings();
     RegisterLobby();
     RegisterFeaturesEvents();

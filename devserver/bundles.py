@@ -31,7 +31,7 @@ _KINDS = {
     ".bytes": "TextAsset",
     ".xml": "TextAsset",
     ".json": "TextAsset",
-    ".kesto": "TextAsset",
+    ".kesto": "ScriptAsset",
 }
 _FIXED_TIME = (1980, 1, 1, 0, 0, 0)
 

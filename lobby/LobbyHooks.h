@@ -80,10 +80,6 @@ struct LobbyHooks {
     // ZuBroadcastManager.RequestJoinReadyRoom(PlayMode, room key, pass).
     std::function<void(int playMode, const std::string& roomKey, const std::string& pass)>
         zuBroadcastManagerRequestJoinReadyRoom;
-    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(scriptName),
-    // onEnd, destroy at end, no variables): a tutorial story ("Expert_1"),
-    // then onEnd (story mode).
-    std::function<void(const std::string& scriptName, std::function<void()> onEnd)> zuTutorialStoryManagerStartStory;
 
     // --- The waiting room and its cards ---
     // (ZuBroadcastManager.IsReadyRoomProgress is the game-ready screen's slot.)

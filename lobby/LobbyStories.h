@@ -1,7 +1,7 @@
 #pragma once
 // What the story mode is to the lobby: the kind of story last played, the
-// season pass's story to return to, and the expedition's stories the
-// game-ready screen plays. The application plays it; without a player no
+// season pass's story to return to, the expedition's stories and the
+// tutorial stories the game-ready screen plays. The application plays it; without a player no
 // story runs.
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,10 @@ public:
     virtual bool StartLabyrinthStory(const std::string& scriptName, std::function<void(bool played)> onEnd,
                                      bool isDestroyAtEnd,
                                      const std::vector<std::pair<std::string, std::string>>& variables) = 0;
+    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(name), onEnd,
+    // destroy at end, no variables): a tutorial story ("Expert_1"), then
+    // onEnd, also when it cannot play.
+    virtual void StartTutorialStory(const std::string& scriptName, std::function<void()> onEnd) = 0;
 };
 
 } // namespace dw

@@ -25,6 +25,7 @@
 #include "data/records/IngameServerInfo.h"
 #include "data/tables/TutorialDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/LobbyStories.h"
 #include "lobby/gameready/NormalMatchingModeExt.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
@@ -728,8 +729,8 @@ void ZuUIL_GameReady::OnConfirmStartAT(int tutorialNum, const std::string& story
                     if (auto* in = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>()) in->FadeIn(0, 0.5f, request);
                     else request();
                 };
-                if (dw::LobbyHooks::Get().zuTutorialStoryManagerStartStory)
-                    dw::LobbyHooks::Get().zuTutorialStoryManagerStartStory(storyName, end);
+                if (auto* stories = dw::RoleOf<dw::LobbyStories>())
+                    stories->StartTutorialStory(storyName, end);
                 else end();
             };
             if (fade) fade->FadeOut(0, 0.5f, story);

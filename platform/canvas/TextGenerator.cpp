@@ -76,6 +76,16 @@ std::optional<Tag> ParseTag(std::string_view text, std::size_t pos) {
     return std::nullopt;
 }
 
+} // namespace
+
+std::size_t RichTextTagLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size() || text[pos] != '<') return 0;
+    const std::optional<Tag> tag = ParseTag(text, pos);
+    return tag ? tag->end - pos : 0;
+}
+
+namespace {
+
 struct Prepared {
     TextLayoutSettings settings;
     std::vector<TextLayoutSpan> spans;

@@ -5,7 +5,9 @@
 // did. Rich-text tags (<b>, <i>, <color=...>, <size=...>, <material=...>,
 // <quad ...>) take no room and stay in the character list with zero width,
 // so indexes into the list are UTF-16 unit indexes into the source text.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Rect.h"
@@ -52,6 +54,11 @@ struct UILineInfo {
     float topY = 0.f;       // relative to the rect's pivot, y up
     float leading = 0.f;
 };
+
+// The length in bytes of the rich-text tag the generator recognises at byte
+// `pos` of the UTF-8 `text`; 0 when none starts there (text between angle
+// brackets that is not a tag is laid out as text).
+std::size_t RichTextTagLength(std::string_view text, std::size_t pos);
 
 class TextGenerator {
 public:

@@ -31,7 +31,7 @@ unsigned long long VideoClip::FrameCount() const {
 
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
     : Behaviour(other), source_(other.source_), clip_(other.clip_), url_(other.url_), urlLength_(other.urlLength_),
-      renderMode_(other.renderMode_), targetTexture_(other.targetTexture_),
+      renderMode_(other.renderMode_), targetTexture_(other.targetTexture_), aspectRatio_(other.aspectRatio_),
       audioOutputMode_(other.audioOutputMode_), timeUpdateMode_(other.timeUpdateMode_),
       playOnAwake_(other.playOnAwake_), looping_(other.looping_), playbackSpeed_(other.playbackSpeed_),
       waitForFirstFrame_(other.waitForFirstFrame_), skipOnDrop_(other.skipOnDrop_) {}
@@ -53,7 +53,26 @@ RenderTexture* VideoPlayer::TargetTexture() const { return targetTexture_.Get();
 void VideoPlayer::SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
 
 RenderTexture* VideoPlayer::Texture() const {
-    return renderMode_ == VideoRenderMode::RenderTexture ? targetTexture_.Get() : nullptr;
+    if (renderMode_ == VideoRenderMode::RenderTexture) return targetTexture_.Get();
+    if (renderMode_ == VideoRenderMode::APIOnly && prepared_) return apiTexture_.Get();
+    return nullptr;
+}
+
+void VideoPlayer::MakeApiTexture() {
+    int width = source_ == VideoSource::VideoClip && clip_ ? clip_->Width() : 0;
+    int height = source_ == VideoSource::VideoClip && clip_ ? clip_->Height() : 0;
+    // A URL's picture size is not known headless; the clip default stands in.
+    if (width <= 0 || height <= 0) {
+        width = 1920;
+        height = 1080;
+    }
+    if (apiTexture_ && apiTexture_->Width() == width && apiTexture_->Height() == height) return;
+    if (apiTexture_) DestroyImmediate(apiTexture_.Get());
+    apiTexture_ = RenderTexture::Create(width, height);
+}
+
+void VideoPlayer::OnDestroy() {
+    if (apiTexture_) Destroy(apiTexture_.Get());
 }
 
 bool VideoPlayer::HasSource() const {
@@ -131,6 +150,7 @@ void VideoPlayer::Update() {
     if (preparing_ && Time::FrameCount() > prepareFrame_) {
         preparing_ = false;
         prepared_ = true;
+        if (renderMode_ == VideoRenderMode::APIOnly) MakeApiTexture();
         prepareCompleted_.Raise(this);
         if (!self) return;
         // A player that starts now begins its clock on the next frame.

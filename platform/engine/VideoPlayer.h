@@ -20,6 +20,9 @@
 //   errorReceived with the reason and logs it; nothing is prepared.
 // - With playOnAwake (the default) the player starts when enabled, if it
 //   has a source.
+// - In API-only mode the player owns the picture's texture: a render texture
+//   of the clip's size, made when a preparation completes and kept (resized
+//   for another clip) until the player is destroyed.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -54,6 +57,15 @@ enum class VideoSource { VideoClip = 0, Url = 1 };
 enum class VideoRenderMode { CameraFarPlane = 0, CameraNearPlane = 1, RenderTexture = 2, MaterialOverride = 3, APIOnly = 4 };
 enum class VideoAudioOutputMode { None = 0, AudioSource = 1, Direct = 2, APIOnly = 3 };
 enum class VideoTimeUpdateMode { DSPTime = 0, GameTime = 1, UnscaledGameTime = 2 };
+// How the picture fills its target; headless, only kept.
+enum class VideoAspectRatio {
+    NoScaling = 0,
+    FitVertically = 1,
+    FitInside = 2,
+    FitOutside = 3,
+    FitHorizontally = 4,
+    Stretch = 5
+};
 
 class VideoPlayer : public Behaviour {
 public:
@@ -72,8 +84,11 @@ public:
     void SetRenderMode(VideoRenderMode mode) { renderMode_ = mode; }
     RenderTexture* TargetTexture() const;
     void SetTargetTexture(RenderTexture* texture);
-    // The picture's texture: the target texture in render-texture mode, else none.
+    // The picture's texture: the target texture in render-texture mode, the
+    // player's own once prepared in API-only mode, else none.
     RenderTexture* Texture() const;
+    ::pf::VideoAspectRatio AspectRatio() const { return aspectRatio_; }
+    void SetAspectRatio(::pf::VideoAspectRatio ratio) { aspectRatio_ = ratio; }
     VideoAudioOutputMode AudioOutputMode() const { return audioOutputMode_; }
     void SetAudioOutputMode(VideoAudioOutputMode mode) { audioOutputMode_ = mode; }
     VideoTimeUpdateMode TimeUpdateMode() const { return timeUpdateMode_; }
@@ -113,10 +128,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     bool HasSource() const;
     bool StartPreparing();
+    void MakeApiTexture();
 
     VideoSource source_ = VideoSource::VideoClip;
     Ref<VideoClip> clip_;
@@ -124,6 +141,8 @@ private:
     double urlLength_ = 0.0;
     VideoRenderMode renderMode_ = VideoRenderMode::CameraFarPlane;
     Ref<RenderTexture> targetTexture_;
+    Ref<RenderTexture> apiTexture_;
+    ::pf::VideoAspectRatio aspectRatio_ = ::pf::VideoAspectRatio::FitHorizontally;
     VideoAudioOutputMode audioOutputMode_ = VideoAudioOutputMode::Direct;
     VideoTimeUpdateMode timeUpdateMode_ = VideoTimeUpdateMode::DSPTime;
     bool playOnAwake_ = true;

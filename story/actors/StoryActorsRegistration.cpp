@@ -1,5 +1,7 @@
 #include "story/actors/StoryActorsRegistration.h"
 
+#include "platform/engine/HeadlessView.h"
+#include "platform/engine/TypeRegistry.h"
 #include "story/actors/audio/AudioManager.h"
 #include "story/actors/backgrounds/BackgroundManager.h"
 #include "story/actors/camera/CameraManager.h"
@@ -9,8 +11,12 @@
 #include "story/actors/model/GenericBackground.h"
 #include "story/actors/model/GenericCharacter.h"
 #include "story/actors/movies/MoviePlayer.h"
+#include "story/actors/printers/RevealableUIText.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/spawn/SpawnManager.h"
+#include "story/actors/ui/ClickThroughPanel.h"
+#include "story/actors/ui/ScriptableGrid.h"
+#include "story/actors/ui/ScriptableUIBehaviour.h"
 #include "story/actors/ui/UIManager.h"
 #include "platform/engine/Resources.h"
 #include "story/engine/IEngineBehaviour.h"
@@ -22,10 +28,8 @@
 #include "story/engine/variables/CustomVariableManager.h"
 // --- pictures ---
 #include "core/app/Roles.h"
-#include "platform/engine/HeadlessView.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Texture.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Format.h"
 #include "story/actors/backgrounds/SpriteBackground.h"
 #include "story/actors/characters/SpriteCharacter.h"
@@ -47,11 +51,32 @@ void RegisterStoryActors() {
     ServiceTable::Register<SpawnManager, ResourceProviderManager&>(ServiceRank::SpawnManager);
     ServiceTable::Register<MoviePlayer, const MoviesConfiguration&, ResourceProviderManager&, LocalizationManager&,
                            InputManager&>(ServiceRank::MoviePlayer);
+    // The fade picture the movie panel shows unless the game names its own.
+    pf::Resources::Register<pf::Texture2D>(MoviePlayer::DefaultFadeTexturePath, &MoviePlayer::CreateDefaultFadeTexture);
     ServiceTable::Register<CameraManager, const CameraConfiguration&, IEngineBehaviour&>(ServiceRank::CameraManager,
                                                                                          -1);
     ServiceTable::Register<UIManager, const UIConfiguration&, CameraManager&, InputManager&>(ServiceRank::UIManager, 2);
     ActorImplementations::Register<GenericCharacter, CharacterMetadata>(GenericCharacter::FullTypeName);
     ActorImplementations::Register<GenericBackground, BackgroundMetadata>(GenericBackground::FullTypeName);
+    // Panels, controls and slots cloned from live prototypes.
+    pf::TypeRegistry::Register<KestroCommon::LabeledButton, pf::canvas::Button>("KestroCommon.LabeledButton");
+    pf::TypeRegistry::Register<KestroCommon::ScriptableButton, pf::ScriptBehaviour>("KestroCommon.ScriptableButton");
+    pf::TypeRegistry::Register<KestroCommon::ScriptableLabeledButton, pf::ScriptBehaviour>(
+        "KestroCommon.ScriptableLabeledButton");
+    pf::TypeRegistry::Register<KestroCommon::ScriptableSlider, pf::ScriptBehaviour>("KestroCommon.ScriptableSlider");
+    pf::TypeRegistry::Register<KestroCommon::ScriptableDropdown, pf::ScriptBehaviour>(
+        "KestroCommon.ScriptableDropdown");
+    pf::TypeRegistry::Register<KestroCommon::ScriptableScrollRect, pf::ScriptBehaviour>(
+        "KestroCommon.ScriptableScrollRect");
+    pf::TypeRegistry::Register<KestroCommon::ScriptableGridSlot, pf::ScriptBehaviour>(
+        "KestroCommon.ScriptableGridSlot");
+    pf::TypeRegistry::Register<KestroCommon::ClickThroughPanel, pf::ScriptBehaviour>("KestroCommon.ClickThroughPanel");
+    pf::TypeRegistry::Register<RevealableUIText, pf::canvas::Text>("Kestrova.RevealableUIText");
+    // A faded-out panel is still an active object: the view says it is not seen.
+    pf::HeadlessView::RegisterDescriber<KestroCommon::ScriptableUIBehaviour>(
+        [](const KestroCommon::ScriptableUIBehaviour& ui) {
+            return std::string(ui.IsVisible() ? "visible" : "hidden");
+        });
     // --- pictures ---
     pf::TypeRegistry::Register<TransitionalSpriteRenderer, pf::ScriptBehaviour>("Kestrova.TransitionalSpriteRenderer")
         .Requires<pf::MeshFilter>()

@@ -1,5 +1,9 @@
 #include "story/commands/StoryCommandsRegistration.h"
 
+#include "core/app/Roles.h"
+// --- mode ---
+#include "story/commands/game/ZuZovuzaEndScript.h"
+#include "story/commands/mode/StoryModeRoles.h"
 // --- script ---
 #include "story/commands/engine/FlowCommands.h"
 #include "story/commands/engine/PrintText.h"
@@ -17,6 +21,11 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
     Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);
+    // --- mode ---
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaEndStory>("ZovuzaEndStory", Kestrova::ZovuzaEndStory::Alias);
+    dw::ExpectRole<dw::StoryLobbyScreens>("dw::StoryLobbyScreens");
+    dw::ExpectRole<dw::StoryBattleSession>("dw::StoryBattleSession");
+    dw::ExpectRole<dw::StoryPlayerData>("dw::StoryPlayerData");
     // --- pictures ---
     dw::SetRole<dw::StoryPictureNames>(std::make_unique<ZovuzaPass::Story::KestoStoryPictureNames>());
 }

@@ -1,4 +1,5 @@
 #pragma once
-// The story mode's part of start-up. Its managers are reached by the lobby
-// through slots the application fills.
+// The story mode's part of start-up: its commands, and the roles it expects
+// of the modules above it (story/commands/mode/StoryModeRoles.h). The lobby
+// reaches its managers through roles the application plays.
 void RegisterStoryCommands();

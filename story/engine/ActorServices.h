@@ -4,18 +4,26 @@
 // interface here, and the core reaches it by interface through
 // Engine::GetService, so the core links nothing above it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Task.h"
 #include "platform/lib/Event.h"
 
 namespace pf {
+class Camera;
 class Texture2D;
+}
+namespace pf::canvas {
+enum class RenderMode;
 }
 
 namespace Kestrova {
 
-// A UI the UI manager shows and hides.
+// A UI the UI manager shows and hides. Every engine panel gets these
+// members from ScriptableUIBehaviour (story/actors/ui); the defaults serve a
+// UI without a canvas: sorting order 0, an overlay, no camera, an
+// initialisation and a visibility change that end at once.
 class IManagedUI {
 public:
     virtual ~IManagedUI() = default;
@@ -23,6 +31,28 @@ public:
     virtual bool IsVisible() const = 0;
     // Raised with the new visibility when it changes.
     pf::Event<bool> OnVisibilityChanged;
+
+    virtual void Hide() {}
+    virtual void SetIsVisible(bool visible) {
+        if (visible) {
+            Show();
+        } else {
+            Hide();
+        }
+    }
+    virtual int SortingOrder() const { return 0; }
+    virtual void SetSortingOrder(int /*order*/) {}
+    virtual pf::canvas::RenderMode RenderMode() const { return pf::canvas::RenderMode{}; }
+    virtual void SetRenderMode(pf::canvas::RenderMode /*mode*/) {}
+    virtual pf::Camera* RenderCamera() const { return nullptr; }
+    virtual void SetRenderCamera(pf::Camera* /*camera*/) {}
+    // The UI's own start-up, awaited by the UI manager's.
+    virtual pf::Task<void> InitializeAsync() { return pf::Task<void>::CompletedTask(); }
+    // Completes when the fade (fadeTime, else the UI's own) has ended.
+    virtual pf::Task<void> SetIsVisibleAsync(bool visible, std::optional<float> /*fadeTime*/ = std::nullopt) {
+        SetIsVisible(visible);
+        return pf::Task<void>::CompletedTask();
+    }
 };
 
 // The UI shown after start-up when the engine configuration asks for it.

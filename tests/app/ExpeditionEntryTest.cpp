@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
 #include "core/config/ZuUserConfig.h"
+#include "core/story/ScriptAsset.h"
+#include "core/text/LocalizationDB.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuTimeCacheService.h"
 #include "data/tables/CharacterDB.h"
@@ -28,12 +32,13 @@
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
-#include "story/commands/ZuLabyrinthStoryManager.h"
+#include "story/commands/mode/ZuLabyrinthStoryManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/ServiceTable.h"
 #include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "ui/ZuUIG_ToolTipBox.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GameReadyPartsFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -435,12 +440,30 @@ protected:
         RegisterStoryEngine();
         RegisterStoryActors();
         RegisterStoryCommands();
-        ASSERT_GT(pf::Resources::AddContentFolder(std::string(DW_SOURCE_DIR) + "/content/Resources"), 0u);
+        // The prologue as the story bundle ships it, with its text lines.
+        const std::string script = ReadSourceFile("content/bundles/story/Labyrinth_Prologure.kesto");
+        ASSERT_FALSE(script.empty());
+        dwtest::CoreRoles().Resources().loadAsset = [script](const std::string& name) -> pf::Asset* {
+            return name == "Labyrinth_Prologure.kesto" ? ScriptAsset::Create(name, script) : nullptr;
+        };
+        std::istringstream texts(ReadSourceFile("content/bundles/gametext/GameText.strings.bytes"));
+        const std::string key = "Labyrinth_Prologure\xE2\x94\x83";
+        for (std::string line; std::getline(texts, line);)
+            if (line.rfind(key, 0) == 0)
+                LocalizationDB::localData.Set(
+                    "Labyrinth_Prologure", line.substr(key.size(), line.find("\xE2\x94\x83", key.size()) - key.size()));
     }
     void TearDown() override {
+        dwtest::CoreRoles().Reset();
         Kestrova::Engine::Destroy();
         Kestrova::ServiceTable::Clear();
         ExpeditionEntryTest::TearDown();
+    }
+    static std::string ReadSourceFile(const std::string& path) {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
     }
     static bool StoryWaits() {
         const auto players = Kestrova::Engine::GetAllServices<Kestrova::ScriptPlayer>();

@@ -1,7 +1,8 @@
 // The expedition's prologue end to end: the client binary signs in on the
 // development server (a player without a stored run, three tickets), shows
 // the game-ready screen's expedition tab and replays the prologue, each of
-// its lines continued with Return; back on the tab it starts a new run,
+// its lines continued with Return (mid-story the view shows the engine's
+// root object and the lobby's cameras off); back on the tab it starts a new run,
 // whose first time plays the prologue again before the start is sent. The
 // story's lines reach the engine's printer (the log shows them), each ends
 // with the engine gone and the lobby back, and the client sent one new-run
@@ -66,7 +67,20 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     const std::vector<std::string> order = e2e::ShownInOrder(
         run.out, {kFirstLine, kLastLine, kEnded, kFirstLine, kLastLine, kEnded, "/labyrinth/autoStart/"});
     EXPECT_EQ(order.size(), 7u) << "each story ends before the next begins, the start after the second\n" << tail;
-    // The first view after the replay's end: the lobby without the engine's root object.
+    // A view while the replay plays: the engine's root object is up and the
+    // lobby's cameras are off.
+    // After the story camera and the engine's panels are in, this view also
+    // shows the engine's camera on and its dialogue panel with the line.
+    const std::size_t first = run.out.find(kFirstLine);
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t during = run.out.find("--- view:", first);
+    ASSERT_NE(during, std::string::npos);
+    ASSERT_LT(during, run.out.find(kLastLine)) << "a view shows before the story's last line";
+    const std::string playing = run.out.substr(during, run.out.find("--- view:", during + 1) - during);
+    EXPECT_NE(playing.find("Kestrova<Runtime>"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("Camera(disabled)"), std::string::npos) << "the lobby's camera is off\n" << playing;
+    // The first view after the replay's end: the lobby without the engine's
+    // root object, its cameras on again.
     const std::size_t end = run.out.find(kEnded);
     ASSERT_NE(end, std::string::npos);
     const std::size_t view = run.out.find("--- view:", end);
@@ -74,6 +88,7 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     const std::string shown = run.out.substr(view, run.out.find("--- view:", view + 1) - view);
     EXPECT_EQ(shown.find("Kestrova<Runtime>"), std::string::npos) << "destroyed at the story's end\n" << shown;
     EXPECT_NE(shown.find("scene LobbyScene #1 (active)"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Camera(disabled)"), std::string::npos) << "the lobby's camera is on again\n" << shown;
     EXPECT_EQ(AutoStarts(), (std::vector<std::vector<std::string>>{{"1", "1"}})) << "one new run, at EASY";
 }
 

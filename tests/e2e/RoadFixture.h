@@ -18,7 +18,7 @@ namespace e2e {
 
 // The bundles the development server builds from content/bundles.
 inline const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby_common.assetbundle",
-                                                  "scenario.assetbundle", "ui_start.assetbundle"};
+                                                  "scenario.assetbundle", "story.assetbundle", "ui_start.assetbundle"};
 
 // A fresh install has no stored account: the sign-in asks QQ or SMS. The
 // QQ kit's stand-in has no authorisation, so its failure box offers the

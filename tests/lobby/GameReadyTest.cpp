@@ -693,8 +693,8 @@ TEST_F(GameReadyTest, AScriptedTutorialStartsOnTheBattleServerItsStartNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorial);
         std::vector<std::string> stories;
-        dw::LobbyHooks::Get().zuTutorialStoryManagerStartStory = [&](const std::string& name,
-                                                                      std::function<void()> onEnd) {
+        dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>().startTutorialStory = [&](const std::string& name,
+                                                                                         std::function<void()> onEnd) {
             stories.push_back(name);
             onEnd();
         };

@@ -103,6 +103,37 @@ TEST_F(VideoPlayerTest, LoopingWrapsPlayBeforePrepareAndStopResets) {
     EXPECT_EQ(p->Frame(), -1);
 }
 
+TEST_F(VideoPlayerTest, APIOnlyPlayersOwnATextureOfTheClipsSizeOncePrepared) {
+    VideoPlayer* p = MakePlayer(1.0);
+    p->SetClip(VideoClip::Create("wide", 1.0, 25.0, 640, 360));
+    p->SetRenderMode(VideoRenderMode::APIOnly);
+    EXPECT_EQ(p->AspectRatio(), VideoAspectRatio::FitHorizontally);
+    p->Prepare();
+    EXPECT_EQ(p->Texture(), nullptr);
+    engine->Step(0.1f);
+    ASSERT_NE(p->Texture(), nullptr);
+    EXPECT_EQ(p->Texture()->Width(), 640);
+    EXPECT_EQ(p->Texture()->Height(), 360);
+    Ref<RenderTexture> first = p->Texture();
+
+    p->Stop();
+    EXPECT_EQ(p->Texture(), nullptr); // no picture until prepared again
+    p->Prepare();
+    engine->Step(0.1f);
+    EXPECT_EQ(p->Texture(), first.Get()); // same size: kept
+    p->SetClip(VideoClip::Create("square", 1.0, 25.0, 64, 64));
+    p->Prepare();
+    engine->Step(0.1f);
+    ASSERT_NE(p->Texture(), nullptr);
+    EXPECT_EQ(p->Texture()->Width(), 64);
+    EXPECT_FALSE(first);
+
+    Ref<RenderTexture> last = p->Texture();
+    DestroyImmediate(p->gameObject());
+    engine->Step(0.1f);
+    EXPECT_FALSE(last);
+}
+
 TEST_F(VideoPlayerTest, NothingToPrepareRaisesAnErrorAndPlayOnAwakeStarts) {
     auto* empty = SceneObject::Create("Empty")->AddComponent<VideoPlayer>();
     std::string reason;

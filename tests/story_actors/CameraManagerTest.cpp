@@ -15,7 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "story/actors/camera/CameraManager.h"
-#include "story/actors/ui/ISaveLoadUI.h"
+#include "story/actors/ui/ManagedUIKinds.h"
 #include "story/engine/common/ProxyBehaviour.h"
 #include "story/engine/state/StateMap.h"
 #include "tests/story_actors/StageTestSupport.h"
@@ -307,6 +307,9 @@ public:
         visible = false;
     }
     bool IsVisible() const override { return visible; }
+    SaveLoadUIPresentationMode PresentationMode() const override { return SaveLoadUIPresentationMode::Save; }
+    void SetPresentationMode(SaveLoadUIPresentationMode) override {}
+    SaveLoadUIPresentationMode GetLastLoadMode() const override { return SaveLoadUIPresentationMode::Load; }
     bool visible = false;
     std::vector<std::string> journal;
 };

@@ -126,7 +126,7 @@ TEST_F(ServiceOrderTest, ConfigurationResourcesReachTheStandIns) {
         pf::TextAsset::Create("CameraConfiguration", R"({"ThumbnailResolution": {"x": 320, "y": 140}})"));
     RegisterStoryEngine();
     RegisterStoryActors();
-    Start(); // the stand-in's movie ends at once
+    Start(); // the intro movie is missing: logged, it ends after its fade
     auto* movies = Engine::GetService<MoviePlayer>();
     EXPECT_TRUE(movies->PlayIntroMovie());
     EXPECT_EQ(movies->IntroMovieName(), "Dawn");

@@ -34,10 +34,16 @@ TEST_F(ScriptCommandsTest, EachCommandIsFoundByItsAliasAndClassNameInAnyCase) {
         const char* className;
     };
     const Case cases[] = {
-        {"print", "PrintText"},       {"PrintText", "PrintText"},   {"PRINT", "PrintText"},
-        {"WaitForInput", "WaitForInput"}, {"waitforinput", "WaitForInput"},
-        {"gosub", "Gosub"},           {"Gosub", "Gosub"},           {"return", "Return"},
-        {"set", "SetCustomVariable"}, {"SetCustomVariable", "SetCustomVariable"},
+        {"print", "PrintText"},
+        {"PrintText", "PrintText"},
+        {"PRINT", "PrintText"},
+        {"WaitForInput", "WaitForInput"},
+        {"waitforinput", "WaitForInput"},
+        {"gosub", "Gosub"},
+        {"Gosub", "Gosub"},
+        {"return", "Return"},
+        {"set", "SetCustomVariable"},
+        {"SetCustomVariable", "SetCustomVariable"},
     };
     for (const auto& c : cases) {
         auto command = CommandTypes::Create(c.name);
@@ -61,10 +67,8 @@ TEST_F(ScriptCommandsTest, TextLinesBecomePrintsAndWaitsWithTheParsersParameters
         bool reset, wait;
     };
     const Expect expected[] = {
-        {"PrintText", "Hello ", "Mira", true, false},
-        {"SetCustomVariable", nullptr, nullptr, false, false},
-        {"PrintText", " \"world\"", "Mira", false, false},
-        {"WaitForInput", nullptr, nullptr, false, false},
+        {"PrintText", "Hello ", "Mira", true, false},          {"SetCustomVariable", nullptr, nullptr, false, false},
+        {"PrintText", " \"world\"", "Mira", false, false},     {"WaitForInput", nullptr, nullptr, false, false},
         {"PrintText", "No author here.", nullptr, true, true},
     };
     for (int i = 0; i < playlist.Count(); ++i) {
@@ -148,12 +152,9 @@ TEST_F(ScriptCommandsTest, SetSplitsItsAssignmentsAndRefusesTheMalformed) {
         std::vector<std::string> refused;
     };
     const Case cases[] = {
-        {"a=1", {{"a", "1"}}, {}},
-        {" a = 1 ; g_b=a+1;", {{"a", "1"}, {"g_b", "a+1"}}, {}},
-        {"a==b", {{"a", "=b"}}, {}},
-        {"a=1;;b", {{"a", "1"}}, {"b"}},
-        {"=1; c=", {}, {"=1", "c="}},
-        {"", {}, {}},
+        {"a=1", {{"a", "1"}}, {}},    {" a = 1 ; g_b=a+1;", {{"a", "1"}, {"g_b", "a+1"}}, {}},
+        {"a==b", {{"a", "=b"}}, {}},  {"a=1;;b", {{"a", "1"}}, {"b"}},
+        {"=1; c=", {}, {"=1", "c="}}, {"", {}, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> refused;
@@ -171,7 +172,8 @@ TEST_F(ScriptCommandsTest, SetSplitsItsAssignmentsAndRefusesTheMalformed) {
 TEST_F(ScriptCommandsTest, OurContentScriptsBuildTheirPlaylists) {
     const std::string folder = std::string(DW_SOURCE_DIR) + "/content/story/scripts/";
     const Script defines("GlobalDefines", pf::Files::ReadAllText(folder + "GlobalDefines.kesto"));
-    const Script market("Harbor_Market", pf::Files::ReadAllText(folder + "Harbor_Market.kesto"), &defines.DefineLines());
+    const Script market("Harbor_Market", pf::Files::ReadAllText(folder + "Harbor_Market.kesto"),
+                        &defines.DefineLines());
     const ScriptPlaylist playlist(market);
     std::vector<std::string> classes;
     for (const auto& command : playlist.Commands()) classes.push_back(command->ClassName());
@@ -179,7 +181,8 @@ TEST_F(ScriptCommandsTest, OurContentScriptsBuildTheirPlaylists) {
     EXPECT_GT(std::count(classes.begin(), classes.end(), "PrintText"), 3);
     bool loggedBack = false;
     for (const auto& e : log.Errors())
-        loggedBack |= e == "Script `Harbor_Market` at line #3: command `back` not found in project's kestrova command types.";
+        loggedBack |=
+            e == "Script `Harbor_Market` at line #3: command `back` not found in project's kestrova command types.";
     EXPECT_TRUE(loggedBack);
 }
 
@@ -194,14 +197,15 @@ TEST_F(ScriptCommandsTest, TheLedgerScriptsBuildWithOurCommandsAlone) {
     EXPECT_TRUE(log.Errors().empty());
     std::vector<std::string> classes;
     for (const auto& command : ledgerList.Commands()) classes.push_back(command->ClassName());
-    EXPECT_EQ(classes, (std::vector<std::string>{"SetCustomVariable", "PrintText", "Gosub", "PrintText", "PrintText",
-                                                 "PrintText", "PrintText", "SetCustomVariable", "PrintText",
-                                                 "WaitForInput"}));
+    EXPECT_EQ(classes,
+              (std::vector<std::string>{"SetCustomVariable", "PrintText", "Gosub", "PrintText", "PrintText",
+                                        "PrintText", "PrintText", "SetCustomVariable", "PrintText", "WaitForInput"}));
     auto* owed = dynamic_cast<PrintText*>(ledgerList.GetCommandByIndex(1));
     ASSERT_NE(owed, nullptr);
     EXPECT_TRUE(owed->Text.IsDynamic()) << "the amount is read when printed";
     EXPECT_EQ(owed->ActorId.Value(), "Mira") << "the global define names the author";
-    const ScriptTarget target = ScriptTarget::Parse(dynamic_cast<Gosub*>(ledgerList.GetCommandByIndex(2))->Path.Value());
+    const ScriptTarget target = ScriptTarget::Parse(
+        dynamic_cast<Gosub*>(ledgerList.GetCommandByIndex(2))->Path.Value());
     EXPECT_EQ(target.ScriptName, "Dock_Tally");
     EXPECT_TRUE(tally.LabelExists(target.Label));
     EXPECT_STREQ(tallyList.Commands().back()->ClassName(), "Return");

@@ -12,7 +12,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/Atlas.h"
-#include "story/commands/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/KestoEngineResourceConverter.h"
 #include "story/commands/mode/KestoEngineSoundConverter.h"
 #include "story/engine/script/Script.h"
@@ -154,7 +154,7 @@ TEST_F(ResourceConverterTest, SpritesAreCutFromTheAtlasCountingFromTheBottom) {
 class SoundConverterTest : public soundtest::SoundTest {
 protected:
     void TearDown() override {
-        ZuKestrovaManager::Instance().p_currentStoryType = ZuE_StoryType::NONE;
+        ZuKestrovaManager::Instance().set_p_currentStoryType(ZuE_StoryType::NONE);
         soundtest::SoundTest::TearDown();
     }
     KestoEngineSoundConverter& converter() { return KestoEngineSoundConverter::Instance(); }
@@ -205,7 +205,7 @@ TEST_F(SoundConverterTest, EachStoryNameReachesItsPlayerOfTheSoundSystem) {
 
 TEST_F(SoundConverterTest, ATutorialTalkLineIsTheTutorialsStorySound) {
     for (int tutorial : {3, 4, 5}) {
-        ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(tutorial);
+        ZuKestrovaManager::Instance().set_p_currentStoryType(static_cast<ZuE_StoryType>(tutorial));
         converter().PlayTalk("no dot at all");
         EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"_soundStory is Null"})) << tutorial;
     }
@@ -229,7 +229,7 @@ TEST_F(SoundConverterTest, ACharacterLinePlaysTheFirstSkinsVoiceForTheSituation)
 class TutorialTalkTest : public dwtest::StoryScriptsRun {
 protected:
     void TearDown() override {
-        ZuKestrovaManager::Instance().p_currentStoryType = ZuE_StoryType::NONE;
+        ZuKestrovaManager::Instance().set_p_currentStoryType(ZuE_StoryType::NONE);
         LocalizationDB::voiceLanguage = SupportLanguage{};
         dwtest::StoryScriptsRun::TearDown();
     }
@@ -253,7 +253,7 @@ TEST_F(TutorialTalkTest, ATalkLineInATutorialPlaysUnderTheTutorialScriptsName) {
     Start({{"Tutorial_Lobby_1", "@print hello"}});
     Player().PlayedScript = std::make_shared<Kestrova::Script>("Tutorial_Lobby_1", "@print hello");
 
-    ZuKestrovaManager::Instance().p_currentStoryType = static_cast<ZuE_StoryType>(3);
+    ZuKestrovaManager::Instance().set_p_currentStoryType(static_cast<ZuE_StoryType>(3));
     KestoEngineSoundConverter::Instance().PlayTalk("zividu.attack");
     std::vector<pf::audio::EventInstance> instances;
     pf::audio::RuntimeManager::GetEventDescription(talk).GetInstanceList(instances);

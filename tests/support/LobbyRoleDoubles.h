@@ -70,6 +70,7 @@ struct StoriesDouble : dw::LobbyStories {
     std::function<bool(const std::string&, std::function<void(bool)>, bool,
                        const std::vector<std::pair<std::string, std::string>>&)>
         startLabyrinthStory;
+    std::function<void(const std::string&, std::function<void()>)> startTutorialStory;
     int CurrentStoryType() override { return currentStoryType ? currentStoryType() : 0; }
     void SetCurrentStoryType(int type) override { lobbyroles::Run(setCurrentStoryType, type); }
     std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
@@ -78,6 +79,13 @@ struct StoriesDouble : dw::LobbyStories {
     bool StartLabyrinthStory(const std::string& name, std::function<void(bool)> onEnd, bool destroy,
                              const std::vector<std::pair<std::string, std::string>>& variables) override {
         return startLabyrinthStory && startLabyrinthStory(name, std::move(onEnd), destroy, variables);
+    }
+    // Without a fill the story ends at once, as one that cannot play.
+    void StartTutorialStory(const std::string& name, std::function<void()> onEnd) override {
+        if (startTutorialStory)
+            startTutorialStory(name, std::move(onEnd));
+        else if (onEnd)
+            onEnd();
     }
 };
 

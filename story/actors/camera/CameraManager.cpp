@@ -12,7 +12,8 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
-#include "story/actors/ui/ISaveLoadUI.h"
+#include "story/actors/ui/ManagedUIKinds.h"
+#include "story/actors/ui/UIManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/ProxyBehaviour.h"
 #include "story/engine/common/TextureUtils.h"
@@ -26,7 +27,7 @@ std::uint32_t CameraLayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u 
 } // namespace
 
 CameraManager::CameraManager(const CameraConfiguration& config, IEngineBehaviour& behaviour)
-    : config(config), engineBehaviour_(behaviour) {
+    : config(config), engineBehaviour_(behaviour), uiLayer_(UIConfiguration{}.ObjectsLayer) {
     thumbnailRenderTexture_ = pf::RenderTexture::Create(std::max(1, config.ThumbnailResolution.x),
                                                         std::max(1, config.ThumbnailResolution.y), 24);
 }
@@ -51,9 +52,10 @@ float CameraManager::ScreenAspect() {
 }
 
 pf::Task<void> CameraManager::InitializeServiceAsync() {
-    // The UI manager puts its panels on its default layer until its
-    // configuration names another; it is built after the camera.
-    uiLayer_ = kDefaultUILayer;
+    // The UI manager is built before any service starts, though it starts
+    // after the camera; a camera started without one keeps the default layer.
+    const std::vector<UIManager*> uiManagers = Engine::GetAllServices<UIManager>();
+    uiLayer_ = uiManagers.empty() ? UIConfiguration{}.ObjectsLayer : uiManagers.front()->ObjectLayer();
     camera_ = MakeSceneCamera();
     if (config.UseUICamera) uiCamera_ = MakeUICamera();
     if (camera_) {

@@ -62,8 +62,6 @@ PF_JSON_FIELDS(CameraConfiguration, ReferenceResolution, InitialPosition, Custom
 
 class CameraManager : public IEngineService, public IStatefulService<GameStateMap>, public IThumbnailCamera {
 public:
-    // The UI manager's default object layer, which the UI is drawn on.
-    static constexpr int kDefaultUILayer = 5;
     // The largest zoom: the view never shrinks to nothing.
     static constexpr float kMaxZoom = 0.99f;
 
@@ -137,6 +135,7 @@ public:
     // the UI layer in the scene camera's culling mask.
     bool RenderUI() const;
     void SetRenderUI(bool render);
+    // The UI manager's object layer, read at start (its default without one).
     int UILayer() const { return uiLayer_; }
 
     static float ScreenAspect();
@@ -179,7 +178,7 @@ private:
     std::unique_ptr<Tweener<VectorTween>> offsetTweener_;
     std::unique_ptr<Tweener<FloatTween>> rotationTweener_;
     std::unique_ptr<Tweener<FloatTween>> zoomTweener_;
-    int uiLayer_ = kDefaultUILayer;
+    int uiLayer_;
     pf::EventToken aspectToken_{};
     bool monitoring_ = false;
 };

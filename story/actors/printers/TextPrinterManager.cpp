@@ -50,4 +50,9 @@ pf::Task<void> TextPrinterManager::PrintTextAsync(std::string text, std::string 
     if (reveal > 0.0f) co_await AsyncExtensions::WaitAsync(pf::WaitForSeconds(reveal));
 }
 
+void TextPrinterManager::SetPrintSpeed(float speed) {
+    printSpeed_ = speed;
+    printer_.printDelay = 0.06f * (1.0f - speed);
+}
+
 } // namespace Kestrova

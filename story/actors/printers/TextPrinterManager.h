@@ -47,6 +47,10 @@ public:
     pf::Task<void> PrintTextAsync(std::string text, std::string authorId, bool reset);
     // Every text printed since the service started or was reset, in order.
     const std::vector<std::string>& PrintedTexts() const { return printed_; }
+    // Stores the print speed (0..1) and gives every printer the delay it
+    // derives, 0.06 x (1 - speed) seconds per character.
+    void SetPrintSpeed(float speed);
+    float PrintSpeed() const { return printSpeed_; }
     // The characters a reader sees: tags and bracketed runs do not count.
     static int VisibleLength(const std::string& text);
 
@@ -55,6 +59,7 @@ public:
 private:
     TextPrinterActor printer_;
     bool active_ = false;
+    float printSpeed_ = 0;
     std::vector<std::string> printed_;
 };
 

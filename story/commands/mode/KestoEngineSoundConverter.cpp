@@ -8,7 +8,7 @@
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/StringUtil.h"
 #include "platform/lib/Format.h"
-#include "story/commands/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
@@ -17,8 +17,8 @@ namespace {
 
 // ZuE_StoryType values of the tutorial stories (lobby, battle, prologue).
 bool SoundConverterIsTutorialStory(ZuE_StoryType type) {
-    const int value = static_cast<int>(type);
-    return value == 3 || value == 4 || value == 5;
+    return type == ZuE_StoryType::LOBBY_TUTORIAL_STORY || type == ZuE_StoryType::INGAME_TUTORIAL_STORY ||
+           type == ZuE_StoryType::PROLOGUE_TUTORIAL_STORY;
 }
 
 std::string SoundConverterTutorialScriptName() {
@@ -79,7 +79,7 @@ void KestoEngineSoundConverter::StopFx(std::string_view fx) {
 }
 
 void KestoEngineSoundConverter::PlayTalk(std::string_view voice) {
-    if (SoundConverterIsTutorialStory(ZuKestrovaManager::Instance().p_currentStoryType)) {
+    if (SoundConverterIsTutorialStory(ZuKestrovaManager::Instance().p_currentStoryType())) {
         ZuSoundManager::Instance().PlayStorySound(SoundConverterTutorialScriptName(), std::string(voice),
                                                   ZuE_StorySoundType::TALK, true);
         return;
