@@ -182,12 +182,11 @@ public:
         ASSERT_TRUE(Until([&] { return started; }));
         auto* cameras = Kestrova::Engine::GetService<Kestrova::CameraManager>();
         ASSERT_NE(cameras, nullptr);
-        engineCamera = pf::SceneObject::Create("StoryCamera")->AddComponent<pf::Camera>();
-        engineUICamera = pf::SceneObject::Create("StoryUICamera")->AddComponent<pf::Camera>();
-        engineCamera->gameObject()->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
-        engineUICamera->gameObject()->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
-        cameras->SetCamera(engineCamera);
-        cameras->SetUICamera(engineUICamera);
+        // The story camera makes the engine's scene and UI cameras as it starts.
+        engineCamera = cameras->Camera();
+        engineUICamera = cameras->UICamera();
+        ASSERT_NE(engineCamera, nullptr);
+        ASSERT_NE(engineUICamera, nullptr);
     }
 
     pf::Engine engine;

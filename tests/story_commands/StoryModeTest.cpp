@@ -146,6 +146,7 @@ TEST_F(StoryModeTest, TheEngineTakesOverTheCamerasForTheStory) {
     auto* off = pf::SceneObject::Create("OffCamera")->AddComponent<pf::Camera>();
     off->SetEnabled(false);
     StartEngineWithCameras();
+    const float fitted = engineCamera->OrthographicSize();
     auto script = std::make_shared<const Kestrova::Script>("Plain", "Guide: hi.", nullptr, false);
     CountingStoryManager manager;
     ZuKestrovaManager::Instance().StartStory(script, ZuE_StoryType::LABYRINTH_STORY, &manager, nullptr, true, {});
@@ -155,7 +156,7 @@ TEST_F(StoryModeTest, TheEngineTakesOverTheCamerasForTheStory) {
     EXPECT_TRUE(engineUICamera->Enabled());
     EXPECT_TRUE(engineCamera->gameObject()->CompareTag("MainCamera"));
     EXPECT_EQ(engineCamera->CullingMask(), 1u);
-    EXPECT_EQ(engineCamera->OrthographicSize(), 5.f) << "the size changes only in the prologue's scene";
+    EXPECT_EQ(engineCamera->OrthographicSize(), fitted) << "the size changes only in the prologue's scene";
     EXPECT_EQ(manager.settings, 1);
 
     ZuKestrovaManager::Instance().EndStory(false);
