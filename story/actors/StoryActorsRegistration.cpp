@@ -26,6 +26,15 @@
 #include "story/engine/resources/ResourceProviderManager.h"
 #include "story/engine/text/TextManager.h"
 #include "story/engine/variables/CustomVariableManager.h"
+// --- pictures ---
+#include "core/app/Roles.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Texture.h"
+#include "platform/lib/Format.h"
+#include "story/actors/backgrounds/SpriteBackground.h"
+#include "story/actors/characters/SpriteCharacter.h"
+#include "story/actors/pictures/StoryPictureNames.h"
+#include "story/actors/pictures/TransitionalSpriteRenderer.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -68,4 +77,20 @@ void RegisterStoryActors() {
         [](const KestroCommon::ScriptableUIBehaviour& ui) {
             return std::string(ui.IsVisible() ? "visible" : "hidden");
         });
+    // --- pictures ---
+    pf::TypeRegistry::Register<TransitionalSpriteRenderer, pf::ScriptBehaviour>("Kestrova.TransitionalSpriteRenderer")
+        .Requires<pf::MeshFilter>()
+        .Requires<pf::MeshRenderer>()
+        .DisallowMultiple();
+    pf::Resources::Register<pf::Texture2D>(TransitionalSpriteRenderer::CloudsTexturePath,
+                                           &TransitionalSpriteRenderer::CreateCloudsTexture);
+    // The headless view names the picture a sprite shows and how opaque it is.
+    pf::HeadlessView::RegisterDescriber<TransitionalSpriteRenderer>([](const TransitionalSpriteRenderer& sprite) {
+        const pf::Texture* texture = sprite.MainTexture();
+        return "\"" + (texture ? texture->Name() : std::string()) + "\" alpha " +
+               pf::Format("{0:0.##}", sprite.Opacity());
+    });
+    dw::ExpectRole<dw::StoryPictureNames>("dw::StoryPictureNames");
+    ActorImplementations::Register<SpriteCharacter, CharacterMetadata>(SpriteCharacter::FullTypeName);
+    ActorImplementations::Register<SpriteBackground, BackgroundMetadata>(SpriteBackground::FullTypeName);
 }

@@ -9,6 +9,9 @@
 #include "story/commands/engine/PrintText.h"
 #include "story/commands/engine/SetCustomVariable.h"
 #include "story/engine/commands/Command.h"
+// --- pictures ---
+#include "core/app/Roles.h"
+#include "story/commands/mode/KestoStoryPictureNames.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -23,4 +26,6 @@ void RegisterStoryCommands() {
     dw::ExpectRole<dw::StoryLobbyScreens>("dw::StoryLobbyScreens");
     dw::ExpectRole<dw::StoryBattleSession>("dw::StoryBattleSession");
     dw::ExpectRole<dw::StoryPlayerData>("dw::StoryPlayerData");
+    // --- pictures ---
+    dw::SetRole<dw::StoryPictureNames>(std::make_unique<ZovuzaPass::Story::KestoStoryPictureNames>());
 }

@@ -264,7 +264,8 @@ TEST_F(ActorModelTest, SaveRemoveLoadRebuildsEveryActorInOrder) {
               "Kestrova.ActorManager`2+GameState[[Kestrova.ICharacterActor],[Kestrova.CharacterState]]");
     const auto list = pf::FromJson<ActorManagerGameState>(*record).ActorStateJsonList;
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[1], R"({"Id":"Aldo","Appearance":"Frown","IsVisible":false,"Position":{"x":0.0,"y":0.0,"z":0.0},)"
+    // A new character stands at the scene origin, the bottom centre.
+    EXPECT_EQ(list[1], R"({"Id":"Aldo","Appearance":"Frown","IsVisible":false,"Position":{"x":0.0,"y":-5.4,"z":0.0},)"
                        R"("Rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"Scale":{"x":1.0,"y":1.0,"z":1.0},)"
                        R"("TintColor":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"LookDirection":0})");
 

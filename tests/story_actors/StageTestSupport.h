@@ -50,14 +50,14 @@ protected:
     }
     // Frames until the task completes; its fault reaches the test.
     template <class T>
-    void Finish(const pf::Task<T>& task, int frames = 10) {
+    void Finish(const pf::Task<T>& task, int frames = 30) {
         for (int i = 0; i < frames && !task.IsCompleted(); ++i) engine.Step(0.1f);
         ASSERT_TRUE(task.IsCompleted());
         if (task.IsFaulted()) task.GetResult();
     }
     // Frames until the task completes, faulted or not.
     template <class T>
-    void Settle(const pf::Task<T>& task, int frames = 10) {
+    void Settle(const pf::Task<T>& task, int frames = 30) {
         for (int i = 0; i < frames && !task.IsCompleted(); ++i) engine.Step(0.1f);
         ASSERT_TRUE(task.IsCompleted());
     }

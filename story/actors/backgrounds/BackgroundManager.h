@@ -1,9 +1,10 @@
 #pragma once
-// The background actors: an orthographic actor manager of IBackgroundActor.
-// For now it keeps, builds, removes and saves backgrounds as every actor
-// manager does, from the metadata of its configuration (which knows the main
-// background); stacking them in depth comes with the background service
-// itself.
+// The background actors: an orthographic actor manager of IBackgroundActor
+// that stacks them in depth behind the characters: each new background is
+// placed at (0, 0, TopmostZPosition), one nearer to the camera (which looks
+// along +z) than the one before, so the first, the main background, stays
+// behind every later one.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct BackgroundMetadata : OrthoActorMetadata {
 PF_JSON_FIELDS(BackgroundMetadata, PF_JSON_BASE(OrthoActorMetadata));
 
 struct BackgroundsConfiguration : OrthoActorManagerConfiguration {
+    static constexpr const char* DefaultBackgroundsPathPrefix = "Backgrounds";
+
     BackgroundsConfiguration() { Metadata.AddRecord("MainBackground", BackgroundMetadata()); }
     // Depth of the backgrounds from the camera.
     int ZOffset = 100;
@@ -56,7 +59,20 @@ public:
         return &config.DefaultMetadata;
     }
 
+    int ZOffset() const { return config.ZOffset; }
+    // ZOffset less the backgrounds managed now.
+    int TopmostZPosition() { return ZOffset() - static_cast<int>(GetAllActors().size()); }
+
     BackgroundsConfiguration config;
+
+protected:
+    // The base's, then the new background at (0, 0, TopmostZPosition); it is
+    // counted only once built, so the first lies at ZOffset.
+    pf::Task<std::shared_ptr<IActor>> ConstructActorAsync(std::string id) override {
+        std::shared_ptr<IActor> actor = co_await OrthoActorManager::ConstructActorAsync(std::move(id));
+        actor->SetPosition({0, 0, static_cast<float>(TopmostZPosition())});
+        co_return actor;
+    }
 };
 
 } // namespace Kestrova

@@ -1,8 +1,10 @@
 #pragma once
-// The transition effects a picture changes appearance through. The effects'
-// default parameters and shader keywords come with the transitional sprite
-// renderer; backgrounds take the type already.
+// The transition effects a picture changes appearance through, each drawn by
+// the transitional sprite shader under its own keyword (TransitionUtils);
+// Crossfade is the shader's path without a keyword.
 #include <cstdint>
+
+#include "platform/lib/EnumTable.h"
 
 namespace Kestrova {
 
@@ -33,5 +35,8 @@ enum class TransitionType : std::int32_t {
     Wave = 23,
     Custom = 24,
 };
+PF_ENUM_TABLE(TransitionType, Crossfade, BandedSwirl, Blinds, CircleReveal, CircleStretch, CloudReveal, Crumble,
+              Disolve, DropFade, LineReveal, Pixelate, RadialBlur, RadialWiggle, RandomCircleReveal, Ripple,
+              RotateCrumble, Saturate, Shrink, SlideIn, SwirlGrid, Swirl, Water, Waterfall, Wave, Custom);
 
 } // namespace Kestrova
