@@ -55,9 +55,8 @@ protected:
         pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
                                         [](pf::Scene&) {});
         ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
-        ASSERT_TRUE(Frames([] {
-            return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene;
-        }));
+        ASSERT_TRUE(
+            Frames([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
     }
     void TearDown() override {
         ZuKestrovaManager::ResetInstanceForTests();

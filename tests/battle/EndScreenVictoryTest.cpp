@@ -174,8 +174,7 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
         std::vector<std::string> stories;
         std::vector<std::pair<std::string, std::string>> variables;
         std::function<void()> storyEnd;
-        void StartTutorialStory(const std::string& code,
-                                const std::vector<std::pair<std::string, std::string>>& given,
+        void StartTutorialStory(const std::string& code, const std::vector<std::pair<std::string, std::string>>& given,
                                 std::function<void()> onEnd) override {
             stories.push_back(code);
             variables = given;
@@ -202,6 +201,29 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
         IngamePanelManager::Instance().closePanel(&Screen());
         Run(0.5f);
     }
+    ResultScreenHooks::Get() = {};
+    tutorial.code = {};
+    pf::Destroy(facade->gameObject());
+}
+
+} // namespace
+
+namespace {
+
+// Without a story player the guided tutorial's victory still shows.
+TEST_F(EndScreenVictory, AGuidedTutorialsWinWithoutAStoryPlayerStillShows) {
+    auto* facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+    session->player->currentFieldType = 5;
+    ResultScreenHooks::Get().storyBackgroundName = [](int value) { return "area" + std::to_string(value); };
+    dwtest::TutorialDouble tutorial;
+    tutorial.code = [] { return 202; };
+    const dwtest::ScopedRole<dw::BattleTutorial> playing(tutorial);
+    Win(0);
+    Run(0.8f);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_EQ(Logged("[GameWinEffect.TutorialWin] no story player for Expert_4"), 1);
+    IngamePanelManager::Instance().closePanel(&Screen());
+    Run(0.5f);
     ResultScreenHooks::Get() = {};
     tutorial.code = {};
     pf::Destroy(facade->gameObject());
