@@ -1,11 +1,16 @@
 #include "app/StoryRoles.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/presentation/BattleStories.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
+#include "core/app/CoreStoryMode.h"
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
@@ -14,6 +19,9 @@
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "story/commands/mode/StoryModeRoles.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuStoryInfo.h"
+#include "story/commands/mode/ZuTutorialStoryManager.h"
 
 namespace app {
 
@@ -49,12 +57,28 @@ public:
     }
 };
 
+class StoryModeForCore final : public dw::CoreStoryMode {
+public:
+    bool IsInitialized() const override { return ZuKestrovaManager::Instance().p_isInitialized(); }
+};
+
+class StoriesForBattle final : public dw::BattleStories {
+public:
+    void StartTutorialStory(const std::string& code, const std::vector<std::pair<std::string, std::string>>& variables,
+                            std::function<void()> onEnd) override {
+        ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>(code), std::move(onEnd),
+                                                      true, variables);
+    }
+};
+
 } // namespace
 
 void SetStoryRoles() {
     dw::SetRole<dw::StoryLobbyScreens>(std::make_unique<LobbyForStories>());
     dw::SetRole<dw::StoryBattleSession>(std::make_unique<BattleForStories>());
     dw::SetRole<dw::StoryPlayerData>(std::make_unique<PlayerDataForStories>());
+    dw::SetRole<dw::CoreStoryMode>(std::make_unique<StoryModeForCore>());
+    dw::SetRole<dw::BattleStories>(std::make_unique<StoriesForBattle>());
 }
 
 } // namespace app

@@ -333,9 +333,6 @@ struct CoreHooks {
     std::function<bool()> tournamentIsParticipated;
     std::function<bool(std::int64_t stage)> tournamentIsParticipatedInStage;
     std::function<bool()> tournamentIsDropOutForPrevStage;
-    // The back key is ignored while ZuKestrovaManager.p_isInitialized
-    // (story_commands) is true.
-    std::function<bool()> storyIsInitialized;
 
     static CoreHooks& Get();
 };

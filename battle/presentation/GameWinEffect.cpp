@@ -5,6 +5,7 @@
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUIService.h"
+#include "battle/presentation/BattleStories.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/EndScreenFlavour.h"
 #include "battle/presentation/EndScreenSteps.h"
@@ -170,14 +171,14 @@ void GameWinEffect::TutorialWin(std::shared_ptr<const BattleResult> result, floa
             live->PrepareEffect(time);
         });
     };
-    const auto& story = ResultScreenHooks::Get().zuTutorialStoryManagerStartStory;
-    if (!story) {
+    dw::BattleStories* stories = dw::RoleOf<dw::BattleStories>();
+    if (!stories) {
         // Without the story player the victory still shows.
         ZuLogger::LogError("[GameWinEffect.TutorialWin] no story player for " + code);
         afterStory();
         return;
     }
-    story(code, variables, std::move(afterStory));
+    stories->StartTutorialStory(code, variables, std::move(afterStory));
 }
 
 void GameWinEffect::GameWin_Team(const WinTeamNoti& notice, float time) {

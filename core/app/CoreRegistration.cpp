@@ -11,6 +11,7 @@
 #include "core/app/CoreResources.h"
 #include "core/app/CoreServer.h"
 #include "core/app/CoreShop.h"
+#include "core/app/CoreStoryMode.h"
 #include "core/app/CoreTokenAcquirers.h"
 #include "core/app/CoreTutorial.h"
 #include "core/app/Roles.h"
@@ -37,6 +38,7 @@ void RegisterCore() {
     dw::ExpectRole<dw::CoreResources>("dw::CoreResources");
     dw::ExpectRole<dw::CoreServer>("dw::CoreServer");
     dw::ExpectRole<dw::CoreShop>("dw::CoreShop");
+    dw::ExpectRole<dw::CoreStoryMode>("dw::CoreStoryMode");
     dw::ExpectRole<dw::CoreTokenAcquirers>("dw::CoreTokenAcquirers");
     dw::ExpectRole<dw::CoreTutorial>("dw::CoreTutorial");
     pf::TypeRegistry::Register<ZuGlobalObject>("ZuGlobalObject");

@@ -27,6 +27,7 @@
 #include "platform/ui/Anchor.h"
 #include "core/app/CoreBattleSockets.h"
 #include "core/app/CorePlayerData.h"
+#include "core/app/CoreStoryMode.h"
 #include "core/app/CoreTutorial.h"
 #include "core/app/Roles.h"
 
@@ -228,9 +229,8 @@ void ZuUIManager::OnBack() {
     if (dw::IUIGlobal* box = p_messageBox<dw::IUIGlobal>(); box && box->OnBack()) return;
     if (dw::IUIGlobal* tooltip = p_tooltipBox<dw::IUIGlobal>(); tooltip && tooltip->OnBack()) return;
     if (auto* loading = p_loading<dw::ILoadingOverlay>(); loading && loading->p_isLoading()) return;
-    const dw::CoreHooks& hooks = dw::CoreHooks::Get();
     if (const auto* tutorial = dw::RoleOf<dw::CoreTutorial>(); tutorial && tutorial->IsOnBackLock()) return;
-    if (Hook(hooks.storyIsInitialized, false)) return;
+    if (const auto* story = dw::RoleOf<dw::CoreStoryMode>(); story && story->IsInitialized()) return;
 
     if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::StartScene)) {
         dw::IStartScreen* start = startUI_.Get();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/presentation/BattleStories.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -169,21 +170,29 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
     hooks.storyBackgroundName = [](int value) { return "area" + std::to_string(value); };
     dwtest::TutorialDouble tutorial;
     const dwtest::ScopedRole<dw::BattleTutorial> playing(tutorial);
+    struct StoriesDouble final : dw::BattleStories {
+        std::vector<std::string> stories;
+        std::vector<std::pair<std::string, std::string>> variables;
+        std::function<void()> storyEnd;
+        void StartTutorialStory(const std::string& code, const std::vector<std::pair<std::string, std::string>>& given,
+                                std::function<void()> onEnd) override {
+            stories.push_back(code);
+            variables = given;
+            storyEnd = std::move(onEnd);
+        }
+    } player;
+    const dwtest::ScopedRole<dw::BattleStories> storiesPlaying(player);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tutorial);
         session->game->isNight = c.night;
         tutorial.code = [&] { return c.tutorial; };
-        std::vector<std::string> stories;
-        std::function<void()> storyEnd;
-        hooks.zuTutorialStoryManagerStartStory = [&](const std::string& code, const auto& variables,
-                                                     std::function<void()> onEnd) {
-            stories.push_back(code);
-            EXPECT_EQ(variables, c.variables);
-            storyEnd = std::move(onEnd);
-        };
+        player = {};
+        auto& stories = player.stories;
+        auto& storyEnd = player.storyEnd;
         Win(0);
         Run(0.5f);
         EXPECT_EQ(stories, std::vector<std::string>{c.story});
+        EXPECT_EQ(player.variables, c.variables);
         EXPECT_FALSE(Screen().IsOpened()) << "the story plays first";
         ASSERT_TRUE(storyEnd);
         storyEnd();
@@ -192,6 +201,29 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
         IngamePanelManager::Instance().closePanel(&Screen());
         Run(0.5f);
     }
+    ResultScreenHooks::Get() = {};
+    tutorial.code = {};
+    pf::Destroy(facade->gameObject());
+}
+
+} // namespace
+
+namespace {
+
+// Without a story player the guided tutorial's victory still shows.
+TEST_F(EndScreenVictory, AGuidedTutorialsWinWithoutAStoryPlayerStillShows) {
+    auto* facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();
+    session->player->currentFieldType = 5;
+    ResultScreenHooks::Get().storyBackgroundName = [](int value) { return "area" + std::to_string(value); };
+    dwtest::TutorialDouble tutorial;
+    tutorial.code = [] { return 202; };
+    const dwtest::ScopedRole<dw::BattleTutorial> playing(tutorial);
+    Win(0);
+    Run(0.8f);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_EQ(Logged("[GameWinEffect.TutorialWin] no story player for Expert_4"), 1);
+    IngamePanelManager::Instance().closePanel(&Screen());
+    Run(0.5f);
     ResultScreenHooks::Get() = {};
     tutorial.code = {};
     pf::Destroy(facade->gameObject());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/app/CoreStoryMode.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuGlobalObject.h"
@@ -563,11 +564,15 @@ TEST_F(UIManagerTest, BackDoesNothingWhileLoadingLockedInStoryOrBattle) {
     EXPECT_TRUE(backIsIgnored());
     dwtest::CoreRoles().Tutorial().tutorialIsOnBackLock = nullptr;
 
-    dw::CoreHooks::Get().storyIsInitialized = [] { return true; };
+    struct StoryModeDouble final : dw::CoreStoryMode {
+        bool initialized = true;
+        bool IsInitialized() const override { return initialized; }
+    } story;
+    dw::SetRole<dw::CoreStoryMode>(&story);
     EXPECT_TRUE(backIsIgnored());
-    dw::CoreHooks::Get().storyIsInitialized = nullptr;
-
-    EXPECT_FALSE(backIsIgnored());
+    story.initialized = false;
+    EXPECT_FALSE(backIsIgnored()) << "the story mode let go of the engine";
+    dw::SetRole<dw::CoreStoryMode>(static_cast<dw::CoreStoryMode*>(nullptr));
 
     // Outside these scenes the key would load the message box and ask it.
     game().ChangeScene(ZuE_GAMESCENE_TYPE::ZovuzaStory);

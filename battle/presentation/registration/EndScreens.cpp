@@ -1,5 +1,6 @@
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 
+#include "battle/presentation/BattleStories.h"
 #include "battle/presentation/EndGameAnimation.h"
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
@@ -7,6 +8,7 @@
 #include "battle/presentation/result/IngmeRewardLeft.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/ZuUIB_Tournament_Win_Panel.h"
+#include "core/app/Roles.h"
 #include "data/records/BattleRecords.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -21,6 +23,8 @@ void RegisterEndScreens() {
     pf::TypeRegistry::Register<EndGameTvScreen>("EndGameTvScreen");
     pf::RegisterTemplate("UI/GameOverEffect", &GameOverEffect::BuildTemplate, pf::TemplateRoot::UI);
     RegisterIngamePanel<GameWinEffect>("GameWinEffect");
+    // A guided tutorial's victory plays its story first.
+    dw::ExpectRole<dw::BattleStories>("dw::BattleStories");
     RegisterIngamePanel<Ingame_Result>("Ingame_Result");
     pf::RegisterTemplate("UI/Ingame_Result", &Ingame_Result::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/GameWinEffect", &GameWinEffect::BuildTemplate, pf::TemplateRoot::UI);

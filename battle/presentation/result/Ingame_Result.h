@@ -49,14 +49,9 @@ struct ResultScenario {
 };
 
 // What the result screen and the end screens reach outside the battle: the
-// share card, the tutorial story before a victory and the loaded scenarios.
+// share card, the story background's name and the loaded scenarios.
 struct ResultScreenHooks {
     static ResultScreenHooks& Get();
-    // ZuTutorialStoryManager.StartStory(ZdTutorialStoryInfo(code), onEnd,
-    // destroyed at its end, variables): a tutorial story before the victory.
-    std::function<void(const std::string& code, const std::vector<std::pair<std::string, std::string>>& variables,
-                       std::function<void()> onEnd)>
-        zuTutorialStoryManagerStartStory;
     // The story engine's background value's name (an area code; the night
     // values are the field type + 1000 and end in "N"); empty when unknown.
     std::function<std::string(int value)> storyBackgroundName;
