@@ -90,8 +90,8 @@ TEST_F(LobbyRolesTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
 
 // Still without a player: the screens and managers no module has yet (the
 // banner viewers, the character detail, the research room, the season-pass
-// detail, the tournament screen, the broadcast ready rooms, the tutorial
-// stories), which stay slots of dw::LobbyHooks.
+// detail, the tournament screen, the broadcast ready rooms), which stay
+// slots of dw::LobbyHooks.
 TEST_F(LobbyRolesTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyShop>() && LobbyRolesPlayed<dw::LobbyShopScreens>()) << "shop";
