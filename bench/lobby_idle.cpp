@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/BoxWatch.h"
+#include "bench/BaselineRuns.h"
 #include "app/GameScenes.h"
 #include "app/Registration.h"
 #include "platform/engine/Application.h"
@@ -55,21 +56,8 @@ constexpr double kLobbyIdleStartSpeed = 6;
 constexpr long kLobbyIdleQuietFrames = 180;
 constexpr double kLobbyIdleQuietSeconds = 1;
 
-// EmptyFrame's runs (iterations, time per frame), for LobbyIdleFrame's ratio:
-// the median of its longest runs (its repetitions, not the short runs that
-// find the iteration count), so one run slowed by a busy machine does not set it.
-std::vector<std::pair<benchmark::IterationCount, double>> emptyFrameRuns;
-
-double EmptyFrameMedian() {
-    benchmark::IterationCount longest = 0;
-    for (const auto& run : emptyFrameRuns) longest = std::max(longest, run.first);
-    std::vector<double> perFrame;
-    for (const auto& run : emptyFrameRuns)
-        if (run.first == longest) perFrame.push_back(run.second);
-    if (perFrame.empty()) return 0;
-    std::sort(perFrame.begin(), perFrame.end());
-    return perFrame[perFrame.size() / 2];
-}
+// EmptyFrame's runs, for LobbyIdleFrame's ratio.
+dwbench::BaselineRuns emptyFrameRuns;
 
 // The client as app::RunFrames sets it up, stepped by the benchmark.
 struct LobbyIdleWorld {
@@ -158,11 +146,8 @@ void EmptyFrame(benchmark::State& state) {
     {
         pf::Engine engine;
         engine.Step(kLobbyIdleStep);
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) engine.Step(kLobbyIdleStep);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (state.iterations() > 0)
-            emptyFrameRuns.emplace_back(state.iterations(), seconds / static_cast<double>(state.iterations()));
+        const double perFrame = dwbench::TimedLoop(state, [&engine] { engine.Step(kLobbyIdleStep); });
+        emptyFrameRuns.Add(state.iterations(), perFrame);
     }
     pf::Time::Reset();
 }
@@ -178,11 +163,8 @@ void LobbyIdleFrame(benchmark::State& state) {
         state.SkipWithError(world.failure.c_str());
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) world.Step();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double perFrame = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0;
-    const double empty = EmptyFrameMedian();
+    const double perFrame = dwbench::TimedLoop(state, [&world] { world.Step(); });
+    const double empty = emptyFrameRuns.Median();
     state.counters["ratio_to_empty"] = empty > 0 ? perFrame / empty : 0;
     std::size_t objects = 0;
     pf::VisitLoadedObjects(true, [&objects](pf::SceneObject*) {

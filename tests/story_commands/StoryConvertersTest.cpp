@@ -15,6 +15,8 @@
 #include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/KestoEngineResourceConverter.h"
 #include "story/commands/mode/KestoEngineSoundConverter.h"
+#include "story/commands/mode/ZuStoryInfo.h"
+#include "story/commands/mode/ZuTutorialStoryManager.h"
 #include "story/engine/script/Script.h"
 #include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/CapturedLog.h"
@@ -230,6 +232,7 @@ class TutorialTalkTest : public dwtest::StoryScriptsRun {
 protected:
     void TearDown() override {
         ZuKestrovaManager::Instance().set_p_currentStoryType(ZuE_StoryType::NONE);
+        ZuTutorialStoryManager::ResetInstanceForTests();
         LocalizationDB::voiceLanguage = SupportLanguage{};
         dwtest::StoryScriptsRun::TearDown();
     }
@@ -250,8 +253,12 @@ TEST_F(TutorialTalkTest, ATalkLineInATutorialPlaysUnderTheTutorialScriptsName) {
     };
     LocalizationDB::voiceLanguage = SupportLanguage::Korean;
     ZuSoundManager::Instance().Init();
-    Start({{"Tutorial_Lobby_1", "@print hello"}});
-    Player().PlayedScript = std::make_shared<Kestrova::Script>("Tutorial_Lobby_1", "@print hello");
+    // The script being played has another name: the sounds are the bound tutorial's, which
+    // stays bound whether or not its script loads.
+    Start({{"Other_Script", "@print hello"}});
+    Player().PlayedScript = std::make_shared<Kestrova::Script>("Other_Script", "@print hello");
+    ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Tutorial_Lobby_1"), {}, true,
+                                                  {});
 
     ZuKestrovaManager::Instance().set_p_currentStoryType(static_cast<ZuE_StoryType>(3));
     KestoEngineSoundConverter::Instance().PlayTalk("zividu.attack");

@@ -9,9 +9,7 @@
 #include "core/text/StringUtil.h"
 #include "platform/lib/Format.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
-#include "story/engine/Engine.h"
-#include "story/engine/script/Script.h"
-#include "story/engine/script/ScriptPlayer.h"
+#include "story/commands/mode/ZuTutorialStoryManager.h"
 
 namespace {
 
@@ -19,11 +17,6 @@ namespace {
 bool SoundConverterIsTutorialStory(ZuE_StoryType type) {
     return type == ZuE_StoryType::LOBBY_TUTORIAL_STORY || type == ZuE_StoryType::INGAME_TUTORIAL_STORY ||
            type == ZuE_StoryType::PROLOGUE_TUTORIAL_STORY;
-}
-
-std::string SoundConverterTutorialScriptName() {
-    auto* player = Kestrova::Engine::GetService<Kestrova::ScriptPlayer>();
-    return player && player->PlayedScript ? player->PlayedScript->Name() : std::string();
 }
 
 } // namespace
@@ -80,7 +73,7 @@ void KestoEngineSoundConverter::StopFx(std::string_view fx) {
 
 void KestoEngineSoundConverter::PlayTalk(std::string_view voice) {
     if (SoundConverterIsTutorialStory(ZuKestrovaManager::Instance().p_currentStoryType())) {
-        ZuSoundManager::Instance().PlayStorySound(SoundConverterTutorialScriptName(), std::string(voice),
+        ZuSoundManager::Instance().PlayStorySound(ZuTutorialStoryManager::Instance().GetScriptName(), std::string(voice),
                                                   ZuE_StorySoundType::TALK, true);
         return;
     }
