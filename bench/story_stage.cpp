@@ -166,3 +166,4 @@ void StageMidTransition(benchmark::State& state) {
 
 BENCHMARK(StageAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StageMidTransition)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
