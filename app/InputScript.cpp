@@ -6,6 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Selectable.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
@@ -202,6 +205,15 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             // --- the battle's result ---
             if (argument != "turn") throw bad("end needs: end turn");
             step.action = ScriptStep::Action::EndTurn;
+        } else if (verb == "story") {
+            // --- the season pass's stories ---
+            const auto [episodeWord, stepWord] = Split(argument);
+            const auto episode = WholeIn(episodeWord, 1, 9999);
+            const auto chapter = WholeIn(stepWord, 1, 9999);
+            if (!episode || !chapter) throw bad("story needs an episode and a step, 1 to 9999");
+            step.action = ScriptStep::Action::Story;
+            step.episode = static_cast<int>(*episode);
+            step.chapter = static_cast<int>(*chapter);
         } else if (verb == "confirm") {
             // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
@@ -209,7 +221,8 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
         } else {
             throw bad(
                 "unknown step \"" + std::string(verb) +
-                "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn or confirm)");
+                "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm or "
+                "story)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -255,6 +268,51 @@ pf::SceneObject* FindShown(std::string_view path, std::string_view reading) {
     return found;
 }
 
+namespace {
+// --- a tap on a canvas control ---
+// The object or the nearest ancestor that takes a canvas click; none for
+// what is no canvas control.
+pf::SceneObject* CanvasClickTarget(pf::SceneObject* object) {
+    return pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(object);
+}
+
+// A finger's press, release and click on the control, as the event system
+// sends them for a tap that stays on it.
+void TapCanvas(pf::SceneObject* object, pf::SceneObject* target) {
+    pf::canvas::PointerEventData tap;
+    tap.pointerId = 0;
+    tap.pointerEnter = object;
+    tap.rawPointerPress = object;
+    tap.eligibleForClick = true;
+    tap.clickCount = 1;
+    tap.clickTime = pf::Time::UnscaledTime();
+    pf::Ref<pf::SceneObject> clicked(target);
+    tap.pointerPress = pf::canvas::ExecuteEvents::ExecuteHierarchy<pf::canvas::IPointerDownHandler>(
+        object, [&tap](pf::canvas::IPointerDownHandler& h) { h.OnPointerDown(tap); });
+    if (!tap.pointerPress) tap.pointerPress = target;
+    // A handler may take the control away (a panel hiding itself).
+    if (tap.pointerPress && !tap.pointerPress->IsDying())
+        pf::canvas::ExecuteEvents::Execute<pf::canvas::IPointerUpHandler>(
+            tap.pointerPress, [&tap](pf::canvas::IPointerUpHandler& h) { h.OnPointerUp(tap); });
+    if (clicked && !clicked->IsDying())
+        pf::canvas::ExecuteEvents::Execute<pf::canvas::IPointerClickHandler>(
+            clicked.Get(), [&tap](pf::canvas::IPointerClickHandler& h) { h.OnPointerClick(tap); });
+}
+} // namespace
+
+bool TakesTap(pf::SceneObject* object) {
+    pf::SceneObject* target = CanvasClickTarget(object);
+    if (!target) return true;
+    for (pf::SceneObject* o = object; o; o = o->Parent()) {
+        const auto* group = o->GetComponent<pf::canvas::CanvasGroup>();
+        if (!group || !group->Enabled()) continue;
+        if (!group->blocksRaycasts()) return false;
+        if (group->ignoreParentGroups()) break;
+    }
+    const auto* selectable = target->GetComponent<pf::canvas::Selectable>();
+    return !selectable || selectable->IsInteractable();
+}
+
 void InputScript::OnLogLine(std::string_view text) {
     std::lock_guard lock(mutex_);
     incoming_.emplace_back(text);
@@ -264,6 +322,7 @@ bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag needs its object on screen, whatever else it waits for.
     const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag;
     if (touches && !FindShown(step.target)) return false;
+    if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target))) return false;
     // The expedition's picks wait for what their screens would wait for.
     if (step.action == ScriptStep::Action::District && calls_.expeditionMapShown && !calls_.expeditionMapShown())
         return false;
@@ -313,6 +372,8 @@ std::string InputScript::Act(const ScriptStep& step) {
         // hears the widget kit's click, the event a touch on it sends.
         if (auto* button = object->GetComponent<OvikTweenButton>())
             button->Tap();
+        else if (pf::SceneObject* target = CanvasClickTarget(object))
+            TapCanvas(object, target);
         else
             pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
         return {};
@@ -334,6 +395,8 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::DragCard: return PressCardOntoUnit(step);
     case ScriptStep::Action::Walk: return {};
     case ScriptStep::Action::View: viewRequested_ = true; return {};
+    case ScriptStep::Action::Story:
+        return calls_.startStory ? calls_.startStory(step.episode, step.chapter) : "no story mode in this run";
     }
     return "unknown step";
 }
@@ -386,7 +449,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         // A tap or a key takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
-            step.action == ScriptStep::Action::EndTurn)
+            step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story)
             return;
     }
 }

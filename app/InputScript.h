@@ -51,6 +51,10 @@
 //                            result as its confirm button does
 //                            (BATTLE_CONTROLLER_FINISH_BATTLE, then
 //                            BATTLE_CONTROLLER_INITIALIZE): the search goes on
+//   story EPISODE STEP [when COND]  start the season pass's story of that
+//                            episode and step as the pass screens' play
+//                            button does: the story manager asks with its
+//                            OK/Cancel box, which a later tap answers
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -66,6 +70,10 @@
 // PATH is an object's name, or the names of it and its parents joined by
 // "/" ("CombatCommand/Button_01"): the last names of the object's path, so a
 // template's clone name above them does not matter.
+// A tap reaches what the object takes: a studio button's tap, a canvas
+// control's pointer press, release and click (the story engine's panels and
+// the story screen: "LogButton", "UI_ChoiceHandlerButton"), else the widget
+// kit's click.
 //
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits
@@ -76,6 +84,13 @@
 // - The expedition's map and spot screens do not exist yet: "district" and
 //   "prepare" send what their buttons would send, and wait for what the
 //   screens would wait for, so a scripted run reaches a district's search.
+// - A tap on a canvas control also waits until the control would take the
+//   pointer: the canvas groups above it let rays through and, for a button
+//   or another selectable, it is interactable (a faded-out story panel still
+//   shows, but its buttons take nothing).
+// - The pass screens do not exist yet: "story" starts the story as their
+//   play button would, with no end action, the story scene destroyed at its
+//   end and no script variables.
 // - Log lines may come from any thread; they are gathered under a lock and
 //   matched on the main thread after the frame.
 // - A drag is a real touch (Input's first finger) that begins where the main
@@ -101,7 +116,9 @@ class SceneObject;
 namespace app {
 
 struct ScriptStep {
-    enum class Action { Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View };
+    enum class Action {
+        Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story
+    };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
@@ -120,6 +137,9 @@ struct ScriptStep {
     int card = 0;        // card: the hand card, 1 the first
     bool enemy = false;  // card: the target is on the enemy side
     int unit = 0;        // card: the target unit of its side, 1 the first
+    // --- the season pass's stories ---
+    int episode = 0; // story: the episode, 1 the first
+    int chapter = 0; // story: the step of the episode, 1 the first
 };
 
 // Reads the steps; throws std::invalid_argument naming the step ("script step
@@ -129,6 +149,10 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator = '\n'
 // The shown object at `path` (see above), or none; with `reading`, the
 // first such object whose label's text holds it.
 pf::SceneObject* FindShown(std::string_view path, std::string_view reading = {});
+// Whether a tap on the object would reach it now: true for what is not a
+// canvas control; for one, its canvas groups let rays through and a
+// selectable is interactable.
+bool TakesTap(pf::SceneObject* object);
 
 // The calls a step makes above the UI; each answers an empty text when the
 // call was made, else why it could not be.
@@ -166,6 +190,9 @@ struct ScriptCalls {
     // on screen.
     pf::SceneObject* (*handCardObject)(int card) = nullptr;
     pf::SceneObject* (*unitObject)(bool enemy, int unit) = nullptr;
+    // --- the season pass's stories ---
+    // The pass screens' play button: the story of that episode and step.
+    std::string (*startStory)(int episode, int step) = nullptr;
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();

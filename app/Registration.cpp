@@ -32,6 +32,8 @@
 #include "settings/SettingsRegistration.h"
 #include "startup/StartupRegistration.h"
 #include "story/actors/StoryActorsRegistration.h"
+// --- small panels ---
+#include "story/actors/ui/DefaultUITemplates.h"
 #include "story/engine/StoryEngineRegistration.h"
 // --- story engine start-up ---
 #include "platform/engine/Resources.h"
@@ -177,6 +179,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     app::SetExpeditionShopRoles();
     RegisterStoryEngine();
     RegisterStoryActors();
+    // --- small panels ---
+    Kestrova::RegisterDefaultUITemplates();
     RegisterStoryCommands();
     SetStoryRoles();
     // The engine's panels are canvas UI: their components and the headless

@@ -21,6 +21,13 @@
 #include "expedition/screens/team/ZuUIP_TeamUI_Item.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/SceneObject.h"
+// --- the season pass's stories ---
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "story/commands/mode/ZuStoryInfo.h"
+#include "story/commands/mode/ZuZovuzaStoryManager.h"
 
 namespace app {
 
@@ -200,6 +207,19 @@ pf::SceneObject* UnitObject(bool enemy, int unit) {
         [wanted](const Duskwarden::PvE::ZuUIP_TeamUI_Item& item) { return item.p_Character().get() == wanted; });
 }
 
+// --- the season pass's stories ---
+// The pass screens' play button; while matchmaking waits the button shows
+// its blocking message instead, and so does this.
+std::string StartPassStory(int episode, int step) {
+    if (ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene) {
+        dw::ILobbyGlobalUI* lobby = ZuUIManager::Instance().p_lobbyGlobalUI<dw::ILobbyGlobalUI>();
+        dw::IMatchingUI* matching = lobby ? lobby->p_matchingUI() : nullptr;
+        if (matching && matching->IsWaiting(true)) return "matchmaking waits";
+    }
+    ZuZovuzaStoryManager::Instance().StartStory(std::make_shared<ZuZovuzaStoryInfo>(episode, step), nullptr, true, {});
+    return {};
+}
+
 } // namespace
 
 ScriptCalls GameScriptCalls() {
@@ -217,6 +237,7 @@ ScriptCalls GameScriptCalls() {
     calls.endTurn = EndExpeditionTurn;
     calls.handCardObject = HandCardObject;
     calls.unitObject = UnitObject;
+    calls.startStory = StartPassStory;
     return calls;
 }
 

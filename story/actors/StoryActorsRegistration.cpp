@@ -15,6 +15,13 @@
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/spawn/SpawnManager.h"
 #include "story/actors/ui/ClickThroughPanel.h"
+// --- small panels ---
+#include "story/actors/ui/ConfirmationPanel.h"
+#include "story/actors/ui/CustomUI.h"
+#include "story/actors/ui/LoadingPanel.h"
+#include "story/actors/ui/MovieUI.h"
+#include "story/actors/ui/VariableInputPanel.h"
+#include "story/engine/text/ManagedText.h"
 #include "story/actors/ui/ScriptableGrid.h"
 #include "story/actors/ui/ScriptableUIBehaviour.h"
 #include "story/actors/ui/UIManager.h"
@@ -72,6 +79,19 @@ void RegisterStoryActors() {
         "KestroCommon.ScriptableGridSlot");
     pf::TypeRegistry::Register<KestroCommon::ClickThroughPanel, pf::ScriptBehaviour>("KestroCommon.ClickThroughPanel");
     pf::TypeRegistry::Register<RevealableUIText, pf::canvas::Text>("Kestrova.RevealableUIText");
+    // --- small panels ---
+    pf::TypeRegistry::Register<ConfirmationPanel, pf::ScriptBehaviour>("Kestrova.ConfirmationPanel");
+    pf::TypeRegistry::Register<ConfirmationConfirmButton, pf::ScriptBehaviour>(ConfirmationConfirmButton::FullTypeName);
+    pf::TypeRegistry::Register<ConfirmationCancelButton, pf::ScriptBehaviour>(ConfirmationCancelButton::FullTypeName);
+    ManagedTextFields::Register(ConfirmationConfirmButton::FullTypeName, "LabelText",
+                                &ConfirmationConfirmButton::LabelText, {ConfirmationDialogueButton::LabelCategory});
+    ManagedTextFields::Register(ConfirmationCancelButton::FullTypeName, "LabelText",
+                                &ConfirmationCancelButton::LabelText, {ConfirmationDialogueButton::LabelCategory});
+    pf::TypeRegistry::Register<LoadingPanel, pf::ScriptBehaviour>("Kestrova.LoadingPanel");
+    pf::TypeRegistry::Register<LoadingIcon, pf::ScriptBehaviour>("Kestrova.LoadingIcon");
+    pf::TypeRegistry::Register<MovieUI, pf::ScriptBehaviour>("Kestrova.MovieUI");
+    pf::TypeRegistry::Register<CustomUI, pf::ScriptBehaviour>("Kestrova.CustomUI");
+    pf::TypeRegistry::Register<VariableInputPanel, pf::ScriptBehaviour>("Kestrova.VariableInputPanel");
     // A faded-out panel is still an active object: the view says it is not seen.
     pf::HeadlessView::RegisterDescriber<KestroCommon::ScriptableUIBehaviour>(
         [](const KestroCommon::ScriptableUIBehaviour& ui) {

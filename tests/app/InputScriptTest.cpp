@@ -793,3 +793,139 @@ TEST_F(InputScriptRun, AWalkThatNeverArrivesEndsTheScriptSayingWhy) {
 }
 
 } // namespace
+
+// --- the story engine's canvas controls and the season pass's stories ---
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Image.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "story/commands/mode/ZuKestrovaManager.h"
+#include "story/commands/mode/ZuZovuzaStoryManager.h"
+#include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/RecordingMessageBox.h"
+
+namespace {
+
+// A story panel: a canvas, its group and a button under it.
+struct StoryPanel {
+    pf::SceneObject* root = nullptr;
+    pf::canvas::CanvasGroup* group = nullptr;
+    pf::canvas::Button* button = nullptr;
+    int clicks = 0;
+};
+
+void MakeStoryPanel(StoryPanel& panel, const char* buttonName) {
+    panel.root = pf::SceneObject::Create("StoryScreen(Clone)");
+    panel.root->AddComponent<pf::canvas::Canvas>();
+    panel.group = panel.root->AddComponent<pf::canvas::CanvasGroup>();
+    pf::SceneObject* object = pf::CreateChild(*panel.root, buttonName, pf::TemplateRoot::UI);
+    object->AddComponent<pf::canvas::Image>();
+    panel.button = object->AddComponent<pf::canvas::Button>();
+    panel.button->onClick().Add([&panel] { ++panel.clicks; });
+}
+
+TEST_F(InputScriptRun, ATapOnACanvasButtonWaitsUntilItWouldTakeThePointerThenClicksItOnce) {
+    StoryPanel panel;
+    MakeStoryPanel(panel, "LogButton");
+    int kitClicks = 0;
+    pf::ui::UiCamera::onGenericEvent = [&kitClicks](pf::SceneObject*, pf::ui::UiEventKind kind, pf::Vector2) {
+        if (kind == pf::ui::UiEventKind::Click) ++kitClicks;
+    };
+    // A faded-out panel: still active, its group lets no ray through.
+    panel.group->SetBlocksRaycasts(false);
+    app::InputScript script(app::ParseScript("tap StoryScreen(Clone)/LogButton"), {});
+    EXPECT_TRUE(Frame(script).empty());
+    panel.group->SetBlocksRaycasts(true);
+    panel.button->SetInteractable(false);
+    EXPECT_TRUE(Frame(script).empty()) << "a button that is not interactable takes no tap";
+    panel.button->SetInteractable(true);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap StoryScreen(Clone)/LogButton"}));
+    EXPECT_EQ(panel.clicks, 1);
+    EXPECT_EQ(kitClicks, 0) << "the widget kit hears nothing of a canvas tap";
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(InputScriptRun, ATapOnAPartOfACanvasControlReachesTheControlAbove) {
+    StoryPanel panel;
+    MakeStoryPanel(panel, "UI_ChoiceHandlerButton");
+    pf::SceneObject* label = pf::CreateChild(*panel.button->gameObject(), "Text", pf::TemplateRoot::UI);
+    (void)label;
+    app::InputScript script(app::ParseScript("tap UI_ChoiceHandlerButton/Text"), {});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap UI_ChoiceHandlerButton/Text"}));
+    EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST(InputScript, AStoryStepNamesTheEpisodeAndTheStep) {
+    const auto steps = app::ParseScript("story 1 1; story 12 3 when scene LobbyScene", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Story);
+    EXPECT_EQ(steps[0].episode, 1);
+    EXPECT_EQ(steps[0].chapter, 1);
+    EXPECT_EQ(steps[0].when, Step::When::Now);
+    EXPECT_EQ(steps[1].episode, 12);
+    EXPECT_EQ(steps[1].chapter, 3);
+    EXPECT_EQ(steps[1].when, Step::When::Scene);
+    for (const char* refused : {"story", "story 1", "story 0 1", "story 1 0", "story one 1", "story 1 1 1",
+                                "story 10000 1"}) {
+        EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
+    }
+    EXPECT_THROW(app::ParseScript("stories 1 1"), std::invalid_argument);
+}
+
+TEST_F(InputScriptRun, AStoryStepWithoutTheStoryModeEndsTheScriptSayingWhy) {
+    app::InputScript script(app::ParseScript("story 1 1"), {});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 story 1 1 failed: no story mode in this run; script ended"}));
+}
+
+class InputScriptStoryRun : public InputScriptRun {
+protected:
+    void SetUp() override {
+        InputScriptRun::SetUp();
+        pf::Application::SetDataFolder(dir.path());
+        pf::Application::SetPersistentDataPath(dir.path());
+        app::RegisterGameModules({});
+        dwtest::CoreRoles().Resources().isExistResource = [](const std::string& name) { return name == "E01S01.kesto"; };
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
+        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
+    }
+    void TearDown() override {
+        ZuZovuzaStoryManager::ResetInstanceForTests();
+        ZuKestrovaManager::ResetInstanceForTests();
+        Kestrova::Engine::Destroy();
+        for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+        dwtest::CoreRoles().Reset();
+        LocalizationDB::localData.clear();
+        pf::SceneManager::ClearBuildList();
+        pf::Application::Reset();
+        InputScriptRun::TearDown();
+    }
+
+    dwtest::TempDir dir;
+    dwtest::RecordingMessageBox* box = nullptr;
+};
+
+TEST_F(InputScriptStoryRun, AStoryStepAsksWithTheSeasonPassBoxAsThePlayButtonDoes) {
+    app::InputScript script(app::ParseScript("story 1 1"), app::GameScriptCalls());
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 story 1 1"}));
+    ASSERT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->Last().message, "Play The Gate?");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+    EXPECT_EQ(std::get<1>(ZuZovuzaStoryManager::Instance().GetZovuzaStoryScriptInfo()), 1);
+    EXPECT_TRUE(script.Done());
+
+    // An episode that is not downloaded opens no box.
+    app::InputScript missing(app::ParseScript("story 2 4"), app::GameScriptCalls());
+    EXPECT_EQ(Frame(missing), (Lines{"script: step 1 story 2 4"}));
+    EXPECT_EQ(box->shown.size(), 1u);
+}
+
+} // namespace

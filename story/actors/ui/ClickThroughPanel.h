@@ -1,9 +1,9 @@
 #pragma once
 // A full-screen panel that takes pointer clicks: shown while the whole UI
 // is hidden, a click runs its action (the UI manager's toggle) and hides
-// it. While shown it blocks every story input but the allowed samplers.
-// For now it holds only what the UI toggle and the settings' language
-// switch need of it.
+// it. While shown it blocks every story input but the allowed samplers:
+// the UI toggle lets "Submit" and "ToggleUI" through, the settings'
+// language switch nothing.
 #include <functional>
 #include <string>
 #include <vector>
