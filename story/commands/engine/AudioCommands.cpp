@@ -45,7 +45,8 @@ pf::Task<void> RestoreAsync(Track track, AudioUndoData& undo) {
     undo = {};
     AudioManager* audio = Audio();
     if (!audio) co_return;
-    co_await (track == Track::Music ? audio->StopAllBgmAsync(0) : audio->StopAllSfxAsync(0));
+    pf::Task<void> stopping = track == Track::Music ? audio->StopAllBgmAsync(0) : audio->StopAllSfxAsync(0);
+    co_await stopping;
     // Looked up again: the engine may have gone meanwhile.
     audio = EngineCommandValues::FindService<AudioManager>();
     if (!audio) co_return;
