@@ -6,9 +6,11 @@
 // logger's lines kept by level.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -75,9 +77,16 @@ protected:
         if (!behaviour) behaviour = RuntimeBehaviour::Create();
         Finish(Engine::InitializeAsync(EngineConfiguration{}, behaviour, std::move(services)));
     }
+    // Frames until the task completes; past `frames`, a little real time
+    // each for worker file work (saves).
     template <class T>
     void Finish(const pf::Task<T>& task, int frames = 60) {
         for (int i = 0; i < frames && !task.IsCompleted(); ++i) engine.Step(0.1f);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < until) {
+            engine.Step(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_TRUE(task.IsCompleted());
         if (task.IsFaulted()) task.GetResult();
     }
