@@ -252,7 +252,7 @@ TEST_F(ServiceCommandsTest, ProcessInputSwitchesInputAndARewindGivesTheFormerSta
                        "Script `Test` at line #1: command `ProcessInput` is missing `InputEnabled` parameter."));
 }
 
-TEST_F(ServiceCommandsTest, SetAssignsInOrderReportsBadPiecesSavesGlobalsOnceAndUndoesLatestFirst) {
+TEST_F(ServiceCommandsTest, SetAssignsInOrderReportsBadAssignmentsSavesGlobalsOnceAndUndoesLatestFirst) {
     CommandEvaluation::SetEvaluators(
         [](const std::string& e) -> std::string {
             if (e == "a+1") return std::to_string(std::stoi(*Variables().GetVariableValue("a")) + 1);
@@ -265,7 +265,7 @@ TEST_F(ServiceCommandsTest, SetAssignsInOrderReportsBadPiecesSavesGlobalsOnceAnd
 
     auto& set = Run("@set \"a=1; b=a+1; oops; c=(; x=1; x=2; g_seen=true; g_more=yes\"");
     EXPECT_EQ(Variables().GetVariableValue("a"), "1");
-    EXPECT_EQ(Variables().GetVariableValue("b"), "2") << "a later piece sees an earlier value";
+    EXPECT_EQ(Variables().GetVariableValue("b"), "2") << "a later assignment sees an earlier value";
     EXPECT_EQ(Variables().GetVariableValue("c"), std::nullopt);
     EXPECT_EQ(Variables().GetVariableValue("x"), "2");
     EXPECT_EQ(saves_->saves, 1) << "one save for both globals";
