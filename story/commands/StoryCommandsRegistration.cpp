@@ -9,6 +9,10 @@
 #include "story/commands/engine/PrintText.h"
 #include "story/commands/engine/SetCustomVariable.h"
 #include "story/engine/commands/Command.h"
+// --- enginecmds ---
+#include "story/commands/engine/ActorCommands.h"
+#include "story/commands/engine/AudioCommands.h"
+#include "story/commands/engine/ServiceCommands.h"
 // --- pictures ---
 #include "core/app/Roles.h"
 #include "story/commands/mode/KestoStoryPictureNames.h"
@@ -21,6 +25,23 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
     Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);
+    // --- enginecmds ---
+    Kestrova::CommandTypes::Register<Kestrova::ModifyBackground>("ModifyBackground", Kestrova::ModifyBackground::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ModifyCharacter>("ModifyCharacter", Kestrova::ModifyCharacter::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::PlayBgm>("PlayBgm", Kestrova::PlayBgm::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::PlaySfx>("PlaySfx", Kestrova::PlaySfx::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::PlayVoice>("PlayVoice", Kestrova::PlayVoice::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::PlayMovie>("PlayMovie", Kestrova::PlayMovie::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::StopBgm>("StopBgm", Kestrova::StopBgm::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::StopSfx>("StopSfx", Kestrova::StopSfx::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::StopVoice>("StopVoice", Kestrova::StopVoice::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ModifyCamera>("ModifyCamera", Kestrova::ModifyCamera::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::HideUI>("HideUI");
+    Kestrova::CommandTypes::Register<Kestrova::InputCustomVariable>("InputCustomVariable",
+                                                                    Kestrova::InputCustomVariable::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::Lock>("Lock");
+    Kestrova::CommandTypes::Register<Kestrova::ProcessInput>("ProcessInput");
+    Kestrova::CommandTypes::Register<Kestrova::ResetState>("ResetState");
     // --- mode ---
     Kestrova::CommandTypes::Register<Kestrova::ZovuzaEndStory>("ZovuzaEndStory", Kestrova::ZovuzaEndStory::Alias);
     dw::ExpectRole<dw::StoryLobbyScreens>("dw::StoryLobbyScreens");

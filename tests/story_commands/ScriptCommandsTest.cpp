@@ -179,11 +179,12 @@ TEST_F(ScriptCommandsTest, OurContentScriptsBuildTheirPlaylists) {
     for (const auto& command : playlist.Commands()) classes.push_back(command->ClassName());
     EXPECT_EQ(classes.back(), "Return");
     EXPECT_GT(std::count(classes.begin(), classes.end(), "PrintText"), 3);
-    bool loggedBack = false;
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "ModifyBackground"), classes.end());
+    bool loggedWait = false;
     for (const auto& e : log.Errors())
-        loggedBack |=
-            e == "Script `Harbor_Market` at line #3: command `back` not found in project's kestrova command types.";
-    EXPECT_TRUE(loggedBack);
+        loggedWait |=
+            e == "Script `Harbor_Market` at line #11: command `wait` not found in project's kestrova command types.";
+    EXPECT_TRUE(loggedWait);
 }
 
 // The ledger pair plays with these commands alone: every line builds.

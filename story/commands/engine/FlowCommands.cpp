@@ -1,7 +1,10 @@
 #include "story/commands/engine/FlowCommands.h"
 
 #include "core/log/ZuLogger.h"
+#include "story/engine/Engine.h"
 #include "story/engine/common/StringUtils.h"
+#include "story/engine/script/Script.h"
+#include "story/engine/script/ScriptPlayer.h"
 
 namespace Kestrova {
 
@@ -46,13 +49,23 @@ pf::Task<void> Gosub::UndoAsync() {
 }
 
 pf::Task<void> Return::ExecuteAsync() {
-    popped_ = PlayerOperations::PopGosubReturnSpot();
-    if (!popped_) {
-        ZuLogger::LogError("Script `" + ScriptName + "` at line #" + std::to_string(LineNumber()) +
-                           ": return without a gosub to return to.");
+    ScriptPlayer* player = Engine::GetService<ScriptPlayer>();
+    if (!player) co_return;
+    std::vector<PlaybackSpot>& spots = player->LastGosubReturnSpots;
+    if (spots.empty() || StringUtils::IsNullEmptyOrWhiteSpace(spots.back().ScriptName)) {
+        ZuLogger::LogWarning("Failed to return to the last gosub: state data is missing or invalid.");
         co_return;
     }
-    co_await PlayerOperations::PlayFromAsync(popped_->ScriptName, popped_->LineIndex, 0, "");
+    const PlaybackSpot spot = spots.back();
+    spots.pop_back();
+    popped_ = ReturnSpot{spot.ScriptName, spot.LineIndex, spot.InlineIndex};
+    if (player->PlayedScript && StringUtils::EqualsFastIgnoreCase(player->PlayedScript->Name(), spot.ScriptName)) {
+        player->Play(player->PlayedScript, spot.LineIndex, 0);
+        co_return;
+    }
+    // No state reset on the way back: gosub entered the other script without
+    // one, and the caller finds its scene as it left it.
+    co_await player->PreloadAndPlayAsync(spot.ScriptName, spot.LineIndex, 0);
 }
 
 pf::Task<void> Return::UndoAsync() {

@@ -45,7 +45,9 @@ private:
     bool pushed_ = false;
 };
 
-// "@return": plays on from the spot the last gosub remembered.
+// "@return": plays on from the spot the last gosub remembered, at its
+// first inline command; an empty or broken return stack is warned about and
+// the script goes on.
 class Return : public Command {
 public:
     static constexpr const char* Alias = "return";

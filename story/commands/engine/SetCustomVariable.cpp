@@ -1,8 +1,10 @@
 #include "story/commands/engine/SetCustomVariable.h"
 
 #include "core/log/ZuLogger.h"
-#include "story/commands/engine/PlayerOperations.h"
+#include "story/commands/engine/EngineCommandParameters.h"
 #include "story/engine/common/StringUtils.h"
+#include "story/engine/state/StateManager.h"
+#include "story/engine/variables/CustomVariableManager.h"
 
 namespace Kestrova {
 
@@ -33,33 +35,58 @@ std::vector<SetCustomVariable::Assignment> SetCustomVariable::SplitAssignments(c
     return out;
 }
 
+void SetCustomVariable::ReportError(const std::string& description) const {
+    const std::string expression = Expression.IsDynamic() ? *Expression.DynamicText() : Expression.ValueOr("");
+    ZuLogger::LogError("Failed to evaluate set expression `" + expression + "` at `" + ScriptName +
+                       "` script at line #" + std::to_string(LineNumber()) + ". " + description);
+}
+
 pf::Task<void> SetCustomVariable::ExecuteAsync() {
-    std::vector<std::string> refused;
-    const auto assignments = SplitAssignments(Expression.ValueOr(""), &refused);
-    for (const auto& part : refused) {
-        ZuLogger::LogError("Script `" + ScriptName + "` at line #" + std::to_string(LineNumber()) + ": `" + part +
-                           "` is not an assignment of the form name=expression.");
-    }
     previous_.clear();
+    std::vector<std::string> refused;
+    const auto assignments = SplitAssignments(EngineCommandValues::Read(*this, Expression).value_or(""), &refused);
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        ReportError("Failed to extract variable name and expression body. Make sure the expression starts with a "
+                    "variable name followed by assignment operator `=`.");
+    }
+    CustomVariableManager* variables = EngineCommandValues::FindService<CustomVariableManager>();
+    if (!variables) {
+        if (!assignments.empty()) ReportError("No custom variable manager runs.");
+        co_return;
+    }
     bool anyGlobal = false;
     for (const auto& assignment : assignments) {
-        // Evaluated one after the other: a later expression sees an earlier value.
-        const std::string value = CommandEvaluation::EvaluateText(assignment.Expression);
-        previous_.emplace_back(assignment.Name, PlayerOperations::GetVariableValue(assignment.Name));
-        PlayerOperations::SetVariableValue(assignment.Name, value);
-        anyGlobal |= PlayerOperations::IsGlobalVariable(assignment.Name);
+        // One after the other: a later expression sees an earlier value.
+        std::string value;
+        try {
+            value = CommandEvaluation::EvaluateText(assignment.Expression);
+        } catch (const ScriptExpressionException& error) {
+            ReportError(error.what());
+            continue;
+        }
+        previous_.emplace_back(assignment.Name, variables->GetVariableValue(assignment.Name).value_or(""));
+        variables->SetVariableValue(assignment.Name, value);
+        anyGlobal = anyGlobal || CustomVariableManager::IsGlobalVariable(assignment.Name);
     }
-    if (anyGlobal) co_await PlayerOperations::SaveGlobalStateAsync();
+    if (!anyGlobal) co_return;
+    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
 }
 
 pf::Task<void> SetCustomVariable::UndoAsync() {
-    bool anyGlobal = false;
-    for (auto it = previous_.rbegin(); it != previous_.rend(); ++it) {
-        PlayerOperations::SetVariableValue(it->first, it->second.value_or(""));
-        anyGlobal |= PlayerOperations::IsGlobalVariable(it->first);
-    }
+    if (previous_.empty()) co_return;
+    const auto previous = std::move(previous_);
     previous_.clear();
-    if (anyGlobal) co_await PlayerOperations::SaveGlobalStateAsync();
+    CustomVariableManager* variables = EngineCommandValues::FindService<CustomVariableManager>();
+    if (!variables) co_return;
+    bool anyGlobal = false;
+    // Latest first: a variable assigned twice ends with the value it had
+    // before the first assignment.
+    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+        variables->SetVariableValue(it->first, it->second);
+        anyGlobal = anyGlobal || CustomVariableManager::IsGlobalVariable(it->first);
+    }
+    if (!anyGlobal) co_return;
+    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
 }
 
 } // namespace Kestrova

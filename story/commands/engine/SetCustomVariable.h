@@ -1,7 +1,9 @@
 #pragma once
 // "@set a=1; g_seen=true": each assignment's expression evaluated as text
-// and stored as the variable's value; the global state is saved when one of
-// the names is global.
+// and stored as the variable's value; the global state is saved once when
+// one of the names is global. A malformed assignment or an expression that
+// cannot be evaluated is logged with the line and the others still run.
+// The choice handlers build it too, with Expression assigned.
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +36,10 @@ protected:
     void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 
 private:
-    // Name to the value before the last execution (none: it did not exist).
-    std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
+    void ReportError(const std::string& description) const;
+
+    // Name and value before (empty when it had none), in assignment order.
+    std::vector<std::pair<std::string, std::string>> previous_;
 };
 
 } // namespace Kestrova
