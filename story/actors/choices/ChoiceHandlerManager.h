@@ -30,6 +30,8 @@ struct ChoiceHandlerMetadata : ActorMetadata {
     ChoiceHandlerMetadata() {
         Implementation = "Kestrova.UIChoiceHandler";
         LoaderConfiguration.PathPrefix = "ChoiceHandlers";
+        // Handler templates are assets built into the application.
+        LoaderConfiguration.ProviderTypes = {ResourceProviderType::Project};
     }
 };
 PF_JSON_FIELDS(ChoiceHandlerMetadata, PF_JSON_BASE(ActorMetadata));
