@@ -146,8 +146,12 @@ pf::Task<void> Goto::ExecuteAsync() {
 
 // --- stop ---
 
+// Only a playing script stops here. A rewind passes over the command without
+// a play routine (after a load it runs the stop it was saved at again), and
+// stopping there would leave a pick unable to move past it.
 pf::Task<void> Stop::ExecuteAsync() {
-    if (ScriptPlayer* player = Engine::GetService<ScriptPlayer>()) player->Stop();
+    ScriptPlayer* player = Engine::GetService<ScriptPlayer>();
+    if (player && player->IsPlayRoutineRunning()) player->Stop();
     co_return;
 }
 

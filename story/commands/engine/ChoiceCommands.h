@@ -59,7 +59,8 @@ protected:
     void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 };
 
-// "@stop": the player stops after this command; a choice's pick plays on.
+// "@stop": the playing script stops after this command; a choice's pick
+// plays on. A rewind moves past it.
 class Stop : public Command {
 public:
     static constexpr const char* Alias = "stop";
