@@ -9,7 +9,8 @@
 //   script, else in the script the save was playing), and a set expression
 //   that a choice command of that played script carries. Any other choice
 //   is logged and left out; the rest of the handler loads.
-// - Rollback keeps its records in memory and is not checked.
+// - A rewind takes choices back through their commands, in memory: nothing
+//   of it is read from outside, so nothing there is checked.
 #include <memory>
 #include <string>
 #include <string_view>
