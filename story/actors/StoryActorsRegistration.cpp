@@ -42,6 +42,10 @@
 #include "story/actors/characters/SpriteCharacter.h"
 #include "story/actors/pictures/StoryPictureNames.h"
 #include "story/actors/pictures/TransitionalSpriteRenderer.h"
+// --- choices ---
+#include "story/actors/backlog/BacklogPanel.h"
+#include "story/actors/choices/ChoiceHandlerPanel.h"
+#include "story/actors/choices/UIChoiceHandler.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -113,4 +117,14 @@ void RegisterStoryActors() {
     dw::ExpectRole<dw::StoryPictureNames>("dw::StoryPictureNames");
     ActorImplementations::Register<SpriteCharacter, CharacterMetadata>(SpriteCharacter::FullTypeName);
     ActorImplementations::Register<SpriteBackground, BackgroundMetadata>(SpriteBackground::FullTypeName);
+    // --- choices ---
+    ActorImplementations::Register<UIChoiceHandler, ChoiceHandlerMetadata>(UIChoiceHandler::FullTypeName);
+    pf::TypeRegistry::Register<ChoiceHandlerPanel, pf::ScriptBehaviour>("Kestrova.ChoiceHandlerPanel");
+    pf::TypeRegistry::Register<ChoiceHandlerButton, pf::ScriptBehaviour>("Kestrova.ChoiceHandlerButton");
+    ChoiceHandlerPanel::RegisterStockTemplates();
+    pf::TypeRegistry::Register<BacklogPanel, pf::ScriptBehaviour>("Kestrova.BacklogPanel");
+    pf::TypeRegistry::Register<BacklogMessage, pf::ScriptBehaviour>("Kestrova.BacklogMessage");
+    pf::TypeRegistry::Register<BacklogCloseButton, pf::ScriptBehaviour>(BacklogCloseButton::FullTypeName);
+    BacklogCloseButton::RegisterManagedText();
+    BacklogPanel::RegisterStockTemplate();
 }

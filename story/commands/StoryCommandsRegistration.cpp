@@ -16,6 +16,8 @@
 // --- pictures ---
 #include "core/app/Roles.h"
 #include "story/commands/mode/KestoStoryPictureNames.h"
+// --- choices ---
+#include "story/commands/engine/ChoiceCommands.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -49,4 +51,9 @@ void RegisterStoryCommands() {
     dw::ExpectRole<dw::StoryPlayerData>("dw::StoryPlayerData");
     // --- pictures ---
     dw::SetRole<dw::StoryPictureNames>(std::make_unique<ZovuzaPass::Story::KestoStoryPictureNames>());
+    // --- choices ---
+    Kestrova::CommandTypes::Register<Kestrova::AddChoice>("AddChoice", Kestrova::AddChoice::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::Goto>("Goto", Kestrova::Goto::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::Stop>("Stop", Kestrova::Stop::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ClearBacklog>("ClearBacklog", Kestrova::ClearBacklog::Alias);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/lib/Exceptions.h"
+#include "story/actors/choices/IChoiceHandlerActor.h"
 #include "story/actors/model/ActorMetadata.h"
 #include "story/actors/model/IActor.h"
 
@@ -44,7 +45,8 @@ public:
         entry.implements = [](const std::type_info& contract) {
             return contract == typeid(IActor) ||
                    (std::is_base_of_v<ICharacterActor, TImplementation> && contract == typeid(ICharacterActor)) ||
-                   (std::is_base_of_v<IBackgroundActor, TImplementation> && contract == typeid(IBackgroundActor));
+                   (std::is_base_of_v<IBackgroundActor, TImplementation> && contract == typeid(IBackgroundActor)) ||
+                   (std::is_base_of_v<IChoiceHandlerActor, TImplementation> && contract == typeid(IChoiceHandlerActor));
         };
         entry.construct = [fullTypeName](const std::string& id, const ActorMetadata& metadata) {
             const auto* typed = dynamic_cast<const TMeta*>(&metadata);
