@@ -20,6 +20,7 @@
 #include "platform/lib/Exceptions.h"
 #include "story/actors/model/ActorMetadata.h"
 #include "story/actors/model/IActor.h"
+#include "story/actors/printers/IPrinterActor.h"
 
 namespace Kestrova {
 
@@ -44,7 +45,8 @@ public:
         entry.implements = [](const std::type_info& contract) {
             return contract == typeid(IActor) ||
                    (std::is_base_of_v<ICharacterActor, TImplementation> && contract == typeid(ICharacterActor)) ||
-                   (std::is_base_of_v<IBackgroundActor, TImplementation> && contract == typeid(IBackgroundActor));
+                   (std::is_base_of_v<IBackgroundActor, TImplementation> && contract == typeid(IBackgroundActor)) ||
+                   (std::is_base_of_v<IPrinterActor, TImplementation> && contract == typeid(IPrinterActor));
         };
         entry.construct = [fullTypeName](const std::string& id, const ActorMetadata& metadata) {
             const auto* typed = dynamic_cast<const TMeta*>(&metadata);
