@@ -217,16 +217,26 @@ void RevealableTextPrinterPanel::HidePrintedText() {
 bool RevealableTextPrinterPanel::IndicatorVisible() const { return inputIndicator && inputIndicator->IsVisible(); }
 
 void RevealableTextPrinterPanel::SetWaitForInputIndicatorVisible(bool visible) {
-    [](pf::Ref<RevealableTextPrinterPanel> self, bool visible) -> pf::Task<void> {
-        co_await EndOfFrameAsync();
-        if (!self || !self->inputIndicator) co_return;
-        if (visible && self->revealableObject_ && self->revealableText_) {
-            self->inputIndicator->Show(self->revealableText_->GetLastRevealedCharPosition());
-        } else if (!visible) {
-            self->inputIndicator->Hide();
-        }
-    }(pf::Ref<RevealableTextPrinterPanel>(this), visible)
-                                                          .Forget();
+    // On the panel, so a placement still pending dies with it.
+    if (gameObject()->ActiveInHierarchy() && Enabled()) {
+        StartRoutine(PlaceIndicatorRoutine(visible));
+    } else {
+        PlaceIndicator(visible);
+    }
+}
+
+pf::Routine RevealableTextPrinterPanel::PlaceIndicatorRoutine(bool visible) {
+    co_await pf::WaitForEndOfFrame{};
+    PlaceIndicator(visible);
+}
+
+void RevealableTextPrinterPanel::PlaceIndicator(bool visible) {
+    if (!inputIndicator) return;
+    if (!visible) {
+        inputIndicator->Hide();
+    } else if (revealableObject_ && revealableText_) {
+        inputIndicator->Show(revealableText_->GetLastRevealedCharPosition());
+    }
 }
 
 pf::Task<void> RevealableTextPrinterPanel::RevealPrintedTextOverTimeAsync(pf::CancellationToken token,

@@ -178,6 +178,8 @@ protected:
 private:
     bool IndicatorVisible() const;
     pf::Routine RevealRoutine(pf::CancellationToken token, float revealDelay);
+    pf::Routine PlaceIndicatorRoutine(bool visible);
+    void PlaceIndicator(bool visible);
 
     IRevealableText* revealableText_ = nullptr;
     pf::Ref<pf::Object> revealableObject_;
