@@ -105,6 +105,12 @@ private:
 // colours while shown.
 class WaitingForInputIndicator : public KestroCommon::ScriptableUIComponent<pf::canvas::RawImage> {
 public:
+    WaitingForInputIndicator() = default;
+    // Settings only: each panel makes its mark as a copy of its template's.
+    WaitingForInputIndicator(const WaitingForInputIndicator& other)
+        : ScriptableUIComponent(other), pingColor(other.pingColor), pongColor(other.pongColor),
+          pingPongTime(other.pingPongTime), hideTime(other.hideTime), revealTime(other.revealTime) {}
+
     pf::Color pingColor{1, 1, 1, 0};
     pf::Color pongColor{1, 1, 1, 1};
     float pingPongTime = 1.5f;
