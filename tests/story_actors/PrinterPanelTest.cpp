@@ -17,7 +17,10 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/AudioClip.h"
+#include "story/actors/audio/AudioManager.h"
 #include "story/actors/characters/CharacterManager.h"
+#include "story/engine/resources/ProjectResources.h"
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/actors/printers/RevealableUIText.h"
 #include "story/actors/printers/TextPrinterManager.h"
@@ -45,6 +48,14 @@ protected:
         });
         ServiceTable::Clear();
         pf::canvas::RegisterCanvasTypes();
+        // Long clips for the reveal sounds, under the built-in resources.
+        std::vector<std::string> clips;
+        for (const char* path : {"Audio/Tick", "Audio/Ask", "Audio/Chime"}) {
+            pf::Resources::Register<pf::AudioClip>(
+                path, [path] { return pf::AudioClip::Create(path, 10000, 1, 1000, false); });
+            clips.push_back(path);
+        }
+        pf::Resources::Register(ProjectResources::ResourcePath, pf::NewAsset<ProjectResources>(clips));
         engine.Step(0.1f);
         RegisterStoryEngine();
         RegisterStoryActors();
@@ -187,6 +198,32 @@ TEST_F(PrinterPanelTest, TheStockPanelHasNoTintOfItsOwn) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "Not Override ChangeTint()");
     EXPECT_EQ(printer->TintColor(), (pf::Color{1, 1, 1, 1}));
+}
+
+TEST_F(PrinterPanelTest, ARevealedCharacterPlaysItsBoundSoundElseTheAuthorsElseThePanels) {
+    RevealableTextPrinterPanel* panel = PanelOf(Add("Dialogue"));
+    ASSERT_NE(panel, nullptr);
+    auto& audio = *Engine::GetService<AudioManager>();
+    auto holder = std::make_shared<int>(0);
+    for (const char* clip : {"Tick", "Ask", "Chime"}) Finish(audio.HoldAudioResourcesAsync(holder, clip));
+    panel->RevealSfx = "Tick";
+    panel->charsSfx = {{"!.", ""}, {"?", "Ask"}};
+
+    panel->PlayRevealSfxForChar(u'!');
+    EXPECT_FALSE(audio.IsAudioPlaying("Tick")) << "a bound character with no sound plays none";
+    EXPECT_FALSE(audio.IsAudioPlaying("Ask"));
+    panel->PlayRevealSfxForChar(u'?');
+    EXPECT_TRUE(audio.IsAudioPlaying("Ask"));
+    EXPECT_FALSE(audio.IsAudioPlaying("Tick"));
+    CharacterMetadata meta;
+    meta.MessageSound = "Chime";
+    panel->OnAuthorChanged("Mira", &meta);
+    panel->PlayRevealSfxForChar(u'a');
+    EXPECT_TRUE(audio.IsAudioPlaying("Chime"));
+    EXPECT_FALSE(audio.IsAudioPlaying("Tick")) << "the author's sound replaces the panel's";
+    panel->OnAuthorChanged("Ann", nullptr);
+    panel->PlayRevealSfxForChar(u'a');
+    EXPECT_TRUE(audio.IsAudioPlaying("Tick"));
 }
 
 } // namespace Kestrova::printerpaneltest

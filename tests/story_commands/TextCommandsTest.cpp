@@ -34,6 +34,7 @@
 #include "story/engine/ServiceTable.h"
 #include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/script/ScriptPlayer.h"
+#include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/TempDir.h"
@@ -269,6 +270,31 @@ TEST_F(TextCommandsTest, APrinterWithoutATemplateLogsAndTheStoryGoesOn) {
     EXPECT_EQ(warnings.back(), "Printer `Ghost` has no panel: `into the void` is left out.");
     Finish(print->UndoAsync());
     EXPECT_FALSE(Player().IsWaitingForInput);
+}
+
+// Played from a script: rewinding undoes each print back to the line
+// rewound to, and the printer shows what it showed then.
+class TextRewindTest : public dwtest::StoryScriptsRun {};
+
+TEST_F(TextRewindTest, RewindingUndoesThePrintsBackToTheLine) {
+    Start({{"Main", "one\nMira: two\nthree"}});
+    Finish(Player().PreloadAndPlayAsync("Main"));
+    UntilWaiting();
+    Continue();
+    UntilWaiting();
+    Continue();
+    UntilWaiting();
+    auto& printers = *Engine::GetService<TextPrinterManager>();
+    IPrinterActor* printer = printers.GetActivePrinter();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->PrintedText(), "three");
+
+    Finish(Player().RewindAsync(1, 0));
+    EXPECT_EQ(printer->PrintedText(), "one");
+    EXPECT_EQ(printer->AuthorId(), "");
+    EXPECT_EQ(printers.GetActivePrinter(), printer);
+    EXPECT_FALSE(Player().IsWaitingForInput);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace Kestrova::textcommands_test
