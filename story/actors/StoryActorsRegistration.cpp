@@ -33,6 +33,9 @@
 #include "story/engine/resources/ResourceProviderManager.h"
 #include "story/engine/text/TextManager.h"
 #include "story/engine/variables/CustomVariableManager.h"
+// --- printers ---
+#include "story/actors/printers/TextPrinterPanels.h"
+#include "story/actors/printers/UITextPrinter.h"
 // --- pictures ---
 #include "core/app/Roles.h"
 #include "platform/engine/MeshRenderer.h"
@@ -101,6 +104,11 @@ void RegisterStoryActors() {
         [](const KestroCommon::ScriptableUIBehaviour& ui) {
             return std::string(ui.IsVisible() ? "visible" : "hidden");
         });
+    // --- printers ---
+    RegisterStockPrinters();
+    // The view shows a printer's text as far as it is revealed.
+    pf::HeadlessView::RegisterDescriber<RevealableUIText>(
+        [](const RevealableUIText& text) { return "\"" + text.RevealedText() + "\""; });
     // --- pictures ---
     pf::TypeRegistry::Register<TransitionalSpriteRenderer, pf::ScriptBehaviour>("Kestrova.TransitionalSpriteRenderer")
         .Requires<pf::MeshFilter>()

@@ -8,6 +8,7 @@
 #include "story/commands/engine/FlowCommands.h"
 #include "story/commands/engine/PrintText.h"
 #include "story/commands/engine/SetCustomVariable.h"
+#include "story/commands/engine/TextCommands.h"
 #include "story/engine/commands/Command.h"
 // --- enginecmds ---
 #include "story/commands/engine/ActorCommands.h"
@@ -24,6 +25,9 @@ void RegisterStoryCommands() {
     // The parser writes "print" and WaitForInput itself.
     Kestrova::CommandTypes::Register<Kestrova::PrintText>("PrintText", Kestrova::PrintText::Alias);
     Kestrova::CommandTypes::Register<Kestrova::WaitForInput>("WaitForInput");
+    Kestrova::CommandTypes::Register<Kestrova::HideText>("HideText");
+    Kestrova::CommandTypes::Register<Kestrova::ResetText>("ResetText");
+    Kestrova::CommandTypes::Register<Kestrova::SetActivePrinter>("SetActivePrinter", Kestrova::SetActivePrinter::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
     Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);

@@ -319,7 +319,8 @@ TEST_F(StoryModeTest, ALobbyTutorialStoryHidesTheSkipButtonAndPrintsSlower) {
     EXPECT_FALSE(controller->p_isSkipButtonActive);
     auto* printers = Kestrova::Engine::GetService<Kestrova::TextPrinterManager>();
     EXPECT_FLOAT_EQ(printers->PrintSpeed(), ZuTutorialStoryManager::SCRIPT_PLAY_SPEED);
-    EXPECT_NEAR(printers->DefaultPrinter().PrintDelay(), 0.06f * (1 - ZuTutorialStoryManager::SCRIPT_PLAY_SPEED),
+    ASSERT_NE(printers->GetActivePrinter(), nullptr);
+    EXPECT_NEAR(printers->GetActivePrinter()->PrintDelay(), 0.06f * (1 - ZuTutorialStoryManager::SCRIPT_PLAY_SPEED),
                 1e-6f);
     EXPECT_EQ(ZuKestrovaManager::Instance().p_currentStoryType(), ZuE_StoryType::LOBBY_TUTORIAL_STORY);
     ASSERT_TRUE(PlayUntil([&] { return ended > 0; }));

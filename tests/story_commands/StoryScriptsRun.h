@@ -10,6 +10,7 @@
 
 #include "platform/lib/Files.h"
 #include "story/actors/printers/TextPrinterManager.h"
+#include "story/actors/printers/UITextPrinter.h"
 #include "story/commands/StoryCommandsRegistration.h"
 #include "story/engine/Engine.h"
 #include "story/engine/localization/LocalizationManager.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         StoryEngineRun::SetUp();
         RegisterStoryCommands();
+        Kestrova::RegisterStockPrinters();
     }
     // Each script by name (without ".kesto") and its text.
     void Start(const std::map<std::string, std::string>& scripts) {

@@ -21,6 +21,7 @@
 #include "story/actors/choices/IChoiceHandlerActor.h"
 #include "story/actors/model/ActorMetadata.h"
 #include "story/actors/model/IActor.h"
+#include "story/actors/printers/IPrinterActor.h"
 
 namespace Kestrova {
 
@@ -46,7 +47,8 @@ public:
             return contract == typeid(IActor) ||
                    (std::is_base_of_v<ICharacterActor, TImplementation> && contract == typeid(ICharacterActor)) ||
                    (std::is_base_of_v<IBackgroundActor, TImplementation> && contract == typeid(IBackgroundActor)) ||
-                   (std::is_base_of_v<IChoiceHandlerActor, TImplementation> && contract == typeid(IChoiceHandlerActor));
+                   (std::is_base_of_v<IChoiceHandlerActor, TImplementation> && contract == typeid(IChoiceHandlerActor)) ||
+                   (std::is_base_of_v<IPrinterActor, TImplementation> && contract == typeid(IPrinterActor));
         };
         entry.construct = [fullTypeName](const std::string& id, const ActorMetadata& metadata) {
             const auto* typed = dynamic_cast<const TMeta*>(&metadata);

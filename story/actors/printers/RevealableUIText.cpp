@@ -150,6 +150,27 @@ char16_t RevealableUIText::GetLastRevealedChar() const {
     return units[static_cast<std::size_t>(absolute)];
 }
 
+std::string RevealableUIText::RevealedText() const {
+    const bool whole = revealAllAfterRebuild_ || (!rebuildPending_ && IsFullyRevealed());
+    std::u16string units = pf::Utf8ToUtf16(text());
+    if (!whole) {
+        const int absolute = lastRevealedVisibleCharIndex_ < 0 ? -1 : VisibleToAbsolute(lastRevealedVisibleCharIndex_);
+        units.resize(absolute < 0 ? 0 : std::min(units.size(), static_cast<std::size_t>(absolute) + 1));
+    }
+    const std::string shown = pf::Utf16ToUtf8(units);
+    if (!supportRichText()) return shown;
+    std::string plain;
+    const std::string_view all(shown);
+    for (std::size_t pos = 0; pos < all.size();) {
+        if (const std::size_t length = pf::canvas::RichTextTagLength(all, pos)) {
+            pos += length;
+            continue;
+        }
+        plain += all[pos++];
+    }
+    return plain;
+}
+
 // --- the layout ---
 
 int RevealableUIText::NextVisibleIndex(int visibleIndex) const {

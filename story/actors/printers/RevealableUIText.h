@@ -52,6 +52,9 @@ public:
     char16_t GetLastRevealedChar() const override;
 
     int LastRevealedVisibleCharIndex() const { return lastRevealedVisibleCharIndex_; }
+    // What a reader sees now: the text up to the last revealed character,
+    // markup left out.
+    std::string RevealedText() const;
     int LastVisibleCharIndex() const { return lastVisibleCharIndex_; }
     // x min, y min, x max, y max in the canvas's space.
     using ClipRect = std::array<float, 4>;

@@ -1,0 +1,300 @@
+// The text commands on the whole engine: "print" on the default printer,
+// appending, the backlog, the wait for input, a tap during the reveal, and
+// the undo of each command; "HideText", "ResetText" and "printer".
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/log/ZuFirebase.h"
+#include "platform/canvas/CanvasTypes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/engine/Time.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/printers/RevealableUIText.h"
+#include "story/actors/printers/TextPrinterManager.h"
+#include "story/actors/printers/TextPrinterPanels.h"
+#include "story/actors/printers/UITextPrinter.h"
+#include "story/actors/ui/ManagedUIKinds.h"
+#include "story/actors/ui/ScriptableUIBehaviour.h"
+#include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/engine/PrintText.h"
+#include "story/commands/engine/TextCommands.h"
+#include "story/engine/Engine.h"
+#include "story/engine/RuntimeInitializer.h"
+#include "story/engine/ServiceTable.h"
+#include "story/engine/StoryEngineRegistration.h"
+#include "story/engine/script/ScriptPlayer.h"
+#include "tests/story_commands/StoryScriptsRun.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
+#include "tests/support/TempDir.h"
+
+namespace Kestrova::textcommands_test {
+
+struct BacklogEntry {
+    std::string message, actor, clip;
+    bool appended = false;
+    bool operator==(const BacklogEntry&) const = default;
+};
+std::vector<BacklogEntry> backlog;
+
+class BacklogProbe : public KestroCommon::ScriptableUIBehaviour, public IBacklogUI {
+public:
+    void AddMessage(const std::string& message, const std::string& actorId, const std::string& clip) override {
+        backlog.push_back({message, actorId, clip, false});
+    }
+    void AppendMessage(const std::string& message, const std::string& clip) override {
+        backlog.push_back({message, "", clip, true});
+    }
+    void Clear() override { backlog.clear(); }
+};
+
+class TextCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        pf::Input::Reset();
+        pf::Application::SetPersistentDataPath(data.path());
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
+            if (level == dw::LogLevel::Error) errors.emplace_back(text);
+            if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
+        });
+        ServiceTable::Clear();
+        pf::canvas::RegisterCanvasTypes();
+        backlog.clear();
+        engine.Step(0.1f);
+    }
+    void TearDown() override {
+        Engine::Destroy();
+        for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+        ServiceTable::Clear();
+        ZuFirebase::SetLineView({});
+        pf::Resources::ResetForTests();
+        pf::Application::Reset();
+        pf::Input::Reset();
+        pf::Time::SetTimeScale(1);
+    }
+    void Start(bool withBacklog = true) {
+        if (withBacklog) {
+            pf::RegisterTemplate(
+                "Kestrova/DefaultUI/Backlog",
+                [](pf::SceneObject& root) {
+                    root.AddComponent<pf::canvas::Canvas>();
+                    root.AddComponent<pf::canvas::CanvasGroup>();
+                    root.AddComponent<BacklogProbe>();
+                },
+                pf::TemplateRoot::UI);
+        }
+        RegisterStoryEngine();
+        RegisterStoryActors();
+        RegisterStoryCommands();
+        auto start = RuntimeInitializer::InitializeAsync();
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
+        ASSERT_TRUE(start.IsCompletedSuccessfully());
+    }
+    template <class T>
+    void Finish(const pf::Task<T>& task, int frames = 80) {
+        for (int i = 0; i < frames && !task.IsCompleted(); ++i) engine.Step(0.1f);
+        ASSERT_TRUE(task.IsCompleted());
+        if (task.IsFaulted()) task.GetResult();
+    }
+    static std::shared_ptr<PrintText> Print(const std::string& text, const std::string& actor = {}) {
+        auto print = std::make_shared<PrintText>();
+        print->Text.Assign(text);
+        if (!actor.empty()) print->ActorId.Assign(actor);
+        return print;
+    }
+    static TextPrinterManager& Printers() { return *Engine::GetService<TextPrinterManager>(); }
+    static ScriptPlayer& Player() { return *Engine::GetService<ScriptPlayer>(); }
+    static UITextPrinter* Printer(const std::string& id) {
+        return Printers().ActorExists(id) ? dynamic_cast<UITextPrinter*>(Printers().GetActor(id)) : nullptr;
+    }
+
+    dwtest::TempDir data;
+    pf::Engine engine;
+    std::vector<std::string> errors, warnings;
+};
+
+TEST_F(TextCommandsTest, PrintMakesTheDefaultPrinterActiveAppendsAndUndoesStepByStep) {
+    Start();
+    Printers().SetPrintSpeed(1);
+    ASSERT_FALSE(Printers().ActorExists("Dialogue"));
+    auto first = Print("Hello", "Mira");
+    Finish(first->ExecuteAsync());
+    UITextPrinter* dialogue = Printer("Dialogue");
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
+    EXPECT_EQ(dialogue->PrintedText(), "Hello");
+    EXPECT_EQ(dialogue->AuthorId(), "Mira");
+    EXPECT_TRUE(Player().IsWaitingForInput);
+    EXPECT_FALSE(first->Undo().InitialActivePrinterId) << "nothing was active before";
+
+    Player().DisableWaitingForInput();
+    auto second = Print(" world");
+    second->ResetPrinter.Assign(false);
+    Finish(second->ExecuteAsync());
+    EXPECT_EQ(dialogue->PrintedText(), "Hello world");
+    EXPECT_EQ(Printers().PrintedTexts(), (std::vector<std::string>{"Hello", " world"}));
+    EXPECT_EQ(backlog, (std::vector<BacklogEntry>{{"Hello", "Mira", "", false}, {" world", "", "", true}}));
+
+    Finish(second->UndoAsync());
+    EXPECT_FALSE(Player().IsWaitingForInput);
+    EXPECT_EQ(dialogue->PrintedText(), "Hello");
+    EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
+    Finish(first->UndoAsync());
+    EXPECT_EQ(Printers().GetActivePrinter(), nullptr) << "undo deactivates all: none was active";
+    EXPECT_EQ(dialogue->PrintedText(), "");
+    EXPECT_FALSE(first->Undo().Executed);
+    Finish(first->UndoAsync()); // a second undo changes nothing
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TextCommandsTest, WithoutWaitInputThePlayerGoesOnAndWithoutABacklogNothingIsWritten) {
+    Start(false);
+    Printers().SetPrintSpeed(1);
+    auto print = Print("no wait");
+    print->WaitForInput.Assign(false);
+    Finish(print->ExecuteAsync());
+    EXPECT_FALSE(Player().IsWaitingForInput);
+    EXPECT_EQ(Printer("Dialogue")->PrintedText(), "no wait");
+    EXPECT_TRUE(backlog.empty());
+}
+
+TEST_F(TextCommandsTest, ATapDuringTheRevealShowsTheWholeLineAndStillWaits) {
+    Start();
+    Printers().SetPrintSpeed(0); // 0.06 s a character: two seconds for this line
+    const std::string line = "a line long enough to take a while";
+    auto print = Print(line);
+    auto running = print->ExecuteAsync();
+    for (int i = 0; i < 6; ++i) engine.Step(0.1f);
+    ASSERT_FALSE(running.IsCompleted());
+    auto* text = dynamic_cast<RevealableUIText*>(
+        dynamic_cast<RevealableTextPrinterPanel*>(Printer("Dialogue")->PrinterPanel())->RevealableText());
+    EXPECT_LT(text->RevealedText().size(), line.size());
+    pf::Input::Driver().TapKey(pf::KeyCode::Return);
+    Finish(running, 12);
+    EXPECT_EQ(text->RevealedText(), line);
+    EXPECT_TRUE(Player().IsWaitingForInput);
+}
+
+TEST_F(TextCommandsTest, HideAndResetUndoToTheTextTheyFound) {
+    Start();
+    Printers().SetPrintSpeed(1);
+    auto print = Print("kept");
+    print->WaitForInput.Assign(false);
+    Finish(print->ExecuteAsync());
+    UITextPrinter* dialogue = Printer("Dialogue");
+    EXPECT_TRUE(dialogue->IsVisible());
+
+    auto hide = std::make_shared<HideText>();
+    hide->Duration.Assign(0.5f);
+    auto hiding = hide->ExecuteAsync();
+    engine.Step(0.1f);
+    EXPECT_FALSE(hiding.IsCompleted()) << "the fade takes its time";
+    Finish(hiding);
+    EXPECT_FALSE(dialogue->IsVisible());
+    Finish(hide->UndoAsync());
+    EXPECT_TRUE(dialogue->IsVisible()) << "shown again at once";
+    EXPECT_EQ(dialogue->PrintedText(), "kept");
+
+    auto reset = std::make_shared<ResetText>();
+    Finish(reset->ExecuteAsync());
+    EXPECT_EQ(dialogue->PrintedText(), "");
+    Finish(reset->UndoAsync());
+    EXPECT_EQ(dialogue->PrintedText(), "kept");
+    EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
+}
+
+TEST_F(TextCommandsTest, PrinterMakesANewPrinterActiveAndUndoGivesBackTheOldOne) {
+    Start();
+    auto wide = std::make_shared<SetActivePrinter>();
+    wide->PrinterId.Assign("Wide");
+    Finish(wide->ExecuteAsync());
+    ASSERT_NE(Printer("Wide"), nullptr);
+    EXPECT_EQ(Printers().GetActivePrinter(), Printer("Wide"));
+    Finish(wide->UndoAsync());
+    EXPECT_EQ(Printers().GetActivePrinter(), nullptr);
+    EXPECT_NE(Printer("Wide"), nullptr) << "the new printer stays";
+
+    Printers().SetActivePrinter("Wide");
+    auto full = std::make_shared<SetActivePrinter>();
+    full->PrinterId.Assign("Fullscreen");
+    Finish(full->ExecuteAsync());
+    EXPECT_EQ(Printers().GetActivePrinter(), Printer("Fullscreen"));
+    Finish(full->UndoAsync());
+    EXPECT_EQ(Printers().GetActivePrinter(), Printer("Wide"));
+
+    // Printing names its printer and leaves the default one alone.
+    Printers().SetPrintSpeed(1);
+    auto print = Print("wide line");
+    print->PrinterId.Assign("Fullscreen");
+    Finish(print->ExecuteAsync());
+    EXPECT_EQ(Printers().GetActivePrinter(), Printer("Fullscreen"));
+    EXPECT_FALSE(Printers().ActorExists("Dialogue"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TextCommandsTest, AutoVoiceOnlyForLinesReadFromAScript) {
+    pf::Resources::Register("Kestrova/Configuration/AudioConfiguration",
+                            pf::TextAsset::Create("AudioConfiguration", R"({"EnableAutoVoicing": true})"));
+    Start();
+    auto coded = Print("by code");
+    EXPECT_FALSE(coded->AutoVoicingEnabled());
+    auto scripted = Print("from a script");
+    scripted->ScriptName = "Main";
+    scripted->LineIndex = 2;
+    scripted->InlineIndex = 1;
+    EXPECT_TRUE(scripted->AutoVoicingEnabled());
+    EXPECT_EQ(scripted->AutoVoiceClipName(), "Main/3.1");
+}
+
+TEST_F(TextCommandsTest, APrinterWithoutATemplateLogsAndTheStoryGoesOn) {
+    Start();
+    auto print = Print("into the void");
+    print->PrinterId.Assign("Ghost");
+    Finish(print->ExecuteAsync());
+    EXPECT_TRUE(Player().IsWaitingForInput);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "[UITextPrinter.InitializeAsync] Template Load Failed: `Ghost`");
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), "Printer `Ghost` has no panel: `into the void` is left out.");
+    Finish(print->UndoAsync());
+    EXPECT_FALSE(Player().IsWaitingForInput);
+}
+
+// Played from a script: rewinding undoes each print back to the line
+// rewound to, and the printer shows what it showed then.
+class TextRewindTest : public dwtest::StoryScriptsRun {};
+
+TEST_F(TextRewindTest, RewindingUndoesThePrintsBackToTheLine) {
+    Start({{"Main", "one\nMira: two\nthree"}});
+    Finish(Player().PreloadAndPlayAsync("Main"));
+    UntilWaiting();
+    Continue();
+    UntilWaiting();
+    Continue();
+    UntilWaiting();
+    auto& printers = *Engine::GetService<TextPrinterManager>();
+    IPrinterActor* printer = printers.GetActivePrinter();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->PrintedText(), "three");
+
+    Finish(Player().RewindAsync(1, 0));
+    EXPECT_EQ(printer->PrintedText(), "one");
+    EXPECT_EQ(printer->AuthorId(), "");
+    EXPECT_EQ(printers.GetActivePrinter(), printer);
+    EXPECT_FALSE(Player().IsWaitingForInput);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace Kestrova::textcommands_test
