@@ -134,5 +134,4 @@ void RegisterStoryActors() {
     pf::TypeRegistry::Register<BacklogMessage, pf::ScriptBehaviour>("Kestrova.BacklogMessage");
     pf::TypeRegistry::Register<BacklogCloseButton, pf::ScriptBehaviour>(BacklogCloseButton::FullTypeName);
     BacklogCloseButton::RegisterManagedText();
-    BacklogPanel::RegisterStockTemplate();
 }

@@ -25,6 +25,7 @@
 #include "expedition/session/api/LabyrinthApi.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_PvE.h"
 #include "net/api/InvenApi.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/ui/Label.h"
@@ -438,6 +439,7 @@ protected:
         ExpeditionEntryTest::SetUp();
         Kestrova::ServiceTable::Clear();
         RegisterStoryEngine();
+        pf::canvas::RegisterCanvasTypes();
         RegisterStoryActors();
         RegisterStoryCommands();
         // The prologue as the story bundle ships it, with its text lines.

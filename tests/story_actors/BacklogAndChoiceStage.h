@@ -20,6 +20,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/backlog/BacklogPanel.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/ServiceTable.h"
@@ -62,6 +63,8 @@ protected:
     void Start() {
         RegisterStoryEngine();
         RegisterStoryActors();
+        // The stock backlog, as the application registers it.
+        BacklogPanel::RegisterStockTemplate();
         pf::Task<void> start = RuntimeInitializer::InitializeAsync();
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
         if (start.IsFaulted()) start.GetResult();

@@ -166,7 +166,7 @@ TEST_F(SmallPanelsTest, TheUIManagerMakesEveryStockPanelHiddenAndComplete) {
     auto* manager = Engine::GetService<UIManager>();
     Strings made;
     for (const auto& ui : manager->ManagedUIs()) made.push_back(ui.TemplateName);
-    EXPECT_EQ(made, (Strings{"ConfirmationUI", "ClickThroughPanel", "LoadingUI", "MovieUI", "VariableInputUI"}))
+    EXPECT_EQ(made, (Strings{"ConfirmationUI", "ClickThroughPanel", "LoadingUI", "MovieUI", "VariableInputUI", "Backlog"}))
         << "one of each kind, the click-through panel among them";
     for (const auto& ui : manager->ManagedUIs()) EXPECT_FALSE(ui.UIComponent->IsVisible()) << ui.TemplateName;
     ASSERT_NE(Panel<IConfirmationUI>(), nullptr);

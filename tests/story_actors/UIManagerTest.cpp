@@ -109,14 +109,9 @@ protected:
     static UIManager& Manager() { return *Engine::GetService<UIManager>(); }
     static InputManager& Input() { return *Engine::GetService<InputManager>(); }
     static CameraManager& Camera() { return *Engine::GetService<CameraManager>(); }
-    // The UIs of the test's own templates: the stock panels the story
-    // registration brings (the backlog) are left out.
     static std::vector<std::string> Registered() {
         std::vector<std::string> names;
-        for (const auto& ui : Manager().ManagedUIs()) {
-            if (ui.IsAlive() && dynamic_cast<IBacklogUI*>(ui.UIComponent)) continue;
-            names.push_back(ui.TemplateName);
-        }
+        for (const auto& ui : Manager().ManagedUIs()) names.push_back(ui.TemplateName);
         return names;
     }
 

@@ -96,6 +96,8 @@ protected:
         }
         RegisterStoryEngine();
         RegisterStoryActors();
+        // The stock backlog, as the application registers it.
+        BacklogPanel::RegisterStockTemplate();
         RegisterStoryCommands();
         pf::Task<void> start = RuntimeInitializer::InitializeAsync();
         ASSERT_TRUE(Until([&] { return start.IsCompleted(); }));

@@ -21,6 +21,7 @@
 #include "core/story/ScriptAsset.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -104,6 +105,7 @@ public:
         });
         Kestrova::ServiceTable::Clear();
         RegisterStoryEngine();
+        pf::canvas::RegisterCanvasTypes();
         RegisterStoryActors();
         RegisterStoryCommands();
         auto& resources = dwtest::CoreRoles().Resources();

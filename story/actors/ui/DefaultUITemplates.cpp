@@ -12,6 +12,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "story/actors/backlog/BacklogPanel.h"
 #include "story/actors/ui/ClickThroughPanel.h"
 #include "story/actors/ui/ConfirmationPanel.h"
 #include "story/actors/ui/LoadingPanel.h"
@@ -123,6 +124,7 @@ void RegisterDefaultUITemplates() {
             TextChild(*submit, "Label")->SetText("OK");
         },
         pf::TemplateRoot::UI);
+    BacklogPanel::RegisterStockTemplate();
 }
 
 } // namespace Kestrova
