@@ -1,6 +1,7 @@
 #include "platform/canvas/TextGenerator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -232,6 +233,8 @@ float TextGenerator::GetPreferredHeight(const std::string& text, const TextGener
 }
 
 void TextGenerator::Invalidate() {
+    static std::atomic<std::uint64_t> generations{0};
+    generation_ = generations.fetch_add(1, std::memory_order_relaxed) + 1;
     characters_.clear();
     lines_.clear();
     visibleCount_ = 0;

@@ -6,6 +6,7 @@
 // <quad ...>) take no room and stay in the character list with zero width,
 // so indexes into the list are UTF-16 unit indexes into the source text.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +83,13 @@ public:
     float GetPreferredHeight(const std::string& text, const TextGenerationSettings& settings);
 
     void Invalidate();
+    // Changes whenever the layout is filled or cleared, to a number no other
+    // layout of any generator had, so a reader can keep what it derives from
+    // the characters until it changes.
+    std::uint64_t generation() const { return generation_; }
 
 private:
+    std::uint64_t generation_ = 0;
     std::vector<UICharInfo> characters_;
     std::vector<UILineInfo> lines_;
     int visibleCount_ = 0;

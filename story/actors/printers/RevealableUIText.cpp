@@ -178,33 +178,33 @@ int RevealableUIText::NextVisibleIndex(int visibleIndex) const {
     return next <= LastVisibleIndexOfLayout() ? next : -1;
 }
 
-int RevealableUIText::VisibleToAbsolute(int visibleIndex) const {
-    const auto& chars = cachedTextGenerator().characters();
-    int visible = -1;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i].charWidth == 0.f) continue;
-        if (++visible >= visibleIndex) return static_cast<int>(i);
+const std::vector<int>& RevealableUIText::VisibleAbsolutes() const {
+    const pf::canvas::TextGenerator& generator = cachedTextGenerator();
+    if (visibleAbsolutesGeneration_ != generator.generation()) {
+        visibleAbsolutesGeneration_ = generator.generation();
+        visibleAbsolutes_.clear();
+        const auto& chars = generator.characters();
+        for (std::size_t i = 0; i < chars.size(); ++i)
+            if (chars[i].charWidth != 0.f) visibleAbsolutes_.push_back(static_cast<int>(i));
     }
-    return -1;
+    return visibleAbsolutes_;
+}
+
+int RevealableUIText::VisibleToAbsolute(int visibleIndex) const {
+    // A negative index stands for the first visible character.
+    const std::vector<int>& visible = VisibleAbsolutes();
+    const std::size_t index = static_cast<std::size_t>(std::max(visibleIndex, 0));
+    return index < visible.size() ? visible[index] : -1;
 }
 
 int RevealableUIText::AbsoluteToVisible(int absoluteIndex) const {
-    const auto& chars = cachedTextGenerator().characters();
-    int visible = -1;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i].charWidth == 0.f) continue;
-        ++visible;
-        if (static_cast<int>(i) >= absoluteIndex) return visible;
-    }
-    return LastVisibleIndexOfLayout();
+    // The first visible character at or after the index, else the last one.
+    const std::vector<int>& visible = VisibleAbsolutes();
+    const auto at = std::lower_bound(visible.begin(), visible.end(), absoluteIndex);
+    return at != visible.end() ? static_cast<int>(at - visible.begin()) : LastVisibleIndexOfLayout();
 }
 
-int RevealableUIText::LastVisibleIndexOfLayout() const {
-    const auto& chars = cachedTextGenerator().characters();
-    return static_cast<int>(std::count_if(chars.begin(), chars.end(),
-                                          [](const pf::canvas::UICharInfo& c) { return c.charWidth != 0.f; })) -
-           1;
-}
+int RevealableUIText::LastVisibleIndexOfLayout() const { return static_cast<int>(VisibleAbsolutes().size()) - 1; }
 
 int RevealableUIText::LineOfAbsolute(int absoluteIndex) const {
     const auto& lines = cachedTextGenerator().lines();

@@ -19,7 +19,9 @@
 //   cut part opened (a printer's text starts with its tags), so a cut never
 //   lands inside markup or leaves a closing tag without its opening.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/Text.h"
 #include "story/actors/printers/IRevealableText.h"
@@ -82,6 +84,9 @@ private:
         bool IsValid() const { return CharIndex >= 0; }
     };
 
+    // The absolute index of each visible character of the layout, in order:
+    // made again only when the generator lays the text out again.
+    const std::vector<int>& VisibleAbsolutes() const;
     int NextVisibleIndex(int visibleIndex) const;
     int VisibleToAbsolute(int visibleIndex) const;
     int AbsoluteToVisible(int absoluteIndex) const;
@@ -109,6 +114,8 @@ private:
     float lastRevealDelay_ = 0.f, lastRevealTime_ = 0.f;
     float lastRevealClipX_ = 0.f, lastRevealFadeWidth_ = 0.f;
     pf::Vector3 positionLastFrame_{};
+    mutable std::vector<int> visibleAbsolutes_;
+    mutable std::uint64_t visibleAbsolutesGeneration_ = 0;
 };
 
 } // namespace Kestrova
