@@ -17,6 +17,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorkerTask.h"
 #include "platform/lib/Exceptions.h"
 
 namespace pf {
@@ -141,6 +142,8 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {
 }
 
 Engine::~Engine() {
+    // A worker still running completes into this engine's queue.
+    WorkerThreads::WaitIdle();
     Application::PauseChanged().Remove(impl_->pauseToken);
     Application::FocusChanged().Remove(impl_->focusToken);
     Application::Quitting().Remove(impl_->quitToken);
