@@ -67,10 +67,8 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     const std::vector<std::string> order = e2e::ShownInOrder(
         run.out, {kFirstLine, kLastLine, kEnded, kFirstLine, kLastLine, kEnded, "/labyrinth/autoStart/"});
     EXPECT_EQ(order.size(), 7u) << "each story ends before the next begins, the start after the second\n" << tail;
-    // A view while the replay plays: the engine's root object is up and the
-    // lobby's cameras are off.
-    // After the story camera and the engine's panels are in, this view also
-    // shows the engine's camera on and its dialogue panel with the line.
+    // A view while the replay plays: the engine's root object is up, the
+    // lobby's cameras are off, and the engine's panels show the line.
     const std::size_t first = run.out.find(kFirstLine);
     ASSERT_NE(first, std::string::npos);
     const std::size_t during = run.out.find("--- view:", first);
@@ -79,6 +77,18 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     const std::string playing = run.out.substr(during, run.out.find("--- view:", during + 1) - during);
     EXPECT_NE(playing.find("Kestrova<Runtime>"), std::string::npos) << playing;
     EXPECT_NE(playing.find("Camera(disabled)"), std::string::npos) << "the lobby's camera is off\n" << playing;
+    EXPECT_NE(playing.find("CameraManager: Camera |"), std::string::npos) << "the engine's camera is on\n" << playing;
+    EXPECT_NE(playing.find("DefaultTextPrinterPanel visible"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("Text: Text \"Warden\""), std::string::npos) << "the author's name plate\n" << playing;
+    // The dialogue shows a line as far as it is revealed (nothing yet, when
+    // the view falls on a line's first frame): the start of a line the story
+    // logs whole once it waits.
+    const std::string revealedMark = "RevealableUIText \"";
+    const std::size_t revealedAt = playing.find(revealedMark);
+    ASSERT_NE(revealedAt, std::string::npos) << playing;
+    const std::size_t revealedFrom = revealedAt + revealedMark.size();
+    const std::string revealed = playing.substr(revealedFrom, playing.find('"', revealedFrom) - revealedFrom);
+    EXPECT_NE(run.out.find("[Story] Labyrinth_Prologure: " + revealed), std::string::npos) << revealed;
     // The first view after the replay's end: the lobby without the engine's
     // root object, its cameras on again.
     const std::size_t end = run.out.find(kEnded);
