@@ -93,6 +93,27 @@ TEST_F(CommandBaseTest, TypesAreFoundByAliasOrClassNameIgnoringCaseAndTheFirstKe
     EXPECT_EQ(CommandTypes::Create(""), nullptr);
 }
 
+// "Wait" is every command's own parameter: a line that says false lets the
+// player go on without waiting; without it the player waits.
+TEST_F(CommandBaseTest, WaitComesFromTheLineAndIsTrueWithoutIt) {
+    const struct {
+        const char* line;
+        bool waits;
+    } cases[] = {
+        {"@probe \"x\"", true},
+        {"@probe \"x\" wait:false", false},
+        {"@probe \"x\" Wait:TRUE", true},
+    };
+    for (const auto& c : cases) {
+        const Script script("Probe", c.line);
+        const auto lines = script.CollectAllCommandLines();
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        auto command = Command::FromScriptLine(*lines.front());
+        ASSERT_NE(command, nullptr) << c.line;
+        EXPECT_EQ(command->ShouldWait(), c.waits) << c.line;
+    }
+}
+
 TEST_F(CommandBaseTest, ParametersComeByAliasElseByPropertyNameWithThePositionOfTheLine) {
     const Script script("Probe", "first line\n; note\n@probe \"hello there\" ACTOR:Mira Count:3 t:0.5 flag:TRUE if:x>1");
     const auto lines = script.CollectAllCommandLines();
@@ -102,7 +123,7 @@ TEST_F(CommandBaseTest, ParametersComeByAliasElseByPropertyNameWithThePositionOf
     EXPECT_EQ(command->LineIndex, 2);
     EXPECT_EQ(command->LineNumber(), 3);
     EXPECT_EQ(command->InlineIndex, 0);
-    EXPECT_TRUE(command->Wait);
+    EXPECT_TRUE(command->ShouldWait());
     EXPECT_EQ(command->Text.Value(), "hello there");
     EXPECT_EQ(command->Actor.Value(), "Mira");
     EXPECT_EQ(command->Count.Value(), 3);

@@ -126,6 +126,7 @@ bool Command::ShouldExecute() const {
 
 void Command::DescribeParameters(std::vector<CommandParameterSlot>& out) {
     out.push_back({"ConditionalExpression", "if", &ConditionalExpression, false});
+    out.push_back({"Wait", std::nullopt, &Wait, false});
 }
 
 std::vector<CommandParameterSlot> Command::Parameters() {

@@ -159,8 +159,9 @@ public:
     std::int32_t LineIndex = 0;
     std::int32_t InlineIndex = 0;
     std::int32_t LineNumber() const { return LineIndex + 1; }
-    // Whether the player waits for ExecuteAsync before going on.
-    bool Wait = true;
+    // "Wait": whether the player waits for ExecuteAsync before going on;
+    // true unless the line says otherwise (ShouldWait).
+    BooleanParameter Wait;
     // "if": the command runs only when this evaluates true.
     StringParameter ConditionalExpression;
 
@@ -171,6 +172,7 @@ public:
     // boolean. A condition that cannot be evaluated raises
     // ScriptExpressionException.
     virtual bool ShouldExecute() const;
+    bool ShouldWait() const { return Wait.ValueOr(true); }
     virtual pf::Task<void> ExecuteAsync() = 0;
     // Reverts what the last execution changed; a command that has not
     // executed, or was already undone, changes nothing.

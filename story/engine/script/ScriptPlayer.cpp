@@ -327,7 +327,7 @@ pf::Task<void> ScriptPlayer::ExecutePlayedCommandAsync() {
     playedScriptRegister_.RegisterPlayedIndex(playlist->ScriptName(), index);
     executionStack_.push_back({playlist->ScriptName(), index});
     OnCommandExecutionStart.Raise(command.get());
-    if (command->Wait) {
+    if (command->ShouldWait()) {
         co_await command->ExecuteAsync();
     } else {
         command->ExecuteAsync().Forget();
