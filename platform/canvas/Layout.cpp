@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/canvas/Canvas.h"
@@ -27,14 +28,59 @@ std::vector<T*> Enabled(const SceneObject* object) {
     return out;
 }
 
+// A rebuild reads each object's layout components many times (a size per
+// property and axis, its group and its controllers on both axes); nothing
+// adds, removes, enables or disables a component while it runs, so the
+// rebuild finds them once per object and keeps them until it ends.
+struct LayoutPassComponents {
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutGroup*> groups;
+    std::vector<ILayoutController*> controllers;
+};
+using LayoutPass = std::unordered_map<const SceneObject*, LayoutPassComponents>;
+LayoutPass* activeLayoutPass = nullptr;
+
+const LayoutPassComponents& PassComponentsOf(const SceneObject* object) {
+    auto [it, added] = activeLayoutPass->try_emplace(object);
+    if (added) {
+        it->second.elements = Enabled<ILayoutElement>(object);
+        it->second.groups = Enabled<ILayoutGroup>(object);
+        it->second.controllers = Enabled<ILayoutController>(object);
+    }
+    return it->second;
+}
+
+template <class T>
+const std::vector<T*>& PassList(const LayoutPassComponents& components) {
+    if constexpr (std::is_same_v<T, ILayoutElement>) return components.elements;
+    else if constexpr (std::is_same_v<T, ILayoutGroup>) return components.groups;
+    else return components.controllers;
+}
+
+// Calls `fn` with each enabled component of kind T on the object.
+template <class T, class Fn>
+void ForEachEnabled(const SceneObject* object, Fn&& fn) {
+    if (activeLayoutPass) {
+        for (T* t : PassList<T>(PassComponentsOf(object))) fn(t);
+        return;
+    }
+    for (T* t : Enabled<T>(object)) fn(t);
+}
+
+template <class T>
+bool HasEnabled(const SceneObject* object) {
+    if (activeLayoutPass) return !PassList<T>(PassComponentsOf(object)).empty();
+    return !Enabled<T>(object).empty();
+}
+
 template <class Get>
 float LayoutProperty(const RectTransform* rect, Get get, float fallback) {
     if (!rect || !rect->gameObject()) return fallback;
     float value = fallback;
     int priority = std::numeric_limits<int>::min();
-    for (ILayoutElement* e : Enabled<ILayoutElement>(rect->gameObject())) {
+    ForEachEnabled<ILayoutElement>(rect->gameObject(), [&](ILayoutElement* e) {
         float v = get(*e);
-        if (v < 0.f) continue;
+        if (v < 0.f) return;
         int p = e->layoutPriority();
         if (p > priority) {
             priority = p;
@@ -42,12 +88,12 @@ float LayoutProperty(const RectTransform* rect, Get get, float fallback) {
         } else if (p == priority && v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 
-bool HasGroup(const SceneObject* object) { return !Enabled<ILayoutGroup>(object).empty(); }
-bool HasController(const SceneObject* object) { return !Enabled<ILayoutController>(object).empty(); }
+bool HasGroup(const SceneObject* object) { return HasEnabled<ILayoutGroup>(object); }
+bool HasController(const SceneObject* object) { return HasEnabled<ILayoutController>(object); }
 
 void CalculateInput(RectTransform* rect, int axis) {
     if (!rect) return;
@@ -57,17 +103,18 @@ void CalculateInput(RectTransform* rect, int axis) {
     if (HasGroup(o))
         for (int i = 0; i < o->ChildCount(); ++i)
             CalculateInput(dynamic_cast<RectTransform*>(o->GetChild(i)->transform()), axis);
-    for (ILayoutElement* e : Enabled<ILayoutElement>(o)) {
+    ForEachEnabled<ILayoutElement>(o, [axis](ILayoutElement* e) {
         if (axis == 0) e->CalculateLayoutInputHorizontal();
         else e->CalculateLayoutInputVertical();
-    }
+    });
 }
 
 void Control(RectTransform* rect, int axis) {
     if (!rect) return;
     SceneObject* o = rect->gameObject();
     if (!o->ActiveInHierarchy()) return;
-    std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(o);
+    std::vector<ILayoutController*> controllers;
+    ForEachEnabled<ILayoutController>(o, [&controllers](ILayoutController* c) { controllers.push_back(c); });
     if (controllers.empty()) return;
     // Own size first, then the children it places.
     std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
@@ -167,6 +214,15 @@ void LayoutElement::OnDisable() {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect || rect->IsDying()) return;
+    // The outermost rebuild keeps the components it finds (a nested one shares them).
+    LayoutPass pass;
+    struct PassScope {
+        LayoutPass* previous;
+        explicit PassScope(LayoutPass* own) : previous(activeLayoutPass) {
+            if (!previous) activeLayoutPass = own;
+        }
+        ~PassScope() { activeLayoutPass = previous; }
+    } scope(&pass);
     CalculateInput(rect, 0);
     Control(rect, 0);
     CalculateInput(rect, 1);

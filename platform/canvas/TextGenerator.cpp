@@ -151,6 +151,19 @@ float AnchorY(TextAnchor a) {   // 0 top, 1 bottom
 
 } // namespace
 
+namespace {
+
+// Exactly the same settings (the vectors' own equality is approximate).
+bool SameGenerationSettings(const TextGenerationSettings& a, const TextGenerationSettings& b) {
+    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.fontStyle == b.fontStyle && a.textAnchor == b.textAnchor && a.horizontalOverflow == b.horizontalOverflow &&
+           a.verticalOverflow == b.verticalOverflow && a.generationExtents.x == b.generationExtents.x &&
+           a.generationExtents.y == b.generationExtents.y && a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y &&
+           a.color == b.color && a.scaleFactor == b.scaleFactor;
+}
+
+} // namespace
+
 bool TextGenerator::Populate(const std::string& text, const TextGenerationSettings& settings) {
     Invalidate();
     const Prepared p = Prepare(text, settings);
@@ -218,18 +231,27 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
 }
 
 float TextGenerator::GetPreferredWidth(const std::string& text, const TextGenerationSettings& settings) {
+    if (preferredWidth_.valid && preferredWidth_.text == text && SameGenerationSettings(preferredWidth_.settings, settings))
+        return preferredWidth_.value;
     Prepared p = Prepare(text, settings);
     p.settings.maxWidth = 0.f;
     p.settings.maxHeight = 0.f;
-    return TextLayout::Layout(text, p.settings, p.spans).width / p.scale;
+    const float width = TextLayout::Layout(text, p.settings, p.spans).width / p.scale;
+    preferredWidth_ = {true, text, settings, width};
+    return width;
 }
 
 float TextGenerator::GetPreferredHeight(const std::string& text, const TextGenerationSettings& settings) {
+    if (preferredHeight_.valid && preferredHeight_.text == text &&
+        SameGenerationSettings(preferredHeight_.settings, settings))
+        return preferredHeight_.value;
     Prepared p = Prepare(text, settings);
     p.settings.maxHeight = 0.f;
     const auto layout = TextLayout::Layout(text, p.settings, p.spans);
-    if (layout.lines.empty()) return float(Font::LineHeightAt(p.settings.fontSize)) / p.scale;
-    return layout.height / p.scale;
+    const float height = layout.lines.empty() ? float(Font::LineHeightAt(p.settings.fontSize)) / p.scale
+                                              : layout.height / p.scale;
+    preferredHeight_ = {true, text, settings, height};
+    return height;
 }
 
 void TextGenerator::Invalidate() {

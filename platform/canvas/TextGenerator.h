@@ -89,6 +89,15 @@ public:
     std::uint64_t generation() const { return generation_; }
 
 private:
+    // The last preferred size asked on each axis: layouts ask a text's
+    // preferred size several times a pass, and each answer is a whole layout.
+    struct PreferredMemo {
+        bool valid = false;
+        std::string text;
+        TextGenerationSettings settings;
+        float value = 0.f;
+    };
+    PreferredMemo preferredWidth_, preferredHeight_;
     std::uint64_t generation_ = 0;
     std::vector<UICharInfo> characters_;
     std::vector<UILineInfo> lines_;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -188,6 +189,8 @@ SceneObject* SceneObject::CloneTree(const SceneObject& original, SceneObject* pa
         raw->scene_ = engine.ActiveScene();
         raw->scene_->roots_.push_back(std::move(root));
     }
+    // The copies' parents were set in place, not through SetParentObject.
+    RectTransform::InvalidateRects();
     if (place) place(*raw);
     for (SceneObject* o : order)
         for (auto& c : o->components_)

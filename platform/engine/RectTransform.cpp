@@ -4,11 +4,16 @@
 
 namespace pf {
 
-RectTransform::RectTransform() = default;
+// A rect transform made or gone changes what its children's parent rect is.
+RectTransform::RectTransform() { InvalidateRects(); }
 
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_), pivot_(other.pivot_),
-      sizeDelta_(other.sizeDelta_), anchoredPosition_(other.anchoredPosition_) {}
+      sizeDelta_(other.sizeDelta_), anchoredPosition_(other.anchoredPosition_) {
+    InvalidateRects();
+}
+
+RectTransform::~RectTransform() { InvalidateRects(); }
 
 std::unique_ptr<Component> RectTransform::CloneComponent() const { return std::make_unique<RectTransform>(*this); }
 
@@ -45,6 +50,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 change = v - OffsetMin();
     sizeDelta_ -= change;
     anchoredPosition_ += Vector2::Scale(change, Vector2::one - pivot_);
+    InvalidateRects();
 }
 
 Vector2 RectTransform::OffsetMax() const {
@@ -55,18 +61,23 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 change = v - OffsetMax();
     sizeDelta_ += change;
     anchoredPosition_ += Vector2::Scale(change, pivot_);
+    InvalidateRects();
 }
 
 Rect RectTransform::GetRect() const {
+    if (rectEpoch_ == s_rectEpoch) return rect_;
     const Vector2 parentSize = ParentRect().Size();
     const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    rectEpoch_ = s_rectEpoch;
+    return rect_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parentSize = ParentRect().Size();
     const int i = static_cast<int>(axis);
     sizeDelta_[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+    InvalidateRects();
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

@@ -11,6 +11,8 @@
 //   rectangle at its origin.
 // - Rect(): size = parent size * (anchorMax - anchorMin) + sizeDelta, with
 //   its origin at -pivot * size (local coordinates).
+#include <cstdint>
+
 #include "platform/engine/Rect.h"
 #include "platform/engine/Transform.h"
 
@@ -20,19 +22,32 @@ class RectTransform : public Transform {
 public:
     RectTransform();
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
     std::unique_ptr<Component> CloneComponent() const override;
 
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     Vector2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vector2 v) {
+        anchorMin_ = v;
+        InvalidateRects();
+    }
     Vector2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMax(Vector2 v) {
+        anchorMax_ = v;
+        InvalidateRects();
+    }
     Vector2 Pivot() const { return pivot_; }
     // Keeps the anchored position (the rect moves around the new pivot).
-    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetPivot(Vector2 v) {
+        pivot_ = v;
+        InvalidateRects();
+    }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v) {
+        sizeDelta_ = v;
+        InvalidateRects();
+    }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
     Vector3 AnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z}; }
@@ -56,7 +71,18 @@ public:
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 position) override;
 
+    // Every rect is computed again on its next read. Called by each change
+    // that can move one (a rect transform's anchors, pivot or size, one made
+    // or gone, an object moved to another parent), so that a rect read again
+    // and again without a change, as the canvas reads every graphic's each
+    // frame, is computed once.
+    static void InvalidateRects() { ++s_rectEpoch; }
+
 private:
+    inline static std::uint64_t s_rectEpoch = 1;
+    mutable std::uint64_t rectEpoch_ = 0;
+    mutable Rect rect_{};
+
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 

@@ -225,6 +225,7 @@ void SceneObject::SetParentObject(SceneObject* parent) {
     if (parent_) ++parent_->childrenVersion_;
     parent_ = parent;
     scene_ = targetScene;
+    RectTransform::InvalidateRects();
     if (parent) {
         parent->children_.push_back(std::move(self));
         ++parent->childrenVersion_;

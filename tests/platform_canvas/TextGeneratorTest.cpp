@@ -126,6 +126,22 @@ TEST(TextGeneratorTest, PreferredSizes) {
     EXPECT_FLOAT_EQ(gen.GetPreferredWidth("<b>a", plain), 40.f);
 }
 
+// The generator keeps the last preferred size of each axis: asking again
+// with the same text and settings gives it, and any change of either is
+// laid out anew.
+TEST(TextGeneratorTest, AKeptPreferredSizeFollowsTheTextAndTheSettings) {
+    TextGenerator gen;
+    const float wide = gen.GetPreferredWidth("ab cd", Settings(40.f));
+    EXPECT_FLOAT_EQ(gen.GetPreferredWidth("ab cd", Settings(40.f)), wide);
+    EXPECT_FLOAT_EQ(gen.GetPreferredWidth("ab", Settings(40.f)), 20.f) << "another text";
+    auto larger = Settings(40.f);
+    larger.fontSize *= 2;
+    EXPECT_FLOAT_EQ(gen.GetPreferredWidth("ab", larger), 40.f) << "another font size";
+    const float oneLine = gen.GetPreferredHeight("ab cd", Settings(100.f));
+    EXPECT_GT(gen.GetPreferredHeight("ab cd", Settings(40.f)), oneLine) << "narrower extents wrap";
+    EXPECT_FLOAT_EQ(gen.GetPreferredHeight("ab cd", Settings(100.f)), oneLine);
+}
+
 TEST(TextGeneratorTest, InvalidUtf8IsAClearError) {
     TextGenerator gen;
     EXPECT_THROW(gen.Populate(std::string("ab\xF0\x9F", 4), Settings()), pf::DecoderFallbackException);

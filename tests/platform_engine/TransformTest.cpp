@@ -1,7 +1,9 @@
 #include "CoreTestSupport.h"
 
 #include <cmath>
+#include <functional>
 
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/RectTransform.h"
 
 using namespace coretest;
@@ -181,4 +183,49 @@ TEST_F(TransformTest, RectTransformPlacesByAnchorsInItsParentRect) {
     EXPECT_TRUE(Near(corners[2], {890, 590, 0}));
     rt->SetSizeWithCurrentAnchors(pf::RectTransform::Axis::Horizontal, 100);
     EXPECT_FLOAT_EQ(rt->GetRect().width, 100);
+}
+
+// A rect is kept between reads: each change that can move it, to itself or
+// to any rect above it, is seen on the next read.
+TEST_F(TransformTest, AKeptRectFollowsEveryChangeAboveOrOfItself) {
+    auto* outer = SceneObject::CreateUI("Outer");
+    auto* ort = static_cast<pf::RectTransform*>(outer->transform());
+    ort->SetSizeDelta({400, 200});
+    auto* middle = SceneObject::CreateUI("Middle");
+    auto* mrt = static_cast<pf::RectTransform*>(middle->transform());
+    mrt->SetParent(ort, false);
+    mrt->SetAnchorMin({0, 0});
+    mrt->SetAnchorMax({1, 1});
+    mrt->SetSizeDelta({0, 0});
+    auto* leaf = SceneObject::CreateUI("Leaf");
+    auto* lrt = static_cast<pf::RectTransform*>(leaf->transform());
+    lrt->SetParent(mrt, false);
+    lrt->SetAnchorMin({0, 0});
+    lrt->SetAnchorMax({0.5f, 1});
+    lrt->SetSizeDelta({0, 0});
+    ASSERT_FLOAT_EQ(lrt->GetRect().width, 200);
+
+    auto* other = SceneObject::CreateUI("Other");
+    auto* otherRt = static_cast<pf::RectTransform*>(other->transform());
+    otherRt->SetSizeDelta({1000, 50});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        float width;
+    } cases[] = {
+        {"the outer rect grows", [&] { ort->SetSizeDelta({800, 200}); }, 400},
+        {"the middle one is inset", [&] { mrt->SetOffsetMax({-200, 0}); }, 300},
+        {"its own anchors widen", [&] { lrt->SetAnchorMax({1, 1}); }, 600},
+        {"its own size is set", [&] { lrt->SetSizeWithCurrentAnchors(pf::RectTransform::Axis::Horizontal, 50); }, 50},
+        {"the middle one moves under another parent", [&] { mrt->SetParent(otherRt, false); }, 250},
+        {"its own offsets", [&] { lrt->SetOffsetMin({-25, 0}); }, 550},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        EXPECT_FLOAT_EQ(lrt->GetRect().width, c.width) << c.change;
+    }
+    // A copy reads its own parent's rect (the outer one, 800 wide), not the original's.
+    pf::SceneObject* copy = pf::Instantiate(leaf, outer->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(static_cast<pf::RectTransform*>(copy->transform())->GetRect().width, 550);
 }
