@@ -107,14 +107,19 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         else it->second.push_back(g);
     }
     for (auto& [root, list] : byRoot) {
+        Camera* cam = root->EventCamera();
+        std::vector<Graphic*> struck;
+        for (Graphic* g : list)
+            if (g->Raycast(screenPoint, cam)) struck.push_back(g);
+        if (struck.empty()) continue;
+        // Drawing depth only matters for what was hit: most frames hit
+        // nothing under most canvases, and numbering walks the whole canvas.
         int index = 0;
         root->gameObject()->VisitSubtree(false, [&](SceneObject* o) {
             for (Graphic* g : o->GetComponents<Graphic>()) g->SetDepthForPass(index++);
             return true;
         });
-        Camera* cam = root->EventCamera();
-        for (Graphic* g : list) {
-            if (!g->Raycast(screenPoint, cam)) continue;
+        for (Graphic* g : struck) {
             Hit h;
             h.result.gameObject = g->gameObject();
             h.result.graphic = g;
