@@ -38,7 +38,7 @@ protected:
         return Printers().ActorExists(id) ? dynamic_cast<Kestrova::UITextPrinter*>(Printers().GetActor(id)) : nullptr;
     }
     static KestoCustomDialogue* Dialogue() {
-        Kestrova::UITextPrinter* printer = Printer("Dialogue");
+        Kestrova::UITextPrinter* printer = Printer("ZovuzaDialogue");
         return printer ? dynamic_cast<KestoCustomDialogue*>(printer->PrinterPanel()) : nullptr;
     }
     static Kestrova::RevealableUIText* TextOf(Kestrova::RevealableTextPrinterPanel* panel) {
@@ -121,12 +121,12 @@ TEST_F(StoryDialogueTest, APrinterTintColoursThePlateAndTheBoxAtOnceAndTheFramel
     KestoCustomDialogue* panel = Dialogue();
     ASSERT_NE(panel, nullptr);
     const pf::Color dusk{0.4f, 0.3f, 0.6f, 1.f};
-    pf::Task<void> tint = Printer("Dialogue")->ZovuzaChangeTint(dusk, 2.f);
+    pf::Task<void> tint = Printer("ZovuzaDialogue")->ZovuzaChangeTint(dusk, 2.f);
     EXPECT_EQ(panel->namePanel->color(), dusk) << "whatever delay was asked";
     EXPECT_EQ(panel->textPanel->color(), dusk);
     Run(std::move(tint));
 
-    Kestrova::IPrinterActor* wide = Run(Printers().GetOrAddActorAsync("Wide"));
+    Kestrova::IPrinterActor* wide = Run(Printers().GetOrAddActorAsync("ZovuzaFrameless"));
     ASSERT_NE(wide, nullptr);
     Run(wide->ZovuzaChangeTint(dusk, 0.f));
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -134,8 +134,8 @@ TEST_F(StoryDialogueTest, APrinterTintColoursThePlateAndTheBoxAtOnceAndTheFramel
 
 TEST_F(StoryDialogueTest, TheFramelessBoxScrollsPastItsSecondLineAndNeverShowsTheIcon) {
     Start({{"Main", kMain}});
-    Kestrova::IPrinterActor* wide = Run(Printers().GetOrAddActorAsync("Wide"));
-    auto* panel = dynamic_cast<KestoCustomFrameLessDialogue*>(Printer("Wide")->PrinterPanel());
+    Kestrova::IPrinterActor* wide = Run(Printers().GetOrAddActorAsync("ZovuzaFrameless"));
+    auto* panel = dynamic_cast<KestoCustomFrameLessDialogue*>(Printer("ZovuzaFrameless")->PrinterPanel());
     ASSERT_NE(panel, nullptr);
     Kestrova::RevealableUIText* text = TextOf(panel);
     ASSERT_NE(text, nullptr);
@@ -156,7 +156,7 @@ TEST_F(StoryDialogueTest, TheFramelessBoxScrollsPastItsSecondLineAndNeverShowsTh
     EXPECT_EQ(shown.find("two"), std::string::npos) << shown;
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(std::string("three").rfind(shown), 5 - shown.size()) << "the text's end stays: " << shown;
-    Kestrova::IPrinterActor* framed = Run(Printers().GetOrAddActorAsync("Dialogue"));
+    Kestrova::IPrinterActor* framed = Run(Printers().GetOrAddActorAsync("ZovuzaDialogue"));
     EXPECT_EQ(printed(framed, TextOf(Dialogue())), "one\ntwo\nthree");
 
     panel->SetWaitForInputIndicatorVisible(true);

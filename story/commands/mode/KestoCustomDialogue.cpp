@@ -157,7 +157,7 @@ void RegisterStoryDialogue() {
         KestoCustomInputIndicator::FullTypeName);
 
     pf::RegisterTemplate(
-        "ZovuzaStory/TextPrinters/Dialogue",
+        "ZovuzaStory/TextPrinters/ZovuzaDialogue",
         [](pf::SceneObject& root) {
             pf::SceneObject* content = nullptr;
             pf::SceneObject* textParent = nullptr;
@@ -176,7 +176,7 @@ void RegisterStoryDialogue() {
         pf::TemplateRoot::UI);
 
     pf::RegisterTemplate(
-        "ZovuzaStory/TextPrinters/Wide",
+        "ZovuzaStory/TextPrinters/ZovuzaFrameless",
         [](pf::SceneObject& root) {
             pf::SceneObject* content = nullptr;
             pf::SceneObject* textParent = nullptr;

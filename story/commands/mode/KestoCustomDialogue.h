@@ -5,9 +5,9 @@
 // picture (two lines at most, no icon, no tint); and the icon, which stays
 // where the layout puts it.
 //
-// The templates "ZovuzaStory/TextPrinters/Dialogue" (framed) and
-// "ZovuzaStory/TextPrinters/Wide" (frameless) carry them; the story's text
-// printer configuration points those printers there.
+// The templates of the story's printers "ZovuzaDialogue" (framed, the
+// default printer of stories) and "ZovuzaFrameless" carry them, under
+// "ZovuzaStory/TextPrinters/" (the story's printer configuration).
 //
 // Decided:
 // - A story texture that does not load is logged and leaves its image as it
