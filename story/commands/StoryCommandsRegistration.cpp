@@ -19,6 +19,10 @@
 #include "story/commands/mode/KestoStoryPictureNames.h"
 // --- choices ---
 #include "story/commands/engine/ChoiceCommands.h"
+// --- dialogue ---
+#include "story/commands/mode/KestoChoiceHandler.h"
+#include "story/commands/mode/KestoCustomBacklog.h"
+#include "story/commands/mode/KestoCustomDialogue.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -60,4 +64,8 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::Goto>("Goto", Kestrova::Goto::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Stop>("Stop", Kestrova::Stop::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ClearBacklog>("ClearBacklog", Kestrova::ClearBacklog::Alias);
+    // --- dialogue ---
+    ZovuzaPass::Story::RegisterStoryDialogue();
+    ZovuzaPass::Story::RegisterStoryBacklog();
+    ZovuzaPass::Story::RegisterStoryChoiceHandler();
 }

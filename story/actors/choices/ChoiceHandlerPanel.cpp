@@ -57,6 +57,10 @@ void ChoiceHandlerPanel::RemapClonedReferences(const std::function<pf::Object*(p
     pf::RemapClonedRef(defaultButtonTemplate, remap);
 }
 
+const pf::Template* ChoiceHandlerPanel::LoadButtonTemplate(const std::string& path) const {
+    return pf::Resources::Load<pf::Template>(path);
+}
+
 ChoiceHandlerButton* ChoiceHandlerPanel::AddChoiceButton(std::shared_ptr<ChoiceState> choice) {
     if (!choice) return nullptr;
     // Without its container (reported at creation) the panel itself holds the buttons.
@@ -72,7 +76,7 @@ ChoiceHandlerButton* ChoiceHandlerPanel::AddChoiceButton(std::shared_ptr<ChoiceS
         name = defaultButtonTemplate->gameObject()->Name();
         button = pf::Instantiate(defaultButtonTemplate.Get(), container);
     } else {
-        const pf::Template* custom = pf::Resources::Load<pf::Template>(choice->ButtonPath);
+        const pf::Template* custom = LoadButtonTemplate(choice->ButtonPath);
         if (!custom) {
             ZuLogger::LogError("Choice `" + choice->Summary + "` is not shown: failed to load `" + choice->ButtonPath +
                                "` choice button template.");

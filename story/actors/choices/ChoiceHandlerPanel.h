@@ -24,7 +24,8 @@
 
 namespace pf {
 class RectTransform;
-}
+class Template;
+} // namespace pf
 namespace pf::canvas {
 class Text;
 }
@@ -87,6 +88,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // The custom button template a choice names; none when it does not load.
+    // The stock panel's are among the built-in resources.
+    virtual const pf::Template* LoadButtonTemplate(const std::string& path) const;
 
 private:
     struct Entry {

@@ -60,8 +60,7 @@ void UIChoiceHandler::SetIsVisible(bool isVisible) {
     if (ChoiceHandlerPanel* panel = handlerPanel_.Get()) panel->SetIsVisible(isVisible);
 }
 
-pf::Task<void> UIChoiceHandler::InitializeAsync() {
-    co_await ComponentActor::InitializeAsync();
+pf::Task<const pf::Template*> UIChoiceHandler::LoadPanelTemplateAsync() {
     ResourceProviderManager* providers = Engine::GetService<ResourceProviderManager>();
     std::vector<LocalizationManager*> localizations = Engine::GetAllServices<LocalizationManager>();
     TypedResource<pf::Template> resource;
@@ -73,13 +72,20 @@ pf::Task<void> UIChoiceHandler::InitializeAsync() {
     if (!resource.IsValid()) {
         ZuLogger::LogError("Failed to load `" + Id() +
                            "` choice handler resource object. Make sure the handler is correctly configured.");
-        co_return;
+        co_return nullptr;
     }
+    co_return resource.Object();
+}
+
+pf::Task<void> UIChoiceHandler::InitializeAsync() {
+    co_await ComponentActor::InitializeAsync();
+    const pf::Template* prototype = co_await LoadPanelTemplateAsync();
+    if (!prototype) co_return;
     UIManager* ui = Engine::GetService<UIManager>();
-    IManagedUI* made = ui ? ui->InstantiateUITemplate(resource.Object()) : nullptr;
+    IManagedUI* made = ui ? ui->InstantiateUITemplate(prototype) : nullptr;
     auto* panel = dynamic_cast<ChoiceHandlerPanel*>(made);
     if (!panel) {
-        ZuLogger::LogError("Choice handler `" + Id() + "` template `" + resource.Object()->Name() +
+        ZuLogger::LogError("Choice handler `" + Id() + "` template `" + prototype->Name() +
                            "` carries no choice handler panel.");
         co_return;
     }

@@ -65,6 +65,10 @@ public:
 protected:
     pf::Color GetBehaviourTintColor() const override { return pf::Color{1, 1, 1, 1}; }
     void SetBehaviourTintColor(pf::Color) override {}
+    // The panel's template, none (logged) when it does not load: the stock
+    // handler's is "<loader prefix>/<id>" of the built-in resources; a
+    // handler of the game loads its own.
+    virtual pf::Task<const pf::Template*> LoadPanelTemplateAsync();
 
 private:
     void ReportMissingPanel();
