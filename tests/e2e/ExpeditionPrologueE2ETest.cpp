@@ -78,7 +78,7 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     EXPECT_NE(playing.find("Kestrova<Runtime>"), std::string::npos) << playing;
     EXPECT_NE(playing.find("Camera(disabled)"), std::string::npos) << "the lobby's camera is off\n" << playing;
     EXPECT_NE(playing.find("CameraManager: Camera |"), std::string::npos) << "the engine's camera is on\n" << playing;
-    EXPECT_NE(playing.find("DefaultTextPrinterPanel visible"), std::string::npos) << playing;
+    EXPECT_NE(playing.find("KestoCustomDialogue visible"), std::string::npos) << "the game's dialogue\n" << playing;
     EXPECT_NE(playing.find("Text: Text \"Warden\""), std::string::npos) << "the author's name plate\n" << playing;
     // The dialogue shows a line as far as it is revealed (nothing yet, when
     // the view falls on a line's first frame): the start of a line the story
