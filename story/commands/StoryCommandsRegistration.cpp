@@ -19,6 +19,8 @@
 #include "story/commands/mode/KestoStoryPictureNames.h"
 // --- choices ---
 #include "story/commands/engine/ChoiceCommands.h"
+// --- screen ---
+#include "story/commands/mode/KestoCustomUIController.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -60,4 +62,6 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::Goto>("Goto", Kestrova::Goto::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Stop>("Stop", Kestrova::Stop::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ClearBacklog>("ClearBacklog", Kestrova::ClearBacklog::Alias);
+    // --- screen ---
+    ZovuzaPass::Story::KestoCustomUIController::RegisterTemplate();
 }
