@@ -7,9 +7,11 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture.h"
@@ -43,6 +45,8 @@ class StoryScreenTest : public StoryModeTest {
 protected:
     void SetUp() override {
         StoryModeTest::SetUp();
+        // The backlog copies its entries' layout groups, as the application registers them.
+        pf::canvas::RegisterCanvasTypes();
         pf::Resources::Register("Kestrova/Configuration/UIConfiguration",
                                 pf::TextAsset::Create("UIConfiguration", R"({"CustomUI": ["ZovuzaStory/UIContent"]})"));
         LocalizationDB::localData.Set("SB_APS_3", "Leave the story?");
@@ -328,12 +332,13 @@ TEST_F(StoryScreenTest, AfterASkipAKeptEngineShowsTheScreenAgainAndTheNextStoryT
     EXPECT_FALSE(Focused("SkipButton"));
     EXPECT_FALSE(controller->p_isEnding());
 
-    start("Second", "Guide: again.\nGuide: and on.\n@stop");
+    start("Second", "Guide: again.\nGuide: and on.\n@endStory");
     ASSERT_TRUE(Until([] { return Waiting() && Printed() == Strings{"again."}; }));
-    Continue();
-    ASSERT_TRUE(Until([] { return Printed() == Strings{"again.", "and on."}; }));
+    ASSERT_TRUE(PlayUntil([] { return Printed() == Strings{"again.", "and on."}; }));
     Tap("SkipButton");
     EXPECT_TRUE(Part("Popup")->ActiveSelf());
+    SkipPopup()->cancelButton->Press();
+    ASSERT_TRUE(PlayUntil([this] { return story.finished == 2; }));
 }
 
 TEST_F(StoryScreenTest, TheTutorialThreeCannotBeSkipped) {

@@ -304,6 +304,15 @@ void KestoCustomUIController::Create() {
         _nickChangePopup->gameObject()->SetActive(false);
     }
     _backPanel = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(self, "BackPanel"));
+    const std::pair<bool, const char*> parts[] = {
+        {static_cast<bool>(_logButton), "LogButton"},        {static_cast<bool>(_x2Button), "X2Button"},
+        {static_cast<bool>(_autoPlayButton), "AutoPlayButton"}, {static_cast<bool>(_skipButton), "SkipButton"},
+        {static_cast<bool>(_popup), "Popup"},                {static_cast<bool>(_simplePopup), "UIT_SimplePopup"},
+        {static_cast<bool>(_nickChangePopup), "UIT_NickChangePopup"}, {static_cast<bool>(_backPanel), "BackPanel"}};
+    for (const auto& [found, name] : parts) {
+        if (!found) ZuLogger::LogError(std::string("[ZovuzaUIButtonController.OnCreate] the story screen has no `") +
+                                       name + "`.");
+    }
 
     _scriptPlayer = LoadService<Kestrova::ScriptPlayer>();
     _uiManager = LoadService<Kestrova::UIManager>();
