@@ -16,6 +16,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture.h"
 #include "story/actors/choices/ChoiceHandlerManager.h"
+#include "story/actors/ui/DefaultUITemplates.h"
 #include "story/actors/ui/ManagedUIKinds.h"
 #include "story/actors/ui/UIManager.h"
 #include "story/commands/mode/KestoCustomPopup.h"
@@ -45,8 +46,10 @@ class StoryScreenTest : public StoryModeTest {
 protected:
     void SetUp() override {
         StoryModeTest::SetUp();
-        // The backlog copies its entries' layout groups, as the application registers them.
+        // The stock panels (the backlog among them) and the canvas types they
+        // copy, as the application registers them.
         pf::canvas::RegisterCanvasTypes();
+        Kestrova::RegisterDefaultUITemplates();
         pf::Resources::Register("Kestrova/Configuration/UIConfiguration",
                                 pf::TextAsset::Create("UIConfiguration", R"({"CustomUI": ["ZovuzaStory/UIContent"]})"));
         LocalizationDB::localData.Set("SB_APS_3", "Leave the story?");
