@@ -23,6 +23,8 @@
 #include "story/commands/mode/KestoChoiceHandler.h"
 #include "story/commands/mode/KestoCustomBacklog.h"
 #include "story/commands/mode/KestoCustomDialogue.h"
+// --- screen ---
+#include "story/commands/mode/KestoCustomUIController.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -68,4 +70,6 @@ void RegisterStoryCommands() {
     ZovuzaPass::Story::RegisterStoryDialogue();
     ZovuzaPass::Story::RegisterStoryBacklog();
     ZovuzaPass::Story::RegisterStoryChoiceHandler();
+    // --- screen ---
+    ZovuzaPass::Story::KestoCustomUIController::RegisterTemplate();
 }
