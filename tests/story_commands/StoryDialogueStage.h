@@ -100,6 +100,9 @@ protected:
             }
             return atlas;
         };
+        // The story screen's buttons, which the story UI also makes.
+        LocalizationDB::localData.Set("확인", "OK");
+        LocalizationDB::localData.Set("취소", "Cancel");
         engine.Step(0.1f);
     }
     void TearDown() override {
