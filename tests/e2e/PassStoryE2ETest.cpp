@@ -1,0 +1,87 @@
+// The season pass's first story end to end: the client binary signs in on
+// the development server, reaches the lobby and plays episode 1, step 1 as
+// the pass screen's play button will ("story 1 1"): the "SB_APS_1" box is
+// answered OK and the story scene loads. The view shows the background,
+// both characters with their textures, the speaker and the line; Return ends
+// each line; the two choices show their summaries and the first is tapped,
+// its branch's line follows; the log button lists the lines in the backlog;
+// the skip button, confirmed, ends the story in the lobby, loaded once, with
+// the engine gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/RoadFixture.h"
+
+namespace {
+
+constexpr long kPassStoryE2EFrames = 6000;
+constexpr double kPassStoryE2ESeconds = 120;
+constexpr const char* kPassStoryFirst = "[Story] E01S01: The gate is open.";
+constexpr const char* kPassStorySecond = "[Story] E01S01: Then we go down together.";
+constexpr const char* kPassStoryStairs = "[Story] E01S01: We take the stairs, one torch each.";
+
+class PassStoryE2E : public e2e::RoadTest {
+protected:
+    // The text of the script's view that follows `after`.
+    static std::string ViewAfter(const std::string& out, const std::string& after) {
+        const std::size_t from = out.find(after);
+        if (from == std::string::npos) return {};
+        const std::size_t view = out.find("--- view:", from);
+        if (view == std::string::npos) return {};
+        return out.substr(view, out.find("--- view:", view + 1) - view);
+    }
+    static std::size_t Count(const std::string& out, const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;
+        return n;
+    }
+};
+
+TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInTheLobby) {
+    StartServer();
+    const std::string script =
+        std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;") + " key Return when log " +
+        kPassStoryFirst + "; view when log " + kPassStorySecond + "; key Return;" +
+        " wait 1; view; wait 1;" +
+        " tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton; tap LogButton when log " + kPassStoryStairs +
+        "; wait 1; view; wait 1; tap UI_Backlog/CloseButton; wait 2; tap SkipButton; tap Popup/ApplyButton; wait 3";
+    std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
+                                     "--frames", std::to_string(kPassStoryE2EFrames)};
+    args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
+    args.insert(args.end(), {"--script-steps", script});
+    const e2e::ClientRun run = e2e::RunClient(args, kPassStoryE2ESeconds);
+    const std::string tail = run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
+
+    ASSERT_NE(run.out.find("scene ZovuzaStory #5"), std::string::npos) << "the box was answered\n" << tail;
+    // At the second line: the background, both characters with their
+    // textures, the game's dialogue with the speaker and the line, and the
+    // two choices' summaries by their keys once the line is continued.
+    const std::string line = ViewAfter(run.out, kPassStorySecond);
+    EXPECT_NE(line.find("MainBackground: ProxyBehaviour | MeshFilter | MeshRenderer | TransitionalSpriteRenderer \"Bg_GateRuins\""),
+              std::string::npos) << line;
+    EXPECT_NE(line.find("TransitionalSpriteRenderer \"CharFull_00101\""), std::string::npos) << line;
+    EXPECT_NE(line.find("TransitionalSpriteRenderer \"CharFull_00201\""), std::string::npos) << line;
+    EXPECT_NE(line.find("RevealableUIText \"Then we go down together.\""), std::string::npos) << line;
+    EXPECT_NE(line.find("Text: Text \"Rurad\""), std::string::npos) << "the speaker's name plate\n" << line;
+    const std::string choices = ViewAfter(run.out, "script: step 7 view");
+    EXPECT_NE(choices.find("Text: Text \"Take the stairs\""), std::string::npos) << choices;
+    EXPECT_NE(choices.find("Text: Text \"Climb down the rope\""), std::string::npos) << choices;
+    // The first choice's branch, and the backlog the log button opened.
+    EXPECT_EQ(Count(run.out, std::string("[Log] ") + kPassStoryStairs), 1u) << tail;
+    EXPECT_EQ(run.out.find("The rope holds."), std::string::npos) << "the other branch is not played\n" << tail;
+    const std::string log = ViewAfter(run.out, "script: step 12 view");
+    EXPECT_NE(log.find("KestoCustomBacklog visible"), std::string::npos) << log;
+    for (const char* entry : {"The gate is open.", "Then we go down together.", "We take the stairs, one torch each."})
+        EXPECT_NE(log.find(std::string("</color> ") + entry), std::string::npos) << entry << "\n" << log;
+    // The confirmed skip: the lobby once, the engine gone.
+    ASSERT_TRUE(Has(run, "script: step 18 wait 3")) << "every step ran\n" << tail;
+    const std::size_t story = run.out.find("scene ZovuzaStory #5");
+    EXPECT_EQ(Count(run.out.substr(story), "scene LobbyScene #1\n"), 1u) << tail;
+    const std::string end = run.out.substr(run.out.rfind("--- view:"));
+    EXPECT_EQ(end.find("Kestrova<Runtime>"), std::string::npos) << end;
+}
+
+} // namespace
