@@ -9,6 +9,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Selectable.h"
+#include "platform/canvas/Text.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
@@ -129,8 +130,17 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (argument.empty()) throw bad("tap needs an object path");
             step.action = ScriptStep::Action::Tap;
             step.target = std::string(argument);
+            // Objects of one name (a list's rows, a choice's cards) are told apart by their text.
+            constexpr std::string_view kReading = "reading";
+            if (const auto at = WordAt(argument, kReading); at != std::string_view::npos) {
+                step.target = std::string(Trim(argument.substr(0, at)));
+                step.targetReading = std::string(Trim(argument.substr(at + kReading.size())));
+                if (step.target.empty() || step.targetReading.empty())
+                    throw bad("\"tap PATH reading TEXT\" needs a path and a text");
+            }
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
+            step.reading = step.targetReading;
         } else if (verb == "move") {
             const auto area = WholeIn(argument, 0, 100000);
             if (!area) throw bad("move needs an area number");
@@ -256,10 +266,14 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
 pf::SceneObject* FindShown(std::string_view path, std::string_view reading) {
     if (path.empty()) return nullptr;
     pf::SceneObject* found = nullptr;
+    // A widget-kit label on the object, or a canvas text on it or below it.
     const auto reads = [reading](pf::SceneObject* o) {
         if (reading.empty()) return true;
         const auto* label = o->GetComponent<pf::ui::Label>();
-        return label && label->Text().find(reading) != std::string::npos;
+        if (label && label->Text().find(reading) != std::string::npos) return true;
+        for (const pf::canvas::Text* text : o->GetComponentsInChildren<pf::canvas::Text>())
+            if (text->text().find(reading) != std::string::npos) return true;
+        return false;
     };
     pf::VisitLoadedObjects(false, [&](pf::SceneObject* o) {
         if (o->ActiveInHierarchy() && PathEndsWith(o, path) && reads(o)) found = o;
@@ -321,8 +335,8 @@ void InputScript::OnLogLine(std::string_view text) {
 bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag needs its object on screen, whatever else it waits for.
     const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag;
-    if (touches && !FindShown(step.target)) return false;
-    if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target))) return false;
+    if (touches && !FindShown(step.target, step.targetReading)) return false;
+    if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target, step.targetReading))) return false;
     // The expedition's picks wait for what their screens would wait for.
     if (step.action == ScriptStep::Action::District && calls_.expeditionMapShown && !calls_.expeditionMapShown())
         return false;
@@ -366,7 +380,7 @@ bool InputScript::Holds(const ScriptStep& step) {
 std::string InputScript::Act(const ScriptStep& step) {
     switch (step.action) {
     case ScriptStep::Action::Tap: {
-        pf::SceneObject* object = FindShown(step.target);
+        pf::SceneObject* object = FindShown(step.target, step.targetReading);
         if (!object) return "\"" + step.target + "\" is not on screen";
         // A studio button fires on a touch released over it; anything else
         // hears the widget kit's click, the event a touch on it sends.

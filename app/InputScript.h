@@ -5,7 +5,8 @@
 //
 // Text form, one step a line (inline: steps separated by ";"); "#" starts a
 // comment; blank lines are skipped:
-//   tap PATH [when COND]     tap the object at PATH once it shows (and COND holds)
+//   tap PATH [reading TEXT] [when COND]
+//                            tap the object at PATH (holding TEXT) once it shows (and COND holds)
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 //   wait SECONDS             let SECONDS of game time pass (a button refuses
 //                            a second click within its guard time)
@@ -58,8 +59,8 @@
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
-//   shows PATH reading TEXT  one such object carries a label whose text
-//                            holds TEXT: what a screen shows once it has
+//   shows PATH reading TEXT  one such object carries a label, or a canvas text
+//                            on it or below it, whose text holds TEXT: what a screen shows once it has
 //                            taken in a notice, where a log line of the
 //                            notice's arrival comes before that
 //   scene NAME               the active scene is NAME
@@ -122,6 +123,7 @@ struct ScriptStep {
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag: the path
+    std::string targetReading; // tap: a text the object or a text below it holds; empty for any
     int area = 0;       // move
     double seconds = 0; // wait
     When when = When::Now;

@@ -200,6 +200,20 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
     EXPECT_TRUE(Frame(script).empty());
 }
 
+// A tap among same-named objects names the one by its text: the path and
+// the text part at "reading", and the step waits for that one to show.
+TEST(InputScriptParse, ATapReadingATextNamesTheObjectThatHoldsIt) {
+    const auto steps = app::ParseScript("tap ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope", ';');
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].action, Step::Action::Tap);
+    EXPECT_EQ(steps[0].target, "ContentPanel/UI_ChoiceHandlerButton");
+    EXPECT_EQ(steps[0].targetReading, "Climb down the rope");
+    EXPECT_EQ(steps[0].when, Step::When::Shows);
+    EXPECT_EQ(steps[0].reading, "Climb down the rope");
+    for (const char* bad : {"tap Card reading", "tap reading Ash"})
+        EXPECT_THROW(app::ParseScript(bad), std::invalid_argument) << bad;
+}
+
 // A list of same-named cards: the step waits until one of them shows the
 // text, not for the first card to show.
 TEST_F(InputScriptRun, AShowsConditionWithATextWaitsForALabelThereToHoldIt) {

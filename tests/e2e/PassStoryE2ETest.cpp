@@ -3,8 +3,8 @@
 // the pass screen's play button will ("story 1 1"): the "SB_APS_1" box is
 // answered OK and the story scene loads. The view shows the background,
 // both characters with their textures, the speaker and the line; Return ends
-// each line; the two choices show their summaries and the first is tapped,
-// its branch's line follows; the log button lists the lines in the backlog;
+// each line; the two choices show their summaries and the second is tapped
+// by its summary, its branch's line follows; the log button lists the lines in the backlog;
 // the skip button, confirmed, ends the story in the lobby, loaded once, with
 // the engine gone.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ constexpr long kPassStoryE2EFrames = 6000;
 constexpr double kPassStoryE2ESeconds = 120;
 constexpr const char* kPassStoryFirst = "[Story] E01S01: The gate is open.";
 constexpr const char* kPassStorySecond = "[Story] E01S01: Then we go down together.";
-constexpr const char* kPassStoryStairs = "[Story] E01S01: We take the stairs, one torch each.";
+constexpr const char* kPassStoryRope = "[Story] E01S01: The rope holds. Down we go.";
 
 class PassStoryE2E : public e2e::RoadTest {
 protected:
@@ -46,7 +46,8 @@ TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInThe
         std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;") + " key Return when log " +
         kPassStoryFirst + "; view when log " + kPassStorySecond + "; key Return;" +
         " wait 1; view; wait 1;" +
-        " tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton; tap LogButton when log " + kPassStoryStairs +
+        " tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope; tap LogButton when log " +
+        kPassStoryRope +
         "; wait 1; view; wait 1; tap UI_Backlog/CloseButton; wait 2; tap SkipButton; tap Popup/ApplyButton; wait 3";
     std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
                                      "--frames", std::to_string(kPassStoryE2EFrames)};
@@ -69,12 +70,12 @@ TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInThe
     const std::string choices = ViewAfter(run.out, "script: step 7 view");
     EXPECT_NE(choices.find("Text: Text \"Take the stairs\""), std::string::npos) << choices;
     EXPECT_NE(choices.find("Text: Text \"Climb down the rope\""), std::string::npos) << choices;
-    // The first choice's branch, and the backlog the log button opened.
-    EXPECT_EQ(Count(run.out, std::string("[Log] ") + kPassStoryStairs), 1u) << tail;
-    EXPECT_EQ(run.out.find("The rope holds."), std::string::npos) << "the other branch is not played\n" << tail;
+    // The second choice's branch, and the backlog the log button opened.
+    EXPECT_EQ(Count(run.out, std::string("[Log] ") + kPassStoryRope), 1u) << tail;
+    EXPECT_EQ(run.out.find("We take the stairs"), std::string::npos) << "the other branch is not played\n" << tail;
     const std::string log = ViewAfter(run.out, "script: step 12 view");
     EXPECT_NE(log.find("KestoCustomBacklog visible"), std::string::npos) << log;
-    for (const char* entry : {"The gate is open.", "Then we go down together.", "We take the stairs, one torch each."})
+    for (const char* entry : {"The gate is open.", "Then we go down together.", "The rope holds. Down we go."})
         EXPECT_NE(log.find(std::string("</color> ") + entry), std::string::npos) << entry << "\n" << log;
     // The confirmed skip: the lobby once, the engine gone.
     ASSERT_TRUE(Has(run, "script: step 18 wait 3")) << "every step ran\n" << tail;
