@@ -224,8 +224,11 @@ TEST_F(TransformTest, AKeptRectFollowsEveryChangeAboveOrOfItself) {
         c.apply();
         EXPECT_FLOAT_EQ(lrt->GetRect().width, c.width) << c.change;
     }
-    // A copy reads its own parent's rect (the outer one, 800 wide), not the original's.
+    // A copy of the leaf made under the outer rect (now 700 wide) takes its width from there,
+    // while the leaf itself, under the middle rect (800 wide), keeps its own.
+    ort->SetSizeDelta({700, 200});
     pf::SceneObject* copy = pf::Instantiate(leaf, outer->transform());
     ASSERT_NE(copy, nullptr);
-    EXPECT_FLOAT_EQ(static_cast<pf::RectTransform*>(copy->transform())->GetRect().width, 550);
+    EXPECT_FLOAT_EQ(static_cast<pf::RectTransform*>(copy->transform())->GetRect().width, 450);
+    EXPECT_FLOAT_EQ(lrt->GetRect().width, 550);
 }
