@@ -276,6 +276,48 @@ void BacklogCloseButton::OnButtonClick() {
 
 // --- the stock template ---
 
+BacklogPanel::TemplateParts BacklogPanel::BuildTemplateParts(
+    pf::SceneObject& root, const std::function<BacklogMessage*(pf::SceneObject&)>& addEntry) {
+    TemplateParts parts;
+    parts.scrollView = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
+    parts.scrollRect = parts.scrollView->AddComponent<pf::canvas::ScrollRect>();
+    pf::SceneObject* viewport = pf::CreateChild(*parts.scrollView, "Viewport", pf::TemplateRoot::UI);
+    pf::SceneObject* content = pf::CreateChild(*viewport, "Messages", pf::TemplateRoot::UI);
+    content->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    parts.messagesContainer = static_cast<pf::RectTransform*>(content->transform());
+    parts.scrollRect->SetViewport(static_cast<pf::RectTransform*>(viewport->transform()));
+    parts.scrollRect->SetContent(parts.messagesContainer);
+    parts.scrollRect->SetHorizontal(false);
+
+    pf::SceneObject* close = pf::CreateChild(root, "CloseButton", pf::TemplateRoot::UI);
+    close->AddComponent<pf::canvas::Image>();
+    auto* closeButton = close->AddComponent<KestroCommon::LabeledButton>();
+    pf::SceneObject* closeLabel = pf::CreateChild(*close, "Label", pf::TemplateRoot::UI);
+    closeButton->labelText = closeLabel->AddComponent<pf::canvas::Text>();
+    close->AddComponent<BacklogCloseButton>();
+
+    pf::SceneObject* templates = pf::CreateChild(root, "Templates", pf::TemplateRoot::UI);
+    templates->SetActive(false);
+    pf::SceneObject* entryObject = pf::CreateChild(*templates, "BacklogMessage", pf::TemplateRoot::UI);
+    entryObject->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    parts.entry = addEntry(*entryObject);
+    parts.entry->actorNameText =
+        pf::CreateChild(*entryObject, "ActorName", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();
+    parts.entry->messageText =
+        pf::CreateChild(*entryObject, "Message", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();
+    pf::SceneObject* voice = pf::CreateChild(*entryObject, "PlayVoiceButton", pf::TemplateRoot::UI);
+    voice->AddComponent<pf::canvas::Image>();
+    parts.entry->playVoiceButton = voice->AddComponent<pf::canvas::Button>();
+    voice->SetActive(false);
+    return parts;
+}
+
+void BacklogPanel::UseTemplateParts(const TemplateParts& parts) {
+    messagesContainer = parts.messagesContainer;
+    scrollRect = parts.scrollRect;
+    messageTemplate = parts.entry;
+}
+
 void BacklogPanel::RegisterStockTemplate() {
     pf::RegisterTemplate(
         StockTemplatePath,
@@ -284,42 +326,8 @@ void BacklogPanel::RegisterStockTemplate() {
             root.AddComponent<pf::canvas::CanvasGroup>();
             auto* panel = root.AddComponent<BacklogPanel>();
             panel->isVisibleOnCreate = false;
-
-            pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
-            auto* scroll = view->AddComponent<pf::canvas::ScrollRect>();
-            pf::SceneObject* viewport = pf::CreateChild(*view, "Viewport", pf::TemplateRoot::UI);
-            pf::SceneObject* content = pf::CreateChild(*viewport, "Messages", pf::TemplateRoot::UI);
-            content->AddComponent<pf::canvas::VerticalLayoutGroup>();
-            auto* contentRect = dynamic_cast<pf::RectTransform*>(content->transform());
-            scroll->SetViewport(dynamic_cast<pf::RectTransform*>(viewport->transform()));
-            scroll->SetContent(contentRect);
-            scroll->SetHorizontal(false);
-
-            pf::SceneObject* close = pf::CreateChild(root, "CloseButton", pf::TemplateRoot::UI);
-            close->AddComponent<pf::canvas::Image>();
-            auto* closeButton = close->AddComponent<KestroCommon::LabeledButton>();
-            pf::SceneObject* closeLabel = pf::CreateChild(*close, "Label", pf::TemplateRoot::UI);
-            closeButton->labelText = closeLabel->AddComponent<pf::canvas::Text>();
-            close->AddComponent<BacklogCloseButton>();
-
-            // The entry template, kept out of sight.
-            pf::SceneObject* templates = pf::CreateChild(root, "Templates", pf::TemplateRoot::UI);
-            templates->SetActive(false);
-            pf::SceneObject* entryObject = pf::CreateChild(*templates, "BacklogMessage", pf::TemplateRoot::UI);
-            entryObject->AddComponent<pf::canvas::VerticalLayoutGroup>();
-            auto* entry = entryObject->AddComponent<BacklogMessage>();
-            entry->actorNameText = pf::CreateChild(*entryObject, "ActorName", pf::TemplateRoot::UI)
-                                       ->AddComponent<pf::canvas::Text>();
-            entry->messageText = pf::CreateChild(*entryObject, "Message", pf::TemplateRoot::UI)
-                                     ->AddComponent<pf::canvas::Text>();
-            pf::SceneObject* voice = pf::CreateChild(*entryObject, "PlayVoiceButton", pf::TemplateRoot::UI);
-            voice->AddComponent<pf::canvas::Image>();
-            entry->playVoiceButton = voice->AddComponent<pf::canvas::Button>();
-            voice->SetActive(false);
-
-            panel->messagesContainer = contentRect;
-            panel->scrollRect = scroll;
-            panel->messageTemplate = entry;
+            panel->UseTemplateParts(BuildTemplateParts(
+                root, [](pf::SceneObject& entry) { return entry.AddComponent<BacklogMessage>(); }));
         },
         pf::TemplateRoot::UI);
 }

@@ -13,6 +13,7 @@
 //   after its services.
 // - Entries have no limit, as the backlog holds every line since it was
 //   last cleared.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,21 @@ public:
 
     // The stock panel "Kestrova/DefaultUI/Backlog" among the built-in resources.
     static void RegisterStockTemplate();
+
+    // What every backlog template holds below its root, whatever its panel
+    // and entry kinds: the scroll view with the entries' container, the close
+    // button, and the entry template (kept out of sight) of the kind `addEntry`
+    // adds to the object it is given, with its name, message and voice parts.
+    struct TemplateParts {
+        pf::SceneObject* scrollView = nullptr;
+        pf::canvas::ScrollRect* scrollRect = nullptr;
+        pf::RectTransform* messagesContainer = nullptr;
+        BacklogMessage* entry = nullptr;
+    };
+    static TemplateParts BuildTemplateParts(pf::SceneObject& root,
+                                            const std::function<BacklogMessage*(pf::SceneObject&)>& addEntry);
+    // Takes the parts as this panel's scroll view, container and entry template.
+    void UseTemplateParts(const TemplateParts& parts);
 
 protected:
     void OnCreate() override;

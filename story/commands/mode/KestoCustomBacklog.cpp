@@ -96,46 +96,15 @@ void RegisterStoryBacklog() {
             auto* animator = root.AddComponent<pf::Animator>();
             animator->SetRuntimeAnimatorController(StoryBacklogAnimation());
 
-            pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
-            StretchBacklogPart(*view);
-            auto* scroll = view->AddComponent<pf::canvas::ScrollRect>();
-            pf::SceneObject* viewport = pf::CreateChild(*view, "Viewport", pf::TemplateRoot::UI);
-            pf::SceneObject* content = pf::CreateChild(*viewport, "Messages", pf::TemplateRoot::UI);
-            content->AddComponent<pf::canvas::VerticalLayoutGroup>();
-            auto* contentRect = static_cast<pf::RectTransform*>(content->transform());
-            scroll->SetViewport(static_cast<pf::RectTransform*>(viewport->transform()));
-            scroll->SetContent(contentRect);
-            scroll->SetHorizontal(false);
-
-            pf::SceneObject* close = pf::CreateChild(root, "CloseButton", pf::TemplateRoot::UI);
-            close->AddComponent<pf::canvas::Image>();
-            auto* closeButton = close->AddComponent<KestroCommon::LabeledButton>();
-            pf::SceneObject* closeLabel = pf::CreateChild(*close, "Label", pf::TemplateRoot::UI);
-            closeButton->labelText = closeLabel->AddComponent<pf::canvas::Text>();
-            close->AddComponent<Kestrova::BacklogCloseButton>();
-
-            // The entry template, kept out of sight. Its name and voice
-            // parts are there for the engine's entry; this one hides them.
-            pf::SceneObject* templates = pf::CreateChild(root, "Templates", pf::TemplateRoot::UI);
-            templates->SetActive(false);
-            pf::SceneObject* entryObject = pf::CreateChild(*templates, "BacklogMessage", pf::TemplateRoot::UI);
-            entryObject->AddComponent<pf::canvas::VerticalLayoutGroup>();
-            auto* entry = entryObject->AddComponent<KestoCustomBacklogMessage>();
-            entry->actorNameText =
-                pf::CreateChild(*entryObject, "ActorName", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();
-            entry->messageText =
-                pf::CreateChild(*entryObject, "Message", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();
-            pf::SceneObject* voice = pf::CreateChild(*entryObject, "PlayVoiceButton", pf::TemplateRoot::UI);
-            voice->AddComponent<pf::canvas::Image>();
-            entry->playVoiceButton = voice->AddComponent<pf::canvas::Button>();
-            voice->SetActive(false);
+            // The entry's name and voice parts are there for the engine's entry; this one hides them.
+            const Kestrova::BacklogPanel::TemplateParts parts = Kestrova::BacklogPanel::BuildTemplateParts(
+                root, [](pf::SceneObject& entry) { return entry.AddComponent<KestoCustomBacklogMessage>(); });
+            StretchBacklogPart(*parts.scrollView);
 
             auto* panel = root.AddComponent<KestoCustomBacklog>();
             panel->isVisibleOnCreate = false;
             panel->animator = animator;
-            panel->messagesContainer = contentRect;
-            panel->scrollRect = scroll;
-            panel->messageTemplate = entry;
+            panel->UseTemplateParts(parts);
         },
         pf::TemplateRoot::UI);
 }
