@@ -2,11 +2,12 @@
 // the development server, reaches the lobby and plays episode 1, step 1 as
 // the pass screen's play button will ("story 1 1"): the "SB_APS_1" box is
 // answered OK and the story scene loads. The view shows the background,
-// both characters with their textures, the speaker and the line; Return ends
-// each line; the two choices show their summaries and the second is tapped
-// by its summary, its branch's line follows; the log button lists the lines in the backlog;
-// the skip button, confirmed, ends the story in the lobby, loaded once, with
-// the engine gone.
+// both characters with their textures, the speaker and the line; Return
+// shows a line whole, the next Return plays the next line; the two choices
+// show their summaries and the second is tapped by its summary, its
+// branch's line follows; the log button lists the lines in the backlog and
+// closes it again; the skip button, confirmed, ends the story in the lobby,
+// loaded once, with the engine gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +34,13 @@ protected:
         if (view == std::string::npos) return {};
         return out.substr(view, out.find("--- view:", view + 1) - view);
     }
+    // The dialogue's text as far as it is revealed in a view.
+    static std::string RevealedText(const std::string& view) {
+        std::size_t at = view.find("ZovuzaDialogue:");
+        if (at == std::string::npos || (at = view.find("RevealableUIText \"", at)) == std::string::npos) return {};
+        at += std::string("RevealableUIText \"").size();
+        return view.substr(at, view.find('"', at) - at);
+    }
     static std::size_t Count(const std::string& out, const std::string& text) {
         std::size_t n = 0;
         for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;
@@ -43,12 +51,13 @@ protected:
 TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInTheLobby) {
     StartServer();
     const std::string script =
-        std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;") + " key Return when log " +
-        kPassStoryFirst + "; view when log " + kPassStorySecond + "; key Return;" +
+        std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;") + " view when shows ZovuzaDialogue/Content/TextPanel/Text reading The gate; wait 0.1;"
+        " view; wait 0.05; key Return; wait 0.05; view; wait 0.05; key Return; view when log " + kPassStorySecond +
+        "; key Return;" +
         " wait 1; view; wait 1;" +
         " tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope; tap LogButton when log " +
         kPassStoryRope +
-        "; wait 1; view; wait 1; tap UI_Backlog/CloseButton; wait 2; tap SkipButton; tap Popup/ApplyButton; wait 3";
+        "; wait 1; view; wait 1; tap LogButton; wait 1; view; wait 1; tap SkipButton; tap Popup/ApplyButton; wait 3";
     std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
                                      "--frames", std::to_string(kPassStoryE2EFrames)};
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
@@ -57,6 +66,14 @@ TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInThe
     const std::string tail = run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
 
     ASSERT_NE(run.out.find("scene ZovuzaStory #5"), std::string::npos) << "the box was answered\n" << tail;
+    // The first line a few characters in, then whole after Return, and the
+    // second line only after the next Return.
+    const std::string revealing = RevealedText(ViewAfter(run.out, "script: step 5 view"));
+    EXPECT_FALSE(revealing.empty()) << tail;
+    EXPECT_LT(revealing.size(), std::string("The gate is open.").size()) << revealing;
+    EXPECT_EQ(std::string("The gate is open.").rfind(revealing, 0), 0u) << revealing;
+    EXPECT_EQ(RevealedText(ViewAfter(run.out, "script: step 9 view")), "The gate is open.");
+    EXPECT_GT(run.out.find(kPassStorySecond), run.out.find("script: step 11 key Return")) << tail;
     // At the second line: the background, both characters with their
     // textures, the game's dialogue with the speaker and the line, and the
     // two choices' summaries by their keys once the line is continued.
@@ -67,18 +84,21 @@ TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInThe
     EXPECT_NE(line.find("TransitionalSpriteRenderer \"CharFull_00201\""), std::string::npos) << line;
     EXPECT_NE(line.find("RevealableUIText \"Then we go down together.\""), std::string::npos) << line;
     EXPECT_NE(line.find("Text: Text \"Rurad\""), std::string::npos) << "the speaker's name plate\n" << line;
-    const std::string choices = ViewAfter(run.out, "script: step 7 view");
+    const std::string choices = ViewAfter(run.out, "script: step 15 view");
     EXPECT_NE(choices.find("Text: Text \"Take the stairs\""), std::string::npos) << choices;
     EXPECT_NE(choices.find("Text: Text \"Climb down the rope\""), std::string::npos) << choices;
     // The second choice's branch, and the backlog the log button opened.
     EXPECT_EQ(Count(run.out, std::string("[Log] ") + kPassStoryRope), 1u) << tail;
     EXPECT_EQ(run.out.find("We take the stairs"), std::string::npos) << "the other branch is not played\n" << tail;
-    const std::string log = ViewAfter(run.out, "script: step 12 view");
+    const std::string log = ViewAfter(run.out, "script: step 20 view");
     EXPECT_NE(log.find("KestoCustomBacklog visible"), std::string::npos) << log;
     for (const char* entry : {"The gate is open.", "Then we go down together.", "The rope holds. Down we go."})
         EXPECT_NE(log.find(std::string("</color> ") + entry), std::string::npos) << entry << "\n" << log;
+    // The log button again closes the backlog.
+    const std::string closed = ViewAfter(run.out, "script: step 24 view");
+    EXPECT_NE(closed.find("KestoCustomBacklog hidden"), std::string::npos) << closed;
     // The confirmed skip: the lobby once, the engine gone.
-    ASSERT_TRUE(Has(run, "script: step 18 wait 3")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 28 wait 3")) << "every step ran\n" << tail;
     const std::size_t story = run.out.find("scene ZovuzaStory #5");
     EXPECT_EQ(Count(run.out.substr(story), "scene LobbyScene #1\n"), 1u) << tail;
     const std::string end = run.out.substr(run.out.rfind("--- view:"));
