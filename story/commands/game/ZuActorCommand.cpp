@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/log/ZuLogger.h"
-#include "platform/engine/Wait.h"
 #include "story/actors/backgrounds/BackgroundManager.h"
 #include "story/actors/characters/CharacterManager.h"
 #include "story/actors/model/IActor.h"
+#include "story/commands/game/ZuGameWaits.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/AsyncExtensions.h"
 
@@ -25,7 +25,7 @@ void ZuActorCommand::DescribeParameters(std::vector<CommandParameterSlot>& out) 
     out.push_back({"delay", "delay", &delay, false});
 }
 
-pf::Task<void> ZuActorCommand::ExecuteAsync() { co_await WaitMilliseconds(GetMilSecondsDelay()); }
+pf::Task<void> ZuActorCommand::ExecuteAsync() { return WaitMilliseconds(GetMilSecondsDelay()); }
 
 int ZuActorCommand::GetMilSecondsDelay() const { return GetMilSecondsDelay(Read(delay).value_or(0.0f)); }
 
@@ -45,8 +45,7 @@ int ZuActorCommand::GetMilSecondsDelay(float seconds) {
 }
 
 pf::Task<void> ZuActorCommand::WaitMilliseconds(int milliseconds) {
-    if (milliseconds <= 0) co_return;
-    co_await AsyncExtensions::WaitAsync(pf::WaitForSeconds(static_cast<float>(milliseconds) / 1000.0f));
+    return GameWaits::Seconds(static_cast<float>(milliseconds) / 1000.0f);
 }
 
 pf::Color ZuActorCommand::GetTintColor() const {

@@ -1,32 +1,10 @@
 #include "story/commands/game/ZuSoundCommands.h"
 
 #include "core/log/ZuLogger.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Routine.h"
+#include "story/commands/game/ZuGameWaits.h"
 #include "story/commands/mode/KestoEngineSoundConverter.h"
-#include "story/engine/common/AsyncExtensions.h"
 
 namespace Kestrova {
-
-namespace {
-
-// Summed frame times land a hair short of a round delay (ten frames of
-// 0.1 s); within a microsecond counts as reached, as the engine's waits do.
-constexpr double kReachedSlack = 1e-6;
-
-// Polled at the end of each frame against the game time noted when made.
-struct GameTimeAtEndOfFrame {
-    float seconds;
-    pf::detail::RoutineWait MakeWait(const pf::RoutineClock& clock) const {
-        const double start = clock.ScaledTime();
-        const pf::RoutineClock* c = &clock;
-        const double wanted = static_cast<double>(seconds) - kReachedSlack;
-        return {pf::detail::WaitPhase::EndOfFrame,
-                [c, start, wanted] { return pf::Application::IsPlaying() && c->ScaledTime() - start < wanted; }};
-    }
-};
-
-} // namespace
 
 void ZuSoundCommand::DescribeParameters(std::vector<CommandParameterSlot>& out) {
     Command::DescribeParameters(out);
@@ -48,10 +26,7 @@ bool ZuSoundCommand::CheckSoundList(const std::optional<StringList>& soundList) 
 
 pf::Task<void> ZuSoundCommand::GetSoundDelay() const { return WaitGameSeconds(Read(delay).value_or(0.0f)); }
 
-pf::Task<void> ZuSoundCommand::WaitGameSeconds(float seconds) {
-    if (!pf::Application::IsPlaying()) co_return;
-    co_await AsyncExtensions::WaitAsync(GameTimeAtEndOfFrame{seconds});
-}
+pf::Task<void> ZuSoundCommand::WaitGameSeconds(float seconds) { return GameWaits::SecondsAtEndOfFrame(seconds); }
 
 // ---- playBgmSound ----
 
