@@ -289,6 +289,15 @@ TEST_F(GameActorCommandsTest, AFocusChangeTakesItsTimeAndAHiddenCharacterCanBeDi
     ExpectWaitsLonger(change, "@focus Mira time:0.5 delay:1.5", 1);
     Run("@focusNone Ghost");
     EXPECT_FALSE(ghost.IsFocus()) << "focusNone takes hidden characters too";
+
+    // A character removed while the tints run is left out of the later steps.
+    Character("Kade");
+    pf::Task<void> focusing = Make("@focus Mira time:1").ExecuteAsync();
+    Frames(3);
+    characters_->RemoveActor("Kade");
+    FramesToFinish(focusing);
+    EXPECT_FALSE(characters_->ActorExists("Kade"));
+    EXPECT_TRUE(dynamic_cast<SpriteCharacter&>(*characters_->GetActor("Mira")).IsFocus());
     ExpectColor(ghost.TintColor(), kGrey, "focusNone's default tint");
 }
 

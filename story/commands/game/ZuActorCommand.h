@@ -15,7 +15,10 @@
 // - A delay too large for a count of milliseconds waits the largest count
 //   that fits instead of overflowing; a negative one does not wait.
 // - The managers are looked up at each run, not kept: a command belongs to a
-//   script that may outlive the engine it first ran on.
+//   script that may outlive the engine it first ran on. After each wait the
+//   actors are looked up again by id, and the parameters are all read
+//   before the first wait: a line run without waiting ("Wait:false") may go
+//   on after its script, or its actors, are gone.
 #include <optional>
 #include <string>
 #include <utility>

@@ -80,16 +80,18 @@ pf::Task<void> ZuFadeEffect::ExecuteAsync() {
     const std::vector<std::string> coverIds = IdsOf(covers);
     const std::vector<std::string> characterIds = IdsOf(characters);
     const float in = Read(inTime).value_or(0.0f);
+    const bool kept = Read(keep).value_or(false);
+    const int wait = GetMilSecondsDelay(Read(waitTime).value_or(0.0f));
+    const float out = Read(outTime).value_or(0.0f);
     std::vector<pf::Task<void>> cover;
     VisibilityInto(cover, backgrounds, false, in);
     VisibilityInto(cover, covers, true, in);
     VisibilityInto(cover, characters, false, in);
     co_await pf::WhenAll(std::move(cover));
-    if (Read(keep).value_or(false)) co_return;
+    if (kept) co_return;
 
-    co_await WaitMilliseconds(GetMilSecondsDelay(Read(waitTime).value_or(0.0f)));
+    co_await WaitMilliseconds(wait);
 
-    const float out = Read(outTime).value_or(0.0f);
     std::vector<pf::Task<void>> uncover;
     VisibilityInto(uncover, Backgrounds(backgroundIds), true, out);
     VisibilityInto(uncover, Backgrounds(coverIds), false, out);
@@ -129,6 +131,7 @@ pf::Task<void> ZuCameraEffect::ExecuteAsync() {
         return pf::WhenAll(std::move(changes));
     };
     const int pause = GetMilSecondsDelay(static_cast<int>(WAIT_TIME));
+    const int wait = GetMilSecondsDelay();
 
     if (active) {
         std::vector<pf::Task<void>> show;
@@ -146,7 +149,7 @@ pf::Task<void> ZuCameraEffect::ExecuteAsync() {
         VisibilityInto(hide, Backgrounds(viewIds), false, SHOW_TIME);
         co_await pf::WhenAll(std::move(hide));
     }
-    co_await ZuActorCommand::ExecuteAsync();
+    co_await WaitMilliseconds(wait);
 }
 
 // ---- activeBack ----
@@ -164,12 +167,13 @@ pf::Task<void> ZuActiveBackgrounds::ExecuteAsync() {
     } else {
         ZuLogger::LogError("[ZovuzaCustomCommand.activeBack] Missing <BackgroundManager>");
     }
+    const int wait = GetMilSecondsDelay();
     if (!picked.empty()) {
         std::vector<pf::Task<void>> changes;
         VisibilityInto(changes, picked, Read(isVisible).value_or(true), Time());
         co_await pf::WhenAll(std::move(changes));
     }
-    co_await ZuActorCommand::ExecuteAsync();
+    co_await WaitMilliseconds(wait);
 }
 
 // ---- rescaling ----
@@ -320,6 +324,8 @@ pf::Task<void> ZuEyeBlinkCommand::ExecuteAsync() {
     };
 
     const float in = Read(inTime).value_or(0.3f);
+    const int wait = GetMilSecondsDelay(Read(waitTime).value_or(0.2f));
+    const float out = Read(outTime).value_or(0.5f);
     std::vector<pf::Task<void>> close;
     VisibilityInto(close, tops, true, in);
     VisibilityInto(close, bottoms, true, in);
@@ -327,9 +333,8 @@ pf::Task<void> ZuEyeBlinkCommand::ExecuteAsync() {
     moveInto(close, bottoms, *bottomClosed, in);
     co_await pf::WhenAll(std::move(close));
 
-    co_await WaitMilliseconds(GetMilSecondsDelay(Read(waitTime).value_or(0.2f)));
+    co_await WaitMilliseconds(wait);
 
-    const float out = Read(outTime).value_or(0.5f);
     std::vector<pf::Task<void>> open;
     moveInto(open, Backgrounds(topIds), *topBack, out);
     moveInto(open, Backgrounds(bottomIds), *bottomBack, out);

@@ -59,6 +59,7 @@ pf::Task<void> ZuFocus::ExecuteAsync() {
     const std::optional<StringList> ids = Read(actorId);
     const float duration = Time();
     const pf::Color dim = GetTintColor();
+    const int wait = GetMilSecondsDelay();
     std::vector<ICharacterActor*> others = manager->GetAllActors();
 
     if (!ids || ids->empty()) {
@@ -90,7 +91,7 @@ pf::Task<void> ZuFocus::ExecuteAsync() {
 
         co_await ChangeFocusOf(StillManaged<CharacterManager>(otherIds), false, true);
     }
-    co_await WaitMilliseconds(GetMilSecondsDelay());
+    co_await WaitMilliseconds(wait);
 }
 
 // ---- focusNone ----
@@ -155,6 +156,7 @@ pf::Task<void> ZuMonologue::ExecuteAsync() {
     const bool on = Read(isFocus).value_or(false);
     const pf::Color color = on ? Grey() : White();
     const float duration = Time();
+    const int wait = GetMilSecondsDelay();
 
     std::vector<pf::Task<void>> changes;
     TintInto(changes, all, color, duration, true);
@@ -163,7 +165,7 @@ pf::Task<void> ZuMonologue::ExecuteAsync() {
         changes.push_back(character->ChangeVisibilityAsync(!on, duration, EasingType::Linear));
     TintInto(changes, hidden, color, duration, false);
     co_await pf::WhenAll(std::move(changes));
-    co_await WaitMilliseconds(GetMilSecondsDelay());
+    co_await WaitMilliseconds(wait);
 }
 
 } // namespace Kestrova
