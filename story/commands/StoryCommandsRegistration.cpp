@@ -91,7 +91,8 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::ZuBackgroundMoveEffectCommand>("ZuBackgroundMoveEffectCommand");
     Kestrova::CommandTypes::Register<Kestrova::ZuCutSceneEffectCommand>("ZuCutSceneEffectCommand",
                                                                         Kestrova::ZuCutSceneEffectCommand::Alias);
-    Kestrova::CommandTypes::Register<Kestrova::ZuEyeBlinkCommand>("ZuEyeBlinkCommand", Kestrova::ZuEyeBlinkCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuEyeBlinkCommand>("ZuEyeBlinkCommand",
+                                                                  Kestrova::ZuEyeBlinkCommand::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlayBgmSound>("ZuPlayBgmSound", Kestrova::ZuPlayBgmSound::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlaySound>("ZuPlaySound", Kestrova::ZuPlaySound::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlayVoiceSound>("ZuPlayVoiceSound", Kestrova::ZuPlayVoiceSound::Alias);

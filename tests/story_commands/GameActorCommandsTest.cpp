@@ -60,8 +60,8 @@ protected:
         camera_ = camera.get();
         CharactersConfiguration characters;
         characters.AutoArrangeOnAdd = false;
-        auto characterManager =
-            std::make_unique<CharacterManager>(characters, *camera, unused_->texts, *localization, variables_);
+        auto characterManager = std::make_unique<CharacterManager>(characters, *camera, unused_->texts, *localization,
+                                                                   variables_);
         auto backgroundManager = std::make_unique<BackgroundManager>(BackgroundsConfiguration{}, *camera);
         characters_ = characterManager.get();
         backgrounds_ = backgroundManager.get();
@@ -144,9 +144,14 @@ TEST_F(GameActorCommandsTest, DelaysCountWholeSecondsAndTintsFallBackToGrey) {
         int milliseconds;
     };
     const DelayCase delays[] = {
-        {"@activeBack delay:1.5", 1000}, {"@activeBack delay:1.9", 1000},   {"@activeBack delay:0.9", 0},
-        {"@activeBack delay:0.5", 0},    {"@activeBack", 0},                 {"@activeBack delay:-1.5", -1000},
-        {"@activeBack delay:2", 2000},   {"@activeBack delay:1e12", 2147483 * 1000},
+        {"@activeBack delay:1.5", 1000},
+        {"@activeBack delay:1.9", 1000},
+        {"@activeBack delay:0.9", 0},
+        {"@activeBack delay:0.5", 0},
+        {"@activeBack", 0},
+        {"@activeBack delay:-1.5", -1000},
+        {"@activeBack delay:2", 2000},
+        {"@activeBack delay:1e12", 2147483 * 1000},
     };
     for (const auto& c : delays) EXPECT_EQ(Make<ZuActorCommand>(c.line).GetMilSecondsDelay(), c.milliseconds) << c.line;
     EXPECT_EQ(ZuActorCommand::GetMilSecondsDelay(3), 3000);
@@ -569,8 +574,7 @@ TEST_F(GameActorCommandsTest, RotationMoveTurnsTheListedActorsWithoutWaitingForT
     SpriteCharacter& mira = Character("Mira");
     SpriteBackground& sky = Background("Sky");
     sky.SetRotation(pf::Quaternion::Euler(0, 0, 10));
-    EXPECT_EQ(FramesToFinish(Make("@rotationMove character:MIRA background:sky rotation:30 time:1").ExecuteAsync()),
-              0);
+    EXPECT_EQ(FramesToFinish(Make("@rotationMove character:MIRA background:sky rotation:30 time:1").ExecuteAsync()), 0);
     Frames(11);
     EXPECT_NEAR(mira.Rotation().EulerAngles().z, 30, 1e-3);
     EXPECT_NEAR(sky.Rotation().EulerAngles().z, 40, 1e-3) << "added to the rotation it had";

@@ -95,7 +95,8 @@ pf::Task<void> ZuRotationChange::ExecuteAsync() {
     }
     std::vector<IActor*> turned;
     if (auto* backgrounds = EngineCommandValues::FindService<BackgroundManager>()) {
-        for (IBackgroundActor* actor : GetActorList(backgrounds->GetAllActors(), backgroundIds)) turned.push_back(actor);
+        for (IBackgroundActor* actor : GetActorList(backgrounds->GetAllActors(), backgroundIds))
+            turned.push_back(actor);
     } else if (backgroundIds) {
         ZuLogger::LogError("[ZuRotationChange.ExecuteAsync] missing <BackgroundManager>");
     }

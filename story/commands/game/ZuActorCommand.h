@@ -69,8 +69,7 @@ public:
     // The actors, in their order, whose id is one of the ids (ordinal,
     // ignoring case); each at most once. No ids: an empty list.
     template <class TActor>
-    static std::vector<TActor*> GetActorList(const std::vector<TActor*>& actors,
-                                             const std::optional<StringList>& ids) {
+    static std::vector<TActor*> GetActorList(const std::vector<TActor*>& actors, const std::optional<StringList>& ids) {
         std::vector<TActor*> picked;
         if (!ids) {
             NoSearchList();

@@ -58,8 +58,7 @@ pf::Task<void> ZuFadeEffect::ExecuteAsync() {
         co_return;
     }
     const std::vector<IBackgroundActor*> allBackgrounds = backgroundManager->GetAllActors();
-    const std::vector<IBackgroundActor*> covers =
-        GetActorList(allBackgrounds, StringList{EFFECT_BACKGROUND_NAME});
+    const std::vector<IBackgroundActor*> covers = GetActorList(allBackgrounds, StringList{EFFECT_BACKGROUND_NAME});
     std::vector<IBackgroundActor*> backgrounds;
     for (IBackgroundActor* background : allBackgrounds) {
         if (background->IsVisible() && std::find(covers.begin(), covers.end(), background) == covers.end())
@@ -70,8 +69,9 @@ pf::Task<void> ZuFadeEffect::ExecuteAsync() {
         if (character->IsVisible()) characters.push_back(character);
     }
     if (covers.empty()) {
-        ZuLogger::LogError(pf::Format("[ZovuzaCustomComma`nd.fadeEffect] effect catch Failed.\n Check Script and Set [@{0}]",
-                                      FADE_EFFECT_TEXTURE));
+        ZuLogger::LogError(
+            pf::Format("[ZovuzaCustomComma`nd.fadeEffect] effect catch Failed.\n Check Script and Set [@{0}]",
+                       FADE_EFFECT_TEXTURE));
         co_return;
     }
     covers.front()->SetTintColor(GetTintColor());
@@ -202,7 +202,8 @@ pf::Task<void> ZuRescalingActor::ExecuteAsync() {
         for (ICharacterActor* actor : GetActorList(manager->GetAllActors(), Read(characters))) picked.push_back(actor);
     }
     if (auto* manager = EngineCommandValues::FindService<BackgroundManager>()) {
-        for (IBackgroundActor* actor : GetActorList(manager->GetAllActors(), Read(backgrounds))) picked.push_back(actor);
+        for (IBackgroundActor* actor : GetActorList(manager->GetAllActors(), Read(backgrounds)))
+            picked.push_back(actor);
     }
     const pf::Vector3 scale = ScaleFor(pf::Screen::Width(), pf::Screen::Height());
     for (IActor* actor : picked) AsyncExtensions::WrapAsync(actor->ChangeScaleAsync(scale, 0, EasingType::Linear));
@@ -307,8 +308,9 @@ pf::Task<void> ZuEyeBlinkCommand::ExecuteAsync() {
     const std::optional<pf::Vector2> bottomOpen = WorldSpaceToScene({bottom.x, bottom.y});
     const std::optional<pf::Vector2> topClosed = topOpen ? GetPosition(*topOpen + pf::Vector2{0, -CloseDistance})
                                                          : std::nullopt;
-    const std::optional<pf::Vector2> bottomClosed =
-        bottomOpen ? GetPosition(*bottomOpen + pf::Vector2{0, CloseDistance}) : std::nullopt;
+    const std::optional<pf::Vector2> bottomClosed = bottomOpen
+                                                        ? GetPosition(*bottomOpen + pf::Vector2{0, CloseDistance})
+                                                        : std::nullopt;
     const std::optional<pf::Vector2> topBack = topOpen ? GetPosition(*topOpen) : std::nullopt;
     const std::optional<pf::Vector2> bottomBack = bottomOpen ? GetPosition(*bottomOpen) : std::nullopt;
     if (!topClosed || !bottomClosed || !topBack || !bottomBack) {
@@ -317,8 +319,8 @@ pf::Task<void> ZuEyeBlinkCommand::ExecuteAsync() {
     }
     const std::vector<std::string> topIds = IdsOf(tops);
     const std::vector<std::string> bottomIds = IdsOf(bottoms);
-    auto moveInto = [](std::vector<pf::Task<void>>& changes, const std::vector<IBackgroundActor*>& lids,
-                       pf::Vector2 to, float duration) {
+    auto moveInto = [](std::vector<pf::Task<void>>& changes, const std::vector<IBackgroundActor*>& lids, pf::Vector2 to,
+                       float duration) {
         for (IBackgroundActor* lid : lids)
             changes.push_back(lid->ChangePositionAsync({to.x, to.y, 0}, duration, EasingType::Linear));
     };

@@ -24,8 +24,8 @@ pf::Task<void> ChangeFocusOf(const std::vector<ICharacterActor*>& characters, bo
 }
 
 template <class TActor>
-void TintInto(std::vector<pf::Task<void>>& changes, const std::vector<TActor*>& actors, pf::Color color,
-              float duration, bool visibleOnly) {
+void TintInto(std::vector<pf::Task<void>>& changes, const std::vector<TActor*>& actors, pf::Color color, float duration,
+              bool visibleOnly) {
     for (TActor* actor : actors) {
         if (!visibleOnly || actor->IsVisible())
             changes.push_back(actor->ChangeTintColorAsync(color, duration, EasingType::Linear));
