@@ -25,6 +25,11 @@
 #include "story/commands/mode/KestoCustomDialogue.h"
 // --- screen ---
 #include "story/commands/mode/KestoCustomUIController.h"
+// --- gamecmds ---
+#include "story/commands/game/ZuActorCommand.h"
+#include "story/commands/game/ZuFadeCommands.h"
+#include "story/commands/game/ZuFocusCommands.h"
+#include "story/commands/game/ZuSoundCommands.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -72,4 +77,24 @@ void RegisterStoryCommands() {
     ZovuzaPass::Story::RegisterStoryChoiceHandler();
     // --- screen ---
     ZovuzaPass::Story::KestoCustomUIController::RegisterTemplate();
+    // --- gamecmds ---
+    Kestrova::CommandTypes::Register<Kestrova::ZuFocus>("ZuFocus", Kestrova::ZuFocus::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuFocusNone>("ZuFocusNone", Kestrova::ZuFocusNone::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuMonologue>("ZuMonologue", Kestrova::ZuMonologue::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuRotationChange>("ZuRotationChange", Kestrova::ZuRotationChange::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuSiren>("ZuSiren", Kestrova::ZuSiren::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuFadeEffect>("ZuFadeEffect", Kestrova::ZuFadeEffect::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuCameraEffect>("ZuCameraEffect", Kestrova::ZuCameraEffect::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuActiveBackgrounds>("ZuActiveBackgrounds",
+                                                                    Kestrova::ZuActiveBackgrounds::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuRescalingActor>("ZuRescalingActor", Kestrova::ZuRescalingActor::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuBackgroundMoveEffectCommand>("ZuBackgroundMoveEffectCommand");
+    Kestrova::CommandTypes::Register<Kestrova::ZuCutSceneEffectCommand>("ZuCutSceneEffectCommand",
+                                                                        Kestrova::ZuCutSceneEffectCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuEyeBlinkCommand>("ZuEyeBlinkCommand",
+                                                                  Kestrova::ZuEyeBlinkCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuPlayBgmSound>("ZuPlayBgmSound", Kestrova::ZuPlayBgmSound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuPlaySound>("ZuPlaySound", Kestrova::ZuPlaySound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuPlayVoiceSound>("ZuPlayVoiceSound", Kestrova::ZuPlayVoiceSound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuPlaySkillSound>("ZuPlaySkillSound", Kestrova::ZuPlaySkillSound::Alias);
 }
