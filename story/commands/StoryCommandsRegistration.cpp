@@ -25,6 +25,8 @@
 #include "story/commands/mode/KestoCustomDialogue.h"
 // --- screen ---
 #include "story/commands/mode/KestoCustomUIController.h"
+// --- popups ---
+#include "story/commands/game/ZuShowNickChangePopupCommand.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -72,4 +74,8 @@ void RegisterStoryCommands() {
     ZovuzaPass::Story::RegisterStoryChoiceHandler();
     // --- screen ---
     ZovuzaPass::Story::KestoCustomUIController::RegisterTemplate();
+    // --- popups ---
+    Kestrova::CommandTypes::Register<Kestrova::ZuShowNickChangePopupCommand>(
+        "ZuShowNickChangePopupCommand", Kestrova::ZuShowNickChangePopupCommand::Alias);
+    dw::ExpectRole<dw::StoryNicknames>("dw::StoryNicknames");
 }

@@ -22,6 +22,7 @@
 #include "story/commands/mode/KestoCustomPopup.h"
 #include "story/commands/mode/KestoCustomUIButton.h"
 #include "story/commands/mode/KestoCustomUIController.h"
+#include "tests/story_commands/StoryNicknamesDouble.h"
 #include "tests/support/RecordingMessageBox.h"
 
 namespace storymode_test {
@@ -55,6 +56,7 @@ protected:
         LocalizationDB::localData.Set("SB_APS_3", "Leave the story?");
         LocalizationDB::localData.Set("확인", "OK");
         LocalizationDB::localData.Set("취소", "Cancel");
+        LocalizationDB::localData.Set("createname_title", "Choose your name");
         dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             pf::Texture2D*& texture = textures[name];
             if (!texture) texture = pf::Texture2D::Create(4, 4);
@@ -388,8 +390,11 @@ TEST_F(StoryScreenTest, TheSimplePopupRunsOneStepAndTheNicknamePopupShows) {
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(cancelled, 1);
 
+    StoryNicknamesDouble newPlayer;
+    dw::SetRole<dw::StoryNicknames>(&newPlayer);
     ZuKestrovaManager::Instance().ShowNickChangePopup();
     EXPECT_TRUE(Part("UIT_NickChangePopup")->ActiveSelf());
+    dw::SetRole<dw::StoryNicknames>(static_cast<dw::StoryNicknames*>(nullptr));
 }
 
 // --- missing services ---
