@@ -4,7 +4,8 @@
 // with three suggestions from it, a free name is confirmed, created once on
 // the server and printed by the script. A server whose creation fails is
 // asked again after 1, 4 and 7 s of game time (the manual clock), and the
-// script goes on once it creates the name.
+// script goes on once it creates the name. Another player then finds the
+// created name held.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -220,6 +221,28 @@ TEST_F(StoryNicknameLoopbackTest, ATakenNameIsRefusedAndAFreeOneIsCreatedOnceAnd
         EXPECT_TRUE(line.text.find(name) == std::string::npos || line.text.rfind("[Story] ", 0) == 0)
             << "the wished name in the log: " << line.text;
     FinishStory();
+
+    // Another player finds the name held: the check and the creation both refuse it.
+    SignInNewPlayer();
+    std::optional<RequestDelegateError> checked, created;
+    bool checkDone = false, createDone = false;
+    RequestDelegate::request<UserApi::ExistNickNameResult>(
+        UserApi::checkExistNickName(name), false,
+        [&](std::optional<RequestDelegateError> error, std::optional<UserApi::ExistNickNameResult>) {
+            checked = error;
+            checkDone = true;
+        });
+    RequestDelegate::request<UserApi::NicknameModifyResult>(
+        UserApi::createNickname(name), false,
+        [&](std::optional<RequestDelegateError> error, std::optional<UserApi::NicknameModifyResult>) {
+            created = error;
+            createDone = true;
+        });
+    ASSERT_TRUE(Steps([&] { return checkDone && createDone; }));
+    for (const auto& error : {checked, created}) {
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(static_cast<int>(error->errorType), 9101);
+    }
 }
 
 TEST_F(StoryNicknameLoopbackTest, AFailingCreationIsAskedAgainAfterOneFourAndSevenSeconds) {
