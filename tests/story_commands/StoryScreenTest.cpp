@@ -56,7 +56,6 @@ protected:
         LocalizationDB::localData.Set("SB_APS_3", "Leave the story?");
         LocalizationDB::localData.Set("확인", "OK");
         LocalizationDB::localData.Set("취소", "Cancel");
-        LocalizationDB::localData.Set("createname_title", "Choose your name");
         dwtest::CoreRoles().Resources().loadTexture = [this](const std::string& name, bool) -> pf::Texture* {
             pf::Texture2D*& texture = textures[name];
             if (!texture) texture = pf::Texture2D::Create(4, 4);

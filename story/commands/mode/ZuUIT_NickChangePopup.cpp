@@ -76,7 +76,12 @@ void ZuUIT_NickChangePopup::Init() {
     _inputField = FoundPart<pf::canvas::InputField>(input);
     SetSprite(input, "Hexagon_Box", Atlas(COMMON_ATLAS), true);
     _titleText = FoundPart<pf::canvas::Text>(Part("TitleText"));
-    if (_titleText) _titleText->SetText(LocalizationDB::Dynamic("createname_title"));
+    // Read quietly here: every story makes the popup, few show it. Shown, the
+    // title is read again, and a missing key is logged then.
+    if (_titleText) {
+        const std::string title = LocalizationDB::IgnoreDynamic(TITLE_KEY);
+        _titleText->SetText(title.empty() ? std::string(TITLE_KEY) : title);
+    }
     _descText = FoundPart<pf::canvas::Text>(Part("TextLabel"));
     _sampleText = FoundPart<pf::canvas::Text>(Part("SampleText"));
     pf::SceneObject* confirm = Part("ConfirmButton");
@@ -120,6 +125,7 @@ void ZuUIT_NickChangePopup::ShowPopup() {
     _retryInitCount = 0;
     state_ = State::Entering;
     gameObject()->SetActive(true);
+    if (_titleText) _titleText->SetText(LocalizationDB::Dynamic(TITLE_KEY));
     SetDesc(ENTER_KEY);
     if (_sampleText) _sampleText->SetText({});
     if (_inputField) {

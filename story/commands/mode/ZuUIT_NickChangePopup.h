@@ -66,6 +66,7 @@ public:
     // ErrorType.UNAVAILABLE_NICKNAME: the server refuses the name.
     static constexpr std::int32_t UNAVAILABLE_NICKNAME = 9101;
     static constexpr const char* NICKNAME_VARIABLE = "nickName";
+    static constexpr const char* TITLE_KEY = "createname_title";
     static constexpr const char* ENTER_KEY = "변경할 이름을 입력해주세요.";
     static constexpr const char* REFUSED_KEY = "createname_examination_failed";
     static constexpr const char* CONFIRM_KEY = "createname_confirm";
