@@ -1,5 +1,6 @@
 #include "app/StoryRoles.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,11 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/player/ZuPluginLogManager.h"
+#include "data/records/User.h"
+#include "lobby/shell/ZuNickCheckManager.h"
+#include "net/api/RequestDelegate.h"
+#include "net/api/UserApi.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "story/commands/mode/StoryModeRoles.h"
@@ -57,6 +63,71 @@ public:
     }
 };
 
+// The account, the lobby's nickname rules and the two nickname requests
+// for the story's nickname popup.
+class NicknamesForStories final : public dw::StoryNicknames {
+public:
+    static Failure FailureOf(const RequestDelegateError& error) {
+        Failure failure;
+        if (error.type == RequestDelegateError::Type::server)
+            failure.serverCode = static_cast<std::int32_t>(error.errorType);
+        failure.message = error.message;
+        return failure;
+    }
+    bool IsNewUser() const override {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->isNewUser;
+    }
+    std::string Nickname() const override {
+        const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        return player && player->p_user() ? player->p_user()->nickname : std::string();
+    }
+    void SetNickname(const std::string& nickname) override {
+        ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+        if (!player || !player->p_user()) {
+            ZuLogger::LogError("[NicknamesForStories.SetNickname] no signed-in user holds the nickname.");
+            return;
+        }
+        player->p_user()->nickname = nickname;
+        player->UpdateUserData();
+    }
+    RuleAnswer CheckRules(const std::string& wished) const override {
+        const ZuNickCheckManager::Answer answer = ZuNickCheckManager::Instance().IsException(wished, true);
+        return RuleAnswer{!answer.messageKey && !answer.titleKey, static_cast<Rule>(static_cast<std::int32_t>(answer.type))};
+    }
+    void CheckDuplicate(const std::string& wished, std::function<void()> onFree, FailureCallback onFailure) override {
+        ZuNickCheckManager::Instance().CheckNicknameProgress(
+            wished, std::move(onFree), [onFailure = std::move(onFailure)](const RequestDelegateError& error, const std::string&) {
+                if (onFailure) onFailure(FailureOf(error));
+            });
+    }
+    void CreateNickname(const std::string& wished, std::function<void(const std::string& created)> onCreated,
+                        FailureCallback onFailure) override {
+        std::shared_ptr<Tolvane::Http::HttpRequest> request = UserApi::createNickname(wished);
+        if (!request) {
+            if (onFailure) onFailure(Failure{std::nullopt, "no request for the nickname's creation"});
+            return;
+        }
+        RequestDelegate::request<UserApi::NicknameModifyResult>(
+            std::move(request), false,
+            [onCreated = std::move(onCreated), onFailure = std::move(onFailure)](
+                std::optional<RequestDelegateError> error, std::optional<UserApi::NicknameModifyResult> result) {
+                if (error || !result) {
+                    if (onFailure)
+                        onFailure(error ? FailureOf(*error) : Failure{std::nullopt, "the creation gave no result"});
+                    return;
+                }
+                if (onCreated) onCreated(result->nickname);
+            });
+    }
+    void ReportOpened() override {
+        ZuPluginLogManager::Instance().TrackEvent_NewUser(ZuPluginLogManager::ZuE_EVENT_LOG_TYPE::CreatNick);
+    }
+    void ReportCreated() override {
+        ZuPluginLogManager::Instance().TrackEvent(ZuPluginLogManager::ZuE_EVENT_LOG_TYPE::CompleteNickname);
+    }
+};
+
 class StoryModeForCore final : public dw::CoreStoryMode {
 public:
     bool IsInitialized() const override { return ZuKestrovaManager::Instance().p_isInitialized(); }
@@ -77,6 +148,7 @@ void SetStoryRoles() {
     dw::SetRole<dw::StoryLobbyScreens>(std::make_unique<LobbyForStories>());
     dw::SetRole<dw::StoryBattleSession>(std::make_unique<BattleForStories>());
     dw::SetRole<dw::StoryPlayerData>(std::make_unique<PlayerDataForStories>());
+    dw::SetRole<dw::StoryNicknames>(std::make_unique<NicknamesForStories>());
     dw::SetRole<dw::CoreStoryMode>(std::make_unique<StoryModeForCore>());
     dw::SetRole<dw::BattleStories>(std::make_unique<StoriesForBattle>());
 }

@@ -30,13 +30,21 @@ any other code is 9066. MOBTECH_QQ (21) signs in whatever authorisation info
 it carries, GUEST (20) the device's identifier. "/dmm/sessionCheck" wants a
 viewer id and a one-time token (else code 9997). The sign-in paths want a
 well-formed session header (as before log-in), the others the session of a
-log-in (with its key); the check is the REST module's. The nickname "taken"
-is held already (the duplicate check and the change answer 9101); the
-duplicate check of "failing" fails with the server error 9999; the duplicate
-check of "declined" answers without an error but with "purchaseResult" false
-(the name cannot be had). Every request
-is noted in the app's "requests" list with its path, its method and its JSON
-body."""
+log-in (with its key); the check is the REST module's. Nicknames: the server keeps each player's nickname once it is created
+("/initNickname") or changed ("/nickname"), and a name is taken when another
+player holds it or it is reserved ("taken", and the scenario's
+"reservedNicknames"): the duplicate check, the creation and the change then
+answer 9101 (UNAVAILABLE_NICKNAME). A player's own name is free to it. The
+duplicate check of "failing" fails with the server error 9999, and so does
+the creation of "failing"; the duplicate check of "declined" answers without
+an error but with "purchaseResult" false (the name cannot be had). Nickname
+variants, chosen by the scenario's "nickname" entry or by POST
+"/_dev/nickname/variant" {"variant": name} (GET tells the current one):
+"normal"; "init_failing" (every creation fails with 9999, the duplicate
+check still answers); "check_failing" (every duplicate check fails with
+9999). GET "/_dev/nicknames" lists the kept names by user number. Every
+request is noted in the app's "requests" list with its path, its method and
+its JSON body."""
 
 import json
 import time
@@ -65,6 +73,7 @@ GUEST_CHECK_FAILED = 9999
 TAKEN_NICKNAME, FAILING_NICKNAME = "taken", "failing"
 # --- a duplicate check answered "not free" without an error ---
 DECLINED_NICKNAME = "declined"
+NICKNAME_VARIANTS = ("normal", "init_failing", "check_failing")
 UNAVAILABLE_NICKNAME = 9101
 SERVER_FAULT = 9999
 HOUR_MS = 3600 * 1000
@@ -117,7 +126,10 @@ def variant(request):
 
 
 def with_variant(request, result):
-    """The log-in reply as the current variant has it."""
+    """The log-in reply as the current variant has it, with the player's kept nickname."""
+    kept = request.app["nicknames"].get(result["user"]["unm"])
+    if kept:
+        result["user"]["nnm"] = kept
     now = now_ms()
     chosen = variant(request)
     if chosen == "maintenance":
@@ -235,20 +247,61 @@ async def modify(request):
     return web.json_response(envelope(results={"user": user}))
 
 
+def nickname_variant(request):
+    return request.app.get("nickname_variant", "normal")
+
+
+def is_taken(request, name, user_num):
+    """Reserved, or held by another player than `user_num`."""
+    if name in request.app["reserved_nicknames"]:
+        return True
+    return any(holder != user_num and held == name for holder, held in request.app["nicknames"].items())
+
+
+def taken():
+    return web.json_response(envelope(code=UNAVAILABLE_NICKNAME, msg="nickname already exists"))
+
+
 async def nickname(request):
+    """The change ("/nickname") and the creation ("/initNickname") of the path's player's nickname."""
     body = await note(request)
-    if body == TAKEN_NICKNAME and request.path.endswith("/nickname"):
-        return web.json_response(envelope(code=UNAVAILABLE_NICKNAME, msg="nickname already exists"))
+    user_num = int(request.match_info["userNum"])
+    creating = request.path.endswith("/initNickname")
+    if not isinstance(body, str) or not body:
+        return web.json_response(envelope(code=SERVER_FAULT, msg="no nickname"))
+    if creating and (nickname_variant(request) == "init_failing" or body == FAILING_NICKNAME):
+        return web.json_response(envelope(code=SERVER_FAULT, msg="nickname creation failed"))
+    if is_taken(request, body, user_num):
+        return taken()
+    request.app["nicknames"][user_num] = body
     return web.json_response(envelope(results={"nickname": body}))
 
 
 async def duplication_check(request):
     body = await note(request)
-    if body == TAKEN_NICKNAME:
-        return web.json_response(envelope(code=UNAVAILABLE_NICKNAME, msg="nickname already exists"))
-    if body == FAILING_NICKNAME:
+    user_num = int(request.match_info["userNum"])
+    if nickname_variant(request) == "check_failing" or body == FAILING_NICKNAME:
         return web.json_response(envelope(code=SERVER_FAULT, msg="duplicate check failed"))
+    if isinstance(body, str) and is_taken(request, body, user_num):
+        return taken()
     return web.json_response(envelope(results={"purchaseResult": body != DECLINED_NICKNAME}))
+
+
+async def set_nickname_variant(request):
+    body = await request.json()
+    chosen = body.get("variant") if isinstance(body, dict) else None
+    if chosen not in NICKNAME_VARIANTS:
+        raise web.HTTPBadRequest(text="unknown variant; one of " + ", ".join(NICKNAME_VARIANTS))
+    request.app["nickname_variant"] = chosen
+    return web.json_response({"variant": chosen})
+
+
+async def get_nickname_variant(request):
+    return web.json_response({"variant": nickname_variant(request)})
+
+
+async def kept_nicknames(request):
+    return web.json_response({str(user_num): name for user_num, name in request.app["nicknames"].items()})
 
 
 async def potential_skill_list(request):
@@ -289,6 +342,13 @@ def setup(app):
     app["login_variant"] = chosen if chosen in VARIANTS else "normal"
     app["accounts"] = {}  # userNum -> the provider of its last sign-in
     app["stale_users"] = {int(n) for n in (app.get("scenario") or {}).get("staleUsers", [])}
+    chosen_nickname = (app.get("scenario") or {}).get("nickname", "normal")
+    app["nickname_variant"] = chosen_nickname if chosen_nickname in NICKNAME_VARIANTS else "normal"
+    app["nicknames"] = {}  # userNum -> the nickname the player holds
+    app["reserved_nicknames"] = {TAKEN_NICKNAME} | set((app.get("scenario") or {}).get("reservedNicknames", []))
+    app.router.add_post("/_dev/nickname/variant", set_nickname_variant)
+    app.router.add_get("/_dev/nickname/variant", get_nickname_variant)
+    app.router.add_get("/_dev/nicknames", kept_nicknames)
     app.router.add_post("/_dev/login/variant", set_variant)
     app.router.add_get("/_dev/login/variant", get_variant)
     app.router.add_post("/dmm/sessionCheck", before_login(dmm_session_check))

@@ -30,6 +30,8 @@
 #include "story/commands/game/ZuFadeCommands.h"
 #include "story/commands/game/ZuFocusCommands.h"
 #include "story/commands/game/ZuSoundCommands.h"
+// --- popups ---
+#include "story/commands/game/ZuShowNickChangePopupCommand.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -97,4 +99,8 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::ZuPlaySound>("ZuPlaySound", Kestrova::ZuPlaySound::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlayVoiceSound>("ZuPlayVoiceSound", Kestrova::ZuPlayVoiceSound::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlaySkillSound>("ZuPlaySkillSound", Kestrova::ZuPlaySkillSound::Alias);
+    // --- popups ---
+    Kestrova::CommandTypes::Register<Kestrova::ZuShowNickChangePopupCommand>(
+        "ZuShowNickChangePopupCommand", Kestrova::ZuShowNickChangePopupCommand::Alias);
+    dw::ExpectRole<dw::StoryNicknames>("dw::StoryNicknames");
 }

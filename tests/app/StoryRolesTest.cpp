@@ -1,11 +1,14 @@
 // The roles the story mode plays for the modules below it, as the client's
 // start-up sets them: a guided tutorial's victory story plays through the
 // tutorial story manager, and the UI manager hears that the story engine is
-// held for as long as the story mode holds it.
+// held for as long as the story mode holds it. And the role the application
+// plays for the story's nickname popup: the signed-in player's account and
+// the lobby's nickname rules.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "core/log/ZuFirebase.h"
 #include "core/story/ScriptAsset.h"
 #include "core/text/LocalizationDB.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/User.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/CheckHeader.h"
 #include "net/http/HttpRequestFactory.h"
@@ -27,6 +32,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "story/commands/mode/StoryModeRoles.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/ZuTutorialStoryManager.h"
 #include "story/engine/Engine.h"
@@ -34,6 +40,7 @@
 #include "story/engine/variables/CustomVariableManager.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -73,11 +80,11 @@ protected:
         pf::Application::Reset();
     }
 
-    // Steps frames on the manual clock until `done` holds, at most 300.
-    bool Frames(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 300 && !done(); ++frame) engine.Step(0.1f);
-        return done();
-    }
+    // Steps frames on the manual clock until `done` holds, with real time
+    // between them: the engine's start-up reads and writes its files on
+    // worker threads, which a busy machine may not run within a few hundred
+    // frames stepped back to back.
+    bool Frames(const std::function<bool()>& done) { return dwtest::StepUntilReal(engine, done, 10); }
     static bool Waiting() {
         const auto players = Kestrova::Engine::GetAllServices<Kestrova::ScriptPlayer>();
         return !players.empty() && players.front()->IsWaitingForInput;
@@ -125,4 +132,48 @@ TEST_F(StoryRolesTest, AVictoryStoryWithoutItsScriptEndsAtOnce) {
     dw::RoleOf<dw::BattleStories>()->StartTutorialStory("Expert_9", {}, [&] { ++ended; });
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(dw::RoleOf<dw::CoreStoryMode>()->IsInitialized());
+}
+
+// The nickname popup's role reads and writes the signed-in player's record
+// and answers the lobby's rules, the first broken one first.
+TEST_F(StoryRolesTest, TheNicknameRoleIsThePlayersAccountAndTheLobbysRules) {
+    using Rule = dw::StoryNicknames::Rule;
+    dw::StoryNicknames* names = dw::RoleOf<dw::StoryNicknames>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_FALSE(names->IsNewUser()) << "nobody signed in";
+    EXPECT_EQ(names->Nickname(), "");
+    names->SetNickname("Lost"); // logged, nothing to hold it
+
+    // Before the sign-in no creation can be sent: a failure without a
+    // server code, at once.
+    std::optional<dw::StoryNicknames::Failure> failure;
+    names->CreateNickname("Mira", [](const std::string&) { FAIL() << "nothing was created"; },
+                          [&](const dw::StoryNicknames::Failure& f) { failure = f; });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->serverCode.has_value());
+
+    Duskwarden::Model::User user;
+    user.nickname = "Rook";
+    ZuPlayerInfo::Create().Initialize({}, user);
+    ZuPlayerInfo::Get().isNewUser = true;
+    EXPECT_TRUE(names->IsNewUser());
+    EXPECT_EQ(names->Nickname(), "Rook");
+    const struct {
+        std::string name;
+        bool passes;
+        Rule rule;
+    } cases[] = {{"", false, Rule::EMPTY},           {"a", false, Rule::MIN_LENGTH},
+                 {"ab.c", false, Rule::INVALID},     {std::string(17, 'a'), false, Rule::OVER_SIZE},
+                 {"ab  cd", false, Rule::INVALID_SPACE}, {"Rook", false, Rule::USING_NICK_NAME},
+                 {"Mira", true, Rule::NONE}};
+    for (const auto& c : cases) {
+        const dw::StoryNicknames::RuleAnswer answer = names->CheckRules(c.name);
+        EXPECT_EQ(answer.passes, c.passes) << c.name;
+        EXPECT_EQ(answer.rule, c.rule) << c.name;
+    }
+    names->SetNickname("Mira");
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->nickname, "Mira");
+    names->ReportOpened();
+    names->ReportCreated();
+    ZuPlayerInfo::Clear();
 }

@@ -22,6 +22,7 @@
 #include "story/commands/mode/KestoCustomPopup.h"
 #include "story/commands/mode/KestoCustomUIButton.h"
 #include "story/commands/mode/KestoCustomUIController.h"
+#include "tests/story_commands/StoryNicknamesDouble.h"
 #include "tests/support/RecordingMessageBox.h"
 
 namespace storymode_test {
@@ -388,8 +389,11 @@ TEST_F(StoryScreenTest, TheSimplePopupRunsOneStepAndTheNicknamePopupShows) {
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(cancelled, 1);
 
+    StoryNicknamesDouble newPlayer;
+    dw::SetRole<dw::StoryNicknames>(&newPlayer);
     ZuKestrovaManager::Instance().ShowNickChangePopup();
     EXPECT_TRUE(Part("UIT_NickChangePopup")->ActiveSelf());
+    dw::SetRole<dw::StoryNicknames>(static_cast<dw::StoryNicknames*>(nullptr));
 }
 
 // --- missing services ---

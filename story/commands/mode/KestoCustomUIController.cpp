@@ -201,20 +201,6 @@ void SkipPopup(pf::SceneObject& root) {
     popup->closeButton = close->AddComponent<pf::canvas::Button>();
 }
 
-void SimplePopup(pf::SceneObject& root) {
-    pf::SceneObject* object = pf::CreateChild(root, "UIT_SimplePopup", pf::TemplateRoot::UI);
-    Stretch(*object);
-    object->AddComponent<pf::canvas::Image>();
-    TextChild(*object, "TextLabel");
-    LabeledChild<KestoCustomUIButton>(*object, "ConfirmButton", "ConfirmLabel", {-130.f, -120.f});
-    LabeledChild<KestoCustomUIButton>(*object, "CancelButton", "CancelLabel", {130.f, -120.f});
-    pf::SceneObject* close = pf::CreateChild(*object, "Button_Close", pf::TemplateRoot::UI);
-    Place(*close, {1.f, 1.f}, {-40.f, -40.f}, {64.f, 64.f});
-    close->AddComponent<pf::canvas::Image>();
-    close->AddComponent<pf::canvas::Button>();
-    object->AddComponent<ZuUIT_SimplePopup>();
-}
-
 } // namespace
 
 void KestoCustomUIController::RegisterTemplate() {
@@ -235,10 +221,8 @@ void KestoCustomUIController::RegisterTemplate() {
             back->AddComponent<pf::canvas::Image>()->SetColor({0.f, 0.f, 0.f, 0.5f});
             back->AddComponent<pf::canvas::Button>();
             SkipPopup(root);
-            SimplePopup(root);
-            pf::SceneObject* nick = pf::CreateChild(root, "UIT_NickChangePopup", pf::TemplateRoot::UI);
-            Stretch(*nick);
-            nick->AddComponent<ZuUIT_NickChangePopup>();
+            ZuUIT_SimplePopup::BuildTemplate(root);
+            ZuUIT_NickChangePopup::BuildTemplate(root);
             root.AddComponent<KestoCustomUIController>();
         },
         pf::TemplateRoot::UI);

@@ -272,7 +272,11 @@ void ZuKestrovaManager::ActiveSkipButton(bool isActive) {
 }
 
 void ZuKestrovaManager::ShowNickChangePopup() {
-    if (auto* controller = p_customUIController()) controller->ShowNickChangePopup();
+    if (auto* controller = p_customUIController()) {
+        controller->ShowNickChangePopup();
+        return;
+    }
+    ZuLogger::LogError("[ZuKestrovaManager.ShowNickChangePopup] no story screen: the nickname popup does not show.");
 }
 
 void ZuKestrovaManager::ShowPopup(const std::string& message, std::function<void()> applyCallback,

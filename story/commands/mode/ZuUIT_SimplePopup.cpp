@@ -1,42 +1,70 @@
 #include "story/commands/mode/ZuUIT_SimplePopup.h"
 
+#include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/RawImage.h"
 #include "platform/canvas/Text.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "story/commands/mode/KestoCustomUIButton.h"
 
 namespace ZovuzaPass::Story {
 
 namespace {
 
-template <class T>
-T* PartAt(pf::Transform* parent, std::string_view path) {
-    pf::Transform* part = parent->Find(path);
-    return part ? part->gameObject()->GetComponent<T>() : nullptr;
-}
-
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+void SimplePopupButton(pf::SceneObject& popup, const char* name, const char* labelName, float x) {
+    pf::SceneObject* button = pf::CreateChild(popup, name, pf::TemplateRoot::UI);
+    ZuUIT_BasePopup::Place(*button, x, -120.f, 220.f, 72.f);
+    button->AddComponent<pf::canvas::Image>();
+    button->AddComponent<KestoCustomUIButton>();
+    pf::CreateChild(*button, labelName, pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();
+    pf::CreateChild(*button, "Tx_Deco", pf::TemplateRoot::UI)->AddComponent<pf::canvas::RawImage>();
 }
 
 } // namespace
 
+void ZuUIT_SimplePopup::BuildTemplate(pf::SceneObject& screen) {
+    pf::SceneObject* object = pf::CreateChild(screen, "UIT_SimplePopup", pf::TemplateRoot::UI);
+    Place(*object, 0.f, 0.f, 640.f, 360.f);
+    BuildFrame(*object);
+    pf::CreateChild(*object, "TextLabel", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();
+    SimplePopupButton(*object, "ConfirmButton", "ConfirmLabel", -130.f);
+    SimplePopupButton(*object, "CancelButton", "CancelLabel", 130.f);
+    object->AddComponent<ZuUIT_SimplePopup>();
+}
+
 void ZuUIT_SimplePopup::Init() {
-    _textLabel = pf::Ref<pf::canvas::Text>(PartAt<pf::canvas::Text>(transform(), "TextLabel"));
-    if (auto* label = PartAt<pf::canvas::Text>(transform(), "ConfirmButton/ConfirmLabel"))
-        label->SetText(LocalizationDB::Dynamic("확인"));
-    if (auto* label = PartAt<pf::canvas::Text>(transform(), "CancelButton/CancelLabel"))
-        label->SetText(LocalizationDB::Dynamic("취소"));
-    if (clicksAttached_) return;
-    clicksAttached_ = true;
-    if (auto* confirm = PartAt<pf::canvas::Button>(transform(), "ConfirmButton"))
-        confirm->onClick().Add(this, &ZuUIT_SimplePopup::OnClickConfirmButton);
-    for (const char* name : {"CancelButton", "Button_Close"})
-        if (auto* cancel = PartAt<pf::canvas::Button>(transform(), name))
-            cancel->onClick().Add(this, &ZuUIT_SimplePopup::OnClickCancelButton);
+    if (pf::SceneObject* label = Part("TextLabel"))
+        _textLabel = pf::Ref<pf::canvas::Text>(label->GetComponent<pf::canvas::Text>());
+    pf::ui::Atlas* lobby = Atlas(LOBBY_ATLAS);
+    const struct {
+        const char* button;
+        const char* label;
+        const char* key;
+    } buttons[] = {{"ConfirmButton", "ConfirmLabel", "확인"}, {"CancelButton", "CancelLabel", "취소"}};
+    pf::SceneObject* found[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        found[i] = Part(buttons[i].button);
+        if (!found[i]) continue;
+        SetSprite(found[i], "Btn_Price", lobby, true);
+        if (pf::SceneObject* label = ZuObjectFinder::FindChild(found[i], buttons[i].label))
+            if (auto* text = label->GetComponent<pf::canvas::Text>()) text->SetText(LocalizationDB::Dynamic(buttons[i].key));
+        SetDeco(found[i]);
+    }
+    pf::SceneObject* close = Part("Button_Close");
+    if (!clicksAttached_) {
+        clicksAttached_ = true;
+        if (auto* confirm = found[0] ? found[0]->GetComponent<pf::canvas::Button>() : nullptr)
+            confirm->onClick().Add(this, &ZuUIT_SimplePopup::OnClickConfirmButton);
+        for (pf::SceneObject* cancel : {found[1], close})
+            if (auto* button = cancel ? cancel->GetComponent<pf::canvas::Button>() : nullptr)
+                button->onClick().Add(this, &ZuUIT_SimplePopup::OnClickCancelButton);
+    }
+    ZuUIT_BasePopup::Init();
 }
 
 void ZuUIT_SimplePopup::ShowPopup(const std::string& message, std::function<void()> applyCallback,

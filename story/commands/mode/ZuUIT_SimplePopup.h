@@ -2,12 +2,12 @@
 // The story's message popup with a confirm and a cancel button, opened
 // through ZuKestrovaManager::ShowPopup. Confirm closes it and runs the apply
 // step; cancel and the close button close it and run the cancel step (a
-// step may open it again). The frame's lobby skin is not drawn yet.
+// step may open it again).
 #include <functional>
 #include <string>
 
 #include "platform/engine/Object.h"
-#include "platform/engine/ScriptBehaviour.h"
+#include "story/commands/mode/ZuUIT_BasePopup.h"
 
 namespace pf::canvas {
 class Text;
@@ -15,17 +15,22 @@ class Text;
 
 namespace ZovuzaPass::Story {
 
-class ZuUIT_SimplePopup : public pf::ScriptBehaviour {
+class ZuUIT_SimplePopup : public ZuUIT_BasePopup {
 public:
-    // Finds its parts ("TextLabel", "ConfirmButton" with "ConfirmLabel",
-    // "CancelButton" with "CancelLabel", "Button_Close") and attaches the
-    // clicks once.
-    virtual void Init();
+    // The popup as the story screen's template holds it: "UIT_SimplePopup"
+    // below `screen`, its frame, "TextLabel", "ConfirmButton" with
+    // "ConfirmLabel" and "CancelButton" with "CancelLabel" (each with its
+    // "Tx_Deco"), and "Button_Close".
+    static void BuildTemplate(pf::SceneObject& screen);
+
+    // Finds its parts, labels and skins the buttons and attaches the clicks
+    // once; then skins the frame.
+    void Init() override;
     // The message with each "\n" (backslash, n) as a line break.
     void ShowPopup(const std::string& message, std::function<void()> applyCallback,
                    std::function<void()> cancelCallback);
-    virtual void OnClickConfirmButton();
-    virtual void OnClickCancelButton();
+    void OnClickConfirmButton() override;
+    void OnClickCancelButton() override;
 
     // What the popup shows.
     std::string p_message() const;
