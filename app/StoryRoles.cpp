@@ -16,8 +16,11 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/player/ZuPluginLogManager.h"
+#include "data/records/ZuEnum.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "story/commands/game/StoryAnalytics.h"
 #include "story/commands/mode/StoryModeRoles.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
@@ -71,6 +74,17 @@ public:
     }
 };
 
+class AnalyticsForStories final : public dw::StoryAnalytics {
+public:
+    int EventTypeAllCase(const std::string& name) const override {
+        return static_cast<int>(ZuEnum::ConvertAllCase<ZuPluginLogManager::ZuE_EVENT_LOG_TYPE>(name));
+    }
+    void TrackNewUserEvent(int eventType) override {
+        ZuPluginLogManager::Instance().TrackEvent_NewUser(
+            static_cast<ZuPluginLogManager::ZuE_EVENT_LOG_TYPE>(eventType));
+    }
+};
+
 } // namespace
 
 void SetStoryRoles() {
@@ -79,6 +93,7 @@ void SetStoryRoles() {
     dw::SetRole<dw::StoryPlayerData>(std::make_unique<PlayerDataForStories>());
     dw::SetRole<dw::CoreStoryMode>(std::make_unique<StoryModeForCore>());
     dw::SetRole<dw::BattleStories>(std::make_unique<StoriesForBattle>());
+    dw::SetRole<dw::StoryAnalytics>(std::make_unique<AnalyticsForStories>());
 }
 
 } // namespace app
