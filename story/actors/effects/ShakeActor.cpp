@@ -69,8 +69,11 @@ pf::Task<void> ShakeActor::AwaitSpawnAsync() {
     if (loop_) {
         while (self && loop_) {
             co_await ShakeSequenceAsync(shakenId_);
-            if (!self || !FindShaken()) break;
+            if (!self) co_return;
+            if (!FindShaken()) break;
         }
+        // Only the shaken actor's removal ends a shake that runs until removed.
+        if (self && loop_) DestroySelf();
         co_return;
     }
     const int count = ShakesCount;
