@@ -351,12 +351,34 @@ TEST_F(EndingCommandsTest, ReturnPassFadesTheStageOutThenEndsTheStoryAfterTheCom
         elapsed += 0.05f;
     }
     EXPECT_EQ(manager.finished, 1);
-    // The printer's 1.5 s are the slowest of the fade.
+    // The printer's 1.5 s are the slowest of the fade; then a few frames while
+    // the player steps out of the command.
     EXPECT_GE(elapsed, 1.5f);
-    EXPECT_LE(elapsed, 1.5f + 0.4f);
+    EXPECT_LE(elapsed, 1.5f + 0.6f);
     EXPECT_EQ(EngineProbeCommand::seen, (std::vector<std::string>{"asked", "engine, player"}))
         << "the engine and its player outlive the command that asks for the end";
     EXPECT_FALSE(Kestrova::Engine::IsInitialized()) << "then the story ended with the engine";
+}
+
+TEST_F(EndingCommandsTest, AStoryEndedDuringTheFadeIsNotEndedAgain) {
+    for (const bool destroyAtEnd : {true, false}) {
+        SCOPED_TRACE(destroyAtEnd ? "engine destroyed" : "engine kept");
+        StartEngineWithCameras();
+        auto script = std::make_shared<const Kestrova::Script>("Pass", "Guide: one.\n@returnPass", nullptr, false);
+        CountingStoryManager manager;
+        ZuKestrovaManager::Instance().StartStory(script, ZuE_StoryType::ZOVUZA_STORY, &manager, nullptr, destroyAtEnd,
+                                                 {});
+        ASSERT_TRUE(Until(Waiting));
+        pf::Input::Driver().TapKey(pf::KeyCode::Return);
+        for (int i = 0; i < 10; ++i) engine.Step(0.05f);
+        ASSERT_EQ(manager.finished, 0) << "still fading";
+        // What a confirmed skip does.
+        ZuKestrovaManager::Instance().EndStory(false);
+        for (int i = 0; i < 60; ++i) engine.Step(0.05f);
+        EXPECT_EQ(manager.finished, 1);
+        Kestrova::Engine::Destroy();
+        for (int i = 0; i < 3; ++i) engine.Step(0.05f);
+    }
 }
 
 TEST_F(EndingCommandsTest, EndStoryStopsThePlayerSoNothingAfterItRuns) {

@@ -34,6 +34,13 @@ void Weather(pf::SceneObject& root, float lifetime, float speed) {
     particles->VelocityOverLifetime().enabled = true;
 }
 
+pf::ShaderPropertyDecl Property(std::string name, pf::ShaderPropertyType type) {
+    pf::ShaderPropertyDecl property;
+    property.name = std::move(name);
+    property.type = type;
+    return property;
+}
+
 pf::Texture2D* CreateGlitchNoise() {
     // Hashed grey values: a blocky noise the glitch pass shifts the picture by.
     constexpr int size = 64;
@@ -57,20 +64,14 @@ pf::Texture2D* CreateGlitchNoise() {
 } // namespace
 
 void RegisterDefaultEffectTemplates() {
-    pf::Shader::Register(pf::ShaderDecl{
-        DigitalGlitch::ShaderName,
-        {{"_GlitchTex", pf::ShaderPropertyType::Texture},
-         {"_Intensity", pf::ShaderPropertyType::Float, 1.f},
-         {"_ColorTint", pf::ShaderPropertyType::Color},
-         {"_BurnColors", pf::ShaderPropertyType::Float},
-         {"_DodgeColors", pf::ShaderPropertyType::Float},
-         {"_PerformUVShifting", pf::ShaderPropertyType::Float},
-         {"_PerformColorShifting", pf::ShaderPropertyType::Float},
-         {"_PerformScreenShifting", pf::ShaderPropertyType::Float},
-         {"filterRadius", pf::ShaderPropertyType::Float},
-         {"flipUp", pf::ShaderPropertyType::Float},
-         {"flipDown", pf::ShaderPropertyType::Float, 1.f},
-         {"displace", pf::ShaderPropertyType::Float}}});
+    pf::ShaderDecl glitchShader;
+    glitchShader.name = DigitalGlitch::ShaderName;
+    glitchShader.properties.push_back(Property("_GlitchTex", pf::ShaderPropertyType::Texture));
+    glitchShader.properties.push_back(Property("_ColorTint", pf::ShaderPropertyType::Color));
+    for (const char* name : {"_Intensity", "_BurnColors", "_DodgeColors", "_PerformUVShifting", "_PerformColorShifting",
+                             "_PerformScreenShifting", "filterRadius", "flipUp", "flipDown", "displace"})
+        glitchShader.properties.push_back(Property(name, pf::ShaderPropertyType::Float));
+    pf::Shader::Register(std::move(glitchShader));
     pf::Resources::Register<pf::Texture2D>(GlitchTexturePath, &CreateGlitchNoise);
 
     pf::RegisterTemplate(EffectPath("Rain"), [](pf::SceneObject& root) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <typeinfo>
 
 #include "core/log/ZuLogger.h"
@@ -29,7 +31,8 @@ T* ShakeService() {
 
 void ShakeActor::SetSpawnParameters(const SpawnParameters& parameters) {
     ActorId = EffectParameters::TextAt(parameters, 0).value_or(std::string());
-    ShakesCount = std::abs(EffectParameters::IntAt(parameters, 1).value_or(defaultShakesCount));
+    const long long count = EffectParameters::IntAt(parameters, 1).value_or(defaultShakesCount);
+    ShakesCount = static_cast<int>(std::min<long long>(std::llabs(count), std::numeric_limits<int>::max()));
     ShakeDuration = std::abs(EffectParameters::FloatAt(parameters, 2).value_or(defaultShakeDuration));
     DurationVariation = std::clamp(EffectParameters::FloatAt(parameters, 3).value_or(defaultDurationVariation), 0.f, 1.f);
     ShakeAmplitude = std::abs(EffectParameters::FloatAt(parameters, 4).value_or(defaultShakeAmplitude));

@@ -18,8 +18,18 @@ namespace Kestrova {
 
 namespace end_script {
 
+// Frames the end waits at most for the player to step out of its command.
+constexpr int PlayerLeaveFrames = 5;
+
 pf::Routine EndStoryRoutine(bool stopBgm) {
     co_await pf::WaitForEndOfFrame{};
+    // The player resumes after the ending command a frame or two later; ended
+    // before that, its routine would wait for ever on an engine that is gone.
+    for (int frame = 0; frame < PlayerLeaveFrames; ++frame) {
+        const std::vector<ScriptPlayer*> players = Engine::GetAllServices<ScriptPlayer>();
+        if (players.empty() || !players.front()->IsPlayRoutineRunning()) break;
+        co_await pf::WaitForEndOfFrame{};
+    }
     ZuKestrovaManager::Instance().EndStory(stopBgm);
 }
 
@@ -50,8 +60,11 @@ pf::Task<void> ZuZovuzaEndScript::ExecuteAsync() {
     ZuLogger::Debug("[ZuEndScriptCommand.ExecuteAsync] End Script");
     const bool stopBgm = EngineCommandValues::Read(*this, isStopBgm).value_or(true);
     const std::shared_ptr<bool> alive = alive_;
+    const bool storyOn = ZuKestrovaManager::Instance().p_isInitialized();
     co_await FadeInUI();
-    if (!*alive || !Engine::IsInitialized()) co_return;
+    if (!*alive) co_return;
+    // A story the manager let go of meanwhile (a confirmed skip) has had its end.
+    if (storyOn && !ZuKestrovaManager::Instance().p_isInitialized()) co_return;
     EndScript(stopBgm);
 }
 

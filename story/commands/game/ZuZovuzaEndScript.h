@@ -8,10 +8,11 @@
 // "stopBgm" (default true) also stops the game's music at the end.
 //
 // Decided:
-// - The end itself runs at the end of the frame, after the command has
-//   completed, since ending may destroy the engine that plays the command.
-// - An engine that went during the fade (a confirmed skip, say) has already
-//   ended the story; the command then ends nothing.
+// - The end itself runs at the end of a frame after the command has
+//   completed, once the script player has stepped out of it (a few frames at
+//   most), since ending may destroy the engine that plays the command.
+// - A story that ended during the fade (a confirmed skip, say) is not ended
+//   a second time: the command then ends nothing.
 #include <memory>
 
 #include "story/engine/commands/Command.h"
