@@ -428,6 +428,23 @@ TEST_F(SpawnEffectsTest, AnActorRemovedWhileItShakesEndsTheShake) {
     EXPECT_FALSE(Spawner().IsObjectSpawned("Kestrova/FX/ShakePrinter"));
 }
 
+TEST_F(SpawnEffectsTest, EffectsStillRunningWhenTheEngineGoesAreTakenDownWithIt) {
+    Start();
+    DialoguePrinter();
+    pf::Task<std::optional<SpawnedObject>> shake =
+        Begin("Kestrova/FX/ShakePrinter", SpawnParameters{"Dialogue", "0", "0.2"});
+    pf::Task<std::optional<SpawnedObject>> rain = Begin("Kestrova/FX/Rain", std::nullopt);
+    pf::Task<std::optional<SpawnedObject>> glitch = Begin("Kestrova/FX/DigitalGlitch", SpawnParameters{"3"});
+    Frames(5, 0.02f);
+    Engine::Destroy();
+    Frames(10, 0.05f);
+    EXPECT_TRUE(shake.IsCompleted());
+    EXPECT_TRUE(rain.IsCompleted());
+    EXPECT_FALSE(Engine::IsInitialized());
+    Frames(70, 0.05f);
+    EXPECT_TRUE(glitch.IsCompleted()) << "its wait ends and finds nothing left to do";
+}
+
 // ---- the digital glitch ----------------------------------------------------------
 
 TEST_F(SpawnEffectsTest, AGlitchShowsOnTheStoryCameraForItsDurationInScaledTime) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/log/ZuLogger.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -13,6 +12,7 @@
 #include "story/actors/spawn/SpawnManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/AsyncExtensions.h"
+#include "story/engine/common/ObjectUtils.h"
 
 namespace Kestrova {
 
@@ -27,8 +27,8 @@ T* GlitchService() {
 } // namespace
 
 void DigitalGlitch::SetSpawnParameters(const SpawnParameters& parameters) {
-    if (!glitchShader) ZuLogger::LogError("`glitchShader` is not set on `" + gameObject()->Name() + "`.");
-    if (!glitchTexture) ZuLogger::LogError("`glitchTexture` is not set on `" + gameObject()->Name() + "`.");
+    ObjectUtils::AssertRequiredObjects(
+        this, {ObjectUtils::Required::Of(glitchShader), ObjectUtils::Required::Of(glitchTexture)});
     Duration = std::abs(EffectParameters::FloatAt(parameters, 0).value_or(defaultDuration));
     Intensity = std::abs(EffectParameters::FloatAt(parameters, 1).value_or(defaultIntensity));
 }
