@@ -22,8 +22,10 @@
 #include "lobby/shell/ZuNickCheckManager.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/UserApi.h"
+#include "data/records/ZuEnum.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "story/commands/game/StoryAnalytics.h"
 #include "story/commands/mode/StoryModeRoles.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
@@ -142,6 +144,17 @@ public:
     }
 };
 
+class AnalyticsForStories final : public dw::StoryAnalytics {
+public:
+    int EventTypeAllCase(const std::string& name) const override {
+        return static_cast<int>(ZuEnum::ConvertAllCase<ZuPluginLogManager::ZuE_EVENT_LOG_TYPE>(name));
+    }
+    void TrackNewUserEvent(int eventType) override {
+        ZuPluginLogManager::Instance().TrackEvent_NewUser(
+            static_cast<ZuPluginLogManager::ZuE_EVENT_LOG_TYPE>(eventType));
+    }
+};
+
 } // namespace
 
 void SetStoryRoles() {
@@ -151,6 +164,7 @@ void SetStoryRoles() {
     dw::SetRole<dw::StoryNicknames>(std::make_unique<NicknamesForStories>());
     dw::SetRole<dw::CoreStoryMode>(std::make_unique<StoryModeForCore>());
     dw::SetRole<dw::BattleStories>(std::make_unique<StoriesForBattle>());
+    dw::SetRole<dw::StoryAnalytics>(std::make_unique<AnalyticsForStories>());
 }
 
 } // namespace app

@@ -32,6 +32,11 @@
 #include "story/commands/game/ZuSoundCommands.h"
 // --- popups ---
 #include "story/commands/game/ZuShowNickChangePopupCommand.h"
+// --- spawn ---
+#include "story/commands/engine/SpawnCommands.h"
+#include "story/commands/game/StoryAnalytics.h"
+#include "story/commands/game/ZuCustomEffectCommands.h"
+#include "story/commands/game/ZuStoryControlCommands.h"
 
 void RegisterStoryCommands() {
     // --- script ---
@@ -103,4 +108,23 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::ZuShowNickChangePopupCommand>(
         "ZuShowNickChangePopupCommand", Kestrova::ZuShowNickChangePopupCommand::Alias);
     dw::ExpectRole<dw::StoryNicknames>("dw::StoryNicknames");
+    // --- spawn ---
+    Kestrova::CommandTypes::Register<Kestrova::Spawn>("Spawn");
+    Kestrova::CommandTypes::Register<Kestrova::SpawnFx>("SpawnFx", Kestrova::SpawnFx::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::DestroySpawned>("DestroySpawned", Kestrova::DestroySpawned::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::DestroySpawnedFx>("DestroySpawnedFx", Kestrova::DestroySpawnedFx::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuPlayCustomEffect>("ZuPlayCustomEffect",
+                                                                   Kestrova::ZuPlayCustomEffect::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuCustomTemplatesCommand>("ZuCustomTemplatesCommand",
+                                                                         Kestrova::ZuCustomTemplatesCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuStopCustomEffect>("ZuStopCustomEffect",
+                                                                   Kestrova::ZuStopCustomEffect::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuLogCommand>("ZuLogCommand", Kestrova::ZuLogCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuActiveAutoCommand>("ZuActiveAutoCommand",
+                                                                    Kestrova::ZuActiveAutoCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuActiveSkipButtonCommand>("ZuActiveSkipButtonCommand",
+                                                                          Kestrova::ZuActiveSkipButtonCommand::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuZovuzaEndScript>("ZuZovuzaEndScript");
+    Kestrova::CommandTypes::Register<Kestrova::ReturnPass>("ReturnPass", Kestrova::ReturnPass::Alias);
+    dw::ExpectRole<dw::StoryAnalytics>("dw::StoryAnalytics");
 }

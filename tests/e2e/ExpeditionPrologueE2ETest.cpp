@@ -51,7 +51,7 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     StartServer(R"({"hideLabyrinth": false, "labyrinth": {"storedRun": null}})");
     const std::string script = std::string("tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;") +
                                "tap Part_PvE/Button_Prologue when shows " + kPrologueTabRead + e2e::kFirstRunPrologue +
-                               "; wait 2; tap Part_PvE/Button_Start" + e2e::kFirstRunPrologue;
+                               "; tap Part_PvE/Button_Start when log the prologue has ended" + e2e::kFirstRunPrologue;
     std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--fast", "--steps",
                                      "-v",       "--view", "every:60", "--until",   "scene=PvE",
                                      "--frames", std::to_string(kPrologueE2EFrames)};
