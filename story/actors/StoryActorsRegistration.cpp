@@ -49,6 +49,8 @@
 #include "story/actors/backlog/BacklogPanel.h"
 #include "story/actors/choices/ChoiceHandlerPanel.h"
 #include "story/actors/choices/UIChoiceHandler.h"
+// --- devpanels ---
+#include "story/actors/backgrounds/LiveBackgrounds.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -134,4 +136,7 @@ void RegisterStoryActors() {
     pf::TypeRegistry::Register<BacklogMessage, pf::ScriptBehaviour>("Kestrova.BacklogMessage");
     pf::TypeRegistry::Register<BacklogCloseButton, pf::ScriptBehaviour>(BacklogCloseButton::FullTypeName);
     BacklogCloseButton::RegisterManagedText();
+    // --- devpanels ---
+    ActorImplementations::Register<SceneBackground, BackgroundMetadata>(SceneBackground::FullTypeName);
+    ActorImplementations::Register<VideoBackground, BackgroundMetadata>(VideoBackground::FullTypeName);
 }
