@@ -51,6 +51,7 @@
 #include "story/actors/choices/UIChoiceHandler.h"
 // --- devpanels ---
 #include "story/actors/backgrounds/LiveBackgrounds.h"
+#include "story/actors/printers/ChatPrinterPanel.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -139,4 +140,5 @@ void RegisterStoryActors() {
     // --- devpanels ---
     ActorImplementations::Register<SceneBackground, BackgroundMetadata>(SceneBackground::FullTypeName);
     ActorImplementations::Register<VideoBackground, BackgroundMetadata>(VideoBackground::FullTypeName);
+    RegisterChatPrinterTemplate();
 }
