@@ -334,6 +334,9 @@ TEST_F(DebugPanelsTest, TheLoadLogKeepsUnderTenThousandCharactersAndColoursItsLi
 TEST_F(DebugPanelsTest, TheDebugWindowTogglesItsPersistentObjectAndItsKeysActWhileClosed) {
     StartEngine();
     EXPECT_FALSE(DebugInfoGUI::IsInitialized());
+    pf::Application::SetDevelopmentBuild(false);
+    DebugInfoGUI::Toggle();
+    EXPECT_FALSE(DebugInfoGUI::IsInitialized()) << "not in a release build";
     // The console's "debug" reaches it through the engine UI.
     pf::Application::SetDevelopmentBuild(true);
     ConsoleCommands::ToggleDebugInfo();

@@ -1,5 +1,7 @@
 #include "story/actors/debug/DebugInfoGUI.h"
 
+#include "core/log/ZuLogger.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Gui.h"
 #include "platform/engine/Input.h"
@@ -58,6 +60,11 @@ void DebugInfoGUI::ResetForTests() {
 }
 
 void DebugInfoGUI::Toggle() {
+    // Its keys step and stop the story: a development tool only.
+    if (!pf::Application::IsDevelopmentBuild()) {
+        ZuLogger::LogWarning("The debug window is available in development builds only.");
+        return;
+    }
     DebugInfoState& state = State();
     // A window whose object went with an engine reset is made again.
     if (!state.initialized || !state.object) {

@@ -10,6 +10,7 @@
 // survives scene changes for the rest of the run.
 //
 // Decided:
+// - Development builds only: elsewhere Toggle makes nothing and says so.
 // - The window outlives engines, so it finds the script player and the audio
 //   manager of the running engine at each use, and listens to each new
 //   engine's player as that engine starts.

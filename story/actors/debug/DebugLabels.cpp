@@ -31,7 +31,7 @@ void LoadLoggerScrollRect::OnCreate() {
 
 bool LoadLoggerScrollRect::IsLogging() const {
     ResourceProviderManager* providers = RunningService<ResourceProviderManager>();
-    return providers && providers == providersManager_ && providers->LogResourceLoading();
+    return providers && providers->LogResourceLoading();
 }
 
 void LoadLoggerScrollRect::OnStart() {
@@ -43,6 +43,7 @@ void LoadLoggerScrollRect::OnStart() {
 void LoadLoggerScrollRect::OnShow() {
     ScriptableUIComponent::OnShow();
     if (subscribed_ || !IsLogging()) return;
+    providersManager_ = RunningService<ResourceProviderManager>();
     providerToken_ = providersManager_->OnProviderMessage.Add(
         [this](const std::string& message) { LogResourceProviderMessage(message); });
     logHandler_ = pf::AddLogHandler([this](const std::string& text, const std::string& stack, pf::LogType type) {

@@ -112,13 +112,20 @@ void NavigatorPlaytButton::Initialize(ScriptNavigatorPanel* navigator, std::shar
     gameObject()->SetName("PlayScript: " + script_->Name());
     if (pf::canvas::Text* label = labelText_.Get()) label->SetText(script_->Name());
     isInitialized_ = true;
+    Subscribe();
     ControlInteractability();
 }
 
 void NavigatorPlaytButton::OnShow() {
     NavigatorButtonBase::OnShow();
+    Subscribe();
+}
+
+// Also when given its script: buttons made while the engine starts cannot
+// reach the state manager yet.
+void NavigatorPlaytButton::Subscribe() {
     StateManager* state = RunningService<StateManager>();
-    if (!state || subscribedState_) return;
+    if (!state || subscribedState_ || !IsActiveAndEnabled()) return;
     auto& slots = state->GameStateSlotManager();
     for (pf::Event<>* event : {&slots.OnBeforeLoad, &slots.OnLoaded, &slots.OnBeforeSave, &slots.OnSaved})
         slotTokens_.push_back(event->Add([this] { ControlInteractability(); }));

@@ -112,6 +112,7 @@ protected:
     void OnButtonClick() override;
 
 private:
+    void Subscribe();
     void Unsubscribe();
 
     pf::Ref<pf::canvas::Text> labelText_;
