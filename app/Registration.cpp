@@ -34,6 +34,7 @@
 #include "story/actors/StoryActorsRegistration.h"
 // --- small panels ---
 #include "story/actors/ui/DefaultUITemplates.h"
+#include "story/actors/debug/DevelopmentPanels.h"
 #include "story/actors/effects/DefaultEffectTemplates.h"
 #include "story/engine/StoryEngineRegistration.h"
 // --- story engine start-up ---
@@ -184,6 +185,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     Kestrova::RegisterDefaultUITemplates();
     // --- spawn ---
     Kestrova::RegisterDefaultEffectTemplates();
+    // --- development panels ---
+    Kestrova::RegisterDevelopmentPanels();
     RegisterStoryCommands();
     SetStoryRoles();
     // The engine's panels are canvas UI: their components and the headless

@@ -49,6 +49,9 @@
 #include "story/actors/backlog/BacklogPanel.h"
 #include "story/actors/choices/ChoiceHandlerPanel.h"
 #include "story/actors/choices/UIChoiceHandler.h"
+// --- devpanels ---
+#include "story/actors/backgrounds/LiveBackgrounds.h"
+#include "story/actors/printers/ChatPrinterPanel.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -134,4 +137,8 @@ void RegisterStoryActors() {
     pf::TypeRegistry::Register<BacklogMessage, pf::ScriptBehaviour>("Kestrova.BacklogMessage");
     pf::TypeRegistry::Register<BacklogCloseButton, pf::ScriptBehaviour>(BacklogCloseButton::FullTypeName);
     BacklogCloseButton::RegisterManagedText();
+    // --- devpanels ---
+    ActorImplementations::Register<SceneBackground, BackgroundMetadata>(SceneBackground::FullTypeName);
+    ActorImplementations::Register<VideoBackground, BackgroundMetadata>(VideoBackground::FullTypeName);
+    RegisterChatPrinterTemplate();
 }

@@ -1,6 +1,12 @@
 #include "story/engine/script/ScriptManager.h"
 
 #include "core/log/ZuLogger.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "story/engine/Engine.h"
 #include "story/engine/localization/LocalizationManager.h"
 #include "story/engine/resources/ResourceProviderManager.h"
 
@@ -23,6 +29,9 @@ pf::Task<void> ScriptManager::InitializeServiceAsync() {
         externalScriptLoader_->GlobalDefinesScript = scriptLoader_->GlobalDefinesScript;
     }
 
+    if (pf::Application::IsPlaying() && pf::Application::IsDevelopmentBuild() && config.EnableNavigator)
+        InitializeNavigator();
+
     startGameScriptName_.reset();
     if (!config.StartGameScript.empty()) {
         startGameScriptName_ = config.StartGameScript;
@@ -36,7 +45,56 @@ pf::Task<void> ScriptManager::InitializeServiceAsync() {
     }
 }
 
-void ScriptManager::DestroyService() {}
+void ScriptManager::DestroyService() {
+    if (pf::SceneObject* object = navigatorObject_.Get()) pf::DestroyOrImmediate(object);
+    navigatorObject_.Reset();
+    navigator_ = nullptr;
+}
+
+void ScriptManager::InitializeNavigator() {
+    const pf::Template* navigatorTemplate = pf::Resources::Load<pf::Template>(NavigatorResourcePath);
+    if (!navigatorTemplate) {
+        ZuLogger::LogWarning(std::string("Failed to make the script navigator: `") + NavigatorResourcePath +
+                             "` is not among the engine's resources.");
+        return;
+    }
+    pf::SceneObject* object = pf::BuildTemplate(navigatorTemplate, Engine::RootObject());
+    if (!object) return;
+    const std::vector<IScriptNavigator*> found = object->GetComponents<IScriptNavigator>();
+    if (found.empty()) {
+        ZuLogger::LogError(std::string("`") + NavigatorResourcePath + "` holds no script navigator.");
+        pf::DestroyOrImmediate(object);
+        return;
+    }
+    navigatorObject_ = object;
+    navigator_ = found.front();
+    navigator_->SetNavigatorSortingOrder(config.NavigatorSortOrder);
+    navigator_->SetNavigatorVisible(false);
+    if (config.ShowNavigatorOnInit) ShowNavigator();
+}
+
+IScriptNavigator* ScriptManager::Navigator() const { return navigatorObject_ ? navigator_ : nullptr; }
+
+bool ScriptManager::IsNavigatorVisible() const {
+    IScriptNavigator* navigator = Navigator();
+    return navigator && navigator->IsNavigatorVisible();
+}
+
+void ScriptManager::ShowNavigator() {
+    if (IScriptNavigator* navigator = Navigator()) navigator->SetNavigatorVisible(true);
+}
+
+void ScriptManager::HideNavigator() {
+    if (IScriptNavigator* navigator = Navigator()) navigator->SetNavigatorVisible(false);
+}
+
+void ScriptManager::ToggleNavigator() {
+    if (IScriptNavigator* navigator = Navigator()) navigator->SetNavigatorVisible(!navigator->IsNavigatorVisible());
+}
+
+void ScriptManager::GenerateNavigatorButtons(const std::vector<std::shared_ptr<Script>>& scripts) {
+    if (IScriptNavigator* navigator = Navigator()) navigator->GenerateScriptButtons(scripts);
+}
 
 void ScriptManager::BeginLoad() {
     isLoadingScripts_ = true;
@@ -86,6 +144,7 @@ pf::Task<std::vector<std::shared_ptr<Script>>> ScriptManager::LoadAllScriptsAsyn
     BeginLoad();
     pf::Task<std::vector<std::shared_ptr<Script>>> load = EndLoadAfter(scriptLoader_->LoadAllAsync());
     std::vector<std::shared_ptr<Script>> scripts = co_await load;
+    GenerateNavigatorButtons(scripts);
     co_return scripts;
 }
 
@@ -99,6 +158,7 @@ pf::Task<std::vector<std::shared_ptr<Script>>> ScriptManager::LoadExternalScript
 
 void ScriptManager::UnloadAllScripts() {
     if (scriptLoader_) scriptLoader_->UnloadAll();
+    if (IScriptNavigator* navigator = Navigator()) navigator->DestroyScriptButtons();
 }
 
 pf::Task<std::vector<std::shared_ptr<Script>>> ScriptManager::ReloadAllScriptsAsync() {

@@ -3,21 +3,43 @@
 // the project's scripts under "Scripts", with the global-defines script's
 // defines in every parse and localized versions merged in; external scripts
 // from local files only when community modding is on.
+//
+// The script navigator (a development panel with a play button per script)
+// is made from the engine resource "Kestrova/ScriptNavigator" when the
+// application runs a development build and the configuration enables it;
+// release builds never make it, whatever the configuration says.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/lib/Event.h"
 #include "story/engine/IEngineService.h"
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptLoader.h"
 #include "story/engine/script/ScriptsConfiguration.h"
 
+namespace pf {
+class SceneObject;
+}
+
 namespace Kestrova {
 
 class ResourceProviderManager;
 class LocalizationManager;
+
+// The navigator panel as the script manager drives it; the engine UI's
+// navigator implements it on the template's root.
+class IScriptNavigator {
+public:
+    virtual ~IScriptNavigator() = default;
+    virtual bool IsNavigatorVisible() const = 0;
+    virtual void SetNavigatorVisible(bool visible) = 0;
+    virtual void SetNavigatorSortingOrder(int order) = 0;
+    virtual void GenerateScriptButtons(const std::vector<std::shared_ptr<Script>>& scripts) = 0;
+    virtual void DestroyScriptButtons() = 0;
+};
 
 class ScriptManager : public IEngineService {
 public:
@@ -35,9 +57,11 @@ public:
     // Between the started and the completed event; a load that fails clears it too.
     bool IsLoadingScripts() const { return isLoadingScripts_; }
     bool CommunityModdingEnabled() const { return config.EnableCommunityModding; }
-    // The navigator panel belongs to the engine UI, which has none yet.
-    bool IsNavigatorAvailable() const { return false; }
-    bool IsNavigatorVisible() const { return false; }
+    static constexpr const char* NavigatorResourcePath = "Kestrova/ScriptNavigator";
+    // None outside development builds, without the resource, or once its object is gone.
+    IScriptNavigator* Navigator() const;
+    bool IsNavigatorAvailable() const { return Navigator() != nullptr; }
+    bool IsNavigatorVisible() const;
 
     // The kept script when there is one, else a load; none when it cannot be
     // loaded. A text that does not parse fails the task.
@@ -48,10 +72,11 @@ public:
     void UnloadAllScripts();
     pf::Task<std::vector<std::shared_ptr<Script>>> ReloadAllScriptsAsync();
 
-    void ShowNavigator() {}
-    void HideNavigator() {}
-    void ToggleNavigator() {}
-    void GenerateNavigatorButtons(const std::vector<std::shared_ptr<Script>>&) {}
+    // Nothing without a navigator.
+    void ShowNavigator();
+    void HideNavigator();
+    void ToggleNavigator();
+    void GenerateNavigatorButtons(const std::vector<std::shared_ptr<Script>>& scripts);
 
     // None before the service starts.
     ScriptLoader* ProjectLoader() const { return scriptLoader_.get(); }
@@ -60,6 +85,7 @@ public:
     ScriptsConfiguration config;
 
 private:
+    void InitializeNavigator();
     void BeginLoad();
     void EndLoad();
     template <class T>
@@ -69,6 +95,8 @@ private:
     std::unique_ptr<ScriptLoader> externalScriptLoader_;
     std::optional<std::string> startGameScriptName_;
     bool isLoadingScripts_ = false;
+    pf::Ref<pf::SceneObject> navigatorObject_;
+    IScriptNavigator* navigator_ = nullptr;
     ResourceProviderManager& providers_;
     LocalizationManager& localization_;
 };
