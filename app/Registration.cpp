@@ -34,6 +34,7 @@
 #include "story/actors/StoryActorsRegistration.h"
 // --- small panels ---
 #include "story/actors/ui/DefaultUITemplates.h"
+#include "story/actors/menus/DefaultMenuTemplates.h"
 #include "story/engine/StoryEngineRegistration.h"
 // --- story engine start-up ---
 #include "platform/engine/Resources.h"
@@ -181,6 +182,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterStoryActors();
     // --- small panels ---
     Kestrova::RegisterDefaultUITemplates();
+    // --- menus ---
+    Kestrova::RegisterDefaultMenuTemplates();
     RegisterStoryCommands();
     SetStoryRoles();
     // The engine's panels are canvas UI: their components and the headless

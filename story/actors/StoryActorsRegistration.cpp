@@ -49,6 +49,8 @@
 #include "story/actors/backlog/BacklogPanel.h"
 #include "story/actors/choices/ChoiceHandlerPanel.h"
 #include "story/actors/choices/UIChoiceHandler.h"
+// --- menus ---
+#include "story/actors/menus/DefaultMenuTemplates.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -134,4 +136,6 @@ void RegisterStoryActors() {
     pf::TypeRegistry::Register<BacklogMessage, pf::ScriptBehaviour>("Kestrova.BacklogMessage");
     pf::TypeRegistry::Register<BacklogCloseButton, pf::ScriptBehaviour>(BacklogCloseButton::FullTypeName);
     BacklogCloseButton::RegisterManagedText();
+    // --- menus ---
+    RegisterMenuTypes();
 }
