@@ -195,8 +195,8 @@ void BuildTitleMenu(pf::SceneObject& root) {
 void BuildControlPanel(pf::SceneObject& root) {
     MenuRoot(root, 10);
     root.AddComponent<ControlPanel>();
-    pf::SceneObject* row = MenuChild(root, "Buttons");
-    row->AddComponent<pf::canvas::HorizontalLayoutGroup>();
+    root.AddComponent<pf::canvas::HorizontalLayoutGroup>();
+    pf::SceneObject* row = &root;
     using S = ControlPanelTextSetter;
     LabelledButton<ControlPanelAutoPlayButton, S>(*row, "AutoButton", "AutoPlayLabel");
     LabelledButton<ControlPanelSkipButton, S>(*row, "SkipToggleButton", "SkipLabel");

@@ -403,6 +403,8 @@ pf::Task<void> SaveLoadMenu::HandleSaveSlotClicked(std::string slotId) {
         }
         if (go && self) {
             pf::Task<std::shared_ptr<GameStateMap>> saving = state->SaveGameAsync(slotId);
+            // The thumbnail's capture hides and shows the menu, which gives its input back.
+            SetIsInteractable(false);
             saved = co_await saving;
         }
     } catch (...) {
