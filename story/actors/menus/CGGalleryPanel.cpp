@@ -31,7 +31,11 @@ CGGalleryGridSlot::Constructor::Constructor(const CGGalleryGridSlot* prototype, 
     KestroCommon::ScriptableGridSlot::Constructor<CGGalleryGridSlot> made(prototype, unlockableId, std::move(onClicked));
     ConstructedSlot = made.ConstructedSlot;
     if (!ConstructedSlot) return;
-    ConstructedSlot->gameObject()->SetName(unlockableId);
+    std::string objectName = unlockableId;
+    // An id's "/" would read as a path step in the names of objects.
+    for (char& c : objectName)
+        if (c == '/') c = '_';
+    ConstructedSlot->gameObject()->SetName(objectName);
     ConstructedSlot->textureLoader = std::move(loader);
     ConstructedSlot->textureLocalPath = std::move(localPath);
     if (ConstructedSlot->thumbnailImage) ConstructedSlot->thumbnailImage->SetTexture(ConstructedSlot->loadingTexture.Get());

@@ -1,6 +1,6 @@
 #pragma once
 // The CG gallery: every CG picture its sources hold, in a paged grid of
-// slots, each showing its picture once its unlockable item ("CG/<local
+// slots (named "CG_<local path>"), each showing its picture once its unlockable item ("CG/<local
 // path>") is unlocked and a lock picture until then; a click on an
 // unlocked slot shows the picture full screen. Pictures are held only
 // while the gallery is visible.

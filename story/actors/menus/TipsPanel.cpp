@@ -26,6 +26,13 @@ std::string TrimmedTip(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// An id's "/" would read as a path step in the names of objects.
+std::string ObjectNameOfId(std::string id) {
+    for (char& c : id)
+        if (c == '/') c = '_';
+    return id;
+}
+
 std::string WithLineBreaks(std::string text) {
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
@@ -51,7 +58,7 @@ TipsListItem* TipsListItem::Instantiate(const TipsListItem* prototype, std::stri
                                         bool selectedOnce, OnClick onClick) {
     TipsListItem* item = pf::Instantiate(prototype);
     if (!item) return nullptr;
-    item->gameObject()->SetName(unlockableId);
+    item->gameObject()->SetName(ObjectNameOfId(unlockableId));
     item->UnlockableId = std::move(unlockableId);
     item->title = std::move(title);
     item->selectedOnce = selectedOnce;
@@ -88,7 +95,7 @@ void TipsListItem::SetSelected(bool selected) {
 
 void TipsListItem::SetUnlocked(bool unlocked) {
     unlocked_ = unlocked;
-    if (label) label->SetText(unlocked ? std::to_string(Number()) + ". " + title : std::string("???"));
+    if (label) label->SetText(std::to_string(Number()) + ". " + (unlocked ? title : std::string("???")));
     ApplyLabelWeight();
     if (button) button->SetInteractable(unlocked);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tips panel: the records of a managed-text document ("Tips"), each a
-// list item that reads "<number>. <title>" once its unlockable item
-// ("Tips/<key>") is unlocked and "???" until then, bold while never
+// list item (named "Tips_<key>") that reads "<number>. <title>" once its
+// unlockable item ("Tips/<key>") is unlocked and "<number>. ???" until then, bold while never
 // opened. Opening one shows its title, number, category and description
 // (a record is "title|category|description"); which tips were opened is
 // kept in the global state and written whenever the panel is hidden.
