@@ -1,7 +1,7 @@
 #pragma once
 // The whole story engine with the stock panels and menus as the application
 // registers them, started on the manual clock, for the menu tests: a story
-// script of marks (each "@mark x" recorded, "@hold" waiting for the
+// script of marks (each "@menuMark x" recorded, "@menuHold" waiting for the
 // continue input), taps as a finger's click sends them, and the logger's
 // lines kept by level.
 #include <gtest/gtest.h>
@@ -120,8 +120,8 @@ protected:
         RegisterStoryActors();
         RegisterDefaultUITemplates();
         RegisterDefaultMenuTemplates();
-        CommandTypes::Register<MenuMarkCommand>("MenuMarkCommand", "mark");
-        CommandTypes::Register<MenuHoldCommand>("MenuHoldCommand", "hold");
+        CommandTypes::Register<MenuMarkCommand>("MenuMarkCommand", "menuMark");
+        CommandTypes::Register<MenuHoldCommand>("MenuHoldCommand", "menuHold");
         pf::Task<void> start = RuntimeInitializer::InitializeAsync();
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
         if (start.IsFaulted()) start.GetResult();

@@ -30,7 +30,7 @@ namespace Kestrova::saveloadmenutest {
 using menustage::Marks;
 using menustage::Strings;
 
-constexpr const char* kStory = "@mark one\n@hold\n@mark two\n@hold\n@mark three\n";
+constexpr const char* kStory = "@menuMark one\n@menuHold\n@menuMark two\n@menuHold\n@menuMark three\n";
 
 class SaveLoadMenuTest : public menustage::MenusStage {
 protected:
