@@ -314,6 +314,26 @@ TEST_F(SaveLoadMenuTest, AStorySavedIntoSlotOneIsRestoredFromTheLoadTabAfterARes
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The story mode builds its scripts itself, outside the engine's loader: a
+// save names such a script, and the load finds the one that was played.
+TEST_F(SaveLoadMenuTest, AStoryBuiltOutsideTheScriptLoaderIsRestoredByItsName) {
+    Start();
+    auto built = std::make_shared<const Script>("E01S01", std::string_view(kStory));
+    Run(Player().PreloadAndPlayAsync(built));
+    RunUntil([] { return Player().IsWaitingForInput; });
+    Run(State().SaveGameAsync("GameSave001"));
+    Player().SetWaitingForInputActive(false);
+    RunUntil([] { return Marks().size() == 2 && Player().IsWaitingForInput; });
+    Marks().clear();
+    Run(Menu().HandleLoadSlotClicked("GameSave001"));
+    RunUntil([] { return Player().IsPlaying() && Player().IsWaitingForInput; });
+    EXPECT_EQ(Player().PlayedScript, built);
+    Player().SetWaitingForInputActive(false);
+    RunUntil([] { return !Marks().empty(); });
+    EXPECT_EQ(Marks(), (Strings{"two"}));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(SaveLoadMenuTest, ALoadThatFailsIsLoggedAndShowsTheMenuAgain) {
     WriteSave("GameSave001", "{not json");
     Start();
