@@ -36,6 +36,7 @@
 #include "story/actors/ui/DefaultUITemplates.h"
 #include "story/actors/debug/DevelopmentPanels.h"
 #include "story/actors/effects/DefaultEffectTemplates.h"
+#include "story/actors/menus/DefaultMenuTemplates.h"
 #include "story/engine/StoryEngineRegistration.h"
 // --- story engine start-up ---
 #include "platform/engine/Resources.h"
@@ -187,6 +188,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     Kestrova::RegisterDefaultEffectTemplates();
     // --- development panels ---
     Kestrova::RegisterDevelopmentPanels();
+    // --- menus ---
+    Kestrova::RegisterDefaultMenuTemplates();
     RegisterStoryCommands();
     SetStoryRoles();
     // The engine's panels are canvas UI: their components and the headless

@@ -52,6 +52,8 @@
 // --- devpanels ---
 #include "story/actors/backgrounds/LiveBackgrounds.h"
 #include "story/actors/printers/ChatPrinterPanel.h"
+// --- menus ---
+#include "story/actors/menus/DefaultMenuTemplates.h"
 
 void RegisterStoryActors() {
     using namespace Kestrova;
@@ -141,4 +143,6 @@ void RegisterStoryActors() {
     ActorImplementations::Register<SceneBackground, BackgroundMetadata>(SceneBackground::FullTypeName);
     ActorImplementations::Register<VideoBackground, BackgroundMetadata>(VideoBackground::FullTypeName);
     RegisterChatPrinterTemplate();
+    // --- menus ---
+    RegisterMenuTypes();
 }

@@ -294,10 +294,12 @@ TEST_P(SlotDamagedFile, FailsItsLoadWithItsError) {
     EXPECT_THROW(load.GetResult(), pf::JsonException);
     EXPECT_EQ(loaded, 0);
     EXPECT_FALSE(game.IsLoading());
-    // The listing reads the same file and fails the same way.
-    auto listing = game.LoadAllSaveSlotsAsync();
-    Finish(listing);
-    EXPECT_TRUE(listing.IsFaulted());
+    // The listing shows the slot as empty and leaves the file as it was.
+    const auto slots = Result(game.LoadAllSaveSlotsAsync());
+    ASSERT_TRUE(slots.ContainsKey("GameSave001"));
+    EXPECT_EQ(slots.At("GameSave001"), nullptr);
+    EXPECT_EQ(Text("KestrovaData/Saves/GameSave001.json"), GetParam().text);
+    EXPECT_FALSE(game.IsLoading());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SlotDamagedFile,

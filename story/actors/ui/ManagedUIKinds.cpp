@@ -24,6 +24,7 @@ std::vector<std::type_index> ManagedUIKindKey(const IManagedUI& ui) {
     AddKindIfImplemented<IExternalScriptsUI>(ui, key);
     AddKindIfImplemented<ILoadingUI>(ui, key);
     AddKindIfImplemented<IMovieUI>(ui, key);
+    AddKindIfImplemented<IControlPanelUI>(ui, key);
     AddKindIfImplemented<IDebugInfoUI>(ui, key);
     return key;
 }

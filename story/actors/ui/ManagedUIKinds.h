@@ -55,6 +55,8 @@ public:
 class IExternalScriptsUI : public virtual IManagedUI {};
 class ILoadingUI : public virtual IManagedUI {};
 class IMovieUI : public virtual IManagedUI {};
+// The row of play buttons (save, load, skip, ...) shown during a story.
+class IControlPanelUI : public virtual IManagedUI {};
 
 // IManagedUI, then every kind above (and the core's title and debug kinds)
 // that the UI implements. C++ cannot read a class's declaration order, so

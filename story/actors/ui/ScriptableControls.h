@@ -117,8 +117,17 @@ private:
     ControlEventBinding<> binding_;
 };
 
-class ScriptableButton : public ScriptableButtonBase<pf::canvas::Button> {};
-class ScriptableLabeledButton : public ScriptableButtonBase<LabeledButton> {};
+// Copies spelled out: the implicit ones would copy the managed-UI base's event.
+class ScriptableButton : public ScriptableButtonBase<pf::canvas::Button> {
+public:
+    ScriptableButton() = default;
+    ScriptableButton(const ScriptableButton& other) : ScriptableButtonBase<pf::canvas::Button>(other) {}
+};
+class ScriptableLabeledButton : public ScriptableButtonBase<LabeledButton> {
+public:
+    ScriptableLabeledButton() = default;
+    ScriptableLabeledButton(const ScriptableLabeledButton& other) : ScriptableButtonBase<LabeledButton>(other) {}
+};
 
 class ScriptableSlider : public ScriptableUIControl<pf::canvas::Slider> {
 public:

@@ -49,6 +49,7 @@ void ScriptManager::DestroyService() {
     if (pf::SceneObject* object = navigatorObject_.Get()) pf::DestroyOrImmediate(object);
     navigatorObject_.Reset();
     navigator_ = nullptr;
+    keptPlayedScripts_.clear();
 }
 
 void ScriptManager::InitializeNavigator() {
@@ -96,6 +97,20 @@ void ScriptManager::GenerateNavigatorButtons(const std::vector<std::shared_ptr<S
     if (IScriptNavigator* navigator = Navigator()) navigator->GenerateScriptButtons(scripts);
 }
 
+void ScriptManager::KeepPlayedScript(const std::shared_ptr<const Script>& script) {
+    if (!script) return;
+    if (scriptLoader_ && scriptLoader_->GetLoadedOrNull(script->Name()) == script) return;
+    if (externalScriptLoader_ && externalScriptLoader_->GetLoadedOrNull(script->Name()) == script) return;
+    std::erase_if(keptPlayedScripts_, [&](const auto& kept) { return kept->Name() == script->Name(); });
+    keptPlayedScripts_.push_back(script);
+}
+
+std::shared_ptr<const Script> ScriptManager::KeptPlayedScript(const std::string& name) const {
+    for (const auto& kept : keptPlayedScripts_)
+        if (kept->Name() == name) return kept;
+    return nullptr;
+}
+
 void ScriptManager::BeginLoad() {
     isLoadingScripts_ = true;
     OnScriptLoadStarted.Raise();
@@ -133,6 +148,11 @@ pf::Task<std::shared_ptr<Script>> ScriptManager::LoadScriptAsync(const std::stri
     if (auto kept = scriptLoader_->GetLoadedOrNull(name)) {
         EndLoad();
         co_return kept;
+    }
+    // Scripts are not changed once parsed: the kept one is handed out as a loaded one is.
+    if (auto played = KeptPlayedScript(name)) {
+        EndLoad();
+        co_return std::const_pointer_cast<Script>(played);
     }
     pf::Task<std::shared_ptr<Script>> load = EndLoadAfter(scriptLoader_->LoadAsync(name));
     std::shared_ptr<Script> script = co_await load;

@@ -63,13 +63,20 @@ public:
     bool IsNavigatorAvailable() const { return Navigator() != nullptr; }
     bool IsNavigatorVisible() const;
 
-    // The kept script when there is one, else a load; none when it cannot be
-    // loaded. A text that does not parse fails the task.
+    // The kept script when there is one (a played one of KeepPlayedScript
+    // included), else a load; none when it cannot be loaded. A text that does not parse fails the task.
     virtual pf::Task<std::shared_ptr<Script>> LoadScriptAsync(const std::string& name);
     virtual pf::Task<std::vector<std::shared_ptr<Script>>> LoadAllScriptsAsync();
     // Empty, with no event, while community modding is off.
     pf::Task<std::vector<std::shared_ptr<Script>>> LoadExternalScriptsAsync();
     void UnloadAllScripts();
+
+    // A played script that no loader of this service made (the story mode
+    // builds its scripts from the game's bundles): kept by name, the latest
+    // of each, so a saved game that names it finds it again.
+    void KeepPlayedScript(const std::shared_ptr<const Script>& script);
+    // None when no such script was played.
+    std::shared_ptr<const Script> KeptPlayedScript(const std::string& name) const;
     pf::Task<std::vector<std::shared_ptr<Script>>> ReloadAllScriptsAsync();
 
     // Nothing without a navigator.
@@ -94,6 +101,7 @@ private:
     std::unique_ptr<ScriptLoader> scriptLoader_;
     std::unique_ptr<ScriptLoader> externalScriptLoader_;
     std::optional<std::string> startGameScriptName_;
+    std::vector<std::shared_ptr<const Script>> keptPlayedScripts_;
     bool isLoadingScripts_ = false;
     pf::Ref<pf::SceneObject> navigatorObject_;
     IScriptNavigator* navigator_ = nullptr;

@@ -190,6 +190,7 @@ void ScriptPlayer::Play() { Play(PlayedIndex); }
 void ScriptPlayer::Play(std::shared_ptr<const Script> script, int startLineIndex, int startInlineIndex) {
     if (!script) return;
     PlayedScript = std::move(script);
+    scripts_.KeepPlayedScript(PlayedScript);
     if (!Playlist || Playlist->ScriptName() != PlayedScript->Name())
         Playlist = std::make_shared<ScriptPlaylist>(*PlayedScript);
     int start = 0;

@@ -1,8 +1,10 @@
 #include "story/engine/state/GameStateSlotManager.h"
 
+#include <exception>
 #include <utility>
 
 #include "platform/lib/Files.h"
+#include "core/log/ZuLogger.h"
 #include "platform/lib/Format.h"
 
 namespace Kestrova {
@@ -44,8 +46,15 @@ pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllAsync(int l
         std::string slotId = quick ? IndexToQuickSaveSlotId(index) : IndexToSaveSlotId(index);
         std::shared_ptr<GameStateMap> state;
         if (SaveSlotExists(slotId)) {
-            pf::Task<std::shared_ptr<GameStateMap>> loading = LoadAsync(slotId);
-            state = co_await loading;
+            std::string failure;
+            try {
+                pf::Task<std::shared_ptr<GameStateMap>> loading = LoadAsync(slotId);
+                state = co_await loading;
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
+            if (!failure.empty())
+                ZuLogger::LogError("Save slot `" + slotId + "` cannot be read and is listed as empty: " + failure);
         }
         slots.Set(std::move(slotId), std::move(state));
     }

@@ -9,8 +9,9 @@
 //   save still being written is whole before it moves up, and a file that
 //   moves up replaces the one above it in one rename: a crash half-way
 //   through the rotation leaves at worst one save twice, never one lost.
-// - A slot file that cannot be read fails the listing with its error, as it
-//   fails its own load.
+// - A slot file that cannot be read (not JSON, records that do not pair
+//   up) is listed as empty, with an error line naming it; the file stays as
+//   it is, so nothing is lost and its own load still reports the fault.
 #include <memory>
 #include <string>
 

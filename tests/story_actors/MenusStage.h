@@ -1,0 +1,197 @@
+#pragma once
+// The whole story engine with the stock panels and menus as the application
+// registers them, started on the manual clock, for the menu tests: a story
+// script of marks (each "@menuMark x" recorded, "@menuHold" waiting for the
+// continue input), taps as a finger's click sends them, and the logger's
+// lines kept by level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/log/ZuFirebase.h"
+#include "platform/canvas/CanvasTypes.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessView.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Time.h"
+#include "platform/lib/Files.h"
+#include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/backlog/BacklogPanel.h"
+#include "story/actors/menus/DefaultMenuTemplates.h"
+#include "story/actors/ui/DefaultUITemplates.h"
+#include "story/actors/ui/UIManager.h"
+#include "story/engine/Engine.h"
+#include "story/engine/RuntimeInitializer.h"
+#include "story/engine/ServiceTable.h"
+#include "story/engine/StoryEngineRegistration.h"
+#include "story/engine/commands/Command.h"
+#include "story/engine/common/ObjectUtils.h"
+#include "story/engine/resources/ProjectResources.h"
+#include "story/engine/script/ScriptPlayer.h"
+#include "story/engine/state/StateManager.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RealTimeSteps.h"
+#include "tests/support/TempDir.h"
+
+namespace Kestrova::menustage {
+
+using Strings = std::vector<std::string>;
+
+inline Strings& Marks() {
+    static Strings marks;
+    return marks;
+}
+
+class MenuMarkCommand : public Command {
+public:
+    StringParameter Text;
+    const char* ClassName() const override { return "MenuMarkCommand"; }
+    pf::Task<void> ExecuteAsync() override {
+        Marks().push_back(Text.HasValue() ? Text.Value() : std::string());
+        co_return;
+    }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override {
+        Command::DescribeParameters(out);
+        out.push_back({"Text", "", &Text, false});
+    }
+};
+
+class MenuHoldCommand : public Command {
+public:
+    const char* ClassName() const override { return "MenuHoldCommand"; }
+    pf::Task<void> ExecuteAsync() override {
+        Engine::GetService<ScriptPlayer>()->SetWaitingForInputActive(true);
+        co_return;
+    }
+};
+
+class MenusStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        pf::Input::Reset();
+        pf::Screen::Reset();
+        pf::Application::SetDataFolder(data.path());
+        pf::Application::SetPersistentDataPath(data.path());
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
+            if (level == dw::LogLevel::Error) errors.emplace_back(text);
+            if (level == dw::LogLevel::Warning) warnings.emplace_back(text);
+        });
+        ServiceTable::Clear();
+        Marks().clear();
+        pf::canvas::RegisterCanvasTypes();
+        engine.Step(0.1f);
+    }
+    void TearDown() override {
+        Engine::Destroy();
+        Frames(5);
+        ServiceTable::Clear();
+        ZuFirebase::SetLineView({});
+        pf::Resources::ResetForTests();
+        pf::Application::Reset();
+        pf::Input::Reset();
+        pf::Time::SetTimeScale(1);
+    }
+    void Configure(const std::string& type, const std::string& json) {
+        pf::Resources::Register("Kestrova/Configuration/" + type, pf::TextAsset::Create(type, json));
+    }
+    // Documents of the local resources by path without ".kesto" ("Scripts/Story", "Text/Tips").
+    void Scripts(const std::vector<std::pair<std::string, std::string>>& documents) {
+        for (const auto& [name, text] : documents) {
+            const std::string path = data.path() + "/Resources/" + name + ".kesto";
+            pf::Files::CreateDirectory(pf::Files::DirectoryName(path));
+            pf::Files::WriteAllText(path, text);
+        }
+    }
+    void Start() {
+        if (!showTitle) Configure("EngineConfiguration", R"({"ShowTitleUI": false})");
+        RegisterStoryEngine();
+        RegisterStoryActors();
+        RegisterDefaultUITemplates();
+        RegisterDefaultMenuTemplates();
+        CommandTypes::Register<MenuMarkCommand>("MenuMarkCommand", "menuMark");
+        CommandTypes::Register<MenuHoldCommand>("MenuHoldCommand", "menuHold");
+        pf::Task<void> start = RuntimeInitializer::InitializeAsync();
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
+        if (start.IsFaulted()) start.GetResult();
+        Frames(2);
+    }
+    // Stops and starts the engine anew on the same save folder, as a restart of the client.
+    void Restart() {
+        Engine::Destroy();
+        Frames(5);
+        pf::Task<void> start = RuntimeInitializer::InitializeAsync();
+        ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return start.IsCompleted(); }));
+        if (start.IsFaulted()) start.GetResult();
+        Frames(2);
+    }
+    void Frames(int count, float seconds = 0.1f) {
+        for (int i = 0; i < count; ++i) engine.Step(seconds);
+    }
+    template <class T>
+    T Run(pf::Task<T> task) {
+        EXPECT_TRUE(dwtest::StepUntilReal(engine, [&] { return task.IsCompleted(); }));
+        return task.GetResult();
+    }
+    void Run(pf::Task<void> task) {
+        EXPECT_TRUE(dwtest::StepUntilReal(engine, [&] { return task.IsCompleted(); }));
+        task.GetResult();
+    }
+    void RunUntil(const std::function<bool()>& done) { ASSERT_TRUE(dwtest::StepUntilReal(engine, done)); }
+
+    template <class T>
+    static T* Panel() {
+        return Engine::GetService<UIManager>()->GetUI<T>();
+    }
+    static ScriptPlayer& Player() { return *Engine::GetService<ScriptPlayer>(); }
+    static StateManager& State() { return *Engine::GetService<StateManager>(); }
+    // The first object below the engine root whose last names are the path's ("SaveGrid/GameSave001").
+    static pf::SceneObject* At(const std::string& path) {
+        Strings names;
+        for (std::size_t from = 0;;) {
+            const std::size_t slash = path.find('/', from);
+            names.push_back(path.substr(from, slash - from));
+            if (slash == std::string::npos) break;
+            from = slash + 1;
+        }
+        pf::SceneObject* found = nullptr;
+        ObjectUtils::ForEachDescendant(Engine::RootObject(), [&](pf::SceneObject* object) {
+            if (found) return;
+            const pf::Transform* at = object->transform();
+            for (auto name = names.rbegin(); name != names.rend(); ++name) {
+                if (!at || at->gameObject()->Name() != *name) return;
+                at = at->parent();
+            }
+            found = object;
+        });
+        return found;
+    }
+    // A finger's click on the object, as a tap sends it.
+    static void Tap(const std::string& path) {
+        pf::SceneObject* object = At(path);
+        ASSERT_NE(object, nullptr) << path;
+        pf::canvas::PointerEventData tap;
+        pf::canvas::ExecuteEvents::ExecuteHierarchy<pf::canvas::IPointerClickHandler>(
+            object, [&tap](pf::canvas::IPointerClickHandler& h) { h.OnPointerClick(tap); });
+    }
+    static bool Shows(const std::string& part) { return pf::HeadlessView::Render().find(part) != std::string::npos; }
+
+    pf::Engine engine;
+    dwtest::TempDir data;
+    // The engine shows its title menu once started.
+    bool showTitle = false;
+    std::vector<std::string> errors, warnings;
+};
+
+} // namespace Kestrova::menustage
