@@ -19,6 +19,7 @@
 #include "core/config/OvikFileHandler.h"
 #include "core/config/ZuGameConfig.h"
 #include "core/log/ZuFirebase.h"
+#include "platform/audio/RuntimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/Random.h"
@@ -53,7 +54,10 @@ public:
 };
 
 void PrintView(std::ostream& out, const std::string& title) {
-    out << "--- view: " << title << " ---\n" << pf::HeadlessView::Render() << std::flush;
+    out << "--- view: " << title << " ---\n" << pf::HeadlessView::Render();
+    // What would be heard: the game's sound events playing now.
+    for (const std::string& path : pf::audio::RuntimeManager::PlayingEventPaths()) out << "sound " << path << " playing\n";
+    out << std::flush;
 }
 
 struct ViewPlan {

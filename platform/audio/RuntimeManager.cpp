@@ -311,6 +311,14 @@ EventInstance RuntimeManager::CreateInstance(std::string_view path) {
 
 int RuntimeManager::InstanceCount() { return static_cast<int>(State().instances.size()); }
 
+std::vector<std::string> RuntimeManager::PlayingEventPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [id, instance] : State().instances)
+        if (instance.state == PlaybackState::Playing && !instance.paused && instance.event)
+            paths.push_back(instance.event->path);
+    return paths;
+}
+
 void RuntimeManager::SetLoadDelayFrames(int frames) { State().loadDelayFrames = frames < 0 ? 0 : frames; }
 
 void RuntimeManager::Reset() {

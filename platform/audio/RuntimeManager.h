@@ -67,6 +67,9 @@ public:
 
     // Live instances (for tests and diagnostics).
     static int InstanceCount();
+    // The event paths of the instances playing now, in the order they were
+    // made (for the headless view).
+    static std::vector<std::string> PlayingEventPaths();
 
     // --- tests ---
     // Pending loads of later LoadBank calls finish after this many frames.
