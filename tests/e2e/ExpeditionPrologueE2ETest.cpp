@@ -51,7 +51,8 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     StartServer(R"({"hideLabyrinth": false, "labyrinth": {"storedRun": null}})");
     const std::string script = std::string("tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;") +
                                "tap Part_PvE/Button_Prologue when shows " + kPrologueTabRead + e2e::kFirstRunPrologue +
-                               "; tap Part_PvE/Button_Start when log the prologue has ended" + e2e::kFirstRunPrologue;
+                               "; view when log the prologue has ended; wait 0.1; view; tap Part_PvE/Button_Start" +
+                               e2e::kFirstRunPrologue;
     std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--fast", "--steps",
                                      "-v",       "--view", "every:60", "--until",   "scene=PvE",
                                      "--frames", std::to_string(kPrologueE2EFrames)};
@@ -89,10 +90,12 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
     const std::size_t revealedFrom = revealedAt + revealedMark.size();
     const std::string revealed = playing.substr(revealedFrom, playing.find('"', revealedFrom) - revealedFrom);
     EXPECT_NE(run.out.find("[Story] Labyrinth_Prologure: " + revealed), std::string::npos) << revealed;
-    // The first view after the replay's end: the lobby without the engine's
-    // root object, its cameras on again.
-    const std::size_t end = run.out.find(kEnded);
+    // A view a little after the replay's end, before the first run starts the
+    // next story: the lobby without the engine's root object, its cameras on
+    // again.
+    const std::size_t end = run.out.find("script: step 10 view");
     ASSERT_NE(end, std::string::npos);
+    ASSERT_LT(run.out.find(kEnded), end);
     const std::size_t view = run.out.find("--- view:", end);
     ASSERT_NE(view, std::string::npos);
     const std::string shown = run.out.substr(view, run.out.find("--- view:", view + 1) - view);

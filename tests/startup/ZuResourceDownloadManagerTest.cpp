@@ -44,7 +44,7 @@ using BoxAnswer = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
 // The bundles the development server builds from content/bundles.
 const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby_common.assetbundle", "scenario.assetbundle",
-                                          "story.assetbundle", "ui_start.assetbundle"};
+                                          "sound.assetbundle",    "story.assetbundle",        "ui_start.assetbundle"};
 const std::string kFailKey = "리소스 다운로드에 실패했습니다.\\n네트워크 연결을 확인해주세요.";
 
 class ZuResourceDownloadManagerTest : public dwtest::DevServerSuite {
@@ -425,7 +425,7 @@ TEST_F(ZuResourceDownloadManagerTest, BadListsEndInTheErrorBoxBeforeAnythingIsFe
         std::string logged;
     };
     const std::vector<Case> cases = {
-        {"/fault-manifest-truncated", "Down Manifest", "Bundle manifest refused - Android.txt line 16: 5 bundles announced, the lines end after 4"},
+        {"/fault-manifest-truncated", "Down Manifest", "Bundle manifest refused - Android.txt line 19: 6 bundles announced, the lines end after 5"},
         {"/fault-list-missing", "Down BundleList",
          "Bundle list names a bundle the manifest lacks - not_in_manifest.assetbundle"},
     };
