@@ -54,6 +54,7 @@ bool Engine::IsInitialized() {
 bool Engine::IsInitializing() {
     return EngineHost().initialization && !EngineHost().initialization->Task().IsCompleted();
 }
+unsigned Engine::Generation() { return EngineHost().generation; }
 bool Engine::OverrideObjectsLayer() { return EngineHost().config.OverrideObjectsLayer; }
 int Engine::ObjectsLayer() { return EngineHost().config.ObjectsLayer; }
 const EngineConfiguration& Engine::Config() { return EngineHost().config; }

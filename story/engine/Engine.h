@@ -45,6 +45,9 @@ public:
     static pf::SceneObject* RootObject();
     static bool IsInitialized();
     static bool IsInitializing();
+    // Changes with each start-up and each Destroy: work that waited across a
+    // change knows the services it listed before may be gone.
+    static unsigned Generation();
     static bool OverrideObjectsLayer();
     static int ObjectsLayer();
     // The configuration the running (or last) start-up was given.

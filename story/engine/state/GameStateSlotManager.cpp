@@ -42,6 +42,7 @@ pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllQuickSaveSl
 pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllAsync(int limit, bool quick) {
     SlotMap slots;
     if (!pf::Files::DirectoryExists(SaveDataPath())) co_return slots;
+    const OwnerLifetime::Watch owner = Observe();
     for (int index = 1; index <= limit; ++index) {
         std::string slotId = quick ? IndexToQuickSaveSlotId(index) : IndexToSaveSlotId(index);
         std::shared_ptr<GameStateMap> state;
@@ -53,6 +54,7 @@ pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllAsync(int l
             } catch (const std::exception& e) {
                 failure = e.what();
             }
+            if (!owner.Alive()) ThrowDestroyed(slotId);
             if (!failure.empty())
                 ZuLogger::LogError("Save slot `" + slotId + "` cannot be read and is listed as empty: " + failure);
         }
@@ -62,24 +64,31 @@ pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllAsync(int l
 }
 
 pf::Task<void> GameStateSlotManager::ShiftQuickSaveSlots() {
-    return RunInTurn([this]() -> pf::Task<void> {
-        ShiftQuickSaveFiles();
+    return RunInTurn([files = QuickSaveRotationFiles()]() -> pf::Task<void> {
+        RotateQuickSaveFiles(files);
         return pf::Task<void>::CompletedTask();
     });
 }
 
 pf::Task<void> GameStateSlotManager::SaveQuickSaveAsync(GameStateMap& data) {
-    return SaveInTurnAsync(IndexToQuickSaveSlotId(1), data, [this] { ShiftQuickSaveFiles(); });
+    return SaveInTurnAsync(IndexToQuickSaveSlotId(1), data,
+                           [files = QuickSaveRotationFiles()] { RotateQuickSaveFiles(files); });
 }
 
-void GameStateSlotManager::ShiftQuickSaveFiles() {
-    for (int index = QuickSaveSlotLimit; index >= 1; --index) {
-        const std::string slotId = IndexToQuickSaveSlotId(index);
-        if (!SaveSlotExists(slotId)) continue;
-        pf::Files::Move(SlotIdToFilePath(slotId), SlotIdToFilePath(IndexToQuickSaveSlotId(index + 1)), true);
+std::vector<std::string> GameStateSlotManager::QuickSaveRotationFiles() const {
+    std::vector<std::string> files;
+    for (int index = 1; index <= QuickSaveSlotLimit; ++index)
+        files.push_back(SlotIdToFilePath(IndexToQuickSaveSlotId(index)));
+    files.push_back(SlotIdToFilePath(IndexToQuickSaveSlotId(QuickSaveSlotLimit + 1)));
+    return files;
+}
+
+void GameStateSlotManager::RotateQuickSaveFiles(const std::vector<std::string>& files) {
+    for (std::size_t i = files.size() - 1; i-- > 0;) {
+        if (pf::Files::Exists(files[i])) pf::Files::Move(files[i], files[i + 1], true);
     }
     // With a limit of 0 or less nothing moved, and what lies at limit + 1 goes.
-    DeleteSaveSlot(IndexToQuickSaveSlotId(QuickSaveSlotLimit + 1));
+    if (pf::Files::Exists(files.back())) pf::Files::Delete(files.back());
 }
 
 } // namespace Kestrova

@@ -9,11 +9,15 @@
 //   save still being written is whole before it moves up, and a file that
 //   moves up replaces the one above it in one rename: a crash half-way
 //   through the rotation leaves at worst one save twice, never one lost.
+//   Its files are named when it is asked for, so a rotation whose turn comes
+//   after the manager was destroyed (a quick save queued behind one still
+//   writing) still runs.
 // - A slot file that cannot be read (not JSON, records that do not pair
 //   up) is listed as empty, with an error line naming it; the file stays as
 //   it is, so nothing is lost and its own load still reports the fault.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Task.h"
 #include "platform/lib/OrderedMap.h"
@@ -59,7 +63,9 @@ protected:
 
 private:
     pf::Task<SlotMap> LoadAllAsync(int limit, bool quick);
-    void ShiftQuickSaveFiles();
+    // The quick-save files of index 1 up to the limit, then the one beyond.
+    std::vector<std::string> QuickSaveRotationFiles() const;
+    static void RotateQuickSaveFiles(const std::vector<std::string>& files);
 };
 
 } // namespace Kestrova

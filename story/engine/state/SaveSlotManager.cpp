@@ -72,6 +72,11 @@ pf::Task<void> SaveSlotManager<void>::WriteSlotTextAsync(std::string folder, std
     IOUtils::WebGLSyncFs();
 }
 
+void SaveSlotManager<void>::ThrowDestroyed(std::string_view slotId) {
+    throw pf::OperationCanceledException("The manager of slot '" + std::string(slotId) +
+                                         "' was destroyed before the operation finished.");
+}
+
 void SaveSlotManager<void>::LogSlotNotFound(std::string_view slotId, std::string_view typeName) {
     ZuLogger::LogError(pf::Format("Slot '{0}' not found when loading '{1}' data.", slotId, typeName));
 }

@@ -20,6 +20,12 @@
 // - IsSaving and IsLoading drop back to false however the operation ends
 //   (a missing slot, a failure); OnSaved and OnLoaded are raised only when it
 //   succeeded.
+// - A manager may be destroyed (with its story engine) while its file work
+//   still runs. A write asked for before that still lands whole, and writes
+//   queued behind it run too: each carries its own text and paths. What
+//   needs the manager after a wait (the events, a read's data) is dropped:
+//   a save then ends as it would have, without its events; a load ends
+//   canceled (pf::OperationCanceledException).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +42,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "story/engine/common/SerializableMap.h"
+#include "story/engine/state/OwnerLifetime.h"
 
 namespace Kestrova {
 
@@ -85,10 +92,16 @@ protected:
 
     static void LogSlotNotFound(std::string_view slotId, std::string_view typeName);
 
+    // Taken before an operation's first wait, asked after each.
+    OwnerLifetime::Watch Observe() const { return lifetime_.Observe(); }
+    // pf::OperationCanceledException: the manager went away during a wait.
+    [[noreturn]] static void ThrowDestroyed(std::string_view slotId);
+
 private:
     bool isLoading_ = false;
     bool isSaving_ = false;
     pf::Task<void> lastOperation_;
+    OwnerLifetime lifetime_;
 };
 
 template <class TData>
@@ -121,15 +134,17 @@ public:
     // asked for before this one have ended.
     pf::Task<std::shared_ptr<TData>> LoadAsync(std::string slotId) {
         CheckSlotId(slotId);
+        const OwnerLifetime::Watch owner = Observe();
         InvokeOnBeforeLoad();
         std::shared_ptr<TData> data;
         try {
             pf::Task<std::shared_ptr<TData>> reading = DeserializeDataAsync(slotId);
             data = co_await reading;
         } catch (...) {
-            EndLoading();
+            if (owner.Alive()) EndLoading();
             throw;
         }
+        if (!owner.Alive()) ThrowDestroyed(slotId);
         if (!data) {
             LogSlotNotFound(slotId, TData::FullTypeName);
             EndLoading();
@@ -142,8 +157,10 @@ public:
     // A slot without a file is first written with a fresh TData.
     pf::Task<std::shared_ptr<TData>> LoadOrDefaultAsync(std::string slotId) {
         TData fresh;
+        const OwnerLifetime::Watch owner = Observe();
         pf::Task<void> writing = WriteDataInTurn(slotId, fresh, true, {});
         co_await writing;
+        if (!owner.Alive()) ThrowDestroyed(slotId);
         pf::Task<std::shared_ptr<TData>> loading = LoadAsync(slotId);
         co_return co_await loading;
     }
@@ -151,26 +168,31 @@ public:
 protected:
     // SaveAsync with `beforeWrite` run in the same turn just before the file
     // is written (nothing is written when it fails), so no other file work of
-    // the manager comes between the two.
+    // the manager comes between the two. The turn may come after the manager
+    // is gone: `beforeWrite` must hold what it needs by value.
     pf::Task<void> SaveInTurnAsync(std::string slotId, TData& data, std::function<void()> beforeWrite) {
         CheckSlotId(slotId);
+        const OwnerLifetime::Watch owner = Observe();
         InvokeOnBeforeSave();
         try {
             pf::Task<void> writing = WriteDataInTurn(slotId, data, false, std::move(beforeWrite));
             co_await writing;
         } catch (...) {
-            EndSaving();
+            if (owner.Alive()) EndSaving();
             throw;
         }
-        InvokeOnSaved();
+        // The file is whole either way; only the listeners went with the manager.
+        if (owner.Alive()) InvokeOnSaved();
     }
 
     // Read in the manager's turn; none when the slot has no file by then.
     virtual pf::Task<std::shared_ptr<TData>> DeserializeDataAsync(std::string slotId) {
         std::string path = SlotIdToFilePath(slotId);
         auto text = std::make_shared<std::optional<std::string>>();
+        const OwnerLifetime::Watch owner = Observe();
         pf::Task<void> reading = RunInTurn([path, text] { return ReadSlotTextIntoAsync(path, text); });
         co_await reading;
+        if (!owner.Alive()) ThrowDestroyed(slotId);
         if (!*text) co_return nullptr;
         co_return ReadDataText(**text);
     }

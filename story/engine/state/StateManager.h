@@ -26,6 +26,14 @@
 //   the services' records when it is asked for and rotates the older quick
 //   saves up in the same turn as its own write, so two quick saves asked for
 //   at once keep both.
+// - The engine may be destroyed (a story ending) while an operation waits on
+//   a service or on file work: each goes on after a wait only while this
+//   manager and the engine run whose services it asks are still there, and
+//   otherwise ends canceled (pf::OperationCanceledException), touching
+//   nothing of either. A slot write already under way still lands whole: a
+//   game save whose slot was written then ends canceled with a warning, and
+//   the global state on disk stays the one of the previous save, as when its
+//   write fails. A save still gathering its records writes nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +47,7 @@
 #include "story/engine/IEngineService.h"
 #include "story/engine/state/GameStateSlotManager.h"
 #include "story/engine/state/IStatefulService.h"
+#include "story/engine/state/OwnerLifetime.h"
 #include "story/engine/state/StateMap.h"
 #include "story/engine/state/StateSlotManager.h"
 
@@ -127,6 +136,16 @@ public:
     StateConfiguration config;
 
 private:
+    // Taken when an operation starts; asked after each of its waits.
+    struct RunWatch {
+        OwnerLifetime::Watch owner;
+        unsigned generation = 0;
+        bool Current() const;
+        // pf::OperationCanceledException naming the operation unless current.
+        void ThrowIfEnded(const char* operation) const;
+    };
+    RunWatch WatchRun() const;
+
     template <class TStateMap>
     pf::Task<void> SaveAllServicesToStateAsync(TStateMap& state);
     template <class TStateMap>
@@ -153,6 +172,7 @@ private:
     Kestrova::SettingsSlotManager settingsSlots_;
     std::shared_ptr<GlobalStateMap> globalState_ = std::make_shared<GlobalStateMap>();
     std::shared_ptr<SettingsStateMap> settingsState_ = std::make_shared<SettingsStateMap>();
+    OwnerLifetime lifetime_;
 };
 
 } // namespace Kestrova
