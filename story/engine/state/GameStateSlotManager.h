@@ -12,8 +12,13 @@
 // - A slot file that cannot be read (not JSON, records that do not pair
 //   up) is listed as empty, with an error line naming it; the file stays as
 //   it is, so nothing is lost and its own load still reports the fault.
+// - A listing reads all its files in one turn of the manager's file work,
+//   on one worker, and raises the load events once around that read (none
+//   when no slot has a file); it is one load, however many slots it fills.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Task.h"
 #include "platform/lib/OrderedMap.h"
@@ -58,7 +63,14 @@ protected:
     std::string quickSavePattern;
 
 private:
+    // A slot file's text, none when it was gone; or why it did not read.
+    struct SlotText {
+        std::optional<std::string> text;
+        std::string failure;
+    };
+
     pf::Task<SlotMap> LoadAllAsync(int limit, bool quick);
+    static void ReadSlotTexts(const std::vector<std::string>& paths, std::vector<SlotText>& texts);
     void ShiftQuickSaveFiles();
 };
 
