@@ -1,6 +1,8 @@
 #include "story/engine/state/GameStateSlotManager.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,24 @@
 #include "platform/lib/Format.h"
 
 namespace Kestrova {
+
+namespace {
+// A slot file's text, none when it was gone; or why it did not read.
+struct SlotText {
+    std::optional<std::string> text;
+    std::string failure;
+};
+
+void ReadSlotTexts(const std::vector<std::string>& paths, std::vector<SlotText>& texts) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        try {
+            if (pf::Files::Exists(paths[i])) texts[i].text = pf::Files::ReadAllText(paths[i]);
+        } catch (const std::exception& e) {
+            texts[i].failure = e.what();
+        }
+    }
+}
+} // namespace
 
 GameStateSlotManager::GameStateSlotManager(std::string saveFolderName, std::string saveSlotMask,
                                            std::string quickSaveSlotMask, int saveSlotLimit, int quickSaveSlotLimit)
@@ -91,16 +111,6 @@ pf::Task<GameStateSlotManager::SlotMap> GameStateSlotManager::LoadAllAsync(int l
     }
     for (std::size_t i = 0; i < ids.size(); ++i) slots.Set(std::move(ids[i]), std::move(states[i]));
     co_return slots;
-}
-
-void GameStateSlotManager::ReadSlotTexts(const std::vector<std::string>& paths, std::vector<SlotText>& texts) {
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        try {
-            if (pf::Files::Exists(paths[i])) texts[i].text = pf::Files::ReadAllText(paths[i]);
-        } catch (const std::exception& e) {
-            texts[i].failure = e.what();
-        }
-    }
 }
 
 pf::Task<void> GameStateSlotManager::ShiftQuickSaveSlots() {

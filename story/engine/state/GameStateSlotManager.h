@@ -16,9 +16,7 @@
 //   on one worker, and raises the load events once around that read (none
 //   when no slot has a file); it is one load, however many slots it fills.
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/engine/Task.h"
 #include "platform/lib/OrderedMap.h"
@@ -63,14 +61,7 @@ protected:
     std::string quickSavePattern;
 
 private:
-    // A slot file's text, none when it was gone; or why it did not read.
-    struct SlotText {
-        std::optional<std::string> text;
-        std::string failure;
-    };
-
     pf::Task<SlotMap> LoadAllAsync(int limit, bool quick);
-    static void ReadSlotTexts(const std::vector<std::string>& paths, std::vector<SlotText>& texts);
     void ShiftQuickSaveFiles();
 };
 
