@@ -3,9 +3,11 @@
 // killed half-way, and operations that take turns.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Texture.h"
@@ -95,6 +97,48 @@ TEST_F(SlotTest, ListingHoldsEveryIndexInOrderWithOnlyTheFilledSlotLoaded) {
         ++index;
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// The listing reads its files in one turn: a slot read on its own waits a few
+// frames (its turn, its worker, each await resuming a frame later), so ten
+// filled slots took forty frames and more. Frames here are 20 ms apart, long
+// enough for the worker to read ten small files.
+TEST_F(SlotTest, ListingReadsEveryFilledSlotInOneTurnWithOneLoad) {
+    for (int index : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) Save(game.IndexToSaveSlotId(index), index);
+    Write("KestrovaData/Saves/GameSave009.json", "{not json");
+    int before = 0, loaded = 0;
+    game.OnBeforeLoad.Add([&] { ++before; });
+    game.OnLoaded.Add([&] { ++loaded; });
+    pf::Task<Kestrova::GameStateSlotManager::SlotMap> listing = game.LoadAllSaveSlotsAsync();
+    EXPECT_TRUE(game.IsLoading());
+    int frames = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!listing.IsCompleted() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        engine.Step(0.016f);
+        ++frames;
+    }
+    ASSERT_TRUE(listing.IsCompleted());
+    EXPECT_LE(frames, 10);
+    const auto slots = listing.GetResult();
+    ASSERT_EQ(slots.size(), 99u);
+    for (int index = 1; index <= 12; ++index) {
+        const int expected = index == 9 || index == 12 ? -1 : index;
+        EXPECT_EQ(MarkOf(slots.At(game.IndexToSaveSlotId(index))), expected) << index;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("`GameSave009` cannot be read and is listed as empty"), std::string::npos) << errors[0];
+    EXPECT_EQ(Text("KestrovaData/Saves/GameSave009.json"), "{not json");
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(game.IsLoading());
+
+    // Without a filled slot nothing is read and no load is announced.
+    for (const std::string& file : SaveFiles()) pf::Files::Delete(file);
+    const auto empty = Result(game.LoadAllQuickSaveSlotsAsync());
+    EXPECT_EQ(empty.size(), 9u);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(SlotTest, SlotBeyondTheLimitIsNotListedButCounts) {

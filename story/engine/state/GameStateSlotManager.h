@@ -15,6 +15,9 @@
 // - A slot file that cannot be read (not JSON, records that do not pair
 //   up) is listed as empty, with an error line naming it; the file stays as
 //   it is, so nothing is lost and its own load still reports the fault.
+// - A listing reads all its files in one turn of the manager's file work,
+//   on one worker, and raises the load events once around that read (none
+//   when no slot has a file); it is one load, however many slots it fills.
 #include <memory>
 #include <string>
 #include <vector>
