@@ -275,8 +275,10 @@ TEST_F(HttpRequestTest, AResendAtOnceAfterAbortIsNotTouchedByTheStoppedWorker) {
         r->Abort();
         EXPECT_EQ(r->State(), S::Aborted);
         r->RetryRequst();
-        // The new routine's first step runs at once and may already see the new worker's Sent.
-        EXPECT_TRUE(r->State() == S::Sending || r->State() == S::Sent) << ToString(r->State());
+        // The new routine's first step runs at once and may already see how far
+        // the new worker got (sent, or even the reply's header): never the abort.
+        EXPECT_TRUE(r->State() == S::Sending || r->State() == S::Sent || r->State() == S::HeaderReceived)
+            << ToString(r->State());
         EXPECT_EQ(r->Retried(), 0);
         engine.Step(0.016f);
         EXPECT_EQ(engine.Routines().RunningCount(), 1u) << "the routine of the aborted send must end";

@@ -80,8 +80,10 @@ TEST_F(TransportTest, ErrorReplyIsAResponseWithItsBody) {
 
 TEST_F(TransportTest, LargeBodiesArriveWholeInBothFramings) {
     for (const char* path : {"/test/large?bytes=300000", "/test/large?bytes=300000&chunked=1"}) {
-        auto r = HttpRequestFactory::Get(server->url(path));
+        // The hash is asked for before the send: the worker reads it once it starts.
+        auto r = HttpRequestFactory::Open("GET", server->url(path));
         r->SetComputeHash(true);
+        r->Send();
         ASSERT_TRUE(Finish(r)) << path;
         ASSERT_EQ(r->State(), S::Done) << path << " " << r->ExceptionText();
         auto body = r->ResponseBody();

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include "net/http/HttpRequestFactory.h"
 #include "net/websocket/WebSocket.h"
+#include "platform/engine/Time.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "tests/net/LoopbackTest.h"
@@ -531,29 +533,27 @@ TEST_F(WebSocketClientTest, ABurstIsSpreadOverUpdatesInOrder) {
         WebSocket socket;
         socket.MaxFramesPerUpdate = c.frames;
         socket.MaxBytesPerUpdate = c.bytes;
-        std::size_t got = 0, thisUpdate = 0, most = 0, updates = 0;
+        std::size_t got = 0;
+        // Messages by the engine frame that handled them.
+        std::map<int, std::size_t> byFrame;
         bool inOrder = true;
         socket.OnMessage.Add([&](WebSocket*, const std::string& m) {
             inOrder &= m == std::to_string(got);
             ++got;
-            ++thisUpdate;
+            ++byFrame[pf::Time::FrameCount()];
         });
         socket.OnBinary.Add([&](WebSocket*, const Bytes& b) {
             inOrder &= b.size() == c.perMessage && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == int(got);
             ++got;
-            ++thisUpdate;
+            ++byFrame[pf::Time::FrameCount()];
         });
         const std::size_t before = dwtest::ResidentBytes();
         const bool peakReset = dwtest::ResetPeakResident();
         ASSERT_TRUE(socket.Open(server->wsUrl(c.path)));
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                most = std::max(most, thisUpdate);
-                updates += thisUpdate != 0;
-                thisUpdate = 0;
-                return got == c.count;
-            },
-            60.0));
+        ASSERT_TRUE(StepUntil([&] { return got == c.count; }, 60.0));
+        std::size_t most = 0;
+        for (const auto& [frame, count] : byFrame) most = std::max(most, count);
+        const std::size_t updates = byFrame.size();
         EXPECT_TRUE(inOrder);
         // The messages of one update: at most the frame budget, or what the byte budget can hold.
         const std::size_t cap = c.perMessage ? c.bytes / c.perMessage + 1 : c.frames;
