@@ -31,6 +31,8 @@
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/ScenarioMethod.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
+#include "tutorial/scenario/UITexturePool.h"
+#include "platform/ui/TextureWidget.h"
 
 namespace {
 
@@ -356,10 +358,16 @@ TEST_F(ScenarioManagerTest, AReloadPlaysTheGivenScenariosWithTheStockGroupAlone)
                                                "<contents><probeFade name='new'/><loadedMark name='gone'/></contents>");
     auto broken = std::make_shared<ScenarioInfo>("10003", "n", "g", "d", "<contents><unclosed></contents>");
     auto other = std::make_shared<ScenarioInfo>("10004", "n", "g", "d", "<contents><probeFade name='other'/></contents>");
+    pf::SceneObject* images = pf::CreateChild(*manager->gameObject(), "ImgPool");
+    pf::CreateChild(*images, "Img")->AddComponent<pf::ui::TextureWidget>();
+    auto* pool = images->AddComponent<Scenario::UITexturePool>();
+    pool->GetTexture("portrait")->SetAlpha(1.f);
     manager->ReloadScenarios({next, broken, other});
     EXPECT_FALSE(Happened("release old")) << "the reload waits a frame";
     Frames(1);
     EXPECT_TRUE(Happened("release old"));
+    EXPECT_TRUE(pool->managedSpriteList.empty()) << "every pooled image is forgotten";
+    EXPECT_EQ(pool->pool[0]->Alpha(), 0.f);
     EXPECT_FALSE(manager->IsRegistered("loadedMark"));
     EXPECT_EQ(manager->GetSwitch("go"), std::nullopt);
     EXPECT_EQ(manager->ContextCount(), ScenarioManager::JOB_CONTEXT_MIN);
