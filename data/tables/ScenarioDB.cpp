@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/app/CoreResources.h"
-#include "core/app/EngineReset.h"
 #include "core/app/Roles.h"
 #include "core/log/EventLogger.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/ScenarioRequestFailures.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
 #include "platform/engine/Log.h"
@@ -139,8 +139,8 @@ void ScenarioInfo::SetClear() const {
             if (error || !result) {
                 const ErrorType type = error ? error->errorType : ErrorType{};
                 const std::string title = "[ERROR]" + PfEnumTable(type).ToString(type);
-                if (const auto& show = ScenarioTableHooks::Get().showRequestFailure)
-                    show(title, LocalizationDB::Dynamic(kRequestFailedKey));
+                if (auto* popups = dw::RoleOf<dw::ScenarioRequestFailures>())
+                    popups->ShowRequestFailure(title, LocalizationDB::Dynamic(kRequestFailedKey));
                 else
                     ZuLogger::LogError("[ScenarioInfo.SetClear] " + title + " " + LocalizationDB::Dynamic(kRequestFailedKey));
                 return;
@@ -149,8 +149,6 @@ void ScenarioInfo::SetClear() const {
             if (!MarkInList(id)) ZuLogger::LogWarning("[ScenarioInfo.SetClear] no task " + id + " in the task list");
         });
 }
-
-ScenarioTableHooks& ScenarioTableHooks::Get() { return dw::ResetWithEngineInstance<ScenarioTableHooks>(); }
 
 // --- ScenarioDB ---
 

@@ -23,7 +23,6 @@
 //   failure box, whose answer loads again.
 // - Records are shared: the scenario loader and the interpreter keep the
 //   ones they play alive when a later game-data load replaces the catalogue.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,15 +57,6 @@ struct ScenarioInfo {
     // marks from it; a failed reply shows the request failure popup and
     // marks nothing. Never raises.
     void SetClear() const;
-};
-
-// What the catalogue reaches above the data tables.
-struct ScenarioTableHooks {
-    static ScenarioTableHooks& Get();
-    // PopUpControl.CustomSimplePopup with one button, the error title style,
-    // "확인" and "취소" and no callbacks: the failure of the task-list
-    // refresh of ScenarioInfo::SetClear.
-    std::function<void(const std::string& title, const std::string& message)> showRequestFailure;
 };
 
 class ScenarioDB {

@@ -12,20 +12,32 @@
 
 #include "core/log/ZuFirebase.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "core/app/Roles.h"
 #include "data/tables/ScenarioDB.h"
+#include "data/tables/ScenarioRequestFailures.h"
 #include "net/api/ApiConstants.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
+
+// Notes the failure popup the catalogue asks for.
+class Popups final : public dw::ScenarioRequestFailures {
+public:
+    explicit Popups(std::optional<std::string>& shown) : shown_(shown) {}
+    void ShowRequestFailure(const std::string& title, const std::string& message) override {
+        shown_ = title + " | " + message;
+    }
+
+private:
+    std::optional<std::string>& shown_;
+};
 
 class ScenarioDBClearTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         RestSessionTest::SetUp();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        ScenarioTableHooks::Get().showRequestFailure = [this](const std::string& title, const std::string& message) {
-            shown = title + " | " + message;
-        };
+        dw::SetRole<dw::ScenarioRequestFailures>(std::make_unique<Popups>(shown));
     }
 
     void TearDown() override {

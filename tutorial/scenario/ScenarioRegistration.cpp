@@ -6,14 +6,33 @@
 
 #include "battle/facade/IngameActionHooks.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/ScenarioDB.h"
+#include "data/tables/ScenarioRequestFailures.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tutorial/scenario/MethodLoader.h"
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/UITexturePool.h"
 #include "ui/popup/PopUpControl.h"
+
+namespace {
+
+class ScenarioPopups final : public dw::ScenarioRequestFailures {
+public:
+    void ShowRequestFailure(const std::string& title, const std::string& message) override {
+        PopUpControl* popup = PopUpControl::inst();
+        if (!popup) {
+            ZuLogger::LogError("[ScenarioInfo.SetClear] no popup for: " + title + " " + message);
+            return;
+        }
+        popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::ERROR, title,
+                                 message, "확인", "취소", {}, {});
+    }
+};
+
+} // namespace
 
 void RegisterScenario() {
     using namespace Scenario;
@@ -39,13 +58,5 @@ void RegisterScenario() {
     dw::IngameActionHooks::Get().scenarioLoaderClear = [] { ScenarioLoader::Instance().Clear(); };
 
     // --- the catalogue: a failed task-list refresh ---
-    ScenarioTableHooks::Get().showRequestFailure = [](const std::string& title, const std::string& message) {
-        PopUpControl* popup = PopUpControl::inst();
-        if (!popup) {
-            ZuLogger::LogError("[ScenarioInfo.SetClear] no popup for: " + title + " " + message);
-            return;
-        }
-        popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::ERROR, title,
-                                 message, "확인", "취소", {}, {});
-    };
+    dw::SetRole<dw::ScenarioRequestFailures>(std::make_unique<ScenarioPopups>());
 }
