@@ -15,6 +15,7 @@
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
 #include "data/tables/ResearchLevelDB.h"
+#include "data/tables/ScenarioRequestFailures.h"
 #include "data/tables/UrlDB.h"
 #include "data/model/GoodsResource.h"
 #include "data/model/BattleEnums.h"
@@ -71,6 +72,8 @@ public:
 void RegisterData() {
     // The running battle the battle records read (battle).
     dw::ExpectRole<dw::DataBattleSession>("dw::DataBattleSession");
+    // The popup of a failed scenario task-list refresh (tutorial).
+    dw::ExpectRole<dw::ScenarioRequestFailures>("dw::ScenarioRequestFailures");
     // The item skills the expedition's item-skill table knows (expedition).
     dw::ExpectRole<dw::DataExpeditionItemSkills>("dw::DataExpeditionItemSkills");
     // The enemy groups' weighted draw and constants (expedition).

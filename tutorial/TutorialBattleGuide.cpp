@@ -1,6 +1,7 @@
 #include "tutorial/TutorialBattleGuide.h"
 
 #include "tutorial/ZuTutorialManager.h"
+#include "tutorial/scenario/ScenarioManager.h"
 
 int TutorialBattleGuide::Code() const { return static_cast<int>(ZuTutorialManager::Instance().p_TutorialCode); }
 
@@ -17,3 +18,7 @@ void TutorialBattleGuide::ClearRunning() { ZuTutorialManager::Instance().isTutor
 bool TutorialBattleGuide::IsIngameTutorialCleared() const { return ZuTutorialManager::Instance().ingameTutorialClear; }
 
 void TutorialBattleGuide::ResetBattleTutorial() { ZuTutorialManager::Instance().ResetBattleTutorial(); }
+
+void TutorialBattleGuide::ReleaseScenario() {
+    if (Scenario::ScenarioManager* manager = Scenario::ScenarioManager::Instance()) manager->Release();
+}

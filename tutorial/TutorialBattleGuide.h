@@ -11,8 +11,9 @@ public:
     void ClearRunning() override;
     bool IsIngameTutorialCleared() const override;
     void ResetBattleTutorial() override;
-    // The tutorial manager shows no guidance of its own yet, and no scripted
-    // battle runs under it: there is nothing to hide or to stop.
+    // The tutorial manager shows no guidance of its own yet: there is
+    // nothing to hide.
     void HideTutorialUI() override {}
-    void ReleaseScenario() override {}
+    // The scene's scenario interpreter, when there is one, stops playing.
+    void ReleaseScenario() override;
 };

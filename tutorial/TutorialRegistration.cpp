@@ -13,6 +13,7 @@
 #include "tutorial/TutorialBattleGuide.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
+#include "tutorial/scenario/ScenarioRegistration.h"
 
 namespace {
 
@@ -56,4 +57,7 @@ void RegisterTutorial() {
     // --- The battle: the tutorial's code and step, which the join and rejoin replies set, the
     // running mark a real match clears, the battle tutorial's state, its guidance and scripted battle ---
     dw::SetRole<dw::BattleTutorial>(std::make_unique<TutorialBattleGuide>());
+
+    // --- The scenario player: its methods, components and the loader the battle reads ---
+    RegisterScenario();
 }

@@ -138,7 +138,8 @@ protected:
         dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (missingScenario == name) return std::nullopt;
-            const std::string xml = "<Scenario/>";
+            const std::string xml =
+                R"(<scenario><scene id="10101" name="n"/><summary goal="g" desc="d"/><contents/></scenario>)";
             return std::vector<std::uint8_t>(xml.begin(), xml.end());
         };
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });

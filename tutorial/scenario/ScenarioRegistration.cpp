@@ -1,0 +1,62 @@
+#include "tutorial/scenario/ScenarioRegistration.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/facade/IngameActionHooks.h"
+#include "battle/presentation/result/Ingame_Result.h"
+#include "core/app/Roles.h"
+#include "core/log/ZuLogger.h"
+#include "data/tables/ScenarioDB.h"
+#include "data/tables/ScenarioRequestFailures.h"
+#include "platform/engine/TypeRegistry.h"
+#include "tutorial/scenario/MethodLoader.h"
+#include "tutorial/scenario/ScenarioLoader.h"
+#include "tutorial/scenario/ScenarioManager.h"
+#include "tutorial/scenario/UITexturePool.h"
+#include "ui/popup/PopUpControl.h"
+
+namespace {
+
+class ScenarioPopups final : public dw::ScenarioRequestFailures {
+public:
+    void ShowRequestFailure(const std::string& title, const std::string& message) override {
+        PopUpControl* popup = PopUpControl::inst();
+        if (!popup) {
+            ZuLogger::LogError("[ScenarioInfo.SetClear] no popup for: " + title + " " + message);
+            return;
+        }
+        popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::ERROR, title,
+                                 message, "확인", "취소", {}, {});
+    }
+};
+
+} // namespace
+
+void RegisterScenario() {
+    using namespace Scenario;
+    ScenarioMethodGroups::Add<ScenarioMethods::MethodLoader>(std::string(ScenarioMethodGroups::kBaseGroup));
+
+    pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");
+    pf::TypeRegistry::Register<UITexturePool>("Scenario.UITexturePool");
+
+    // --- the battle's result screen and room exits: the scenarios just played ---
+    ResultScreenHooks& result = ResultScreenHooks::Get();
+    result.scenarioLoaderGetScenarioData = [] {
+        std::vector<ResultScenario> played;
+        for (const std::shared_ptr<ScenarioInfo>& info : ScenarioLoader::Instance().GetScenarioData())
+            played.push_back({info->id, info->goal});
+        return played;
+    };
+    result.scenarioInfoSetClear = [](const std::string& id) {
+        if (const std::shared_ptr<ScenarioInfo> info = ScenarioLoader::Instance().Find(id))
+            info->SetClear();
+        else
+            ZuLogger::LogError("[ScenarioInfo.SetClear] the scenario " + id + " is not loaded");
+    };
+    dw::IngameActionHooks::Get().scenarioLoaderClear = [] { ScenarioLoader::Instance().Clear(); };
+
+    // --- the catalogue: a failed task-list refresh ---
+    dw::SetRole<dw::ScenarioRequestFailures>(std::make_unique<ScenarioPopups>());
+}
