@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/log/ZuLogger.h"
+#include "story/actors/menus/MenuFailures.h"
 #include "story/actors/ui/UIManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/script/ScriptPlayer.h"
@@ -22,15 +23,6 @@ Kind* PanelOfKind(UIManager* ui) {
     return ui ? ui->GetUI<Kind>() : nullptr;
 }
 
-std::string FailureText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 } // namespace
 
 // --- auto-play and skip ---
@@ -167,7 +159,7 @@ pf::Task<void> ControlPanelQuickSaveButton::QuickSaveAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) ZuLogger::LogError("The quick save failed: " + FailureText(failure));
+    if (failure) ZuLogger::LogError("The quick save failed: " + MenuFailureText(failure));
     if (self) SetIsInteractable(true);
 }
 
@@ -234,7 +226,7 @@ pf::Task<void> ControlPanelQuickLoadButton::QuickLoadAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) ZuLogger::LogError("The quick load failed: " + FailureText(failure));
+    if (failure) ZuLogger::LogError("The quick load failed: " + MenuFailureText(failure));
     if (loaded && player && Engine::GetService<ScriptPlayer>() == player) player->Play();
     if (self) UpdateInteractability();
 }

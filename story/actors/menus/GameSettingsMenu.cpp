@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "story/actors/audio/AudioManager.h"
 #include "story/actors/camera/CameraManager.h"
+#include "story/actors/menus/MenuFailures.h"
 #include "story/actors/menus/MenuTexts.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/ui/ClickThroughPanel.h"
@@ -22,18 +23,6 @@
 #include "story/engine/state/StateManager.h"
 
 namespace Kestrova {
-
-namespace {
-std::string SettingsFailureText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-} // namespace
 
 pf::SceneObject* SettingsRowOf(const pf::Component& control) {
     pf::Transform* parent = control.transform()->parent();
@@ -98,7 +87,7 @@ pf::Task<void> GameSettingsMenu::SwitchLocaleAsync(std::string locale) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) ZuLogger::LogError("Failed to switch the language to `" + locale + "`: " + SettingsFailureText(failure));
+    if (failure) ZuLogger::LogError("Failed to switch the language to `" + locale + "`: " + MenuFailureText(failure));
     if (blocker) blocker->Hide();
 }
 
@@ -277,7 +266,7 @@ pf::Task<void> GameSettingsReturnButton::SaveAndHideAsync() {
     if (!menu) co_return;
     menu->SetIsInteractable(true);
     if (failure) {
-        ZuLogger::LogError("Failed to save the settings: " + SettingsFailureText(failure));
+        ZuLogger::LogError("Failed to save the settings: " + MenuFailureText(failure));
         co_return;
     }
     menu->Hide();

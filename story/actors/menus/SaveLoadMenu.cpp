@@ -1,5 +1,6 @@
 #include "story/actors/menus/SaveLoadMenu.h"
 
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
+#include "story/actors/menus/MenuFailures.h"
 #include "story/actors/menus/MenuTexts.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/ObjectUtils.h"
@@ -16,18 +18,6 @@
 namespace Kestrova {
 
 std::string GameStateSlot::EmptySlotLabel = "Empty";
-
-namespace {
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-} // namespace
 
 // --- the slot ---
 
@@ -372,7 +362,7 @@ pf::Task<void> SaveLoadMenu::HandleLoadSlotClicked(std::string slotId) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) ZuLogger::LogError("Failed to load the game of slot `" + slotId + "`: " + ErrorText(failure));
+    if (failure) ZuLogger::LogError("Failed to load the game of slot `" + slotId + "`: " + MenuFailureText(failure));
     if (!loaded) {
         if (self) Show();
         co_return;
@@ -412,7 +402,7 @@ pf::Task<void> SaveLoadMenu::HandleSaveSlotClicked(std::string slotId) {
     }
     if (!self) co_return;
     saving_ = false;
-    if (failure) ZuLogger::LogError("Failed to save the game to slot `" + slotId + "`: " + ErrorText(failure));
+    if (failure) ZuLogger::LogError("Failed to save the game to slot `" + slotId + "`: " + MenuFailureText(failure));
     if (saved) {
         for (GameStateSlotsGrid* grid : {saveGrid.Get(), loadGrid.Get()}) {
             if (GameStateSlot* slot = grid ? grid->GetSlot(slotId) : nullptr) slot->SetState(saved);
@@ -422,24 +412,14 @@ pf::Task<void> SaveLoadMenu::HandleSaveSlotClicked(std::string slotId) {
 }
 
 pf::Task<void> SaveLoadMenu::HandleDeleteSlotClicked(std::string slotId) {
-    GameStateSlotManager* slots = SlotManager();
-    if (saving_ || !slots || !slots->SaveSlotExists(slotId)) co_return;
-    IConfirmationUI* confirmation = Confirmation();
-    if (!confirmation) {
-        ZuLogger::LogError("Slot `" + slotId + "` is not deleted: there is no confirmation dialog to ask.");
-        co_return;
-    }
-    pf::Ref<SaveLoadMenu> self(this);
-    pf::Task<bool> asking = confirmation->ConfirmAsync(SaveLoadMenuManagedText::DeleteSaveSlotMessage);
-    const bool confirmed = co_await asking;
-    if (!confirmed || !self || !SlotManager()) co_return;
-    SlotManager()->DeleteSaveSlot(slotId);
-    for (GameStateSlotsGrid* grid : {saveGrid.Get(), loadGrid.Get()}) {
-        if (GameStateSlot* slot = grid ? grid->GetSlot(slotId) : nullptr) slot->SetEmptyState();
-    }
+    return DeleteConfirmedAsync(std::move(slotId), false);
 }
 
 pf::Task<void> SaveLoadMenu::HandleDeleteQuickLoadSlotClicked(std::string slotId) {
+    return DeleteConfirmedAsync(std::move(slotId), true);
+}
+
+pf::Task<void> SaveLoadMenu::DeleteConfirmedAsync(std::string slotId, bool quick) {
     GameStateSlotManager* slots = SlotManager();
     if (saving_ || !slots || !slots->SaveSlotExists(slotId)) co_return;
     IConfirmationUI* confirmation = Confirmation();
@@ -452,7 +432,12 @@ pf::Task<void> SaveLoadMenu::HandleDeleteQuickLoadSlotClicked(std::string slotId
     const bool confirmed = co_await asking;
     if (!confirmed || !self || !SlotManager()) co_return;
     SlotManager()->DeleteSaveSlot(slotId);
-    if (GameStateSlot* slot = quickLoadGrid ? quickLoadGrid->GetSlot(slotId) : nullptr) slot->SetEmptyState();
+    // A game save shows in the save and the load grid, a quick save in its own.
+    const std::array<GameStateSlotsGrid*, 2> grids = quick ? std::array<GameStateSlotsGrid*, 2>{quickLoadGrid.Get(), nullptr}
+                                                           : std::array<GameStateSlotsGrid*, 2>{saveGrid.Get(), loadGrid.Get()};
+    for (GameStateSlotsGrid* grid : grids) {
+        if (GameStateSlot* slot = grid ? grid->GetSlot(slotId) : nullptr) slot->SetEmptyState();
+    }
 }
 
 // Mirrors the state service's rotation: every quick save one index up, the new one first.

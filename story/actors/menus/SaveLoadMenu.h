@@ -132,6 +132,9 @@ protected:
     void OnRemove() override;
 
 private:
+    // Asks, then deletes the slot's file and empties the slot in the grids
+    // that show it (a game save's two, or the quick saves' one).
+    pf::Task<void> DeleteConfirmedAsync(std::string slotId, bool quick);
     void HandleGameSaveFinished(const GameSaveLoadArgs& args);
     IConfirmationUI* Confirmation();
     // The grid of the mode shown, the others hidden.
