@@ -57,12 +57,13 @@ TEST_F(StoryEngineStartUpTest, TheClientsStartUpLeavesTheEngineForTheStoryModeTo
     EXPECT_EQ(pf::SceneObject::Find(Kestrova::RuntimeBehaviour::ObjectName), nullptr);
     // The application-load step ran and read the app's configuration.
     EXPECT_FALSE(Kestrova::RuntimeInitializer::EngineConfig().InitializeOnApplicationLoad);
-    // The other switches keep their defaults: the resource sets only this one.
+    // The game's stories start from its own screens, never from the engine's
+    // title menu; the other switches keep their defaults.
     const Kestrova::EngineConfiguration loaded =
         Kestrova::Configuration::LoadOrDefault<Kestrova::EngineConfiguration>();
     const Kestrova::EngineConfiguration defaults{};
+    EXPECT_FALSE(loaded.ShowTitleUI);
     EXPECT_EQ(loaded.GeneratedDataPath, defaults.GeneratedDataPath);
-    EXPECT_EQ(loaded.ShowTitleUI, defaults.ShowTitleUI);
     EXPECT_EQ(loaded.EnableDevelopmentConsole, defaults.EnableDevelopmentConsole);
     EXPECT_EQ(loaded.ToggleConsoleKey, defaults.ToggleConsoleKey);
 }
