@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/TextAsset.h"
+#include "platform/engine/Texture.h"
 #include "platform/lib/Files.h"
 #include "story/engine/localization/LanguageTags.h"
 #include "story/engine/localization/LocalizationManager.h"

@@ -17,19 +17,21 @@
 
 namespace {
 
+// Lines end at "\r", "\n" or "\r\n". What follows the last break is a line
+// too (empty after a final break), so joining the lines with "\n" gives the
+// text back with its breaks made "\n".
 std::vector<std::string> StoryMergeLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start,
-                                            end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            return lines;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
-    return lines;
 }
 
 std::string UnescapeStoryBreaks(const std::string& body) {
@@ -93,10 +95,10 @@ void ZuStoryManagerBase::StartStory(std::shared_ptr<const IZuStoryInfo> storyInf
     _isEndDestroy = isEndDestroy;
     _variables = std::move(variables);
     _bindStoryInfo = std::move(storyInfo);
-    if (LoadScript()) StartScript();
+    if (LoadKestoScript()) StartScript();
 }
 
-bool ZuStoryManagerBase::LoadScript() {
+bool ZuStoryManagerBase::LoadKestoScript() {
     const std::string name = _bindStoryInfo ? _bindStoryInfo->GetScriptName() : std::string();
     ScriptAsset* asset = nullptr;
     if (auto* resources = dw::RoleOf<dw::CoreResources>(); resources && !name.empty())
@@ -108,7 +110,7 @@ bool ZuStoryManagerBase::LoadScript() {
     }
     const std::string body = GetBodyText();
     if (body.empty()) {
-        ZuLogger::LogError("Locailzation Text is Null || Script = " + name);
+        ZuLogger::LogError("Locailzation Text is Null");
         ReturnPreviousTask();
         return false;
     }
@@ -131,6 +133,7 @@ bool ZuStoryManagerBase::LoadScript() {
         return false;
     }
     _script = std::move(script);
+    ZuLogger::Log("KestoScript Load Success");
     return true;
 }
 

@@ -47,7 +47,7 @@ public:
 
 protected:
     // The merged script of the bound info; false (ReturnPreviousTask called) when it cannot be made.
-    bool LoadScript();
+    bool LoadKestoScript();
 
     std::shared_ptr<const Kestrova::Script> _script;
     std::function<void()> _endStoryCallback;

@@ -23,13 +23,19 @@ Evaluators& InstalledEvaluators() {
 }
 
 // The braced runs of a text, shortest first from the left, as [open, close].
+// A brace written after a backslash ("\\{", "\\}") is text, not a bound of a run.
 template <class Visit>
 void ForEachBracedRun(std::string_view text, Visit&& visit) {
+    const auto unescaped = [&](char brace, std::size_t from) {
+        for (auto at = text.find(brace, from); at != std::string_view::npos; at = text.find(brace, at + 1))
+            if (at == 0 || text[at - 1] != '\\') return at;
+        return std::string_view::npos;
+    };
     std::size_t from = 0;
     while (from < text.size()) {
-        const auto open = text.find('{', from);
+        const auto open = unescaped('{', from);
         if (open == std::string_view::npos) return;
-        const auto close = text.find('}', open + 1);
+        const auto close = unescaped('}', open + 1);
         if (close == std::string_view::npos) return;
         visit(open, close);
         from = close + 1;
@@ -62,15 +68,33 @@ bool CommandEvaluation::HoldsBracedExpression(std::string_view text) {
     return found;
 }
 
+std::string CommandEvaluation::UnescapeBraces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '{' || text[i + 1] == '}')) continue;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 std::string CommandEvaluation::EvaluateBraced(std::string_view text) {
     std::string out;
     std::size_t copied = 0;
     ForEachBracedRun(text, [&](std::size_t open, std::size_t close) {
-        out.append(text.substr(copied, open - copied));
-        out += EvaluateText(std::string(text.substr(open + 1, close - open - 1)));
+        out += UnescapeBraces(text.substr(copied, open - copied));
+        const std::string expression(text.substr(open + 1, close - open - 1));
+        // A part that cannot be evaluated reads as nothing: the line still
+        // shows the rest, and the log says which part failed.
+        try {
+            out += EvaluateText(expression);
+        } catch (const ScriptExpressionException& error) {
+            ZuLogger::LogError(pf::Format("Failed to evaluate `{0}` in `{1}`: {2}", expression, std::string(text),
+                                          error.what()));
+        }
         copied = close + 1;
     });
-    out.append(text.substr(copied));
+    out += UnescapeBraces(text.substr(copied));
     return out;
 }
 
@@ -172,6 +196,15 @@ std::shared_ptr<Command> Command::FromScriptLine(const CommandScriptLine& line, 
         }
     }
     return command;
+}
+
+bool Command::IsLineLocalizable(const ScriptLine* line) {
+    if (!line) return false;
+    if (dynamic_cast<const GenericTextScriptLine*>(line)) return true;
+    const auto* commandLine = dynamic_cast<const CommandScriptLine*>(line);
+    if (!commandLine) return false;
+    const std::shared_ptr<Command> command = CommandTypes::Create(commandLine->CommandName());
+    return dynamic_cast<const ILocalizable*>(command.get()) != nullptr;
 }
 
 LiteralMap<CommandTypes::Factory>& CommandTypes::Table() {

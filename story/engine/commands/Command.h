@@ -22,6 +22,7 @@
 namespace Kestrova {
 
 class CommandScriptLine;
+class ScriptLine;
 
 // A script expression that cannot be evaluated, or a parameter value that
 // cannot be read as its type once evaluated.
@@ -44,8 +45,12 @@ public:
     static void ClearEvaluators();
     static std::string EvaluateText(const std::string& expression);
     static bool EvaluateCondition(const std::string& expression);
-    // Every braced run "{...}" of the text replaced by its evaluated value.
+    // Every braced run "{...}" of the text replaced by its evaluated value
+    // (nothing, logged, for one that cannot be evaluated), escaped braces
+    // made plain.
     static std::string EvaluateBraced(std::string_view text);
+    // "\{" and "\}" as plain braces; nothing else changes.
+    static std::string UnescapeBraces(std::string_view text);
     static bool HoldsBracedExpression(std::string_view text);
 };
 
@@ -102,7 +107,7 @@ public:
             dynamic_ = text;
             return true;
         }
-        std::optional<T> parsed = Parse(text);
+        std::optional<T> parsed = Parse(CommandEvaluation::UnescapeBraces(text));
         if (!parsed) return false;
         Assign(std::move(*parsed));
         return true;
@@ -184,6 +189,11 @@ public:
     // missing required parameter is logged and the command still returned.
     static std::shared_ptr<Command> FromScriptLine(const CommandScriptLine& line, bool ignoreErrors = false);
 
+    // Whether a parsed line carries text that is translated with its script:
+    // a text line, or a command line whose type is ILocalizable; false for
+    // any other line, a command without a type and none.
+    static bool IsLineLocalizable(const ScriptLine* line);
+
     // Every parameter with where it is read from; the condition included.
     std::vector<CommandParameterSlot> Parameters();
 
@@ -191,6 +201,12 @@ protected:
     Command() = default;
     // Adds the type's own parameters (the base adds the condition).
     virtual void DescribeParameters(std::vector<CommandParameterSlot>& out);
+};
+
+// Commands whose text parameter is translated with the script.
+class ILocalizable {
+public:
+    virtual ~ILocalizable() = default;
 };
 
 // Commands whose resources are loaded ahead of their execution.
