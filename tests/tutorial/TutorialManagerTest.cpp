@@ -198,6 +198,63 @@ TEST_F(TutorialManagerTest, TheTableGivesEachTutorialItsTemplateMarksAndChecks) 
     EXPECT_TRUE(empty.Update());
 }
 
+TEST_F(TutorialManagerTest, EachCheckHoldsOnlyOnItsSourceAndFailsWithoutIt) {
+    using T = E_TUTORIAL_CONDITION_TYPE;
+    auto holds = [](TutorialConditionData data) { return ZuTutorial::CreateCondition(data)->Update(); };
+    const TutorialConditionData grade(T::PlayerGrade, 6), alive(T::AliveMainCharacter),
+        cleared(T::TutorialClear, 101), code(T::TrutorialCode, 201), local(T::ClientTutorialClear, 7),
+        newUser(T::NewUser), lobby(T::GameScene, std::string("LobbyScene")),
+        lobbyUI(T::UIScene, std::string("L_Lobby"));
+
+    // No player, no table: nothing that needs them holds.
+    for (const auto& data : {grade, alive, cleared}) EXPECT_FALSE(holds(data)) << static_cast<int>(data.p_type());
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    EXPECT_FALSE(holds(grade)) << "no user record";
+    EXPECT_FALSE(holds(alive)) << "no chosen character";
+
+    // The grade at its limit and one below it.
+    Model user;
+    user.league = Duskwarden::Model::League::MOUSE1;
+    player.UpdateUserData(user);
+    EXPECT_FALSE(holds(grade));
+    user.league = Duskwarden::Model::League::RABBIT5;
+    player.UpdateUserData(user);
+    EXPECT_TRUE(holds(grade));
+
+    Duskwarden::Model::Character character;
+    character.characterStatus = Duskwarden::Model::CharacterStatus::DEAD;
+    player.p_enterCharacter = character;
+    EXPECT_FALSE(holds(alive));
+    player.p_enterCharacter->characterStatus = Duskwarden::Model::CharacterStatus::NORMAL;
+    EXPECT_TRUE(holds(alive));
+
+    ClearOnServer({201});
+    EXPECT_FALSE(holds(cleared)) << "another code cleared";
+    ClearOnServer({101});
+    EXPECT_TRUE(holds(cleared));
+
+    EXPECT_FALSE(holds(code));
+    manager().p_TutorialCode = ZuE_TUTORIAL_CODE::AT_First;
+    EXPECT_TRUE(holds(code));
+    manager().p_TutorialCode = ZuE_TUTORIAL_CODE::None;
+
+    EXPECT_FALSE(holds(local));
+    manager().SaveDB(7, true);
+    EXPECT_TRUE(holds(local));
+
+    EXPECT_TRUE(holds(newUser));
+    ZuUserConfig::Instance().SetOldUser(true);
+    EXPECT_FALSE(holds(newUser));
+
+    EXPECT_FALSE(holds(lobby));
+    EXPECT_FALSE(holds(lobbyUI));
+    GoTo(ZuE_GAMESCENE_TYPE::LobbyScene);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+    EXPECT_TRUE(holds(lobby));
+    EXPECT_TRUE(holds(lobbyUI));
+    EXPECT_FALSE(holds(TutorialConditionData(T::GameScene, std::string("lobbyscene")))) << "names compare exactly";
+}
+
 TEST_F(TutorialManagerTest, DoneFlagsKeepOnlyPlayAgainTutorialsListedAndResetBringsAllBack) {
     EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
     for (int key : {2, 3, 4, 6}) manager().SaveDB(key, true);
