@@ -17,8 +17,11 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Random.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
+#include "ui/ZuUIG_MessageBox.h"
 
 namespace {
 
@@ -79,6 +82,25 @@ void SetLabel(pf::ui::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
 
+// A press that lands on a control (the opening's skip button, say) or on
+// the global message box belongs to that control, not to the conversation.
+bool PressBelongsToAControl() {
+    pf::SceneObject* hit = pf::ui::UiCamera::Raycast(pf::Input::PrimaryPointerPosition());
+    if (!hit) return false;
+    if (hit->GetComponentInParent<pf::ui::Button>()) return true;
+    const ZuUIG_MessageBox* box = ZuUIManager::Instance().p_s_messageBox();
+    return box && hit->transform()->IsChildOf(box->transform());
+}
+
+// The object and every descendant reached through active objects only.
+void ScaleActiveSubtree(pf::Transform* t, pf::Vector3 scale) {
+    t->SetLocalScale(scale);
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        pf::Transform* child = t->GetChild(i);
+        if (child->gameObject()->ActiveSelf()) ScaleActiveSubtree(child, scale);
+    }
+}
+
 void TrackNewUser(ZuPluginLogManager::ZuE_EVENT_LOG_TYPE event) {
     ZuPluginLogManager::Instance().TrackEvent_NewUser(event);
 }
@@ -92,9 +114,7 @@ void Tutorial_Voice_Manager::Awake() {
     if (!ZuUIManager::Instance().p_isPadScreen()) return;
     const pf::Vector3 padScale{0.75f, 0.75f, 1.f};
     for (pf::SceneObject* fx : talk_fx) {
-        if (!fx) continue;
-        fx->transform()->SetLocalScale(padScale);
-        for (pf::Transform* t : fx->GetComponentsInChildren<pf::Transform>(false)) t->SetLocalScale(padScale);
+        if (fx) ScaleActiveSubtree(fx->transform(), padScale);
     }
 }
 
@@ -110,9 +130,7 @@ void Tutorial_Voice_Manager::Start() {
 }
 
 void Tutorial_Voice_Manager::Update() {
-    // Any press counts, wherever it lands (the skip button and a message box
-    // included): the conversation owns the screen while its taps are on.
-    if (dontstop || !pf::Input::GetPrimaryPointerDown()) return;
+    if (dontstop || !pf::Input::GetPrimaryPointerDown() || PressBelongsToAControl()) return;
     StopAllRoutines();
     empty();
     ZuSoundManager& sound = ZuSoundManager::Instance();

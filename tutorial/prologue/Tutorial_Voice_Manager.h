@@ -9,9 +9,12 @@
 // Scenes start by name ("scene01_announce", "scene_2" ... "scene_121"), so
 // animation events reach them through the method table.
 //
-// Decided: a voice length that is not a finite number of seconds at least 0
-// (the sound service has no story player) is logged and counts as the 5 s a
-// missing voice counts as, so the chain never stalls or races on it.
+// Decided:
+// - A press on a control (a button such as the opening's skip button) or on
+//   the global message box is that control's, and never cuts a line.
+// - A voice length that is not a finite number of seconds at least 0
+//   (the sound service has no story player) is logged and counts as the 5 s
+//   a missing voice counts as, so the chain never stalls or races on it.
 #include <array>
 #include <cstdint>
 #include <functional>
