@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "battle/panels/BattleManager.h"
+#include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "data/model/ActionResults.h"
 #include "data/tables/GameDB.h"
@@ -36,17 +39,19 @@ protected:
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(1, "PrologueTutorial", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
+        RegisterBattleSession(); // the fights name the local player through the running battle
         ItemDB::Model items;
         items.items = {Row(14008, ItemType::WEAPON),          Row(21007, ItemType::HEAD_PROTECTOR),
                        Row(22017, ItemType::CHEST_PROTECTOR), Row(23013, ItemType::ARM_PROTECTOR),
                        Row(24008, ItemType::TRINKET),         Row(11007, ItemType::WEAPON),
                        Row(30001, ItemType::HEALTH_FOOD, 3)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
-        Ingame::InitScenario();
+        Ingame::InitScenario()->player->fieldCharacter->userNickname = "Wren";
         search = pf::SceneObject::Create("SearchManager")->AddComponent<SearchManager>();
         job.Init();
     }
     void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
         GameDB::set_item(nullptr);
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
@@ -71,6 +76,7 @@ TEST_F(PrologueEnemyTest, TheScriptedEnemyIsRegisteredOnceWithItsKnownEquipment)
     EXPECT_TRUE(enemy->lastEncounteredAt.has_value());
     ASSERT_TRUE(enemy->equipments.has_value());
     EXPECT_EQ(std::as_const(*enemy->equipments).GetAllItems().size(), 5u);
+    EXPECT_EQ(job.myInfo().nickname, "Wren");
     EXPECT_EQ(job.myInfo().attackWeapon, 11007);
     EXPECT_EQ(job.myInfo().weaponType, ZuE_WEAPON_TYPE::PUNCH);
 
@@ -143,6 +149,26 @@ TEST_F(PrologueEnemyTest, PlayingWithoutAPreparedFightOrAKnownEnemyStartsNone) {
     job.ShowPlayerAttack();
     job.EnemyAttack(201, ZuTutorialUI_InGameJob::ENEMY_NAME, 12); // no effects in the scene: no fault
     SUCCEED();
+}
+
+TEST_F(PrologueEnemyTest, APreparedFightIsPlayedAgainstTheMetEnemyWithItsDamageShown) {
+    BattleManager* battle = BattleManager::Instance();
+    ASSERT_NE(battle, nullptr);
+    const auto enemy = job.AddSearchEnemy(ZuTutorialUI_InGameJob::ENEMY_NAME);
+    // The HUD's encounter registers what the search result carried.
+    Ingame::inst()->game->EnemyFindUpdated(*Search().enemyInformation);
+    job.SetPlayerAttackInfo(ZuTutorialUI_InGameJob::ENEMY_NAME, 40, false);
+    job.ShowPlayerAttack();
+    ASSERT_TRUE(battle->enemyInfo.enemyInfo.has_value());
+    EXPECT_EQ(battle->enemyInfo.nickname, ZuTutorialUI_InGameJob::ENEMY_NAME);
+    EXPECT_EQ(battle->enemyInfo.enemyInfo->signedHealth, 70);
+    EXPECT_EQ(enemy->health, 110);
+    EXPECT_EQ(Ingame::inst()->game->GetEnemyInfomation(ZuTutorialUI_InGameJob::ENEMY_NAME)->health, 110);
+    EXPECT_TRUE(battle->IsBattle());
+
+    // Nothing prepared: the running fight is ended and none is started.
+    ZuTutorialUI_InGameJob().ShowPlayerAttack();
+    EXPECT_FALSE(battle->IsBattle());
 }
 
 } // namespace
