@@ -109,10 +109,12 @@ TEST_F(PrologueVoiceOverTest, TheScriptedTableGivesEachSceneItsVoiceAndSpeaker) 
         const char* voice;
         const char* speaker;
     } cases[] = {
-        {6, "005", "prologue_cha_dovadovu"},  {12, "010", "prologue_cha_dovadovu"}, {16, "014", "prologue_cha_dovadovu"},
-        {24, "022", "prologue_cha_meiji"},    {31, "028", "prologue_cha_dovadovu"}, {35, "029", "prologue_cha_maxime"},
-        {37, "030", "prologue_cha_ersha"},    {41, "032", "prologue_cha_meiji"},    {68, "059", "prologue_cha_ersha"},
-        {77, "068", "prologue_cha_maxime"},   {80, "069", "prologue_cha_dovadovu"}, {112, "100", "prologue_cha_dovadovu"},
+        {6, "005", "prologue_cha_dovadovu"},  {12, "010", "prologue_cha_dovadovu"},
+        {16, "014", "prologue_cha_dovadovu"}, {24, "022", "prologue_cha_meiji"},
+        {31, "028", "prologue_cha_dovadovu"}, {35, "029", "prologue_cha_maxime"},
+        {37, "030", "prologue_cha_ersha"},    {41, "032", "prologue_cha_meiji"},
+        {68, "059", "prologue_cha_ersha"},    {77, "068", "prologue_cha_maxime"},
+        {80, "069", "prologue_cha_dovadovu"}, {112, "100", "prologue_cha_dovadovu"},
         {114, "101", "prologue_cha_meiji"},   {120, "106", "prologue_cha_dovadovu"},
     };
     for (const Case& c : cases) {

@@ -47,12 +47,22 @@ struct VoicedRun {
 // The voiced runs of the conversation; every other scene is an animation
 // scene unless it is one of the handled ones (1, 4, 5, 32, 33, 34, 79).
 constexpr VoicedRun kRuns[] = {
-    {1, 1, "0", 1},       {2, 2, "00", 0},       {4, 4, "0", 0},         {6, 5, "1", 6},
-    {8, 6, "2222", 8},    {12, 10, "1", 0},      {13, 11, "222121211212", 23}, {26, 23, "111111", 26},
-    {35, 29, "3", 35},    {37, 30, "4", 37},     {39, 31, "1", 39},
+    {1, 1, "0", 1},
+    {2, 2, "00", 0},
+    {4, 4, "0", 0},
+    {6, 5, "1", 6},
+    {8, 6, "2222", 8},
+    {12, 10, "1", 0},
+    {13, 11, "222121211212", 23},
+    {26, 23, "111111", 26},
+    {35, 29, "3", 35},
+    {37, 30, "4", 37},
+    {39, 31, "1", 39},
     {41, 32, "2443344141333322141441441224331322233", 41},
-    {80, 69, "1", 0},     {82, 70, "2122212121222122122121212221221", 82},
-    {114, 101, "2212", 114}, {119, 105, "11", 119},
+    {80, 69, "1", 0},
+    {82, 70, "2122212121222122122121212221221", 82},
+    {114, 101, "2212", 114},
+    {119, 105, "11", 119},
 };
 
 const std::array<SceneRow, Tutorial_Voice_Manager::kLastScene + 1>& Table() {
@@ -148,17 +158,21 @@ void Tutorial_Voice_Manager::OnDisable() {
 }
 
 float Tutorial_Voice_Manager::PlayTalk(const std::string& story, const std::string& code) {
-    const float seconds = ZuSoundManager::Instance().GetStorySoundDuration(story, code, ZuE_StorySoundType::TALK,
-                                                                           true, false);
+    const float seconds = ZuSoundManager::Instance().GetStorySoundDuration(story, code, ZuE_StorySoundType::TALK, true,
+                                                                           false);
     if (std::isfinite(seconds) && seconds >= 0) return seconds;
     ZuLogger::LogWarning("[Tutorial_Voice_Manager] no length for the voice " + story + "/" + code +
                          "; it counts as 5 s");
     return kMissingVoiceSeconds;
 }
 
-void Tutorial_Voice_Manager::voiceplay(const std::string& voice_number) { voicetime = PlayTalk(kTalkStory, voice_number); }
+void Tutorial_Voice_Manager::voiceplay(const std::string& voice_number) {
+    voicetime = PlayTalk(kTalkStory, voice_number);
+}
 
-void Tutorial_Voice_Manager::openingVoicePlay(const std::string& voiceNum) { voicetime = PlayTalk("Opening", voiceNum); }
+void Tutorial_Voice_Manager::openingVoicePlay(const std::string& voiceNum) {
+    voicetime = PlayTalk("Opening", voiceNum);
+}
 
 void Tutorial_Voice_Manager::voicetext(int name, const std::string& number) {
     SetLabel(_cha_name, name >= 0 && name < static_cast<int>(_name.size()) ? _name[name] : std::string());

@@ -26,6 +26,7 @@
 
 namespace pf {
 class Animator;
+class Collider2D;
 class SceneObject;
 namespace ui {
 class Label;
@@ -43,6 +44,7 @@ public:
     float talk_delay = 0;
     float voicetime = 0;
     std::array<std::string, 5> _name;
+    pf::Collider2D* _collider = nullptr; // the scene's touch area; the taps are read from the pointer
     pf::Vector3 originPos;
     pf::Animator* anim = nullptr;
     std::int32_t scene_number = 1;

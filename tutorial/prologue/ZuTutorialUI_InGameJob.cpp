@@ -46,8 +46,8 @@ void ZuTutorialUI_InGameJob::Init() {
     const PlayerContext* player = Ingame::LivePlayer();
     _myInfo = FightUnitInfo(player ? player->GetMyNickname() : std::string(), 0, 11007, ZuE_WEAPON_TYPE::PUNCH,
                             HealthStatus::SERIOUS);
-    AddEnemy(ENEMY_NAME, 201, 8, 110, 110, ZuE_WEAPON_TYPE::STAB, VeteranGrade::C,
-             {14008, 21007, 22017, 23013, 24008}, LocalizationDB::Dynamic("rurad_faced_001"));
+    AddEnemy(ENEMY_NAME, 201, 8, 110, 110, ZuE_WEAPON_TYPE::STAB, VeteranGrade::C, {14008, 21007, 22017, 23013, 24008},
+             LocalizationDB::Dynamic("rurad_faced_001"));
 }
 
 void ZuTutorialUI_InGameJob::AddEnemy(const std::string& nickname, std::int32_t skinCode, std::int32_t level,
@@ -153,8 +153,8 @@ void ZuTutorialUI_InGameJob::ShowPlayerAttack() {
         return;
     }
     const Ingame* session = Ingame::inst();
-    const EnemyInfomation* known =
-        session && session->game ? session->game->GetEnemyInfomation(_result.enemyNickname) : nullptr;
+    const EnemyInfomation* known = session && session->game ? session->game->GetEnemyInfomation(_result.enemyNickname)
+                                                            : nullptr;
     if (!known || !battle) {
         ZuLogger::LogError("[ZuTutorialUI_InGameJob] no fight against " + _result.enemyNickname +
                            (known ? ": no fight player" : ": the battle has not met this enemy"));
@@ -165,8 +165,7 @@ void ZuTutorialUI_InGameJob::ShowPlayerAttack() {
     const FightInfo* mine = _result.myFightResult();
     target.signedHealth = target.health - (mine ? mine->totalDamage : 0.f);
     battle->enemyInfo = BattleUserInfo(std::move(target));
-    battle->StartBattle(_result.fightInfoList, mine, _result.enemyFightResult(), _result.items,
-                        ZuE_WEAPON_TYPE::PUNCH);
+    battle->StartBattle(_result.fightInfoList, mine, _result.enemyFightResult(), _result.items, ZuE_WEAPON_TYPE::PUNCH);
 }
 
 std::shared_ptr<EnemyInfomation> ZuTutorialUI_InGameJob::FindEnemy(const std::string& nickname) const {

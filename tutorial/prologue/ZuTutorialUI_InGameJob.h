@@ -34,8 +34,8 @@ public:
 
     // A nickname already registered keeps its first record. Item codes
     // without a row are skipped.
-    void AddEnemy(const std::string& nickname, std::int32_t skinCode, std::int32_t level, float health,
-                  float maxHealth, Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, VeteranGrade veteranGrade,
+    void AddEnemy(const std::string& nickname, std::int32_t skinCode, std::int32_t level, float health, float maxHealth,
+                  Duskwarden::Model::ZuE_WEAPON_TYPE weaponType, VeteranGrade veteranGrade,
                   const std::vector<std::int32_t>& itemCodes, const std::string& watchword);
     // The next search finds one bundle of the item; a code below 1 or without
     // a row changes nothing.
