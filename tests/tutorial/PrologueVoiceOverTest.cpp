@@ -9,13 +9,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/ZuUIG_MessageBox.h"
 
 namespace {
 
 class PrologueVoiceOverTest : public uiinput::InputFixture {
 protected:
     void SetUp() override { RegisterTutorial(); }
-    void TearDown() override { ZuUIManager::Instance().set_p_isPadScreen(false); }
+    void TearDown() override {
+        ZuUIManager::Instance().set_p_isPadScreen(false);
+        ZuUIManager::Instance().set_p_s_messageBox(nullptr);
+    }
 
     // The conversation's object as the cut-scene's template lays it out; it
     // stays inactive until Show(), so its fields are in place when it wakes.
@@ -83,13 +87,21 @@ TEST_F(PrologueVoiceOverTest, ATapCutsTheLineAtOnceButAPressOnAButtonIsTheButton
     Show();
     pf::ui::Panel* panel = MakePanel("Skip", 10);
     MakeHit(("SkipButton"), panel->gameObject(), -300, 200, 5)->gameObject()->AddComponent<pf::ui::Button>();
+    // The global message box, with a plain (button-less) area of its own.
+    pf::ui::Panel* boxPanel = MakePanel("MessageBox", 20);
+    auto* box = boxPanel->gameObject()->AddComponent<ZuUIG_MessageBox>();
+    MakeHit("BoxBody", boxPanel->gameObject(), 300, 200, 5);
+    boxPanel->gameObject()->SetActive(true); // shown, as while it asks something
+    ZuUIManager::Instance().set_p_s_messageBox(box);
     Step();
     voice->StartScene(1);
     Wait(1.0f);
 
-    Tap(Screen(-300, 200));
-    EXPECT_EQ(voice->scene_number, 1);
-    EXPECT_EQ(Text(), "prologue_talk_001");
+    for (const pf::Vector2 control : {Screen(-300, 200), Screen(300, 200)}) {
+        Tap(control);
+        EXPECT_EQ(voice->scene_number, 1) << control.x;
+        EXPECT_EQ(Text(), "prologue_talk_001") << control.x;
+    }
 
     Tap(Screen(200, -200));
     EXPECT_EQ(voice->scene_number, 2); // the next scene, in the tap's own frame
