@@ -13,6 +13,7 @@
 #include "tutorial/TutorialBattleGuide.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
+#include "tutorial/prologue/Tutorial_Voice_Manager.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
 
 namespace {
@@ -60,4 +61,7 @@ void RegisterTutorial() {
 
     // --- The scenario player: its methods, components and the loader the battle reads ---
     RegisterScenario();
+
+    // --- The prologue: its voice-over, whose scenes the cut-scene's animations start by name ---
+    RegisterTutorialVoiceManager();
 }
