@@ -205,7 +205,8 @@ TEST_F(HttpRequestTest, AbortEndsTheRequestAndItsRoutine) {
     } catch (const pf::InvalidOperationException& e) {
         EXPECT_STREQ(e.what(), "Not abortable state : Aborted");
     }
-    EXPECT_EQ(engine.Routines().RunningCount(), 0u) << "the update routine must end";
+    // The routine sees the worker's abort at its next step.
+    EXPECT_TRUE(StepUntil([&] { return engine.Routines().RunningCount() == 0; }, 1.0)) << "the update routine must end";
 }
 
 TEST_F(HttpRequestTest, StoppingDuringTheRetryBackOffEndsTheRequestAndItsRoutine) {
