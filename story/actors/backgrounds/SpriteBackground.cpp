@@ -10,11 +10,8 @@ pf::Task<void> SpriteBackground::TransitionAppearanceAsync(std::string appearanc
                                                            std::optional<TransitionType> transitionType,
                                                            std::optional<pf::Vector4> transitionParams,
                                                            pf::Texture2D* customDissolveTexture) {
-    if (TransitionalSpriteRenderer* renderer = SpriteRenderer()) {
-        if (transitionType) renderer->SetTransitionType(*transitionType);
-        if (transitionParams) renderer->SetTransitionParams(*transitionParams);
-        if (pf::IsValid(customDissolveTexture)) renderer->SetCustomDissolveTexture(customDissolveTexture);
-    }
+    if (TransitionalSpriteRenderer* renderer = SpriteRenderer())
+        renderer->PrepareTransition(transitionType, transitionParams, customDissolveTexture);
     co_await ChangeAppearanceAsync(std::move(appearance), duration, easingType);
 }
 

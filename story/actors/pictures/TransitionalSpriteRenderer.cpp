@@ -209,6 +209,14 @@ void TransitionalSpriteRenderer::SetPixelsPerUnit(int pixelsPerUnit) {
 TransitionType TransitionalSpriteRenderer::TransitionType() const {
     return material_ ? TransitionUtils::GetEnabled(*material_) : TransitionType::Crossfade;
 }
+void TransitionalSpriteRenderer::PrepareTransition(std::optional<::Kestrova::TransitionType> type,
+                                                   std::optional<pf::Vector4> params,
+                                                   pf::Texture* customDissolveTexture) {
+    if (type) SetTransitionType(*type);
+    if (params) SetTransitionParams(*params);
+    if (pf::IsValid(customDissolveTexture)) SetCustomDissolveTexture(customDissolveTexture);
+}
+
 void TransitionalSpriteRenderer::SetTransitionType(::Kestrova::TransitionType type) {
     if (material_) TransitionUtils::EnableKeyword(*material_, type);
 }

@@ -85,6 +85,10 @@ public:
     void SetPixelsPerUnit(int pixelsPerUnit);
     ::Kestrova::TransitionType TransitionType() const;
     void SetTransitionType(::Kestrova::TransitionType type);
+    // A background's next appearance change: what is given replaces the
+    // type, the parameters and the dissolve texture; what is not stays.
+    void PrepareTransition(std::optional<::Kestrova::TransitionType> type, std::optional<pf::Vector4> params,
+                           pf::Texture* customDissolveTexture);
 
     // Completes when the texture has become the main texture: at once (no
     // blend) while there is no main texture yet. With a type, its keyword,
