@@ -485,4 +485,25 @@ TEST_F(OpeningCutSceneTest, ASkipAnsweredAfterTheOpeningIsGoneDoesNothing) {
     EXPECT_EQ(ended, 0);
 }
 
+TEST_F(OpeningCutSceneTest, InTheLobbyTheOpeningLeavesTheGlobalScreensAsTheyAre) {
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
+    for (int i = 0; i < 50 && ZuGameManager::Instance().p_currentGameScene() != ZuE_GAMESCENE_TYPE::LobbyScene; ++i)
+        Step();
+    ASSERT_EQ(ZuGameManager::Instance().p_currentGameScene(), ZuE_GAMESCENE_TYPE::LobbyScene);
+    uiRoot = pf::SceneObject::Create("UI_Root");
+    ZuUIManager::Instance().set_p_goUIRoot(uiRoot);
+    ZuUIManager::Instance().CreateGlobalUI();
+    ZuUIG_MessageBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    box->ShowMessage("A question of the lobby", ZuE_MESSAGE_BOX_TYPE::OK, {});
+    ZuTutorialOpening* opening = Make();
+    ASSERT_NE(opening, nullptr);
+    Step();
+    // Asking for the global UI in the lobby would rebuild its screens and
+    // drop the question on screen.
+    EXPECT_EQ(Box(), box);
+    ASSERT_TRUE(box->p_isShowing());
+    EXPECT_EQ(box->p_current()->message, "A question of the lobby");
+}
+
 } // namespace
