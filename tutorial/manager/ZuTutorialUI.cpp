@@ -276,6 +276,10 @@ pf::SceneObject* ZuTutorialUI::LocateGuideArrow(pf::SceneObject* target, E_DIREC
     if (!_goGuideArrow) _goGuideArrow = CreateShared("TutorialUI_GuideArrow");
     pf::SceneObject* arrow = _goGuideArrow.Get();
     if (!arrow || !pf::IsValid(target)) return arrow;
+    // An arrow still under this target from an earlier call must not count
+    // in its size, or each call would move it further out.
+    if (arrow->transform()->IsChildOf(target->transform()))
+        arrow->transform()->SetParent(gameObject()->transform(), true);
     const pf::Bounds bounds = pf::ui::Tools::CalculateRelativeWidgetBounds(target->transform(), target->transform(), true);
     const float w = bounds.Size().x, h = bounds.Size().y;
     arrow->SetActive(true);
