@@ -19,6 +19,7 @@
 #include <concepts>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/Callbacks.h"
