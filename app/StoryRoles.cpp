@@ -138,9 +138,9 @@ public:
 class StoriesForBattle final : public dw::BattleStories {
 public:
     void StartTutorialStory(const std::string& code, const std::vector<std::pair<std::string, std::string>>& variables,
-                            std::function<void()> onEnd) override {
+                            std::function<void()> onEnd, bool isEndDestroy) override {
         ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>(code), std::move(onEnd),
-                                                      true, variables);
+                                                      isEndDestroy, variables);
     }
 };
 

@@ -126,8 +126,6 @@ bool ObjectLives(ZuTutorial& tutorial) { return tutorial.p_tutorialUI() && tutor
 
 } // namespace
 
-void ZuTutorialUI::CloseTutorial() { ZuTutorialManager::Instance().Remove(p_key); }
-
 ZuTutorial::ZuTutorial(ZuTutorialData data) : _data(std::move(data)) {
     for (const TutorialConditionData& entry : _data.p_conditionDataList()) {
         std::unique_ptr<ZuTutorialCondition> condition = CreateCondition(entry);
@@ -322,7 +320,7 @@ void ZuTutorialManager::EndTutorial() {
     if (_curTutorial) EndTutorial(_curTutorial->p_key());
 }
 
-void ZuTutorialManager::NextStep(std::function<void()> start, std::function<bool()> update, float delay) {
+void ZuTutorialManager::NextStep(std::function<void()> start, std::function<void()> update, float delay) {
     if (!_curTutorial) return;
     if (ZuTutorialUI* ui = _curTutorial->p_tutorialUI()) ui->ChangeStep(std::move(start), std::move(update), delay);
 }

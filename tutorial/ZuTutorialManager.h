@@ -17,6 +17,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/EnumTable.h"
+#include "tutorial/manager/ZuTutorialUI.h"
 
 PF_ENUM(ZuE_TUTORIAL_CODE, int, (None, 0), (Basic, 101), (AT_First, 201), (AT_Second, 202), (Combat, 301));
 // TrutorialCode keeps the stored spelling.
@@ -73,22 +74,6 @@ private:
     TutorialConditionData _data;
 };
 
-// The component at the root of a tutorial's template. This is the least form
-// the manager drives; the scripted tutorials derive from it and override the
-// hooks (whether to run, whether to count as done unseen, start, steps).
-class ZuTutorialUI : public pf::ScriptBehaviour {
-public:
-    int p_key = 0;
-    // False keeps the placed object hidden; the next search asks again.
-    virtual bool _IsRun(int /*key*/) { return true; }
-    // True records the tutorial as done without showing it.
-    virtual bool _SkipCondition() { return false; }
-    virtual void StartTutorial() {}
-    virtual void ChangeStep(std::function<void()> /*start*/, std::function<bool()> /*update*/, float /*delay*/) {}
-    // Asks the manager to take the tutorial's object away.
-    virtual void CloseTutorial();
-};
-
 class ZuTutorial {
 public:
     explicit ZuTutorial(ZuTutorialData data);
@@ -132,7 +117,7 @@ public:
     bool Run(const std::shared_ptr<ZuTutorial>& tutorial);
     void EndTutorial(int key);
     void EndTutorial();
-    void NextStep(std::function<void()> start, std::function<bool()> update, float delay);
+    void NextStep(std::function<void()> start, std::function<void()> update, float delay);
     std::shared_ptr<ZuTutorial> GetTutorial(int key) const;
     void AddTutorial(const ZuTutorialData& data);
     void Remove(int key);

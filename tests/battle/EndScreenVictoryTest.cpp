@@ -175,7 +175,7 @@ TEST_F(EndScreenVictory, AGuidedTutorialsWinPlaysItsStoryFirst) {
         std::vector<std::pair<std::string, std::string>> variables;
         std::function<void()> storyEnd;
         void StartTutorialStory(const std::string& code, const std::vector<std::pair<std::string, std::string>>& given,
-                                std::function<void()> onEnd) override {
+                                std::function<void()> onEnd, bool) override {
             stories.push_back(code);
             variables = given;
             storyEnd = std::move(onEnd);
