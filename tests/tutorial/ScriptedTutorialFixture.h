@@ -26,6 +26,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Panel.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
