@@ -51,6 +51,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
@@ -200,6 +201,17 @@ TEST_F(ScriptedBattleScene, EveryChildTheTutorialsFindByPathIsThere) {
     EXPECT_NE(portrait->GetComponent<pf::BoxCollider2D>(), nullptr);
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_NE(ZuObjectFinder::FindChild(hud->gameObject(), "Inven_0" + std::to_string(slot)), nullptr) << slot;
+
+    // The crafting navigator in the HUD's navigator view: its frame, its
+    // target list "select" and the button that opens that list.
+    pf::SceneObject* navigator = Under("Ingame_Basic", "TreetNavigator/Ingame_TreeNavigator");
+    ASSERT_NE(navigator, nullptr);
+    for (const char* path : {"panel", "select", "target/btn_select", "target/btn_select/btn_select_bg"})
+        EXPECT_NE(navigator->transform()->Find(path), nullptr) << path;
+    auto* list = navigator->transform()->Find("select")->gameObject();
+    ASSERT_FALSE(list->ActiveSelf());
+    navigator->transform()->Find("target/btn_select")->gameObject()->GetComponent<OvikTweenButton>()->Tap();
+    EXPECT_TRUE(list->ActiveSelf()) << "the button opens the target list";
 
     // The UI manager's root is the scene's own camera.
     pf::Camera* camera = pf::Camera::Main();
