@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/model/ActionResults.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/CheckHeader.h"
 #include "net/http/HttpRequestFactory.h"
@@ -99,6 +101,15 @@ TEST_F(PrologueSceneTest, TheSceneHoldsTheHudUnderTheUiRootWithTheScenarioSessio
     ASSERT_NE(DoorAnimationManager::inst(), nullptr);
     EXPECT_EQ(DoorAnimationManager::inst()->gameObject()->Name(), "Ingame_Door");
     EXPECT_EQ(pf::FindObjectOfType<IntroEffect>(true), nullptr);
+
+    // The prologue plays its fights itself: the attack button's own tap
+    // neither takes a reserved fight nor locks the next tap.
+    auto* game = session->game->Casting<ScenarioGameContext>();
+    game->actionResultStack.push(std::make_shared<Duskwarden::Model::ActionResult>());
+    game->gameStatus = GameContext::IngameStatus::Battle;
+    hud->OnClickAttack1();
+    EXPECT_EQ(game->actionResultStack.size(), 1u);
+    EXPECT_FALSE(hud->GetActiveAction());
 }
 
 } // namespace

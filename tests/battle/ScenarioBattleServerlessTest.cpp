@@ -13,6 +13,7 @@
 
 #include "battle/BattleRegistration.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSceneBuild.h"
@@ -341,6 +342,43 @@ TEST_F(ScriptedFight, WithNoReservedFightTheAttackLogsAndEndsTheFight) {
     WaitForTheFightToEnd();
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
     EXPECT_FALSE(hud->GetActiveAction()) << "the next fight's attack is not locked out";
+}
+
+// --- the corpse ---
+
+TEST_F(ScriptedBattleScene, TheFourthLootSlotIsTakenIntoTheScriptedBagAndAFullBagKeepsTheLoot) {
+    Ingame_Corpse* corpse = Ingame_Corpse::inst();
+    ASSERT_NE(corpse, nullptr);
+    const std::vector<FieldItem> loot = {dwtest::Item(dwtest::kWater, "l1"), dwtest::Item(dwtest::kWater, "l2"),
+                                         dwtest::Item(dwtest::kWater, "l3"), dwtest::Item(dwtest::kBread, "l4")};
+    auto open = [&] {
+        corpse->SetupCorpsePlayer(201);
+        corpse->SetupCorpseItems(&loot);
+        corpse->openPopup();
+        Frames(5);
+        pf::SceneObject* fourth = Under("Ingame_Corpse", "ItemParent/Inven_04");
+        ASSERT_NE(fourth, nullptr);
+        corpse->OnClickHaveItem(*fourth->GetComponent<ButtonProperty>());
+        ASSERT_EQ(corpse->GetSelectedIndex(), 3);
+    };
+    auto& bag = Player().inventory->FieldItems;
+
+    // A full bag: refused, and the slot still holds the bread.
+    bag.assign(6, dwtest::Item(dwtest::kWater, "held"));
+    open();
+    corpse->GetSelectedItem();
+    EXPECT_EQ(bag.size(), 6u);
+    EXPECT_FALSE(corpse->isGetItem);
+    EXPECT_EQ(corpse->EnemySkin, 201) << "the corpse can be looted again";
+    ASSERT_NE(Under("Ingame_Corpse", "ItemParent/Inven_04"), nullptr);
+
+    bag.clear();
+    corpse->OnClickHaveItem(*Under("Ingame_Corpse", "ItemParent/Inven_04")->GetComponent<ButtonProperty>());
+    ASSERT_EQ(corpse->GetSelectedIndex(), 3);
+    corpse->GetSelectedItem();
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_EQ(bag.front().item, dwtest::kBread);
+    EXPECT_EQ(bag.front().fieldItemCode, "l4");
 }
 
 // --- the health rest ---
