@@ -203,6 +203,17 @@ TEST_F(ScriptedBattleScene, EveryChildTheTutorialsFindByPathIsThere) {
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_NE(ZuObjectFinder::FindChild(hud->gameObject(), "Inven_0" + std::to_string(slot)), nullptr) << slot;
 
+    // The island map has one button per area, named by its code, whose
+    // option is the code.
+    const auto areas = GameDB::fieldType()->FindAll(MapType::TARSEL, true);
+    ASSERT_FALSE(areas.empty());
+    for (const FieldTypeData* row : areas) {
+        pf::SceneObject* area = Under("Ingame_MiniMap", "Map/" + std::to_string(row->code));
+        ASSERT_NE(area, nullptr) << row->code;
+        ASSERT_NE(area->GetComponent<ButtonProperty>(), nullptr);
+        EXPECT_EQ(area->GetComponent<ButtonProperty>()->optionNumber, row->code);
+    }
+
     // The crafting navigator in the HUD's navigator view: its frame, its
     // target list "select" and the button that opens that list.
     pf::SceneObject* navigator = Under("Ingame_Basic", "TreetNavigator/Ingame_TreeNavigator");
