@@ -32,10 +32,6 @@ public:
         bool reward = false;
     };
 
-    // The server's refusals of this service (the reply's result code).
-    static constexpr int kTutorialIsNotStarted = 11000; // a clear of a tutorial never started
-    static constexpr int kTutorialNotExist = 11001;     // no tutorial of that code
-
     // GET "/tutorial/list": TutorialDB::Tutorial_List.
     static RequestPtr TutorialList();
     // GET "/tutorial/start/{tutorialNum}": Tutorial_Start.
@@ -43,7 +39,10 @@ public:
     // POST "/tutorial/startBattle/{tutorialNum}", the options as the JSON
     // body: Tutorial_Start.
     static RequestPtr TutorialStartBattle(int tutorialNum, const Duskwarden::Model::BattleOptionParam& option);
-    // GET "/tutorial/clear/{tutorialNum}": Tutorial_Clear.
+    // GET "/tutorial/clear/{tutorialNum}": Tutorial_Clear. The server refuses
+    // a clear of a tutorial the player never started with
+    // TUTORIAL_IS_NOT_STARTED, any request naming no tutorial with
+    // TUTORIAL_NOT_EXIST (ErrorType).
     static RequestPtr TutorialClear(int tutorialNum);
 };
 PF_JSON_FIELDS(TutorialApi::Tutorial_Start, PF_JSON_KEY(userTutorial, "userTutorial"),
