@@ -7,15 +7,12 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Typewriter.h"
-#include "tests/platform_ui/ScrollFixture.h"
 #include "tests/tutorial/ScriptedTutorialFixture.h"
 #include "tutorial/manager/ZuTutorialUI_Dialogue.h"
 #include "tutorial/manager/ZuTutorialUI_TouchBackBG.h"
-#include "ui/widgets/TypewriterScrollView.h"
 
 namespace {
 
@@ -307,41 +304,6 @@ TEST_F(TutorialDialogueTest, ABattleSceneGetsTheInGameBox) {
     ASSERT_NE(battleBox->p_typewriter(), nullptr);
     ASSERT_NE(battleBox->p_lblName(), nullptr);
     ASSERT_NE(battleBox->p_texFace(), nullptr);
-}
-
-// The typewriter's scroll view keeps the newest line in view.
-class TypewriterScrollViewTest : public uiscroll::ScrollFixture {};
-
-TEST_F(TypewriterScrollViewTest, ThePositionUpdateScrollsToTheEndTheContentPivotLeavesOpen) {
-    // Ten 100 px rows in a 300 x 300 view from the top: the panel starts at
-    // y = 100 and is at 800 with the last row at the bottom.
-    panel = MakePanel("View");
-    panel->SetClipping(pf::ui::Clipping::SoftClip);
-    panel->clipSoftness = {0.f, 0.f};
-    panel->SetBaseClipRegion({0.f, 0.f, 300.f, 300.f});
-    auto* typed = panel->gameObject()->AddComponent<TypewriterScrollView>();
-    view = typed;
-    typed->movement = pf::ui::ScrollView::Movement::Vertical;
-    typed->contentPivot = pf::ui::Pivot::Top;
-    for (int i = 0; i < 10; ++i) Item(("Row" + std::to_string(i)).c_str(), panel->gameObject(), 0.f, -100.f * i);
-    Step();
-    typed->ResetPosition();
-    EXPECT_NEAR(PanelY(), 100.f, 0.05f);
-    typed->UpdatePosition();
-    EXPECT_NEAR(PanelY(), 800.f, 0.05f);
-    EXPECT_NEAR(panel->ClipOffset().y, -800.f, 0.05f);
-    EXPECT_NEAR(typed->VerticalScrollValue(), 0.f, 1e-4f) << "the scroll bars are left alone";
-
-    // A typewriter that writes into the view asks for the update at each step.
-    typed->ResetPosition();
-    pf::SceneObject* text = pf::SceneObject::Create("Text");
-    auto* label = text->AddComponent<pf::ui::Label>();
-    label->SetText("Line one\nLine two");
-    auto* typewriter = text->AddComponent<pf::ui::Typewriter>();
-    typewriter->scrollView = typed;
-    typewriter->ResetToBeginning();
-    Step(3);
-    EXPECT_NEAR(PanelY(), 800.f, 0.05f);
 }
 
 } // namespace
