@@ -33,6 +33,12 @@ void Show(pf::Component* part, bool on) {
 
 void NavigatorTargetDesc::Awake() { ZuObjectFinder::FindComponent(gameObject(), "desc", desc, false); }
 
+// A copy's parts are the copy's own (a found part is kept, never looked up again).
+void NavigatorTargetDesc::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(desc, remap);
+}
+
 void NavigatorTargetDesc::SetDesc(const std::string& text) {
     if (desc) desc->SetText(text);
 }
@@ -45,6 +51,12 @@ void NavigatorTreeListPanel::Awake() {
     ZuObjectFinder::FindComponent(gameObject(), "MaterialList", materialList, false);
     if (pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), "Arrow"))
         arrow = pf::Ref<pf::Transform>(found->transform());
+}
+
+void NavigatorTreeListPanel::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(materialList, remap);
+    pf::RemapClonedRef(arrow, remap);
 }
 
 void NavigatorTreeListPanel::Init() {
@@ -121,6 +133,25 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
     swap->AddComponent<OvikTweenButton>();
 
     root.AddComponent<Ingame_TreeNavigator>();
+}
+
+Ingame_TreeNavigator::Ingame_TreeNavigator(const Ingame_TreeNavigator& other)
+    : ComponentInstance<Ingame_TreeNavigator>(other),
+      dw::IBackKeyTarget(other),
+      targetDesc(other.targetDesc),
+      targetSelectList(other.targetSelectList),
+      listPanel(other.listPanel),
+      recipe(other.recipe),
+      isPickableTarget(other.isPickableTarget),
+      isStackableTarget(other.isStackableTarget),
+      _naviSwapBtn(other._naviSwapBtn) {}
+
+void Ingame_TreeNavigator::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    ComponentInstance<Ingame_TreeNavigator>::RemapClonedReferences(remap);
+    pf::RemapClonedRef(targetDesc, remap);
+    pf::RemapClonedRef(targetSelectList, remap);
+    pf::RemapClonedRef(listPanel, remap);
+    pf::RemapClonedRef(_naviSwapBtn, remap);
 }
 
 void Ingame_TreeNavigator::_OnCreate() {

@@ -19,6 +19,7 @@
 // "ListPanel" (NavigatorTreeListPanel: "Arrow" and "MaterialList", the
 // NavigatorTreeEntries) and the tween button "Btn_SwapNavi".
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ class Label;
 class NavigatorTargetDesc : public pf::ScriptBehaviour {
 public:
     void Awake() override;
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
     void SetDesc(const std::string& text);
     std::string Desc() const;
 
@@ -56,6 +58,7 @@ public:
     enum class Status { Closed = 0, Opened = 1 };
 
     void Awake() override;
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
     void Init();
     void UpdateMaterials(const NavigatorTreeRecipe& recipe);
     void UpdateCurrentMap();
@@ -73,6 +76,13 @@ public:
 class Ingame_TreeNavigator : public ComponentInstance<Ingame_TreeNavigator>, public dw::IBackKeyTarget {
 public:
     static void BuildTemplate(pf::SceneObject& root);
+
+    Ingame_TreeNavigator() = default;
+    // A copy (a tutorial shows one above its dimmer) takes the parts and the
+    // target's flags but not the model: its own Init makes its own, so the
+    // copy never redraws the HUD's navigator nor the HUD's the copy.
+    Ingame_TreeNavigator(const Ingame_TreeNavigator& other);
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
     // When the battle HUD starts: the model once, then the list and the
     // swap button every time.

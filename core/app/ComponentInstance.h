@@ -7,6 +7,9 @@
 //   a slot held by another live component is taken over by this one (the
 //   newest wins) without _OnCreate; a slot already holding this one runs
 //   _OnCreate.
+// - A copy (Instantiate of a live one, say a tutorial's look-alike of a
+//   panel) takes the slot only when it is empty: the scene's own component
+//   stays the one found, and the copy runs no _OnCreate of its own.
 // - Destruction (OnDestroy): only the registered component clears the slot
 //   and runs _OnRemove; a displaced component changes nothing.
 // Derived classes that override Awake or OnDestroy call these first.
@@ -30,7 +33,7 @@ public:
             _instance = pf::Ref<T>(self);
             _OnCreate();
         } else if (_instance.Raw() != self) {
-            _instance = pf::Ref<T>(self);
+            if (!isCopy_) _instance = pf::Ref<T>(self);
         } else {
             _OnCreate();
         }
@@ -45,10 +48,13 @@ public:
 
 protected:
     ComponentInstance() = default;
-    ComponentInstance(const ComponentInstance& other) : pf::ScriptBehaviour(other) {}
+    ComponentInstance(const ComponentInstance& other) : pf::ScriptBehaviour(other), isCopy_(true) {}
 
     virtual void _OnCreate() {}
     virtual void _OnRemove() {}
 
     inline static pf::Ref<T> _instance;
+
+private:
+    bool isCopy_ = false;
 };

@@ -16,11 +16,14 @@
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/config/ZuUserConfig.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle/NavigatorFixture.h"
+#include "platform/ui/UiTypes.h"
+#include "ui/UiRegistration.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
@@ -189,6 +192,29 @@ TEST_F(NavigatorPanelTest, TheTargetListOpensFromTheMaterialButtonWithoutTargetA
     navigator->OnOpenSelectPanel();
     EXPECT_TRUE(navigator->IsOpendTargetSelectPanel());
     EXPECT_TRUE(ListOpen()) << "with a target the list opens beside it";
+}
+
+TEST_F(NavigatorPanelTest, ACopyOfTheNavigatorShowsItsOwnTargetAndTheHudKeepsItsNavigator) {
+    pf::ui::RegisterUiTypes(); // the kit's widgets and the game's buttons, copied with the panel
+    RegisterUi();
+    navigator->OnClickTarget(kStormCleaver);
+    pf::SceneObject* copyObject = pf::Instantiate(navigator->gameObject());
+    ASSERT_NE(copyObject, nullptr);
+    auto* copy = copyObject->GetComponent<Ingame_TreeNavigator>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Ingame_TreeNavigator::inst(), navigator) << "the scene's navigator stays the one found";
+    ASSERT_NE(copy->targetDesc.Get(), nullptr);
+    EXPECT_EQ(copy->targetDesc->gameObject()->transform()->parent(), copyObject->transform()) << "its own parts";
+    EXPECT_EQ(copy->targetingNavi, nullptr) << "no model of its own until its Init";
+    EXPECT_NE(copy->targetDesc->desc.Get(), navigator->targetDesc->desc.Get());
+    EXPECT_NE(copy->listPanel->materialList.Get(), navigator->listPanel->materialList.Get());
+    copy->Init();
+    EXPECT_EQ(copy->targetDesc->Desc(), kAskForTarget);
+    EXPECT_EQ(Desc(), Named(kStormCleaver)) << "the HUD's description is the HUD's";
+    navigator->OnClickTarget(kPocketKnife);
+    EXPECT_EQ(copy->targetDesc->Desc(), kAskForTarget) << "the HUD's target does not redraw the copy";
+    pf::DestroyImmediate(copyObject);
+    EXPECT_EQ(Ingame_TreeNavigator::inst(), navigator) << "the copy's end leaves the slot alone";
 }
 
 } // namespace
