@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/Goods.h"
+#include "data/records/UserTutorial.h"
 #include "platform/lib/Json.h"
 
 // One row of the table: what finishing a tutorial gives.
@@ -18,14 +19,6 @@ struct TutorialTransmit {
     std::vector<Duskwarden::Model::Goods> goods;
 };
 PF_JSON_FIELDS(TutorialTransmit, PF_JSON_KEY(code, "cod"), PF_JSON_KEY(tutorialNum, "ttn"), PF_JSON_KEY(goods, "gds"));
-
-// The player's state in one tutorial.
-struct UserTutorial {
-    std::int64_t userNum = 0;
-    std::int32_t tutorialNum = 0;
-    bool cleared = false;
-};
-PF_JSON_FIELDS(UserTutorial, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(tutorialNum, "ttn"), PF_JSON_KEY(cleared, "clr"));
 
 class TutorialDB {
 public:

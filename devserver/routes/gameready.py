@@ -9,13 +9,16 @@ Their answers come from content/gameready/gameready.json: the modes listed under
 "closedModes" are not enterable, the skill ids under "unusablePotentialSkills" are
 refused with NOT_USABLE_POTENTIAL_SKILL, and "pingServerList" is the list of servers.
 The mode check, the potential change and the tutorial start are noted in the received
-requests (the tutorial start with its body)."""
+requests (the tutorial start with its body). The tutorial start wants a log-in's session:
+it counts as the start of that player's tutorial (routes/tutorial.py), and a code that is
+no tutorial answers 11001 TUTORIAL_NOT_EXIST."""
 
 import os
 
 from aiohttp import web
 
-from .api import content_json, envelope, noted_json_body, path_number
+from . import tutorial as tutorials
+from .api import content_json, envelope, needs_session, noted_json_body, path_number
 
 RECORDS = os.path.join("gameready", "gameready.json")
 NOT_USABLE_POTENTIAL_SKILL = 9153
@@ -54,9 +57,11 @@ async def start_tutorial_battle(request):
     body = await noted_json_body(request)
     if body is None:
         return web.json_response(envelope(9999, "the body is not JSON", 0, None), status=400)
+    if tutorial not in tutorials.KNOWN:
+        return tutorials.not_exist()
     port = request.transport.get_extra_info("sockname")[1]
     results = {
-        "userTutorial": {"unm": 0, "ttn": tutorial, "clr": False},
+        "userTutorial": tutorials.mark_started(request.app, request["session"]["snm"], tutorial),
         "ingameServerInfo": {"a": f"ws://127.0.0.1:{port}/battle/ws", "t": "seat-t1", "rk": ""},
     }
     return web.json_response(envelope(results=results))
@@ -66,4 +71,4 @@ def setup(app):
     app.router.add_get("/pingServerList", ping_server_list)
     app.router.add_get("/gameplay/check/{userNum}/{playMode}", mode_check)
     app.router.add_get("/users/{userNum}/changePotentialSkill/{skillId}", change_potential_skill)
-    app.router.add_post("/tutorial/startBattle/{tutorialNum}", start_tutorial_battle)
+    app.router.add_post("/tutorial/startBattle/{tutorialNum}", needs_session(True)(start_tutorial_battle))

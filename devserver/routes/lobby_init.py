@@ -2,7 +2,8 @@
 record ("/lobby", from content/lobby/lobby.json, the active character given
 the player's number, the favourites the player's groups of "/navpreset"),
 the player's characters and skins, the season-pass
-progress, the tutorial list, the skin collections ("/colletions/list", the
+progress, the tutorial list (the sample's, with what the player started or
+cleared on this server, routes/tutorial.py), the skin collections ("/colletions/list", the
 server's spelling), the player's broadcast record and room and the listed
 rooms, the vote phases and the daily deals. The other start-up paths
 (settings, goods, potentials, mini league) live with their services.
@@ -40,6 +41,7 @@ from aiohttp import web
 
 from .api import envelope, needs_session
 from .navpreset import groups_of
+from .tutorial import progress_of
 from .users import note
 
 SERVER_FAULT = 9999  # the server error without an error action: the caller gets it
@@ -149,6 +151,13 @@ async def season_pass(request):
 async def tutorials(request):
     await note(request)
     listed = [{"unm": own(request), "ttn": 101, "clr": True}, {"unm": own(request), "ttn": 201, "clr": False}]
+    # What the player started or cleared on this server tells over the sample.
+    for code, cleared in sorted(progress_of(request.app, own(request)).items()):
+        entry = next((e for e in listed if e["ttn"] == code), None)
+        if entry is None:
+            listed.append({"unm": own(request), "ttn": code, "clr": cleared})
+        else:
+            entry["clr"] = cleared
     return web.json_response(envelope(results={"userTutorialList": listed}))
 
 

@@ -20,7 +20,9 @@ announce maintenance running from an hour ago to an hour from now);
 block ended a day ago); "machine_mismatch" and "decrypt_failed" ("/login"
 answers 9022 or 9064); "sms_token_rejected" (a stored SMS access token is
 refused with 9066 like a wrong code); "guest_check_error" ("/isGuest" answers
-the server error 9999 without an error action).
+the server error 9999 without an error action); "new_player" (the log-in
+replies carry an empty nickname until the player creates one, as a new
+account's do, so the start scene sends the player into the prologue).
 
 Provider sign-in: MOBTECH_SMS (22) sends the phone number as
 "authorizationCode" and {"zone", "code"} as "authorizationParam"; the code
@@ -66,7 +68,7 @@ NO_ACTION = 0
 GUEST, MOBTECH_QQ, MOBTECH_SMS = 20, 21, 22
 SMS_CODE = "123456"
 VARIANTS = ("normal", "maintenance", "blocked", "blocked_past", "machine_mismatch", "decrypt_failed",
-            "sms_token_rejected", "guest_check_error")
+            "sms_token_rejected", "guest_check_error", "new_player")
 GUEST_CHECK_FAILED = 9999
 # The nickname every player already holds, and one whose duplicate check the
 # server fails with another code than "taken".
@@ -127,11 +129,13 @@ def variant(request):
 
 def with_variant(request, result):
     """The log-in reply as the current variant has it, with the player's kept nickname."""
+    chosen = variant(request)
+    if chosen == "new_player":
+        result["user"]["nnm"] = ""
     kept = request.app["nicknames"].get(result["user"]["unm"])
     if kept:
         result["user"]["nnm"] = kept
     now = now_ms()
-    chosen = variant(request)
     if chosen == "maintenance":
         result.update({"serverCheck": True, "serverCheckBegin": now - HOUR_MS, "serverCheckEnd": now + HOUR_MS})
     elif chosen == "blocked":

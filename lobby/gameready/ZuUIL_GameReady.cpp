@@ -31,9 +31,8 @@
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
-#include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
-#include "net/http/HttpRequestFactory.h"
+#include "net/api/TutorialApi.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Format.h"
@@ -115,15 +114,6 @@ void SetLabel(pf::SceneObject* object, const char* child, const std::string& tex
     if (pf::SceneObject* found = ZuObjectFinder::FindChild(object, child))
         if (auto* label = found->GetComponent<pf::ui::Label>()) label->SetText(text);
 }
-
-// The reply of the tutorial battle's start, under the record's own field
-// names (the server's short keys for it are not known here).
-struct Tutorial_Start {
-    std::optional<UserTutorial> userTutorial;
-    std::optional<Duskwarden::Model::IngameServerInfo> ingameServerInfo;
-};
-PF_JSON_FIELDS(Tutorial_Start, PF_JSON_KEY(userTutorial, "userTutorial"),
-               PF_JSON_KEY(ingameServerInfo, "ingameServerInfo"));
 
 } // namespace
 
@@ -745,16 +735,15 @@ void ZuUIL_GameReady::ReqTutorialStart(int tutorialCode) {
     std::shared_ptr<BattleOptionParam> option = BattleOption();
     if (!option) return;
     ShowLoading(true, kJoinLoadingCloseTime);
-    auto request = Tolvane::Http::HttpRequestFactory::Post(ApiConstants::Url("/tutorial/startBattle/{0}", tutorialCode),
-                                                           dw::endpoint::Body(*option));
+    auto request = TutorialApi::TutorialStartBattle(tutorialCode, *option);
     if (!request) {
         ZuLogger::LogError("HttpRequest is null.");
         ShowLoading(false, kJoinLoadingCloseTime);
         return;
     }
-    RequestDelegate::request<Tutorial_Start>(
+    RequestDelegate::request<TutorialApi::Tutorial_Start>(
         std::move(request), [tutorialCode](std::optional<RequestDelegateError> error,
-                                           std::optional<Tutorial_Start> result) {
+                                           std::optional<TutorialApi::Tutorial_Start> result) {
             ShowLoading(false, kJoinLoadingCloseTime);
             if (error || !result) {
                 ZuLogger::LogError(error ? error->message : std::string("[ZuUIL_GameReady] no tutorial reply"));
