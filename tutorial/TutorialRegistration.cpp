@@ -14,6 +14,8 @@
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
 #include "tutorial/prologue/Tutorial_Voice_Manager.h"
+#include "tutorial/prologue/ZuOpeningSceneEvent.h"
+#include "tutorial/prologue/ZuTutorialOpening_Scene02.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
 
 namespace {
@@ -48,9 +50,11 @@ public:
 void RegisterTutorial() {
     dw::SetRole<dw::CoreTutorial>(std::make_unique<TutorialCoreManager>());
 
-    // --- ZuUIManager: the opening cut-scene ---
-    pf::TypeRegistry::Register<ZuTutorialOpening>("ZuTutorialOpening");
-    pf::RegisterTemplate("Tutorial_Opening", [](pf::SceneObject& root) { root.AddComponent<ZuTutorialOpening>(); });
+    // --- ZuUIManager and the prologue: the opening cut-scene, its scenes' relay and warning texts ---
+    pf::TypeRegistry::Register<ZuTutorialOpening, pf::ScriptBehaviour>("ZuTutorialOpening");
+    RegisterOpeningSceneEvent();
+    RegisterTutorialOpeningScene02();
+    pf::RegisterTemplate("Tutorial_Opening", &ZuTutorialOpening::BuildTemplate);
 
     // --- IngameClient: the tutorial's socket error box and its codes' names ---
     dw::SetRole<dw::ConnectionTutorial>(std::make_unique<TutorialConnectionState>());
