@@ -81,10 +81,11 @@ protected:
                                             [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
         Probes().clear();
-        RegisterTutorial();
+        // The probes stand in for the real templates: registered first, they are the ones a load finds.
         pf::TypeRegistry::Register<ProbeTutorialUI>("ProbeTutorialUI");
         for (const ZuTutorialData& entry : ZuTutorialManager::GetTutorialData())
             pf::RegisterTemplate(entry.p_preName(), [](pf::SceneObject& root) { root.AddComponent<ProbeTutorialUI>(); });
+        RegisterTutorial();
         dwtest::CoreRoles().Resources().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
             ++loads[name];
             if (missing.count(name)) return nullptr;
