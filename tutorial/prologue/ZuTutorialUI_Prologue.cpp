@@ -41,6 +41,7 @@
 #include "net/api/RequestDelegate.h"
 #include "net/api/TutorialApi.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -354,7 +355,9 @@ void ZuTutorialUI_Prologue::SetSearchUI(ZuE_SEARCH_TYPE type, Callback endCall, 
     if (!area) return;
     pf::SceneObject* copy = FocusUI(area, true);
     if (!copy) return;
-    if (auto* collider = copy->GetComponent<pf::BoxCollider>()) collider->SetEnabled(true);
+    // Its own box answers the tap again; the HUD's search area may carry either kind.
+    if (auto* box = copy->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(true);
+    if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
     auto* tap = copy->GetComponent<SearchTap>();
     if (!tap) tap = copy->AddComponent<SearchTap>();
     pf::Ref<ZuTutorialUI_Prologue> self(this);
@@ -465,7 +468,8 @@ void ZuTutorialUI_Prologue::SetMessageBoxUI(const std::vector<MessageInfo>& mess
         if (portrait) {
             box->transform()->SetPosition(portrait->transform()->Position());
             pf::Vector2 size;
-            if (auto* collider = portrait->GetComponent<pf::BoxCollider>()) size = collider->Size();
+            if (auto* box = portrait->GetComponent<pf::BoxCollider2D>()) size = box->Size();
+            else if (auto* box3 = portrait->GetComponent<pf::BoxCollider>()) size = {box3->Size().x, box3->Size().y};
             _messageBoxPos = box->transform()->LocalPosition() +
                              pf::Vector3(size.x * 0.5f + 70.f, size.y * 0.5f - 50.f, 0.f);
         } else {
