@@ -13,6 +13,11 @@
 #include "tutorial/TutorialBattleGuide.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
+#include "tutorial/manager/TutorialUITemplates.h"
+#include "tutorial/manager/ZuTutorialUI.h"
+#include "tutorial/manager/ZuTutorialUI_Dialogue.h"
+#include "tutorial/manager/ZuTutorialUI_TouchBackBG.h"
+#include "tutorial/manager/ZuUIT_FadeInOut.h"
 #include "tutorial/prologue/Tutorial_Voice_Manager.h"
 #include "tutorial/prologue/ZuOpeningSceneEvent.h"
 #include "tutorial/prologue/ZuTutorialOpening_Scene02.h"
@@ -66,6 +71,19 @@ void RegisterTutorial() {
 
     // --- The scenario player: its methods, components and the loader the battle reads ---
     RegisterScenario();
+
+    // --- The scripted tutorials' base, dimmer, dialogue box and fade overlay, and the shared parts
+    // the base makes under a tutorial on first use ---
+    pf::TypeRegistry::Register<ZuTutorialUI>("ZuTutorialUI");
+    pf::TypeRegistry::Register<ZuTutorialUI_TouchBackBG>("ZuTutorialUI_TouchBackBG");
+    pf::TypeRegistry::Register<ZuTutorialUI_Dialogue>("ZuTutorialUI_Dialogue");
+    pf::TypeRegistry::Register<ZuUIT_FadeInOut>("ZuUIT_FadeInOut");
+    pf::RegisterTemplate("TutorialUI_TouchBackBG", &TutorialUITemplates::BuildTouchBackBG, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("TutorialUI_Dialogue", &TutorialUITemplates::BuildDialogue, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("TutorialUI_DialogueInGame", &TutorialUITemplates::BuildDialogueInGame, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("UIT_FadeInOut", &TutorialUITemplates::BuildFadeInOut, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("TutorialUI_Cursor", &TutorialUITemplates::BuildCursor, pf::TemplateRoot::UI);
+    pf::RegisterTemplate("TutorialUI_GuideArrow", &TutorialUITemplates::BuildGuideArrow, pf::TemplateRoot::UI);
 
     // --- The prologue: its voice-over, whose scenes the cut-scene's animations start by name ---
     RegisterTutorialVoiceManager();

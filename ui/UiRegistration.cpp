@@ -27,6 +27,7 @@
 #include "ui/widgets/ZuGridItem.h"
 #include "ui/widgets/ZuTableItemUI.h"
 #include "ui/widgets/ZuUIGrid.h"
+#include "ui/widgets/TypewriterScrollView.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITable.h"
 #include "ui/widgets/ZuUIScrollViewAnchor.h"
@@ -163,6 +164,7 @@ void RegisterUi() {
     // --- ZuUIScrollView, ZuUIScrollViewItem, ZuUIScrollViewAnchor, ZuUIWrapContent, ZuUI_CenterOnChild, ZuUI_Dot ---
     // Registered under their kit bases, so a look-up by the kit's name finds them.
     pf::TypeRegistry::Register<ZuUIScrollView, pf::ui::ScrollView>("ZuUIScrollView");
+    pf::TypeRegistry::Register<TypewriterScrollView, pf::ui::ScrollView>("TypewriterScrollView");
     pf::TypeRegistry::Register<ZuUIScrollViewItem, pf::ui::DragScrollView>("ZuUIScrollViewItem");
     pf::TypeRegistry::Register<ZuUIScrollViewAnchor>("ZuUIScrollViewAnchor");
     pf::TypeRegistry::Register<ZuUIWrapContent, pf::ui::WrapContent>("ZuUIWrapContent");

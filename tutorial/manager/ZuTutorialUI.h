@@ -23,6 +23,7 @@
 // A scripted tutorial overrides _Awake (calling SetStartFunc), and where it
 // needs them _IsRun and _SkipCondition.
 #include <concepts>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 protected:
     void _AllHide();
@@ -151,4 +153,13 @@ protected:
     Callback _updateFunc;
     float _delay = 0.0f;
     int _step = 0;
+
+private:
+    // A shared part from its template under the tutorial object; a missing
+    // template is logged once.
+    pf::SceneObject* CreateShared(const std::string& templateName);
+
+    std::set<std::string> missingShared_;
+    // Step objects placed beside the tutorial, which has no step root.
+    std::vector<pf::Ref<pf::SceneObject>> madeOutside_;
 };

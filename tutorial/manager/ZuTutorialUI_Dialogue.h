@@ -26,6 +26,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Vector.h"
 #include "platform/lib/Event.h"
+#include "platform/ui/UiEvents.h"
 #include "tutorial/manager/ZuTutorialUI.h"
 
 namespace pf {
@@ -70,7 +71,8 @@ private:
     Callback _showCallBack;
 };
 
-class ZuTutorialUI_Dialogue : public pf::ScriptBehaviour {
+// The UI camera's click on the box's collider reaches OnClick.
+class ZuTutorialUI_Dialogue : public pf::ScriptBehaviour, public pf::ui::UiEvents {
 public:
     enum class State { Disable = 0, Typing = 1, TypeFinished = 2, Idle = 3 };
     using E_DIRECTION = ZuTutorialUI::E_DIRECTION;
@@ -90,7 +92,7 @@ public:
     // Hides the box at once; the queue and the end action stay.
     void Close();
     // A touch on the box.
-    void OnClick();
+    void OnClick() override;
     // A touch on the dimmer.
     void FinishType();
 
@@ -131,4 +133,7 @@ private:
     // The dimmer FinishType listens to, and its subscription.
     pf::Ref<ZuTutorialUI_TouchBackBG> _listenedBG;
     pf::EventToken _touchToken;
+    // The running Show and FinishDialogue, stopped by a new AddMessage.
+    pf::RoutineHandle showRoutine_;
+    pf::RoutineHandle finishRoutine_;
 };
