@@ -30,8 +30,8 @@ using Search = ZuTutorialUI_Prologue::ZuE_SEARCH_TYPE;
 
 std::string LabelAt(const char* path) {
     Ingame_Basic* hud = Ingame_Basic::inst();
-    pf::SceneObject* at = hud ? ZuObjectFinder::FindChild(hud->gameObject(), path) : nullptr;
-    auto* label = at ? at->GetComponent<pf::ui::Label>() : nullptr;
+    pf::Transform* at = hud ? hud->transform()->Find(path) : nullptr;
+    auto* label = at ? at->gameObject()->GetComponent<pf::ui::Label>() : nullptr;
     return label ? label->Text() : "<none>";
 }
 
@@ -111,8 +111,8 @@ TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksThe
     const GameContext& game = *Ingame::inst()->game;
     EXPECT_EQ(game.gameStatus, GameContext::IngameStatus::Idle);
     EXPECT_EQ(game.restrictionFieldStep, 2);
-    EXPECT_EQ(LabelAt("Btn_Alive/label"), "4명");
-    EXPECT_EQ(LabelAt("LeftTime/Label_Time"), "∞");
+    EXPECT_EQ(LabelAt("InfoCommand/Buttons/Btn_Alive/label"), "4명");
+    EXPECT_EQ(LabelAt("InfoCommand/LeftTime/Label_Time"), "∞");
     ASSERT_NE(prologue->p_job().FindEnemy(ZuTutorialUI_Prologue::ENEMY_NAME), nullptr);
 
     // Covered from the next frame; the dimmer catches touches unseen, without a skip button.

@@ -75,7 +75,6 @@ protected:
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE) { ++sounds; });
         pf::ui::RegisterUiTypes();
         RegisterUi();
-        RegisterTutorial();
         pf::TypeRegistry::Register<ScriptedTutorial, ZuTutorialUI>("ScriptedTutorial");
         pf::RegisterTemplate(
             "TutorialUI_Prologue",
@@ -96,6 +95,8 @@ protected:
                 root.AddComponent<ScriptedTutorial>();
             },
             pf::TemplateRoot::UI);
+        // After the test's templates: registered first, they stand in for the real ones a load would find.
+        RegisterTutorial();
         auto& resources = dwtest::CoreRoles().Resources();
         resources.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         resources.loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {
