@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/presentation/DoorAnimationManager.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSceneBuild.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
 #include "startup/StartSceneBuild.h"
 
@@ -19,12 +21,27 @@ namespace app {
 
 namespace {
 
-// Stands in for a scene's root until its subsystem brings the real one: it
-// only says, once, that the scene was reached.
+// The prologue scene's root: the scripted battle on it belongs to the
+// tutorial, which the tutorial manager finds by this scene; the root only
+// says, once, that the scene was reached.
 class TutorialSceneRoot : public pf::ScriptBehaviour {
 public:
     void Start() override { ZuLogger::Log("PrologueTutorial: tutorial root started"); }
 };
+
+// The battle scene of a scripted battle with no server: the HUD and the
+// panels, the area picture and the effect layer, but no battle intro, which
+// would wait for the server's players. Its door is the current door at once,
+// as the intro would make it.
+void BuildScriptedBattleScene(pf::Scene& scene) {
+    BuildBattleScene(scene);
+    if (pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera"))
+        if (pf::Transform* door = camera->transform()->Find("Ingame_Door"))
+            if (auto* manager = door->gameObject()->GetComponent<DoorAnimationManager>())
+                DoorAnimationManager::set_inst(manager);
+    BuildBackgroundObjects();
+    pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
+}
 
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
 
@@ -51,7 +68,7 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::ZovuzaStory), NameOf(Scene::ZovuzaStory),
                                     [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
-                                    [](pf::Scene&) { pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot"); });
+                                    BuildScriptedBattleScene);
     // --- the expedition scene ---
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PvE), NameOf(Scene::PvE), BuildExpeditionScene);
 }

@@ -7,8 +7,12 @@
 // - Ingame (2): the battle scene with its HUD (BuildBattleScene).
 // - ZovuzaStory (5): the season-pass stories' scene, a root
 //   "ZovuzaStoryRoot" beside which the story engine makes its own.
-// - PrologueTutorial (6): the first tutorial, in the same least form
-//   ("TutorialRoot", "PrologueTutorial: tutorial root started").
+// - PrologueTutorial (6): the prologue's scripted battle with no server: the
+//   battle scene (BuildBattleScene, its UI root the UI manager's, under
+//   whose camera the tutorial manager places the prologue), the area
+//   picture and effect layer, the door as the current door, no battle
+//   intro; and the root "TutorialRoot", which logs
+//   "PrologueTutorial: tutorial root started".
 // - PvE (8): the expedition scene (BuildExpeditionScene).
 //
 // The demonstration list (RegisterDemoScenes in ClientApp.h) stays for the

@@ -123,10 +123,10 @@ void Ingame_CharInfo::BuildTemplate(pf::SceneObject& root) {
     Add<pf::ui::Label>(root, "Label_Title");
     pf::SceneObject* picture = Node(root, "SkinRenderer");
     SkinRenderer::BuildPicture(*picture);
-    Button(root, "Btn_GiveUp");
     Node(root, "Obj_BlockTooltip")->AddComponent<pf::BoxCollider2D>();
 
     pf::SceneObject* info = Node(root, "Info");
+    Button(*info, "Btn_GiveUp");
     for (const char* label : {"Spr_NameBox/Label_UserName", "Spr_NameBox/Label_UserLevel", "StatusInfo/Label_ValueAtk",
                               "StatusInfo/Label_ValueDfn", "StatusInfo/Label_ValueStance"})
         Add<pf::ui::Label>(*info, label);
@@ -238,7 +238,7 @@ void Ingame_CharInfo::FindParts() {
     currentRankEffect = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "SkillInfo/Obj_MasteryRank/Spr_CurrentRank/Pn_Scroll/Label_Effect"));
     nextRankEffect = pf::Ref<pf::ui::Label>(ZuObjectFinder::FindComponent<pf::ui::Label>(info, "SkillInfo/Obj_MasteryRank/Spr_NextRank/Pn_Scroll/Label_Effect"));
     skinRenderer = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "SkinRenderer"));
-    giveupButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Btn_GiveUp"));
+    giveupButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(info, "Btn_GiveUp"));
     blockTooltipButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(root, "Obj_BlockTooltip"));
     statList = pf::Ref<Ingame_CharInfo_Stat>(ZuObjectFinder::FindComponent<Ingame_CharInfo_Stat>(info, "AbilityInfo"));
     research = pf::Ref<Ingame_CharInfo_Research>(gameObject()->GetComponentInChildren<Ingame_CharInfo_Research>(true));

@@ -60,7 +60,7 @@ public:
     enum class WeaponType_SceneObject_Index { PUNCH = 0, THROW, BLUNT, BOW, BLADE, GUN, STAB };
 
     // The tree ("UI/Ingame_CharInfo"): "Label_Title", "SkinRenderer",
-    // "Btn_GiveUp", "Obj_BlockTooltip" and "Info" with the name box, the
+    // "Obj_BlockTooltip" and "Info" with "Btn_GiveUp", the name box, the
     // status and mastery blocks, "Equip_1".."Equip_6", "AbilityInfo" and
     // "Research". The object starts hidden.
     static void BuildTemplate(pf::SceneObject& root);

@@ -143,6 +143,8 @@ void Ingame_ItemPopup::BuildTemplate(pf::SceneObject& root) {
         pf::SceneObject* button = MakeButton(*basic, pf::Format("Btn_{0:00}", i + 1), i);
         pf::CreateChild(*button, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     }
+    // The crafting list's heading, shown with the list.
+    pf::CreateChild(*basic, "Label_MakeItemList", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* list = pf::CreateChild(*basic, "MakeItemList", pf::TemplateRoot::UI);
     list->AddComponent<pf::ui::Panel>();
     list->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Horizontal;
@@ -190,6 +192,7 @@ void Ingame_ItemPopup::FindWidgets() {
     veteranAlert = At<Item_VeteranAlertPopup>(root, "VeteranAlertPopup");
     shade = ObjectAt(root, "Spr_Shade");
     craftList = ObjectAt(root, "ItemFrameBasic/MakeItemList");
+    craftListTitle = ObjectAt(root, "ItemFrameBasic/Label_MakeItemList");
     craftScroll = At<pf::ui::ScrollView>(root, "ItemFrameBasic/MakeItemList");
     for (int i = 0; i < kFrameCount; ++i)
         frames[static_cast<std::size_t>(i)] = At<FindedItemFrame>(root, pf::Format("FindItemFrames/FindItem_{0:00}", i + 1));
@@ -370,6 +373,7 @@ void Ingame_ItemPopup::SetPreviewItemData(const std::vector<FieldItem>& items) {
 
 void Ingame_ItemPopup::ShowCraftList(int filled) {
     if (pf::SceneObject* list = craftList.Get()) list->SetActive(filled > 0);
+    if (pf::SceneObject* title = craftListTitle.Get()) title->SetActive(filled > 0);
     if (pf::ui::ScrollView* scroll = craftScroll.Get()) scroll->ResetPosition();
 }
 

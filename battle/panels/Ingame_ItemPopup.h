@@ -64,7 +64,8 @@ public:
     // The tree ("UI/Ingame_ItemPopup"): "Label_Title"; "ItemFrameBasic" with
     // "Tx_ItemIcon", "Label_Name", "Label_Type", "Properties", "emptyMark",
     // "Btn_SkillInfo", "Label_SkillDesc", the tags "Tag_01"/"Tag_02",
-    // "Btn_01".."Btn_04" (each with "Label"), "MakeItemList/Container" with
+    // "Btn_01".."Btn_04" (each with "Label"), the heading "Label_MakeItemList"
+    // and "MakeItemList/Container" with
     // five craft slots ("Icon", "Name", "Point", "Background/Focus");
     // "FindItemFrames" with three frames; "Btn_Close"; "VeteranAlertPopup";
     // "Spr_Shade". The object starts hidden.
@@ -238,6 +239,7 @@ private:
     pf::Ref<Item_VeteranAlertPopup> veteranAlert;
     pf::Ref<pf::SceneObject> shade;
     pf::Ref<pf::SceneObject> craftList;
+    pf::Ref<pf::SceneObject> craftListTitle;
     pf::Ref<pf::ui::ScrollView> craftScroll;
     std::array<pf::Ref<FindedItemFrame>, kFrameCount> frames;
     std::array<CraftSlot, kCraftSlotCount> craftSlots;

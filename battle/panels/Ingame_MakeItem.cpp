@@ -319,12 +319,18 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* drop = pf::CreateChild(*make, "DropInfo", TemplateRoot::UI);
     MakeItemLabelChild(*drop, "Label_Drop");
     MakeItemLabelChild(*drop, "Label_Detail");
+    // Each place shows its area and count; its "Btn_Move" is the tap that
+    // moves there, which tutorials find by path.
     for (const char* place : {"Place_1", "Place_2"}) {
-        pf::SceneObject* button = MakeItemButton(*drop, place);
-        MakeItemLabelChild(*button, "Label_Place");
-        MakeItemLabelChild(*button, "Label_Count");
+        pf::SceneObject* shown = pf::CreateChild(*drop, place, TemplateRoot::UI);
+        shown->AddComponent<pf::ui::Sprite>();
+        MakeItemLabelChild(*shown, "Label_Place");
+        MakeItemLabelChild(*shown, "Label_Count");
+        MakeItemButton(*shown, "Btn_Move");
     }
     pf::SceneObject* tree = pf::CreateChild(*make, "MakeTree", TemplateRoot::UI);
+    // The tree's frame, behind its nodes.
+    pf::CreateChild(*tree, "Box", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     const ButtonProperty* property = nullptr;
     Node(*tree, "Top_ItemSet", true, &property);
     const_cast<ButtonProperty*>(property)->optionText = "Top";
@@ -464,8 +470,8 @@ void Ingame_MakeItem::BindButtons() {
     bindPlain("MakeParent/Return", &Ingame_MakeItem::OnClickBeforeItem);
     bindPlain("MakeParent/Btn_Search", &Ingame_MakeItem::OnClickSearchPanel);
     bindPlain("SearchParent/Btn_Back", &Ingame_MakeItem::OnClickBack2MakePanel);
-    bindPlain("MakeParent/DropInfo/Place_1", &Ingame_MakeItem::OnClickMoveFirstMap);
-    bindPlain("MakeParent/DropInfo/Place_2", &Ingame_MakeItem::OnClickMoveSecondMap);
+    bindPlain("MakeParent/DropInfo/Place_1/Btn_Move", &Ingame_MakeItem::OnClickMoveFirstMap);
+    bindPlain("MakeParent/DropInfo/Place_2/Btn_Move", &Ingame_MakeItem::OnClickMoveSecondMap);
 }
 
 void Ingame_MakeItem::OnOpen() {

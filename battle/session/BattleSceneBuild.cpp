@@ -5,6 +5,7 @@
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/SearchManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -39,6 +40,9 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     camera->AddComponent<pf::Camera>();
     // Panels that start hidden are found under the main camera.
     camera->SetTag("MainCamera");
+    // The scene's own root is the UI manager's: the HUD's scene set-up then
+    // makes no second root, and popups and tutorials go under this camera.
+    ZuUIManager::Instance().set_p_goUIRoot(uiRoot);
     // The popup first: the HUD takes it as the scene's popup when it is created.
     FromTemplate(*camera, "PopUpControl", "PopUp");
     pf::CreateChild(*camera, "MainCollider", pf::TemplateRoot::UI)->AddComponent<Ingame_MainCollider>();

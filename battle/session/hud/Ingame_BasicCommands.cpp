@@ -22,6 +22,8 @@
 #include "battle/session/skills/SkillButton.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
+#include "battle/session/state/ScenarioGameContext.h"
+#include "data/model/ActionResults.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
@@ -146,7 +148,9 @@ void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& root) {
     };
     pf::SceneObject* field = panel("FieldCommand");
     MakeSkillButton(*field, "Skill");
-    MakeSkillButton(*field, "Potential");
+    // The potential's inner face is what tutorials point at and copy.
+    pf::SceneObject* potential = MakeSkillButton(*field, "Potential");
+    CreateChild(*potential, "PotentialBtn", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* move = MakeButton(*field, "Button_01");
     CreateChild(*move, "Cover", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     CreateChild(*move, "Block", TemplateRoot::UI)->AddComponent<pf::BoxCollider>();
@@ -158,6 +162,7 @@ void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& root) {
     pf::SceneObject* small = CreateChild(*field, "Buttons", TemplateRoot::UI);
     pf::SceneObject* remember = MakeButton(*small, "Button_Remember");
     CreateChild(*remember, "Remember_Count", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    CreateChild(*small, "Sprite_Line", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* quick = MakeButton(*small, "Button_Quick");
     CreateChild(*quick, "Sprite_State", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     CreateChild(*quick, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -681,7 +686,12 @@ bool Ingame_Basic::CombatButtonGuard(const char* warning) const {
     return false;
 }
 
-void Ingame_Basic::OnClickAttack1() { WeaponAttack(false); }
+void Ingame_Basic::OnClickAttack1() {
+    // The prologue plays its own fights from its steps: this button is only
+    // the place its focus shows, and a tap on it must not lock the next one.
+    if (ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::PrologueTutorial)) return;
+    WeaponAttack(false);
+}
 
 void Ingame_Basic::OnClickAttack2(pf::SceneObject* /*button*/) { WeaponAttack(true); }
 
@@ -715,10 +725,47 @@ void Ingame_Basic::LocalAttack(bool second) {
         ZuLogger::LogError("시나리오 모드가 아닌 로컬 전투는 구현되지 않았습니다.");
         return;
     }
-    // A scripted battle plays the results its script reserved; this session
-    // holds none, so the fight ends.
-    ZuLogger::LogError("[Ingame_Basic] 연출로 예약된 ActionResult가 존재하지 않습니다.");
-    ForceEndFight();
+    // A scripted battle plays the fights its script reserved, one per attack.
+    auto* game = session->game ? session->game->Casting<ScenarioGameContext>() : nullptr;
+    if (!game || game->actionResultStack.empty()) {
+        ZuLogger::LogError("[Ingame_Basic] 연출로 예약된 ActionResult가 존재하지 않습니다.");
+        ForceEndFight();
+        return;
+    }
+    const std::shared_ptr<Duskwarden::Model::ActionResult> result = game->actionResultStack.top();
+    game->actionResultStack.pop();
+    if (!result) {
+        ZuLogger::LogError("[Ingame_Basic] 연출로 예약된 ActionResult가 존재하지 않습니다.");
+        ForceEndFight();
+        return;
+    }
+    BattleUserInfo opponent;
+    if (result->monsterClass && *result->monsterClass == 0) {
+        if (const auto* enemy = game->GetEnemyInfomation(result->enemyNickname)) {
+            opponent = BattleUserInfo(*enemy);
+        } else {
+            // Fought by name only: the fight still plays, without the
+            // opponent's look.
+            ZuLogger::LogError("[Ingame_Basic] no record of the scripted enemy " + result->enemyNickname);
+            opponent.nickname = result->enemyNickname;
+        }
+    } else {
+        if (PlayerContext* player = session->player.get(); player && result->me && result->me->characterAbility) {
+            const auto& ability = *result->me->characterAbility;
+            player->UpdateCharacterHealth(ability.health, ability.maxHealth);
+        }
+        Duskwarden::Model::MonsterInfomation monster;
+        monster.monsterClass = result->monsterClass.value_or(0);
+        monster.health = result->monsterHealth;
+        monster.sigendHealth = result->monsterSignedHealth;
+        monster.maxHealth = result->monsterMaxHealth;
+        monster.dropItemInfo = Duskwarden::Model::DropItemInfo(result->monsterDropItems, result->monsterRandomDropCount);
+        opponent = BattleUserInfo(std::move(monster));
+    }
+    BattleManager* fight = BattleManager::Instance();
+    fight->enemyInfo = std::move(opponent);
+    fight->StartBattle(result->fightInfoList, result->myFightResult(), result->enemyFightResult(), result->items,
+                       firstWeaponType);
 }
 
 void Ingame_Basic::OnClickRunAway() {

@@ -18,6 +18,7 @@
 #include "battle/presentation/effects/BloodEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/SkinRenderer.h"
+#include "platform/engine/Collider2D.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
@@ -123,6 +124,8 @@ void Ingame_Basic::BuildStatusWidgets(pf::SceneObject& root) {
     pf::SceneObject* renderer =
         AddAt<pf::ui::Widget>(root, "ProfileObject/Container/SkinRenderer")->gameObject();
     if (pf::TypeRegistry::Find("SkinRenderer")) renderer->AddComponent("SkinRenderer");
+    // The portrait's touch area: tutorials point at it and test touches on it.
+    renderer->AddComponent<pf::BoxCollider2D>();
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/LevelObject/Label_Level")->SetText("?");
     AddBar(root, "CharacterStatus/Container/ExpObject")->Set(0.f, false);
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/StatBox/Label_AtkPoint");

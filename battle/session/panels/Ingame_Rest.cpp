@@ -41,7 +41,7 @@ void Ingame_Rest::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
     pf::CreateChild(root, "TitleLabel", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     for (int option = 1; option <= 3; ++option) {
-        pf::SceneObject* box = pf::CreateChild(root, pf::Format("Box_0{0}", option), pf::TemplateRoot::UI);
+        pf::SceneObject* box = pf::CreateChild(root, pf::Format("Btn_0{0}", option), pf::TemplateRoot::UI);
         box->AddComponent<pf::ui::Sprite>();
         box->AddComponent<pf::BoxCollider>();
         box->AddComponent<ZuUIButton>();
@@ -56,10 +56,10 @@ void Ingame_Rest::_OnCreate() {
     SetOption(Options::Closable);
     pf::Transform* root = gameObject()->transform();
     lbTitle = LabelAt(root, "TitleLabel");
-    lbHealth = LabelAt(root, "Box_02/Label");
-    lbStamina = LabelAt(root, "Box_01/Label");
-    lbInjury = LabelAt(root, "Box_03/Label");
-    for (const char* name : {"Box_01", "Box_02", "Box_03"}) {
+    lbHealth = LabelAt(root, "Btn_02/Label");
+    lbStamina = LabelAt(root, "Btn_01/Label");
+    lbInjury = LabelAt(root, "Btn_03/Label");
+    for (const char* name : {"Btn_01", "Btn_02", "Btn_03"}) {
         pf::Transform* box = root->Find(name);
         auto* tap = box ? box->gameObject()->GetComponent<ZuUIButton>() : nullptr;
         if (!tap) continue;
@@ -149,8 +149,12 @@ void Ingame_Rest::StartRest(CastingType restType) {
         });
         return;
     }
-    // A battle without a server: the rest runs on the client alone.
-    if (CastingUI* casting = CastingUI::Instance()) casting->ShowUI(restType, duration, {}, nullptr);
+    // A battle without a server: the rest runs on the client alone, at the
+    // rates this panel shows, which no server sends the bar.
+    if (CastingUI* casting = CastingUI::Instance()) {
+        casting->SetRestTic(healthTic, staminaTic);
+        casting->ShowUI(restType, duration, {}, nullptr);
+    }
     if (Ingame_MainCollider* collider = Ingame_MainCollider::Instance()) collider->Close();
 }
 

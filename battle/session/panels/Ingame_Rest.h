@@ -21,8 +21,9 @@ public:
     using CastingType = Duskwarden::Model::CastingType;
 
     // The tree ("UI/Ingame_Rest"): "TitleLabel" and the three choices
-    // "Box_01" (stamina, option 1), "Box_02" (health, 2), "Box_03" (wounds,
-    // 3), each a button with its "Label". The object starts hidden.
+    // "Btn_01" (stamina, option 1), "Btn_02" (health, 2), "Btn_03" (wounds,
+    // 3), each a button with its "Label"; tutorials find the health rest by
+    // its name. The object starts hidden.
     static void BuildTemplate(pf::SceneObject& root);
 
     // The tap on a choice: optionNumber 1 stamina, 2 health, 3 wounds.

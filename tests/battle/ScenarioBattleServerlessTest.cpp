@@ -1,0 +1,361 @@
+// The battle scene of a scripted battle with no server behind it: the named
+// children the tutorials find by path, the attack button playing the fights
+// the script reserved, the search playing the result the script wrote, and
+// the health rest running on the client at the rest panel's rate.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleRegistration.h"
+#include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/presentation/registration/PresentationRegistrationParts.h"
+#include "battle/session/BattleSceneBuild.h"
+#include "battle/session/hud/Ingame_Basic.h"
+#include "battle/session/panels/Ingame_Rest.h"
+#include "battle/session/skills/CastingUI.h"
+#include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/ScenarioGameContext.h"
+#include "battle/session/state/ScenarioPlayerContext.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuObjectFinder.h"
+#include "core/app/ZuGameManager.h"
+#include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/model/ActionResultEnums.h"
+#include "data/model/ActionResults.h"
+#include "data/tables/FieldTypeDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/lib/Json.h"
+#include "tests/battle/HudCommandsFixture.h"
+#include "tests/battle/SampleTables.h"
+#include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/EmptyScene.h"
+#include "ui/UiRegistration.h"
+#include "ui/base/ButtonProperty.h"
+#include "ui/base/ZuUIButton.h"
+
+namespace {
+
+using namespace Duskwarden::Model;
+using Status = GameContext::IngameStatus;
+
+constexpr float kFrame = 0.1f;
+
+// The battle scene as a scripted battle has it: every module's panels, the
+// area picture and the effect layer, no battle intro and no facade; the
+// scenario session in Idle with health and stamina 50 of 100.
+class ScriptedBattleScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
+            if (level == dw::LogLevel::Error) errors.emplace_back(text);
+        });
+        RegisterUi();
+        RegisterBattle();
+        savedInstantiate_ = dwtest::CoreRoles().Resources().loadInstantiate;
+        savedTemplate_ = dwtest::CoreRoles().Resources().loadTemplateAsset;
+        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+            const auto* source = pf::Resources::Load<pf::Template>(name);
+            return source ? pf::BuildTemplate(source) : nullptr;
+        };
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        auto items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
+        GameDB::set_item(items);
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(
+            pf::FromJson<FieldTypeDB::Model>(SessionSampleTable("field")), items.get()));
+        session = Ingame::InitScenario();
+        session->game->gameStatus = Status::Idle;
+        auto& ability = *session->player->ability;
+        ability.health = ability.stamina = 50;
+        ability.maxHealth = ability.maxStamina = 100;
+        const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
+        pf::SceneManager::RegisterScene(scene, "Ingame", [](pf::Scene& built) {
+            BuildBattleScene(built);
+            BuildBackgroundObjects();
+        });
+        pf::SceneManager::LoadScene(scene);
+        Frames(3);
+        hud = Ingame_Basic::inst();
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override {
+        if (Ingame::inst()) Ingame::Destroy();
+        dwtest::CoreRoles().Resources().loadInstantiate = savedInstantiate_;
+        dwtest::CoreRoles().Resources().loadTemplateAsset = savedTemplate_;
+        ZuFirebase::SetLineView({});
+        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
+        pf::SceneManager::ClearBuildList();
+        GameDB::Clear();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+    ScenarioGameContext& Game() const { return *session->game->Casting<ScenarioGameContext>(); }
+    ScenarioPlayerContext& Player() const { return *dynamic_cast<ScenarioPlayerContext*>(session->player.get()); }
+    // The panels wait hidden under the main camera, the HUD among them.
+    static pf::SceneObject* Panel(const char* name) {
+        pf::Camera* camera = pf::Camera::Main();
+        pf::Transform* at = camera ? camera->gameObject()->transform()->Find(name) : nullptr;
+        return at ? at->gameObject() : nullptr;
+    }
+    static pf::SceneObject* Under(const char* root, const std::string& path) {
+        pf::SceneObject* object = Panel(root);
+        pf::Transform* at = object ? object->transform()->Find(path) : nullptr;
+        return at ? at->gameObject() : nullptr;
+    }
+    bool LoggedError(const std::string& text) const {
+        for (const std::string& line : errors)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    pf::Engine engine;
+    Ingame* session = nullptr;
+    Ingame_Basic* hud = nullptr;
+    std::vector<std::string> errors;
+
+private:
+    std::function<pf::SceneObject*(const std::string&)> savedInstantiate_;
+    std::function<pf::Template*(const std::string&)> savedTemplate_;
+};
+
+// --- the named children ---
+
+TEST_F(ScriptedBattleScene, EveryChildTheTutorialsFindByPathIsThere) {
+    const struct {
+        const char* root;
+        const char* path;
+    } paths[] = {
+        {"Ingame_Basic", "CombatCommand/Button_01"},
+        {"Ingame_Basic", "CombatCommand/Button_03"},
+        {"Ingame_Basic", "FieldCommand/Button_01"},
+        {"Ingame_Basic", "FieldCommand/Button_02"},
+        {"Ingame_Basic", "FieldCommand/Button_03"},
+        {"Ingame_Basic", "FieldCommand/Buttons/Button_Quick"},
+        {"Ingame_Basic", "FieldCommand/Buttons/Sprite_Line"},
+        {"Ingame_Basic", "FieldCommand/Buttons/Button_Remember"},
+        {"Ingame_Basic", "FieldCommand/Potential/PotentialBtn"},
+        {"Ingame_Basic", "SearchCollider"},
+        {"Ingame_Basic", "InfoCommand/Buttons/Btn_Chat"},
+        {"Ingame_Basic", "InfoCommand/Buttons/Btn_Alive"},
+        {"Ingame_Basic", "InfoCommand/Buttons/Emoji/Btn_Emoji"},
+        {"Ingame_ItemPopup", "ItemFrameBasic/Btn_01"},
+        {"Ingame_ItemPopup", "ItemFrameBasic/Btn_02"},
+        {"Ingame_ItemPopup", "ItemFrameBasic/Btn_03"},
+        {"Ingame_ItemPopup", "ItemFrameBasic/Label_MakeItemList"},
+        {"Ingame_ItemPopup", "ItemFrameBasic/MakeItemList"},
+        {"Ingame_MakeItem", "MakeParent/CurrentItem/Btn_Target"},
+        {"Ingame_MakeItem", "MakeParent/DropInfo/Place_1/Btn_Move"},
+        {"Ingame_MakeItem", "MakeParent/DropInfo/Place_2/Btn_Move"},
+        {"Ingame_CharInfo", "Info/Btn_GiveUp"},
+        {"Ingame_Corpse", "ItemParent/Inven_01"},
+        {"Ingame_Corpse", "ItemParent/Inven_02"},
+        {"Ingame_Corpse", "ItemParent/Inven_03"},
+        {"Ingame_Rest", "Btn_02"},
+    };
+    for (const auto& p : paths) EXPECT_NE(Under(p.root, p.path), nullptr) << p.root << "/" << p.path;
+
+    // Found by name anywhere below their panel.
+    const struct {
+        const char* root;
+        const char* name;
+    } names[] = {
+        {"Ingame_MakeItem", "MakeTree"}, {"Ingame_MakeItem", "Box"},        {"Ingame_MakeItem", "Btn_Make"},
+        {"Ingame_MakeItem", "Btn_Target"}, {"Ingame_CharInfo", "Equip_1"}, {"Ingame_Corpse", "Inven_04"},
+        {"Ingame_Corpse", "btn_Get"},
+    };
+    for (const auto& n : names) {
+        pf::SceneObject* root = Panel(n.root);
+        ASSERT_NE(root, nullptr) << n.root;
+        EXPECT_NE(ZuObjectFinder::FindChild(root, n.name), nullptr) << n.root << " .. " << n.name;
+    }
+    pf::SceneObject* equip = ZuObjectFinder::FindChild(Panel("Ingame_CharInfo"), "Equip_1");
+    ASSERT_NE(equip, nullptr);
+    EXPECT_NE(equip->transform()->Find("Spr_Button"), nullptr);
+
+    // The portrait carries its 2D touch area; the ring has its six slots.
+    pf::SceneObject* portrait = ZuObjectFinder::FindChild(hud->gameObject(), "SkinRenderer");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NE(portrait->GetComponent<pf::BoxCollider2D>(), nullptr);
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_NE(ZuObjectFinder::FindChild(hud->gameObject(), "Inven_0" + std::to_string(slot)), nullptr) << slot;
+
+    // The UI manager's root is the scene's own camera.
+    pf::Camera* camera = pf::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(ZuUIManager::Instance().p_goUIRoot(), camera->gameObject());
+}
+
+// --- the search and the attack button ---
+
+constexpr const char* kMe = "14M-RFT04";
+constexpr const char* kEnemy = "14M-RFT02";
+
+// One strike of the local player on `defender` (a survivor's name, or empty
+// for an animal).
+FightInfo MyStrike(const std::string& defender, float damage) {
+    FightUnitInfo me(kMe, 0, 0, ZuE_WEAPON_TYPE::PUNCH, HealthStatus::NORMAL);
+    FightUnitInfo them(defender, defender.empty() ? 7 : 0, 0, ZuE_WEAPON_TYPE::STAB, HealthStatus::NORMAL);
+    return FightInfo(me, them, FightAttackType::Normal, FightResultType::DAMAGED, damage, 0, true);
+}
+
+class ScriptedFight : public ScriptedBattleScene {
+protected:
+    void SetUp() override {
+        ScriptedBattleScene::SetUp();
+        if (HasFatalFailure()) return;
+        session->player->fieldCharacter->userNickname = kMe;
+        EnemyInfomation enemy;
+        enemy.userNickname = kEnemy;
+        enemy.health = enemy.maxHealth = 110;
+        enemyRecord = enemy;
+    }
+    // What the script writes for the next search of the HUD.
+    SearchResult& NextSearch() const { return *SearchManager::Instance()->searchResultProcess->searchResult; }
+    // Searches and waits for the walk to end and its result to be shown.
+    void Search(const std::function<bool()>& shown) {
+        hud->OnClickSearch();
+        for (int i = 0; i < 200 && !shown(); ++i) Frames(1);
+        ASSERT_TRUE(shown());
+    }
+    // Meets the scripted enemy through a search, as the prologue's first
+    // fight begins.
+    void MeetTheEnemy() {
+        NextSearch().searchResultType = BattleSearchResultType::ENCOUNTER_ENEMY;
+        NextSearch().enemyNickname = kEnemy;
+        NextSearch().enemyInformation = enemyRecord;
+        NextSearch().fightInfoList.clear();
+        Search([] { return Ingame::inst()->game->gameStatus == Status::Battle; });
+    }
+    BattleManager& Fight() const { return *BattleManager::Live(); }
+    void WaitForTheFightToEnd() {
+        for (int i = 0; i < 300 && Fight().IsBattle(); ++i) Frames(1);
+        ASSERT_FALSE(Fight().IsBattle());
+    }
+
+    EnemyInfomation enemyRecord;
+};
+
+TEST_F(ScriptedFight, TheSearchShowsTheItemTheScriptWroteInTheFoundItemPopup) {
+    constexpr int kBread = dwtest::kBread;
+    NextSearch().searchResultType = BattleSearchResultType::FIND_FIELD_ITEM;
+    NextSearch().itemList = {dwtest::Item(kBread, "scripted")};
+    Ingame_ItemPopup* popup = Ingame_ItemPopup::inst();
+    ASSERT_NE(popup, nullptr);
+    Search([&] { return popup->IsOpened(); });
+    ASSERT_EQ(popup->p_handItems().size(), 1u);
+    EXPECT_EQ(popup->p_handItems().front().item, kBread);
+    EXPECT_EQ(session->game->gameStatus, Status::Idle);
+}
+
+TEST_F(ScriptedFight, AnEncounterRegistersTheEnemyAndTheAttackPlaysTheReservedSurvivorFight) {
+    MeetTheEnemy();
+    ASSERT_NE(session->game->GetEnemyInfomation(kEnemy), nullptr) << "the encounter registers the record";
+    EXPECT_EQ(Fight().GetSequence(), BattleSequence::Encounter);
+
+    auto reserved = std::make_shared<ActionResult>();
+    reserved->monsterClass = 0;
+    reserved->enemyNickname = kEnemy;
+    reserved->fightInfoList.push_back(MyStrike(kEnemy, 12));
+    Game().actionResultStack.push(reserved);
+    const float health = session->player->ability->health;
+
+    hud->OnClickAttack1();
+    EXPECT_TRUE(Game().actionResultStack.empty()) << "one reserved fight per attack";
+    EXPECT_EQ(Fight().enemyInfo.nickname, kEnemy);
+    EXPECT_FALSE(Fight().enemyInfo.isMonster);
+    EXPECT_EQ(Fight().GetSequence(), BattleSequence::Fighting);
+    ASSERT_TRUE(Fight().savedMyResult.has_value());
+    EXPECT_FLOAT_EQ(Fight().savedMyResult->totalDamage, 12);
+    EXPECT_EQ(session->player->ability->health, health) << "a survivor fight leaves the player's health";
+    WaitForTheFightToEnd();
+    EXPECT_EQ(session->game->gameStatus, Status::Idle);
+    EXPECT_FALSE(LoggedError("ActionResult")) << "the reserved fight was found";
+}
+
+TEST_F(ScriptedFight, AnAnimalFightTakesThePlayersHealthFromTheRecordAndTheAnimalFromItsFields) {
+    MeetTheEnemy();
+    // No monster class at all counts as an animal, as a class other than 0 does.
+    for (const std::optional<std::int32_t> monsterClass : {std::optional<std::int32_t>(7), std::optional<std::int32_t>()}) {
+        SCOPED_TRACE(monsterClass ? "class 7" : "no class");
+        if (!Fight().IsBattle()) MeetTheEnemy();
+        auto reserved = std::make_shared<ActionResult>();
+        reserved->monsterClass = monsterClass;
+        reserved->monsterHealth = 80;
+        reserved->monsterMaxHealth = 90;
+        reserved->me.emplace();
+        reserved->me->characterAbility.emplace();
+        reserved->me->characterAbility->health = 31;
+        reserved->me->characterAbility->maxHealth = 100;
+        reserved->fightInfoList.push_back(MyStrike("", 5));
+        Game().actionResultStack.push(reserved);
+
+        hud->OnClickAttack1();
+        EXPECT_FLOAT_EQ(session->player->ability->health, 31);
+        EXPECT_TRUE(Fight().enemyInfo.isMonster);
+        EXPECT_EQ(Fight().enemyInfo.monsterClass, monsterClass.value_or(0));
+        ASSERT_TRUE(Fight().enemyInfo.monsterInfo.has_value());
+        EXPECT_FLOAT_EQ(Fight().enemyInfo.monsterInfo->maxHealth, 90);
+        WaitForTheFightToEnd();
+    }
+}
+
+TEST_F(ScriptedFight, WithNoReservedFightTheAttackLogsAndEndsTheFight) {
+    MeetTheEnemy();
+    ASSERT_TRUE(Game().actionResultStack.empty());
+    hud->OnClickAttack1();
+    EXPECT_TRUE(LoggedError("[Ingame_Basic] 연출로 예약된 ActionResult가 존재하지 않습니다."));
+    WaitForTheFightToEnd();
+    EXPECT_EQ(session->game->gameStatus, Status::Idle);
+    EXPECT_FALSE(hud->GetActiveAction()) << "the next fight's attack is not locked out";
+}
+
+// --- the health rest ---
+
+TEST_F(ScriptedBattleScene, TheHealthRestAddsTheRestPanelsRatePerSecondUntilItsEnd) {
+    Ingame_Rest* rest = Ingame_Rest::inst();
+    CastingUI* casting = CastingUI::Instance();
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(casting, nullptr);
+    rest->healthTic = 3;
+    rest->openPopup();
+    Frames(5);
+    pf::SceneObject* health = Under("Ingame_Rest", "Btn_02");
+    ASSERT_NE(health, nullptr);
+    auto* option = health->GetComponent<ButtonProperty>();
+    ASSERT_NE(option, nullptr);
+
+    rest->OnClickStartRest(*option);
+    EXPECT_EQ(casting->getCastingType(), CastingType::HP_CURE);
+    EXPECT_FLOAT_EQ(casting->p_needTime(), 17) << "50 missing at 3 a second, rounded up";
+    Frames(25); // 2.5 s
+    EXPECT_FLOAT_EQ(session->player->ability->health, 56);
+
+    casting->OnEnd();
+    EXPECT_EQ(casting->getCastingType(), CastingType::NONE);
+    Frames(20);
+    EXPECT_FLOAT_EQ(session->player->ability->health, 56) << "nothing more once it has ended";
+}
+
+} // namespace
