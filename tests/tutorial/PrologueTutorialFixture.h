@@ -52,6 +52,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/ui/UiEvents.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RestSessionTest.h"
@@ -62,6 +63,7 @@
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace dwtest {
 
@@ -105,6 +107,7 @@ protected:
         });
         pf::SceneManager::LoadScene(0);
         engine.Step(0.016f);
+        pf::ui::RegisterUiTypes();
         RegisterNet();
         RegisterUi();
         RegisterBattle();
@@ -198,9 +201,15 @@ protected:
         }
         return nullptr;
     }
-    // A tap as the UI camera delivers it: the object's click handlers.
+    // A whole touch on the object: a studio button fires as its release
+    // inside it does; anything else gets the UI camera's click (a test's
+    // taps come faster than a button's double-tap guard, which is reset).
     static void Tap(pf::SceneObject* object) {
         ASSERT_NE(object, nullptr);
+        if (auto* studio = object->GetComponent<OvikTweenButton>()) {
+            studio->Tap();
+            return;
+        }
         for (ZuUIButton* button : object->GetComponents<ZuUIButton>()) button->_time = pf::DateTime::MinValue;
         pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
     }
@@ -274,9 +283,12 @@ private:
         GameDB::set_character(std::make_shared<CharacterDB>(std::move(characters)));
 
         FieldTypeDB::Model areas;
+        // The island's areas the prologue names, neighbours along the way it walks.
         for (const int code : {4, 7, 15, 17, 18}) {
             FieldTypeData area;
             area.code = code;
+            area.mapType = Duskwarden::Model::MapType::TARSEL;
+            area.nearField = {4, 7, 15, 17, 18};
             areas.fields.push_back(area);
         }
         GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas)));

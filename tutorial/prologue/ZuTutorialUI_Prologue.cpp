@@ -150,6 +150,15 @@ std::shared_ptr<FieldCharacter> BuildScriptedCharacter(const char* nickname) {
     return character;
 }
 
+// The copy the player must tap takes touches, whichever kind of box it
+// carries and whatever state the original's box was in (a hidden combat
+// panel keeps its buttons' boxes off).
+void EnableTouch(pf::SceneObject* copy) {
+    if (!copy) return;
+    if (auto* box = copy->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(true);
+    if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
+}
+
 template <class Panel>
 pf::SceneObject* PanelObject() {
     Panel* panel = Panel::inst();
@@ -355,15 +364,21 @@ void ZuTutorialUI_Prologue::SetSearchUI(ZuE_SEARCH_TYPE type, Callback endCall, 
     if (!area) return;
     pf::SceneObject* copy = FocusUI(area, true);
     if (!copy) return;
-    // Its own box answers the tap again; the HUD's search area may carry either kind.
-    if (auto* box = copy->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(true);
-    if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
+    // Its own box answers the tap again.
+    EnableTouch(copy);
     auto* tap = copy->GetComponent<SearchTap>();
     if (!tap) tap = copy->AddComponent<SearchTap>();
     pf::Ref<ZuTutorialUI_Prologue> self(this);
-    tap->onTap = [self, type, endCall = std::move(endCall)] {
+    // A copy keeps what the HUD's template binds, but not a binding the HUD
+    // made in code: then the tap is handed to the search area itself.
+    auto* copied = pf::ui::EventListener::Get(copy);
+    const bool bindingCopied = copied && copied->onClick;
+    pf::Ref<pf::SceneObject> original(area);
+    tap->onTap = [self, type, endCall = std::move(endCall), bindingCopied, original] {
         if (!self || self->_isSearching) return;
         self->_isSearching = true;
+        if (!bindingCopied && original)
+            if (auto* listener = original->GetComponent<pf::ui::EventListener>()) listener->OnClick();
         self->SetStamina(-3);
         if (pf::SceneObject* cursor = self->_goCusor.Get()) cursor->SetActive(false);
         self->SetSystemMessage({});
@@ -399,6 +414,7 @@ pf::SceneObject* ZuTutorialUI_Prologue::SetTargetFocusUI(pf::SceneObject* target
         },
         E_DIRECTION::None);
     if (!copy) return nullptr;
+    EnableTouch(copy);
     SetCursorUI(copy, 0, 0);
     SetSystemMessage(key);
     return copy;
@@ -419,6 +435,7 @@ void ZuTutorialUI_Prologue::SetInvenTargetFocusUI(int slot, Callback onClickCall
         },
         E_DIRECTION::None);
     if (!copy) return;
+    EnableTouch(copy);
     copy->transform()->SetLocalRotation(pf::Quaternion::identity);
     SetCursorUI(copy, 0, 0);
     SetSystemMessage(key);

@@ -207,6 +207,8 @@ private:
     void GoTo(StepFn step, float delay);
     // Notes the step being started.
     void Enter(int step);
+    // A control of the HUD at its path; a missing one ends the tutorial.
+    pf::SceneObject* HudControl(const char* path);
     // The messages "speechbubble_char_zuzozad_<nnn>" of the numbers.
     static std::vector<MessageInfo> Dialogue(std::initializer_list<int> numbers);
     // A copy of the item popup's "Btn_01" (take, use or equip).

@@ -1,6 +1,7 @@
 // The prologue's steps: each shows one thing, waits for the one answer it
 // accepts, applies the scripted effects and names the step that follows.
 #include <cstdio>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,11 @@ pf::SceneObject* PanelOf() {
 
 pf::SceneObject* Hud() { return PanelOf<Ingame_Basic>(); }
 
+// The HUD's controls the steps name, by their place in the HUD.
+constexpr const char* kFirstAttackBtn = "CombatCommand/Button_01";
+constexpr const char* kFieldBtn1 = "FieldCommand/Button_01"; // move
+constexpr const char* kFieldBtn2 = "FieldCommand/Button_02"; // rest
+
 constexpr bool kKeepDim = true;
 constexpr bool kLighten = false;
 
@@ -65,6 +71,15 @@ void ZuTutorialUI_Prologue::GoTo(StepFn step, float delay) {
 }
 
 void ZuTutorialUI_Prologue::Enter(int step) { _prologueStep = step; }
+
+pf::SceneObject* ZuTutorialUI_Prologue::HudControl(const char* path) {
+    pf::SceneObject* hud = Hud();
+    if (pf::Transform* at = hud ? hud->transform()->Find(path) : nullptr) return at->gameObject();
+    // Not where the HUD keeps it: looked up by name, which ends the tutorial when missing too.
+    const std::string_view whole(path);
+    const std::size_t slash = whole.rfind('/');
+    return FindUI(hud, std::string(slash == std::string_view::npos ? whole : whole.substr(slash + 1)));
+}
 
 std::vector<MessageInfo> ZuTutorialUI_Prologue::Dialogue(std::initializer_list<int> numbers) {
     std::vector<MessageInfo> messages;
@@ -154,7 +169,7 @@ void ZuTutorialUI_Prologue::Step_6() {
 void ZuTutorialUI_Prologue::Step_7() {
     Enter(7);
     _job.SetPlayerAttackInfo(ENEMY_NAME, 20, false);
-    SetTargetFocusUI(FindUI(Hud(), "FirstAttackBtn"), [this] {
+    SetTargetFocusUI(HudControl(kFirstAttackBtn), [this] {
         SetTrackEvent(Event::Play1FirstAttack);
         _job.ShowPlayerAttack();
         if (PlayerContext* player = Ingame::LivePlayer()) {
@@ -178,7 +193,7 @@ void ZuTutorialUI_Prologue::Step_9() {
 
 void ZuTutorialUI_Prologue::Step_10() {
     Enter(10);
-    SetTargetFocusUI(FindUI(Hud(), "FieldBtn1"), [this] { WaitForMap(&Self::Step_11); }, {}, kLighten);
+    SetTargetFocusUI(HudControl(kFieldBtn1), [this] { WaitForMap(&Self::Step_11); }, {}, kLighten);
 }
 
 void ZuTutorialUI_Prologue::Step_11() {
@@ -196,7 +211,7 @@ void ZuTutorialUI_Prologue::Step_12() {
 
 void ZuTutorialUI_Prologue::Step_13() {
     Enter(13);
-    SetTargetFocusUI(FindUI(Hud(), "FieldBtn2"), [this] { GoTo(&Self::Step_14, 0.5f); }, {}, kLighten);
+    SetTargetFocusUI(HudControl(kFieldBtn2), [this] { GoTo(&Self::Step_14, 0.5f); }, {}, kLighten);
 }
 
 void ZuTutorialUI_Prologue::Step_14() {
@@ -427,7 +442,7 @@ void ZuTutorialUI_Prologue::Step_46() {
                     panel->SetSortingLayerName("Top");
                 }
         }
-    SetTargetFocusUI(FindUI(Hud(), "FieldBtn1"), [this] { WaitForMap(&Self::Step_47); }, "ingame_guide_020",
+    SetTargetFocusUI(HudControl(kFieldBtn1), [this] { WaitForMap(&Self::Step_47); }, "ingame_guide_020",
                      kLighten);
 }
 
@@ -539,7 +554,7 @@ void ZuTutorialUI_Prologue::Step_59() {
 void ZuTutorialUI_Prologue::Step_60() {
     Enter(60);
     _job.SetPlayerAttackInfo(ENEMY_NAME, 30, false);
-    SetTargetFocusUI(FindUI(Hud(), "FirstAttackBtn"), [this] {
+    SetTargetFocusUI(HudControl(kFirstAttackBtn), [this] {
         _job.ShowPlayerAttack();
         if (PlayerContext* player = Ingame::LivePlayer()) {
             player->UpdateLevelAndExp(6, 0.4f);
@@ -566,7 +581,7 @@ void ZuTutorialUI_Prologue::Step_62() {
 void ZuTutorialUI_Prologue::Step_63() {
     Enter(63);
     _job.SetPlayerAttackInfo(ENEMY_NAME, 30, true);
-    SetTargetFocusUI(FindUI(Hud(), "FirstAttackBtn"), [this] {
+    SetTargetFocusUI(HudControl(kFirstAttackBtn), [this] {
         _job.ShowPlayerAttack();
         if (PlayerContext* player = Ingame::LivePlayer()) {
             player->UpdateLevelAndExp(6, 0.6f);

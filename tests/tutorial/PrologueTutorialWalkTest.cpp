@@ -1,0 +1,86 @@
+// The first match walked as a player does it: each step answered the one way
+// it accepts (a tap on its focus copy, reading its dialogue, or nothing), on
+// the real battle HUD of the prologue scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/session/state/GameContext.h"
+#include "battle/session/state/Ingame.h"
+#include "battle/session/state/PlayerContext.h"
+#include "tests/tutorial/PrologueTutorialFixture.h"
+#include "tutorial/prologue/ZuTutorialUI_Prologue.h"
+
+namespace {
+
+using Event = ZuTutorialUI_Prologue::ZuE_EVENT_LOG_TYPE;
+
+// How a step is answered.
+enum class Answer {
+    Tap,  // the focus copy (or the search area)
+    Read, // every message of the dialogue
+    None, // the step moves on by itself
+};
+
+struct WalkStep {
+    int step;
+    Answer answer;
+    const char* tapped; // the copy's name, for a Tap
+};
+
+class PrologueTutorialWalkTest : public dwtest::PrologueTutorialFixture {
+protected:
+    int lastSeen = 0;
+    // Waits for the step, then answers it.
+    void Walk(const WalkStep& s) {
+        SCOPED_TRACE("step " + std::to_string(s.step));
+        lastSeen = 0;
+        const bool ok = StepUntilGame([&] {
+            if (Prologue()) lastSeen = Prologue()->p_prologueStep();
+            return Prologue() && Prologue()->p_prologueStep() == s.step;
+        }, 8.f);
+        ASSERT_TRUE(ok) << "stuck at step " << lastSeen << (Prologue() ? "" : "; the tutorial ended");
+        Frames(2);
+        switch (s.answer) {
+        case Answer::Tap: {
+            pf::SceneObject* copy = TappableCopy();
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->Name(), s.tapped);
+            Tap(copy);
+            break;
+        }
+        case Answer::Read:
+            EXPECT_EQ(TappableCopy(), nullptr) << "a dialogue offers nothing else to tap";
+            ReadDialogue();
+            break;
+        case Answer::None:
+            break;
+        }
+    }
+};
+
+TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheRestOnTheRealHud) {
+    EnterPrologue();
+    ReachFirstStep();
+    const WalkStep walk[] = {
+        {1, Answer::Tap, "SearchCollider"}, {2, Answer::Tap, "Btn_01"},   {3, Answer::Read, ""},
+        {4, Answer::None, ""},              {5, Answer::Read, ""},        {6, Answer::Tap, "SearchCollider"},
+        {7, Answer::Tap, "Button_01"}, {8, Answer::None, ""},        {9, Answer::Read, ""},
+        {10, Answer::Tap, "Button_01"},     {11, Answer::Tap, "17"},      {12, Answer::Read, ""},
+        {13, Answer::Tap, "Button_02"},     {14, Answer::Tap, "Btn_02"},  {15, Answer::Read, ""},
+    };
+    for (const WalkStep& s : walk) {
+        Walk(s);
+        if (HasFatalFailure()) return;
+    }
+    ZuTutorialUI_Prologue* prologue = Prologue();
+    const PlayerContext& player = *Ingame::LivePlayer();
+    EXPECT_GE(player.GetHealth(), 60) << "the rest ran until 60";
+    const std::vector<Event> milestones(prologue->p_reportedEvents().begin(), prologue->p_reportedEvents().end());
+    EXPECT_EQ(milestones, (std::vector<Event>{Event::Play1FirstSearch, Event::Play1FirstInventory,
+                                              Event::Play1FirstAttack, Event::Play1FirstMoveHeal}));
+    EXPECT_EQ(player.currentFieldType, 17) << "moved at step 11";
+}
+
+} // namespace
