@@ -43,7 +43,9 @@
 #include "nlohmann/json.hpp"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Finding.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -123,8 +125,12 @@ protected:
         FillTables();
         SignInFreshUser();
         ZuGlobalObject::EnsureHost();
+        logs = pf::AddLogHandler([this](const std::string& text, const std::string&, pf::LogType type) {
+            if (type != pf::LogType::Log) problems.push_back(text);
+        });
     }
     void TearDown() override {
+        pf::RemoveLogHandler(logs);
         dw::SetRoleInFront<dw::BattleStories>(storiesBefore);
         if (Ingame::inst()) Ingame::Destroy();
         GameDB::set_item(nullptr);
@@ -210,7 +216,8 @@ protected:
             studio->Tap();
             return;
         }
-        for (ZuUIButton* button : object->GetComponents<ZuUIButton>()) button->_time = pf::DateTime::MinValue;
+        // A copy's click also clicks its original, whose guard runs on the wall clock.
+        for (ZuUIButton* button : pf::FindObjectsOfType<ZuUIButton>(true)) button->_time = pf::DateTime::MinValue;
         pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
     }
     // Taps the step's copy; fails when the step has none.
@@ -243,8 +250,17 @@ protected:
         return found;
     }
 
+    // The last warnings and errors, newest last, for a failure's message.
+    std::string LastProblems(std::size_t count = 3) const {
+        std::string text;
+        for (std::size_t i = problems.size() > count ? problems.size() - count : 0; i < problems.size(); ++i)
+            text += "\n  " + problems[i];
+        return text;
+    }
+
     static constexpr float kFrame = 1.f / 60.f;
     PrologueStories stories;
+    std::vector<std::string> problems;
 
 private:
     static ItemData Row(std::int32_t code, Duskwarden::Model::ItemType type) {
@@ -295,6 +311,7 @@ private:
     }
 
     dw::BattleStories* storiesBefore = nullptr;
+    pf::LogHandlerId logs{};
 };
 
 } // namespace dwtest

@@ -40,7 +40,7 @@ protected:
             if (Prologue()) lastSeen = Prologue()->p_prologueStep();
             return Prologue() && Prologue()->p_prologueStep() == s.step;
         }, 8.f);
-        ASSERT_TRUE(ok) << "stuck at step " << lastSeen << (Prologue() ? "" : "; the tutorial ended");
+        ASSERT_TRUE(ok) << "stuck at step " << lastSeen << (Prologue() ? "" : "; the tutorial ended") << LastProblems();
         Frames(2);
         switch (s.answer) {
         case Answer::Tap: {
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheRestOnTheRealHud) {
+TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheFirstCraftOnTheRealHud) {
     EnterPrologue();
     ReachFirstStep();
     const WalkStep walk[] = {
@@ -69,6 +69,10 @@ TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheRestOnT
         {7, Answer::Tap, "Button_01"}, {8, Answer::None, ""},        {9, Answer::Read, ""},
         {10, Answer::Tap, "Button_01"},     {11, Answer::Tap, "17"},      {12, Answer::Read, ""},
         {13, Answer::Tap, "Button_02"},     {14, Answer::Tap, "Btn_02"},  {15, Answer::Read, ""},
+        {16, Answer::Tap, "Inven_02"},      {17, Answer::Tap, "Btn_01"},  {18, Answer::Read, ""},
+        {19, Answer::Tap, "SearchCollider"}, {20, Answer::Read, ""},      {21, Answer::Tap, "Btn_03"},
+        {22, Answer::Tap, "SearchCollider"}, {23, Answer::Read, ""},      {24, Answer::Tap, "Btn_01"},
+        {25, Answer::Tap, "Inven_04"},      {26, Answer::None, ""},
     };
     for (const WalkStep& s : walk) {
         Walk(s);
@@ -81,6 +85,11 @@ TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheRestOnT
     EXPECT_EQ(milestones, (std::vector<Event>{Event::Play1FirstSearch, Event::Play1FirstInventory,
                                               Event::Play1FirstAttack, Event::Play1FirstMoveHeal}));
     EXPECT_EQ(player.currentFieldType, 17) << "moved at step 11";
+    // Taken: the first find and the third; used: the held drink; left: the second find.
+    std::vector<int> held;
+    for (const auto& item : player.inventory->FieldItems) held.push_back(item.item);
+    EXPECT_EQ(held, (std::vector<int>{32004, 51013, 51010}));
+    EXPECT_EQ(player.GetStamina(), 104 - 4 * 3 - 5) << "four searches and a move (the drink gives nothing here)";
 }
 
 } // namespace
