@@ -372,11 +372,16 @@ void Ingame_Corpse::GetSelectedItem() {
         return;
     }
     // The scripted first battle has no server: the item goes to the
-    // scripted player at once.
-    takingSkin_ = takingMonster_ = 0;
+    // scripted player at once. A full bag refuses it as the server would,
+    // and the corpse keeps its loot for another try.
     Ingame* session = Ingame::inst();
-    if (auto* scripted = dynamic_cast<ScenarioPlayerContext*>(session ? session->player.get() : nullptr))
-        scripted->AddItem(item);
+    auto* scripted = dynamic_cast<ScenarioPlayerContext*>(session ? session->player.get() : nullptr);
+    if (scripted && !scripted->AddItem(item)) {
+        Vibration(LocalizationDB::Dynamic("인벤토리가 가득 찼어"));
+        InitCorpseUI();
+        return;
+    }
+    takingSkin_ = takingMonster_ = 0;
     if (Ingame_MainCollider* collider = Ingame_MainCollider::inst()) collider->OnClickCloseCollider();
     ClearCorpseItem();
     InitCorpseUI();

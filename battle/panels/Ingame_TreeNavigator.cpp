@@ -93,7 +93,16 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
     pf::CreateChild(*desc, "desc", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     desc->AddComponent<NavigatorTargetDesc>();
 
-    pf::SceneObject* list = pf::CreateChild(root, "TargetSelectList", pf::TemplateRoot::UI);
+    // The navigator's frame, and the button that opens the target list.
+    pf::CreateChild(root, "panel", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* target = pf::CreateChild(root, "target", pf::TemplateRoot::UI);
+    pf::SceneObject* select = pf::CreateChild(*target, "btn_select", pf::TemplateRoot::UI);
+    select->AddComponent<pf::ui::Sprite>();
+    select->AddComponent<pf::BoxCollider2D>();
+    select->AddComponent<OvikTweenButton>();
+    pf::CreateChild(*select, "btn_select_bg", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+
+    pf::SceneObject* list = pf::CreateChild(root, "select", pf::TemplateRoot::UI);
     NavigatorTargetList::BuildTemplate(*list);
     list->AddComponent<NavigatorTargetList>();
     list->SetActive(false);
@@ -116,7 +125,10 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
 
 void Ingame_TreeNavigator::_OnCreate() {
     ZuObjectFinder::FindComponent(gameObject(), "TargetDesc", targetDesc, false);
-    ZuObjectFinder::FindComponent(gameObject(), "TargetSelectList", targetSelectList, false);
+    ZuObjectFinder::FindComponent(gameObject(), "select", targetSelectList, false);
+    if (pf::Transform* open = transform()->Find("target/btn_select"))
+        if (auto* button = open->gameObject()->GetComponent<OvikTweenButton>())
+            button->SetClickCallback(pf::ui::EventDelegate([this] { OnOpenSelectPanel(); }));
     ZuObjectFinder::FindComponent(gameObject(), "ListPanel", listPanel, false);
     BackKeyControl::RegisterTarget(dw::BackKeyTarget::TreeNavigatorTargetSelect, this, this);
 }

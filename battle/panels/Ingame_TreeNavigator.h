@@ -13,7 +13,9 @@
 // held (the model then gives no list) and the player is asked for another.
 //
 // Parts ("UI/Ingame_TreeNavigator"): "TargetDesc" (NavigatorTargetDesc,
-// label "desc"), "TargetSelectList" (NavigatorTargetList, hidden),
+// label "desc"), the frame "panel", the button "target/btn_select" (with
+// "btn_select_bg") that opens the target list, "select" (the target list
+// NavigatorTargetList, hidden),
 // "ListPanel" (NavigatorTreeListPanel: "Arrow" and "MaterialList", the
 // NavigatorTreeEntries) and the tween button "Btn_SwapNavi".
 #include <cstdint>

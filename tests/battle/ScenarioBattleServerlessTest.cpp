@@ -13,6 +13,7 @@
 
 #include "battle/BattleRegistration.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_Corpse.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSceneBuild.h"
@@ -51,6 +52,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
@@ -201,6 +203,28 @@ TEST_F(ScriptedBattleScene, EveryChildTheTutorialsFindByPathIsThere) {
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_NE(ZuObjectFinder::FindChild(hud->gameObject(), "Inven_0" + std::to_string(slot)), nullptr) << slot;
 
+    // The island map has one button per area, named by its code, whose
+    // option is the code.
+    const auto areas = GameDB::fieldType()->FindAll(MapType::TARSEL, true);
+    ASSERT_FALSE(areas.empty());
+    for (const FieldTypeData* row : areas) {
+        pf::SceneObject* area = Under("Ingame_MiniMap", "Map/" + std::to_string(row->code));
+        ASSERT_NE(area, nullptr) << row->code;
+        ASSERT_NE(area->GetComponent<ButtonProperty>(), nullptr);
+        EXPECT_EQ(area->GetComponent<ButtonProperty>()->optionNumber, row->code);
+    }
+
+    // The crafting navigator in the HUD's navigator view: its frame, its
+    // target list "select" and the button that opens that list.
+    pf::SceneObject* navigator = Under("Ingame_Basic", "TreetNavigator/Ingame_TreeNavigator");
+    ASSERT_NE(navigator, nullptr);
+    for (const char* path : {"panel", "select", "target/btn_select", "target/btn_select/btn_select_bg"})
+        EXPECT_NE(navigator->transform()->Find(path), nullptr) << path;
+    auto* list = navigator->transform()->Find("select")->gameObject();
+    ASSERT_FALSE(list->ActiveSelf());
+    navigator->transform()->Find("target/btn_select")->gameObject()->GetComponent<OvikTweenButton>()->Tap();
+    EXPECT_TRUE(list->ActiveSelf()) << "the button opens the target list";
+
     // The UI manager's root is the scene's own camera.
     pf::Camera* camera = pf::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -329,6 +353,43 @@ TEST_F(ScriptedFight, WithNoReservedFightTheAttackLogsAndEndsTheFight) {
     WaitForTheFightToEnd();
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
     EXPECT_FALSE(hud->GetActiveAction()) << "the next fight's attack is not locked out";
+}
+
+// --- the corpse ---
+
+TEST_F(ScriptedBattleScene, TheFourthLootSlotIsTakenIntoTheScriptedBagAndAFullBagKeepsTheLoot) {
+    Ingame_Corpse* corpse = Ingame_Corpse::inst();
+    ASSERT_NE(corpse, nullptr);
+    const std::vector<FieldItem> loot = {dwtest::Item(dwtest::kWater, "l1"), dwtest::Item(dwtest::kWater, "l2"),
+                                         dwtest::Item(dwtest::kWater, "l3"), dwtest::Item(dwtest::kBread, "l4")};
+    auto open = [&] {
+        corpse->SetupCorpsePlayer(201);
+        corpse->SetupCorpseItems(&loot);
+        corpse->openPopup();
+        Frames(5);
+        pf::SceneObject* fourth = Under("Ingame_Corpse", "ItemParent/Inven_04");
+        ASSERT_NE(fourth, nullptr);
+        corpse->OnClickHaveItem(*fourth->GetComponent<ButtonProperty>());
+        ASSERT_EQ(corpse->GetSelectedIndex(), 3);
+    };
+    auto& bag = Player().inventory->FieldItems;
+
+    // A full bag: refused, and the slot still holds the bread.
+    bag.assign(6, dwtest::Item(dwtest::kWater, "held"));
+    open();
+    corpse->GetSelectedItem();
+    EXPECT_EQ(bag.size(), 6u);
+    EXPECT_FALSE(corpse->isGetItem);
+    EXPECT_EQ(corpse->EnemySkin, 201) << "the corpse can be looted again";
+    ASSERT_NE(Under("Ingame_Corpse", "ItemParent/Inven_04"), nullptr);
+
+    bag.clear();
+    corpse->OnClickHaveItem(*Under("Ingame_Corpse", "ItemParent/Inven_04")->GetComponent<ButtonProperty>());
+    ASSERT_EQ(corpse->GetSelectedIndex(), 3);
+    corpse->GetSelectedItem();
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_EQ(bag.front().item, dwtest::kBread);
+    EXPECT_EQ(bag.front().fieldItemCode, "l4");
 }
 
 // --- the health rest ---
