@@ -126,6 +126,21 @@ TEST_F(StoryRolesTest, AVictoryStoryPlaysThroughTheTutorialStoryManagerWhileTheB
     EXPECT_FALSE(Kestrova::Engine::IsInitialized());
 }
 
+// A scripted tutorial that plays its next story right after keeps the
+// engine up through the end of this one.
+TEST_F(StoryRolesTest, ATutorialStoryAskedToKeepTheEngineLeavesItUpAfterItsEnd) {
+    scripts["Tutorial_2.kesto"] = "A: one\n@endStory stopBgm:false";
+    LocalizationDB::localData.Set("Tutorial_2", "Guide: hi.");
+    int ended = 0;
+    dw::RoleOf<dw::BattleStories>()->StartTutorialStory("Tutorial_2", {}, [&] { ++ended; }, false);
+    ASSERT_TRUE(Frames(Waiting));
+    pf::Input::Driver().TapKey(pf::KeyCode::Return);
+    ASSERT_TRUE(Frames([&] { return ended > 0; }));
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(Kestrova::Engine::IsInitialized()) << "kept for the next story";
+}
+
 // A story that cannot play still hands the victory back, at once.
 TEST_F(StoryRolesTest, AVictoryStoryWithoutItsScriptEndsAtOnce) {
     int ended = 0;

@@ -222,7 +222,7 @@ TEST_F(ScriptedTutorialBaseTest, DepthsStackOwnPanelCopiesSkipButtonAndBoxAndSta
     EXPECT_EQ(Depths(secondCopy), std::vector<int>{54});
     EXPECT_EQ(skip->Depth(), 55);
     EXPECT_EQ(Depths(box), std::vector<int>{56});
-    EXPECT_EQ(Depths(two), std::vector<int>({0, 0})) << "the originals keep theirs";
+    EXPECT_EQ(Depths(two), std::vector<int>({0, 0})) << "the copied elements keep theirs";
 
     // A given depth renumbers from it and leaves the count alone.
     tutorial->SetPanelDepth(two, 100);
@@ -236,7 +236,7 @@ TEST_F(ScriptedTutorialBaseTest, DepthsStackOwnPanelCopiesSkipButtonAndBoxAndSta
     EXPECT_EQ(Depths(box), std::vector<int>{53});
 }
 
-TEST_F(ScriptedTutorialBaseTest, AFocusCopySitsOnTheOriginalAndItsTouchRunsTheOriginalsClickThenTheTutorials) {
+TEST_F(ScriptedTutorialBaseTest, AFocusCopySitsOnItsElementAndItsTouchRunsTheElementsClickThenTheTutorials) {
     ScriptedTutorial* tutorial = Start(kWithSteps);
     ASSERT_NE(tutorial, nullptr);
     Frames(1);

@@ -112,7 +112,6 @@ protected:
             if (type == pf::LogType::Error) errors.push_back(text);
             if (type == pf::LogType::Warning) warnings.push_back(text);
         });
-        face = pf::Texture2D::Create(4, 4);
         ZuGlobalObject::EnsureHost();
         GoTo(ZuE_GAMESCENE_TYPE::LobbyScene);
         manager().Initialize();
@@ -157,6 +156,8 @@ protected:
     pf::Engine engine;
     pf::LogHandlerId logs{};
     pf::SceneObject* uiRoot = nullptr;
+    // What the face loads give; a test makes it after its last scene change,
+    // which unloads unused assets.
     pf::Texture2D* face = nullptr;
     std::vector<std::string> textureNames;
     std::string missing;

@@ -31,6 +31,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"

@@ -245,9 +245,9 @@ void ZuTutorialUI::AddButtonUI(pf::SceneObject* target, pf::SceneObject* orgTarg
         if (ClearSet) {
             button->EventClick(std::move(endCall));
         } else {
-            pf::Ref<ZuUIButton> original(orgTarget ? orgTarget->GetComponent<ZuUIButton>() : nullptr);
-            button->EventClick([original, endCall] {
-                if (original) original->OnClick();
+            pf::Ref<ZuUIButton> source(orgTarget ? orgTarget->GetComponent<ZuUIButton>() : nullptr);
+            button->EventClick([source, endCall] {
+                if (source) source->OnClick();
                 endCall();
             });
         }
@@ -255,9 +255,9 @@ void ZuTutorialUI::AddButtonUI(pf::SceneObject* target, pf::SceneObject* orgTarg
         if (ClearSet) {
             tab->EventClick(ZuE_TOOGLE_GROUP::None, std::move(endCall));
         } else {
-            pf::Ref<ZuUITabButton> original(orgTarget ? orgTarget->GetComponent<ZuUITabButton>() : nullptr);
-            tab->EventClick(ZuE_TOOGLE_GROUP::None, [original, endCall] {
-                if (original) original->OnClick();
+            pf::Ref<ZuUITabButton> source(orgTarget ? orgTarget->GetComponent<ZuUITabButton>() : nullptr);
+            tab->EventClick(ZuE_TOOGLE_GROUP::None, [source, endCall] {
+                if (source) source->OnClick();
                 endCall();
             });
         }

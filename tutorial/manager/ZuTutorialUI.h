@@ -21,7 +21,9 @@
 // - A target FindUI cannot find ends the whole tutorial (it counts as done).
 //
 // A scripted tutorial overrides _Awake (calling SetStartFunc), and where it
-// needs them _IsRun and _SkipCondition.
+// needs them _IsRun and _SkipCondition. One that overrides Update or
+// OnDestroy calls the base's too (the per-frame action; the clean-up of
+// steps made beside the tutorial).
 #include <concepts>
 #include <set>
 #include <string>

@@ -114,6 +114,9 @@ pf::Routine ZuTutorialUI_Dialogue::Show(MessageInfo info) {
     _dontTouch = false;
     if (_typewriter) _typewriter->SetEnabled(false);
     co_await pf::NextFrame{};
+    // No wait follows: from here a new list has nothing to stop, and the
+    // show action below may itself start one.
+    showRoutine_ = {};
     if (_lblName && !info.p_name().empty()) _lblName->SetText(LocalizationDB::Dynamic(info.p_name()));
     if (_texFace && !info.p_texName().empty()) {
         auto* resources = dw::RoleOf<dw::CoreResources>();
@@ -134,7 +137,6 @@ pf::Routine ZuTutorialUI_Dialogue::Show(MessageInfo info) {
         _typewriter->charsPerSecond = 40;
     }
     state = State::Typing;
-    showRoutine_ = {};
 }
 
 pf::Routine ZuTutorialUI_Dialogue::FinishDialogue() {

@@ -16,8 +16,10 @@
 // - Placing: at a side of the screen (SetPositionSide) or beside a target
 //   (SetPostionTarget); MovePosition then keeps the background sprite
 //   ("Spr_SelectMiddle") 10 units inside the UI screen.
+#include <concepts>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/Callbacks.h"
@@ -51,8 +53,11 @@ public:
                          Callback showCallBack = nullptr)
         : _name(std::move(name)), _texName(std::move(texName)), _message(std::move(message)),
           _showCallBack(std::move(showCallBack)) {}
-    // isTranMessage: message is the final text, not a key.
-    MessageInfo(std::string message, bool isTranMessage, std::string name = {}, std::string texName = {},
+    // isTranMessage: message is the final text, not a key. (A template so
+    // that a name given as a string literal never converts to the flag.)
+    template <class Flag>
+        requires std::same_as<Flag, bool>
+    MessageInfo(std::string message, Flag isTranMessage, std::string name = {}, std::string texName = {},
                 Callback showCallBack = nullptr)
         : _name(std::move(name)), _texName(std::move(texName)), _message(std::move(message)),
           _isTranMessage(isTranMessage), _showCallBack(std::move(showCallBack)) {}
