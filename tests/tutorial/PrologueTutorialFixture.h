@@ -109,6 +109,7 @@ protected:
         });
         pf::SceneManager::LoadScene(0);
         engine.Step(0.016f);
+        pf::Resources::ResetForTests(); // the real templates, not an earlier test's stand-ins
         pf::ui::RegisterUiTypes();
         RegisterNet();
         RegisterUi();

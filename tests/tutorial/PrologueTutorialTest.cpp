@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksTheServerOnce) {
+    const std::size_t startsBefore = Noted("/tutorial/startBattle/101").size(); // the suite shares its server
     EnterPrologue();
     ZuTutorialUI_Prologue* prologue = Prologue();
     ASSERT_NE(prologue, nullptr);
@@ -128,8 +129,8 @@ TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksThe
     // One battle start of tutorial 101, carrying the battle options; its reply plays the opening.
     ASSERT_TRUE(StepUntil([] { return Opening() && Opening()->p_isRunning(); }));
     const auto starts = Noted("/tutorial/startBattle/101");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_TRUE(starts[0]["body"].is_object()) << starts[0].dump();
+    ASSERT_EQ(starts.size(), startsBefore + 1);
+    EXPECT_TRUE(starts.back()["body"].contains("tll")) << "the battle options go with it: " << starts.back().dump();
     EXPECT_EQ(Opening()->_data.openSceneNum, 1);
     EXPECT_TRUE(Opening()->_data.wantRecordEventLog);
     EXPECT_EQ(Opening()->_data.playType, ZuTutorialOpening::ZuE_PLAY_TYPE::TutorialOpening);

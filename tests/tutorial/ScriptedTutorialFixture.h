@@ -25,6 +25,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -71,6 +72,8 @@ protected:
             pf::SceneManager::RegisterScene(static_cast<int>(scene), PfEnumTable(scene).ToString(scene),
                                             [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
+        // Templates of earlier tests are gone: a real one registered before would be found first.
+        pf::Resources::ResetForTests();
         AwakeScript() = nullptr;
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE) { ++sounds; });
         pf::ui::RegisterUiTypes();

@@ -82,6 +82,8 @@ protected:
             pf::SceneManager::RegisterScene(static_cast<int>(scene), PfEnumTable(scene).ToString(scene),
                                             [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
+        // Templates of earlier tests are gone: a real one registered before would be found first.
+        pf::Resources::ResetForTests();
         Probes().clear();
         // The probes stand in for the real templates: registered first, they are the ones a load finds.
         pf::TypeRegistry::Register<ProbeTutorialUI>("ProbeTutorialUI");
