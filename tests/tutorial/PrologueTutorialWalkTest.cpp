@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/panels/Ingame_Corpse.h"
+#include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/state/GameContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "tests/tutorial/PrologueTutorialFixture.h"
+#include "platform/ui/Label.h"
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
 
 namespace {
@@ -44,8 +47,10 @@ protected:
         Frames(2);
         switch (s.answer) {
         case Answer::Tap: {
+            // Some steps show their copy only once a panel they opened is fully shown.
+            StepUntilGame([] { return TappableCopy() != nullptr; }, 3.f);
             pf::SceneObject* copy = TappableCopy();
-            ASSERT_NE(copy, nullptr);
+            ASSERT_NE(copy, nullptr) << LastProblems();
             EXPECT_EQ(copy->Name(), s.tapped);
             Tap(copy);
             break;
@@ -90,6 +95,43 @@ TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheFirstCr
     for (const auto& item : player.inventory->FieldItems) held.push_back(item.item);
     EXPECT_EQ(held, (std::vector<int>{32004, 51013, 51010}));
     EXPECT_EQ(player.GetStamina(), 104 - 4 * 3 - 5) << "four searches and a move (the drink gives nothing here)";
+}
+
+TEST_F(PrologueTutorialWalkTest, TheSecondMatchFightsTheEnemyToTheKillAndTakesTheCorpsesFourthItem) {
+    EnterPrologue();
+    ReachFirstStep();
+    ZuTutorialUI_Prologue* prologue = Prologue();
+    prologue->Step_57();
+    EXPECT_EQ(Ingame::LivePlayer()->currentFieldType, 4) << "moved under the cover";
+    ASSERT_EQ(stories.asked.back().code, "Tutorial_2");
+    EXPECT_TRUE(stories.asked.back().isEndDestroy);
+    ASSERT_TRUE(stories.End());
+    const float health = Ingame::LivePlayer()->GetHealth();
+    const WalkStep walk[] = {
+        {58, Answer::Read, ""},             {59, Answer::Tap, "SearchCollider"}, {60, Answer::Tap, "Button_01"},
+        {61, Answer::None, ""},             {62, Answer::Tap, "SearchCollider"}, {63, Answer::Tap, "Button_01"},
+        {64, Answer::Read, ""},             {65, Answer::Tap, "Inven_04"},       {66, Answer::Tap, "btn_Get"},
+        {67, Answer::Tap, "Inven_05"},      {68, Answer::None, ""},
+    };
+    for (const WalkStep& s : walk) {
+        Walk(s);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Ingame::LivePlayer()->GetHealth(), health - 30) << "one blow at step 61";
+    EXPECT_EQ(prologue->p_job().FindEnemy(ZuTutorialUI_Prologue::ENEMY_NAME)->health, 20) << "shown before the kill";
+    const auto& events = prologue->p_reportedEvents();
+    EXPECT_EQ(std::vector<Event>(events.end() - 3, events.end()),
+              (std::vector<Event>{Event::TutorialStory2, Event::Play2Start, Event::Play2FirstBlood}));
+    // The corpse's fourth slot was the answer and is shown again; its item (the enemy's fourth
+    // equipped one) was taken.
+    pf::Transform* fourth = Ingame_Corpse::inst()->transform()->Find("ItemParent/Inven_04");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_TRUE(fourth->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Ingame::LivePlayer()->inventory->HaveItem(24008));
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    pf::Transform* survivors = hud->transform()->Find("InfoCommand/Buttons/Btn_Alive/label");
+    ASSERT_NE(survivors, nullptr);
+    EXPECT_NE(survivors->gameObject()->GetComponent<pf::ui::Label>()->Text().find('3'), std::string::npos);
 }
 
 } // namespace

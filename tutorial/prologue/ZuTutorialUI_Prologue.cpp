@@ -1,4 +1,5 @@
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
+#include "tutorial/prologue/ZuTutorialUI_ProloguePanels.h"
 
 #include <memory>
 #include <optional>
@@ -159,11 +160,7 @@ void EnableTouch(pf::SceneObject* copy) {
     if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
 }
 
-template <class Panel>
-pf::SceneObject* PanelObject() {
-    Panel* panel = Panel::inst();
-    return panel ? panel->gameObject() : nullptr;
-}
+using prologue_panels::PanelOf;
 
 // What the search copy runs at its tap beside the HUD's own search.
 class SearchTap : public pf::ScriptBehaviour, public pf::ui::UiEvents {
@@ -332,12 +329,12 @@ void ZuTutorialUI_Prologue::OnOpeningEnd() {
 // --- cached lookups ---
 
 pf::SceneObject* ZuTutorialUI_Prologue::p_goSearchCollider() {
-    if (!_goSearchCollider) _goSearchCollider = pf::Ref<pf::SceneObject>(FindUI(PanelObject<Ingame_Basic>(), "SearchCollider"));
+    if (!_goSearchCollider) _goSearchCollider = pf::Ref<pf::SceneObject>(FindUnder(PanelOf<Ingame_Basic>(), "SearchCollider"));
     return _goSearchCollider.Get();
 }
 
 pf::SceneObject* ZuTutorialUI_Prologue::p_goItemInfo() {
-    if (!_goItemInfo) _goItemInfo = pf::Ref<pf::SceneObject>(PanelObject<Ingame_ItemPopup>());
+    if (!_goItemInfo) _goItemInfo = pf::Ref<pf::SceneObject>(PanelOf<Ingame_ItemPopup>());
     return _goItemInfo.Get();
 }
 
@@ -423,7 +420,7 @@ pf::SceneObject* ZuTutorialUI_Prologue::SetTargetFocusUI(pf::SceneObject* target
 void ZuTutorialUI_Prologue::SetInvenTargetFocusUI(int slot, Callback onClickCall, const std::string& key) {
     if (ZuTutorialUI_TouchBackBG* dimmer = p_touchBG()) dimmer->SetDefaultAlpha();
     InventoryRotate* ring = InventoryRotate::Instance();
-    pf::SceneObject* target = FindUI(ring ? ring->gameObject() : nullptr, "Inven_0" + std::to_string(slot));
+    pf::SceneObject* target = FindUnder(ring ? ring->gameObject() : nullptr, "Inven_0" + std::to_string(slot));
     if (!target) return;
     pf::Ref<ZuTutorialUI_Prologue> self(this);
     pf::SceneObject* copy = FocusUI(
@@ -444,7 +441,10 @@ void ZuTutorialUI_Prologue::SetInvenTargetFocusUI(int slot, Callback onClickCall
 void ZuTutorialUI_Prologue::SetItemPopupMakeButtonTarget(Callback onClickCall, const std::string& key,
                                                          bool touchPanelEndActive) {
     pf::SceneObject* popup = p_goItemInfo();
-    if (!popup && !FindUI(nullptr, "Ingame_ItemPopup")) return;
+    if (!popup) {
+        FindUnder(nullptr, "Btn_02");
+        return;
+    }
     FocusUI(FindUI(popup, "Label_MakeItemList"), true);
     if (pf::SceneObject* list = FocusUI(FindUI(popup, "MakeItemList"), true))
         if (auto* panel = list->GetComponent<pf::ui::Panel>()) panel->SetSortingOrder(panel->Depth());
@@ -453,8 +453,8 @@ void ZuTutorialUI_Prologue::SetItemPopupMakeButtonTarget(Callback onClickCall, c
 
 void ZuTutorialUI_Prologue::SetItemMakePopupHighRankButtonTaget(int n, Callback onClickCall, const std::string& key,
                                                                 bool touchPanelEndActive) {
-    pf::SceneObject* crafting = PanelObject<Ingame_MakeItem>();
-    SetTargetFocusUI(FindUI(crafting, "HighRankItem_" + std::to_string(n - 1)), std::move(onClickCall), key,
+    pf::SceneObject* crafting = PanelOf<Ingame_MakeItem>();
+    SetTargetFocusUI(FindUnder(crafting, "HighRankItem_" + std::to_string(n - 1)), std::move(onClickCall), key,
                      touchPanelEndActive);
     SetCursorUIPosition(25, 0);
 }
@@ -462,12 +462,12 @@ void ZuTutorialUI_Prologue::SetItemMakePopupHighRankButtonTaget(int n, Callback 
 void ZuTutorialUI_Prologue::SetItemMakePopupMakeButtonTarget(Callback onClickCall, const std::string& key,
                                                              bool touchPanelEndActive) {
     FocusMakeTreeCopy();
-    SetTargetFocusUI(FindUI(PanelObject<Ingame_MakeItem>(), "Btn_Make"), std::move(onClickCall), key,
+    SetTargetFocusUI(FindUnder(PanelOf<Ingame_MakeItem>(), "Btn_Make"), std::move(onClickCall), key,
                      touchPanelEndActive);
 }
 
 void ZuTutorialUI_Prologue::FocusMakeTreeCopy() {
-    if (pf::SceneObject* tree = FocusUI(FindUI(PanelObject<Ingame_MakeItem>(), "MakeTree"), true))
+    if (pf::SceneObject* tree = FocusUI(FindUnder(PanelOf<Ingame_MakeItem>(), "MakeTree"), true))
         ZuUIManager::Instance().SetSceneObjectActive(tree, "Box", false);
 }
 

@@ -207,6 +207,8 @@ private:
     void GoTo(StepFn step, float delay);
     // Notes the step being started.
     void Enter(int step);
+    // FindUI under a panel; a missing panel ends the tutorial as a missing control does.
+    pf::SceneObject* FindUnder(pf::SceneObject* parent, const std::string& name);
     // A control of the HUD at its path; a missing one ends the tutorial.
     pf::SceneObject* HudControl(const char* path);
     // The messages "speechbubble_char_zuzozad_<nnn>" of the numbers.

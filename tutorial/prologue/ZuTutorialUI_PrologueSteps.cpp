@@ -25,6 +25,7 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ItemBaseStat.h"
 #include "platform/engine/SceneObject.h"
@@ -33,6 +34,7 @@
 #include "tutorial/manager/ZuTutorialUI_Dialogue.h"
 #include "tutorial/manager/ZuUIT_FadeInOut.h"
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
+#include "tutorial/prologue/ZuTutorialUI_ProloguePanels.h"
 
 using namespace Duskwarden::Model;
 using Self = ZuTutorialUI_Prologue;
@@ -41,11 +43,7 @@ using Search = ZuTutorialUI_Prologue::ZuE_SEARCH_TYPE;
 
 namespace {
 
-template <class Panel>
-pf::SceneObject* PanelOf() {
-    Panel* panel = Panel::inst();
-    return panel ? panel->gameObject() : nullptr;
-}
+using prologue_panels::PanelOf;
 
 pf::SceneObject* Hud() { return PanelOf<Ingame_Basic>(); }
 
@@ -72,8 +70,18 @@ void ZuTutorialUI_Prologue::GoTo(StepFn step, float delay) {
 
 void ZuTutorialUI_Prologue::Enter(int step) { _prologueStep = step; }
 
+pf::SceneObject* ZuTutorialUI_Prologue::FindUnder(pf::SceneObject* parent, const std::string& name) {
+    if (parent) return FindUI(parent, name);
+    // Without its panel the step cannot be shown: it ends as a missing control does, and the
+    // whole scene is not searched for an object of the same name.
+    ZuLogger::LogError("[ZuTutorialUI_Prologue] no panel holding \"" + name + "\"; the tutorial ends");
+    EndTutorial(nullptr);
+    return nullptr;
+}
+
 pf::SceneObject* ZuTutorialUI_Prologue::HudControl(const char* path) {
     pf::SceneObject* hud = Hud();
+    if (!hud) return FindUnder(nullptr, path);
     if (pf::Transform* at = hud ? hud->transform()->Find(path) : nullptr) return at->gameObject();
     // Not where the HUD keeps it: looked up by name, which ends the tutorial when missing too.
     const std::string_view whole(path);
@@ -93,13 +101,13 @@ std::vector<MessageInfo> ZuTutorialUI_Prologue::Dialogue(std::initializer_list<i
 
 void ZuTutorialUI_Prologue::FocusItemPopupButton(const char* button, const std::string& key, bool keepDim,
                                                  Callback then) {
-    SetTargetFocusUI(FindUI(p_goItemInfo(), button), std::move(then), key, keepDim);
+    SetTargetFocusUI(FindUnder(p_goItemInfo(), button), std::move(then), key, keepDim);
 }
 
 void ZuTutorialUI_Prologue::OpenSlot(int slot, Callback whenShown) {
     Ingame_Basic* hud = Ingame_Basic::inst();
     InventoryRotate* ring = InventoryRotate::Instance();
-    pf::SceneObject* target = FindUI(ring ? ring->gameObject() : nullptr, "Inven_0" + std::to_string(slot));
+    pf::SceneObject* target = FindUnder(ring ? ring->gameObject() : nullptr, "Inven_0" + std::to_string(slot));
     if (!target || !hud) return;
     hud->OnClickHaveItem(target);
     WaitActiveSceneObject(p_goItemInfo(), true, std::move(whenShown));
@@ -198,7 +206,7 @@ void ZuTutorialUI_Prologue::Step_10() {
 
 void ZuTutorialUI_Prologue::Step_11() {
     Enter(11);
-    SetTargetFocusUI(FindUI(PanelOf<Ingame_MiniMap>(), "17"), [this] {
+    SetTargetFocusUI(FindUnder(PanelOf<Ingame_MiniMap>(), "17"), [this] {
         SetStamina(-5);
         GoTo(&Self::Step_12, 2.f);
     }, "ingame_guide_005", kLighten);
@@ -216,7 +224,7 @@ void ZuTutorialUI_Prologue::Step_13() {
 
 void ZuTutorialUI_Prologue::Step_14() {
     Enter(14);
-    SetTargetFocusUI(FindUI(PanelOf<Ingame_Rest>(), "Btn_02"), [this] {
+    SetTargetFocusUI(FindUnder(PanelOf<Ingame_Rest>(), "Btn_02"), [this] {
         SetTrackEvent(Event::Play1FirstMoveHeal);
         if (pf::SceneObject* step = p_goStep()) step->SetActive(false);
         SetSystemMessage("ingame_guide_006");
@@ -375,9 +383,9 @@ void ZuTutorialUI_Prologue::Step_39() {
 void ZuTutorialUI_Prologue::Step_40() {
     Enter(40);
     pf::SceneObject* hud = Hud();
-    SetTargetFocusUI(FindUI(hud, "SkinRenderer"), [this] { GoTo(&Self::Step_41, 0); }, "ingame_guide_017",
+    SetTargetFocusUI(FindUnder(hud, "SkinRenderer"), [this] { GoTo(&Self::Step_41, 0); }, "ingame_guide_017",
                      kKeepDim);
-    if (pf::SceneObject* status = FocusUI(FindUI(hud, "CharacterStatus"), true))
+    if (pf::SceneObject* status = FocusUI(FindUnder(hud, "CharacterStatus"), true))
         if (auto* panel = status->GetComponent<pf::ui::Panel>()) {
             panel->SetSortingOrder(panel->Depth());
             panel->SetSortingLayerName("Top");
@@ -392,7 +400,7 @@ void ZuTutorialUI_Prologue::Step_41() {
         stats->UpdateStat({ItemBaseStat(ItemBaseAbility::ITEM_AP, 24), ItemBaseStat(ItemBaseAbility::ITEM_DP, 63),
                            ItemBaseStat(ItemBaseAbility::DMGED_BY_ONHIT, -6)});
     pf::SceneObject* copy =
-        SetTargetFocusUI(FindUI(info, "Equip_1"), [this] { GoTo(&Self::Step_42, 0); }, "ingame_guide_018", kKeepDim);
+        SetTargetFocusUI(FindUnder(info, "Equip_1"), [this] { GoTo(&Self::Step_42, 0); }, "ingame_guide_018", kKeepDim);
     if (!copy) return;
     const PlayerContext* player = Ingame::LivePlayer();
     const FieldItem* weapon =
@@ -420,7 +428,7 @@ void ZuTutorialUI_Prologue::Step_44() {
 void ZuTutorialUI_Prologue::Step_45() {
     Enter(45);
     FocusMakeTreeCopy();
-    SetTargetFocusUI(FindUI(PanelOf<Ingame_MakeItem>(), "Btn_Target"), [this] {
+    SetTargetFocusUI(FindUnder(PanelOf<Ingame_MakeItem>(), "Btn_Target"), [this] {
         SetTrackEvent(Event::Play1FirstNavigation);
         GoTo(&Self::Step_46, 0.3f);
     }, "ingame_guide_019", kKeepDim);
@@ -448,7 +456,7 @@ void ZuTutorialUI_Prologue::Step_46() {
 
 void ZuTutorialUI_Prologue::Step_47() {
     Enter(47);
-    SetTargetFocusUI(FindUI(PanelOf<Ingame_MiniMap>(), "15"), [this] {
+    SetTargetFocusUI(FindUnder(PanelOf<Ingame_MiniMap>(), "15"), [this] {
         SetStamina(-5);
         GoTo(&Self::Step_48, 2.f);
     }, "ingame_guide_020", kLighten);
@@ -602,7 +610,7 @@ void ZuTutorialUI_Prologue::Step_64() {
 
 void ZuTutorialUI_Prologue::Step_65() {
     Enter(65);
-    pf::SceneObject* slot = FindUI(PanelOf<Ingame_Corpse>(), "Inven_04");
+    pf::SceneObject* slot = FindUnder(PanelOf<Ingame_Corpse>(), "Inven_04");
     if (!slot) return;
     slot->SetActive(false);
     pf::Ref<pf::SceneObject> original(slot);
@@ -615,7 +623,7 @@ void ZuTutorialUI_Prologue::Step_65() {
 
 void ZuTutorialUI_Prologue::Step_66() {
     Enter(66);
-    SetTargetFocusUI(FindUI(PanelOf<Ingame_Corpse>(), "btn_Get"), [this] { GoTo(&Self::Step_67, 0.3f); },
+    SetTargetFocusUI(FindUnder(PanelOf<Ingame_Corpse>(), "btn_Get"), [this] { GoTo(&Self::Step_67, 0.3f); },
                      "ingame_guide_023", kLighten);
 }
 
