@@ -249,31 +249,50 @@ TEST_F(PrologueTutorialTest, GuideOperationsKeepTheirEdges) {
     EXPECT_GT(Ingame::LivePlayer()->GetStamina(), maxStamina);
 }
 
-TEST_F(PrologueTutorialTest, TheNoiseNoticeRepeatsEveryFourSecondsWhileStep56ReadsAndNeverAfter) {
-    EnterPrologue();
-    ReachFirstStep();
-    ZuTutorialUI_Prologue* prologue = Prologue();
-    KeepLogLines();
-    const auto notices = [this] { return LinesStartingWith("Noise from"); };
-    prologue->Step_56();
-    EXPECT_EQ(notices(), 1) << "at once";
-    Seconds(3.9f);
-    EXPECT_EQ(notices(), 1);
-    Seconds(0.2f);
-    EXPECT_EQ(notices(), 2);
-    Seconds(4.f);
-    EXPECT_EQ(notices(), 3);
-    const float stamina = Ingame::LivePlayer()->GetStamina();
-    ReadDialogue();
-    EXPECT_EQ(prologue->p_reportedEvents().back(), Event::Play1End);
-    EXPECT_EQ(Ingame::LivePlayer()->GetStamina(), stamina - 5);
-    const int atEnd = notices();
-    Seconds(9.f);
-    EXPECT_EQ(notices(), atEnd) << "the dialogue's end stops the notices";
-    EXPECT_EQ(prologue->p_prologueStep(), 57) << "the covered screen leads to the second story";
-    ASSERT_FALSE(stories.asked.empty());
-    EXPECT_EQ(stories.asked.back().code, "Tutorial_2");
-    EXPECT_EQ(prologue->p_fadeInOut()->p_panel()->Alpha(), 1.f);
+TEST_F(PrologueTutorialTest, NoiseAndGunShotNoticesRepeatEveryFourSecondsWhileTheirDialogueReadsAndNeverAfter) {
+    const struct {
+        void (ZuTutorialUI_Prologue::*step)();
+        const char* notice; // the text of the area's notice
+        Event milestone;
+        float staminaLost;
+        int next;
+        const char* nextStory;
+    } cases[] = {
+        {&ZuTutorialUI_Prologue::Step_56, "Noise from", Event::Play1End, 5, 57, "Tutorial_2"},
+        {&ZuTutorialUI_Prologue::Step_70, "Shots from", Event::Play2End, 0, 71, "Tutorial_3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        EnterPrologue();
+        ReachFirstStep();
+        ZuTutorialUI_Prologue* prologue = Prologue();
+        logLines.clear();
+        KeepLogLines();
+        const auto notices = [this, &c] { return LinesStartingWith(c.notice); };
+        (prologue->*c.step)();
+        EXPECT_EQ(notices(), 1) << "at once";
+        Seconds(3.9f);
+        EXPECT_EQ(notices(), 1);
+        Seconds(0.2f);
+        EXPECT_EQ(notices(), 2);
+        Seconds(4.f);
+        EXPECT_EQ(notices(), 3);
+        const float stamina = Ingame::LivePlayer()->GetStamina();
+        ReadDialogue();
+        EXPECT_EQ(prologue->p_reportedEvents().back(), c.milestone);
+        EXPECT_EQ(Ingame::LivePlayer()->GetStamina(), stamina - c.staminaLost);
+        const int atEnd = notices();
+        Seconds(9.f);
+        EXPECT_EQ(notices(), atEnd) << "the dialogue's end stops the notices";
+        EXPECT_EQ(prologue->p_prologueStep(), c.next);
+        ASSERT_FALSE(stories.asked.empty());
+        EXPECT_EQ(stories.asked.back().code, c.nextStory) << "played once the screen is covered";
+        EXPECT_EQ(prologue->p_fadeInOut()->p_panel()->Alpha(), 1.f);
+        stories = {};
+        ZuTutorialManager::Instance().ResetTutorial();
+        ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
+        StepUntil([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::StartScene; });
+    }
 }
 
 TEST_F(PrologueTutorialTest, TheEndClearsTutorial101AndLoadsTheLobbyAlsoWhenTheClearFails) {
