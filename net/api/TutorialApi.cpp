@@ -1,8 +1,8 @@
 #include "net/api/TutorialApi.h"
 
 #include "net/api/ApiConstants.h"
+#include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
-#include "platform/lib/Box.h"
 
 using Tolvane::Http::HttpRequestFactory;
 
@@ -17,7 +17,7 @@ TutorialApi::RequestPtr TutorialApi::TutorialStart(int tutorialNum) {
 TutorialApi::RequestPtr TutorialApi::TutorialStartBattle(int tutorialNum,
                                                          const Duskwarden::Model::BattleOptionParam& option) {
     return HttpRequestFactory::Post(ApiConstants::Url("/tutorial/startBattle/{0}", tutorialNum),
-                                    pf::Box(pf::ToJsonValue(option)));
+                                    dw::endpoint::Body(option));
 }
 
 TutorialApi::RequestPtr TutorialApi::TutorialClear(int tutorialNum) {

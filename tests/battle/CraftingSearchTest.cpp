@@ -77,8 +77,8 @@ TEST_F(CraftingSearch, TypesThatListMoreThanTheirOwnKind) {
         const char* toggle;
         std::vector<int> codes;
     };
-    for (const Case& c : {Case{"Type_Miscellany_13", {41001, kBullet, kLeather, kIronOre, kSteelPlate, kWhetstone}},
-                          Case{"Type_Weapon_6", {kAwl, kBayonet}}, Case{"Type_Weapon_12", {kSnare}}}) {
+    for (const Case& c : {Case{"Type_Miscellany_13", {41001, kBullet, kLeather, kIronOre, kSteelPlate, kWhetstone, 51004, 51010, 51012, 51013}},
+                          Case{"Type_Weapon_6", {kAwl, 14008, kBayonet}}, Case{"Type_Weapon_12", {kSnare}}}) {
         make->ToggleCheckBox(c.toggle, true);
         std::vector<int> expected = c.codes;
         std::sort(expected.begin(), expected.end());
@@ -98,7 +98,7 @@ TEST_F(CraftingSearch, ACategoryButtonListsTheTypeWhoseToggleIsOn) {
     food.optionNumber = 3;
     make->SetupItemDetailType(food);
     EXPECT_EQ(make->SelectType, ItemType::STAMINA_FOOD);
-    EXPECT_EQ(Codes(), (std::vector<int>{kWater, 32014}));
+    EXPECT_EQ(Codes(), (std::vector<int>{kWater, 32004, 32014}));
     EXPECT_TRUE(make->ItemTypes[2]->ActiveSelf());
     EXPECT_FALSE(make->ItemTypes[0]->ActiveSelf());
     EXPECT_FALSE(make->searchParent_Btns[2]->IsGray());

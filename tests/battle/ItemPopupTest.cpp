@@ -85,16 +85,16 @@ TEST_F(ItemPopupView, OneFoundItemShowsTheBasicFrameWithTheCraftListComputedAhea
 
 TEST_F(ItemPopupView, AnItemThatMakesNothingHidesTheCraftList) {
     Open();
-    const FieldItem bread = Field(kBread, "b");
-    popup->SetItemBasic(&bread, true);
+    const FieldItem water = Field(kWater, "w");
+    popup->SetItemBasic(&water, true);
     EXPECT_FALSE(popup->p_craftList()->ActiveSelf());
     EXPECT_EQ(popup->p_makeItemListmaxIndex(), 0);
-    EXPECT_FALSE(popup->p_skillButton()->ActiveSelf()) << "bread has no skill";
+    EXPECT_FALSE(popup->p_skillButton()->ActiveSelf()) << "water has no skill";
     // A missing row shows nothing new and is logged.
     const FieldItem unknown = Field(999999, "u");
     popup->SetItemBasic(&unknown, true);
     EXPECT_TRUE(Logged("[ItemPopUp.SetItemBasic] itemData is null"));
-    EXPECT_EQ(popup->p_handOneItem()->fieldItemCode, "b");
+    EXPECT_EQ(popup->p_handOneItem()->fieldItemCode, "w");
 }
 
 TEST_F(ItemPopupView, SeveralFoundItemsShowTheFramesAndTheirFocus) {

@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(CharacterDBTest, FindsRowsByClassAndLogsAMiss) {
-    ASSERT_EQ(table->GetCharacterClassDataList().size(), 6u);
-    EXPECT_EQ(table->GetCharacterCount(), 5);
+    ASSERT_EQ(table->GetCharacterClassDataList().size(), 7u);
+    EXPECT_EQ(table->GetCharacterCount(), 6);
     const CharacterClassData* eva = table->Find(ZuE_CharacterClass::Eva);
     ASSERT_NE(eva, nullptr);
     EXPECT_EQ(eva->characterNum, 42);

@@ -118,10 +118,10 @@ TEST_F(CharacterSkinCatalogueTest, TheSampleFilesLoadInFileOrder) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     std::vector<int> codes;
     for (const CharacterSkinData& skin : table->GetCharacterSkinList()) codes.push_back(skin.p_skinCode());
-    EXPECT_EQ(codes, (std::vector<int>{100101, 100102, 100201, 100301, 101401, 104201, 104202, 104401}));
+    EXPECT_EQ(codes, (std::vector<int>{100101, 100102, 100201, 100301, 101401, 104201, 104202, 104401, 100401, 201}));
     std::vector<int> defaults;
     for (const CharacterSkinData& skin : table->GetCharacterDefaultSkinList()) defaults.push_back(skin.p_skinCode());
-    EXPECT_EQ(defaults, (std::vector<int>{100101, 100201, 100301, 101401, 104201, 104401}));
+    EXPECT_EQ(defaults, (std::vector<int>{100101, 100201, 100301, 101401, 104201, 104401, 100401}));
     // Every row's default skin is a default entry of its class.
     for (const CharacterClassData& row : table->GetCharacterClassDataList()) {
         const CharacterSkinData* skin = table->FindDefaultSkinData(row.characterNum);
@@ -231,7 +231,7 @@ TEST_F(CharacterSkinCatalogueTest, AMalformedNumberSkipsItsEntryAndTheTableStill
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->GetCharacterSkinList().size(), 1u);
     EXPECT_EQ(table->GetCharacterSkinList()[0].p_skinCode(), 4);
-    ASSERT_EQ(table->GetCharacterClassDataList().size(), 6u) << "the rows are untouched";
+    ASSERT_EQ(table->GetCharacterClassDataList().size(), 7u) << "the rows are untouched";
     EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::ONE_STAR), nullptr);
     EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::TWO_STAR)->p_maxExp(), 300);
     const std::vector<std::string> errors = log.Errors();
@@ -261,7 +261,7 @@ TEST_F(CharacterSkinCatalogueTest, MissingOrBrokenFilesLeaveTheCataloguesEmpty) 
     const auto table = Load();
     EXPECT_TRUE(table->GetCharacterSkinList().empty());
     EXPECT_TRUE(table->GetCharacterGradeData(CharacterGrade::ONE_STAR) == nullptr);
-    EXPECT_EQ(table->GetCharacterClassDataList().size(), 6u);
+    EXPECT_EQ(table->GetCharacterClassDataList().size(), 7u);
     EXPECT_EQ(log.Errors().size(), 3u) << "two load errors and the grade miss";
 }
 

@@ -60,8 +60,8 @@ protected:
 
 TEST_F(ItemDBTest, TheSampleTableLoadsEveryRow) {
     for (const std::string& line : log.Errors()) EXPECT_NE(line.rfind("[ItemDB]", 0), 0u) << "skipped: " << line;
-    EXPECT_EQ(db->GetItems().size(), 33u);
-    EXPECT_EQ(db->GetCombinationsData().size(), 9u);
+    EXPECT_EQ(db->GetItems().size(), 52u);
+    EXPECT_EQ(db->GetCombinationsData().size(), 13u);
     EXPECT_EQ(db->GetOptionDatas().size(), 13u);
     EXPECT_EQ(db->GetStartingItems().size(), 10u);
 }
@@ -90,7 +90,7 @@ TEST_F(ItemDBTest, ItemsByCodeAndTheEmptyRow) {
 
 TEST_F(ItemDBTest, ItemsByTypeWeaponAndAmmunition) {
     EXPECT_EQ(Codes(db->FindItemsByItemType(MapType::SEOUL, ItemType::TRINKET)), (std::vector<int>{25101, 25201}));
-    EXPECT_EQ(Codes(db->FindItemsByItemType(MapType::TARSEL, ItemType::TRINKET)), (std::vector<int>{25101}));
+    EXPECT_EQ(Codes(db->FindItemsByItemType(MapType::TARSEL, ItemType::TRINKET)), (std::vector<int>{25101, 25008}));
     EXPECT_EQ(Codes(db->FindItemsByItemType(MapType::EXPEDITION, ItemType::LEG_PROTECTOR)), (std::vector<int>{}));
     EXPECT_EQ(Codes(db->FindLoadableItem(LoadableType::ARROW)), (std::vector<int>{41001})) << "not the quiver";
     EXPECT_EQ(Codes(db->FindLoadableItem(LoadableType::BULLET)), (std::vector<int>{42001}));
@@ -101,16 +101,16 @@ TEST_F(ItemDBTest, ItemsByTypeWeaponAndAmmunition) {
 
 TEST_F(ItemDBTest, TypedListsAreSortedByGradePointAndCode) {
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::MATERIAL, W::NONE)),
-              (std::vector<int>{62001, 601101, 61002, 61001, 42001, 41001}))
+              (std::vector<int>{62001, 601101, 61002, 61001, 51013, 51012, 51010, 51004, 42001, 41001}))
         << "materials and ammunition together, uncommon first, then by code";
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::EXPEDITION, ItemType::NONE, W::STAB)),
-              (std::vector<int>{103301, 14000}))
+              (std::vector<int>{103301, 14008, 14000}))
         << "stab and blade-stab weapons of every map";
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::BLADE)),
               (std::vector<int>{103202, 103301, 103201, 101201, 101101}));
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::BLADE_STAB)), (std::vector<int>{103301}));
     EXPECT_TRUE(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::NONE).empty());
-    EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::WEAPON, W::GUN)).size(), 11u)
+    EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::WEAPON, W::GUN)).size(), 15u)
         << "an item type wins over the weapon type";
 }
 

@@ -15,6 +15,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from battlepeer_test import SESSION_KEYS, start_server, stop_server  # noqa: E402
 
 NOT_STARTED, NOT_EXIST = 11000, 11001
+SCENARIOS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content",
+                         "tutorial", "scenarios")
+
+
+def scenario(name):
+    with open(os.path.join(SCENARIOS, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def signed_in(user):
@@ -154,9 +161,10 @@ class StartAndClear(TutorialServerTest):
 
 
 class ClearRefusedByScenario(TutorialServerTest):
-    SCENARIO = {"tutorial": "clear_not_started"}
+    SCENARIO = scenario("new-player-clear-refused")
 
-    async def test_a_started_tutorials_clear_is_refused(self):
+    async def test_a_new_players_started_tutorial_has_its_clear_refused(self):
+        self.assertEqual((await self.login())["nnm"], "")
         status, body = await self.start_battle(101)
         self.assertEqual(body["cod"], 200)
         self.assertEqual(await self.code("/tutorial/clear/101"), (NOT_STARTED, None))
@@ -165,7 +173,7 @@ class ClearRefusedByScenario(TutorialServerTest):
 
 
 class NewPlayer(TutorialServerTest):
-    SCENARIO = {"login": "new_player"}
+    SCENARIO = scenario("new-player")
 
     async def test_the_log_in_carries_no_nickname_until_one_is_created(self):
         self.assertEqual((await self.login())["nnm"], "")
