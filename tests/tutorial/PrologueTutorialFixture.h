@@ -19,7 +19,9 @@
 //   by itself; a story is ended by its player.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +40,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/GameDBTable.h"
 #include "data/tables/ItemDB.h"
 #include "net/NetRegistration.h"
 #include "nlohmann/json.hpp"
@@ -134,9 +137,7 @@ protected:
         pf::RemoveLogHandler(logs);
         dw::SetRoleInFront<dw::BattleStories>(storiesBefore);
         if (Ingame::inst()) Ingame::Destroy();
-        GameDB::set_item(nullptr);
-        GameDB::set_character(nullptr);
-        GameDB::set_fieldType(nullptr);
+        GameDB::Clear();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
         RestSessionTest::TearDown();
@@ -264,51 +265,18 @@ protected:
     std::vector<std::string> problems;
 
 private:
-    static ItemData Row(std::int32_t code, Duskwarden::Model::ItemType type) {
-        ItemData row;
-        row.code = code;
-        row.itemTypeCode = static_cast<std::int32_t>(type);
-        row.initialBundleQty = 1;
-        row.maxInventorOverlapQty = 1;
-        row.itemGrade = Duskwarden::Model::ItemGrade::COMMON;
-        return row;
-    }
+    // The sample game data the development server serves (content/metaData), which carries the
+    // prologue's items, recipes, character and areas.
     static void FillTables() {
-        using Duskwarden::Model::ItemType;
-        ItemDB::Model items;
-        for (const int code : {11001, 11007, 14008}) items.items.push_back(Row(code, ItemType::WEAPON));
-        for (const int code : {21007, 21008}) items.items.push_back(Row(code, ItemType::HEAD_PROTECTOR));
-        items.items.push_back(Row(22017, ItemType::CHEST_PROTECTOR));
-        for (const int code : {23006, 23013}) items.items.push_back(Row(code, ItemType::ARM_PROTECTOR));
-        for (const int code : {24008, 24009}) items.items.push_back(Row(code, ItemType::LEG_PROTECTOR));
-        items.items.push_back(Row(25008, ItemType::TRINKET));
-        items.items.push_back(Row(32004, ItemType::HEALTH_FOOD));
-        items.items.push_back(Row(31007, ItemType::STAMINA_FOOD));
-        for (const int code : {51013, 51012, 51010, 51004}) items.items.push_back(Row(code, ItemType::MATERIAL));
-        GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
-
-        CharacterDB::Model characters;
-        CharacterClassData scripted;
-        scripted.characterNum = 4;
-        scripted.defaultSkinCode = 401;
-        Duskwarden::Model::CharacterStat stat;
-        stat.punchFamiliarity = 40;
-        stat.bladeFamiliarity = 15;
-        stat.gunFamiliarity = 5;
-        scripted.ability.push_back(stat);
-        characters.characters.push_back(scripted);
-        GameDB::set_character(std::make_shared<CharacterDB>(std::move(characters)));
-
-        FieldTypeDB::Model areas;
-        // The island's areas the prologue names, neighbours along the way it walks.
-        for (const int code : {4, 7, 15, 17, 18}) {
-            FieldTypeData area;
-            area.code = code;
-            area.mapType = Duskwarden::Model::MapType::TARSEL;
-            area.nearField = {4, 7, 15, 17, 18};
-            areas.fields.push_back(area);
+        for (const dw::GameDBTable& table : GameDB::ServerTables()) {
+            if (table.key != "item" && table.key != "character" && table.key != "field" && table.key != "skill" &&
+                table.key != "perk")
+                continue;
+            std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + table.key + ".json", std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            table.Decode(text.str())();
         }
-        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(areas)));
     }
 
     dw::BattleStories* storiesBefore = nullptr;

@@ -81,7 +81,7 @@ TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksThe
     const auto& me = *player->fieldCharacter;
     EXPECT_EQ(me.userNickname, "14M-RFT04");
     EXPECT_EQ(me.characterClass, 4);
-    EXPECT_EQ(me.activeCharacterSkinType, 401);
+    EXPECT_EQ(me.activeCharacterSkinType, GameDB::character()->GetDefaultSkinType(4));
     EXPECT_EQ(me.potentialSkillId, 6001);
     EXPECT_EQ(player->GetHealth(), 110);
     EXPECT_EQ(player->GetMaxHealth(), 139);
@@ -103,7 +103,9 @@ TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksThe
         EXPECT_EQ(item->item, e.code);
     }
     EXPECT_EQ(me.GetPrimitiveFamilarityValue(Duskwarden::Model::ZuE_WEAPON_TYPE::PUNCH), 70);
-    EXPECT_EQ(me.GetPrimitiveFamilarityValue(Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE), 15);
+    const auto& firstRow = GameDB::character()->Find(4)->ability.front();
+    EXPECT_EQ(me.GetPrimitiveFamilarityValue(Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE), firstRow.bladeFamiliarity)
+        << "the other kinds keep the stat row's base";
     EXPECT_EQ(me.perkIdList, (std::vector<std::int32_t>{10001, 10101, 10201}));
     EXPECT_TRUE(me.woundTypes.empty());
 

@@ -24,6 +24,7 @@ enum class Answer {
     Tap,  // the focus copy (or the search area)
     Read, // every message of the dialogue
     None, // the step moves on by itself
+    Story, // the story the step plays ends
 };
 
 struct WalkStep {
@@ -47,8 +48,10 @@ protected:
         Frames(2);
         switch (s.answer) {
         case Answer::Tap: {
-            // Some steps show their copy only once a panel they opened is fully shown.
+            // Some steps show their copy only once a panel they opened is fully shown; and a
+            // player taps once what opened has settled, not within its fade.
             StepUntilGame([] { return TappableCopy() != nullptr; }, 3.f);
+            Seconds(0.5f);
             pf::SceneObject* copy = TappableCopy();
             ASSERT_NE(copy, nullptr) << LastProblems();
             EXPECT_EQ(copy->Name(), s.tapped);
@@ -61,11 +64,15 @@ protected:
             break;
         case Answer::None:
             break;
+        case Answer::Story:
+            ASSERT_TRUE(StepUntilGame([this] { return stories.pendingEnd != nullptr; }, 3.f)) << "no story plays";
+            stories.End();
+            break;
         }
     }
 };
 
-TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheFirstCraftOnTheRealHud) {
+TEST_F(PrologueTutorialWalkTest, BothMatchesRunFromTheFirstSearchToTheLobbyOnTheRealHud) {
     EnterPrologue();
     ReachFirstStep();
     const WalkStep walk[] = {
@@ -77,7 +84,17 @@ TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheFirstCr
         {16, Answer::Tap, "Inven_02"},      {17, Answer::Tap, "Btn_01"},  {18, Answer::Read, ""},
         {19, Answer::Tap, "SearchCollider"}, {20, Answer::Read, ""},      {21, Answer::Tap, "Btn_03"},
         {22, Answer::Tap, "SearchCollider"}, {23, Answer::Read, ""},      {24, Answer::Tap, "Btn_01"},
-        {25, Answer::Tap, "Inven_04"},      {26, Answer::None, ""},
+        {25, Answer::Tap, "Inven_04"},      {26, Answer::Tap, "Btn_02"},  {27, Answer::Tap, "HighRankItem_0"},
+        {28, Answer::Tap, "Btn_Make"},      {29, Answer::Tap, "Btn_02"},  {30, Answer::Tap, "HighRankItem_0"},
+        {31, Answer::Tap, "Btn_Make"},      {32, Answer::Tap, "Btn_01"},  {33, Answer::Read, ""},
+        {34, Answer::Tap, "Inven_02"},      {35, Answer::Tap, "Btn_02"},  {36, Answer::Tap, "HighRankItem_0"},
+        {37, Answer::Tap, "Btn_Make"},      {38, Answer::Tap, "Btn_01"},  {39, Answer::Read, ""},
+        {40, Answer::Tap, "SkinRenderer"},  {41, Answer::Tap, "Equip_1"}, {42, Answer::Tap, "Btn_02"},
+        {43, Answer::Tap, "HighRankItem_0"}, {44, Answer::Read, ""},      {45, Answer::Tap, "Btn_Target"},
+        {46, Answer::Tap, "Button_01"},     {47, Answer::Tap, "15"},      {48, Answer::Tap, "SearchCollider"},
+        {49, Answer::Tap, "Btn_01"},        {50, Answer::Tap, "Inven_05"}, {51, Answer::Tap, "Btn_02"},
+        {52, Answer::Tap, "HighRankItem_0"}, {53, Answer::Tap, "Btn_Make"}, {54, Answer::Tap, "Btn_01"},
+        {55, Answer::Read, ""},             {56, Answer::Read, ""},       {57, Answer::Story, ""},
     };
     for (const WalkStep& s : walk) {
         Walk(s);
@@ -85,16 +102,47 @@ TEST_F(PrologueTutorialWalkTest, TheFirstMatchRunsFromTheFirstSearchToTheFirstCr
     }
     ZuTutorialUI_Prologue* prologue = Prologue();
     const PlayerContext& player = *Ingame::LivePlayer();
-    EXPECT_GE(player.GetHealth(), 60) << "the rest ran until 60";
-    const std::vector<Event> milestones(prologue->p_reportedEvents().begin(), prologue->p_reportedEvents().end());
-    EXPECT_EQ(milestones, (std::vector<Event>{Event::Play1FirstSearch, Event::Play1FirstInventory,
-                                              Event::Play1FirstAttack, Event::Play1FirstMoveHeal}));
-    EXPECT_EQ(player.currentFieldType, 17) << "moved at step 11";
-    // Taken: the first find and the third; used: the held drink; left: the second find.
+    EXPECT_GE(player.GetHealth(), 60) << "the rest ran until 60, and no blow came after";
+    EXPECT_EQ(player.GetStamina(), 104 - 5 * 3 - 2 * 5 - 5) << "five searches, two moves and the match's end";
+    EXPECT_EQ(player.currentFieldType, 4) << "the second match's area, changed under the cover";
     std::vector<int> held;
     for (const auto& item : player.inventory->FieldItems) held.push_back(item.item);
-    EXPECT_EQ(held, (std::vector<int>{32004, 51013, 51010}));
-    EXPECT_EQ(player.GetStamina(), 104 - 4 * 3 - 5) << "four searches and a move (the drink gives nothing here)";
+    EXPECT_EQ(held, (std::vector<int>{32004, 31007, 51013, 22017})) << "the bag after three crafts and the equips";
+    const auto* weapon = std::as_const(*player.equipments).GetEquipItem(Duskwarden::Model::ItemType::WEAPON);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->item, 11007);
+    EXPECT_EQ(weapon->offence, 36);
+    EXPECT_EQ(prologue->p_reportedEvents(),
+              (std::vector<Event>{Event::Play1FirstSearch, Event::Play1FirstInventory, Event::Play1FirstAttack,
+                                  Event::Play1FirstMoveHeal, Event::Play1FirstMake, Event::Play1FirstNavigation,
+                                  Event::Play1End, Event::TutorialStory2}));
+
+    // The second match: the same enemy fought to the kill, its corpse looted, the loot worn.
+    const float health = player.GetHealth();
+    const WalkStep second[] = {
+        {58, Answer::Read, ""},             {59, Answer::Tap, "SearchCollider"}, {60, Answer::Tap, "Button_01"},
+        {61, Answer::None, ""},             {62, Answer::Tap, "SearchCollider"}, {63, Answer::Tap, "Button_01"},
+        {64, Answer::Read, ""},             {65, Answer::Tap, "Inven_04"},       {66, Answer::Tap, "btn_Get"},
+        {67, Answer::Tap, "Inven_05"},      {68, Answer::Tap, "Btn_01"},         {69, Answer::Read, ""},
+        {70, Answer::Read, ""},             {71, Answer::Story, ""},
+    };
+    for (const WalkStep& s : second) {
+        Walk(s);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(player.GetHealth(), health - 30) << "one blow at step 61";
+    EXPECT_EQ(prologue->p_job().FindEnemy(ZuTutorialUI_Prologue::ENEMY_NAME)->health, 20) << "shown before the kill";
+    EXPECT_EQ(Ingame_Basic::inst()->p_CharTotalAttack(), 36);
+    EXPECT_EQ(Ingame_Basic::inst()->p_CharTotalDefense(), 94) << "the loot worn";
+    EXPECT_EQ(std::vector<Event>(prologue->p_reportedEvents().end() - 5, prologue->p_reportedEvents().end()),
+              (std::vector<Event>{Event::Play2Start, Event::Play2FirstBlood, Event::Play2FirstRouting, Event::Play2End,
+                                  Event::TutorialNickname}));
+    ASSERT_TRUE(StepUntil([] {
+        return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene;
+    })) << LastProblems();
+    std::vector<std::string> played;
+    for (const auto& story : stories.asked) played.push_back(story.code);
+    EXPECT_EQ(played, (std::vector<std::string>{"Tutorial_1", "Tutorial_2", "Tutorial_3"}));
 }
 
 TEST_F(PrologueTutorialWalkTest, TheSecondMatchFightsTheEnemyToTheKillAndTakesTheCorpsesFourthItem) {

@@ -39,6 +39,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ItemDB.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/TutorialApi.h"
 #include "platform/engine/BoxCollider.h"
@@ -103,10 +104,15 @@ std::shared_ptr<FieldCharacter> BuildScriptedCharacter(const char* nickname) {
 
     Inventory inventory;
     inventory.capacity = 6;
+    // Each a bundle as the item table makes one (one when the table lacks it).
+    const ItemDB* items = GameDB::item();
     for (const std::int32_t code : {32004, 31007}) {
         FieldItem item;
         item.item = code;
-        item.quantity = 1;
+        const ItemData* itemRow = nullptr;
+        item.quantity = items && items->TryFind(code, itemRow) && itemRow && itemRow->initialBundleQty > 0
+                            ? itemRow->initialBundleQty
+                            : 1;
         inventory.FieldItems.push_back(std::move(item));
     }
     character->inventory = std::move(inventory);
