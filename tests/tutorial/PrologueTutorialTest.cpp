@@ -13,6 +13,8 @@
 #include "battle/session/state/PlayerContext.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/GameDB.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -127,6 +129,7 @@ TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksThe
     EXPECT_FALSE(prologue->p_touchBG()->p_goBtnSkip()->ActiveSelf());
     EXPECT_FALSE(prologue->p_goSystemMessage()->ActiveSelf());
     EXPECT_FALSE(prologue->p_goBlackScreen()->ActiveSelf());
+    EXPECT_TRUE(ZuTutorialManager::Instance().IsOnBackLock()) << "the back key stays locked";
 
     // One battle start of tutorial 101, carrying the battle options; its reply plays the opening.
     ASSERT_TRUE(StepUntil([] { return Opening() && Opening()->p_isRunning(); }));
@@ -137,6 +140,18 @@ TEST_F(PrologueTutorialTest, StartUpWritesTheScriptedSurvivorAndBattleAndAsksThe
     EXPECT_TRUE(Opening()->_data.wantRecordEventLog);
     EXPECT_EQ(Opening()->_data.playType, ZuTutorialOpening::ZuE_PLAY_TYPE::TutorialOpening);
     EXPECT_TRUE(stories.asked.empty()) << "no story before the opening ends";
+}
+
+TEST_F(PrologueTutorialTest, WithoutItsCharacterClassTheSurvivorIsLeftOutButTheBattleAndTheOpeningStillCome) {
+    GameDB::set_character(std::make_shared<CharacterDB>());
+    EnterPrologue();
+    ZuTutorialUI_Prologue* prologue = Prologue();
+    ASSERT_NE(prologue, nullptr);
+    EXPECT_NE(Ingame::LivePlayer()->fieldCharacter->userNickname, ZuTutorialUI_Prologue::MY_NAME);
+    EXPECT_EQ(prologue->p_job().FindEnemy(ZuTutorialUI_Prologue::ENEMY_NAME), nullptr) << "the enemy comes with it";
+    EXPECT_EQ(LabelAt("InfoCommand/LeftTime/Label_Time"), "∞");
+    EXPECT_EQ(Ingame::inst()->game->restrictionFieldStep, 2);
+    EXPECT_TRUE(StepUntil([] { return Opening() && Opening()->p_isRunning(); }));
 }
 
 TEST_F(PrologueTutorialTest, TheOpeningsEndStartsTheFirstStoryOnceAndStepOneASecondAfterIt) {
