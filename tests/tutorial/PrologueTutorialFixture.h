@@ -218,7 +218,7 @@ protected:
             studio->Tap();
             return;
         }
-        // A copy's click also clicks its original, whose guard runs on the wall clock.
+        // A copy's click also clicks the control it copies, whose guard runs on the wall clock.
         for (ZuUIButton* button : pf::FindObjectsOfType<ZuUIButton>(true)) button->_time = pf::DateTime::MinValue;
         pf::ui::UiCamera::Notify(object, pf::ui::UiEventKind::Click);
     }

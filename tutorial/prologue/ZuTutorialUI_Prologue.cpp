@@ -158,7 +158,7 @@ std::shared_ptr<FieldCharacter> BuildScriptedCharacter(const char* nickname) {
 }
 
 // The copy the player must tap takes touches, whichever kind of box it
-// carries and whatever state the original's box was in (a hidden combat
+// carries and whatever state the copied control's box was in (a hidden combat
 // panel keeps its buttons' boxes off).
 void EnableTouch(pf::SceneObject* copy) {
     if (!copy) return;
@@ -376,12 +376,12 @@ void ZuTutorialUI_Prologue::SetSearchUI(ZuE_SEARCH_TYPE type, Callback endCall, 
     // made in code: then the tap is handed to the search area itself.
     auto* copied = pf::ui::EventListener::Get(copy);
     const bool bindingCopied = copied && copied->onClick;
-    pf::Ref<pf::SceneObject> original(area);
-    tap->onTap = [self, type, endCall = std::move(endCall), bindingCopied, original] {
+    pf::Ref<pf::SceneObject> source(area);
+    tap->onTap = [self, type, endCall = std::move(endCall), bindingCopied, source] {
         if (!self || self->_isSearching) return;
         self->_isSearching = true;
-        if (!bindingCopied && original)
-            if (auto* listener = original->GetComponent<pf::ui::EventListener>()) listener->OnClick();
+        if (!bindingCopied && source)
+            if (auto* listener = source->GetComponent<pf::ui::EventListener>()) listener->OnClick();
         self->SetStamina(-3);
         if (pf::SceneObject* cursor = self->_goCusor.Get()) cursor->SetActive(false);
         self->SetSystemMessage({});

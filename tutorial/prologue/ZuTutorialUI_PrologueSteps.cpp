@@ -619,9 +619,9 @@ void ZuTutorialUI_Prologue::Step_65() {
     pf::SceneObject* slot = FindUnder(PanelOf<Ingame_Corpse>(), "Inven_04");
     if (!slot) return;
     slot->SetActive(false);
-    pf::Ref<pf::SceneObject> original(slot);
-    pf::SceneObject* copy = SetTargetFocusUI(slot, [this, original] {
-        if (original) original->SetActive(true);
+    pf::Ref<pf::SceneObject> source(slot);
+    pf::SceneObject* copy = SetTargetFocusUI(slot, [this, source] {
+        if (source) source->SetActive(true);
         GoTo(&Self::Step_66, 0);
     }, "ingame_guide_023", kKeepDim);
     if (copy) copy->transform()->SetLocalScale(pf::Vector3(1, 1, 1));
