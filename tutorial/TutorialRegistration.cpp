@@ -21,6 +21,7 @@
 #include "tutorial/prologue/Tutorial_Voice_Manager.h"
 #include "tutorial/prologue/ZuOpeningSceneEvent.h"
 #include "tutorial/prologue/ZuTutorialOpening_Scene02.h"
+#include "tutorial/prologue/ZuTutorialUI_Prologue.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
 
 namespace {
@@ -86,4 +87,8 @@ void RegisterTutorial() {
 
     // --- The prologue: its voice-over, whose scenes the cut-scene's animations start by name ---
     RegisterTutorialVoiceManager();
+
+    // --- The prologue: its guided first battle, the template the manager places in its scene ---
+    pf::TypeRegistry::Register<ZuTutorialUI_Prologue>("ZuTutorialUI_Prologue");
+    pf::RegisterTemplate("TutorialUI_Prologue", ZuTutorialUI_Prologue::BuildTemplate, pf::TemplateRoot::UI);
 }

@@ -25,6 +25,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Panel.h"
@@ -72,11 +73,12 @@ protected:
             pf::SceneManager::RegisterScene(static_cast<int>(scene), PfEnumTable(scene).ToString(scene),
                                             [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
+        // Templates of earlier tests are gone: a real one registered before would be found first.
+        pf::Resources::ResetForTests();
         AwakeScript() = nullptr;
         dw::SetUiSoundPlayerForTests([this](ZuE_SOUND_FX_TYPE) { ++sounds; });
         pf::ui::RegisterUiTypes();
         RegisterUi();
-        RegisterTutorial();
         pf::TypeRegistry::Register<ScriptedTutorial, ZuTutorialUI>("ScriptedTutorial");
         pf::RegisterTemplate(
             "TutorialUI_Prologue",
@@ -97,6 +99,8 @@ protected:
                 root.AddComponent<ScriptedTutorial>();
             },
             pf::TemplateRoot::UI);
+        // After the test's templates: registered first, they stand in for the real ones a load would find.
+        RegisterTutorial();
         auto& resources = dwtest::CoreRoles().Resources();
         resources.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         resources.loadInstantiate = [this](const std::string& name) -> pf::SceneObject* {

@@ -29,6 +29,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -81,11 +82,14 @@ protected:
             pf::SceneManager::RegisterScene(static_cast<int>(scene), PfEnumTable(scene).ToString(scene),
                                             [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
+        // Templates of earlier tests are gone: a real one registered before would be found first.
+        pf::Resources::ResetForTests();
         Probes().clear();
-        RegisterTutorial();
+        // The probes stand in for the real templates: registered first, they are the ones a load finds.
         pf::TypeRegistry::Register<ProbeTutorialUI>("ProbeTutorialUI");
         for (const ZuTutorialData& entry : ZuTutorialManager::GetTutorialData())
             pf::RegisterTemplate(entry.p_preName(), [](pf::SceneObject& root) { root.AddComponent<ProbeTutorialUI>(); });
+        RegisterTutorial();
         dwtest::CoreRoles().Resources().loadTemplateAsset = [this](const std::string& name) -> pf::Template* {
             ++loads[name];
             if (missing.count(name)) return nullptr;

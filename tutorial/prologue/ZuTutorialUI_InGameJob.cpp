@@ -88,6 +88,9 @@ void ZuTutorialUI_InGameJob::AddSearchItem(std::int32_t itemCode) {
     FieldItem item;
     item.item = itemCode;
     item.quantity = row->initialBundleQty;
+    // The HUD's search shows the found-item list (itemList); items is the
+    // same find as the result record of an action carries it.
+    result->itemList = {item};
     result->items = {std::move(item)};
     result->searchResultType = BattleSearchResultType::FIND_FIELD_ITEM;
 }
