@@ -16,6 +16,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/VideoPlayer.h"
+#include "story/actors/audio/AudioController.h"
 #include "story/actors/audio/AudioManager.h"
 #include "story/actors/movies/MoviePlayer.h"
 #include "story/commands/engine/AudioCommands.h"
@@ -81,6 +82,13 @@ protected:
 
     std::vector<ClipState> Music() const { return audio_->CloneAllPlayingBgmState(); }
     std::vector<ClipState> Effects() const { return audio_->CloneAllPlayingSfxState(); }
+    // What the listener hears of the clip now, mid-fade included; -1 when it is silent.
+    float Heard(const std::string& clipName) const {
+        for (AudioTrack* track : audio_->Controller()->GetTracksByClipName(clipName)) {
+            if (track->IsPlaying()) return track->Volume();
+        }
+        return -1;
+    }
 
     AudioManager* audio_ = nullptr;
     MoviePlayer* movies_ = nullptr;
@@ -206,6 +214,96 @@ TEST_F(AudioMovieCommandsTest, SkippingPassesOverAMovieAndStopsOneThatPlays) {
     Run("@bgm Theme");
     player_->SetSkipActive(true);
     EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// ---- stopping ----------------------------------------------------------------------
+
+TEST_F(AudioMovieCommandsTest, StopBgmFadesEveryTrackOutAndItsUndoStartsThemAgainAsTheyWere) {
+    Run("@bgm Theme volume:0.6 time:0");
+    Run("@bgm Rain volume:0.5 loop:false time:0");
+    auto& stop = Make<StopBgm>("@stopBgm");
+    pf::Task<void> stopping = stop.ExecuteAsync();
+    EXPECT_FALSE(stopping.IsCompleted()) << "the default fade is 0.35 seconds";
+    EXPECT_GT(Heard("Theme"), 0);
+    EXPECT_LT(Heard("Theme"), 0.6f);
+    EXPECT_GT(Heard("Rain"), 0);
+    EXPECT_LT(Heard("Rain"), 0.5f);
+    Finish(stopping);
+    EXPECT_TRUE(Music().empty());
+    EXPECT_EQ(Heard("Theme"), -1);
+
+    // Started again at once at their own volumes and loop flags; a second undo changes nothing.
+    for (int undo = 0; undo < 2; ++undo) {
+        Finish(stop.UndoAsync());
+        EXPECT_EQ(Music(), (Clips{{"Theme", 0.6f, true}, {"Rain", 0.5f, false}})) << "undo " << undo;
+        EXPECT_FLOAT_EQ(Heard("Theme"), 0.6f);
+        EXPECT_FLOAT_EQ(Heard("Rain"), 0.5f);
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(AudioMovieCommandsTest, StopBgmOfOneTrackFadesOnlyItAndItsUndoBringsBackEveryTrackRecorded) {
+    Run("@bgm Theme volume:0.8 time:0");
+    Run("@bgm Rain volume:0.5 time:0");
+    auto& stop = Make<StopBgm>("@stopBgm Theme time:2");
+    pf::Task<void> stopping = stop.ExecuteAsync();
+    Frames(15);
+    EXPECT_FALSE(stopping.IsCompleted()) << "its own fade of 2 seconds";
+    EXPECT_GT(Heard("Theme"), 0);
+    EXPECT_FLOAT_EQ(Heard("Rain"), 0.5f) << "the other track is left alone";
+    Finish(stopping);
+    EXPECT_EQ(Music(), (Clips{{"Rain", 0.5f, true}}));
+
+    // Later changes to the track left playing are undone too: every recorded track starts anew.
+    Run("@bgm Rain volume:0.2 loop:false time:0");
+    Run("@bgm Boom time:0");
+    Finish(stop.UndoAsync());
+    EXPECT_EQ(Music(), (Clips{{"Theme", 0.8f, true}, {"Rain", 0.5f, true}}));
+    EXPECT_FLOAT_EQ(Heard("Theme"), 0.8f);
+    EXPECT_EQ(Heard("Boom"), -1) << "music that was not playing before is stopped";
+
+    // A track that is not playing: nothing stops, and the command completes.
+    Run("@stopBgm Nothing time:1");
+    EXPECT_EQ(Music(), (Clips{{"Theme", 0.8f, true}, {"Rain", 0.5f, true}}));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(AudioMovieCommandsTest, StopSfxWithNothingPlayingUndoesToSilenceAndOneEffectFadesAlone) {
+    auto& silent = Run<StopSfx>("@stopSfx");
+    Run("@sfx Boom time:0");
+    Finish(silent.UndoAsync());
+    EXPECT_TRUE(Effects().empty()) << "its undo stops all effects and starts nothing";
+    EXPECT_EQ(Heard("Boom"), -1);
+
+    Run("@sfx Boom volume:0.7 time:0");
+    Run("@sfx Rain loop:true time:0");
+    Run("@bgm Theme time:0");
+    auto& stop = Make<StopSfx>("@stopSfx Boom time:1");
+    pf::Task<void> stopping = stop.ExecuteAsync();
+    Frames(5);
+    EXPECT_FALSE(stopping.IsCompleted());
+    EXPECT_GT(Heard("Boom"), 0);
+    EXPECT_LT(Heard("Boom"), 0.7f);
+    Finish(stopping);
+    EXPECT_EQ(Effects(), (Clips{{"Rain", 1, true}}));
+    for (int undo = 0; undo < 2; ++undo) {
+        Finish(stop.UndoAsync());
+        EXPECT_EQ(Effects(), (Clips{{"Boom", 0.7f, false}, {"Rain", 1, true}})) << "undo " << undo;
+    }
+    EXPECT_EQ(Music(), (Clips{{"Theme", 1, true}})) << "music is not an effect";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(AudioMovieCommandsTest, StopVoiceCompletesAtOnceWithOrWithoutAVoiceAndIsNotUndone) {
+    auto& stop = Make<StopVoice>("@stopVoice");
+    EXPECT_TRUE(stop.ExecuteAsync().IsCompleted()) << "nothing playing";
+    Run("@voice Hello");
+    ASSERT_TRUE(audio_->IsVoicePlaying("Hello"));
+    EXPECT_TRUE(stop.ExecuteAsync().IsCompleted());
+    EXPECT_FALSE(audio_->IsVoicePlaying("Hello"));
+    Finish(stop.UndoAsync());
+    EXPECT_FALSE(audio_->IsVoicePlaying("Hello"));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
