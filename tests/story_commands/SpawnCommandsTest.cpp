@@ -160,4 +160,22 @@ TEST_F(SpawnCommandsTest, StockEffectsAreFoundUnderTheirFolderAndRefusedSpawnsAr
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// An engine without the spawn manager: each command says so and completes, and nothing is undone.
+class SpawnCommandsWithoutManagerTest : public EngineCommandsStage {};
+
+TEST_F(SpawnCommandsWithoutManagerTest, EachCommandLogsTheMissingManagerAndCompletes) {
+    std::vector<std::unique_ptr<IEngineService>> services;
+    services.push_back(std::make_unique<ResourceProviderManager>(ResourceProviderConfiguration{}));
+    Start(std::move(services));
+    auto& fx = Run<SpawnFx>("@fx Snow");
+    auto& stop = Run<DestroySpawnedFx>("@stopFx Snow");
+    Finish(fx.HoldResourcesAsync());
+    fx.ReleaseResources();
+    Finish(fx.UndoAsync());
+    Finish(stop.UndoAsync());
+    EXPECT_EQ(Errors(), (Strings{"Can't resolve the spawn manager; `Kestrova/FX/Snow` is not spawned.",
+                                 "Can't resolve the spawn manager; `Kestrova/FX/Snow` is not destroyed."}));
+    EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
 } // namespace Kestrova::spawncommandstest

@@ -80,7 +80,11 @@ std::string DestroySpawnedFx::FullPath() const { return SpawnManager::EffectsPat
 pf::Task<void> DestroySpawned::ExecuteAsync() {
     const std::string path = FullPath();
     SpawnManager* spawn = SpawnService();
-    const std::optional<SpawnedObject> spawned = spawn ? spawn->GetSpawnedObject(path) : std::nullopt;
+    if (!spawn) {
+        ZuLogger::LogError("Can't resolve the spawn manager; `" + path + "` is not destroyed.");
+        co_return;
+    }
+    const std::optional<SpawnedObject> spawned = spawn->GetSpawnedObject(path);
     if (!spawned) {
         ZuLogger::LogWarning("Failed to destroy spawned object '" + path + "': the object is not found.");
         co_return;
