@@ -7,7 +7,8 @@
 //   "@stopFx Rain params:3"
 // A spawn is undone by removing the object at once; a removal by spawning
 // it again with the parameters of its spawn. The contracts a spawned object
-// may implement are those of story/actors/spawn/SpawnContracts.h.
+// may implement are those of story/actors/spawn/SpawnContracts.h. Without
+// the spawn manager each command logs an error and completes.
 #include <memory>
 #include <optional>
 #include <string>
