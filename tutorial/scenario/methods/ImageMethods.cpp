@@ -279,11 +279,13 @@ void ImgSize::Start(JobContext& context) {
 
 bool ImgSize::Update(JobContext& context) {
     const double now = ImageNow();
-    if (endTime <= now) return true;
     UITexturePool* pool = FindTexturePool(context, "ImgSize");
-    if (!pool) return true;
-    pf::ui::TextureWidget* widget = pool->GetTexture(id_);
+    pf::ui::TextureWidget* widget = pool ? pool->GetTexture(id_) : nullptr;
     if (!widget) return true;
+    if (endTime <= now) {
+        widget->SetDimensions(static_cast<int>(width), static_cast<int>(height));
+        return true;
+    }
     const double share = std::min(1.0, (now - startTime) / (endTime - startTime));
     const auto blend = [share](float from, float to) {
         return static_cast<int>(from + (to - from) * static_cast<float>(share));

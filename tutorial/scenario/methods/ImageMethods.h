@@ -7,8 +7,9 @@
 //
 // Decided:
 // - imgSize blends over its own `ms` (the blend factor is the share of the
-//   duration elapsed), so a long resize is smooth to its end and a short one
-//   reaches its target instead of stopping part way.
+//   duration elapsed) and sets the target size when it ends, so a long
+//   resize is smooth to its end and a short one reaches its target instead
+//   of stopping part way.
 // - "Scenario" with no third part, or a pool missing from the interpreter,
 //   is logged and changes nothing; the job ends at its first update.
 #include <string>
