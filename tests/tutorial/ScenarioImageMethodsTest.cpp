@@ -12,6 +12,7 @@
 
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/UiRoot.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tutorial/scenario/JobQueue.h"
 #include "tutorial/scenario/ScenarioManager.h"
@@ -152,6 +154,33 @@ TEST_F(ScenarioImageMethodsTest, ImgTakesEachSourceAsWrittenAndLeavesOthersWitho
     }
 }
 
+TEST_F(ScenarioImageMethodsTest, TheLogoFollowsTheTextLanguageAndTheChineseOneKeepsItsOwnPixelSize) {
+    struct Case {
+        SupportLanguage language;
+        const char* loaded;
+        int width, height;
+    };
+    const Case cases[] = {
+        {SupportLanguage::Korean, "Duskwarden_Logo_Korean", 100, 40},
+        {SupportLanguage::German, "Duskwarden_Logo_English", 100, 40},
+        {SupportLanguage::ChineseTraditional, "Duskwarden_Logo_English", 100, 40},
+        {SupportLanguage::ChineseSimplified, "Duskwarden_Logo_ChineseSimplified", 1024, 512},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        LocalizationDB::language = c.language;
+        loads.clear();
+        Play("<img id='logo' src='Logo_Main' absolute='true' width='100' height='40' a='1' ms='0'/>");
+        Frames(1);
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0].first, c.loaded);
+        TextureWidget* widget = pool->GetTexture("logo");
+        EXPECT_EQ(widget->Width(), c.width);
+        EXPECT_EQ(widget->Height(), c.height);
+    }
+    LocalizationDB::language = SupportLanguage{};
+}
+
 TEST_F(ScenarioImageMethodsTest, ImgPlacesSizesAndFadesItsPictureIn) {
     struct Case {
         const char* what;
@@ -231,6 +260,25 @@ TEST_F(ScenarioImageMethodsTest, TheScreenSourceShowsACaptureOfTheScreenOnTheNoi
     EXPECT_EQ(widget->GetMaterial()->GetTexture("_MainTex"), widget->MainTexture());
     EXPECT_EQ(widget->Width(), 1280) << "no UI root: 1280 wide";
     EXPECT_EQ(widget->Height(), 720);
+}
+
+TEST_F(ScenarioImageMethodsTest, WithAUiRootTheCaptureCoversTheScreenInTheRootsUnits) {
+    pf::SceneObject* eye = pf::SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(360.f);
+    pf::SceneObject* uiRoot = pf::SceneObject::Create("UI Root");
+    uiRoot->AddComponent<pf::ui::UiRoot>();
+    uiRoot->transform()->SetLocalScale({0.5f, 0.25f, 1.f});
+    Play("<img id='shot' src='Screen_Now' a='1'/>");
+    Frames(1);
+    TextureWidget* widget = pool->GetTexture("shot");
+    ASSERT_NE(widget->MainTexture(), nullptr);
+    const pf::Vector3 scale = uiRoot->transform()->LocalScale();
+    EXPECT_EQ(widget->Width(), static_cast<int>(1280.f / scale.x));
+    EXPECT_EQ(widget->Height(), static_cast<int>(720.f / scale.y));
+    EXPECT_GE(camera->RenderCount(), 1) << "the main camera was drawn into the capture";
 }
 
 TEST_F(ScenarioImageMethodsTest, TheTweensReachTheirTargetsInTheirTime) {
