@@ -126,11 +126,11 @@ TEST_F(ScenarioImageMethodsTest, ImgTakesEachSourceAsWrittenAndLeavesOthersWitho
         bool twoD;
     };
     const Case cases[] = {
-        {"CharFull_12", "CharFull_12", true},          {"CharFull_007", "CharFull_007", true},
-        {"MobFull_3", "MobFull_3", true},              {"Resource_Title", "Resource_Title", false},
-        {"ResourceMat_Glow", "Glow", false},           {"Background_Street", "Street", true},
-        {"Scenario_Cut_4", "Scenario_Cut_4", true},    {"Logo_Any", "Duskwarden_Logo_English", true},
-        {"Unknown_Thing", nullptr, false},             {"CharFull", nullptr, false},
+        {"CharFull_12", "CharFull_12", true},       {"CharFull_007", "CharFull_007", true},
+        {"MobFull_3", "MobFull_3", true},           {"Resource_Title", "Resource_Title", false},
+        {"ResourceMat_Glow", "Glow", false},        {"Background_Street", "Street", true},
+        {"Scenario_Cut_4", "Scenario_Cut_4", true}, {"Logo_Any", "Duskwarden_Logo_English", true},
+        {"Unknown_Thing", nullptr, false},          {"CharFull", nullptr, false},
     };
     LocalizationDB::language = SupportLanguage::English;
     int n = 0;

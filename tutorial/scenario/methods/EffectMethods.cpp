@@ -12,8 +12,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/tween/Tween.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tutorial/scenario/JobContext.h"
@@ -44,7 +44,7 @@ T* FindSprite(pf::ScriptBehaviour& owner, const char* child) {
 // The screen the method object found when it was made, else the one of the
 // interpreter running the job; none is logged.
 template <class T>
-T* Screen(pf::Ref<T>& held, JobContext& context, const char* child, const char* tag) {
+T* HeldScreen(pf::Ref<T>& held, JobContext& context, const char* child, const char* tag) {
     if (!held) held = pf::Ref<T>(ScreenOf<T>(&context.p_manager(), child));
     if (!held) ZuLogger::LogError(std::string("[ScenarioMethod.") + tag + "] the interpreter has no screen " + child);
     return held.Get();
@@ -135,7 +135,7 @@ FadeIn::FadeIn() : fadeUI(ScreenOf<FadeUI>(ScenarioManager::Instance(), "Fade"))
 void FadeIn::Start(JobContext& context) {
     const float seconds = EffectSeconds(context);
     endTime = EffectNow() + seconds;
-    FadeUI* screen = Screen(fadeUI, context, "Fade", "FadeIn");
+    FadeUI* screen = HeldScreen(fadeUI, context, "Fade", "FadeIn");
     if (!screen) return;
     if (context.GetValue("type") == "eye") {
         screen->EyeFadeOut(seconds);
@@ -151,7 +151,7 @@ FadeOut::FadeOut() : fadeUI(ScreenOf<FadeUI>(ScenarioManager::Instance(), "Fade"
 void FadeOut::Start(JobContext& context) {
     const float seconds = EffectSeconds(context);
     endTime = EffectNow() + seconds;
-    FadeUI* screen = Screen(fadeUI, context, "Fade", "FadeOut");
+    FadeUI* screen = HeldScreen(fadeUI, context, "Fade", "FadeOut");
     if (!screen) return;
     if (context.GetValue("type") == "eye")
         screen->EyeFadeIn(seconds);
@@ -175,7 +175,8 @@ FogAlpha::FogAlpha() : fogUI(ScreenOf<FogUI>(ScenarioManager::Instance(), "Fog")
 void FogAlpha::Start(JobContext& context) {
     const float seconds = EffectSeconds(context);
     endTime = EffectNow() + seconds;
-    if (FogUI* screen = Screen(fogUI, context, "Fog", "FogAlpha")) screen->FogAlpha(context.GetValue<float>("a"), seconds);
+    if (FogUI* screen = HeldScreen(fogUI, context, "Fog", "FogAlpha"))
+        screen->FogAlpha(context.GetValue<float>("a"), seconds);
 }
 
 FogColor::FogColor() : fogUI(ScreenOf<FogUI>(ScenarioManager::Instance(), "Fog")) {}
@@ -183,9 +184,11 @@ FogColor::FogColor() : fogUI(ScreenOf<FogUI>(ScenarioManager::Instance(), "Fog")
 void FogColor::Start(JobContext& context) {
     const float seconds = EffectSeconds(context);
     endTime = EffectNow() + seconds;
-    FogUI* screen = Screen(fogUI, context, "Fog", "FogColor");
+    FogUI* screen = HeldScreen(fogUI, context, "Fog", "FogColor");
     if (!screen) return;
-    const auto channel = [&](const char* key) { return static_cast<float>(context.GetValue<std::int32_t>(key)) / 255.f; };
+    const auto channel = [&](const char* key) {
+        return static_cast<float>(context.GetValue<std::int32_t>(key)) / 255.f;
+    };
     screen->FogColor(channel("r"), channel("g"), channel("b"), 1.f, seconds);
 }
 
@@ -255,7 +258,8 @@ void Bgm::Start(JobContext& context) {
 void BgmOff::Start(JobContext&) { ZuSoundManager::Instance().StopBgm(); }
 
 void Se::Start(JobContext& context) {
-    ZuSoundManager::Instance().PlayFx(ZuEnum::Convert<ZuE_SOUND_FX_TYPE>(context.GetValue("src").value_or(std::string())));
+    ZuSoundManager::Instance().PlayFx(
+        ZuEnum::Convert<ZuE_SOUND_FX_TYPE>(context.GetValue("src").value_or(std::string())));
 }
 
 } // namespace ScenarioMethods
