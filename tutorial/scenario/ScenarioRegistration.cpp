@@ -15,6 +15,8 @@
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/UITexturePool.h"
+#include "tutorial/scenario/methods/EffectMethods.h"
+#include "tutorial/scenario/methods/ImageMethods.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace {
@@ -37,9 +39,32 @@ public:
 void RegisterScenario() {
     using namespace Scenario;
     ScenarioMethodGroups::Add<ScenarioMethods::MethodLoader>(std::string(ScenarioMethodGroups::kBaseGroup));
+    {
+        using namespace ScenarioMethods;
+        const std::string base(ScenarioMethodGroups::kBaseGroup);
+        ScenarioMethodGroups::Add<Img>(base);
+        ScenarioMethodGroups::Add<ImgAlpha>(base);
+        ScenarioMethodGroups::Add<ImgColor>(base);
+        ScenarioMethodGroups::Add<ImgMove>(base);
+        ScenarioMethodGroups::Add<ImgRotate>(base);
+        ScenarioMethodGroups::Add<ImgSize>(base);
+        ScenarioMethodGroups::Add<Noise>(base);
+        ScenarioMethodGroups::Add<FadeIn>(base);
+        ScenarioMethodGroups::Add<FadeOut>(base);
+        ScenarioMethodGroups::Add<FogAlpha>(base);
+        ScenarioMethodGroups::Add<FogColor>(base);
+        ScenarioMethodGroups::Add<Shake>(base);
+        ScenarioMethodGroups::Add<Door>(base);
+        ScenarioMethodGroups::Add<Bgm>(base);
+        ScenarioMethodGroups::Add<BgmOff>(base);
+        ScenarioMethodGroups::Add<Se>(base);
+    }
 
     pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");
     pf::TypeRegistry::Register<UITexturePool>("Scenario.UITexturePool");
+    pf::TypeRegistry::Register<ScreenCapture>("Scenario.ScreenCapture");
+    pf::TypeRegistry::Register<FadeUI>("Scenario.FadeUI");
+    pf::TypeRegistry::Register<FogUI>("Scenario.FogUI");
 
     // --- the battle's result screen and room exits: the scenarios just played ---
     ResultScreenHooks& result = ResultScreenHooks::Get();
