@@ -15,6 +15,7 @@
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/UITexturePool.h"
+#include "tutorial/scenario/methods/FlowMethods.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace {
@@ -37,6 +38,18 @@ public:
 void RegisterScenario() {
     using namespace Scenario;
     ScenarioMethodGroups::Add<ScenarioMethods::MethodLoader>(std::string(ScenarioMethodGroups::kBaseGroup));
+    {
+        const std::string base(ScenarioMethodGroups::kBaseGroup);
+        ScenarioMethodGroups::Add<ScenarioMethods::Wait>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Sync>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Switch>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Condition>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Loop>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Parallel>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::End>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::ScenarioLoad>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::SceneLoad>(base);
+    }
 
     pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");
     pf::TypeRegistry::Register<UITexturePool>("Scenario.UITexturePool");
