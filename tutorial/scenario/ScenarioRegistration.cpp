@@ -15,6 +15,7 @@
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/UITexturePool.h"
+#include "tutorial/scenario/methods/DialogueMethods.h"
 #include "tutorial/scenario/methods/FlowMethods.h"
 #include "ui/popup/PopUpControl.h"
 
@@ -49,10 +50,16 @@ void RegisterScenario() {
         ScenarioMethodGroups::Add<ScenarioMethods::End>(base);
         ScenarioMethodGroups::Add<ScenarioMethods::ScenarioLoad>(base);
         ScenarioMethodGroups::Add<ScenarioMethods::SceneLoad>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Dialogue>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Conversation>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Choice>(base);
     }
 
     pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");
     pf::TypeRegistry::Register<UITexturePool>("Scenario.UITexturePool");
+    pf::TypeRegistry::Register<DialogueUI>("Scenario.DialogueUI");
+    pf::TypeRegistry::Register<ConversationUI>("Scenario.ConversationUI");
+    pf::TypeRegistry::Register<ChoiceUI>("Scenario.ChoiceUI");
 
     // --- the battle's result screen and room exits: the scenarios just played ---
     ResultScreenHooks& result = ResultScreenHooks::Get();
