@@ -29,6 +29,8 @@
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/ScenarioMethod.h"
+#include "tutorial/scenario/UITexturePool.h"
+#include "platform/ui/TextureWidget.h"
 
 namespace {
 
@@ -267,6 +269,23 @@ TEST_F(ScenarioFlowMethodsTest, TwoParallelsInARowRunTheirLinesSideBySideAndAreD
     EXPECT_EQ(Starts("b end"), std::vector<int>{4}) << "b ends before a: the lines run side by side";
     EXPECT_EQ(Starts("a end"), std::vector<int>{6});
     EXPECT_EQ(manager->Lines().size(), 1u) << "only the scenario's own line is left";
+}
+
+TEST_F(ScenarioFlowMethodsTest, EndForgetsEveryPooledImageAndStopsNoLine) {
+    pf::SceneObject* images = pf::SceneObject::Create("ImgPool");
+    images->SetParentObject(manager->gameObject());
+    pf::SceneObject::Create("Picture")->SetParentObject(images);
+    images->transform()->Find("Picture")->gameObject()->AddComponent<pf::ui::TextureWidget>();
+    auto* pool = images->AddComponent<Scenario::UITexturePool>();
+    pf::ui::TextureWidget* picture = pool->GetTexture("hero");
+    ASSERT_NE(picture, nullptr);
+    picture->SetAlpha(1.f);
+    Play("<parallel><wait ms='500'/><mark name='beside'/></parallel><end/><mark name='after'/>");
+    Frames(8);
+    EXPECT_TRUE(pool->managedSpriteList.empty()) << "every image id is forgotten";
+    EXPECT_FLOAT_EQ(picture->Alpha(), 0.f);
+    EXPECT_EQ(Starts("after"), std::vector<int>{2});
+    EXPECT_EQ(Starts("beside"), std::vector<int>{6}) << "the line beside runs on";
 }
 
 TEST_F(ScenarioFlowMethodsTest, ScenarioLoadReplaysTheInterpreterWithTheCataloguesRecord) {
