@@ -317,15 +317,20 @@ pf::Ref<ConversationUI> Conversation::conversationUI;
 pf::Ref<ChoiceUI> Choice::choiceUI;
 
 namespace {
-const bool kScreensReset = (dw::OnEngineReset([] {
-                                Dialogue::dialogueUI = nullptr;
-                                Conversation::conversationUI = nullptr;
-                                Choice::choiceUI = nullptr;
-                            }),
-                            true);
+// The held screens belong to one engine run.
+void ForgetScreensWithEngine() {
+    static const bool registered = (dw::OnEngineReset([] {
+                                        Dialogue::dialogueUI = nullptr;
+                                        Conversation::conversationUI = nullptr;
+                                        Choice::choiceUI = nullptr;
+                                    }),
+                                    true);
+    (void)registered;
 }
+} // namespace
 
 Dialogue::Dialogue() {
+    ForgetScreensWithEngine();
     if (dialogueUI) return;
     dialogueUI = FindScreen<DialogueUI>("Dialogue");
     if (dialogueUI) dialogueUI->Init();
@@ -352,6 +357,7 @@ void Dialogue::Release() {
 }
 
 Conversation::Conversation() {
+    ForgetScreensWithEngine();
     if (!conversationUI) conversationUI = FindScreen<ConversationUI>("Conversation");
 }
 
@@ -372,6 +378,7 @@ void Conversation::Release() {
 }
 
 Choice::Choice() {
+    ForgetScreensWithEngine();
     if (!choiceUI) choiceUI = FindScreen<ChoiceUI>("Choices");
 }
 

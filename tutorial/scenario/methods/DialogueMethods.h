@@ -46,6 +46,10 @@ public:
 
     static constexpr double kClickGuardSeconds = 1.0;
 
+    DialogueUI() = default;
+    // A clone finds its own parts (Init) and starts with no line.
+    DialogueUI(const DialogueUI& other) : pf::ScriptBehaviour(other) {}
+
     // Finds its parts, stops the typewriter, hides the box: Disable.
     void Init();
     // Keys of the text database; a callback runs once the box has faded out.
@@ -83,6 +87,10 @@ class ConversationUI : public pf::ScriptBehaviour, public pf::ui::UiEvents {
 public:
     enum class State { Disable = 0, Typing = 1, TypeFinished = 2, Idle = 3 };
 
+    ConversationUI() = default;
+    // A clone finds its own parts when it wakes.
+    ConversationUI(const ConversationUI& other) : pf::ScriptBehaviour(other) {}
+
     void Awake() override;
     // Shown as written (no text-database lookup).
     void SetConversation(const std::string& name, const std::string& text);
@@ -109,6 +117,10 @@ private:
 
 class ChoiceUI : public pf::ScriptBehaviour {
 public:
+    ChoiceUI() = default;
+    // A clone finds its own buttons when it wakes.
+    ChoiceUI(const ChoiceUI& other) : pf::ScriptBehaviour(other) {}
+
     void Awake() override;
     // Index 0, 1 or 2: that answer's label shows the text key's text.
     void SetText(const std::string& text, int index);
