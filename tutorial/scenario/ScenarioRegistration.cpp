@@ -17,6 +17,8 @@
 #include "tutorial/scenario/UITexturePool.h"
 #include "tutorial/scenario/methods/EffectMethods.h"
 #include "tutorial/scenario/methods/ImageMethods.h"
+#include "tutorial/scenario/methods/DialogueMethods.h"
+#include "tutorial/scenario/methods/FlowMethods.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace {
@@ -58,6 +60,18 @@ void RegisterScenario() {
         ScenarioMethodGroups::Add<Bgm>(base);
         ScenarioMethodGroups::Add<BgmOff>(base);
         ScenarioMethodGroups::Add<Se>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Wait>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Sync>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Switch>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Condition>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Loop>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Parallel>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::End>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::ScenarioLoad>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::SceneLoad>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Dialogue>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Conversation>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::Choice>(base);
     }
 
     pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");
@@ -65,6 +79,9 @@ void RegisterScenario() {
     pf::TypeRegistry::Register<ScreenCapture>("Scenario.ScreenCapture");
     pf::TypeRegistry::Register<FadeUI>("Scenario.FadeUI");
     pf::TypeRegistry::Register<FogUI>("Scenario.FogUI");
+    pf::TypeRegistry::Register<DialogueUI>("Scenario.DialogueUI");
+    pf::TypeRegistry::Register<ConversationUI>("Scenario.ConversationUI");
+    pf::TypeRegistry::Register<ChoiceUI>("Scenario.ChoiceUI");
 
     // --- the battle's result screen and room exits: the scenarios just played ---
     ResultScreenHooks& result = ResultScreenHooks::Get();
