@@ -31,6 +31,7 @@
 #include "story/actors/choices/UIChoiceHandler.h"
 #include "story/actors/ui/UIManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/engine/ChoiceCommands.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/ServiceTable.h"
@@ -274,18 +275,32 @@ TEST_F(ChoiceCommandsTest, ASavedChoiceNoScriptOffersIsDroppedAndTheRestLoads) {
 }
 
 TEST_F(ChoiceCommandsTest, ChoicesOnAMissingHandlerOrButtonAreLoggedAndTheScriptGoesOn) {
-    Start({{"Main", "@choice \"Lost\" handler:Nowhere\n@choice \"Bare\" button:Kestrova/ChoiceHandlers/None\n"
-                    "@choice \"Shown\"\n@set after=1\n@stop\n"}});
+    Start({{"Main", "@choice \"Bare\" button:Kestrova/ChoiceHandlers/None\n@choice \"Shown\"\n@set after=1\n@stop\n"}});
     Run(Player().PreloadAndPlayAsync("Main"));
     ASSERT_TRUE(Until([&] { return Value("after") == "1"; }));
     Frames(2);
     ASSERT_EQ(Buttons().size(), 1u);
     EXPECT_EQ(Buttons()[0]->SummaryText()->text(), "Shown");
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "Script `Main` at line #1: choice handler `Nowhere` does not exist; choice `Lost` is not "
-                         "offered.");
-    EXPECT_EQ(errors[1], "Choice `Bare` is not shown: failed to load `Kestrova/ChoiceHandlers/None` choice button "
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "Choice `Bare` is not shown: failed to load `Kestrova/ChoiceHandlers/None` choice button "
                          "template.");
+
+    // Run without a preload, a handler id that names no handler adds nothing
+    // and leaves the active handler and its undo alone.
+    auto lost = std::make_shared<AddChoice>();
+    lost->ScriptName = "Main";
+    lost->ChoiceSummary.Assign("Lost");
+    lost->HandlerId.Assign("Nowhere");
+    Run(lost->ExecuteAsync());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1], "Script `Main` at line #1: choice handler `Nowhere` does not exist; choice `Lost` is not "
+                         "offered.");
+    EXPECT_FALSE(Handlers().ActorExists("Nowhere"));
+    EXPECT_TRUE(lost->UndoData()->ChoiceId.empty());
+    Run(lost->UndoAsync());
+    Frames(2);
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "an undo of nothing added changes no handler";
+    EXPECT_EQ(Buttons().size(), 1u);
 }
 
 TEST_F(ChoiceCommandsTest, ClearBacklogEmptiesTheBacklog) {
