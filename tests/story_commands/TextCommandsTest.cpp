@@ -29,6 +29,7 @@
 #include "story/actors/ui/ManagedUIKinds.h"
 #include "story/actors/ui/ScriptableUIBehaviour.h"
 #include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/engine/ActorCommands.h"
 #include "story/commands/engine/PrintText.h"
 #include "story/commands/engine/TextCommands.h"
 #include "story/engine/Engine.h"
@@ -404,6 +405,25 @@ TEST_F(PrinterLineTest, ShowTextFadesThePrinterInAndUndoHidesItAgain) {
     { SCOPED_TRACE("now"); Finish(now.ExecuteAsync(), 10); }
     EXPECT_TRUE(dialogue->IsVisible());
     EXPECT_EQ(dialogue->PrintedText(), "shown");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PrinterLineTest, HideAllTakesThePrintersTooAndItsUndoShowsThemAgain) {
+    Start();
+    Finish(Line<AppendText>("@append shown").ExecuteAsync(), 30);
+    Finish(Line<SetActivePrinter>("@printer Wide").ExecuteAsync(), 30);
+    UITextPrinter* dialogue = Printer("Dialogue");
+    UITextPrinter* wide = Printer("Wide");
+    ASSERT_TRUE(dialogue && wide);
+    dialogue->SetIsVisible(true);
+    wide->SetIsVisible(false);
+
+    auto& all = Line<HideAllActors>("@hideAll time:0");
+    Finish(all.ExecuteAsync(), 2);
+    EXPECT_FALSE(dialogue->IsVisible());
+    Finish(all.UndoAsync());
+    EXPECT_TRUE(dialogue->IsVisible());
+    EXPECT_FALSE(wide->IsVisible()) << "hidden before, hidden after";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
