@@ -2,7 +2,8 @@
 // showing actors with their fade, dressing hidden characters before they
 // fade in, auto-arrangement, scene-percent positions and uniform scale,
 // tints, easings and look directions, avatars, transitions, undo on rewind,
-// and bad script input that is logged while the command still completes.
+// and bad script input that is logged while the command still completes;
+// "arrange", "hide", "hideAll" and "hideChars" with their undos.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // Choices played from scripts on the whole engine: what a pick runs (set,
 // jump within the script or to another, play on), two taps in one frame,
 // the rewind that takes choices back, choices kept over a quick save, saved
-// choices that no script offers, and the clear-backlog command.
+// choices that no script offers, button positions, handlers made ahead,
+// undos of choices given by code, and the clear-backlog command.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -301,6 +302,86 @@ TEST_F(ChoiceCommandsTest, ChoicesOnAMissingHandlerOrButtonAreLoggedAndTheScript
     Frames(2);
     EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "an undo of nothing added changes no handler";
     EXPECT_EQ(Buttons().size(), 1u);
+}
+
+TEST_F(ChoiceCommandsTest, APickedChoiceRewoundGivesTheVariableItsEarlierValueAndTheOptionGoes) {
+    Start({{"Main", "@choice \"Left\" goto:.LeftPath set:side=1\n@stop\n# LeftPath\n@set went=1\n@stop\n"}});
+    Variables().SetVariableValue("side", "0");
+    Run(Player().PreloadAndPlayAsync("Main"));
+    ASSERT_TRUE(Until([&] { return Buttons().size() == 1 && !Player().IsPlaying(); }));
+    Pick(0);
+    ASSERT_TRUE(Until([&] { return Value("went") == "1" && !Player().IsPlaying(); }));
+    EXPECT_EQ(Value("side"), "1");
+    Run(Player().RewindAsync(0));
+    Frames(3);
+    EXPECT_EQ(Value("side"), "0") << "the pick's assignment is taken back";
+    EXPECT_TRUE(Buttons().empty());
+    EXPECT_EQ(Handlers().GetActiveHandler(), nullptr) << "none was active before the choice";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ChoiceCommandsTest, PositionsHandlersAndUndosOfChoicesGivenByCode) {
+    Start({{"Main", "@stop\n"}});
+    struct Case {
+        const char* pos;  // none: no "pos"
+        bool overwrite;
+        pf::Vector2 position;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, false, {0, 0}}, {"100", true, {100, 0}}, {"100,-20", true, {100, -20}}, {",40", true, {0, 40}}};
+    std::vector<std::shared_ptr<AddChoice>> added;
+    for (const Case& c : cases) {
+        auto choice = std::make_shared<AddChoice>();
+        choice->ChoiceSummary.Assign(c.pos ? c.pos : "no pos");
+        if (c.pos) ASSERT_TRUE(choice->ButtonPosition.AssignText(c.pos));
+        Run(choice->ExecuteAsync());
+        added.push_back(choice);
+    }
+    ASSERT_NE(Handler(), nullptr);
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "the default handler, made active";
+    ASSERT_EQ(Handler()->Choices().size(), cases.size()) << "all went to the active handler";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(Handler()->Choices()[i]->Summary);
+        EXPECT_EQ(Handler()->Choices()[i]->OverwriteButtonPosition, cases[i].overwrite);
+        EXPECT_FLOAT_EQ(Handler()->Choices()[i]->ButtonPosition.x, cases[i].position.x);
+        EXPECT_FLOAT_EQ(Handler()->Choices()[i]->ButtonPosition.y, cases[i].position.y);
+        EXPECT_EQ(added[i]->UndoData()->HandlerId, "ButtonList");
+    }
+    EXPECT_EQ(added[0]->UndoData()->InitialActiveHandlerId, "");
+    EXPECT_EQ(added[1]->UndoData()->InitialActiveHandlerId, "ButtonList");
+
+    // The last undone takes only its option; the handler active before it stays.
+    const std::shared_ptr<ChoiceUndoData> handedOut = added.back()->UndoData();
+    Run(added.back()->UndoAsync());
+    EXPECT_EQ(Handler()->Choices().size(), cases.size() - 1);
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler());
+    EXPECT_NE(added.back()->UndoData(), handedOut) << "a fresh record after the undo";
+    EXPECT_TRUE(added.back()->UndoData()->ChoiceId.empty());
+    Run(added.back()->UndoAsync());
+    EXPECT_EQ(Handler()->Choices().size(), cases.size() - 1) << "a second undo removes nothing";
+    Run(added.front()->UndoAsync());
+    EXPECT_EQ(Handlers().GetActiveHandler(), nullptr) << "none was active before the first";
+
+    // Held ahead, a named handler is made; the choice then goes to it.
+    auto side = std::make_shared<AddChoice>();
+    side->ChoiceSummary.Assign("aside");
+    side->HandlerId.Assign("Side");
+    Run(side->HoldResourcesAsync());
+    ASSERT_TRUE(Handlers().ActorExists("Side"));
+    Handlers().SetActiveHandlerAsync("ButtonList").Forget();
+    Frames(2);
+    Run(side->ExecuteAsync());
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handlers().GetActor("Side"));
+    EXPECT_EQ(Handlers().GetActor("Side")->Choices().size(), 1u);
+    Run(side->UndoAsync());
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "the earlier handler is active again";
+    EXPECT_TRUE(Handlers().GetActor("Side")->Choices().empty());
+    side->ReleaseResources();
+    // Only the handler's own lines: "Side" has no panel template here.
+    EXPECT_EQ(errors, (Strings{"Resource 'ChoiceHandlers/Side' failed to load.",
+                               "Failed to load `Side` choice handler resource object. Make sure the handler is "
+                               "correctly configured.",
+                               "Choice handler `Side` has no panel: its choices cannot be shown."}));
 }
 
 TEST_F(ChoiceCommandsTest, ClearBacklogEmptiesTheBacklog) {

@@ -1,6 +1,7 @@
 // The text commands on the whole engine: "print" on the default printer,
 // appending, the backlog, the wait for input, a tap during the reveal, and
-// the undo of each command; "HideText", "ResetText" and "printer".
+// the undo of each command; "HideText", "ResetText" and "printer"; "style",
+// "ShowText", "append" and "br" from script lines, and "hideAll" on printers.
 #include <gtest/gtest.h>
 
 #include <memory>
