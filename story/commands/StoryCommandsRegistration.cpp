@@ -46,12 +46,22 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::HideText>("HideText");
     Kestrova::CommandTypes::Register<Kestrova::ResetText>("ResetText");
     Kestrova::CommandTypes::Register<Kestrova::SetActivePrinter>("SetActivePrinter", Kestrova::SetActivePrinter::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ShowText>("ShowText");
+    Kestrova::CommandTypes::Register<Kestrova::SetTextStyle>("SetTextStyle", Kestrova::SetTextStyle::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::AppendText>("AppendText", Kestrova::AppendText::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::AppendLineBreak>("AppendLineBreak", Kestrova::AppendLineBreak::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
     Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);
     // --- enginecmds ---
     Kestrova::CommandTypes::Register<Kestrova::ModifyBackground>("ModifyBackground", Kestrova::ModifyBackground::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ModifyCharacter>("ModifyCharacter", Kestrova::ModifyCharacter::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ArrangeCharacters>("ArrangeCharacters",
+                                                                  Kestrova::ArrangeCharacters::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::HideActor>("HideActor", Kestrova::HideActor::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::HideAllActors>("HideAllActors", Kestrova::HideAllActors::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::HideAllCharacters>("HideAllCharacters",
+                                                                  Kestrova::HideAllCharacters::Alias);
     Kestrova::CommandTypes::Register<Kestrova::PlayBgm>("PlayBgm", Kestrova::PlayBgm::Alias);
     Kestrova::CommandTypes::Register<Kestrova::PlaySfx>("PlaySfx", Kestrova::PlaySfx::Alias);
     Kestrova::CommandTypes::Register<Kestrova::PlayVoice>("PlayVoice", Kestrova::PlayVoice::Alias);

@@ -2,7 +2,8 @@
 // showing actors with their fade, dressing hidden characters before they
 // fade in, auto-arrangement, scene-percent positions and uniform scale,
 // tints, easings and look directions, avatars, transitions, undo on rewind,
-// and bad script input that is logged while the command still completes.
+// and bad script input that is logged while the command still completes;
+// "arrange", "hide", "hideAll" and "hideChars" with their undos.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -303,6 +304,202 @@ TEST_F(ActorCommandsTest, ScriptMistakesAreLoggedAndTheCommandStillCompletes) {
     Run("@char Mira");
     Run("@back Dusk");
     EXPECT_TRUE(Logged(dw::LogLevel::Error, "Can't resolve actors manager."));
+}
+
+// ---- arrange, hide, hideAll, hideChars ----
+
+class ArrangeAndHideTest : public ActorCommandsTest {
+protected:
+    float SceneX(float percent) const { return characters_->SceneToWorldSpace({percent / 100, 0}).x; }
+    // Characters at the scene origin, shown, at the given depths.
+    void Stand(const std::vector<std::pair<std::string, float>>& depths) {
+        for (const auto& [id, z] : depths) {
+            ICharacterActor& character = Character(id);
+            character.SetIsVisible(true);
+            character.SetPosition({characters_->GlobalSceneOrigin().x, 0, z});
+        }
+    }
+    struct Pose {
+        pf::Vector3 position;
+        CharacterLookDirection look;
+    };
+    Pose PoseOf(const std::string& id) { return {Character(id).Position(), Character(id).LookDirection()}; }
+    void ExpectPose(const std::string& id, const Pose& pose) {
+        ExpectVector(Character(id).Position(), pose.position, id);
+        EXPECT_EQ(Character(id).LookDirection(), pose.look) << id;
+    }
+};
+
+TEST_F(ArrangeAndHideTest, ArrangePlacesCharactersFacingTheMiddleAndUndoPutsThemBack) {
+    StartStage();
+    Stand({{"A", 0}, {"B", 0}, {"C", 0}});
+    Character("A").SetLookDirection(CharacterLookDirection::Left);
+    Character("C").SetPosition({-3, 1, 0});
+    const Pose a = PoseOf("A"), b = PoseOf("B"), c = PoseOf("C");
+
+    auto& arrange = Make<ArrangeCharacters>("@arrange a.10,B.50,C.90 time:0.5");
+    pf::Task<void> moving = arrange.ExecuteAsync();
+    Frames(1);
+    EXPECT_FALSE(moving.IsCompleted()) << "the moves take their time";
+    Finish(moving);
+    EXPECT_NEAR(Character("A").Position().x, SceneX(10), 1e-4) << "ids match without regard to case";
+    EXPECT_NEAR(Character("B").Position().x, SceneX(50), 1e-4);
+    EXPECT_NEAR(Character("C").Position().x, SceneX(90), 1e-4);
+    EXPECT_NEAR(Character("C").Position().y, 1, 1e-4) << "only x moves";
+    EXPECT_EQ(Character("A").LookDirection(), CharacterLookDirection::Right);
+    EXPECT_EQ(characters_->LookAtOriginDirection(SceneX(50)), CharacterLookDirection::Center);
+    // A sprite facing the middle shows its picture unturned.
+    ICharacterActor& reference = Character("Reference");
+    reference.SetLookDirection(CharacterLookDirection::Center);
+    EXPECT_EQ(Character("B").LookDirection(), reference.LookDirection()) << "at the origin's x";
+    EXPECT_EQ(Character("C").LookDirection(), CharacterLookDirection::Left);
+    EXPECT_EQ(arrange.Undo().size(), 3u);
+
+    characters_->RemoveActor("Reference");
+    Finish(arrange.UndoAsync());
+    ExpectPose("A", a);
+    ExpectPose("B", b);
+    ExpectPose("C", c);
+    EXPECT_TRUE(arrange.Undo().empty());
+    Character("B").SetPosition({7, 7, 7});
+    Finish(arrange.UndoAsync()); // a second undo changes nothing
+    ExpectVector(Character("B").Position(), {7, 7, 7}, "after a second undo");
+    EXPECT_TRUE(Errors().empty() && Warnings().empty());
+}
+
+TEST_F(ArrangeAndHideTest, OnePassOverTheReversedNamesPutsTheFirstNamedInFront) {
+    StartStage();
+    struct Case {
+        const char* line;
+        std::vector<std::pair<std::string, float>> before;
+        std::vector<std::pair<std::string, float>> after;
+    };
+    const std::vector<Case> cases = {
+        {"@arrange A.20,B.80 time:0", {{"A", 1}, {"B", 2}}, {{"A", 2}, {"B", 1}}},
+        {"@arrange A.20,B.80 time:0", {{"A", 3}, {"B", 2}}, {{"A", 3}, {"B", 2}}},
+        // (C, B) swaps, then (B, A) swaps the value B just took: one pass.
+        {"@arrange A.10,B.50,C.90 time:0", {{"A", 1}, {"B", 2}, {"C", 3}}, {{"A", 3}, {"B", 1}, {"C", 2}}},
+        {"@arrange A.10,Nobody.50,B.90 time:0", {{"A", 1}, {"B", 2}}, {{"A", 1}, {"B", 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Stand(c.before);
+        Run(c.line);
+        for (const auto& [id, z] : c.after) EXPECT_NEAR(Character(id).Position().z, z, 1e-4) << id;
+    }
+}
+
+TEST_F(ArrangeAndHideTest, ArrangeWithoutPositionsLaysOutTheShownOnesAndUndoStillRestoresAll) {
+    StartStage();
+    Stand({{"A", 0}, {"B", 0}});
+    ICharacterActor& hidden = Character("H");
+    hidden.SetPosition({-4, 0, 0});
+    hidden.SetLookDirection(CharacterLookDirection::Right);
+    const Pose a = PoseOf("A"), b = PoseOf("B"), h = PoseOf("H");
+
+    auto& arrange = Run<ArrangeCharacters>("@arrange time:0");
+    EXPECT_GT(std::abs(Character("A").Position().x - Character("B").Position().x), 0.1f) << "spread apart";
+    ExpectPose("H", h);
+    Finish(arrange.UndoAsync());
+    ExpectPose("A", a);
+    ExpectPose("B", b);
+    ExpectPose("H", h);
+}
+
+TEST_F(ArrangeAndHideTest, ArrangeNamingMissingOrMalformedEntriesWarnsAndMovesTheRest) {
+    StartStage();
+    Stand({{"A", 0}, {"Gone", 0}});
+    const Pose a = PoseOf("A");
+    auto& arrange = Run<ArrangeCharacters>("@arrange Nobody.50,A.30,B,C.far time:0");
+    EXPECT_NEAR(Character("A").Position().x, SceneX(30), 1e-4);
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "Script `Test` at line #1: no character `Nobody` to arrange.",
+                              "Script `Test` at line #1: `B` is not of the form id.percent; not arranged.",
+                              "Script `Test` at line #1: `C.far` is not of the form id.percent; not arranged.",
+                          }));
+    characters_->RemoveActor("Gone");
+    Finish(arrange.UndoAsync());
+    ExpectPose("A", a);
+    EXPECT_EQ(Warnings().back(), "Character `Gone` is gone; its arrangement is not undone.");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ArrangeAndHideTest, HideFadesOneActorOutAndAnUnknownIdIsLogged) {
+    StartStage();
+    Stand({{"Mira", 0}});
+    Finish(backgrounds_->GetOrAddActorAsync(BackgroundManager::MainActorId));
+    IActor& back = *backgrounds_->GetActor(BackgroundManager::MainActorId);
+    back.SetIsVisible(true);
+
+    auto& hideMira = Make<HideActor>("@hide Mira time:0.5");
+    pf::Task<void> hiding = hideMira.ExecuteAsync();
+    Frames(1);
+    EXPECT_FALSE(hiding.IsCompleted()) << "the fade takes its time";
+    Finish(hiding);
+    EXPECT_FALSE(Character("Mira").IsVisible());
+    EXPECT_TRUE(back.IsVisible());
+    EXPECT_EQ(hideMira.Undo().Manager, static_cast<IActorManager*>(characters_));
+    Finish(hideMira.UndoAsync());
+    EXPECT_TRUE(Character("Mira").IsVisible()) << "shown again at once";
+    Character("Mira").SetIsVisible(false);
+    Finish(hideMira.UndoAsync()); // a second undo changes nothing
+    EXPECT_FALSE(Character("Mira").IsVisible());
+
+    // The first manager holding the id is the one that hides it.
+    auto& hideBack = Run<HideActor>(std::string("@hide ") + BackgroundManager::MainActorId + " time:0");
+    EXPECT_FALSE(back.IsVisible());
+    EXPECT_EQ(hideBack.Undo().Manager, static_cast<IActorManager*>(backgrounds_));
+    Finish(hideBack.UndoAsync());
+    EXPECT_TRUE(back.IsVisible());
+
+    auto& nobody = Run<HideActor>("@hide Nobody");
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Can't find manager with `Nobody` actor."}));
+    EXPECT_FALSE(nobody.Undo().Executed);
+    Finish(nobody.UndoAsync());
+    EXPECT_TRUE(back.IsVisible());
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(ArrangeAndHideTest, HideAllAndHideCharsUndoToExactlyTheEarlierVisibleOnes) {
+    StartStage();
+    Stand({{"Shown", 0}, {"Hidden", 0}});
+    Character("Hidden").SetIsVisible(false);
+    Finish(backgrounds_->GetOrAddActorAsync(BackgroundManager::MainActorId));
+    IActor& back = *backgrounds_->GetActor(BackgroundManager::MainActorId);
+    back.SetIsVisible(true);
+
+    auto& chars = Make<HideAllCharacters>("@hideChars time:0.5");
+    pf::Task<void> hiding = chars.ExecuteAsync();
+    Frames(1);
+    EXPECT_FALSE(hiding.IsCompleted());
+    Finish(hiding);
+    EXPECT_FALSE(Character("Shown").IsVisible());
+    EXPECT_TRUE(back.IsVisible()) << "characters only";
+    Finish(chars.UndoAsync());
+    EXPECT_TRUE(Character("Shown").IsVisible());
+    EXPECT_FALSE(Character("Hidden").IsVisible());
+
+    auto& all = Run<HideAllActors>("@hideAll time:0");
+    EXPECT_FALSE(Character("Shown").IsVisible());
+    EXPECT_FALSE(back.IsVisible());
+    EXPECT_EQ(all.Undo().size(), 3u);
+    Finish(all.UndoAsync());
+    EXPECT_TRUE(Character("Shown").IsVisible());
+    EXPECT_FALSE(Character("Hidden").IsVisible());
+    EXPECT_TRUE(back.IsVisible());
+    Character("Shown").SetIsVisible(false);
+    Finish(all.UndoAsync()); // the record is spent
+    EXPECT_FALSE(Character("Shown").IsVisible());
+
+    // An actor removed between the hide and its undo is passed over.
+    Run("@hideAll time:0");
+    auto& again = Make<HideAllActors>("@hideAll time:0");
+    back.SetIsVisible(true);
+    Finish(again.ExecuteAsync());
+    characters_->RemoveActor("Shown");
+    Finish(again.UndoAsync());
+    EXPECT_TRUE(back.IsVisible());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 } // namespace Kestrova::actorcommandstest

@@ -1,7 +1,8 @@
 // Choices played from scripts on the whole engine: what a pick runs (set,
 // jump within the script or to another, play on), two taps in one frame,
 // the rewind that takes choices back, choices kept over a quick save, saved
-// choices that no script offers, and the clear-backlog command.
+// choices that no script offers, button positions, handlers made ahead,
+// undos of choices given by code, and the clear-backlog command.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,6 +32,7 @@
 #include "story/actors/choices/UIChoiceHandler.h"
 #include "story/actors/ui/UIManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/engine/ChoiceCommands.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/ServiceTable.h"
@@ -274,18 +276,112 @@ TEST_F(ChoiceCommandsTest, ASavedChoiceNoScriptOffersIsDroppedAndTheRestLoads) {
 }
 
 TEST_F(ChoiceCommandsTest, ChoicesOnAMissingHandlerOrButtonAreLoggedAndTheScriptGoesOn) {
-    Start({{"Main", "@choice \"Lost\" handler:Nowhere\n@choice \"Bare\" button:Kestrova/ChoiceHandlers/None\n"
-                    "@choice \"Shown\"\n@set after=1\n@stop\n"}});
+    Start({{"Main", "@choice \"Bare\" button:Kestrova/ChoiceHandlers/None\n@choice \"Shown\"\n@set after=1\n@stop\n"}});
     Run(Player().PreloadAndPlayAsync("Main"));
     ASSERT_TRUE(Until([&] { return Value("after") == "1"; }));
     Frames(2);
     ASSERT_EQ(Buttons().size(), 1u);
     EXPECT_EQ(Buttons()[0]->SummaryText()->text(), "Shown");
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "Script `Main` at line #1: choice handler `Nowhere` does not exist; choice `Lost` is not "
-                         "offered.");
-    EXPECT_EQ(errors[1], "Choice `Bare` is not shown: failed to load `Kestrova/ChoiceHandlers/None` choice button "
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "Choice `Bare` is not shown: failed to load `Kestrova/ChoiceHandlers/None` choice button "
                          "template.");
+
+    // Run without a preload, a handler id that names no handler adds nothing
+    // and leaves the active handler and its undo alone.
+    auto lost = std::make_shared<AddChoice>();
+    lost->ScriptName = "Main";
+    lost->ChoiceSummary.Assign("Lost");
+    lost->HandlerId.Assign("Nowhere");
+    Run(lost->ExecuteAsync());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1], "Script `Main` at line #1: choice handler `Nowhere` does not exist; choice `Lost` is not "
+                         "offered.");
+    EXPECT_FALSE(Handlers().ActorExists("Nowhere"));
+    EXPECT_TRUE(lost->UndoData()->ChoiceId.empty());
+    Run(lost->UndoAsync());
+    Frames(2);
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "an undo of nothing added changes no handler";
+    EXPECT_EQ(Buttons().size(), 1u);
+}
+
+TEST_F(ChoiceCommandsTest, APickedChoiceRewoundGivesTheVariableItsEarlierValueAndTheOptionGoes) {
+    Start({{"Main", "@choice \"Left\" goto:.LeftPath set:side=1\n@stop\n# LeftPath\n@set went=1\n@stop\n"}});
+    Variables().SetVariableValue("side", "0");
+    Run(Player().PreloadAndPlayAsync("Main"));
+    ASSERT_TRUE(Until([&] { return Buttons().size() == 1 && !Player().IsPlaying(); }));
+    Pick(0);
+    ASSERT_TRUE(Until([&] { return Value("went") == "1" && !Player().IsPlaying(); }));
+    EXPECT_EQ(Value("side"), "1");
+    Run(Player().RewindAsync(0));
+    Frames(3);
+    EXPECT_EQ(Value("side"), "0") << "the pick's assignment is taken back";
+    EXPECT_TRUE(Buttons().empty());
+    EXPECT_EQ(Handlers().GetActiveHandler(), nullptr) << "none was active before the choice";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ChoiceCommandsTest, PositionsHandlersAndUndosOfChoicesGivenByCode) {
+    Start({{"Main", "@stop\n"}});
+    struct Case {
+        const char* pos;  // none: no "pos"
+        bool overwrite;
+        pf::Vector2 position;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, false, {0, 0}}, {"100", true, {100, 0}}, {"100,-20", true, {100, -20}}, {",40", true, {0, 40}}};
+    std::vector<std::shared_ptr<AddChoice>> added;
+    for (const Case& c : cases) {
+        auto choice = std::make_shared<AddChoice>();
+        choice->ChoiceSummary.Assign(c.pos ? c.pos : "no pos");
+        if (c.pos) ASSERT_TRUE(choice->ButtonPosition.AssignText(c.pos));
+        Run(choice->ExecuteAsync());
+        added.push_back(choice);
+    }
+    ASSERT_NE(Handler(), nullptr);
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "the default handler, made active";
+    ASSERT_EQ(Handler()->Choices().size(), cases.size()) << "all went to the active handler";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(Handler()->Choices()[i]->Summary);
+        EXPECT_EQ(Handler()->Choices()[i]->OverwriteButtonPosition, cases[i].overwrite);
+        EXPECT_FLOAT_EQ(Handler()->Choices()[i]->ButtonPosition.x, cases[i].position.x);
+        EXPECT_FLOAT_EQ(Handler()->Choices()[i]->ButtonPosition.y, cases[i].position.y);
+        EXPECT_EQ(added[i]->UndoData()->HandlerId, "ButtonList");
+    }
+    EXPECT_EQ(added[0]->UndoData()->InitialActiveHandlerId, "");
+    EXPECT_EQ(added[1]->UndoData()->InitialActiveHandlerId, "ButtonList");
+
+    // The last undone takes only its option; the handler active before it stays.
+    const std::shared_ptr<ChoiceUndoData> handedOut = added.back()->UndoData();
+    Run(added.back()->UndoAsync());
+    EXPECT_EQ(Handler()->Choices().size(), cases.size() - 1);
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler());
+    EXPECT_NE(added.back()->UndoData(), handedOut) << "a fresh record after the undo";
+    EXPECT_TRUE(added.back()->UndoData()->ChoiceId.empty());
+    Run(added.back()->UndoAsync());
+    EXPECT_EQ(Handler()->Choices().size(), cases.size() - 1) << "a second undo removes nothing";
+    Run(added.front()->UndoAsync());
+    EXPECT_EQ(Handlers().GetActiveHandler(), nullptr) << "none was active before the first";
+
+    // Held ahead, a named handler is made; the choice then goes to it.
+    auto side = std::make_shared<AddChoice>();
+    side->ChoiceSummary.Assign("aside");
+    side->HandlerId.Assign("Side");
+    Run(side->HoldResourcesAsync());
+    ASSERT_TRUE(Handlers().ActorExists("Side"));
+    Handlers().SetActiveHandlerAsync("ButtonList").Forget();
+    Frames(2);
+    Run(side->ExecuteAsync());
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handlers().GetActor("Side"));
+    EXPECT_EQ(Handlers().GetActor("Side")->Choices().size(), 1u);
+    Run(side->UndoAsync());
+    EXPECT_EQ(Handlers().GetActiveHandler(), Handler()) << "the earlier handler is active again";
+    EXPECT_TRUE(Handlers().GetActor("Side")->Choices().empty());
+    side->ReleaseResources();
+    // Only the handler's own lines: "Side" has no panel template here.
+    EXPECT_EQ(errors, (Strings{"Resource 'ChoiceHandlers/Side' failed to load.",
+                               "Failed to load `Side` choice handler resource object. Make sure the handler is "
+                               "correctly configured.",
+                               "Choice handler `Side` has no panel: its choices cannot be shown."}));
 }
 
 TEST_F(ChoiceCommandsTest, ClearBacklogEmptiesTheBacklog) {

@@ -1,9 +1,12 @@
 // The text commands on the whole engine: "print" on the default printer,
 // appending, the backlog, the wait for input, a tap during the reveal, and
-// the undo of each command; "HideText", "ResetText" and "printer".
+// the undo of each command; "HideText", "ResetText" and "printer"; "style",
+// "ShowText", "append" and "br" from script lines, and "hideAll" on printers.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +30,16 @@
 #include "story/actors/ui/ManagedUIKinds.h"
 #include "story/actors/ui/ScriptableUIBehaviour.h"
 #include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/engine/ActorCommands.h"
 #include "story/commands/engine/PrintText.h"
 #include "story/commands/engine/TextCommands.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
 #include "story/engine/ServiceTable.h"
 #include "story/engine/StoryEngineRegistration.h"
+#include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
+#include "story/engine/script/ScriptPlaylist.h"
 #include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
@@ -274,6 +280,154 @@ TEST_F(TextCommandsTest, APrinterWithoutATemplateLogsAndTheStoryGoesOn) {
 
 // Played from a script: rewinding undoes each print back to the line
 // rewound to, and the printer shows what it showed then.
+// The command of one script line, kept alive by the fixture.
+class PrinterLineTest : public TextCommandsTest {
+protected:
+    template <class T>
+    T& Line(const std::string& line) {
+        playlists.push_back(std::make_unique<ScriptPlaylist>(Script("Test", line)));
+        T* typed = dynamic_cast<T*>(playlists.back()->GetCommandByIndex(0));
+        if (!typed) throw std::runtime_error("`" + line + "` is not a command of the expected class");
+        return *typed;
+    }
+    void TearDown() override {
+        TextCommandsTest::TearDown();
+        playlists.clear();
+    }
+    std::vector<std::unique_ptr<ScriptPlaylist>> playlists;
+};
+
+TEST_F(PrinterLineTest, AppendMakesTheDefaultPrinterShowsTheTextAtOnceAndUndoesToTheNewPrinter) {
+    Start();
+    ASSERT_FALSE(Printers().ActorExists("Dialogue"));
+    auto& append = Line<AppendText>("@append \"Hello there\"");
+    EXPECT_NE(dynamic_cast<ILocalizable*>(&append), nullptr) << "translated with its script";
+    Finish(append.ExecuteAsync(), 30);
+    UITextPrinter* dialogue = Printer("Dialogue");
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
+    EXPECT_EQ(dialogue->PrintedText(), "Hello there");
+    EXPECT_TRUE(append.Undo().AddedActor);
+    EXPECT_FALSE(append.Undo().InitialActivePrinterId);
+    EXPECT_EQ(backlog, (std::vector<BacklogEntry>{{"Hello there", "", "", true}}));
+
+    auto& more = Line<AppendText>("@append \" and more\"");
+    Finish(more.ExecuteAsync(), 5);
+    EXPECT_EQ(dialogue->PrintedText(), "Hello there and more");
+    EXPECT_FALSE(more.Undo().AddedActor);
+    EXPECT_EQ(more.Undo().InitialActivePrinterId, std::optional<std::string>("Dialogue"));
+
+    Finish(more.UndoAsync());
+    EXPECT_EQ(dialogue->PrintedText(), "Hello there");
+    EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
+    Finish(append.UndoAsync());
+    EXPECT_EQ(dialogue->PrintedText(), "") << "the new printer's first state";
+    EXPECT_EQ(Printers().GetActivePrinter(), nullptr) << "none was active before";
+    EXPECT_NE(Printer("Dialogue"), nullptr) << "the made printer stays";
+    EXPECT_FALSE(append.Undo().Executed);
+    Printers().SetActivePrinter("Dialogue");
+    Finish(append.UndoAsync()); // a second undo changes nothing
+    EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
+    EXPECT_EQ(backlog.size(), 2u) << "the backlog is not changed back";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PrinterLineTest, BreaksAppendTheirCountAndNoneForZeroOrLess) {
+    Start();
+    Finish(Line<AppendText>("@append top").ExecuteAsync(), 30);
+    UITextPrinter* dialogue = Printer("Dialogue");
+    ASSERT_NE(dialogue, nullptr);
+    backlog.clear();
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"@br", "top\n"}, {"@br 3", "top\n\n\n\n"}, {"@br 0", "top\n\n\n\n"}, {"@br -2", "top\n\n\n\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Finish(Line<AppendLineBreak>(c.line).ExecuteAsync(), 5);
+        EXPECT_EQ(dialogue->PrintedText(), c.text);
+    }
+    EXPECT_EQ(backlog, (std::vector<BacklogEntry>(4, BacklogEntry{"\n", "", "", true})));
+    // Undone from the last: each gives back the text it found.
+    for (std::size_t i = playlists.size() - 1; i >= 1; --i) {
+        Command& br = *playlists[i]->GetCommandByIndex(0);
+        Finish(br.UndoAsync());
+        Finish(br.UndoAsync());
+    }
+    EXPECT_EQ(dialogue->PrintedText(), "top");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PrinterLineTest, StyleSetsTheTagsDefaultAloneClearsThemAndUndoGivesThemBack) {
+    Start();
+    Finish(Line<AppendText>("@append plain").ExecuteAsync(), 30);
+    UITextPrinter* dialogue = Printer("Dialogue");
+    ASSERT_NE(dialogue, nullptr);
+    auto& bold = Line<SetTextStyle>("@style b,color=#ff0000");
+    Finish(bold.ExecuteAsync(), 5);
+    EXPECT_EQ(dialogue->RichTextTags(), (std::vector<std::string>{"b", "color=#ff0000"}));
+    auto& defaultAndB = Line<SetTextStyle>("@style default,b");
+    Finish(defaultAndB.ExecuteAsync(), 5);
+    EXPECT_EQ(dialogue->RichTextTags(), (std::vector<std::string>{"default", "b"})) << "default only alone clears";
+    auto& cleared = Line<SetTextStyle>("@style DEFAULT");
+    Finish(cleared.ExecuteAsync(), 5);
+    EXPECT_TRUE(dialogue->RichTextTags().empty());
+
+    Finish(cleared.UndoAsync());
+    EXPECT_EQ(dialogue->RichTextTags(), (std::vector<std::string>{"default", "b"}));
+    Finish(defaultAndB.UndoAsync());
+    Finish(defaultAndB.UndoAsync());
+    EXPECT_EQ(dialogue->RichTextTags(), (std::vector<std::string>{"b", "color=#ff0000"}));
+    Finish(bold.UndoAsync());
+    EXPECT_TRUE(dialogue->RichTextTags().empty());
+    EXPECT_EQ(dialogue->PrintedText(), "plain");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PrinterLineTest, ShowTextFadesThePrinterInAndUndoHidesItAgain) {
+    Start();
+    Finish(Line<AppendText>("@append shown").ExecuteAsync(), 30);
+    UITextPrinter* dialogue = Printer("Dialogue");
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->SetIsVisible(false);
+
+    auto& slow = Line<ShowText>("@ShowText time:0.5");
+    pf::Task<void> showing = slow.ExecuteAsync();
+    engine.Step(0.1f);
+    EXPECT_FALSE(showing.IsCompleted()) << "the fade takes its time";
+    { SCOPED_TRACE("slow"); Finish(showing); }
+    EXPECT_TRUE(dialogue->IsVisible());
+    { SCOPED_TRACE("undo"); Finish(slow.UndoAsync()); }
+    EXPECT_FALSE(dialogue->IsVisible()) << "hidden again at once";
+
+    auto& now = Line<ShowText>("@ShowText time:0");
+    { SCOPED_TRACE("now"); Finish(now.ExecuteAsync(), 10); }
+    EXPECT_TRUE(dialogue->IsVisible());
+    EXPECT_EQ(dialogue->PrintedText(), "shown");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PrinterLineTest, HideAllTakesThePrintersTooAndItsUndoShowsThemAgain) {
+    Start();
+    Finish(Line<AppendText>("@append shown").ExecuteAsync(), 30);
+    Finish(Line<SetActivePrinter>("@printer Wide").ExecuteAsync(), 30);
+    UITextPrinter* dialogue = Printer("Dialogue");
+    UITextPrinter* wide = Printer("Wide");
+    ASSERT_TRUE(dialogue && wide);
+    dialogue->SetIsVisible(true);
+    wide->SetIsVisible(false);
+
+    auto& all = Line<HideAllActors>("@hideAll time:0");
+    Finish(all.ExecuteAsync(), 2);
+    EXPECT_FALSE(dialogue->IsVisible());
+    Finish(all.UndoAsync());
+    EXPECT_TRUE(dialogue->IsVisible());
+    EXPECT_FALSE(wide->IsVisible()) << "hidden before, hidden after";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 class TextRewindTest : public dwtest::StoryScriptsRun {};
 
 TEST_F(TextRewindTest, RewindingUndoesThePrintsBackToTheLine) {

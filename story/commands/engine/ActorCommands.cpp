@@ -5,6 +5,8 @@
 #include "platform/lib/Exceptions.h"
 #include "story/actors/pictures/TransitionUtils.h"
 
+#include <algorithm>
+
 namespace Kestrova {
 
 // ---- ModifyBackground ---------------------------------------------------------
@@ -171,6 +173,204 @@ pf::Task<void> ModifyCharacter::ApplyLookDirectionModificationAsync(ICharacterAc
         co_return;
     }
     co_await actor.ChangeLookDirectionAsync(direction, GetDuration(), easing);
+}
+
+// ---- Visibility and arrangement ----------------------------------------------
+
+void ActorsCommand::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"Duration", "time", &Duration, false});
+}
+
+float ActorsCommand::GetDuration() const {
+    return EngineCommandValues::Read(*this, Duration).value_or(DefaultDuration);
+}
+
+std::string ActorsCommand::Where() const {
+    return "Script `" + ScriptName + "` at line #" + std::to_string(LineNumber()) + ": ";
+}
+
+namespace {
+
+ICharacterActor* FindCharacter(CharacterManager& characters, const std::string& id) {
+    for (ICharacterActor* actor : characters.GetAllActors()) {
+        if (actor && StringUtils::EqualsFastIgnoreCase(actor->Id(), id)) return actor;
+    }
+    return nullptr;
+}
+
+// The managers' actors that are still there: an undo after a manager lost
+// an actor sets the rest.
+IActor* FindActor(IActorManager* manager, const std::string& id) {
+    for (IActorManager* candidate : Engine::GetAllServices<IActorManager>()) {
+        if (candidate == manager && candidate->ActorExists(id)) return candidate->GetActor(id);
+    }
+    return nullptr;
+}
+
+// No fade for no time: a zero-length fade on a panel whose last fade has
+// ended would never report its end.
+pf::Task<void> FadeOut(IActor& actor, float duration) {
+    if (duration <= 0) {
+        actor.SetIsVisible(false);
+        return pf::Task<void>::CompletedTask();
+    }
+    return actor.ChangeVisibilityAsync(false, duration, EasingType::Linear);
+}
+
+} // namespace
+
+void ArrangeCharacters::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ActorsCommand::DescribeParameters(out);
+    out.push_back({"CharacterPositions", "", &CharacterPositions, false});
+}
+
+pf::Task<void> ArrangeCharacters::ExecuteAsync() {
+    CharacterManager* characters = Engine::GetService<CharacterManager>();
+    if (!characters) co_return;
+    const float duration = GetDuration();
+    const StringList entries = EngineCommandValues::Read(*this, CharacterPositions).value_or(StringList{});
+
+    undo_.clear();
+    for (ICharacterActor* actor : characters->GetAllActors()) {
+        if (actor) undo_.push_back({actor->Id(), actor->Position(), actor->LookDirection()});
+    }
+
+    if (entries.empty()) {
+        co_await characters->ArrangeCharactersAsync(duration, EasingType::SmoothStep);
+        co_return;
+    }
+
+    std::vector<std::string> names;
+    std::vector<pf::Task<void>> changes;
+    for (const std::string& entry : entries) {
+        const std::optional<NamedText> named = NamedTextParameter::Parse(entry);
+        const std::optional<float> percent =
+            named && named->Value ? DecimalParameter::Parse(*named->Value) : std::nullopt;
+        if (!named || named->Name.empty() || !percent) {
+            ZuLogger::LogWarning(Where() + "`" + entry + "` is not of the form id.percent; not arranged.");
+            continue;
+        }
+        names.push_back(named->Name);
+        ICharacterActor* character = FindCharacter(*characters, named->Name);
+        if (!character) {
+            ZuLogger::LogWarning(Where() + "no character `" + named->Name + "` to arrange.");
+            continue;
+        }
+        const float x = characters->SceneToWorldSpace({*percent / 100, 0}).x;
+        changes.push_back(character->ChangeLookDirectionAsync(characters->LookAtOriginDirection(x), duration,
+                                                              EasingType::SmoothStep));
+        changes.push_back(ActorExtensions::ChangePositionXAsync(*character, x, duration, EasingType::SmoothStep));
+    }
+
+    // The first named ends in front: one pass over the names from the last.
+    std::reverse(names.begin(), names.end());
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        ICharacterActor* first = FindCharacter(*characters, names[i]);
+        ICharacterActor* second = FindCharacter(*characters, names[i + 1]);
+        if (!first || !second) continue;
+        const float firstZ = first->Position().z;
+        const float secondZ = second->Position().z;
+        if (firstZ > secondZ) {
+            ActorExtensions::ChangePositionZ(*first, secondZ);
+            ActorExtensions::ChangePositionZ(*second, firstZ);
+        }
+    }
+    co_await pf::WhenAll(std::move(changes));
+}
+
+pf::Task<void> ArrangeCharacters::UndoAsync() {
+    std::vector<UndoEntry> entries = std::move(undo_);
+    undo_.clear();
+    if (entries.empty()) co_return;
+    CharacterManager* characters = EngineCommandValues::FindService<CharacterManager>();
+    if (!characters) co_return;
+    for (const UndoEntry& entry : entries) {
+        if (!characters->ActorExists(entry.Id)) {
+            ZuLogger::LogWarning("Character `" + entry.Id + "` is gone; its arrangement is not undone.");
+            continue;
+        }
+        ICharacterActor* character = characters->GetActor(entry.Id);
+        character->SetPosition(entry.Position);
+        character->SetLookDirection(entry.LookDirection);
+    }
+}
+
+void HideActor::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ActorsCommand::DescribeParameters(out);
+    out.push_back({"ActorId", "", &ActorId, true});
+}
+
+pf::Task<void> HideActor::ExecuteAsync() {
+    const std::string id = EngineCommandValues::Read(*this, ActorId).value_or("");
+    const float duration = GetDuration();
+    IActorManager* manager = nullptr;
+    for (IActorManager* candidate : Engine::GetAllServices<IActorManager>()) {
+        if (candidate->ActorExists(id)) {
+            manager = candidate;
+            break;
+        }
+    }
+    if (!manager) {
+        ZuLogger::LogError("Can't find manager with `" + id + "` actor.");
+        co_return;
+    }
+    IActor* actor = manager->GetActor(id);
+    if (!actor) co_return;
+    undo_ = {true, actor->IsVisible(), manager, actor->Id()};
+    co_await FadeOut(*actor, duration);
+}
+
+pf::Task<void> HideActor::UndoAsync() {
+    if (!undo_.Executed) co_return;
+    const UndoData undo = std::exchange(undo_, UndoData{});
+    if (IActor* actor = FindActor(undo.Manager, undo.ActorId)) actor->SetIsVisible(undo.WasVisible);
+}
+
+namespace {
+
+pf::Task<void> HideEvery(const std::vector<IActorManager*>& managers, float duration,
+                         std::vector<HiddenActorEntry>& undo) {
+    undo.clear();
+    std::vector<pf::Task<void>> changes;
+    for (IActorManager* manager : managers) {
+        for (IActor* actor : manager->AnyActors()) {
+            if (!actor) continue;
+            undo.push_back({actor->IsVisible(), manager, actor->Id()});
+            changes.push_back(FadeOut(*actor, duration));
+        }
+    }
+    co_await pf::WhenAll(std::move(changes));
+}
+
+void RestoreEvery(std::vector<HiddenActorEntry>& undo) {
+    const std::vector<HiddenActorEntry> entries = std::move(undo);
+    undo.clear();
+    for (const HiddenActorEntry& entry : entries) {
+        if (IActor* actor = FindActor(entry.Manager, entry.ActorId)) actor->SetIsVisible(entry.WasVisible);
+    }
+}
+
+} // namespace
+
+pf::Task<void> HideAllActors::ExecuteAsync() {
+    co_await HideEvery(Engine::GetAllServices<IActorManager>(), GetDuration(), undo_);
+}
+
+pf::Task<void> HideAllActors::UndoAsync() {
+    RestoreEvery(undo_);
+    co_return;
+}
+
+pf::Task<void> HideAllCharacters::ExecuteAsync() {
+    std::vector<IActorManager*> managers;
+    if (CharacterManager* characters = Engine::GetService<CharacterManager>()) managers.push_back(characters);
+    co_await HideEvery(managers, GetDuration(), undo_);
+}
+
+pf::Task<void> HideAllCharacters::UndoAsync() {
+    RestoreEvery(undo_);
+    co_return;
 }
 
 } // namespace Kestrova

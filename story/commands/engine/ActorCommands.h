@@ -368,4 +368,106 @@ private:
     bool autoArrange_ = false;
 };
 
+// What the visibility and arrangement commands share: the "time" of their
+// changes. Their undos set the recorded values at once.
+class ActorsCommand : public Command {
+public:
+    static constexpr float DefaultDuration = 0.35f;
+    DecimalParameter Duration{DefaultDuration};
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+    float GetDuration() const;
+    std::string Where() const;
+};
+
+// "@arrange Mira.25,Kael.75": characters moved to x percent of the scene,
+// facing its middle; without positions the character manager lays out the
+// visible ones.
+class ArrangeCharacters : public ActorsCommand {
+public:
+    static constexpr const char* Alias = "arrange";
+
+    // "id.percent" entries.
+    StringListParameter CharacterPositions;
+
+    const char* ClassName() const override { return "ArrangeCharacters"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override;
+
+    struct UndoEntry {
+        std::string Id;
+        pf::Vector3 Position;
+        CharacterLookDirection LookDirection = CharacterLookDirection::Center;
+    };
+    const std::vector<UndoEntry>& Undo() const { return undo_; }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+private:
+    std::vector<UndoEntry> undo_;
+};
+
+// "@hide Id": the first actor manager holding the id fades the actor out.
+class HideActor : public ActorsCommand {
+public:
+    static constexpr const char* Alias = "hide";
+
+    StringParameter ActorId;
+
+    const char* ClassName() const override { return "HideActor"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override;
+
+    struct UndoData {
+        bool Executed = false;
+        bool WasVisible = false;
+        IActorManager* Manager = nullptr;
+        std::string ActorId;
+    };
+    const UndoData& Undo() const { return undo_; }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+private:
+    UndoData undo_;
+};
+
+// One actor's visibility before a hide-all, for the undo.
+struct HiddenActorEntry {
+    bool WasVisible = false;
+    IActorManager* Manager = nullptr;
+    std::string ActorId;
+};
+
+// "@hideAll": every actor of every actor manager fades out together.
+class HideAllActors : public ActorsCommand {
+public:
+    static constexpr const char* Alias = "hideAll";
+
+    const char* ClassName() const override { return "HideAllActors"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override;
+    const std::vector<HiddenActorEntry>& Undo() const { return undo_; }
+
+private:
+    std::vector<HiddenActorEntry> undo_;
+};
+
+// "@hideChars": every character fades out together.
+class HideAllCharacters : public ActorsCommand {
+public:
+    static constexpr const char* Alias = "hideChars";
+
+    const char* ClassName() const override { return "HideAllCharacters"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override;
+    const std::vector<HiddenActorEntry>& Undo() const { return undo_; }
+
+private:
+    std::vector<HiddenActorEntry> undo_;
+};
+
 } // namespace Kestrova

@@ -11,25 +11,14 @@
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/state/StateManager.h"
 
+#include <utility>
+
 namespace Kestrova {
 
 namespace {
 
 std::string Where(const Command& command) {
     return "Script `" + command.ScriptName + "` at line #" + std::to_string(command.LineNumber()) + ": ";
-}
-
-// "x,y" as a position; none (warned) for anything else.
-std::optional<pf::Vector2> ParsePosition(const Command& command, const std::string& text) {
-    const auto comma = text.find(',');
-    if (comma != std::string::npos) {
-        const auto x = DecimalParameter::Parse(StringUtils::TrimFull(text.substr(0, comma)));
-        const auto y = DecimalParameter::Parse(StringUtils::TrimFull(text.substr(comma + 1)));
-        if (x && y) return pf::Vector2{*x, *y};
-    }
-    ZuLogger::LogWarning(Where(command) + "choice button position `" + text +
-                         "` is not of the form x,y; the handler places the button.");
-    return std::nullopt;
 }
 
 } // namespace
@@ -73,7 +62,11 @@ pf::Task<void> AddChoice::ExecuteAsync() {
     if (!handler) co_return;
 
     std::optional<pf::Vector2> position;
-    if (ButtonPosition.HasValue()) position = ParsePosition(*this, ButtonPosition.Value());
+    if (ButtonPosition.HasValue()) {
+        const DecimalList given = ButtonPosition.Value();
+        position = pf::Vector2{EngineCommandValues::At(given, 0).value_or(0.0f),
+                               EngineCommandValues::At(given, 1).value_or(0.0f)};
+    }
     const ScriptTarget target = ScriptTarget::Parse(GotoPath.ValueOr(""));
     auto choice = std::make_shared<ChoiceState>(ChoiceSummary.ValueOr(""), ButtonPath.ValueOr(""), undo, position,
                                                 target.ScriptName, target.Label, SetExpression.ValueOr(""));
@@ -82,14 +75,16 @@ pf::Task<void> AddChoice::ExecuteAsync() {
     undo->ChoiceId = choice->Id();
 }
 
+// The option handed out keeps the record it was given, so the set action a
+// pick stored there is undone here before a fresh record replaces it.
 pf::Task<void> AddChoice::UndoAsync() {
-    std::shared_ptr<ChoiceUndoData> undo = std::move(undoData_);
-    undoData_ = std::make_shared<ChoiceUndoData>();
-    if (!undo || undo->ChoiceId.empty()) co_return;
+    std::shared_ptr<ChoiceUndoData> undo = std::exchange(undoData_, std::make_shared<ChoiceUndoData>());
+    if (!undo) co_return;
     if (std::shared_ptr<Command> set = std::move(undo->SetAction)) co_await set->UndoAsync();
+    if (undo->ChoiceId.empty()) co_return;
     ChoiceHandlerManager* manager = Engine::GetService<ChoiceHandlerManager>();
     if (!manager) co_return;
-    if (!undo->InitialActiveHandlerId.empty()) {
+    if (!StringUtils::IsNullEmptyOrWhiteSpace(undo->InitialActiveHandlerId)) {
         co_await manager->SetActiveHandlerAsync(undo->InitialActiveHandlerId);
     } else {
         manager->DeactivateAllHandlers();
@@ -97,6 +92,41 @@ pf::Task<void> AddChoice::UndoAsync() {
     if (manager->ActorExists(undo->HandlerId)) {
         if (IChoiceHandlerActor* handler = manager->GetActor(undo->HandlerId)) handler->RemoveChoice(undo->ChoiceId);
     }
+}
+
+namespace {
+
+ChoiceHandlerManager* QuietHandlers() {
+    const std::vector<ChoiceHandlerManager*> all = Engine::GetAllServices<ChoiceHandlerManager>();
+    return all.empty() ? nullptr : all.front();
+}
+
+std::string PreloadHandlerId(const ChoiceHandlerManager& manager, const StringParameter& handlerId) {
+    std::string id;
+    try {
+        id = handlerId.ValueOr("");
+    } catch (const std::exception&) {
+        id.clear();
+    }
+    return StringUtils::IsNullEmptyOrWhiteSpace(id) ? manager.DefaultHandlerId() : id;
+}
+
+} // namespace
+
+pf::Task<void> AddChoice::HoldResourcesAsync() {
+    ChoiceHandlerManager* manager = QuietHandlers();
+    if (!manager) co_return;
+    const std::string id = PreloadHandlerId(*manager, HandlerId);
+    IChoiceHandlerActor* handler = co_await manager->GetOrAddActorAsync(id);
+    if (handler) co_await handler->HoldResourcesAsync(this, "");
+}
+
+void AddChoice::ReleaseResources() {
+    ChoiceHandlerManager* manager = QuietHandlers();
+    if (!manager) return;
+    const std::string id = PreloadHandlerId(*manager, HandlerId);
+    if (!manager->ActorExists(id)) return;
+    if (IChoiceHandlerActor* handler = manager->GetActor(id)) handler->ReleaseResources(this, "");
 }
 
 // --- goto ---

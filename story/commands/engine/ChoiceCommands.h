@@ -6,21 +6,22 @@
 #include <string>
 
 #include "story/actors/choices/ChoiceState.h"
+#include "story/commands/engine/EngineCommandParameters.h"
 #include "story/engine/commands/Command.h"
 
 namespace Kestrova {
 
 // "@choice "Summary" button:Path pos:x,y handler:Id goto:Script.Label set:a=1":
-// adds the choice to the named handler (which must exist), else to the
-// active or default one, making it active.
-class AddChoice : public Command {
+// adds the choice to the named handler (which must exist; a preload makes
+// it), else to the active or default one, making it active.
+class AddChoice : public Command, public ILocalizable, public IPreloadable {
 public:
     static constexpr const char* Alias = "choice";
 
     StringParameter ChoiceSummary;
     StringParameter ButtonPath;
-    // "x,y" local position of the button.
-    StringParameter ButtonPosition;
+    // x and y of the button on the handler's panel; a missing one is 0.
+    DecimalListParameter ButtonPosition;
     StringParameter HandlerId;
     // "Script.Label", ".Label" for the played script.
     StringParameter GotoPath;
@@ -31,6 +32,9 @@ public:
     // Undoes the pick's set command, gives the active handler back, removes
     // the choice, and starts a new record.
     pf::Task<void> UndoAsync() override;
+    // The handler named, else the default one, is made and holds its resources.
+    pf::Task<void> HoldResourcesAsync() override;
+    void ReleaseResources() override;
 
     // The record of the last execution; the handler writes SetAction into it.
     const std::shared_ptr<ChoiceUndoData>& UndoData() const { return undoData_; }

@@ -2,6 +2,8 @@
 
 #include "core/log/ZuLogger.h"
 #include "story/actors/printers/IPrinterActor.h"
+#include "story/actors/ui/ManagedUIKinds.h"
+#include "story/actors/ui/UIManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/common/StringUtils.h"
 
@@ -22,6 +24,7 @@ TextPrinterManager* ModifyText::Printers() const {
 
 void ModifyText::ClearUndo() {
     undoData.Executed = false;
+    undoData.AddedActor = false;
     undoData.InitialActivePrinterId.reset();
     undoData.State.reset();
 }
@@ -31,10 +34,26 @@ pf::Task<IPrinterActor*> ModifyText::GetActivePrinterOrDefaultWithUndoAsync() {
     if (!printers) co_return nullptr;
     IPrinterActor* active = printers->GetActivePrinter();
     undoData.InitialActivePrinterId = active ? std::optional<std::string>(active->Id()) : std::nullopt;
+    undoData.AddedActor = false;
     if (active) co_return active;
     const std::string id = printers->DefaultPrinterId();
-    IPrinterActor* printer = printers->ActorExists(id) ? printers->GetActor(id) : co_await printers->AddActorAsync(id);
+    IPrinterActor* printer = nullptr;
+    if (printers->ActorExists(id)) {
+        printer = printers->GetActor(id);
+    } else {
+        undoData.AddedActor = true;
+        printer = co_await printers->AddActorAsync(id);
+    }
     if (printer) printers->SetActivePrinter(printer->Id());
+    co_return printer;
+}
+
+pf::Task<IPrinterActor*> ModifyText::BeginModificationAsync() {
+    IPrinterActor* printer = co_await GetActivePrinterOrDefaultWithUndoAsync();
+    TextPrinterManager* printers = printer ? Printers() : nullptr;
+    if (!printers) co_return nullptr;
+    undoData.Executed = true;
+    undoData.State = printers->GetActorState(printer->Id());
     co_return printer;
 }
 
@@ -61,6 +80,76 @@ pf::Task<void> HideText::ExecuteAsync() {
     undoData.Executed = true;
     undoData.State = Printers()->GetActorState(printer->Id());
     co_await printer->ChangeVisibilityAsync(false, duration, EasingType::Linear);
+}
+
+pf::Task<void> ShowText::ExecuteAsync() {
+    const float duration = Duration.ValueOr(0.35f);
+    IPrinterActor* printer = co_await BeginModificationAsync();
+    if (!printer) co_return;
+    // No fade is run for no time: a zero-length fade on a panel whose last
+    // fade has ended would never report its end.
+    if (duration <= 0) {
+        printer->SetIsVisible(true);
+        co_return;
+    }
+    co_await printer->ChangeVisibilityAsync(true, duration, EasingType::Linear);
+}
+
+namespace {
+
+IBacklogUI* Backlog() {
+    const std::vector<UIManager*> all = Engine::GetAllServices<UIManager>();
+    return all.empty() ? nullptr : all.front()->GetUI<IBacklogUI>();
+}
+
+} // namespace
+
+void SetTextStyle::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ModifyText::DescribeParameters(out);
+    out.push_back({"TextStyles", "", &TextStyles, true});
+}
+
+pf::Task<void> SetTextStyle::ExecuteAsync() {
+    const std::optional<StringList> styles =
+        TextStyles.HasValue() ? std::optional<StringList>(TextStyles.Value()) : std::nullopt;
+    IPrinterActor* printer = co_await BeginModificationAsync();
+    if (!printer) co_return;
+    if (styles && styles->size() == 1 && StringUtils::EqualsFastIgnoreCase((*styles)[0], "default")) {
+        printer->SetRichTextTags(std::nullopt);
+    } else {
+        printer->SetRichTextTags(styles.value_or(StringList{}));
+    }
+}
+
+void AppendText::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ModifyText::DescribeParameters(out);
+    out.push_back({"Text", "", &Text, true});
+}
+
+pf::Task<void> AppendText::ExecuteAsync() {
+    const std::string text = Text.ValueOr("");
+    IPrinterActor* printer = co_await BeginModificationAsync();
+    if (!printer) co_return;
+    printer->AppendText(text);
+    // Appended text is not revealed character by character: it shows at once.
+    printer->SetPrintedText(printer->PrintedText());
+    if (IBacklogUI* backlog = Backlog()) backlog->AppendMessage(text, "");
+}
+
+void AppendLineBreak::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ModifyText::DescribeParameters(out);
+    out.push_back({"Count", "", &Count, false});
+}
+
+pf::Task<void> AppendLineBreak::ExecuteAsync() {
+    const int count = Count.ValueOr(1);
+    IPrinterActor* printer = co_await BeginModificationAsync();
+    if (!printer) co_return;
+    IBacklogUI* backlog = Backlog();
+    for (int i = 0; i < count; ++i) {
+        printer->AppendText("\n");
+        if (backlog) backlog->AppendMessage("\n", "");
+    }
 }
 
 pf::Task<void> ResetText::ExecuteAsync() {

@@ -1,13 +1,16 @@
 #pragma once
 // The commands that work on the text printers: ModifyText holds what they
 // share (the undo record and the printer to work on); "HideText" fades the
-// active printer out, "ResetText" clears it, "@printer Id" makes a printer
-// the active one. "print" is PrintText.h.
+// active printer out, "ShowText" fades it in, "ResetText" clears it,
+// "@printer Id" makes a printer the active one, "style" sets the rich-text
+// tags of what is printed next, "append" and "br" add to the shown text.
+// "print" is PrintText.h.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "story/actors/printers/TextPrinterManager.h"
+#include "story/commands/engine/EngineCommandParameters.h"
 #include "story/engine/commands/Command.h"
 
 namespace Kestrova {
@@ -24,6 +27,8 @@ public:
 
     struct UndoData {
         bool Executed = false;
+        // The default printer had to be made; an undo leaves it in place.
+        bool AddedActor = false;
         std::optional<std::string> InitialActivePrinterId;
         std::unique_ptr<TextPrinterState> State;
     };
@@ -37,6 +42,9 @@ protected:
     // None, logged with the command's place, when the engine has no printers.
     TextPrinterManager* Printers() const;
     void ClearUndo();
+    // The active-or-default printer with the undo record taken before any
+    // change; none (nothing recorded) without one.
+    pf::Task<IPrinterActor*> BeginModificationAsync();
 
     UndoData undoData;
 };
@@ -45,6 +53,56 @@ class HideText : public ModifyText {
 public:
     const char* ClassName() const override { return "HideText"; }
     pf::Task<void> ExecuteAsync() override;
+};
+
+class ShowText : public ModifyText {
+public:
+    const char* ClassName() const override { return "ShowText"; }
+    pf::Task<void> ExecuteAsync() override;
+};
+
+// "@style b,color=#ff0000" wraps what is printed next in the tags;
+// "@style default" drops them.
+class SetTextStyle : public ModifyText {
+public:
+    static constexpr const char* Alias = "style";
+
+    StringListParameter TextStyles;
+
+    const char* ClassName() const override { return "SetTextStyle"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+// "@append text": shown at once after what the printer shows, and added to
+// the backlog's last message.
+class AppendText : public ModifyText, public ILocalizable {
+public:
+    static constexpr const char* Alias = "append";
+
+    StringParameter Text;
+
+    const char* ClassName() const override { return "AppendText"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+// "@br 2": line breaks after the printed text (one without a count).
+class AppendLineBreak : public ModifyText {
+public:
+    static constexpr const char* Alias = "br";
+
+    IntegerParameter Count{1};
+
+    const char* ClassName() const override { return "AppendLineBreak"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 };
 
 class ResetText : public ModifyText {
