@@ -43,6 +43,20 @@ TEST_F(TweenTest, NoDurationAppliesTheEndAtOnceAndCompletesInsideRun) {
     }
 }
 
+TEST_F(TweenTest, ANoDurationRunAfterACompletedOneCompletesAgain) {
+    std::vector<float> values;
+    int completed = 0;
+    Tweener<FloatTween> tweener(host, [&] { ++completed; });
+    tweener.Run(FloatTween(0, 2, 0.5f, [&](float v) { values.push_back(v); }));
+    for (int i = 0; i < 6 && !tweener.IsCompleted(); ++i) engine.Step(0.25f);
+    ASSERT_EQ(completed, 1);
+    values.clear();
+    tweener.Run(FloatTween(2, 0, 0.0f, [&](float v) { values.push_back(v); }));
+    EXPECT_EQ(values, (std::vector<float>{0.0f}));
+    EXPECT_TRUE(tweener.IsCompleted());
+    EXPECT_EQ(completed, 2) << "a waiter on the second run hears its end";
+}
+
 TEST_F(TweenTest, CompleteInstantlyAppliesTheEndValueEvenWhenNeverRunOrAlreadyDone) {
     std::vector<float> values;
     Tweener<FloatTween> tweener(FloatTween(0, 3, 1.0f, [&](float v) { values.push_back(v); }), host);

@@ -37,10 +37,12 @@ public:
 
     bool CanBeInstantlyCompleted() const override { return true; }
 
-    // A duration of 0 or less applies the end value and completes at once.
+    // A duration of 0 or less applies the end value and completes at once,
+    // also after an earlier run completed (a run always starts afresh).
     void Run() override {
         elapsedTime_ = 0;
         if (tweenValue_.TweenDuration() <= 0) {
+            if (IsRunning() || IsCompleted()) Reset();
             CompleteInstantly();
         } else {
             RoutineRunner::Run();
