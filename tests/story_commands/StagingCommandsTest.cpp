@@ -321,6 +321,21 @@ TEST_F(StagingCommandsTest, ShowCharactersChangesTheMatchesOverTheirTime) {
     }
 }
 
+TEST_F(StagingCommandsTest, RotationMoveAddsToTheTurnAboutTheViewAxisAndWaitsOnlyItsDelay) {
+    StartStage();
+    SpriteCharacter& mira = Character("Mira");
+    mira.SetRotation(pf::Quaternion::Euler(0, 0, 300));
+    // Completed at once; the default 0.35 s turn runs on.
+    EXPECT_EQ(Took("@rotationMove character:mira rotation:90"), 0);
+    Frames(5);
+    EXPECT_NEAR(mira.Rotation().EulerAngles().z, 30, 1e-3) << "300 and 90 make 30";
+    // Two whole seconds, long after the turn has ended.
+    const int frames = Took("@rotationMove character:Mira rotation:10 delay:2");
+    EXPECT_GE(frames, 20);
+    EXPECT_LE(frames, 21);
+    EXPECT_NEAR(mira.Rotation().EulerAngles().z, 40, 1e-3);
+}
+
 TEST_F(StagingCommandsTest, TheStagingLinesAreNotUndone) {
     StartStage();
     SpriteCharacter& mira = Character("Mira");
