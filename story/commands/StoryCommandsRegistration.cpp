@@ -114,6 +114,20 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::ZuPlaySound>("ZuPlaySound", Kestrova::ZuPlaySound::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlayVoiceSound>("ZuPlayVoiceSound", Kestrova::ZuPlayVoiceSound::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuPlaySkillSound>("ZuPlaySkillSound", Kestrova::ZuPlaySkillSound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuStopBgmSound>("ZuStopBgmSound", Kestrova::ZuStopBgmSound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuStopSound>("ZuStopSound", Kestrova::ZuStopSound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaPlayBGM>("ZovuzaPlayBGM", Kestrova::ZovuzaPlayBGM::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaStopBGM>("ZovuzaStopBGM", Kestrova::ZovuzaStopBGM::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaPlaySound>("ZovuzaPlaySound", Kestrova::ZovuzaPlaySound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaStopSound>("ZovuzaStopSound", Kestrova::ZovuzaStopSound::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaPlayVoice>("ZovuzaPlayVoice", Kestrova::ZovuzaPlayVoice::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaFocus>("ZovuzaFocus", Kestrova::ZovuzaFocus::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaFocusNone>("ZovuzaFocusNone", Kestrova::ZovuzaFocusNone::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaMonologue>("ZovuzaMonologue", Kestrova::ZovuzaMonologue::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaFadeEffect>("ZovuzaFadeEffect", Kestrova::ZovuzaFadeEffect::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZovuzaSiren>("ZovuzaSiren", Kestrova::ZovuzaSiren::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ZuShowTargetCharactersCommand>(
+        "ZuShowTargetCharactersCommand", Kestrova::ZuShowTargetCharactersCommand::Alias);
     // --- popups ---
     Kestrova::CommandTypes::Register<Kestrova::ZuShowNickChangePopupCommand>(
         "ZuShowNickChangePopupCommand", Kestrova::ZuShowNickChangePopupCommand::Alias);

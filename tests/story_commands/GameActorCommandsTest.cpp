@@ -208,13 +208,14 @@ TEST_F(GameActorCommandsTest, TheTrailingWaitIsWholeSecondsOfGameTime) {
         float timeScale;
         int frames;
     };
-    // Frames of 0.1 s of real time.
+    // Frames of 0.1 s of real time; a command awaiting the wait resumes a
+    // frame after it.
     const Case cases[] = {
-        {"@siren delay:1.5", 1, 10},
-        {"@siren delay:1.999", 1, 10},
-        {"@siren delay:0.9", 1, 0},
-        {"@siren delay:-3", 1, 0},
-        {"@siren delay:2.5", 10, 2},
+        {"@rotationMove background:Sky delay:1.5", 1, 11},
+        {"@rotationMove background:Sky delay:1.999", 1, 11},
+        {"@rotationMove background:Sky delay:0.9", 1, 0},
+        {"@rotationMove background:Sky delay:-3", 1, 0},
+        {"@rotationMove background:Sky delay:2.5", 10, 3},
         {"@activeBack backgrounds:Sky delay:1.5", 1, 11},
         {"@activeBack backgrounds:Sky delay:0.9", 1, 0},
     };

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/config/ZuConstants.h"
 #include "core/log/ZuLogger.h"
 #include "story/actors/backgrounds/BackgroundManager.h"
 #include "story/actors/characters/CharacterManager.h"
@@ -112,6 +113,96 @@ pf::Task<void> ZuRotationChange::ExecuteAsync() {
             actor->ChangeRotationAsync(GetAddRotation(0, 0, angle, *actor), duration, EasingType::Linear));
     }
     co_await ZuActorCommand::ExecuteAsync();
+}
+
+// ---- siren ----
+
+void ZuSiren::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ZuActorCommand::DescribeParameters(out);
+    out.push_back({"count", "", &count, false});
+    out.push_back({"duration", "duration", &duration, false});
+}
+
+pf::Task<bool> ZuSiren::Flash(int count, float seconds, pf::Color color) {
+    if (count < 1) {
+        ZuLogger::LogError("[ZovuzaCustomCommand.siren] count is Zero");
+        co_return false;
+    }
+    auto visibleBackgrounds = [] {
+        std::vector<IBackgroundActor*> visible;
+        if (auto* manager = EngineCommandValues::FindService<BackgroundManager>()) {
+            for (IBackgroundActor* background : manager->GetAllActors()) {
+                if (background->IsVisible()) visible.push_back(background);
+            }
+        }
+        return visible;
+    };
+    if (visibleBackgrounds().empty()) {
+        ZuLogger::LogError("[ZovuzaCustomCommand.siren] backgrounds is Null or Count is Zero");
+        co_return false;
+    }
+    for (int flash = 0; flash < count; ++flash) {
+        for (const pf::Color step : {color, White()}) {
+            // Taken anew each step: a background may have come or gone.
+            std::vector<pf::Task<void>> tints;
+            for (IBackgroundActor* background : visibleBackgrounds())
+                tints.push_back(background->ChangeTintColorAsync(step, seconds, EasingType::Linear));
+            co_await pf::WhenAll(std::move(tints));
+        }
+    }
+    co_return true;
+}
+
+pf::Task<void> ZuSiren::ExecuteAsync() {
+    const int wait = GetMilSecondsDelay();
+    const bool flashed = co_await Flash(Read(count).value_or(1), Read(duration).value_or(1.0f),
+                                        ZuConstants::Colors::ZOVUZA_SIREN_RED_COLOR);
+    if (flashed) co_await WaitMilliseconds(wait);
+}
+
+void ZovuzaSiren::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"count", "", &count, false});
+    out.push_back({"duration", "duration", &duration, false});
+    out.push_back({"delay", "delay", &delay, false});
+}
+
+pf::Task<void> ZovuzaSiren::ExecuteAsync() {
+    const int wait = ZuActorCommand::GetMilSecondsDelay(EngineCommandValues::Read(*this, delay).value_or(0.0f));
+    const bool flashed = co_await ZuSiren::Flash(EngineCommandValues::Read(*this, count).value_or(1),
+                                                 EngineCommandValues::Read(*this, duration).value_or(1.0f),
+                                                 pf::Color{1, 0, 0, 1});
+    if (flashed) co_await ZuActorCommand::WaitMilliseconds(wait);
+}
+
+// ---- showCharacters ----
+
+void ZuShowTargetCharactersCommand::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"targetCharacters", "targetCharacters", &targetCharacters, false});
+    out.push_back({"isVisible", "isVisible", &isVisible, false});
+    out.push_back({"time", "time", &time, false});
+}
+
+pf::Task<void> ZuShowTargetCharactersCommand::ExecuteAsync() {
+    const std::optional<StringList> ids = EngineCommandValues::Read(*this, targetCharacters);
+    if (ids && ids->empty()) {
+        ZuLogger::LogError("targetCharacters Length is Zero");
+        co_return;
+    }
+    std::vector<ICharacterActor*> matches;
+    if (auto* manager = EngineCommandValues::FindService<CharacterManager>())
+        matches = ZuActorCommand::GetActorList(manager->GetAllActors(), ids);
+    if (matches.empty()) {
+        ZuLogger::LogError("showCharacters Count is Zero");
+        co_return;
+    }
+    const bool visible = EngineCommandValues::Read(*this, isVisible).value_or(true);
+    const float seconds = EngineCommandValues::Read(*this, time).value_or(ZuActorCommand::DefaultDuration);
+    std::vector<pf::Task<void>> changes;
+    for (ICharacterActor* character : matches)
+        changes.push_back(character->ChangeVisibilityAsync(visible, seconds, EasingType::Linear));
+    co_await pf::WhenAll(std::move(changes));
 }
 
 } // namespace Kestrova

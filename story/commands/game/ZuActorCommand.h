@@ -151,11 +151,64 @@ protected:
     void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 };
 
-// "@siren delay:2": for now the base's wait only.
+// "@siren 2 duration:0.5 delay:1": the visible backgrounds flash the siren
+// red and back to white "count" times (1 without one), each way over
+// "duration" seconds (1 without one), then the trailing wait.
 class ZuSiren : public ZuActorCommand {
 public:
     static constexpr const char* Alias = "siren";
+
+    IntegerParameter count;
+    DecimalParameter duration;
+
     const char* ClassName() const override { return "ZuSiren"; }
+    pf::Task<void> ExecuteAsync() override;
+
+    // The flashes of both sirens; false (logged) when there is nothing to
+    // flash, so the caller skips its wait.
+    static pf::Task<bool> Flash(int count, float seconds, pf::Color color);
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+// "@_siren 2 duration:0.5 delay:1": "siren" in pure red.
+class ZovuzaSiren : public Command {
+public:
+    static constexpr const char* Alias = "_siren";
+    static constexpr int MIL_SECOND = 1000;
+
+    IntegerParameter count;
+    DecimalParameter duration;
+    // Seconds; only the whole seconds are waited.
+    DecimalParameter delay;
+
+    const char* ClassName() const override { return "ZovuzaSiren"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override { co_return; }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+// "@showCharacters targetCharacters:A,B isVisible:false time:0.5": shows (or
+// hides) the listed characters over "time" (0.35 s without one) and waits
+// for them.
+class ZuShowTargetCharactersCommand : public Command {
+public:
+    static constexpr const char* Alias = "showCharacters";
+
+    StringListParameter targetCharacters;
+    BooleanParameter isVisible;
+    // Seconds of the change; 0.35 without one.
+    DecimalParameter time;
+
+    const char* ClassName() const override { return "ZuShowTargetCharactersCommand"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override { co_return; }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 };
 
 } // namespace Kestrova

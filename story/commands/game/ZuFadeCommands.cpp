@@ -99,6 +99,76 @@ pf::Task<void> ZuFadeEffect::ExecuteAsync() {
     co_await pf::WhenAll(std::move(uncover));
 }
 
+// ---- _fadeEffect ----
+
+void ZovuzaFadeEffect::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"tint", "tint", &tint, true});
+    out.push_back({"inTime", "inTime", &inTime, false});
+    out.push_back({"waitTime", "waitTime", &waitTime, false});
+    out.push_back({"outTime", "outTime", &outTime, false});
+    out.push_back({"keep", "keep", &keep, false});
+}
+
+pf::Task<void> ZovuzaFadeEffect::ExecuteAsync() {
+    auto* backgroundManager = EngineCommandValues::FindService<BackgroundManager>();
+    auto* characterManager = EngineCommandValues::FindService<CharacterManager>();
+    if (!backgroundManager || !characterManager) {
+        ZuLogger::LogError("[ZovuzaCustomCommand.ZovuzaMonologue] Missing <CharacterManager> or <BackgroundManager>");
+        co_return;
+    }
+    const std::vector<IBackgroundActor*> allBackgrounds = backgroundManager->GetAllActors();
+    const std::vector<IBackgroundActor*> covers =
+        ZuActorCommand::GetActorList(allBackgrounds, StringList{EFFECT_BACKGROUND_NAME});
+    // A cover already shown is not one of the backgrounds it hides: hiding
+    // and showing it at once would leave it to whichever change came last.
+    std::vector<IBackgroundActor*> backgrounds;
+    for (IBackgroundActor* background : allBackgrounds) {
+        if (background->IsVisible() && std::find(covers.begin(), covers.end(), background) == covers.end())
+            backgrounds.push_back(background);
+    }
+    std::vector<ICharacterActor*> characters;
+    for (ICharacterActor* character : characterManager->GetAllActors()) {
+        if (character->IsVisible()) characters.push_back(character);
+    }
+    if (backgrounds.empty() || covers.empty()) {
+        ZuLogger::LogError(pf::Format(
+            "[ZovuzaCustomCommand.fadeEffect] background catch Failed.\n Check Script and Set [@{0}]",
+            FADE_EFFECT_TEXTURE));
+        co_return;
+    }
+    pf::Color color = DEFAULT_TINT_COLOR;
+    if (const std::optional<pf::Color32> parsed =
+            pf::TryParseHtmlColor(EngineCommandValues::Read(*this, tint).value_or(DefaultTint))) {
+        color = pf::Color::FromColor32(*parsed);
+    } else {
+        ZuLogger::Debug("[ZovuzaCustomCommand.ZovuzaFadeEffect] Color Miss");
+    }
+    covers.front()->SetTintColor(color);
+
+    const std::vector<std::string> backgroundIds = ZuActorCommand::IdsOf(backgrounds);
+    const std::vector<std::string> coverIds = ZuActorCommand::IdsOf(covers);
+    const std::vector<std::string> characterIds = ZuActorCommand::IdsOf(characters);
+    const float in = EngineCommandValues::Read(*this, inTime).value_or(0.0f);
+    const bool kept = EngineCommandValues::Read(*this, keep).value_or(false);
+    const int wait = ZuActorCommand::GetMilSecondsDelay(EngineCommandValues::Read(*this, waitTime).value_or(0.0f));
+    const float out = EngineCommandValues::Read(*this, outTime).value_or(0.0f);
+    std::vector<pf::Task<void>> cover;
+    VisibilityInto(cover, backgrounds, false, in);
+    VisibilityInto(cover, covers, true, in);
+    VisibilityInto(cover, characters, false, in);
+    co_await pf::WhenAll(std::move(cover));
+    if (kept) co_return;
+
+    co_await ZuActorCommand::WaitMilliseconds(wait);
+
+    std::vector<pf::Task<void>> uncover;
+    VisibilityInto(uncover, Backgrounds(backgroundIds), true, out);
+    VisibilityInto(uncover, Backgrounds(coverIds), false, out);
+    VisibilityInto(uncover, Characters(characterIds), true, out);
+    co_await pf::WhenAll(std::move(uncover));
+}
+
 // ---- cameraEffect ----
 
 void ZuCameraEffect::DescribeParameters(std::vector<CommandParameterSlot>& out) {

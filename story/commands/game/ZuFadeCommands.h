@@ -57,6 +57,35 @@ protected:
     void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 };
 
+// "@_fadeEffect tint:#000000 inTime:1 waitTime:2 outTime:1 keep:false": the
+// same cover, but "tint" is required (an unreadable or missing one is white)
+// and both the cover and a visible background must be there.
+class ZovuzaFadeEffect : public Command {
+public:
+    static constexpr const char* Alias = "_fadeEffect";
+    static constexpr const char* EFFECT_BACKGROUND_NAME = "EffectBackground";
+    static constexpr const char* FADE_EFFECT_TEXTURE = "ZovuzaStory_Fade_Box";
+    static constexpr int MIL_SECOND = 1000;
+    // What a line without a tint reads: no "#", so not a colour.
+    static constexpr const char* DefaultTint = "FFFFFFFF";
+
+    StringParameter tint;
+    DecimalParameter inTime;
+    DecimalParameter waitTime;
+    DecimalParameter outTime;
+    BooleanParameter keep;
+
+    const char* ClassName() const override { return "ZovuzaFadeEffect"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override { co_return; }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+private:
+    pf::Color DEFAULT_TINT_COLOR{1, 1, 1, 1};
+};
+
 class ZuCameraEffect : public ZuActorCommand {
 public:
     static constexpr const char* Alias = "cameraEffect";

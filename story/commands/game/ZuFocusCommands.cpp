@@ -50,59 +50,52 @@ void ZuFocus::DescribeParameters(std::vector<CommandParameterSlot>& out) {
     out.push_back({"actorId", "", &actorId, false});
 }
 
-pf::Task<void> ZuFocus::ExecuteAsync() {
+namespace {
+
+// The focus step of "focus" and "_focus"; "focus" tells ids apart by letter
+// case, "_focus" does not.
+pf::Task<void> FocusStep(std::optional<StringList> ids, bool ignoreCase, float duration, pf::Color dim) {
     auto* manager = EngineCommandValues::FindService<CharacterManager>();
     if (!manager) {
         ZuLogger::LogError("[ZovuzaCustomCommand.focus] missing <CharacterManager>");
         co_return;
     }
-    const std::optional<StringList> ids = Read(actorId);
-    const float duration = Time();
-    const pf::Color dim = GetTintColor();
-    const int wait = GetMilSecondsDelay();
     std::vector<ICharacterActor*> others = manager->GetAllActors();
 
     if (!ids || ids->empty()) {
         ZuLogger::Debug("[ZovuzaCustomCommand.focus] id is Null or Empty");
-        const std::vector<std::string> allIds = IdsOf(others);
+        const std::vector<std::string> allIds = ZuActorCommand::IdsOf(others);
         co_await ChangeFocusOf(others, true, true);
         std::vector<pf::Task<void>> tints;
-        TintInto(tints, StillManaged<CharacterManager>(allIds), White(), duration, true);
+        TintInto(tints, ZuActorCommand::StillManaged<CharacterManager>(allIds), ZuActorCommand::White(), duration,
+                 true);
         co_await pf::WhenAll(std::move(tints));
-    } else {
-        std::vector<ICharacterActor*> targets;
-        for (const std::string& id : *ids) {
-            // Exact: "focus" tells characters apart by letter case.
-            auto found = std::find_if(others.begin(), others.end(),
-                                      [&](ICharacterActor* character) { return character->Id() == id; });
-            if (found == others.end() || !AsSprite(*found) || !(*found)->IsVisible()) continue;
-            targets.push_back(*found);
-            others.erase(found);
-        }
-        const std::vector<std::string> targetIds = IdsOf(targets);
-        const std::vector<std::string> otherIds = IdsOf(others);
-        co_await ChangeFocusOf(targets, true, false);
-
-        std::vector<pf::Task<void>> tints;
-        TintInto(tints, StillManaged<CharacterManager>(targetIds), White(), duration, false);
-        // One already out of focus drops this and keeps its dim colour.
-        TintInto(tints, StillManaged<CharacterManager>(otherIds), dim, duration, true);
-        co_await pf::WhenAll(std::move(tints));
-
-        co_await ChangeFocusOf(StillManaged<CharacterManager>(otherIds), false, true);
+        co_return;
     }
-    co_await WaitMilliseconds(wait);
+    std::vector<ICharacterActor*> targets;
+    for (const std::string& id : *ids) {
+        auto found = std::find_if(others.begin(), others.end(), [&](ICharacterActor* character) {
+            return ignoreCase ? StringUtils::EqualsFastIgnoreCase(character->Id(), id) : character->Id() == id;
+        });
+        if (found == others.end() || !AsSprite(*found) || !(*found)->IsVisible()) continue;
+        targets.push_back(*found);
+        others.erase(found);
+    }
+    const std::vector<std::string> targetIds = ZuActorCommand::IdsOf(targets);
+    const std::vector<std::string> otherIds = ZuActorCommand::IdsOf(others);
+    co_await ChangeFocusOf(targets, true, false);
+
+    std::vector<pf::Task<void>> tints;
+    TintInto(tints, ZuActorCommand::StillManaged<CharacterManager>(targetIds), ZuActorCommand::White(), duration,
+             false);
+    // One already out of focus drops this and keeps its dim colour.
+    TintInto(tints, ZuActorCommand::StillManaged<CharacterManager>(otherIds), dim, duration, true);
+    co_await pf::WhenAll(std::move(tints));
+
+    co_await ChangeFocusOf(ZuActorCommand::StillManaged<CharacterManager>(otherIds), false, true);
 }
 
-// ---- focusNone ----
-
-void ZuFocusNone::DescribeParameters(std::vector<CommandParameterSlot>& out) {
-    ZuActorCommand::DescribeParameters(out);
-    out.push_back({"actorIds", "", &actorIds, true});
-}
-
-pf::Task<void> ZuFocusNone::ExecuteAsync() {
-    const std::optional<StringList> ids = Read(actorIds);
+pf::Task<void> FocusNoneStep(std::optional<StringList> ids, float duration, pf::Color dim) {
     if (!ids || ids->empty()) {
         ZuLogger::LogError("[ZovuzaCustomCommand.focusNone] actorId is Null or Zero Length");
         co_return;
@@ -117,12 +110,56 @@ pf::Task<void> ZuFocusNone::ExecuteAsync() {
     for (const std::string& id : *ids) {
         if (ICharacterActor* character = FirstSpriteIgnoringCase(all, id)) listed.push_back(character);
     }
-    const std::vector<std::string> listedIds = IdsOf(listed);
+    const std::vector<std::string> listedIds = ZuActorCommand::IdsOf(listed);
     std::vector<pf::Task<void>> tints;
-    TintInto(tints, listed, GetTintColor(), Time(), false);
+    TintInto(tints, listed, dim, duration, false);
     co_await pf::WhenAll(std::move(tints));
-    co_await ChangeFocusOf(StillManaged<CharacterManager>(listedIds), false, false);
+    co_await ChangeFocusOf(ZuActorCommand::StillManaged<CharacterManager>(listedIds), false, false);
 }
+
+pf::Task<void> MonologueStep(bool on, std::optional<StringList> hideIds, float duration) {
+    auto* characters = EngineCommandValues::FindService<CharacterManager>();
+    auto* backgrounds = EngineCommandValues::FindService<BackgroundManager>();
+    if (!characters || !backgrounds) {
+        ZuLogger::LogError(
+            "[ZovuzaCustomCommand.ZovuzaMonologue] Missing <TextPrinterManager> or <CharacterManager> or "
+            "<BackgroundManager>");
+        co_return;
+    }
+    const std::vector<ICharacterActor*> all = characters->GetAllActors();
+    std::vector<ICharacterActor*> hidden;
+    if (hideIds) {
+        for (const std::string& id : *hideIds) {
+            if (ICharacterActor* character = FirstSpriteIgnoringCase(all, id)) hidden.push_back(character);
+        }
+    }
+    const pf::Color color = on ? ZuActorCommand::Grey() : ZuActorCommand::White();
+    std::vector<pf::Task<void>> changes;
+    TintInto(changes, all, color, duration, true);
+    TintInto(changes, backgrounds->GetAllActors(), color, duration, true);
+    for (ICharacterActor* character : hidden)
+        changes.push_back(character->ChangeVisibilityAsync(!on, duration, EasingType::Linear));
+    TintInto(changes, hidden, color, duration, false);
+    co_await pf::WhenAll(std::move(changes));
+}
+
+} // namespace
+
+pf::Task<void> ZuFocus::ExecuteAsync() {
+    const int wait = GetMilSecondsDelay();
+    co_await FocusStep(Read(actorId), false, Time(), GetTintColor());
+    if (!EngineCommandValues::FindService<CharacterManager>()) co_return;
+    co_await WaitMilliseconds(wait);
+}
+
+// ---- focusNone ----
+
+void ZuFocusNone::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ZuActorCommand::DescribeParameters(out);
+    out.push_back({"actorIds", "", &actorIds, true});
+}
+
+pf::Task<void> ZuFocusNone::ExecuteAsync() { return FocusNoneStep(Read(actorIds), Time(), GetTintColor()); }
 
 // ---- monologue ----
 
@@ -138,34 +175,66 @@ pf::Task<void> ZuMonologue::ExecuteAsync() {
         // Kept for every later read and run of this line.
         time.Assign(0.0f);
     }
-    auto* characters = EngineCommandValues::FindService<CharacterManager>();
-    auto* backgrounds = EngineCommandValues::FindService<BackgroundManager>();
-    if (!characters || !backgrounds) {
-        ZuLogger::LogError(
-            "[ZovuzaCustomCommand.ZovuzaMonologue] Missing <TextPrinterManager> or <CharacterManager> or "
-            "<BackgroundManager>");
+    if (!EngineCommandValues::FindService<CharacterManager>() || !EngineCommandValues::FindService<BackgroundManager>()) {
+        co_await MonologueStep(false, std::nullopt, 0);
         co_return;
     }
-    const std::vector<ICharacterActor*> all = characters->GetAllActors();
-    std::vector<ICharacterActor*> hidden;
-    if (const std::optional<StringList> ids = Read(hideCharacters)) {
-        for (const std::string& id : *ids) {
-            if (ICharacterActor* character = FirstSpriteIgnoringCase(all, id)) hidden.push_back(character);
-        }
-    }
-    const bool on = Read(isFocus).value_or(false);
-    const pf::Color color = on ? Grey() : White();
-    const float duration = Time();
     const int wait = GetMilSecondsDelay();
-
-    std::vector<pf::Task<void>> changes;
-    TintInto(changes, all, color, duration, true);
-    TintInto(changes, backgrounds->GetAllActors(), color, duration, true);
-    for (ICharacterActor* character : hidden)
-        changes.push_back(character->ChangeVisibilityAsync(!on, duration, EasingType::Linear));
-    TintInto(changes, hidden, color, duration, false);
-    co_await pf::WhenAll(std::move(changes));
+    co_await MonologueStep(Read(isFocus).value_or(false), Read(hideCharacters), Time());
     co_await WaitMilliseconds(wait);
+}
+
+// ---- the season-pass family ----
+
+void ZovuzaFocusCommand::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"time", "time", &time, false});
+    out.push_back({"tint", "tint", &tint, false});
+}
+
+pf::Color ZovuzaFocusCommand::GetTintColor() const {
+    const std::optional<std::string> text = Read(tint);
+    if (!text || text->empty()) return ZuActorCommand::Grey();
+    if (const std::optional<pf::Color32> parsed = pf::TryParseHtmlColor(*text)) return pf::Color::FromColor32(*parsed);
+    ZuLogger::Debug("[ZovuzaCustomCommand.ZovuzaFadeEffect] Color Miss");
+    return ZuActorCommand::Grey();
+}
+
+void ZovuzaFocus::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ZovuzaFocusCommand::DescribeParameters(out);
+    out.push_back({"actorId", "", &actorId, false});
+}
+
+pf::Task<void> ZovuzaFocus::ExecuteAsync() { return FocusStep(Read(actorId), true, Time(), GetTintColor()); }
+
+void ZovuzaFocusNone::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    ZovuzaFocusCommand::DescribeParameters(out);
+    out.push_back({"actorId", "", &actorId, true});
+}
+
+pf::Task<void> ZovuzaFocusNone::ExecuteAsync() { return FocusNoneStep(Read(actorId), Time(), GetTintColor()); }
+
+void ZovuzaMonologue::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"isFocus", "", &isFocus, true});
+    out.push_back({"time", "time", &time, false});
+    out.push_back({"hideCharacters", "hideCharacters", &hideCharacters, false});
+    out.push_back({"delay", "delay", &delay, false});
+}
+
+pf::Task<void> ZovuzaMonologue::ExecuteAsync() {
+    float duration = Read(time).value_or(DefaultTime);
+    if (duration < 0) {
+        ZuLogger::Debug("[ZovuzaCustomCommand.ZovuzaMonologue] delay is negative value");
+        duration = 0;
+    }
+    if (!EngineCommandValues::FindService<CharacterManager>() || !EngineCommandValues::FindService<BackgroundManager>()) {
+        co_await MonologueStep(false, std::nullopt, 0);
+        co_return;
+    }
+    const int wait = ZuActorCommand::GetMilSecondsDelay(Read(delay).value_or(0.0f));
+    co_await MonologueStep(Read(isFocus).value_or(false), Read(hideCharacters), duration);
+    co_await ZuActorCommand::WaitMilliseconds(wait);
 }
 
 } // namespace Kestrova

@@ -12,6 +12,12 @@
 //   characters and backgrounds turn grey (white with false), and the listed
 //   characters hide (show with false). A negative time is stored as 0.
 //
+// The season-pass family: "@_focus A,b tint:... time:..." and
+// "@_focusNone A,B tint:... time:..." as above, but "_focus" matches ids in
+// any letter case and neither waits afterwards; "@_monologue true
+// hideCharacters:A time:0.5 delay:1" as above, 0.5 s without a time and a
+// negative one run as 0 (the line itself keeps it).
+//
 // A character out of focus ignores tint changes, its own ones included: the
 // order "focus on, tint, focus off" is what lets the dimmed stay dimmed.
 #include "story/commands/game/ZuActorCommand.h"
@@ -56,6 +62,78 @@ public:
 
 protected:
     void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaFocusCommand : public Command {
+public:
+    // Seconds; 0 when the line has none.
+    DecimalParameter time;
+    StringParameter tint;
+
+    pf::Task<void> ExecuteAsync() override { co_return; }
+    pf::Task<void> UndoAsync() override { co_return; }
+
+    // The "tint" colour; grey without one or when it cannot be read.
+    pf::Color GetTintColor() const;
+    float Time() const { return Read(time).value_or(0.0f); }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+    template <class T>
+    std::optional<T> Read(const CommandParameter<T>& parameter) const {
+        return EngineCommandValues::Read(*this, parameter);
+    }
+};
+
+class ZovuzaFocus : public ZovuzaFocusCommand {
+public:
+    static constexpr const char* Alias = "_focus";
+
+    StringListParameter actorId;
+
+    const char* ClassName() const override { return "ZovuzaFocus"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaFocusNone : public ZovuzaFocusCommand {
+public:
+    static constexpr const char* Alias = "_focusNone";
+
+    StringListParameter actorId;
+
+    const char* ClassName() const override { return "ZovuzaFocusNone"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaMonologue : public Command {
+public:
+    static constexpr const char* Alias = "_monologue";
+    static constexpr float DefaultTime = 0.5f;
+
+    BooleanParameter isFocus;
+    DecimalParameter time;
+    StringListParameter hideCharacters;
+    // Seconds; only the whole seconds are waited.
+    DecimalParameter delay;
+
+    const char* ClassName() const override { return "ZovuzaMonologue"; }
+    pf::Task<void> ExecuteAsync() override;
+    pf::Task<void> UndoAsync() override { co_return; }
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+    template <class T>
+    std::optional<T> Read(const CommandParameter<T>& parameter) const {
+        return EngineCommandValues::Read(*this, parameter);
+    }
 };
 
 } // namespace Kestrova

@@ -8,6 +8,14 @@
 //   name, all in the same frame.
 // - "@playVoiceSound Zividu.ATTACK,Crow.HIT": talk lines; never waits.
 // - "@playSkill type:DAMAGE id:1001 delay:1": a skill's effect sound.
+// - "@stopBgmSound": the music stops; a "delay" is not waited.
+// - "@stopSound UI_BTN delay:1": each known name stops every effect sound
+//   (the sound system stops effects all together), then the delay.
+//
+// The season-pass family says the same with a leading underscore:
+// "@_playBgmSound", "@_stopBgmSound", "@_playSound", "@_stopSound" (which
+// holds the script for one frame) and "@_playVoiceSound", which, unlike
+// "@playVoiceSound", waits its "delay".
 //
 // "delay" holds the script back for that many seconds of game time (the
 // time scale counts, so a skipping story waits a tenth), checked at the end
@@ -90,6 +98,98 @@ public:
     StringParameter skillType;
     IntegerParameter skillId;
     const char* ClassName() const override { return "ZuPlaySkillSound"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZuStopBgmSound : public ZuSoundCommand {
+public:
+    static constexpr const char* Alias = "stopBgmSound";
+    const char* ClassName() const override { return "ZuStopBgmSound"; }
+    pf::Task<void> ExecuteAsync() override;
+};
+
+class ZuStopSound : public ZuSoundCommand {
+public:
+    static constexpr const char* Alias = "stopSound";
+    StringListParameter fxList;
+    const char* ClassName() const override { return "ZuStopSound"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaSoundCommand : public Command {
+public:
+    pf::Task<void> ExecuteAsync() override { co_return; }
+    pf::Task<void> UndoAsync() override { co_return; }
+
+    static bool CheckSoundConverter() { return ZuSoundCommand::CheckSoundConverter(); }
+    static bool CheckSoundList(const std::optional<StringList>& soundList) {
+        return ZuSoundCommand::CheckSoundList(soundList);
+    }
+    // Game seconds, checked at the end of each frame: at least that frame
+    // while the application runs, whatever the value; none counts as 0.
+    static pf::Task<void> SoundDelay(std::optional<float> seconds);
+
+protected:
+    template <class T>
+    std::optional<T> Read(const CommandParameter<T>& parameter) const {
+        return EngineCommandValues::Read(*this, parameter);
+    }
+};
+
+class ZovuzaPlayBGM : public ZovuzaSoundCommand {
+public:
+    static constexpr const char* Alias = "_playBgmSound";
+    StringParameter bgm;
+    DecimalParameter delay;
+    const char* ClassName() const override { return "ZovuzaPlayBGM"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaStopBGM : public ZovuzaSoundCommand {
+public:
+    static constexpr const char* Alias = "_stopBgmSound";
+    const char* ClassName() const override { return "ZovuzaStopBGM"; }
+    pf::Task<void> ExecuteAsync() override;
+};
+
+class ZovuzaPlaySound : public ZovuzaSoundCommand {
+public:
+    static constexpr const char* Alias = "_playSound";
+    StringListParameter fxList;
+    DecimalParameter delay;
+    const char* ClassName() const override { return "ZovuzaPlaySound"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaStopSound : public ZovuzaSoundCommand {
+public:
+    static constexpr const char* Alias = "_stopSound";
+    StringListParameter fxList;
+    const char* ClassName() const override { return "ZovuzaStopSound"; }
+    pf::Task<void> ExecuteAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+};
+
+class ZovuzaPlayVoice : public ZovuzaSoundCommand {
+public:
+    static constexpr const char* Alias = "_playVoiceSound";
+    StringListParameter voiceList;
+    DecimalParameter delay;
+    const char* ClassName() const override { return "ZovuzaPlayVoice"; }
     pf::Task<void> ExecuteAsync() override;
 
 protected:
