@@ -19,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Files.h"
 #include "story/commands/mode/KestoCustomUIButton.h"
