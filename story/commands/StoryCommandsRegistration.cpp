@@ -42,7 +42,7 @@ void RegisterStoryCommands() {
     // --- script ---
     // The parser writes "print" and WaitForInput itself.
     Kestrova::CommandTypes::Register<Kestrova::PrintText>("PrintText", Kestrova::PrintText::Alias);
-    Kestrova::CommandTypes::Register<Kestrova::WaitForInput>("WaitForInput");
+    Kestrova::CommandTypes::Register<Kestrova::WaitForInput>("WaitForInput", Kestrova::WaitForInput::Alias);
     Kestrova::CommandTypes::Register<Kestrova::HideText>("HideText");
     Kestrova::CommandTypes::Register<Kestrova::ResetText>("ResetText");
     Kestrova::CommandTypes::Register<Kestrova::SetActivePrinter>("SetActivePrinter", Kestrova::SetActivePrinter::Alias);
@@ -53,6 +53,17 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::Gosub>("Gosub", Kestrova::Gosub::Alias);
     Kestrova::CommandTypes::Register<Kestrova::Return>("Return", Kestrova::Return::Alias);
     Kestrova::CommandTypes::Register<Kestrova::SetCustomVariable>("SetCustomVariable", Kestrova::SetCustomVariable::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::Wait>("Wait");
+    Kestrova::CommandTypes::Register<Kestrova::SkipNextWaitForInput>("SkipNextWaitForInput",
+                                                                     Kestrova::SkipNextWaitForInput::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::BeginIf>("BeginIf", Kestrova::BeginIf::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ElseIf>("ElseIf");
+    Kestrova::CommandTypes::Register<Kestrova::Else>("Else");
+    Kestrova::CommandTypes::Register<Kestrova::EndIf>("EndIf");
+    Kestrova::CommandTypes::Register<Kestrova::Unlock>("Unlock");
+    Kestrova::CommandTypes::Register<Kestrova::ShowUI>("ShowUI");
+    Kestrova::CommandTypes::Register<Kestrova::AutoSave>("AutoSave", Kestrova::AutoSave::Alias);
+    Kestrova::CommandTypes::Register<Kestrova::ExitToTitle>("ExitToTitle", Kestrova::ExitToTitle::Alias);
     // --- enginecmds ---
     Kestrova::CommandTypes::Register<Kestrova::ModifyBackground>("ModifyBackground", Kestrova::ModifyBackground::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ModifyCharacter>("ModifyCharacter", Kestrova::ModifyCharacter::Alias);

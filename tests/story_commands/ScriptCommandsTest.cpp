@@ -44,13 +44,24 @@ TEST_F(ScriptCommandsTest, EachCommandIsFoundByItsAliasAndClassNameInAnyCase) {
         {"return", "Return"},
         {"set", "SetCustomVariable"},
         {"SetCustomVariable", "SetCustomVariable"},
+        {"i", "WaitForInput"},
+        {"wait", "Wait"},
+        {"skipinput", "SkipNextWaitForInput"},
+        {"if", "BeginIf"},
+        {"ELSEIF", "ElseIf"},
+        {"else", "Else"},
+        {"endif", "EndIf"},
+        {"unlock", "Unlock"},
+        {"showui", "ShowUI"},
+        {"save", "AutoSave"},
+        {"title", "ExitToTitle"},
     };
     for (const auto& c : cases) {
         auto command = CommandTypes::Create(c.name);
         ASSERT_NE(command, nullptr) << c.name;
         EXPECT_STREQ(command->ClassName(), c.className) << c.name;
     }
-    EXPECT_EQ(CommandTypes::Create("wait"), nullptr) << "not a command of ours yet";
+    EXPECT_EQ(CommandTypes::Create("waitabit"), nullptr) << "not a command of ours";
 }
 
 // The parser turns text lines into print and wait commands; every one of
@@ -180,11 +191,8 @@ TEST_F(ScriptCommandsTest, OurContentScriptsBuildTheirPlaylists) {
     EXPECT_EQ(classes.back(), "Return");
     EXPECT_GT(std::count(classes.begin(), classes.end(), "PrintText"), 3);
     EXPECT_NE(std::find(classes.begin(), classes.end(), "ModifyBackground"), classes.end());
-    bool loggedWait = false;
-    for (const auto& e : log.Errors())
-        loggedWait |=
-            e == "Script `Harbor_Market` at line #11: command `wait` not found in project's kestrova command types.";
-    EXPECT_TRUE(loggedWait);
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Wait"), classes.end()) << "line #11";
+    for (const auto& e : log.Errors()) EXPECT_EQ(e.find("command `wait` not found"), std::string::npos) << e;
 }
 
 // The ledger pair plays with these commands alone: every line builds.

@@ -1,5 +1,5 @@
-// "camera", HideUI, "input", Lock, ProcessInput, ResetState, "set" and
-// "return": each change and its undo on rewind, the camera's three values
+// "camera", HideUI, ShowUI, "input", Lock, Unlock, ProcessInput, ResetState,
+// "save", "title", "set" and "return": each change and its undo on rewind, the camera's three values
 // always set together, components toggled by class name, lookups that
 // differ in case, the unlockables a rewind must not unlock, one global save
 // for several global variables, and scripts that return without a gosub.
@@ -66,11 +66,23 @@ void RegisterPanel(const std::string& path) {
         pf::TemplateRoot::UI);
 }
 
+// Engine resets so far, for the title panel to tell when it was shown.
+int resetsDone = 0;
+
+class TitlePanelProbe : public KestroCommon::ScriptableUIBehaviour, public ITitleUI {
+public:
+    void Show() override {
+        resetsWhenShown.push_back(resetsDone);
+        KestroCommon::ScriptableUIBehaviour::Show();
+    }
+    std::vector<int> resetsWhenShown;
+};
+
 // Counts the global saves.
 class GlobalSaveProbe : public IEngineService, public IStatefulService<GlobalStateMap> {
 public:
     pf::Task<void> InitializeServiceAsync() override { co_return; }
-    void ResetService() override {}
+    void ResetService() override { ++resetsDone; }
     void DestroyService() override {}
     pf::Task<void> SaveServiceStateAsync(GlobalStateMap&) override {
         ++saves;
@@ -87,6 +99,8 @@ protected:
         pf::Application::SetPersistentDataPath(data.path());
         RegisterPanel<HudPanelProbe>("Panels/Hud");
         RegisterPanel<InputPanelProbe>("Panels/Input");
+        RegisterPanel<TitlePanelProbe>("Panels/Title");
+        resetsDone = 0;
         behaviour = RuntimeBehaviour::Create();
         auto providers = std::make_unique<ResourceProviderManager>(ResourceProviderConfiguration{});
         auto localization = std::make_unique<LocalizationManager>(LocalizationConfiguration{}, *providers);
@@ -95,7 +109,7 @@ protected:
         auto input = std::make_unique<InputManager>(inputConfig, *behaviour);
         auto camera = std::make_unique<CameraManager>(CameraConfiguration{}, *behaviour);
         UIConfiguration uiConfig;
-        uiConfig.CustomUI = {"Panels/Hud", "Panels/Input"};
+        uiConfig.CustomUI = {"Panels/Hud", "Panels/Input", "Panels/Title"};
         auto ui = std::make_unique<UIManager>(uiConfig, *camera, *input);
         auto probe = std::make_unique<GlobalSaveProbe>();
         camera_ = camera.get();
@@ -237,6 +251,81 @@ TEST_F(ServiceCommandsTest, LockAndItsUndoLeaveEveryItemAsItWasSoARewindUnlocksN
     EXPECT_TRUE(Unlockables().ItemUnlocked("CG1"));
     EXPECT_TRUE(Unlockables().ItemUnlocked("CG2"));
     EXPECT_FALSE(Unlockables().ItemUnlocked("CG3"));
+}
+
+TEST_F(ServiceCommandsTest, UnlockAndItsUndoRestoreTheItemsBeforeAndASecondUndoChangesNothing) {
+    Unlockables().UnlockItem("Cg1");
+    Unlockables().LockItem("Cg2");
+    saves_->saves = 0;
+
+    auto& all = Run("@Unlock ALL");
+    EXPECT_TRUE(Unlockables().ItemUnlocked("Cg2"));
+    EXPECT_EQ(saves_->saves, 1);
+    Unlockables().UnlockItem("Cg3"); // appears after the command
+    Finish(all.UndoAsync());
+    EXPECT_TRUE(Unlockables().ItemUnlocked("Cg1"));
+    EXPECT_FALSE(Unlockables().ItemUnlocked("Cg2"));
+    EXPECT_TRUE(Unlockables().ItemUnlocked("Cg3")) << "items added later are left as they are";
+    EXPECT_EQ(saves_->saves, 2);
+
+    // Unlocked before, locked by the undo all the same; a second undo does
+    // not lock again what a later command unlocked.
+    auto& one = Run("@Unlock Cg1");
+    Finish(one.UndoAsync());
+    EXPECT_FALSE(Unlockables().ItemUnlocked("Cg1"));
+    Unlockables().UnlockItem("Cg1");
+    Finish(one.UndoAsync());
+    EXPECT_TRUE(Unlockables().ItemUnlocked("Cg1"));
+    EXPECT_EQ(saves_->saves, 4);
+
+    auto& unseen = Run("@Unlock Cg9");
+    EXPECT_TRUE(Unlockables().ItemUnlocked("Cg9")) << "an unknown id becomes a new unlocked item";
+    Finish(unseen.UndoAsync());
+    EXPECT_FALSE(Unlockables().ItemUnlocked("Cg9"));
+}
+
+TEST_F(ServiceCommandsTest, ShowUIShowsByExactTemplateNameAndItsUndoHidesOnce) {
+    IManagedUI* hud = Panel("Hud");
+    ASSERT_NE(hud, nullptr);
+    std::string name;
+    for (const auto& managed : ui_->ManagedUIs()) {
+        if (managed.UIComponent == hud) name = managed.TemplateName;
+    }
+    hud->SetIsVisible(false);
+    auto& show = Run("@ShowUI " + name);
+    Frames(5);
+    EXPECT_TRUE(hud->IsVisible());
+    Finish(show.UndoAsync());
+    EXPECT_FALSE(hud->IsVisible()) << "hidden at once";
+    hud->SetIsVisible(true);
+    Finish(show.UndoAsync());
+    EXPECT_TRUE(hud->IsVisible()) << "the second undo has nothing to take back";
+
+    std::string otherCase = name;
+    for (char& c : otherCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto& missing = Run("@ShowUI " + otherCase);
+    EXPECT_EQ(Warnings().back(), "Failed to execute ShowUI script command: managed UI with template name `" +
+                                     otherCase + "` not found.");
+    const std::size_t warned = Warnings().size();
+    Finish(missing.UndoAsync());
+    EXPECT_EQ(Warnings().size(), warned) << "nothing recorded, nothing to undo";
+}
+
+TEST_F(ServiceCommandsTest, SaveWritesAQuickSaveAndTitleShowsTheTitleAfterTheReset) {
+    StateManager& state = *Engine::GetService<StateManager>();
+    ASSERT_FALSE(state.AnyGameSaveExists());
+    auto& save = Run("@save");
+    EXPECT_TRUE(state.AnyGameSaveExists());
+    Finish(save.UndoAsync());
+
+    auto* title = dynamic_cast<TitlePanelProbe*>(Panel("Title"));
+    ASSERT_NE(title, nullptr);
+    Run("@title");
+    Frames(5);
+    ASSERT_EQ(title->resetsWhenShown.size(), 1u);
+    EXPECT_GE(title->resetsWhenShown[0], 1) << "shown once the state was reset";
+    EXPECT_TRUE(title->IsVisible());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(ServiceCommandsTest, ProcessInputSwitchesInputAndARewindGivesTheFormerStateBack) {

@@ -198,6 +198,93 @@ pf::Task<void> Lock::UndoAsync() {
     if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
 }
 
+// ---- Unlock ------------------------------------------------------------------------
+
+void Unlock::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"Id", "", &Id, true});
+}
+
+pf::Task<void> Unlock::ExecuteAsync() {
+    const std::string id = StringUtils::TrimFull(EngineCommandValues::Read(*this, Id).value_or(""));
+    if (id.empty()) co_return;
+    UnlockableManager* unlockables = Required<UnlockableManager>("unlockable manager");
+    if (!unlockables) co_return;
+    undo_ = {true, id, unlockables->GetAllItems()};
+    if (StringUtils::EqualsFastIgnoreCase(id, "all")) {
+        unlockables->UnlockAllItems();
+    } else {
+        unlockables->UnlockItem(id);
+    }
+    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
+}
+
+pf::Task<void> Unlock::UndoAsync() {
+    if (!undo_.Executed) co_return;
+    // Dropped before the first wait: a second undo of the same execution
+    // would lock again an item a later command unlocked.
+    const UndoData undo = std::move(undo_);
+    undo_ = {};
+    UnlockableManager* unlockables = Required<UnlockableManager>("unlockable manager");
+    if (!unlockables) co_return;
+    if (StringUtils::EqualsFastIgnoreCase(undo.Id, "all")) {
+        for (const auto& [itemId, unlocked] : undo.ItemsMap) unlockables->SetItemUnlocked(itemId, unlocked);
+    } else {
+        unlockables->LockItem(undo.Id);
+    }
+    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
+}
+
+// ---- ShowUI ------------------------------------------------------------------------
+
+void ShowUI::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+    Command::DescribeParameters(out);
+    out.push_back({"UITemplateName", "", &UITemplateName, true});
+}
+
+pf::Task<void> ShowUI::ExecuteAsync() {
+    const std::string name = EngineCommandValues::Read(*this, UITemplateName).value_or("");
+    UIManager* ui = EngineCommandValues::FindService<UIManager>();
+    IManagedUI* found = ui ? ui->GetUI(name) : nullptr;
+    if (!found) {
+        ZuLogger::LogWarning("Failed to execute ShowUI script command: managed UI with template name `" + name +
+                             "` not found.");
+        co_return;
+    }
+    undo_ = {true, name};
+    found->Show();
+}
+
+pf::Task<void> ShowUI::UndoAsync() {
+    if (!undo_.Executed) co_return;
+    const std::string name = undo_.UITemplateName;
+    undo_ = {};
+    UIManager* ui = EngineCommandValues::FindService<UIManager>();
+    IManagedUI* found = ui ? ui->GetUI(name) : nullptr;
+    if (!found) {
+        ZuLogger::LogWarning("Failed to undo ShowUI script command: managed UI with template name `" + name +
+                             "` not found.");
+        co_return;
+    }
+    found->SetIsVisible(false);
+}
+
+// ---- AutoSave and ExitToTitle ------------------------------------------------------
+
+pf::Task<void> AutoSave::ExecuteAsync() {
+    StateManager* state = Required<StateManager>("state manager");
+    if (!state) co_return;
+    co_await state->QuickSaveAsync();
+}
+
+pf::Task<void> ExitToTitle::ExecuteAsync() {
+    StateManager* state = Required<StateManager>("state manager");
+    if (!state) co_return;
+    co_await state->ResetStateAsync();
+    UIManager* ui = EngineCommandValues::FindService<UIManager>();
+    if (ITitleUI* title = ui ? ui->GetUI<ITitleUI>() : nullptr) title->Show();
+}
+
 // ---- ProcessInput ------------------------------------------------------------------
 
 void ProcessInput::DescribeParameters(std::vector<CommandParameterSlot>& out) {

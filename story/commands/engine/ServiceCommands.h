@@ -1,9 +1,11 @@
 #pragma once
 // The engine's commands that act on services rather than actors: the story
 // camera ("camera"), hiding a managed UI (HideUI), asking the player for a
-// variable's value ("input"), locking unlockable items (Lock), switching
-// input handling (ProcessInput) and resetting the engine (ResetState).
-// Each but ResetState is undone on rewind.
+// variable's value ("input"), locking and unlocking unlockable items (Lock,
+// Unlock), showing and hiding a managed UI (ShowUI, HideUI), switching input
+// handling (ProcessInput), resetting the engine (ResetState), the quick save
+// ("save") and the way back to the title ("title"). ResetState, "save" and
+// "title" are not undone on rewind.
 #include <optional>
 #include <string>
 #include <utility>
@@ -118,6 +120,71 @@ private:
         pf::OrderedMap<std::string, bool> ItemsMap;
     };
     UndoData undo_;
+};
+
+// "@Unlock ItemId" or "@Unlock all" (an id not known yet becomes a new
+// unlocked item), then the global state is saved.
+class Unlock : public Command {
+public:
+    StringParameter Id;
+
+    const char* ClassName() const override { return "Unlock"; }
+    pf::Task<void> ExecuteAsync() override;
+    // "all" gives every item recorded before its flag back (items added
+    // since stay); one id is locked, even when it was unlocked before. The
+    // record is dropped, so a second undo changes nothing.
+    pf::Task<void> UndoAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+private:
+    struct UndoData {
+        bool Executed = false;
+        std::string Id;
+        pf::OrderedMap<std::string, bool> ItemsMap;
+    };
+    UndoData undo_;
+};
+
+// "@ShowUI TemplateName": the managed UI made from that template (exact case).
+class ShowUI : public Command {
+public:
+    StringParameter UITemplateName;
+
+    const char* ClassName() const override { return "ShowUI"; }
+    pf::Task<void> ExecuteAsync() override;
+    // Hides it at once.
+    pf::Task<void> UndoAsync() override;
+
+protected:
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+
+private:
+    struct UndoData {
+        bool Executed = false;
+        std::string UITemplateName;
+    };
+    UndoData undo_;
+};
+
+// "@save": a quick save of the game.
+class AutoSave : public Command {
+public:
+    static constexpr const char* Alias = "save";
+
+    const char* ClassName() const override { return "AutoSave"; }
+    pf::Task<void> ExecuteAsync() override;
+};
+
+// "@title": the story state reset, then the title UI shown (when one is
+// managed).
+class ExitToTitle : public Command {
+public:
+    static constexpr const char* Alias = "title";
+
+    const char* ClassName() const override { return "ExitToTitle"; }
+    pf::Task<void> ExecuteAsync() override;
 };
 
 // "@ProcessInput false": whether the engine handles input.
