@@ -115,8 +115,8 @@ void FogUI::FogColor(float r, float g, float b, float a, float duration) {
     Bind();
     pf::ui::Sprite* sprite = fogSprite.Get();
     if (!sprite) return;
-    EffectControl::Play_Color(sprite->gameObject(), duration, pf::Color(r, g, b, a));
-    if (duration <= 0.f) sprite->SetColor(pf::Color(r, g, b, a));
+    EffectControl::Play_Color(sprite->gameObject(), duration, pf::Color{r, g, b, a});
+    if (duration <= 0.f) sprite->SetColor(pf::Color{r, g, b, a});
 }
 
 pf::ui::Sprite* FogUI::GetFog() {

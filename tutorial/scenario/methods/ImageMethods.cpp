@@ -170,7 +170,7 @@ void Img::Start(JobContext& context) {
                 ZuLogger::LogError("[ScenarioMethod.Img] the image pool has no screen capture");
             widget->SetAlpha(context.GetValue<float>("a"));
             widget->SetDepth(context.GetValue<std::int32_t>("z"));
-            widget->SetColor(pf::Color(1.f, 1.f, 1.f, 1.f));
+            widget->SetColor(pf::Color{1.f, 1.f, 1.f, 1.f});
             widget->transform()->SetLocalPosition(MarkerPosition(context));
             endTime = ImageNow();
             return;
@@ -213,7 +213,7 @@ void Img::Start(JobContext& context) {
     else if (const auto size = TargetSize(context, *widget))
         widget->SetDimensions(size->first, size->second);
 
-    widget->SetColor(pf::Color(1.f, 1.f, 1.f, 0.f));
+    widget->SetColor(pf::Color{1.f, 1.f, 1.f, 0.f});
     const float seconds = ImageSeconds(context);
     EffectControl::Play_Alpha(widget->gameObject(), seconds, context.GetValue<float>("a"));
     endTime = ImageNow() + seconds;
@@ -237,9 +237,9 @@ void ImgColor::Start(JobContext& context) {
     pf::ui::TextureWidget* widget = ImageOf(context, "ImgColor");
     if (!widget) return;
     const float seconds = ImageSeconds(context);
-    const pf::Color color(static_cast<float>(context.GetValue<std::int32_t>("r")) / 255.f,
+    const pf::Color color{static_cast<float>(context.GetValue<std::int32_t>("r")) / 255.f,
                           static_cast<float>(context.GetValue<std::int32_t>("g")) / 255.f,
-                          static_cast<float>(context.GetValue<std::int32_t>("b")) / 255.f, 1.f);
+                          static_cast<float>(context.GetValue<std::int32_t>("b")) / 255.f, 1.f};
     EffectControl::Play_Color(widget->gameObject(), seconds, color);
     endTime = ImageNow() + seconds;
 }
