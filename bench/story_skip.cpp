@@ -3,12 +3,14 @@
 // braces, branches of "if"/"elseif"/"else", the game's sound lines) played by
 // the story engine as the application registers it, skip on for everything,
 // frames of the manual clock stepped until the play routine reaches the
-// script's end. SkipPlainLines is as many plain printed lines played the same
-// way, in the same run. Each run plays the script once on an engine of its
+// script's end. SkipPlainLines is as many plain printed lines as the episode
+// prints, played the same way, in the same run: each printed line adds to the
+// backlog's scene, whose layout every frame walks, so a line costs more the
+// later it comes and only the same count of them is a fair yardstick. Each run plays the script once on an engine of its
 // own (the backlog and the variables grow with the play), so both repeat and
 // report their medians.
 //
-// Counters: "lines_per_second" is the script's lines over the run's time,
+// Counters: "lines_per_second" is the script's lines ("lines") over the run's time,
 // "frames" the frames the play took; SkipEpisode's "ratio_to_plain" is its
 // time over SkipPlainLines's median (0 when that was filtered out), what the
 // flow and sound lines cost over printing. "log_errors" counts the error lines
@@ -88,25 +90,35 @@ std::string EpisodeRound(int round) {
 }
 constexpr int kEpisodeRoundLines = 20;
 
+struct Episode {
+    std::string text;
+    // The lines the play prints: the plain baseline prints as many.
+    int printed = 0;
+};
+
 // The episode: the counters reset, then rounds up to 5,000 lines.
-const std::string& EpisodeScript() {
-    static const std::string script = [] {
-        std::string text = "@set n=0\n@set seen=0\n";
+const Episode& EpisodeScript() {
+    static const Episode episode = [] {
+        Episode made;
+        made.text = "@set n=0\n@set seen=0\n";
         int lines = 2;
+        bool seen = false;
         for (int round = 0; lines + kEpisodeRoundLines <= kStorySkipLines; ++round) {
-            text += EpisodeRound(round);
+            made.text += EpisodeRound(round);
             lines += kEpisodeRoundLines;
+            seen = seen || round % 3 == 1;
+            made.printed += 1 + (round % 3 != 1 ? 1 : 0) + (seen ? 1 : 0);
         }
-        for (; lines < kStorySkipLines; ++lines) text += "Tovu: The last of the ash settled.\n";
-        return text;
+        for (; lines < kStorySkipLines; ++lines, ++made.printed) made.text += "Tovu: The last of the ash settled.\n";
+        return made;
     }();
-    return script;
+    return episode;
 }
 
 const std::string& PlainScript() {
     static const std::string script = [] {
         std::string text;
-        for (int i = 0; i < kStorySkipLines; ++i)
+        for (int i = 0; i < EpisodeScript().printed; ++i)
             text += "Tovu: The wind took the ash from the road, and a bell rang twice below the walls.\n";
         return text;
     }();
@@ -184,7 +196,8 @@ struct StorySkipStage {
     }
 };
 
-void RunSkipBenchmark(benchmark::State& state, const std::string& name, const std::string& text, double& perPlay) {
+void RunSkipBenchmark(benchmark::State& state, const std::string& name, const std::string& text, int lines,
+                      double& perPlay) {
     double seconds = 0;
     int frames = 0;
     int errors = 0;
@@ -212,20 +225,21 @@ void RunSkipBenchmark(benchmark::State& state, const std::string& name, const st
         return;
     }
     perPlay = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0;
-    state.counters["lines_per_second"] = perPlay > 0 ? kStorySkipLines / perPlay : 0;
+    state.counters["lines_per_second"] = perPlay > 0 ? lines / perPlay : 0;
+    state.counters["lines"] = lines;
     state.counters["frames"] = frames;
     state.counters["log_errors"] = errors;
 }
 
 void SkipPlainLines(benchmark::State& state) {
     double perPlay = 0;
-    RunSkipBenchmark(state, "Plain", PlainScript(), perPlay);
+    RunSkipBenchmark(state, "Plain", PlainScript(), EpisodeScript().printed, perPlay);
     plainRuns.Add(state.iterations(), perPlay);
 }
 
 void SkipEpisode(benchmark::State& state) {
     double perPlay = 0;
-    RunSkipBenchmark(state, "Episode", EpisodeScript(), perPlay);
+    RunSkipBenchmark(state, "Episode", EpisodeScript().text, kStorySkipLines, perPlay);
     const double plain = plainRuns.Median();
     state.counters["ratio_to_plain"] = plain > 0 ? perPlay / plain : 0;
 }
