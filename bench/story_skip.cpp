@@ -1,0 +1,251 @@
+// A story episode skipped to its end: a generated script of 5,000 lines
+// (labels and jumps over lines never printed, variables set and printed in
+// braces, branches of "if"/"elseif"/"else", the game's sound lines) played by
+// the story engine as the application registers it, skip on for everything,
+// frames of the manual clock stepped until the play routine reaches the
+// script's end. SkipPlainLines is as many plain printed lines as the episode
+// prints, played the same way, in the same run: each printed line adds to the
+// backlog's scene, whose layout every frame walks, so a line costs more the
+// later it comes and only the same count of them is a fair yardstick. Each run plays the script once on an engine of its
+// own (the backlog and the variables grow with the play), so both repeat and
+// report their medians.
+//
+// Counters: "lines_per_second" is the script's lines ("lines") over the run's time,
+// "frames" the frames the play took; SkipEpisode's "ratio_to_plain" is its
+// time over SkipPlainLines's median (0 when that was filtered out), what the
+// flow and sound lines cost over printing. "log_errors" counts the error lines
+// logged (the sound lines find no sound system here and say so). Numbers from
+// a sanitizer build say little: compare in a RelWithDebInfo build without
+// DW_SANITIZE.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "bench/BaselineRuns.h"
+#include "core/log/ZuFirebase.h"
+#include "platform/canvas/CanvasTypes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/debug/DevelopmentPanels.h"
+#include "story/actors/effects/DefaultEffectTemplates.h"
+#include "story/actors/menus/DefaultMenuTemplates.h"
+#include "story/actors/printers/TextPrinterManager.h"
+#include "story/actors/ui/DefaultUITemplates.h"
+#include "story/commands/StoryCommandsRegistration.h"
+#include "story/engine/Engine.h"
+#include "story/engine/RuntimeInitializer.h"
+#include "story/engine/ServiceTable.h"
+#include "story/engine/StoryEngineRegistration.h"
+#include "story/engine/script/Script.h"
+#include "story/engine/script/ScriptPlayer.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr float kStorySkipStep = 1.f / 60.f;
+constexpr int kStorySkipLines = 5000;
+// Wall-clock cap on a start or a play: the start reads its configuration on workers.
+constexpr double kStorySkipCapSeconds = 120;
+
+dwbench::BaselineRuns plainRuns;
+
+// Twenty lines a round: a jump over a line, a counter set and printed, a
+// three-way branch (which arm plays turns with the round), sounds played and
+// stopped, a flag set in one arm and tested after the block.
+std::string EpisodeRound(int round) {
+    const int taken = round % 3;
+    const std::string n = std::to_string(round + 1);
+    std::string text;
+    text += "# Round" + std::to_string(round) + "\n";
+    text += "@set n=n+1\n";
+    text += "Tovu: The bell rang for the {n}th time below the walls.\n";
+    text += "@goto .After" + std::to_string(round) + "\n";
+    text += "Tovu: Nobody ever reads this line.\n";
+    text += "# After" + std::to_string(round) + "\n";
+    text += "@if n==" + (taken == 0 ? n : std::string("-1")) + "\n";
+    text += "Zividu: The road is clear, {n} steps to the gate.\n";
+    text += "@_playSound UI_BTN\n";
+    text += "@elseif n==" + (taken == 1 ? n : std::string("-1")) + "\n";
+    text += "@set seen=seen+1\n";
+    text += "@stopSound UI_BTN\n";
+    text += "@else\n";
+    text += "Tovu: Ash on the road again, {seen} times now.\n";
+    text += "@_stopSound UI_BTN\n";
+    text += "@endif\n";
+    text += "@playSound EFFECT_HP\n";
+    text += "@if seen>0\n";
+    text += "Zividu: Someone was here before us.\n";
+    text += "@endif\n";
+    return text;
+}
+constexpr int kEpisodeRoundLines = 20;
+
+struct Episode {
+    std::string text;
+    // The lines the play prints: the plain baseline prints as many.
+    int printed = 0;
+};
+
+// The episode: the counters reset, then rounds up to 5,000 lines.
+const Episode& EpisodeScript() {
+    static const Episode episode = [] {
+        Episode made;
+        made.text = "@set n=0\n@set seen=0\n";
+        int lines = 2;
+        bool seen = false;
+        for (int round = 0; lines + kEpisodeRoundLines <= kStorySkipLines; ++round) {
+            made.text += EpisodeRound(round);
+            lines += kEpisodeRoundLines;
+            seen = seen || round % 3 == 1;
+            made.printed += 1 + (round % 3 != 1 ? 1 : 0) + (seen ? 1 : 0);
+        }
+        for (; lines < kStorySkipLines; ++lines, ++made.printed) made.text += "Tovu: The last of the ash settled.\n";
+        return made;
+    }();
+    return episode;
+}
+
+const std::string& PlainScript() {
+    static const std::string script = [] {
+        std::string text;
+        for (int i = 0; i < EpisodeScript().printed; ++i)
+            text += "Tovu: The wind took the ash from the road, and a bell rang twice below the walls.\n";
+        return text;
+    }();
+    return script;
+}
+
+// The story engine as the application registers it, on a data folder of its own.
+struct StorySkipStage {
+    dwtest::TempDir data;
+    pf::Engine engine;
+    int frames = 0;
+    int errors = 0;
+    bool ready = false;
+
+    StorySkipStage() {
+        pf::SetLogEcho(false);
+        ZuFirebase::SetLineView([this](std::string_view, dw::LogLevel level) {
+            if (level == dw::LogLevel::Error) ++errors;
+        });
+        dwtest::StartInEmptyScene();
+        pf::Input::Reset();
+        pf::Application::SetPersistentDataPath(data.path());
+        Kestrova::ServiceTable::Clear();
+        pf::canvas::RegisterCanvasTypes();
+        engine.Step(kStorySkipStep);
+        RegisterStoryEngine();
+        RegisterStoryActors();
+        Kestrova::RegisterDefaultUITemplates();
+        Kestrova::RegisterDefaultEffectTemplates();
+        Kestrova::RegisterDevelopmentPanels();
+        Kestrova::RegisterDefaultMenuTemplates();
+        RegisterStoryCommands();
+        pf::Task<void> start = Kestrova::RuntimeInitializer::InitializeAsync();
+        ready = Finish(start) && Kestrova::Engine::GetService<Kestrova::ScriptPlayer>() != nullptr;
+        frames = 0;
+    }
+    ~StorySkipStage() {
+        Kestrova::Engine::Destroy();
+        for (int i = 0; i < 3; ++i) engine.Step(kStorySkipStep);
+        Kestrova::ServiceTable::Clear();
+        pf::Resources::ResetForTests();
+        pf::Application::Reset();
+        pf::Input::Reset();
+        pf::Time::SetTimeScale(1);
+        ZuFirebase::SetLineView({});
+    }
+
+    // Frames until `done` holds; a worker's result reaches the main thread a
+    // frame later, so the loop only gives the core away between frames.
+    template <class Done>
+    bool StepUntil(Done&& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStorySkipCapSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            engine.Step(kStorySkipStep);
+            ++frames;
+            if (!done()) std::this_thread::yield();
+        }
+        return true;
+    }
+    template <class T>
+    bool Finish(const pf::Task<T>& task) {
+        return StepUntil([&] { return task.IsCompleted(); }) && task.IsCompletedSuccessfully();
+    }
+
+    // The script played with skip on for everything, until its play routine ends.
+    bool SkipThrough(const std::string& name, const std::string& text) {
+        auto* player = Kestrova::Engine::GetService<Kestrova::ScriptPlayer>();
+        player->SkipMode = Kestrova::PlayerSkipMode::Everything;
+        auto script = std::make_shared<const Kestrova::Script>(name, std::string_view(text));
+        if (!Finish(player->PreloadAndPlayAsync(script))) return false;
+        player->EnableSkip();
+        if (!player->IsSkipActive) return false;
+        return StepUntil([&] { return !player->IsPlayRoutineRunning(); });
+    }
+};
+
+void RunSkipBenchmark(benchmark::State& state, const std::string& name, const std::string& text, int lines,
+                      double& perPlay) {
+    double seconds = 0;
+    int frames = 0;
+    int errors = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<StorySkipStage>();
+        if (!stage->ready) {
+            state.SkipWithError("the story engine did not start");
+            return;
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (!stage->SkipThrough(name, text)) failed = true;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        frames = stage->frames;
+        errors = stage->errors;
+        stage.reset();
+        state.ResumeTiming();
+        if (failed) break;
+    }
+    if (failed) {
+        state.SkipWithError("the script did not play to its end");
+        return;
+    }
+    perPlay = state.iterations() > 0 ? seconds / static_cast<double>(state.iterations()) : 0;
+    state.counters["lines_per_second"] = perPlay > 0 ? lines / perPlay : 0;
+    state.counters["lines"] = lines;
+    state.counters["frames"] = frames;
+    state.counters["log_errors"] = errors;
+}
+
+void SkipPlainLines(benchmark::State& state) {
+    double perPlay = 0;
+    RunSkipBenchmark(state, "Plain", PlainScript(), EpisodeScript().printed, perPlay);
+    plainRuns.Add(state.iterations(), perPlay);
+}
+
+void SkipEpisode(benchmark::State& state) {
+    double perPlay = 0;
+    RunSkipBenchmark(state, "Episode", EpisodeScript().text, kStorySkipLines, perPlay);
+    const double plain = plainRuns.Median();
+    state.counters["ratio_to_plain"] = plain > 0 ? perPlay / plain : 0;
+}
+
+} // namespace
+
+BENCHMARK(SkipPlainLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(SkipEpisode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
