@@ -23,36 +23,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "bench/BaselineRuns.h"
+#include "bench/StoryEngineStage.h"
 #include "core/log/ZuFirebase.h"
-#include "platform/canvas/CanvasTypes.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
-#include "story/actors/StoryActorsRegistration.h"
-#include "story/actors/debug/DevelopmentPanels.h"
-#include "story/actors/effects/DefaultEffectTemplates.h"
-#include "story/actors/menus/DefaultMenuTemplates.h"
 #include "story/actors/printers/TextPrinterManager.h"
-#include "story/actors/ui/DefaultUITemplates.h"
-#include "story/commands/StoryCommandsRegistration.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
-#include "story/engine/ServiceTable.h"
-#include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
-constexpr float kStorySkipStep = 1.f / 60.f;
 constexpr int kStorySkipLines = 5000;
 // Wall-clock cap on a start or a play: the start reads its configuration on workers.
 constexpr double kStorySkipCapSeconds = 120;
@@ -125,63 +109,24 @@ const std::string& PlainScript() {
     return script;
 }
 
-// The story engine as the application registers it, on a data folder of its own.
-struct StorySkipStage {
-    dwtest::TempDir data;
-    pf::Engine engine;
-    int frames = 0;
+// The story engine started, its errors counted.
+struct StorySkipStage : dwbench::StoryEngineStage {
     int errors = 0;
     bool ready = false;
 
-    StorySkipStage() {
+    StorySkipStage() : StoryEngineStage(kStorySkipCapSeconds) {
         pf::SetLogEcho(false);
         ZuFirebase::SetLineView([this](std::string_view, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) ++errors;
         });
-        dwtest::StartInEmptyScene();
-        pf::Input::Reset();
-        pf::Application::SetPersistentDataPath(data.path());
-        Kestrova::ServiceTable::Clear();
-        pf::canvas::RegisterCanvasTypes();
-        engine.Step(kStorySkipStep);
-        RegisterStoryEngine();
-        RegisterStoryActors();
-        Kestrova::RegisterDefaultUITemplates();
-        Kestrova::RegisterDefaultEffectTemplates();
-        Kestrova::RegisterDevelopmentPanels();
-        Kestrova::RegisterDefaultMenuTemplates();
-        RegisterStoryCommands();
+        Register();
         pf::Task<void> start = Kestrova::RuntimeInitializer::InitializeAsync();
         ready = Finish(start) && Kestrova::Engine::GetService<Kestrova::ScriptPlayer>() != nullptr;
         frames = 0;
     }
     ~StorySkipStage() {
-        Kestrova::Engine::Destroy();
-        for (int i = 0; i < 3; ++i) engine.Step(kStorySkipStep);
-        Kestrova::ServiceTable::Clear();
-        pf::Resources::ResetForTests();
-        pf::Application::Reset();
-        pf::Input::Reset();
         pf::Time::SetTimeScale(1);
         ZuFirebase::SetLineView({});
-    }
-
-    // Frames until `done` holds; a worker's result reaches the main thread a
-    // frame later, so the loop only gives the core away between frames.
-    template <class Done>
-    bool StepUntil(Done&& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStorySkipCapSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            engine.Step(kStorySkipStep);
-            ++frames;
-            if (!done()) std::this_thread::yield();
-        }
-        return true;
-    }
-    template <class T>
-    bool Finish(const pf::Task<T>& task) {
-        return StepUntil([&] { return task.IsCompleted(); }) && task.IsCompletedSuccessfully();
     }
 
     // The script played with skip on for everything, until its play routine ends.

@@ -18,38 +18,22 @@
 // build say little: compare in a RelWithDebInfo build without DW_SANITIZE.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "bench/BaselineRuns.h"
-#include "platform/canvas/CanvasTypes.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Resources.h"
+#include "bench/StoryEngineStage.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Files.h"
-#include "story/actors/StoryActorsRegistration.h"
-#include "story/actors/debug/DevelopmentPanels.h"
-#include "story/actors/effects/DefaultEffectTemplates.h"
-#include "story/actors/menus/DefaultMenuTemplates.h"
-#include "story/actors/ui/DefaultUITemplates.h"
-#include "story/commands/StoryCommandsRegistration.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
-#include "story/engine/ServiceTable.h"
-#include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/state/StateManager.h"
-#include "tests/support/EmptyScene.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-constexpr float kStoryStartStep = 1.f / 60.f;
 // Wall-clock cap on anything the stage waits for: the start reads its
 // configuration and the saves on workers.
 constexpr double kStoryStartCapSeconds = 30;
@@ -59,62 +43,20 @@ constexpr const char* kStoryStartScript =
 
 dwbench::BaselineRuns withoutSavesRuns;
 
-// The story engine as the application registers it, on a data folder of its
-// own whose save folder holds a copy of `savesFrom` (none: an empty folder).
-struct StoryStartStage {
-    dwtest::TempDir data;
-    pf::Engine engine;
-    int frames = 0;
-
-    explicit StoryStartStage(const std::string* savesFrom) {
-        dwtest::StartInEmptyScene();
-        pf::Input::Reset();
-        pf::Application::SetPersistentDataPath(data.path());
+// The story engine on a data folder whose save folder holds a copy of
+// `savesFrom` (none: an empty folder).
+struct StoryStartStage : dwbench::StoryEngineStage {
+    explicit StoryStartStage(const std::string* savesFrom) : StoryEngineStage(kStoryStartCapSeconds) {
         const std::string saves = SaveFolder();
         pf::Files::CreateDirectory(saves);
         if (savesFrom) {
             for (const std::string& file : pf::Files::GetFiles(*savesFrom, "*.json"))
                 pf::Files::Copy(file, pf::Files::Combine(saves, pf::Files::FileName(file)));
         }
-        Kestrova::ServiceTable::Clear();
-        pf::canvas::RegisterCanvasTypes();
-        engine.Step(kStoryStartStep);
-        RegisterStoryEngine();
-        RegisterStoryActors();
-        Kestrova::RegisterDefaultUITemplates();
-        Kestrova::RegisterDefaultEffectTemplates();
-        Kestrova::RegisterDevelopmentPanels();
-        Kestrova::RegisterDefaultMenuTemplates();
-        RegisterStoryCommands();
-    }
-    ~StoryStartStage() {
-        Kestrova::Engine::Destroy();
-        for (int i = 0; i < 3; ++i) engine.Step(kStoryStartStep);
-        Kestrova::ServiceTable::Clear();
-        pf::Resources::ResetForTests();
-        pf::Application::Reset();
-        pf::Input::Reset();
+        Register();
     }
 
     std::string SaveFolder() const { return data.path() + "/KestrovaData/Saves"; }
-
-    // Frames until `done` holds; a worker's result reaches the main thread a
-    // frame later, so the loop only gives the core away between frames.
-    template <class Done>
-    bool StepUntil(Done&& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStoryStartCapSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            engine.Step(kStoryStartStep);
-            ++frames;
-            if (!done()) std::this_thread::yield();
-        }
-        return true;
-    }
-    template <class T>
-    bool Finish(const pf::Task<T>& task) {
-        return StepUntil([&] { return task.IsCompleted(); }) && task.IsCompletedSuccessfully();
-    }
 
     // The engine's start, the story's start and its first line, until that
     // line waits for the player.

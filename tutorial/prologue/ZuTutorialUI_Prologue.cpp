@@ -157,15 +157,6 @@ std::shared_ptr<FieldCharacter> BuildScriptedCharacter(const char* nickname) {
     return character;
 }
 
-// The copy the player must tap takes touches, whichever kind of box it
-// carries and whatever state the copied control's box was in (a hidden combat
-// panel keeps its buttons' boxes off).
-void EnableTouch(pf::SceneObject* copy) {
-    if (!copy) return;
-    if (auto* box = copy->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(true);
-    if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
-}
-
 using prologue_panels::PanelOf;
 
 // What the search copy runs at its tap beside the HUD's own search.
@@ -367,8 +358,9 @@ void ZuTutorialUI_Prologue::SetSearchUI(ZuE_SEARCH_TYPE type, Callback endCall, 
     if (!area) return;
     pf::SceneObject* copy = FocusUI(area, true);
     if (!copy) return;
-    // Its own box answers the tap again.
-    EnableTouch(copy);
+    // Its own box answers the tap again, whichever kind the HUD gave it.
+    if (auto* box = copy->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(true);
+    if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
     auto* tap = copy->GetComponent<SearchTap>();
     if (!tap) tap = copy->AddComponent<SearchTap>();
     pf::Ref<ZuTutorialUI_Prologue> self(this);
@@ -417,7 +409,6 @@ pf::SceneObject* ZuTutorialUI_Prologue::SetTargetFocusUI(pf::SceneObject* target
         },
         E_DIRECTION::None);
     if (!copy) return nullptr;
-    EnableTouch(copy);
     SetCursorUI(copy, 0, 0);
     SetSystemMessage(key);
     return copy;
@@ -438,7 +429,6 @@ void ZuTutorialUI_Prologue::SetInvenTargetFocusUI(int slot, Callback onClickCall
         },
         E_DIRECTION::None);
     if (!copy) return;
-    EnableTouch(copy);
     copy->transform()->SetLocalRotation(pf::Quaternion::identity);
     SetCursorUI(copy, 0, 0);
     SetSystemMessage(key);

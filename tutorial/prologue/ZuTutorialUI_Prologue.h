@@ -33,12 +33,9 @@
 //   was never shown (its object waits under the main camera). Without the
 //   panel the tutorial ends, as for a missing control; the scene is never
 //   searched for a child of the same name.
-// - The focus copy the player must tap takes touches whatever the copied
-//   control's box was doing, and the search copy hands its tap to the search
-//   area when the HUD bound the area in code (a copy keeps no such binding).
+// - The search copy hands its tap to the search area when the HUD bound the
+//   area in code (a copy keeps no such binding).
 // - The starting bag holds each item as one bundle of the item table.
-// - The navigator shown beside step 46's move is left out (and logged) when
-//   it cannot be copied; the step still asks for the move.
 #include <cstdint>
 #include <functional>
 #include <string>

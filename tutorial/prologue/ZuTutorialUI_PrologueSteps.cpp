@@ -1,7 +1,6 @@
 // The prologue's steps: each shows one thing, waits for the one answer it
 // accepts, applies the scripted effects and names the step that follows.
 #include <cstdio>
-#include <exception>
 #include <string_view>
 #include <string>
 #include <utility>
@@ -442,19 +441,15 @@ void ZuTutorialUI_Prologue::Step_46() {
         const std::vector<std::int32_t> warning{1, 3, 12, 17};
         session->game->SetFieldInfo(&restricted, &warning, nullptr, 3);
     }
-    // The navigator's copy only shows the target beside the move: a navigator that cannot be
-    // copied leaves it out, and the step still asks for the move.
-    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance()) try {
-            if (pf::SceneObject* copy = FocusUI(navigator->gameObject(), true)) {
-                if (auto* navigatorCopy = copy->GetComponent<Ingame_TreeNavigator>()) navigatorCopy->Init();
-                if (pf::SceneObject* panelObject = ZuObjectFinder::FindChild(copy, "panel"))
-                    if (auto* panel = panelObject->GetComponent<pf::ui::Panel>()) {
-                        panel->SetSortingOrder(panel->Depth());
-                        panel->SetSortingLayerName("Top");
-                    }
-            }
-        } catch (const std::exception& error) {
-            ZuLogger::LogError(std::string("[ZuTutorialUI_Prologue] the navigator is not shown: ") + error.what());
+    // The navigator's copy shows the chosen target beside the move; its colliders are off.
+    if (Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance())
+        if (pf::SceneObject* copy = FocusUI(navigator->gameObject(), true)) {
+            if (auto* navigatorCopy = copy->GetComponent<Ingame_TreeNavigator>()) navigatorCopy->Init();
+            if (pf::SceneObject* panelObject = ZuObjectFinder::FindChild(copy, "panel"))
+                if (auto* panel = panelObject->GetComponent<pf::ui::Panel>()) {
+                    panel->SetSortingOrder(panel->Depth());
+                    panel->SetSortingLayerName("Top");
+                }
         }
     SetTargetFocusUI(HudControl(kFieldBtn1), [this] { WaitForMap(&Self::Step_47); }, "ingame_guide_020",
                      kLighten);

@@ -91,38 +91,39 @@ pf::Task<void> ModifyCamera::UndoAsync() {
     }
 }
 
-// ---- HideUI ------------------------------------------------------------------------
+// ---- HideUI and ShowUI ------------------------------------------------------------
 
-void HideUI::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+void ManagedUIVisibility::DescribeParameters(std::vector<CommandParameterSlot>& out) {
     Command::DescribeParameters(out);
     out.push_back({"UITemplateName", "", &UITemplateName, true});
 }
 
-pf::Task<void> HideUI::ExecuteAsync() {
+pf::Task<void> ManagedUIVisibility::ExecuteAsync() {
     const std::string name = EngineCommandValues::Read(*this, UITemplateName).value_or("");
     UIManager* ui = EngineCommandValues::FindService<UIManager>();
     IManagedUI* found = ui ? ui->GetUI(name) : nullptr;
     if (!found) {
-        ZuLogger::LogWarning("Failed to execute HideUI script command: managed UI with template name `" + name +
-                             "` not found.");
+        ZuLogger::LogWarning(std::string("Failed to execute ") + ClassName() +
+                             " script command: managed UI with template name `" + name + "` not found.");
         co_return;
     }
     undo_ = {true, name};
-    found->Hide();
+    if (show_) found->Show();
+    else found->Hide();
 }
 
-pf::Task<void> HideUI::UndoAsync() {
+pf::Task<void> ManagedUIVisibility::UndoAsync() {
     if (!undo_.Executed) co_return;
     const std::string name = undo_.UITemplateName;
     undo_ = {};
     UIManager* ui = EngineCommandValues::FindService<UIManager>();
     IManagedUI* found = ui ? ui->GetUI(name) : nullptr;
     if (!found) {
-        ZuLogger::LogWarning("Failed to undo HideUI script command: managed UI with template name `" + name +
-                             "` not found.");
+        ZuLogger::LogWarning(std::string("Failed to undo ") + ClassName() +
+                             " script command: managed UI with template name `" + name + "` not found.");
         co_return;
     }
-    found->SetIsVisible(true);
+    found->SetIsVisible(!show_);
 }
 
 // ---- InputCustomVariable -----------------------------------------------------------
@@ -163,31 +164,43 @@ pf::Task<void> InputCustomVariable::UndoAsync() {
     }
 }
 
-// ---- Lock --------------------------------------------------------------------------
+// ---- Lock and Unlock --------------------------------------------------------------
 
-void Lock::DescribeParameters(std::vector<CommandParameterSlot>& out) {
+void UnlockableCommand::DescribeParameters(std::vector<CommandParameterSlot>& out) {
     Command::DescribeParameters(out);
     out.push_back({"Id", "", &Id, true});
 }
 
-pf::Task<void> Lock::ExecuteAsync() {
+pf::Task<void> UnlockableCommand::ExecuteAsync() {
     const std::string id = StringUtils::TrimFull(EngineCommandValues::Read(*this, Id).value_or(""));
     if (id.empty()) co_return;
     UnlockableManager* unlockables = Required<UnlockableManager>("unlockable manager");
     if (!unlockables) co_return;
     undo_ = {true, id, unlockables->GetAllItems()};
-    if (StringUtils::EqualsFastIgnoreCase(id, "all")) {
-        unlockables->LockAllItems();
-    } else {
-        unlockables->LockItem(id);
-    }
+    Apply(*unlockables, id);
+    co_await SaveGlobalStateAsync();
+}
+
+UnlockableCommand::UndoData UnlockableCommand::TakeUndo() {
+    // Dropped before the first wait: a second undo of the same execution
+    // would change again an item a later command changed.
+    UndoData undo = std::move(undo_);
+    undo_ = {};
+    return undo;
+}
+
+pf::Task<void> UnlockableCommand::SaveGlobalStateAsync() {
     if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
 }
 
+void Lock::Apply(UnlockableManager& unlockables, const std::string& id) {
+    if (StringUtils::EqualsFastIgnoreCase(id, "all")) unlockables.LockAllItems();
+    else unlockables.LockItem(id);
+}
+
 pf::Task<void> Lock::UndoAsync() {
-    if (!undo_.Executed) co_return;
-    const UndoData undo = std::move(undo_);
-    undo_ = {};
+    const UndoData undo = TakeUndo();
+    if (!undo.Executed) co_return;
     UnlockableManager* unlockables = Required<UnlockableManager>("unlockable manager");
     if (!unlockables) co_return;
     const bool all = StringUtils::EqualsFastIgnoreCase(undo.Id, "all");
@@ -195,36 +208,17 @@ pf::Task<void> Lock::UndoAsync() {
         // An item the map did not hold was locked before and stays so.
         if (all || StringUtils::EqualsFastIgnoreCase(itemId, undo.Id)) unlockables->SetItemUnlocked(itemId, unlocked);
     }
-    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
+    co_await SaveGlobalStateAsync();
 }
 
-// ---- Unlock ------------------------------------------------------------------------
-
-void Unlock::DescribeParameters(std::vector<CommandParameterSlot>& out) {
-    Command::DescribeParameters(out);
-    out.push_back({"Id", "", &Id, true});
-}
-
-pf::Task<void> Unlock::ExecuteAsync() {
-    const std::string id = StringUtils::TrimFull(EngineCommandValues::Read(*this, Id).value_or(""));
-    if (id.empty()) co_return;
-    UnlockableManager* unlockables = Required<UnlockableManager>("unlockable manager");
-    if (!unlockables) co_return;
-    undo_ = {true, id, unlockables->GetAllItems()};
-    if (StringUtils::EqualsFastIgnoreCase(id, "all")) {
-        unlockables->UnlockAllItems();
-    } else {
-        unlockables->UnlockItem(id);
-    }
-    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
+void Unlock::Apply(UnlockableManager& unlockables, const std::string& id) {
+    if (StringUtils::EqualsFastIgnoreCase(id, "all")) unlockables.UnlockAllItems();
+    else unlockables.UnlockItem(id);
 }
 
 pf::Task<void> Unlock::UndoAsync() {
-    if (!undo_.Executed) co_return;
-    // Dropped before the first wait: a second undo of the same execution
-    // would lock again an item a later command unlocked.
-    const UndoData undo = std::move(undo_);
-    undo_ = {};
+    const UndoData undo = TakeUndo();
+    if (!undo.Executed) co_return;
     UnlockableManager* unlockables = Required<UnlockableManager>("unlockable manager");
     if (!unlockables) co_return;
     if (StringUtils::EqualsFastIgnoreCase(undo.Id, "all")) {
@@ -232,41 +226,7 @@ pf::Task<void> Unlock::UndoAsync() {
     } else {
         unlockables->LockItem(undo.Id);
     }
-    if (StateManager* state = EngineCommandValues::FindService<StateManager>()) co_await state->SaveGlobalStateAsync();
-}
-
-// ---- ShowUI ------------------------------------------------------------------------
-
-void ShowUI::DescribeParameters(std::vector<CommandParameterSlot>& out) {
-    Command::DescribeParameters(out);
-    out.push_back({"UITemplateName", "", &UITemplateName, true});
-}
-
-pf::Task<void> ShowUI::ExecuteAsync() {
-    const std::string name = EngineCommandValues::Read(*this, UITemplateName).value_or("");
-    UIManager* ui = EngineCommandValues::FindService<UIManager>();
-    IManagedUI* found = ui ? ui->GetUI(name) : nullptr;
-    if (!found) {
-        ZuLogger::LogWarning("Failed to execute ShowUI script command: managed UI with template name `" + name +
-                             "` not found.");
-        co_return;
-    }
-    undo_ = {true, name};
-    found->Show();
-}
-
-pf::Task<void> ShowUI::UndoAsync() {
-    if (!undo_.Executed) co_return;
-    const std::string name = undo_.UITemplateName;
-    undo_ = {};
-    UIManager* ui = EngineCommandValues::FindService<UIManager>();
-    IManagedUI* found = ui ? ui->GetUI(name) : nullptr;
-    if (!found) {
-        ZuLogger::LogWarning("Failed to undo ShowUI script command: managed UI with template name `" + name +
-                             "` not found.");
-        co_return;
-    }
-    found->SetIsVisible(false);
+    co_await SaveGlobalStateAsync();
 }
 
 // ---- AutoSave and ExitToTitle ------------------------------------------------------

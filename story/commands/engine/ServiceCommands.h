@@ -56,16 +56,18 @@ private:
     UndoData undo_;
 };
 
-// "@HideUI TemplateName": the managed UI made from that template (exact case).
-class HideUI : public Command {
+// "@HideUI TemplateName" and "@ShowUI TemplateName": the managed UI made
+// from that template (exact case) hidden or shown; the undo sets it back at
+// once, and only once.
+class ManagedUIVisibility : public Command {
 public:
     StringParameter UITemplateName;
 
-    const char* ClassName() const override { return "HideUI"; }
     pf::Task<void> ExecuteAsync() override;
     pf::Task<void> UndoAsync() override;
 
 protected:
+    explicit ManagedUIVisibility(bool show) : show_(show) {}
     void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
 
 private:
@@ -73,7 +75,14 @@ private:
         bool Executed = false;
         std::string UITemplateName;
     };
+    bool show_;
     UndoData undo_;
+};
+
+class HideUI : public ManagedUIVisibility {
+public:
+    HideUI() : ManagedUIVisibility(false) {}
+    const char* ClassName() const override { return "HideUI"; }
 };
 
 // "@input name summary:\"Your name\" play:true": shows the variable input
@@ -99,73 +108,64 @@ private:
     std::pair<std::string, std::string> undo_;
 };
 
-// "@Lock ItemId" or "@Lock all", then the global state is saved.
-class Lock : public Command {
+class UnlockableManager;
+
+// "@Lock ItemId" / "@Unlock ItemId", or "all": the items' flags changed, then
+// the global state is saved. The undo has the flags of every item as they
+// were; it runs once per execution (the record is dropped as it starts).
+class UnlockableCommand : public Command {
 public:
     StringParameter Id;
 
-    const char* ClassName() const override { return "Lock"; }
     pf::Task<void> ExecuteAsync() override;
-    // Every item the command locked gets back the flag it had before, so a
-    // rewind never unlocks an item that was locked already.
-    pf::Task<void> UndoAsync() override;
 
 protected:
-    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
-
-private:
     struct UndoData {
         bool Executed = false;
         std::string Id;
         pf::OrderedMap<std::string, bool> ItemsMap;
     };
+
+    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
+    // One item, or every item for "all".
+    virtual void Apply(UnlockableManager& unlockables, const std::string& id) = 0;
+    UndoData TakeUndo();
+    static pf::Task<void> SaveGlobalStateAsync();
+
+private:
     UndoData undo_;
 };
 
-// "@Unlock ItemId" or "@Unlock all" (an id not known yet becomes a new
-// unlocked item), then the global state is saved.
-class Unlock : public Command {
+// "@Lock ItemId" or "@Lock all".
+class Lock : public UnlockableCommand {
 public:
-    StringParameter Id;
+    const char* ClassName() const override { return "Lock"; }
+    // Every item the command locked gets back the flag it had before, so a
+    // rewind never unlocks an item that was locked already.
+    pf::Task<void> UndoAsync() override;
 
+protected:
+    void Apply(UnlockableManager& unlockables, const std::string& id) override;
+};
+
+// "@Unlock ItemId" or "@Unlock all" (an id not known yet becomes a new
+// unlocked item).
+class Unlock : public UnlockableCommand {
+public:
     const char* ClassName() const override { return "Unlock"; }
-    pf::Task<void> ExecuteAsync() override;
     // "all" gives every item recorded before its flag back (items added
     // since stay); one id is locked, even when it was unlocked before. The
     // record is dropped, so a second undo changes nothing.
     pf::Task<void> UndoAsync() override;
 
 protected:
-    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
-
-private:
-    struct UndoData {
-        bool Executed = false;
-        std::string Id;
-        pf::OrderedMap<std::string, bool> ItemsMap;
-    };
-    UndoData undo_;
+    void Apply(UnlockableManager& unlockables, const std::string& id) override;
 };
 
-// "@ShowUI TemplateName": the managed UI made from that template (exact case).
-class ShowUI : public Command {
+class ShowUI : public ManagedUIVisibility {
 public:
-    StringParameter UITemplateName;
-
+    ShowUI() : ManagedUIVisibility(true) {}
     const char* ClassName() const override { return "ShowUI"; }
-    pf::Task<void> ExecuteAsync() override;
-    // Hides it at once.
-    pf::Task<void> UndoAsync() override;
-
-protected:
-    void DescribeParameters(std::vector<CommandParameterSlot>& out) override;
-
-private:
-    struct UndoData {
-        bool Executed = false;
-        std::string UITemplateName;
-    };
-    UndoData undo_;
 };
 
 // "@save": a quick save of the game.

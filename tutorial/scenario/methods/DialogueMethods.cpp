@@ -45,6 +45,19 @@ void FadeTo(pf::Component* part, float seconds, float alpha) {
 
 bool HasName(const std::string& text) { return !pf::ascii::Trim(text).empty(); }
 
+// A touch on a line being typed shows it whole; a touch on a whole line
+// ends it 0.1 s later. Both text screens answer a touch so.
+template <class State>
+void AdvanceOnTouch(State& state, pf::ui::Typewriter* typewriter, double& fadeOutTime) {
+    if (state == State::TypeFinished) {
+        state = State::Idle;
+        fadeOutTime = pf::Time::TimeAsDouble() + 0.1;
+    } else if (state == State::Typing) {
+        if (typewriter) typewriter->Finish();
+        state = State::TypeFinished;
+    }
+}
+
 // The screen on the interpreter's child `child`, when there is one.
 template <class T>
 T* FindScreen(std::string_view child) {
@@ -123,13 +136,7 @@ void DialogueUI::OnClick() {
     const double now = pf::Time::RealtimeSinceStartupAsDouble();
     if (_delayTime >= 0 && now - _delayTime < kClickGuardSeconds) return;
     _delayTime = now;
-    if (state == State::TypeFinished) {
-        state = State::Idle;
-        fadeOutTime = pf::Time::TimeAsDouble() + 0.1;
-    } else if (state == State::Typing) {
-        if (typewriter) typewriter->Finish();
-        state = State::TypeFinished;
-    }
+    AdvanceOnTouch(state, typewriter.Get(), fadeOutTime);
 }
 
 void DialogueUI::Update() {
@@ -214,15 +221,7 @@ void ConversationUI::SetConversation(const std::string& name, const std::string&
     state = State::Typing;
 }
 
-void ConversationUI::OnClick() {
-    if (state == State::TypeFinished) {
-        state = State::Idle;
-        fadeOutTime = pf::Time::TimeAsDouble() + 0.1;
-    } else if (state == State::Typing) {
-        if (typewriter) typewriter->Finish();
-        state = State::TypeFinished;
-    }
-}
+void ConversationUI::OnClick() { AdvanceOnTouch(state, typewriter.Get(), fadeOutTime); }
 
 void ConversationUI::Update() {
     switch (state) {
