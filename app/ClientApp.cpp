@@ -284,10 +284,13 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             case dw::LogLevel::Error: pf::LogError(text); break;
             }
         });
-        if (steps)
+        if (steps) {
             sceneLineToken = pf::SceneManager::ActiveSceneChanged().Add([&stepLines](pf::Scene*, pf::Scene* now) {
                 if (now) stepLines.Add("scene " + now->Name() + " #" + std::to_string(now->BuildIndex()));
             });
+            // What is heard, in the order it was asked, beside the steps.
+            pf::audio::RuntimeManager::SetRecording(true);
+        }
     }
     struct StepLinesOff {
         bool on;
@@ -296,6 +299,7 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             if (!on) return;
             pf::SceneManager::ActiveSceneChanged().Remove(token);
             ZuFirebase::SetLineView(nullptr);
+            pf::audio::RuntimeManager::SetRecording(false);
         }
     } stepLinesOff{lineView, sceneLineToken};
     // --- the seeded run's scenes ---
@@ -371,6 +375,8 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         const long frame = engine.FrameCount();
         if (fastWall) fastWall->SetTicks(wallStart + frame * kTicksPerSecond / 60);
         std::vector<std::string> boxLines;
+        for (auto& heard : pf::audio::RuntimeManager::TakeRecords())
+            boxLines.push_back("sound " + heard.path + (heard.started ? " starts" : " stops"));
         boxes.AfterFrame(boxLines);
         if (script) script->AfterFrame(boxLines);
         for (auto& line : boxLines) stepLines.Add(std::move(line));

@@ -154,7 +154,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.seconds = *seconds;
         } else if (verb == "drag" && Split(argument).first == "card" &&
                    Split(Split(Split(argument).second).second).first == "onto") {
-            // --- a card dragged onto a unit (e2e): drag card N onto SIDE K ---
+            // --- a card dragged onto a unit: drag card N onto SIDE K ---
             if (!ParseCardOntoUnit(Split(argument).second, "onto", step))
                 throw bad("drag card needs: drag card N onto enemy|ally K, N and K from 1 to 100");
             step.action = ScriptStep::Action::DragCard;
@@ -224,6 +224,12 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.action = ScriptStep::Action::Story;
             step.episode = static_cast<int>(*episode);
             step.chapter = static_cast<int>(*chapter);
+        } else if (verb == "collection") {
+            // --- the skin collection's stories ---
+            const auto code = WholeIn(argument, 1, 9999);
+            if (!code) throw bad("collection needs a collection code, 1 to 9999");
+            step.action = ScriptStep::Action::Collection;
+            step.episode = static_cast<int>(*code);
         } else if (verb == "confirm") {
             // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
@@ -231,8 +237,8 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
         } else {
             throw bad(
                 "unknown step \"" + std::string(verb) +
-                "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm or "
-                "story)");
+                "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm, "
+                "story or collection)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -411,6 +417,8 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::View: viewRequested_ = true; return {};
     case ScriptStep::Action::Story:
         return calls_.startStory ? calls_.startStory(step.episode, step.chapter) : "no story mode in this run";
+    case ScriptStep::Action::Collection:
+        return calls_.startCollectionStory ? calls_.startCollectionStory(step.episode) : "no story mode in this run";
     }
     return "unknown step";
 }
@@ -432,7 +440,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         began_ = -1;
         return;
     }
-    // --- the walk (e2e): it presses its keys until its state holds ---
+    // --- the walk: it presses its keys until its state holds ---
     if (!Done() && steps_[next_].action == ScriptStep::Action::Walk && !Holds(steps_[next_])) {
         std::string why;
         if (!Walk(steps_[next_], why)) {
@@ -463,7 +471,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         // A tap or a key takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
-            step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story)
+            step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story ||
+            step.action == ScriptStep::Action::Collection)
             return;
     }
 }

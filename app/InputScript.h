@@ -56,6 +56,11 @@
 //                            episode and step as the pass screens' play
 //                            button does: the story manager asks with its
 //                            OK/Cancel box, which a later tap answers
+//   collection CODE [when COND]  start the story of that skin collection as
+//                            its theme item does: a story that is not
+//                            downloaded shows nothing; otherwise the screen
+//                            fades out over 0.5 s, the story plays over the
+//                            lobby and its end fades the screen in again
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -91,7 +96,8 @@
 //   shows, but its buttons take nothing).
 // - The pass screens do not exist yet: "story" starts the story as their
 //   play button would, with no end action, the story scene destroyed at its
-//   end and no script variables.
+//   end and no script variables. Nor does the skin collection screen:
+//   "collection" starts its stories as the theme item would.
 // - Log lines may come from any thread; they are gathered under a lock and
 //   matched on the main thread after the frame.
 // - A drag is a real touch (Input's first finger) that begins where the main
@@ -118,7 +124,7 @@ namespace app {
 
 struct ScriptStep {
     enum class Action {
-        Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story
+        Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
@@ -140,7 +146,7 @@ struct ScriptStep {
     bool enemy = false;  // card: the target is on the enemy side
     int unit = 0;        // card: the target unit of its side, 1 the first
     // --- the season pass's stories ---
-    int episode = 0; // story: the episode, 1 the first
+    int episode = 0; // story: the episode, 1 the first; collection: the collection code
     int chapter = 0; // story: the step of the episode, 1 the first
 };
 
@@ -195,6 +201,9 @@ struct ScriptCalls {
     // --- the season pass's stories ---
     // The pass screens' play button: the story of that episode and step.
     std::string (*startStory)(int episode, int step) = nullptr;
+    // --- the skin collection's stories ---
+    // The theme item's story button: the story of that collection.
+    std::string (*startCollectionStory)(int code) = nullptr;
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();

@@ -26,6 +26,8 @@
 #include "core/app/ZuGameManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
+#include "core/Hooks.h"
+#include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
 #include "story/commands/mode/ZuZovuzaStoryManager.h"
 
@@ -220,6 +222,29 @@ std::string StartPassStory(int episode, int step) {
     return {};
 }
 
+// --- the skin collection's stories ---
+// The theme item's story button: a story that is not downloaded shows
+// nothing (the info's check logs it); otherwise the screen fades out, the
+// story plays over the lobby, and its end fades the screen in again.
+std::string StartCollectionStory(int code) {
+    auto info = std::make_shared<ZuCollectionStoryInfo>(code);
+    if (!info->IsValidScript()) return {};
+    auto start = [info] {
+        ZuCollectionStoryManager::Instance().StartStory(
+            info,
+            [] {
+                if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+                    fade->FadeIn(0, ZuCollectionStoryManager::kCollectionFadeSeconds, nullptr);
+            },
+            true, {});
+    };
+    if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+        fade->FadeOut(0, ZuCollectionStoryManager::kCollectionFadeSeconds, start);
+    else
+        start();
+    return {};
+}
+
 } // namespace
 
 ScriptCalls GameScriptCalls() {
@@ -238,6 +263,7 @@ ScriptCalls GameScriptCalls() {
     calls.handCardObject = HandCardObject;
     calls.unitObject = UnitObject;
     calls.startStory = StartPassStory;
+    calls.startCollectionStory = StartCollectionStory;
     return calls;
 }
 

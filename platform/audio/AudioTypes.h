@@ -56,4 +56,10 @@ struct Attributes3D {
     Vector3 up{0.f, 1.f, 0.f};
 };
 
+// One start or stop of an event instance, as RuntimeManager records them.
+struct EventRecord {
+    std::string path;
+    bool started = true; // false: stopped (at once or fading out)
+};
+
 } // namespace pf::audio

@@ -21,6 +21,7 @@ Result EventInstance::Start() {
     in->state = PlaybackState::Starting;
     in->fadeLeftMs = 0.0;
     in->startFrame = Time::FrameCount();
+    detail::Record(*in, true);
     detail::EnsureFrameHook();
     return Result::OK;
 }
@@ -31,6 +32,7 @@ Result EventInstance::Stop(StopMode mode) {
     if (in->state == PlaybackState::Stopped || in->state == PlaybackState::Stopping) {
         if (mode == StopMode::AllowFadeOut) return Result::OK;
     }
+    if (in->state != PlaybackState::Stopped && in->state != PlaybackState::Stopping) detail::Record(*in, false);
     // Not yet heard (Starting) or no fade to play: nothing to fade out.
     const bool fade = mode == StopMode::AllowFadeOut && in->event->fadeOutMs > 0 &&
                       in->state == PlaybackState::Playing;

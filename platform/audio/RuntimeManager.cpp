@@ -45,6 +45,13 @@ InstanceData* FindInstance(std::uint64_t id) {
     return it == instances.end() ? nullptr : &it->second;
 }
 
+void Record(const InstanceData& instance, bool started) {
+    auto& s = State();
+    if (!s.recording || !instance.event) return;
+    if (s.records.size() >= RuntimeManager::kRecordLimit) s.records.pop_front();
+    s.records.push_back(EventRecord{instance.event->path, started});
+}
+
 void CollectIfDone(std::uint64_t id) {
     auto& instances = State().instances;
     auto it = instances.find(id);
@@ -319,6 +326,18 @@ std::vector<std::string> RuntimeManager::PlayingEventPaths() {
     return paths;
 }
 
+void RuntimeManager::SetRecording(bool on) {
+    State().recording = on;
+    if (!on) State().records.clear();
+}
+
+std::vector<EventRecord> RuntimeManager::TakeRecords() {
+    auto& records = State().records;
+    std::vector<EventRecord> taken(std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    records.clear();
+    return taken;
+}
+
 void RuntimeManager::SetLoadDelayFrames(int frames) { State().loadDelayFrames = frames < 0 ? 0 : frames; }
 
 void RuntimeManager::Reset() {
@@ -327,6 +346,8 @@ void RuntimeManager::Reset() {
     s.banks.clear();
     s.loadDelayFrames = 0;
     s.initialized = false;
+    s.recording = false;
+    s.records.clear();
 }
 
 } // namespace pf::audio

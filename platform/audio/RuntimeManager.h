@@ -26,6 +26,7 @@
 //   ERR_EVENT_NOTFOUND from the Result form; nothing is logged.
 // - State resets with the engine's static-reset hooks (ResetForTests and the
 //   engine's destructor), so each test engine starts with no banks.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -70,6 +71,14 @@ public:
     // The event paths of the instances playing now, in the order they were
     // made (for the headless view).
     static std::vector<std::string> PlayingEventPaths();
+
+    // Starts and stops of instances in the order they were asked, kept while
+    // recording is on (what a run's step lines show as heard). At most
+    // kRecordLimit wait to be taken; older ones are dropped, so a run that
+    // never takes them stays bounded. Turning recording off drops them.
+    static constexpr std::size_t kRecordLimit = 1024;
+    static void SetRecording(bool on);
+    static std::vector<EventRecord> TakeRecords();
 
     // --- tests ---
     // Pending loads of later LoadBank calls finish after this many frames.

@@ -892,6 +892,17 @@ TEST(InputScript, AStoryStepNamesTheEpisodeAndTheStep) {
     EXPECT_THROW(app::ParseScript("stories 1 1"), std::invalid_argument);
 }
 
+TEST(InputScript, ACollectionStepNamesTheCollectionCode) {
+    const auto steps = app::ParseScript("collection 1; collection 9999 when scene LobbyScene", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Collection);
+    EXPECT_EQ(steps[0].episode, 1);
+    EXPECT_EQ(steps[1].episode, 9999);
+    EXPECT_EQ(steps[1].when, Step::When::Scene);
+    for (const char* refused : {"collection", "collection 0", "collection 10000", "collection 1 1", "collection one"})
+        EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
+}
+
 TEST_F(InputScriptRun, AStoryStepWithoutTheStoryModeEndsTheScriptSayingWhy) {
     app::InputScript script(app::ParseScript("story 1 1"), {});
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 story 1 1 failed: no story mode in this run; script ended"}));
@@ -940,6 +951,14 @@ TEST_F(InputScriptStoryRun, AStoryStepAsksWithTheSeasonPassBoxAsThePlayButtonDoe
     app::InputScript missing(app::ParseScript("story 2 4"), app::GameScriptCalls());
     EXPECT_EQ(Frame(missing), (Lines{"script: step 1 story 2 4"}));
     EXPECT_EQ(box->shown.size(), 1u);
+}
+
+TEST_F(InputScriptStoryRun, ACollectionStoryThatIsNotDownloadedStartsNothing) {
+    app::InputScript script(app::ParseScript("collection 12"), app::GameScriptCalls());
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 collection 12"}));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(ZuKestrovaManager::Instance().p_isInitialized());
+    EXPECT_TRUE(box->shown.empty());
 }
 
 } // namespace

@@ -8,8 +8,13 @@
 // branch's line follows; the log button lists the lines in the backlog and
 // closes it again; the skip button, confirmed, ends the story in the lobby,
 // loaded once, with the engine gone.
+// The second step ("story 1 2") is played to its "endStory" by Return and a
+// tap on a choice whose "set" sends the "if" down its branch; the sound
+// events start and stop in the script's order; skipped at its first line it
+// reaches the lobby sooner.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,14 @@ protected:
         at += std::string("RevealableUIText \"").size();
         return view.substr(at, view.find('"', at) - at);
     }
+    // The frame of the first step line holding `text` after `from`, or -1.
+    static long FrameOf(const std::string& out, const std::string& text, std::size_t from = 0) {
+        const std::size_t at = out.find(text, from);
+        if (at == std::string::npos) return -1;
+        const std::size_t line = out.rfind("\nframe ", at);
+        if (line == std::string::npos) return -1;
+        return std::strtol(out.c_str() + line + 7, nullptr, 10);
+    }
     static std::size_t Count(const std::string& out, const std::string& text) {
         std::size_t n = 0;
         for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;
@@ -58,11 +71,7 @@ TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInThe
         " tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope; tap LogButton when log " +
         kPassStoryRope +
         "; wait 1; view; wait 1; tap LogButton; wait 1; view; wait 1; tap SkipButton; tap Popup/ApplyButton; wait 3";
-    std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
-                                     "--frames", std::to_string(kPassStoryE2EFrames)};
-    args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
-    args.insert(args.end(), {"--script-steps", script});
-    const e2e::ClientRun run = e2e::RunClient(args, kPassStoryE2ESeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPassStoryE2EFrames), kPassStoryE2ESeconds);
     const std::string tail = run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
 
     ASSERT_NE(run.out.find("scene ZovuzaStory #5"), std::string::npos) << "the box was answered\n" << tail;
@@ -103,6 +112,75 @@ TEST_F(PassStoryE2E, TheFirstEpisodePlaysItsLinesAndChoicesAndTheSkipEndsItInThe
     EXPECT_EQ(Count(run.out.substr(story), "scene LobbyScene #1\n"), 1u) << tail;
     const std::string end = run.out.substr(run.out.rfind("--- view:"));
     EXPECT_EQ(end.find("Kestrova<Runtime>"), std::string::npos) << end;
+}
+
+// The second step's lines as the story prints them.
+constexpr const char* kSecondStepLog = "[Story] E01S02: ";
+
+std::string SecondStepRun(const std::string& steps) {
+    return std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 2; ") + steps +
+           " view when scene LobbyScene; wait 2; view";
+}
+
+// A line shown, made whole by Return, continued by the next.
+std::string ReadLine(const std::string& line) {
+    return "key Return when log " + std::string(kSecondStepLog) + line + "; wait 0.3; key Return; ";
+}
+
+TEST_F(PassStoryE2E, TheSecondStepBranchesOnItsChoiceAndEndsInTheLobbyWithItsSoundsInOrder) {
+    StartServer();
+    const std::string script = SecondStepRun(
+        ReadLine("The stairs end here.") + ReadLine("Something moves below.") +
+        "tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Light the torch; " +
+        ReadLine("I light the torch.") + ReadLine("The walls are carved") + ReadLine("Water, somewhere close.") +
+        "wait 0.3; key Return; " + // the wait for input after the monologue's line
+        ReadLine("There, the river.") + ReadLine("We follow it down."));
+    const e2e::ClientRun run =
+        e2e::RunClient(GuestScriptArgs(script, kPassStoryE2EFrames, "none"), kPassStoryE2ESeconds);
+    const std::string tail = run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
+
+    const std::size_t story = run.out.find("scene ZovuzaStory #5");
+    ASSERT_NE(story, std::string::npos) << "the box was answered\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 29 view")) << "every step ran\n" << tail;
+    const std::string played = run.out.substr(story);
+    // The choice's "set" took the "if" down its branch, and only that one.
+    EXPECT_NE(played.find(std::string(kSecondStepLog) + "The walls are carved with old names."), std::string::npos)
+        << tail;
+    EXPECT_EQ(played.find("Only our own steps answer."), std::string::npos) << tail;
+    EXPECT_EQ(played.find("We wait in the dark."), std::string::npos) << tail;
+    // What was heard, in the script's order, then the lobby's music again.
+    const std::vector<std::string> heard = {"sound event:/AMB/Lobby stops", "sound event:/AMB/Story_GateRuins starts",
+                                            "sound event:/SFX/EffectEvent starts",
+                                            "sound event:/AMB/Story_GateRuins stops",
+                                            "[ZuEndScriptCommand.ExecuteAsync] End Script", "scene LobbyScene #1",
+                                            "sound event:/AMB/Lobby starts"};
+    std::size_t at = 0;
+    for (const std::string& event : heard) {
+        const std::size_t next = played.find(event, at);
+        ASSERT_NE(next, std::string::npos) << event << " after the one before\n" << tail;
+        at = next;
+    }
+    // The lobby once, the engine gone, no template unloaded as an asset.
+    EXPECT_EQ(Count(played, "scene LobbyScene #1\n"), 1u) << tail;
+    const std::string end = run.out.substr(run.out.rfind("--- view:"));
+    EXPECT_EQ(end.find("Kestrova<Runtime>"), std::string::npos) << end;
+    EXPECT_EQ(played.find("can not be used on templates"), std::string::npos) << tail;
+    EXPECT_EQ(played.find("effect catch Failed"), std::string::npos) << "the fade's cover is in the script\n" << tail;
+
+    // Skipped at its first line, the same step reaches the lobby sooner.
+    const long playedFrames = FrameOf(played, "scene LobbyScene #1") - FrameOf(played, "scene ZovuzaStory #5");
+    const std::string skip = SecondStepRun(
+        "tap SkipButton when shows ZovuzaDialogue/Content/TextPanel/Text reading The stairs; tap Popup/ApplyButton;");
+    const e2e::ClientRun skipped =
+        e2e::RunClient(GuestScriptArgs(skip, kPassStoryE2EFrames, "none"), kPassStoryE2ESeconds);
+    const std::size_t skippedStory = skipped.out.find("scene ZovuzaStory #5");
+    ASSERT_NE(skippedStory, std::string::npos) << skipped.out.substr(skipped.out.size() > 8000 ? skipped.out.size() - 8000 : 0);
+    const std::string rest = skipped.out.substr(skippedStory);
+    const long skippedFrames = FrameOf(rest, "scene LobbyScene #1") - FrameOf(rest, "scene ZovuzaStory #5");
+    ASSERT_GT(skippedFrames, 0) << rest.substr(0, 8000);
+    EXPECT_LT(skippedFrames, playedFrames) << "skipped " << skippedFrames << ", played " << playedFrames;
+    EXPECT_EQ(rest.find("Something moves below."), std::string::npos) << "the rest is not played";
+    EXPECT_EQ(Count(rest, "scene LobbyScene #1\n"), 1u);
 }
 
 } // namespace

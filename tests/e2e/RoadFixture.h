@@ -46,6 +46,16 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
+    // A fast guest run of `script` for `frames` frames, with the step lines,
+    // the game's log and the view `view` asks for.
+    std::vector<std::string> GuestScriptArgs(const std::string& script, long frames,
+                                             const std::string& view = "end") const {
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
+                                         "--view", view, "--frames", std::to_string(frames)};
+        args.insert(args.end(), kGuestSignIn.begin(), kGuestSignIn.end());
+        args.insert(args.end(), {"--script-steps", script});
+        return args;
+    }
     std::vector<std::string> ContentRoot(const std::string& path) const { return {"--content", Root() + path}; }
     // How often the server was asked for a content file of the version's
     // "Android" folder under `root` (a path below /cdn/).

@@ -251,6 +251,43 @@ TEST_F(RuntimeManagerTest, StopModes) {
     EXPECT_EQ(StateOf(sfx), PlaybackState::Stopped);
 }
 
+TEST_F(RuntimeManagerTest, RecordKeepsStartsAndStopsInOrderWhileOnAndStaysBounded) {
+    LoadMaster();
+    EventInstance ui = RuntimeManager::CreateInstance("event:/SFX/UI");
+    EventInstance lobby = RuntimeManager::CreateInstance("event:/AMB/Lobby");
+    ASSERT_EQ(ui.Start(), Result::OK); // before recording: not kept
+    ASSERT_EQ(ui.Stop(StopMode::Immediate), Result::OK);
+    RuntimeManager::SetRecording(true);
+    ASSERT_EQ(lobby.Start(), Result::OK);
+    ASSERT_EQ(ui.Start(), Result::OK);
+    Frames(1, 0.25f);
+    ASSERT_EQ(ui.Stop(StopMode::AllowFadeOut), Result::OK);
+    ASSERT_EQ(ui.Stop(StopMode::Immediate), Result::OK); // already stopped: no second stop
+    const auto taken = RuntimeManager::TakeRecords();
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].path, "event:/AMB/Lobby");
+    EXPECT_TRUE(taken[0].started);
+    EXPECT_EQ(taken[1].path, "event:/SFX/UI");
+    EXPECT_TRUE(taken[1].started);
+    EXPECT_EQ(taken[2].path, "event:/SFX/UI");
+    EXPECT_FALSE(taken[2].started);
+    EXPECT_TRUE(RuntimeManager::TakeRecords().empty()) << "taken once";
+
+    // At the limit every record waits; one past it drops the oldest.
+    for (std::size_t i = 0; i < RuntimeManager::kRecordLimit; ++i) ASSERT_EQ(ui.Start(), Result::OK);
+    EXPECT_EQ(RuntimeManager::TakeRecords().size(), RuntimeManager::kRecordLimit);
+    ASSERT_EQ(lobby.Stop(StopMode::Immediate), Result::OK);
+    for (std::size_t i = 0; i < RuntimeManager::kRecordLimit; ++i) ASSERT_EQ(ui.Start(), Result::OK);
+    const auto bounded = RuntimeManager::TakeRecords();
+    ASSERT_EQ(bounded.size(), RuntimeManager::kRecordLimit);
+    EXPECT_EQ(bounded.front().path, "event:/SFX/UI") << "the lobby's stop was the oldest";
+
+    ASSERT_EQ(ui.Start(), Result::OK);
+    RuntimeManager::SetRecording(false);
+    ASSERT_EQ(lobby.Start(), Result::OK);
+    EXPECT_TRUE(RuntimeManager::TakeRecords().empty()) << "off drops what waited and keeps nothing";
+}
+
 TEST_F(RuntimeManagerTest, ReleasedInstanceEndsWhenItStops) {
     LoadMaster();
     EventInstance sfx = RuntimeManager::CreateInstance("event:/SFX/UI");

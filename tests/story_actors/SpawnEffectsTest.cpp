@@ -250,6 +250,10 @@ TEST_F(SpawnEffectsTest, TheLastHolderOfATemplateUnloadsIt) {
     EXPECT_TRUE(view.IsLoaded("Game/Templates/Plain")) << "another holder remains";
     Spawner().ReleaseResources(second.get(), "Game/Templates/Plain");
     EXPECT_FALSE(view.IsLoaded("Game/Templates/Plain"));
+    // A template is dropped by the provider, never unloaded as an asset.
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Run(Spawner().HoldResourcesAsync(first, "Game/Templates/Plain"));
+    EXPECT_TRUE(view.IsLoaded("Game/Templates/Plain")) << "and loads again";
 }
 
 TEST_F(SpawnEffectsTest, AnObjectThatRefusesItsParametersIsNotLeftSpawned) {

@@ -2,6 +2,7 @@
 // Internal to platform/audio: the single state behind RuntimeManager and the
 // handles. Not for game code.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,9 +44,13 @@ struct AudioState {
     std::map<std::uint64_t, InstanceData> instances;
     int loadDelayFrames = 0;
     bool initialized = false;
+    bool recording = false;
+    std::deque<EventRecord> records; // oldest first, while recording
 };
 
 AudioState& State();
+// Adds a start or stop to the record while recording is on.
+void Record(const InstanceData& instance, bool started);
 // The instance behind a handle id, or null when it is gone.
 InstanceData* FindInstance(std::uint64_t id);
 // Drops a released instance once it has stopped.

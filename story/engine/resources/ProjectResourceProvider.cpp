@@ -3,6 +3,7 @@
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Format.h"
 #include "story/engine/resources/ProjectResources.h"
@@ -118,7 +119,11 @@ void ProjectResourceProvider::DisposeResource(const std::shared_ptr<Resource>& r
             return;
         }
     }
-    if (dynamic_cast<pf::SceneObject*>(object) || dynamic_cast<pf::Component*>(object)) return;
+    // Scene objects, their components and the templates they are made from
+    // are not assets the engine can unload one by one.
+    if (dynamic_cast<pf::SceneObject*>(object) || dynamic_cast<pf::Component*>(object) ||
+        dynamic_cast<pf::Template*>(object))
+        return;
     if (auto* asset = dynamic_cast<pf::Asset*>(object)) pf::Resources::UnloadAsset(asset);
 }
 
