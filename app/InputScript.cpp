@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -230,6 +232,12 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!code) throw bad("collection needs a collection code, 1 to 9999");
             step.action = ScriptStep::Action::Collection;
             step.episode = static_cast<int>(*code);
+        } else if (verb == "scenario") {
+            // --- the scenarios ---
+            const auto id = WholeIn(argument, 1, std::numeric_limits<std::int32_t>::max());
+            if (!id) throw bad("scenario needs a scenario id, a whole number from 1");
+            step.action = ScriptStep::Action::Scenario;
+            step.episode = static_cast<int>(*id);
         } else if (verb == "confirm") {
             // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
@@ -238,7 +246,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             throw bad(
                 "unknown step \"" + std::string(verb) +
                 "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm, "
-                "story or collection)");
+                "story, collection or scenario)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -419,6 +427,8 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.startStory ? calls_.startStory(step.episode, step.chapter) : "no story mode in this run";
     case ScriptStep::Action::Collection:
         return calls_.startCollectionStory ? calls_.startCollectionStory(step.episode) : "no story mode in this run";
+    case ScriptStep::Action::Scenario:
+        return calls_.startScenario ? calls_.startScenario(step.episode) : "no scenario player in this run";
     }
     return "unknown step";
 }
@@ -472,7 +482,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
             step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story ||
-            step.action == ScriptStep::Action::Collection)
+            step.action == ScriptStep::Action::Collection || step.action == ScriptStep::Action::Scenario)
             return;
     }
 }

@@ -61,6 +61,9 @@
 //                            downloaded shows nothing; otherwise the screen
 //                            fades out over 0.5 s, the story plays over the
 //                            lobby and its end fades the screen in again
+//   scenario ID [when COND]  play that scenario in the battle scene as a
+//                            scenario's sceneLoad element with its
+//                            scenarioID does (no screen offers it)
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -124,7 +127,8 @@ namespace app {
 
 struct ScriptStep {
     enum class Action {
-        Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection
+        Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
+        Scenario
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
@@ -146,7 +150,7 @@ struct ScriptStep {
     bool enemy = false;  // card: the target is on the enemy side
     int unit = 0;        // card: the target unit of its side, 1 the first
     // --- the season pass's stories ---
-    int episode = 0; // story: the episode, 1 the first; collection: the collection code
+    int episode = 0; // story: the episode, 1 the first; collection: the collection code; scenario: its id
     int chapter = 0; // story: the step of the episode, 1 the first
 };
 
@@ -204,6 +208,9 @@ struct ScriptCalls {
     // --- the skin collection's stories ---
     // The theme item's story button: the story of that collection.
     std::string (*startCollectionStory)(int code) = nullptr;
+    // --- the scenarios ---
+    // A sceneLoad element with a scenarioID: that scenario in the battle scene.
+    std::string (*startScenario)(int scenarioId) = nullptr;
 };
 // The client's own: the battle facade's and the expedition scene's.
 ScriptCalls GameScriptCalls();

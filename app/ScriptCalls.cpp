@@ -30,6 +30,7 @@
 #include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
 #include "story/commands/mode/ZuZovuzaStoryManager.h"
+#include "tutorial/scenario/methods/FlowMethods.h"
 
 namespace app {
 
@@ -245,6 +246,12 @@ std::string StartCollectionStory(int code) {
     return {};
 }
 
+// --- the scenarios ---
+std::string StartScenario(int scenarioId) {
+    Scenario::ScenarioMethods::SceneLoad::Load(ZuE_GAMESCENE_TYPE::Ingame, scenarioId);
+    return {};
+}
+
 } // namespace
 
 ScriptCalls GameScriptCalls() {
@@ -264,6 +271,7 @@ ScriptCalls GameScriptCalls() {
     calls.unitObject = UnitObject;
     calls.startStory = StartPassStory;
     calls.startCollectionStory = StartCollectionStory;
+    calls.startScenario = StartScenario;
     return calls;
 }
 

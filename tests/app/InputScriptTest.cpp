@@ -903,6 +903,16 @@ TEST(InputScript, ACollectionStepNamesTheCollectionCode) {
         EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
 }
 
+TEST(InputScript, AScenarioStepNamesTheScenario) {
+    const auto steps = app::ParseScript("scenario 10101; scenario 2147483647 when scene LobbyScene", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Scenario);
+    EXPECT_EQ(steps[0].episode, 10101);
+    EXPECT_EQ(steps[1].episode, 2147483647);
+    for (const char* refused : {"scenario", "scenario 0", "scenario 2147483648", "scenario 10101 1", "scenario -1"})
+        EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
+}
+
 TEST_F(InputScriptRun, AStoryStepWithoutTheStoryModeEndsTheScriptSayingWhy) {
     app::InputScript script(app::ParseScript("story 1 1"), {});
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 story 1 1 failed: no story mode in this run; script ended"}));

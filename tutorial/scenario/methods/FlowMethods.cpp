@@ -98,17 +98,21 @@ void SceneLoad::Start(JobContext& context) {
     const std::optional<ZuE_GAMESCENE_TYPE> scene = scenes.TryParse(text);
     if (!scene || !scenes.IsDefined(*scene)) throw pf::ArgumentException("[SceneLoad] no scene type '" + text + "'");
 
-    if (context.IsContainsValue("scenarioID")) {
-        const std::int32_t id = context.GetValue<std::int32_t>("scenarioID");
+    Load(*scene, context.IsContainsValue("scenarioID") ? std::optional(context.GetValue<std::int32_t>("scenarioID"))
+                                                       : std::nullopt);
+}
+
+void SceneLoad::Load(ZuE_GAMESCENE_TYPE scene, std::optional<std::int32_t> scenarioId) {
+    if (scenarioId) {
         ScenarioLoader& loader = ScenarioLoader::Instance();
         EventLogger& events = EventLogger::Instance();
         for (const std::shared_ptr<ScenarioInfo>& played : loader.GetScenarioData()) events.LogScenarioClear(played.get());
         loader.Clear();
-        loader.AddScenario(id);
+        loader.AddScenario(*scenarioId);
         if (!loader.scenarioData.empty()) events.LogScenarioStart(loader.scenarioData.front().get());
     }
-    if (*scene == ZuE_GAMESCENE_TYPE::Ingame) Ingame::InitScenario();
-    ZuGameManager::Instance().ChangeScene(*scene);
+    if (scene == ZuE_GAMESCENE_TYPE::Ingame) Ingame::InitScenario();
+    ZuGameManager::Instance().ChangeScene(scene);
 }
 
 } // namespace Scenario::ScenarioMethods

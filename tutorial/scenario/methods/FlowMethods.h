@@ -31,9 +31,12 @@
 // - A failed start (no switch key, a bad number) is logged by the job
 //   reader and the job ends on its first update; a loop without a key
 //   starts no pass.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/app/GameSceneTypes.h"
 #include "tutorial/scenario/ScenarioMethod.h"
 
 namespace Scenario {
@@ -110,6 +113,10 @@ public:
     std::string GetID() const override { return "sceneLoad"; }
     bool IsBlockMethod() const override { return true; }
     void Start(JobContext& context) override;
+    // What the element does: with a scenario id, the scenarios played so far
+    // are logged cleared and that one alone is queued; the battle scene gets
+    // its scripted root; then the scene changes.
+    static void Load(ZuE_GAMESCENE_TYPE scene, std::optional<std::int32_t> scenarioId);
 };
 
 } // namespace Scenario::ScenarioMethods
