@@ -6,6 +6,7 @@
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSceneBuild.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
 #include "startup/StartSceneBuild.h"
+#include "tutorial/scenario/ScenarioRoot.h"
 
 namespace app {
 
@@ -40,7 +42,20 @@ void BuildScriptedBattleScene(pf::Scene& scene) {
             if (auto* manager = door->gameObject()->GetComponent<DoorAnimationManager>())
                 DoorAnimationManager::set_inst(manager);
     BuildBackgroundObjects();
+}
+
+void BuildPrologueScene(pf::Scene& scene) {
+    BuildScriptedBattleScene(scene);
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
+}
+
+// The scenario-driven battle (a scenario's sceneLoad of the battle scene,
+// with the scenario state in place of a server's): the scripted battle, and
+// the interpreter beside the door, which plays the queued scenarios.
+void BuildScenarioBattleScene(pf::Scene& scene) {
+    BuildScriptedBattleScene(scene);
+    pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
+    Scenario::BuildScenarioRoot(camera ? *camera : *pf::SceneObject::Create("ScenarioBattle"));
 }
 
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
@@ -52,6 +67,10 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), BuildStartScene);
     // The lobby scene is the lobby's own (RegisterLobbyStartUp).
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
+        if (const Ingame* session = Ingame::inst(); session && session->p_isScenario()) {
+            BuildScenarioBattleScene(scene);
+            return;
+        }
         BuildBattleScene(scene);
         // The intro finds the door beside it, under the main camera, and its
         // shade below it; the shade covers the screen until the intro fades it.
@@ -68,7 +87,7 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::ZovuzaStory), NameOf(Scene::ZovuzaStory),
                                     [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
-                                    BuildScriptedBattleScene);
+                                    BuildPrologueScene);
     // --- the expedition scene ---
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PvE), NameOf(Scene::PvE), BuildExpeditionScene);
 }

@@ -1,0 +1,112 @@
+#include "tutorial/scenario/ScenarioRoot.h"
+
+#include <string>
+
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KitTweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "platform/ui/Typewriter.h"
+#include "tutorial/scenario/ScenarioManager.h"
+#include "tutorial/scenario/UITexturePool.h"
+#include "tutorial/scenario/methods/DialogueMethods.h"
+#include "tutorial/scenario/methods/EffectMethods.h"
+#include "tutorial/scenario/methods/ImageMethods.h"
+
+namespace Scenario {
+
+namespace {
+
+pf::SceneObject* Part(pf::SceneObject& parent, const std::string& name) {
+    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+}
+
+// A typed-out text line under "Scroll View", as the talking screens read it.
+void TypedText(pf::SceneObject& screen) {
+    pf::SceneObject* text = Part(*Part(screen, "Scroll View"), "Label_Text");
+    text->AddComponent<pf::ui::Label>();
+    text->AddComponent<pf::ui::Typewriter>();
+}
+
+void BuildDialogue(pf::SceneObject& root) {
+    pf::SceneObject* dialogue = Part(root, "Dialogue");
+    dialogue->AddComponent<pf::ui::Panel>();
+    // The whole box takes the touch that moves the text on.
+    dialogue->AddComponent<pf::BoxCollider2D>()->SetSize({1280.f, 320.f});
+    Part(*dialogue, "Label_Name")->AddComponent<pf::ui::Label>();
+    Part(*dialogue, "Spr_CharProfile")->AddComponent<pf::ui::Sprite>();
+    Part(*dialogue, "Tex_CharProfile")->AddComponent<pf::ui::TextureWidget>();
+    TypedText(*dialogue);
+    dialogue->AddComponent<DialogueUI>();
+}
+
+void BuildConversation(pf::SceneObject& root) {
+    pf::SceneObject* conversation = Part(root, "Conversation");
+    conversation->AddComponent<pf::ui::Panel>();
+    conversation->AddComponent<pf::BoxCollider2D>()->SetSize({1280.f, 200.f});
+    Part(*conversation, "Label_Name")->AddComponent<pf::ui::Label>();
+    Part(*conversation, "Spr_NameLine")->AddComponent<pf::ui::Sprite>();
+    Part(*conversation, "Spr_Arrow")->AddComponent<pf::ui::Sprite>();
+    TypedText(*conversation);
+    conversation->AddComponent<ConversationUI>();
+}
+
+void BuildChoices(pf::SceneObject& root) {
+    pf::SceneObject* choices = Part(root, "Choices");
+    choices->AddComponent<pf::ui::Panel>();
+    for (const char* name : {"Select_01", "Select_02", "Select_03"}) {
+        pf::SceneObject* button = Part(*choices, name);
+        button->AddComponent<pf::ui::Sprite>();
+        button->AddComponent<pf::BoxCollider2D>()->SetSize({600.f, 90.f});
+        button->AddComponent<pf::ui::Button>();
+        Part(*button, "Label_Name")->AddComponent<pf::ui::Label>();
+    }
+    choices->AddComponent<ChoiceUI>();
+}
+
+void BuildFadeAndFog(pf::SceneObject& root) {
+    pf::SceneObject* fade = Part(root, "Fade");
+    for (const char* name : {"Spr_Fade", "Spr_EyeUpper", "Spr_EyeLower"})
+        Part(*fade, name)->AddComponent<pf::ui::Sprite>()->SetAlpha(0.f);
+    fade->AddComponent<FadeUI>();
+    pf::SceneObject* fog = Part(root, "Fog");
+    fog->AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    Part(*fog, "Spr_Fog")->AddComponent<pf::ui::Sprite>();
+    fog->AddComponent<FogUI>();
+}
+
+void BuildPictures(pf::SceneObject& root) {
+    pf::SceneObject* pool = Part(root, "ImgPool");
+    for (int i = 0; i < kScenarioPictureWidgets; ++i) {
+        pf::SceneObject* widget = Part(*pool, "Img" + std::to_string(i));
+        widget->AddComponent<pf::ui::TextureWidget>()->SetAlpha(0.f);
+        widget->AddComponent<pf::ui::TweenAlpha>()->SetEnabled(false);
+    }
+    pool->AddComponent<ScreenCapture>();
+    pool->AddComponent<UITexturePool>();
+    // Where scenarios place pictures and point by name.
+    pf::SceneObject* markers = Part(root, "ObjectPosition");
+    Part(*markers, "Left")->transform()->SetLocalPosition({-320.f, 0.f, 0.f});
+    Part(*markers, "Center")->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    Part(*markers, "Right")->transform()->SetLocalPosition({320.f, 0.f, 0.f});
+}
+
+} // namespace
+
+ScenarioManager* BuildScenarioRoot(pf::SceneObject& parent) {
+    pf::SceneObject* root = Part(parent, "Scenario");
+    BuildPictures(*root);
+    BuildFadeAndFog(*root);
+    BuildDialogue(*root);
+    BuildConversation(*root);
+    BuildChoices(*root);
+    return root->AddComponent<ScenarioManager>();
+}
+
+} // namespace Scenario
