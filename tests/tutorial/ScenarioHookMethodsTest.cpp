@@ -295,6 +295,23 @@ TEST_F(ScenarioHookMethodsTest, TheTitleCardPlaysItsTimelineAndWaitEndsWithIt) {
     EXPECT_NEAR(intro->transform()->LocalScale().x, 1.2f, 1e-3f);
 }
 
+TEST_F(ScenarioHookMethodsTest, ASecondStartPlaysTheCardAgainFromItsBeginning) {
+    Play("<introControl type='start' text='a'/>");
+    Frames(24); // 3 s into the first run
+    ASSERT_TRUE(intro->isDoingDirection);
+    Play("<introControl type='start' text='b'/><introControl type='wait'/>");
+    Frames(1);
+    EXPECT_FALSE(intro->objIntro_Blood->ActiveSelf()) << "the splashes start over";
+    Frames(28); // past the first run's 6.1 s
+    EXPECT_TRUE(intro->isDoingDirection) << "the first run's end does not cut the second short";
+    EXPECT_FLOAT_EQ(intro->GetComponent<pf::ui::Panel>()->Alpha(), 1.f);
+    EXPECT_TRUE(Running());
+    Frames(22); // 6.25 s into the second run
+    EXPECT_FALSE(intro->isDoingDirection);
+    Frames(1);
+    EXPECT_FALSE(Running());
+}
+
 TEST_F(ScenarioHookMethodsTest, IntroControlEndsOnAnUnknownTypeAndWaitsForTheBattlesOpening) {
     Play("<introControl type='begin'/>");
     Frames(1);
