@@ -67,7 +67,8 @@ protected:
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();
         camera->SetTag("MainCamera");
-        popup = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>();
+        popup =
+            pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>();
         popup->gameObject()->SetName("PopUp");
         popup->InitConnectObject();
         PopUpControl::SetInstance(popup);
@@ -286,7 +287,7 @@ TEST_F(ScenarioHookMethodsTest, TheTitleCardPlaysItsTimelineAndWaitEndsWithIt) {
     EXPECT_NEAR(red.r, 236.f / 255.f, 1e-3f);
     EXPECT_TRUE(intro->isDoingDirection);
     EXPECT_TRUE(Running());
-    Frames(2, 0.125f);  // past 6.1 s
+    Frames(2, 0.125f); // past 6.1 s
     EXPECT_FALSE(intro->isDoingDirection);
     Frames(1);
     EXPECT_FALSE(Running()) << "wait ends with the card";

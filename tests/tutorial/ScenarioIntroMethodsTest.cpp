@@ -299,7 +299,6 @@ protected:
         user.nickname = "Rook"; // named already: the nickname step passes
         ZuPlayerInfo::Create().Initialize(identity, user);
         ZuPlayerInfo::Get().isNewUser = true; // the first-time flow keeps its next scenario
-
     }
     void PlayFile(const std::string& id) {
         errors.clear();

@@ -65,7 +65,8 @@ struct NicknameScene {
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();
         camera->SetTag("MainCamera");
-        popup = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>();
+        popup =
+            pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>();
         popup->gameObject()->SetName("PopUp");
 
         box = pf::SceneObject::Create("Box")->AddComponent<dwtest::RecordingMessageBox>();
@@ -179,24 +180,26 @@ protected:
         ASSERT_TRUE(pendingCheck) << "no check waits";
         auto reply = std::move(pendingCheck);
         pendingCheck = nullptr;
-        if (error) reply(error, std::nullopt);
-        else reply(std::nullopt, UserApi::ExistNickNameResult{free});
+        if (error)
+            reply(error, std::nullopt);
+        else
+            reply(std::nullopt, UserApi::ExistNickNameResult{free});
         Settle();
     }
     void AnswerCreate(Error error, const std::string& nickname = {}) {
         ASSERT_TRUE(pendingCreate) << "no creation waits";
         auto reply = std::move(pendingCreate);
         pendingCreate = nullptr;
-        if (error) reply(error, std::nullopt);
-        else reply(std::nullopt, UserApi::NicknameModifyResult{nickname});
+        if (error)
+            reply(error, std::nullopt);
+        else
+            reply(std::nullopt, UserApi::NicknameModifyResult{nickname});
         Settle();
     }
     static RequestDelegateError Server(std::int32_t code) {
         return RequestDelegateError::CreateByServerError(code, ErrorAction::NONE);
     }
-    static RequestDelegateError Http() {
-        return RequestDelegateError(RequestDelegateError::Type::http, "HttpTimeout");
-    }
+    static RequestDelegateError Http() { return RequestDelegateError(RequestDelegateError::Type::http, "HttpTimeout"); }
 
     pf::Engine engine;
     std::unique_ptr<NicknameScene> scene;
@@ -211,16 +214,16 @@ TEST_F(ScenarioNicknameTest, TheLocalRulesRefuseAWishBeforeAnyRequestAndReopenTh
         const char* message; // nullptr: accepted, the check is sent
     };
     const Case cases[] = {
-        {"a b", "닉네임에 공백은 불가능합니다."},          // the space: allowed character, refused last
-        {"po-lar", "특수문자나 공백은 불가능합니다."},      // a character outside the set
-        {"ab\ncd", "특수문자나 공백은 불가능합니다."},      // the line feed's reason is replaced
+        {"a b", "닉네임에 공백은 불가능합니다."},      // the space: allowed character, refused last
+        {"po-lar", "특수문자나 공백은 불가능합니다."}, // a character outside the set
+        {"ab\ncd", "특수문자나 공백은 불가능합니다."}, // the line feed's reason is replaced
         {"xbadx", "닉네임에 금지 단어가 포함되어 있습니다."},
         {"a", "최소 2글자 이상\\n 닉네임을 설정해주세요."},
-        {"z", "최소 2글자 이상\\n 닉네임을 설정해주세요."}, // too short wins over the banned word
-        {"abcdefghijklmnopq", "닉네임은 최대 8글자 입니다."}, // width 17
+        {"z", "최소 2글자 이상\\n 닉네임을 설정해주세요."},    // too short wins over the banned word
+        {"abcdefghijklmnopq", "닉네임은 최대 8글자 입니다."},  // width 17
         {"용사용사용사용사용", "닉네임은 최대 8글자 입니다."}, // nine syllables, width 18
-        {"bad bad", "닉네임에 공백은 불가능합니다."},      // banned and a space: the space decides
-        {"abcdefghijklmnop", nullptr},                      // width 16
+        {"bad bad", "닉네임에 공백은 불가능합니다."},          // banned and a space: the space decides
+        {"abcdefghijklmnop", nullptr},                         // width 16
         {"용사용사용사용사", nullptr},
     };
     Open();
@@ -309,9 +312,9 @@ TEST_F(ScenarioNicknameTest, CancellingExplainsWhyAndReopensTheInput) {
 TEST_F(ScenarioNicknameTest, ARefusedCheckOrCreationIsFinalEveryOtherFailureIsRetriedOnAGrowingDelay) {
     struct Case {
         const char* name;
-        bool creation;            // the failing step
+        bool creation; // the failing step
         RequestDelegateError error;
-        const char* finalTitle;   // nullptr: refused at once
+        const char* finalTitle; // nullptr: refused at once
     };
     const Case cases[] = {
         {"check refused", false, Server(9101), nullptr},
@@ -332,8 +335,10 @@ TEST_F(ScenarioNicknameTest, ARefusedCheckOrCreationIsFinalEveryOtherFailureIsRe
         std::vector<Sent>& sent = c.creation ? creations : checks;
         const auto fail = [&] {
             if (!c.creation) {
-                if (std::string(c.name) == "check declined") AnswerCheck(std::nullopt, false);
-                else AnswerCheck(c.error);
+                if (std::string(c.name) == "check declined")
+                    AnswerCheck(std::nullopt, false);
+                else
+                    AnswerCheck(c.error);
             } else if (std::string(c.name) == "creation without a name") {
                 AnswerCreate(std::nullopt, "");
             } else {

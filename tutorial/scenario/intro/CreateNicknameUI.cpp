@@ -47,9 +47,7 @@ void Send(const std::shared_ptr<Tolvane::Http::HttpRequest>& request,
     RequestDelegate::request<T>(request, false, std::move(reply));
 }
 
-std::string KindName(const RequestDelegateError& error) {
-    return PfEnumTable(error.type).ToString(error.type);
-}
+std::string KindName(const RequestDelegateError& error) { return PfEnumTable(error.type).ToString(error.type); }
 
 bool IsRefusal(const RequestDelegateError& error) {
     return error.type == RequestDelegateError::Type::server &&
@@ -136,8 +134,8 @@ void CreateNicknameUI::ShowError(const std::string& title, const std::string& me
     const auto reopen = [self] {
         if (CreateNicknameUI* ui = self.Get()) ui->OnClickShowNickNamePopUp();
     };
-    popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::ERROR, title,
-                             message, "확인", "취소", reopen, reopen);
+    popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::ERROR, title, message,
+                             "확인", "취소", reopen, reopen);
 }
 
 void CreateNicknameUI::OnClickNickNameChange() {
@@ -190,7 +188,8 @@ void CreateNicknameUI::ConfirmWish(const std::string& wish) {
     if (!popup) return;
     const pf::Ref<CreateNicknameUI> self(this);
     popup->TwoButtonAlert(
-        LocalizationDB::Dynamic("닉네임 확인"), Korean::ReplaceJosa(LocalizationDB::StringFormat("{0}(으)로 할까요?", wish)),
+        LocalizationDB::Dynamic("닉네임 확인"),
+        Korean::ReplaceJosa(LocalizationDB::StringFormat("{0}(으)로 할까요?", wish)),
         [self, wish] {
             if (CreateNicknameUI* ui = self.Get()) {
                 ui->reTryInitCount = 0;
@@ -264,8 +263,8 @@ void CreateNicknameUI::Failed(const RequestDelegateError& error, const std::stri
 pf::Routine CreateNicknameUI::DelayCall(float delay, std::function<void()> action) {
     SetBusy(true);
     ++reTryInitCount;
-    ZuLogger::Debug(pf::Format("[CreateNicknameUI] DelayCall - delay : {0} / reTryInitCount : {1}", delay,
-                               reTryInitCount));
+    ZuLogger::Debug(
+        pf::Format("[CreateNicknameUI] DelayCall - delay : {0} / reTryInitCount : {1}", delay, reTryInitCount));
     co_await pf::WaitForSeconds(delay);
     SetBusy(false);
     if (action) action();

@@ -95,7 +95,8 @@ private:
     pf::Routine InputStep();
     pf::Routine RefusalStep();
     pf::Routine CheckStep(std::string wish);
-    void OnChecked(const std::string& wish, const Error& error, const std::optional<UserApi::ExistNickNameResult>& reply);
+    void OnChecked(const std::string& wish, const Error& error,
+                   const std::optional<UserApi::ExistNickNameResult>& reply);
     void ConfirmWish(const std::string& wish);
     void Create(const std::string& wish);
     void OnCreated(const std::string& wish, const Error& error,

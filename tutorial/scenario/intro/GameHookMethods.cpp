@@ -153,8 +153,8 @@ void EventTracker::Start(JobContext& context) {
         return;
     }
     const auto refused = [&] {
-        ZuLogger::LogError(pf::Format(std::string(kTag) + "evenToken is null / eventName = {0} / eventLog = {1}",
-                                      *name, "None"));
+        ZuLogger::LogError(
+            pf::Format(std::string(kTag) + "evenToken is null / eventName = {0} / eventLog = {1}", *name, "None"));
     };
     if (const std::optional<std::string> token = context.GetValue("token")) {
         ZuLogger::Debug(pf::Format(std::string(kTag) + "eventToken = {0}", *token));
@@ -167,9 +167,12 @@ void EventTracker::Start(JobContext& context) {
         return;
     }
     std::optional<EventLog> milestone;
-    if (*name == "tutorialGetLighter") milestone = EventLog::TutorialGetLighter;
-    else if (*name == "tutorialGetWater") milestone = EventLog::TutorialGetWater;
-    else if (*name == "tutorialCraftBoilingWater") milestone = EventLog::TutorialCraftBoilingWater;
+    if (*name == "tutorialGetLighter")
+        milestone = EventLog::TutorialGetLighter;
+    else if (*name == "tutorialGetWater")
+        milestone = EventLog::TutorialGetWater;
+    else if (*name == "tutorialCraftBoilingWater")
+        milestone = EventLog::TutorialCraftBoilingWater;
     if (!milestone) {
         refused();
         return;

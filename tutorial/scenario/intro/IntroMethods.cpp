@@ -187,8 +187,10 @@ SupporterZuzed::SupporterZuzed() {
 void SupporterZuzed::Start(JobContext& context) {
     const std::string position = context.GetValue("position").value_or(std::string());
     pf::Vector3 target{0.f, 0.f, 0.f};
-    if (position == "A") target = {350.f, -50.f, 0.f};
-    else if (position == "F") target = {1000.f, -50.f, 0.f};
+    if (position == "A")
+        target = {350.f, -50.f, 0.f};
+    else if (position == "F")
+        target = {1000.f, -50.f, 0.f};
     const float duration = Seconds(context, "ms");
     startTime = context.GetValue<float>("startTime");
     fq = context.GetValue<float>("fq");

@@ -23,7 +23,8 @@ struct Splash {
     int width, height;
     float alpha;
 };
-constexpr Splash kSplashes[3] = {{-164.f, 92.f, 131, 94, 0.6f}, {34.f, 70.f, 132, 90, 0.6f}, {-61.f, -26.f, 147, 64, 0.7f}};
+constexpr Splash kSplashes[3] = {
+    {-164.f, 92.f, 131, 94, 0.6f}, {34.f, 70.f, 132, 90, 0.6f}, {-61.f, -26.f, 147, 64, 0.7f}};
 const pf::Color kTitleRed{236.f / 255.f, 65.f / 255.f, 46.f / 255.f, 1.f};
 
 template <class T>
@@ -108,8 +109,7 @@ void IntroUI::InitDirecting_Intro() {
 pf::Routine IntroUI::Directing() {
     Activate(objIntroText.Get(), true);
     co_await pf::WaitForSeconds(0.5f);
-    if (pf::ui::Label* title = lbIntro_Title.Get())
-        EffectControl::Play_Color(title->gameObject(), 1.f, kTitleRed);
+    if (pf::ui::Label* title = lbIntro_Title.Get()) EffectControl::Play_Color(title->gameObject(), 1.f, kTitleRed);
     Activate(objIntro_Blood.Get(), true);
     Activate(sprIntro_Blood_2.Get(), true);
     co_await pf::WaitForSeconds(0.4f);
@@ -140,7 +140,9 @@ void IntroUI::BuildTemplate(pf::SceneObject& root) {
         pf::CreateChild(*blood, "Spr_Intro_Blood_" + std::to_string(i), pf::TemplateRoot::UI)
             ->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* text = pf::CreateChild(root, "Obj_Intro_Text", pf::TemplateRoot::UI);
-    pf::CreateChild(*text, "Label_Intro_Title", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>()->SetDimensions(600, 80);
+    pf::CreateChild(*text, "Label_Intro_Title", pf::TemplateRoot::UI)
+        ->AddComponent<pf::ui::Label>()
+        ->SetDimensions(600, 80);
     root.AddComponent<IntroUI>();
 }
 
