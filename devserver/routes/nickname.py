@@ -13,7 +13,13 @@ day. The sample bans class 3 from normal and ranked play and class 14 from
 normal play, bans ranked play itself, keeps team play in maintenance and
 holds a single-play ban that ended an hour ago.
 
-The nickname duplicate check is routes/users.py's."""
+The nickname duplicate check and creation are routes/users.py's. A lost
+creation reply: POST "/_dev/nickname/loseReplies" {"count": n} makes the
+next n creations ("/users/{n}/initNickname") take effect on the server and
+then answer HTTP 502 with no envelope, as a gateway that lost the reply
+would; GET tells how many are still to be lost. The creation that is sent
+again finds the name already the player's own, which is free to that
+player, and is answered as created."""
 
 import json
 import os
@@ -70,6 +76,32 @@ async def set_ban_list(request):
     return web.json_response({"banList": given})
 
 
+@web.middleware
+async def lose_creation_replies(request, handler):
+    response = await handler(request)
+    if request.method == "POST" and request.path.endswith("/initNickname") and request.app["lost_creation_replies"] > 0:
+        request.app["lost_creation_replies"] -= 1
+        return web.Response(status=502, text="bad gateway")
+    return response
+
+
+async def set_lost_creation_replies(request):
+    body = await request.json()
+    count = body.get("count") if isinstance(body, dict) else None
+    if not isinstance(count, int) or isinstance(count, bool) or count < 0:
+        raise web.HTTPBadRequest(text='wants {"count": n}, n >= 0')
+    request.app["lost_creation_replies"] = count
+    return web.json_response({"count": count})
+
+
+async def get_lost_creation_replies(request):
+    return web.json_response({"count": request.app["lost_creation_replies"]})
+
+
 def setup(app):
     app.router.add_get("/characters/banList", needs_session(True)(ban_list))
     app.router.add_post("/_dev/characters/banList", set_ban_list)
+    app["lost_creation_replies"] = 0
+    app.middlewares.append(lose_creation_replies)
+    app.router.add_post("/_dev/nickname/loseReplies", set_lost_creation_replies)
+    app.router.add_get("/_dev/nickname/loseReplies", get_lost_creation_replies)

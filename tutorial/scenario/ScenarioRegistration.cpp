@@ -10,11 +10,18 @@
 #include "core/log/ZuLogger.h"
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/ScenarioRequestFailures.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tutorial/scenario/MethodLoader.h"
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/UITexturePool.h"
+#include "tutorial/scenario/intro/CreateNickname.h"
+#include "tutorial/scenario/intro/CreateNicknameUI.h"
+#include "tutorial/scenario/intro/GameHookMethods.h"
+#include "tutorial/scenario/intro/IntroMethods.h"
+#include "tutorial/scenario/intro/IntroUI.h"
+#include "tutorial/scenario/intro/SkipUI.h"
 #include "tutorial/scenario/methods/EffectMethods.h"
 #include "tutorial/scenario/methods/ImageMethods.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
@@ -72,6 +79,28 @@ void RegisterScenario() {
         ScenarioMethodGroups::Add<ScenarioMethods::Dialogue>(base);
         ScenarioMethodGroups::Add<ScenarioMethods::Conversation>(base);
         ScenarioMethodGroups::Add<ScenarioMethods::Choice>(base);
+        // --- the game hooks: skip button, back key, title card, battle end, analytics ---
+        ScenarioMethodGroups::Add<ScenarioMethods::Skip>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::KeyControl>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::IntroControl>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::GameResult>(base);
+        ScenarioMethodGroups::Add<ScenarioMethods::EventTracker>(base);
+    }
+    // --- the intro's group: caption, map, supporter, nickname ---
+    {
+        using namespace ScenarioMethods;
+        const std::string intro = std::string(ScenarioMethodGroups::kBaseGroup) + ".Intro";
+        ScenarioMethodGroups::Add<EffectText>(intro);
+        ScenarioMethodGroups::Add<MiniMap>(intro);
+        ScenarioMethodGroups::Add<SupporterZuzed>(intro);
+        ScenarioMethodGroups::Add<CreateNickname>(intro);
+        pf::RegisterTemplate("EffectLabel", &IntroTemplates::BuildEffectLabel, pf::TemplateRoot::UI);
+        pf::RegisterTemplate("intro_MiniMap", &IntroTemplates::BuildMiniMap, pf::TemplateRoot::UI);
+        pf::RegisterTemplate("SupporterZuzed", &IntroTemplates::BuildSupporterZuzed, pf::TemplateRoot::UI);
+        pf::RegisterTemplate("CreateNicknameUI", &CreateNicknameUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::TypeRegistry::Register<SkipUI>("Scenario.SkipUI");
+        pf::TypeRegistry::Register<IntroUI>("Scenario.IntroUI");
+        pf::TypeRegistry::Register<CreateNicknameUI>("Scenario.CreateNicknameUI");
     }
 
     pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");
