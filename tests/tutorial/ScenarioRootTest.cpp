@@ -85,6 +85,8 @@ TEST_F(ScenarioRootTest, EveryScreenIsThereForItsMethods) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->gameObject()->Name(), "Scenario");
     EXPECT_EQ(manager->transform()->parent(), battle->transform()) << "beside the battle's door";
+    for (const char* screen : {"Intro", "SkipUI", "Fade", "Fog", "ImgPool", "Dialogue", "Conversation", "Choices"})
+        EXPECT_NE(Part(screen), nullptr) << screen;
     manager->BindQueue(std::make_shared<Scenario::JobQueue>(
         "<contents><fadeIn type='nomal' ms='200'/>"
         "<img id='logo' src='Logo_Main' absolute='true' width='64' height='32' a='1' ms='0'/>"

@@ -15,6 +15,8 @@
 #include "platform/ui/Typewriter.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/UITexturePool.h"
+#include "tutorial/scenario/intro/IntroUI.h"
+#include "tutorial/scenario/intro/SkipUI.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
 #include "tutorial/scenario/methods/EffectMethods.h"
 #include "tutorial/scenario/methods/ImageMethods.h"
@@ -97,6 +99,12 @@ void BuildPictures(pf::SceneObject& root) {
     Part(*markers, "Right")->transform()->SetLocalPosition({320.f, 0.f, 0.f});
 }
 
+// The intro's title card and the skip button the hooks show.
+void BuildIntroAndSkip(pf::SceneObject& root) {
+    IntroUI::BuildTemplate(*Part(root, "Intro"));
+    SkipUI::BuildTemplate(*Part(root, "SkipUI"));
+}
+
 } // namespace
 
 ScenarioManager* BuildScenarioRoot(pf::SceneObject& parent) {
@@ -106,6 +114,7 @@ ScenarioManager* BuildScenarioRoot(pf::SceneObject& parent) {
     BuildDialogue(*root);
     BuildConversation(*root);
     BuildChoices(*root);
+    BuildIntroAndSkip(*root);
     return root->AddComponent<ScenarioManager>();
 }
 

@@ -2,7 +2,8 @@
 // The interpreter's object as a scene that plays scenarios holds it: the
 // "Scenario" object with the screens its methods drive as children
 // ("Dialogue", "Conversation", "Choices", "Fade", "Fog", the picture pool
-// "ImgPool" and the position markers under "ObjectPosition"), and the
+// "ImgPool", the position markers under "ObjectPosition", the intro's title
+// card "Intro" and the skip button "SkipUI"), and the
 // `ScenarioManager` added last, since methods find their screens when the
 // interpreter makes them. The door the interpreter and `door` look for is
 // the parent's child "Ingame_Door"; the battle scene has it under the main
