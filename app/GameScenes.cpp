@@ -6,6 +6,7 @@
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSceneBuild.h"
+#include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
 #include "startup/StartSceneBuild.h"
+#include "tutorial/scenario/tutorial/IngameLoad.h"
 
 namespace app {
 
@@ -33,13 +35,17 @@ public:
 // panels, the area picture and the effect layer, but no battle intro, which
 // would wait for the server's players. Its door is the current door at once,
 // as the intro would make it.
-void BuildScriptedBattleScene(pf::Scene& scene) {
+void BuildScriptedBattle(pf::Scene& scene) {
     BuildBattleScene(scene);
     if (pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera"))
         if (pf::Transform* door = camera->transform()->Find("Ingame_Door"))
             if (auto* manager = door->gameObject()->GetComponent<DoorAnimationManager>())
                 DoorAnimationManager::set_inst(manager);
     BuildBackgroundObjects();
+}
+
+void BuildScriptedBattleScene(pf::Scene& scene) {
+    BuildScriptedBattle(scene);
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
 }
 
@@ -52,6 +58,14 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), BuildStartScene);
     // The lobby scene is the lobby's own (RegisterLobbyStartUp).
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
+        // A scenario's battle (its session made before the scene change) is
+        // played by the interpreter beside the HUD, with no intro.
+        if (const Ingame* session = Ingame::inst(); session && session->p_isScenario()) {
+            BuildScriptedBattle(scene);
+            if (pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera"))
+                Scenario::BuildScriptedBattleInterpreter(*camera);
+            return;
+        }
         BuildBattleScene(scene);
         // The intro finds the door beside it, under the main camera, and its
         // shade below it; the shade covers the screen until the intro fades it.

@@ -202,6 +202,25 @@ TEST_F(ScenarioTutorialBattleSearchTest, AKilledSurvivorWearsAndLeavesItsItemsWi
     EXPECT_EQ(fight.items[1].quantity, 1);
 }
 
+TEST_F(ScenarioTutorialBattleSearchTest, TheHudMeetsThePreparedSurvivorAndItsAttackPlaysThePreparedFight) {
+    Player().currentFieldType = 12;
+    Play("<searchResult type='enemy' nickname='Kestrel' skinType='100201' level='3' enemyHealth='30'"
+         " enemyMaxHealth='90' weaponType='BLADE' masteryRank='D' myDmg='40' kill='' weapon='11001'/>");
+    Frames(2);
+    Ingame_Basic* hud = Ingame_Basic::inst();
+    hud->OnClickSearch();
+    for (int i = 0; i < 80 && Game().gameStatus != GameContext::IngameStatus::Battle; ++i) Frames(1);
+    ASSERT_EQ(Game().gameStatus, GameContext::IngameStatus::Battle) << "the search meets the survivor";
+    ASSERT_NE(Game().GetEnemyInfomation("Kestrel"), nullptr) << "the meeting put the survivor in the book";
+    EXPECT_TRUE(Running());
+
+    hud->OnClickAttack1();
+    EXPECT_TRUE(Game().actionResultStack.empty()) << "the attack took the prepared fight";
+    Frames(1);
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(Logged("no record of the scripted enemy"));
+}
+
 TEST_F(ScenarioTutorialBattleSearchTest, PreparedFightsAreTakenLastFirstAndEachJobWaitsForItsOwn) {
     Play("<searchResult type='enemy' nickname='First' skinType='1' level='1' enemyHealth='10' enemyMaxHealth='10'"
          " weaponType='BLADE' masteryRank='F' myDmg='5' block='false'/>"

@@ -22,8 +22,11 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/Exceptions.h"
 #include "tutorial/scenario/JobContext.h"
+#include "tutorial/scenario/ScenarioManager.h"
 
 using namespace Duskwarden::Model;
 
@@ -146,3 +149,34 @@ void IngameLoad::Start(JobContext& /*context*/) {
 }
 
 } // namespace Scenario::ScenarioMethods::Tutorial
+
+namespace Scenario {
+
+namespace {
+
+struct Marker {
+    const char* name;
+    float x, y;
+};
+
+// Where the battle scenarios' explanations, hints and pointer go, in the
+// design screen's units around its centre (1280 x 720), over the HUD's parts.
+constexpr Marker kMarkers[] = {
+    {"search", 0.f, 60.f},     {"popup", 0.f, -40.f},   {"attack", 470.f, -250.f}, {"rest", 470.f, -160.f},
+    {"corpse", 0.f, 80.f},     {"inven", -470.f, -250.f}, {"navi", 470.f, 200.f},  {"location", -400.f, 300.f},
+    {"fieldBtn1", 470.f, -250.f},
+};
+
+} // namespace
+
+ScenarioManager* BuildScriptedBattleInterpreter(pf::SceneObject& uiCamera) {
+    pf::SceneObject* root = pf::CreateChild(uiCamera, "Scenario", pf::TemplateRoot::UI);
+    pf::SceneObject* markers = pf::CreateChild(*root, "ObjectPosition", pf::TemplateRoot::UI);
+    for (const Marker& marker : kMarkers)
+        pf::CreateChild(*markers, marker.name, pf::TemplateRoot::UI)
+            ->transform()
+            ->SetLocalPosition({marker.x, marker.y, 0.f});
+    return root->AddComponent<ScenarioManager>();
+}
+
+} // namespace Scenario

@@ -14,7 +14,10 @@
 #include "tutorial/scenario/ScenarioMethod.h"
 
 namespace Duskwarden::Model {
-class FieldCharacter;
+struct FieldCharacter;
+}
+namespace pf {
+class SceneObject;
 }
 
 namespace Scenario::ScenarioMethods::Tutorial {
@@ -34,3 +37,15 @@ public:
 };
 
 } // namespace Scenario::ScenarioMethods::Tutorial
+
+namespace Scenario {
+
+// The interpreter of a scripted battle scene: the object "Scenario" under the
+// battle scene's UI camera (beside the door it finds as "Ingame_Door"), with
+// the position markers "ObjectPosition/<name>" the battle scenarios point
+// at, and the ScenarioManager, which plays the loader's scenarios from the
+// next frame on. Made after the HUD, which the tutorial group looks up.
+class ScenarioManager;
+ScenarioManager* BuildScriptedBattleInterpreter(pf::SceneObject& uiCamera);
+
+} // namespace Scenario
