@@ -238,6 +238,21 @@ TEST_F(ScenarioTutorialBattleSearchTest, PreparedFightsAreTakenLastFirstAndEachJ
     EXPECT_FALSE(Running());
 }
 
+TEST_F(ScenarioTutorialBattleSearchTest, ACancelledSearchEndsTheWaitForBothKinds) {
+    for (const char* element :
+         {"<searchResult type='item' itemCode='31007'/>",
+          "<searchResult type='monster' monsterCode='1' health='NORMAL' monsterHealth='9' monsterMaxHealth='9' "
+          "myDmg='9' kill=''/>"}) {
+        SearchManager::inst()->searchResultProcess->searchResult = std::make_shared<Duskwarden::Model::SearchResult>();
+        Play(element);
+        Frames(3);
+        ASSERT_TRUE(Running()) << element;
+        SearchManager::inst()->searchResultProcess->searchResult.reset();
+        Frames(1);
+        EXPECT_FALSE(Running()) << element;
+    }
+}
+
 TEST_F(ScenarioTutorialBattleSearchTest, ABadNameOrKindPreparesNoFightAndEndsAtOnce) {
     struct Case {
         const char* name;

@@ -280,7 +280,8 @@ bool SearchResult::Update(JobContext& context) {
     }
     if (type == "monster" || type == "enemy") {
         ScenarioGameContext* game = ScriptedGame();
-        if (!game || !context.IsContainsValue("stackPoint")) return true;
+        // A cancelled search dropped the meeting: no attack will take the fight.
+        if (!game || !result || !context.IsContainsValue("stackPoint")) return true;
         const std::int32_t stackPoint = context.GetValue<std::int32_t>("stackPoint");
         if (static_cast<std::int64_t>(game->actionResultStack.size()) >= stackPoint) return false;
         if (result) result->searchResultType = BattleSearchResultType::NONE;
