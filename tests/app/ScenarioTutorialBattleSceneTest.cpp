@@ -35,6 +35,8 @@
 #include "tests/support/TempDir.h"
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
+#include "tutorial/scenario/methods/DialogueMethods.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -94,6 +96,19 @@ TEST_F(ScenarioTutorialBattleSceneTest, TheFirstTutorialBattlePlaysOnTheBattleSc
     EXPECT_EQ(pf::FindObjectOfType<IntroEffect>(true), nullptr);
     EXPECT_EQ(Ingame::LivePlayer()->currentFieldType, 23);
     EXPECT_EQ(Ingame::LivePlayer()->GetMyNickname(), "Wren");
+
+    // The guide's first line comes once the fade-in and the pause are over.
+    pf::Transform* box = interpreter->transform()->Find("Dialogue");
+    ASSERT_NE(box, nullptr);
+    auto* dialogue = box->gameObject()->GetComponent<Scenario::DialogueUI>();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(interpreter->transform()->Find("Fade"), nullptr);
+    for (int frame = 0; frame < 100 && dialogue->GetState() == Scenario::DialogueUI::State::Disable; ++frame)
+        engine.Step(0.05f);
+    EXPECT_NE(dialogue->GetState(), Scenario::DialogueUI::State::Disable);
+    for (int frame = 0; frame < 100 && dialogue->GetState() == Scenario::DialogueUI::State::Typing; ++frame)
+        engine.Step(0.05f);
+    EXPECT_EQ(dialogue->textLabel->Text(), "scenario_tutorial_talk_001") << "the key, without a text database";
 }
 
 TEST_F(ScenarioTutorialBattleSceneTest, AServersBattleKeepsItsIntroAndHasNoInterpreter) {

@@ -21,12 +21,20 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Exceptions.h"
 #include "tutorial/scenario/JobContext.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
+#include "platform/ui/Typewriter.h"
 #include "tutorial/scenario/ScenarioManager.h"
+#include "tutorial/scenario/methods/DialogueMethods.h"
+#include "tutorial/scenario/methods/EffectMethods.h"
 
 using namespace Duskwarden::Model;
 
@@ -169,8 +177,50 @@ constexpr Marker kMarkers[] = {
 
 } // namespace
 
+namespace {
+
+pf::SceneObject* Part(pf::SceneObject& parent, const char* name) {
+    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+}
+
+// The guide's box at the foot of the screen; a tap anywhere ends its line.
+void BuildDialogue(pf::SceneObject& root) {
+    pf::SceneObject* dialogue = Part(root, "Dialogue");
+    dialogue->AddComponent<pf::ui::Panel>()->SetDepth(2100);
+    dialogue->AddComponent<pf::BoxCollider2D>()->SetSize({1280.f, 720.f});
+    pf::SceneObject* frame = Part(*dialogue, "Spr_Frame");
+    frame->AddComponent<pf::ui::Sprite>()->SetDimensions(1000, 180);
+    frame->transform()->SetLocalPosition({0.f, -250.f, 0.f});
+    Part(*dialogue, "Label_Name")->AddComponent<pf::ui::Label>();
+    Part(*dialogue, "Spr_CharProfile")->AddComponent<pf::ui::Sprite>();
+    Part(*dialogue, "Tex_CharProfile")->AddComponent<pf::ui::TextureWidget>();
+    pf::SceneObject* text = Part(*Part(*dialogue, "Scroll View"), "Label_Text");
+    text->AddComponent<pf::ui::Label>();
+    text->AddComponent<pf::ui::Typewriter>()->charsPerSecond = 30;
+    dialogue->AddComponent<DialogueUI>();
+}
+
+// The black screen (clear until a scenario fades out) and the eyelids, open.
+void BuildFade(pf::SceneObject& root) {
+    pf::SceneObject* fade = Part(root, "Fade");
+    fade->AddComponent<pf::ui::Panel>()->SetDepth(2200);
+    pf::ui::Sprite* black = Part(*fade, "Spr_Fade")->AddComponent<pf::ui::Sprite>();
+    black->SetDimensions(1280, 720);
+    black->SetAlpha(0.f);
+    for (const auto& [name, y] : {std::pair{"Spr_EyeUpper", 350.f}, std::pair{"Spr_EyeLower", -350.f}}) {
+        pf::SceneObject* lid = Part(*fade, name);
+        lid->AddComponent<pf::ui::Sprite>()->SetDimensions(1280, 400);
+        lid->transform()->SetLocalPosition({0.f, y, 0.f});
+    }
+    fade->AddComponent<FadeUI>();
+}
+
+} // namespace
+
 ScenarioManager* BuildScriptedBattleInterpreter(pf::SceneObject& uiCamera) {
     pf::SceneObject* root = pf::CreateChild(uiCamera, "Scenario", pf::TemplateRoot::UI);
+    BuildDialogue(*root);
+    BuildFade(*root);
     pf::SceneObject* markers = pf::CreateChild(*root, "ObjectPosition", pf::TemplateRoot::UI);
     for (const Marker& marker : kMarkers)
         pf::CreateChild(*markers, marker.name, pf::TemplateRoot::UI)

@@ -42,9 +42,10 @@ namespace Scenario {
 
 // The interpreter of a scripted battle scene: the object "Scenario" under the
 // battle scene's UI camera (beside the door it finds as "Ingame_Door"), with
-// the position markers "ObjectPosition/<name>" the battle scenarios point
-// at, and the ScenarioManager, which plays the loader's scenarios from the
-// next frame on. Made after the HUD, which the tutorial group looks up.
+// the guide's dialogue box "Dialogue", the fade screen "Fade" (clear, lids
+// open), the position markers "ObjectPosition/<name>" the battle scenarios
+// point at, and the ScenarioManager, which plays the loader's scenarios from
+// the next frame on. Made after the HUD, which the tutorial group looks up.
 class ScenarioManager;
 ScenarioManager* BuildScriptedBattleInterpreter(pf::SceneObject& uiCamera);
 
