@@ -23,7 +23,8 @@
 //
 // Decided: a fight that was not pushed (a bad parameter, a battle that is
 // not scripted) ends the job at its first update instead of waiting on a
-// stack it never added to.
+// stack it never added to; so does a fight whose meeting a cancelled search
+// dropped, which no attack will take.
 #include <string>
 
 #include "tutorial/scenario/ScenarioMethod.h"
