@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_MakeItem.h"
@@ -196,6 +197,21 @@ TEST_F(ScenarioHudControlTest, WithoutABattleFacadeTheCraftingPanelsDropAreaMove
         EXPECT_TRUE(move->GetComponent<pf::ui::Sprite>()->IsGray()) << path;
         EXPECT_FALSE(Touchable(move)) << path;
     }
+}
+
+TEST_F(ScenarioHudControlTest, WithABattleFacadeTheDropAreaMovesKeepTheirState) {
+    pf::SceneObject* move = TutorialHud::Find(Ingame_MakeItem::inst(), "MakeParent/DropInfo/Place_1/Btn_Move");
+    ASSERT_NE(move, nullptr);
+    move->GetComponent<pf::ui::Sprite>()->SetGray(false);
+    TutorialHud::SetColliders(move, true);
+    pf::SceneObject* socket = pf::SceneObject::Create("Ingame_Socket");
+    socket->AddComponent<Ingame_Socket>();
+    {
+        IngameUIControl control;
+    }
+    EXPECT_FALSE(move->GetComponent<pf::ui::Sprite>()->IsGray());
+    EXPECT_TRUE(Touchable(move));
+    pf::DestroyImmediate(socket);
 }
 
 // --- the low-health warning ---
