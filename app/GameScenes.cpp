@@ -35,7 +35,7 @@ public:
 // panels, the area picture and the effect layer, but no battle intro, which
 // would wait for the server's players. Its door is the current door at once,
 // as the intro would make it.
-void BuildScriptedBattleScene(pf::Scene& scene) {
+void BuildScriptedBattle(pf::Scene& scene) {
     BuildBattleScene(scene);
     if (pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera"))
         if (pf::Transform* door = camera->transform()->Find("Ingame_Door"))
@@ -45,7 +45,7 @@ void BuildScriptedBattleScene(pf::Scene& scene) {
 }
 
 void BuildPrologueScene(pf::Scene& scene) {
-    BuildScriptedBattleScene(scene);
+    BuildScriptedBattle(scene);
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
 }
 
@@ -53,7 +53,7 @@ void BuildPrologueScene(pf::Scene& scene) {
 // with the scenario state in place of a server's): the scripted battle, and
 // the interpreter beside the door, which plays the queued scenarios.
 void BuildScenarioBattleScene(pf::Scene& scene) {
-    BuildScriptedBattleScene(scene);
+    BuildScriptedBattle(scene);
     pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
     Scenario::BuildScenarioRoot(camera ? *camera : *pf::SceneObject::Create("ScenarioBattle"));
 }
@@ -67,6 +67,8 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::StartScene), NameOf(Scene::StartScene), BuildStartScene);
     // The lobby scene is the lobby's own (RegisterLobbyStartUp).
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Ingame), NameOf(Scene::Ingame), [](pf::Scene& scene) {
+        // A scenario's battle (its session made before the scene change) is
+        // played by the interpreter beside the HUD, with no intro.
         if (const Ingame* session = Ingame::inst(); session && session->p_isScenario()) {
             BuildScenarioBattleScene(scene);
             return;

@@ -4,7 +4,11 @@
 //   made by the start-up module's registration call.
 // - LobbyScene (1): the lobby's own, registered by the lobby module
 //   (RegisterLobbyStartUp): the root "LobbyRoot" with ZuLobbySceneObject.
-// - Ingame (2): the battle scene with its HUD (BuildBattleScene).
+// - Ingame (2): the battle scene with its HUD (BuildBattleScene). Entered on
+//   a scenario's session (a scenario's scene change), it is the scripted
+//   battle as in the prologue's scene, with the scenario interpreter
+//   "Scenario" under the main camera, beside the door, instead of the
+//   prologue's root.
 // - ZovuzaStory (5): the season-pass stories' scene, a root
 //   "ZovuzaStoryRoot" beside which the story engine makes its own.
 // - PrologueTutorial (6): the prologue's scripted battle with no server: the

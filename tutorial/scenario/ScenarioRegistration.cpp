@@ -26,6 +26,10 @@
 #include "tutorial/scenario/methods/ImageMethods.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
 #include "tutorial/scenario/methods/FlowMethods.h"
+#include "tutorial/scenario/tutorial/ContextMethods.h"
+#include "tutorial/scenario/tutorial/HudControlMethods.h"
+#include "tutorial/scenario/tutorial/IngameLoad.h"
+#include "tutorial/scenario/tutorial/SearchResultMethod.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace {
@@ -101,6 +105,24 @@ void RegisterScenario() {
         pf::TypeRegistry::Register<SkipUI>("Scenario.SkipUI");
         pf::TypeRegistry::Register<IntroUI>("Scenario.IntroUI");
         pf::TypeRegistry::Register<CreateNicknameUI>("Scenario.CreateNicknameUI");
+    }
+
+    // --- the group "Tutorial": the scripted battle's state, searches and HUD ---
+    {
+        using namespace ScenarioMethods::Tutorial;
+        const std::string tutorial = std::string(ScenarioMethodGroups::kBaseGroup) + ".Tutorial";
+        ScenarioMethodGroups::Add<ActionLog>(tutorial);
+        ScenarioMethodGroups::Add<ClickBlock>(tutorial);
+        ScenarioMethodGroups::Add<ContextWait>(tutorial);
+        ScenarioMethodGroups::Add<FieldTimer>(tutorial);
+        ScenarioMethodGroups::Add<IngameContextControl>(tutorial);
+        ScenarioMethodGroups::Add<IngameLoad>(tutorial);
+        ScenarioMethodGroups::Add<ScenarioMethods::Tutorial::SearchResult>(tutorial);
+        ScenarioMethodGroups::Add<IngameUIControl>(tutorial);
+        ScenarioMethodGroups::Add<TutoAssertEffect>(tutorial);
+        pf::TypeRegistry::Register<AssertUI>("Scenario.AssertUI");
+        pf::RegisterTemplate("ClickBlock", &ClickBlock::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate("Assert", &TutoAssertEffect::BuildTemplate, pf::TemplateRoot::UI);
     }
 
     pf::TypeRegistry::Register<ScenarioManager>("Scenario.ScenarioManager");

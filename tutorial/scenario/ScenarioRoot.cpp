@@ -1,6 +1,7 @@
 #include "tutorial/scenario/ScenarioRoot.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
@@ -33,14 +34,17 @@ pf::SceneObject* Part(pf::SceneObject& parent, const std::string& name) {
 void TypedText(pf::SceneObject& screen) {
     pf::SceneObject* text = Part(*Part(screen, "Scroll View"), "Label_Text");
     text->AddComponent<pf::ui::Label>();
-    text->AddComponent<pf::ui::Typewriter>();
+    text->AddComponent<pf::ui::Typewriter>()->charsPerSecond = 30;
 }
 
+// The guide's box at the foot of the screen; a tap anywhere ends its line.
 void BuildDialogue(pf::SceneObject& root) {
     pf::SceneObject* dialogue = Part(root, "Dialogue");
-    dialogue->AddComponent<pf::ui::Panel>();
-    // The whole box takes the touch that moves the text on.
-    dialogue->AddComponent<pf::BoxCollider2D>()->SetSize({1280.f, 320.f});
+    dialogue->AddComponent<pf::ui::Panel>()->SetDepth(2100);
+    dialogue->AddComponent<pf::BoxCollider2D>()->SetSize({1280.f, 720.f});
+    pf::SceneObject* frame = Part(*dialogue, "Spr_Frame");
+    frame->AddComponent<pf::ui::Sprite>()->SetDimensions(1000, 180);
+    frame->transform()->SetLocalPosition({0.f, -250.f, 0.f});
     Part(*dialogue, "Label_Name")->AddComponent<pf::ui::Label>();
     Part(*dialogue, "Spr_CharProfile")->AddComponent<pf::ui::Sprite>();
     Part(*dialogue, "Tex_CharProfile")->AddComponent<pf::ui::TextureWidget>();
@@ -73,9 +77,17 @@ void BuildChoices(pf::SceneObject& root) {
 }
 
 void BuildFadeAndFog(pf::SceneObject& root) {
+    // The black screen (clear until a scenario fades out) and the eyelids, open.
     pf::SceneObject* fade = Part(root, "Fade");
-    for (const char* name : {"Spr_Fade", "Spr_EyeUpper", "Spr_EyeLower"})
-        Part(*fade, name)->AddComponent<pf::ui::Sprite>()->SetAlpha(0.f);
+    fade->AddComponent<pf::ui::Panel>()->SetDepth(2200);
+    pf::ui::Sprite* black = Part(*fade, "Spr_Fade")->AddComponent<pf::ui::Sprite>();
+    black->SetDimensions(1280, 720);
+    black->SetAlpha(0.f);
+    for (const auto& [name, y] : {std::pair{"Spr_EyeUpper", 350.f}, std::pair{"Spr_EyeLower", -350.f}}) {
+        pf::SceneObject* lid = Part(*fade, name);
+        lid->AddComponent<pf::ui::Sprite>()->SetDimensions(1280, 400);
+        lid->transform()->SetLocalPosition({0.f, y, 0.f});
+    }
     fade->AddComponent<FadeUI>();
     pf::SceneObject* fog = Part(root, "Fog");
     fog->AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
@@ -92,11 +104,20 @@ void BuildPictures(pf::SceneObject& root) {
     }
     pool->AddComponent<ScreenCapture>();
     pool->AddComponent<UITexturePool>();
-    // Where scenarios place pictures and point by name.
+    // Where the battle scenarios' explanations, hints and pointer go, in the
+    // design screen's units around its centre (1280 x 720), over the HUD's parts.
+    struct Marker {
+        const char* name;
+        float x, y;
+    };
+    static constexpr Marker kMarkers[] = {
+        {"search", 0.f, 60.f},     {"popup", 0.f, -40.f},     {"attack", 470.f, -250.f}, {"rest", 470.f, -160.f},
+        {"corpse", 0.f, 80.f},     {"inven", -470.f, -250.f}, {"navi", 470.f, 200.f},    {"location", -400.f, 300.f},
+        {"fieldBtn1", 470.f, -250.f},
+    };
     pf::SceneObject* markers = Part(root, "ObjectPosition");
-    Part(*markers, "Left")->transform()->SetLocalPosition({-320.f, 0.f, 0.f});
-    Part(*markers, "Center")->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-    Part(*markers, "Right")->transform()->SetLocalPosition({320.f, 0.f, 0.f});
+    for (const Marker& marker : kMarkers)
+        Part(*markers, marker.name)->transform()->SetLocalPosition({marker.x, marker.y, 0.f});
 }
 
 // The intro's title card and the skip button the hooks show.

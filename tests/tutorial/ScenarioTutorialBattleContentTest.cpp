@@ -1,0 +1,150 @@
+// The scenario files of the scripted battles as shipped: "Tutorial_1" (the
+// first battle) and "Education" (the training) parse, name only methods the
+// scenario groups give, and use only texts the text database holds; the
+// first battle's opening lessons play on the battle HUD with the player's
+// moves made by hand where the tutorial's pointer would ask for them.
+#include "tests/tutorial/ScenarioTutorialBattleFixture.h"
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/Ingame_MiniMap.h"
+#include "battle/session/skills/SearchManager.h"
+#include "data/model/ActionResults.h"
+#include "data/model/Inventory.h"
+#include "data/tables/ScenarioDB.h"
+#include "platform/lib/Xml.h"
+#include "platform/ui/Sprite.h"
+#include "tutorial/scenario/tutorial/HudControlMethods.h"
+
+using namespace Duskwarden::Model;
+namespace TutorialHud = Scenario::ScenarioMethods::Tutorial::TutorialHud;
+
+namespace {
+
+std::string ReadContent(const std::string& path) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/" + path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The keys of the text database.
+std::set<std::string> TextKeys() {
+    std::set<std::string> keys;
+    std::istringstream lines(ReadContent("gametext/GameText.strings.bytes"));
+    for (std::string line; std::getline(lines, line);)
+        if (const auto bar = line.find("┃"); bar != std::string::npos) keys.insert(line.substr(0, bar));
+    return keys;
+}
+
+// Every method element of the contents, the children of the flow methods included.
+void Collect(const pf::XmlNode& parent, std::vector<pf::XmlNode>& out) {
+    for (const pf::XmlNode& child : parent.ChildNodes()) {
+        if (child.NodeType() != pf::XmlNodeType::Element) continue;
+        out.push_back(child);
+        Collect(child, out);
+    }
+}
+
+class ScenarioTutorialBattleContentTest : public dwtest::ScenarioTutorialBattleFixture {
+protected:
+    bool StepUntil(const std::function<bool()>& done, int capFrames = 80) {
+        for (int i = 0; i < capFrames && !done(); ++i) Frames(1);
+        return done();
+    }
+    // The line waits on a contextWait whose outcome goes into this switch.
+    bool WaitsOn(const std::string& key) const {
+        for (int i = 0; i < manager->ContextCount(); ++i) {
+            const Scenario::JobContext& context = manager->ContextAt(i);
+            if (context.Active() && context.GetJobNode().Name() == "contextWait" && context.GetValue("switch") == key)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ScenarioTutorialBattleContentTest, TheScenarioFilesNameOnlyKnownMethodsAndTexts) {
+    // The methods of the other scenario groups a battle scenario may use.
+    const std::set<std::string> others{"cursor", "explain", "advice", "introduce", "skip",
+                                       "keyControl", "introControl", "gameResult", "trackingEvent"};
+    const std::set<std::string> keys = TextKeys();
+    for (const auto& [file, id] : {std::pair{"Tutorial_1", "10101"}, std::pair{"Education", "10201"}}) {
+        const std::shared_ptr<ScenarioInfo> info = ScenarioDB::Parse(ReadContent(std::string("scenario/") + file + ".xml"));
+        ASSERT_NE(info, nullptr) << file;
+        EXPECT_EQ(info->id, id) << file;
+        const pf::XmlDocument document = ScenarioDB::ReadXml(info->data);
+        std::vector<pf::XmlNode> elements;
+        Collect(document.DocumentElement(), elements);
+        ASSERT_GT(elements.size(), 20u) << file;
+        EXPECT_EQ(elements.front().Name(), "methodLoader") << file << ": the group is loaded first";
+        for (const pf::XmlNode& element : elements) {
+            const std::string name = element.Name();
+            EXPECT_TRUE(manager->IsRegistered(name) || others.contains(name)) << file << ": " << name;
+            for (const char* attribute : {"text", "name", "nickname", "watchWord"}) {
+                const std::string key = element.GetAttribute(attribute);
+                if (key.empty() || name == "methodLoader") continue;
+                EXPECT_TRUE(keys.contains(key)) << file << ": " << name << " " << attribute << "=" << key;
+            }
+        }
+    }
+}
+
+TEST_F(ScenarioTutorialBattleContentTest, TheFirstBattleOpensTheHudLessonByLesson) {
+    const std::shared_ptr<ScenarioInfo> info = ScenarioDB::Parse(ReadContent("scenario/Tutorial_1.xml"));
+    ASSERT_NE(info, nullptr);
+    // A fresh interpreter: the scenario loads the group itself.
+    manager->Init();
+    manager->BindQueue(std::make_shared<Scenario::JobQueue>(info->data));
+
+    // The opening: the player's battle state, the locked HUD and the frozen
+    // countdown; then the guide talks (two lines, each ended by a click).
+    ASSERT_TRUE(StepUntil([&] { return Ingame_Basic::inst()->p_wasStartGame(); }));
+    Frames(2);
+    EXPECT_EQ(Player().currentFieldType, 23);
+    auto* rest = TutorialHud::Find<pf::ui::Sprite>(Ingame_Basic::inst(), "FieldCommand/Button_02");
+    EXPECT_TRUE(rest->IsGray());
+    EXPECT_EQ(Ingame_Basic::inst()->GetTimer(), 90);
+
+    // 1. The map: the lesson waits for it to open, then for the move.
+    ASSERT_TRUE(StepUntil([&] { return WaitsOn("mapOpened"); }, 200)) << "the talk ends without a dialogue screen";
+    auto* move = TutorialHud::Find<pf::ui::Sprite>(Ingame_Basic::inst(), "FieldCommand/Button_01");
+    EXPECT_FALSE(move->IsGray()) << "the move button is the lesson";
+    EXPECT_TRUE(rest->IsGray());
+    Ingame_MiniMap* map = Ingame_MiniMap::inst();
+    ASSERT_NE(map, nullptr);
+    map->open();
+    ASSERT_TRUE(StepUntil([&] { return WaitsOn("movedOut"); }));
+    EXPECT_EQ(Switch("mapOpened"), "true");
+    Player().currentFieldType = 22;
+    map->onfinishedFadeOut();
+
+    // 2. The water: prepared for the search in area 22, found and taken.
+    ASSERT_TRUE(StepUntil([&] { return WaitsOn("foundWater"); }));
+    const auto& found = SearchManager::inst()->searchResultProcess->searchResult;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->searchResultType, BattleSearchResultType::FIND_FIELD_ITEM);
+    ASSERT_EQ(found->itemList.size(), 1u);
+    EXPECT_EQ(found->itemList[0].item, 32004);
+    Ingame_Basic::inst()->OnClickSearch();
+    ASSERT_TRUE(StepUntil([&] { return WaitsOn("tookWater"); })) << "the search shows the water";
+    FieldItem water;
+    water.item = 32004;
+    water.quantity = 1;
+    Player().AddItem(water);
+    Ingame_ItemPopup::inst()->onfinishedFadeOut();
+
+    // 3. The animal: two fights prepared, the wound on top.
+    ASSERT_TRUE(StepUntil([&] { return WaitsOn("metAnimal"); }));
+    EXPECT_EQ(Switch("tookWater"), "true");
+    ASSERT_EQ(Game().actionResultStack.size(), 2u);
+    EXPECT_EQ(Game().actionResultStack.top()->fightInfoList.size(), 2u);
+    EXPECT_EQ(found->searchResultType, BattleSearchResultType::ENCOUNTER_MONSTER);
+}
+
+} // namespace
