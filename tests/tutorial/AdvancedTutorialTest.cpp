@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "battle/panels/NavigatorTargetList.h"
+#include "battle/session/skills/SkillButton.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "tutorial/manager/ZuTutorialUI_TouchBackBG.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -215,6 +217,63 @@ TEST_F(AdvancedTutorialTest, TheFirstStepPointsAtTheMoveButtonUntilThePlayerLeav
     EXPECT_EQ(Logged("IngameClient is null."), 1) << "the save needs a battle server";
     ASSERT_TRUE(UntilLine(tutorial, "dialogue2_system_002", 1.2f));
     EXPECT_EQ(tutorial->p_step(), 3);
+}
+
+// Step 2 of the first tutorial: the button brings the potential's cursor
+// timer forward to the press; the cursor shows only while the combat
+// commands are hidden; using the potential ends the step.
+TEST_F(AdvancedTutorialTest, ThePotentialsCursorShowsWhileTheCombatCommandsAreHidden) {
+    CharacterSkillContext* potential = GivePotential();
+    ZuTutorialManager::Instance().p_TutorialStep = 2;
+    ZuTutorialUI_Advanced* tutorial = Place(kFirstKey);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(UntilLine(tutorial, "dialogue2_system_002", 2.0f));
+    tutorial->p_showLastMsgBtn()->zuBtn->OnClick();
+    EXPECT_EQ(Line(tutorial), "dialogue2_system_007");
+    pf::SceneObject* target = ZuObjectFinder::FindChild(Ingame_Basic::inst()->p_potentialButton()->gameObject(),
+                                                        "PotentialBtn");
+    ASSERT_NE(target, nullptr);
+    auto* combat = HudPath("CombatCommand")->GetComponent<pf::ui::Widget>();
+    ASSERT_NE(combat, nullptr);
+    combat->SetAlpha(1.0f);
+    Pass(9.9f);
+    EXPECT_EQ(tutorial->p_goCusor()->Parent(), tutorial->gameObject()) << "the timer has not fired";
+    Pass(0.2f);
+    ASSERT_EQ(tutorial->p_goCusor()->Parent(), target) << "10 s after the press, not after the run";
+    EXPECT_FALSE(CursorOn(tutorial, target)) << "the combat commands show";
+    combat->SetAlpha(0.0f);
+    Frames(1);
+    EXPECT_TRUE(CursorOn(tutorial, target));
+    combat->SetAlpha(1.0f);
+    Frames(1);
+    EXPECT_FALSE(CursorOn(tutorial, target));
+
+    potential->skillStatus = ZuE_SkillStatus::Cooldown;
+    Frames(1);
+    EXPECT_EQ(Line(tutorial), "");
+    ASSERT_TRUE(UntilLine(tutorial, "dialogue2_system_008", 1.0f));
+}
+
+// Step 7 of the first tutorial without a JP to sound: the miss is logged at
+// every tick and the timer goes on.
+TEST_F(AdvancedTutorialTest, TheSirenTimerGoesOnWhenNoJpIsKnown) {
+    Know(Enemy("AI_RUZI_01", 102));
+    ZuTutorialManager::Instance().p_TutorialStep = 7;
+    ZuTutorialUI_Advanced* tutorial = Place(kFirstKey);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(UntilLine(tutorial, "dialogue2_system_021", 2.0f));
+    EXPECT_EQ(Line(tutorial), "dialogue2_system_021") << "no JP alive: the step waits for the corpse panel";
+    Pass(4.4f);
+    EXPECT_EQ(Logged("Failed to find EnemyInfomation[JP]."), 0);
+    Pass(0.2f);
+    EXPECT_EQ(Logged("Failed to find EnemyInfomation[JP]."), 1);
+    Pass(4.5f);
+    EXPECT_EQ(Logged("Failed to find EnemyInfomation[JP]."), 2);
+    corpse->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Line(tutorial), "") << "the corpse panel ends the step";
+    Pass(9.0f);
+    EXPECT_EQ(Logged("Failed to find EnemyInfomation[JP]."), 2) << "the siren ends with the step";
 }
 
 // The navigator's cursor of the second tutorial shows only while nothing
