@@ -4,12 +4,17 @@
 // end of the match, the first steps' cursors and the AI players' matching.
 #include "tests/tutorial/AdvancedTutorialFixture.h"
 
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "battle/panels/NavigatorTargetList.h"
 #include "battle/session/skills/SkillButton.h"
+#include "core/text/LocalizationDB.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/lib/Format.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tutorial/manager/ZuTutorialUI_TouchBackBG.h"
@@ -340,6 +345,52 @@ TEST_F(AdvancedTutorialTest, AnAiPlayerIsKnownByTheUpperCaseClassInItsNickname) 
     Ingame::Destroy();
     tutorial->Ready2Find(ZuE_CharacterClass::Ruzi, nullptr);
     EXPECT_EQ(Logged("EnemyInfomation is null."), 1);
+}
+
+std::string AdvancedSampleFile(const std::string& relative) {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every key the steps show, in every language; each Expert story has one
+// localised line for each of its text lines (a count that differs refuses
+// the story when it loads).
+TEST(AdvancedTutorialTextsTest, TheStepsKeysAndTheExpertStoriesHaveTheirTexts) {
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const LocalizationDataRawData& record :
+         LocalizationDB::ReadRecords(AdvancedSampleFile("content/bundles/gametext/GameText.strings.bytes")))
+        EXPECT_TRUE(texts.emplace(record.key, record.value).second) << "a second line of " << record.key;
+    std::vector<std::string> keys = {"dialogue_system_btn_skip"};
+    for (int n = 1; n <= 34; ++n) keys.push_back(pf::Format("dialogue2_system_{0:000}", n));
+    for (int n = 1; n <= 11; ++n) keys.push_back(pf::Format("dialogue3_system_{0:000}", n));
+    for (const std::string& key : keys) {
+        const auto found = texts.find(key);
+        ASSERT_NE(found, texts.end()) << key;
+        ASSERT_EQ(found->second.size(), 15u) << key;
+        for (const std::string& text : found->second) EXPECT_FALSE(text.empty()) << key;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "Expert_" + std::to_string(n);
+        SCOPED_TRACE(name);
+        std::istringstream script(AdvancedSampleFile("content/bundles/story/" + name + ".kesto"));
+        int textLines = 0;
+        bool ends = false;
+        for (std::string line; std::getline(script, line);) {
+            if (line.empty() || line[0] == ';') continue;
+            if (line[0] == '@') ends = ends || line == "@endStory";
+            else ++textLines;
+        }
+        EXPECT_TRUE(ends) << "a story without an end never hands back";
+        ASSERT_GE(textLines, 1);
+        ASSERT_EQ(texts.count(name), 1u);
+        for (const std::string& body : texts[name]) {
+            int bodyLines = 1;
+            for (std::size_t at = body.find("\\n"); at != std::string::npos; at = body.find("\\n", at + 2)) ++bodyLines;
+            EXPECT_EQ(bodyLines, textLines);
+        }
+    }
 }
 
 } // namespace
