@@ -179,17 +179,23 @@ TEST_F(AdvancedTutorialTest, TheEndOfTheMatchEndsTheTutorialMidStepAndItCanRunAg
     ZuTutorialUI_Advanced* tutorial = Started(kFirstKey);
     ASSERT_NE(tutorial, nullptr);
     ASSERT_EQ(Line(tutorial), "dialogue2_system_001");
+    Pass(10.0f);
+    ASSERT_TRUE(CursorOn(tutorial, HudPath("FieldCommand/Button_01")));
+    const pf::Ref<pf::SceneObject> cursor(tutorial->p_goCusor());
     const pf::Ref<ZuTutorialUI_Advanced> placed(tutorial);
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYEND);
     Frames(1);
     EXPECT_EQ(State(kFirstKey), ZuE_TUTORIAL_STATE::WaitingForReuse);
     Frames(1);
     EXPECT_FALSE(placed) << "its object is gone";
-    Pass(12.0f);
-    EXPECT_EQ(Logged("the cursor's target is missing"), 0) << "no routine of the step survived";
+    EXPECT_FALSE(cursor) << "and its cursor, which sat on the move button";
+    session->player->currentFieldType = 2;
+    Pass(2.0f);
+    EXPECT_EQ(Logged("IngameClient is null."), 0) << "no routine of the step survived to end it";
     EXPECT_TRUE(ZuTutorialManager::Instance().IsCompleteTutorial(kFirstKey));
 
     ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
+    session->player->currentFieldType = 23;
     ZuTutorialUI_Advanced* again = Started(kFirstKey);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Line(again), "dialogue2_system_001");

@@ -206,6 +206,7 @@ void ZuTutorialUI_Advanced::OnDestroy() {
     // manager rebuilt (or reset) must not take this end for its new entry's.
     const std::shared_ptr<ZuTutorial>& current = ZuTutorialManager::Instance().p_curTutorial();
     if (!ended_ && current && current->p_key() == p_key) EndOnce();
+    if (!ended_) DropCursor();
     ended_ = true;
     ZuTutorialUI::OnDestroy();
 }
@@ -214,7 +215,19 @@ void ZuTutorialUI_Advanced::EndOnce() {
     if (ended_) return;
     ended_ = true;
     StopAllRoutines();
+    DropCursor();
     EndTutorial(nullptr);
+}
+
+void ZuTutorialUI_Advanced::DropCursor() {
+    // The cursor sits under the battle screen's control it points at, which
+    // outlives the tutorial.
+    pf::SceneObject* cursor = _goCusor.Get();
+    if (!cursor) return;
+    cursor->SetActive(false);
+    for (pf::SceneObject* up = cursor->Parent(); up; up = up->Parent())
+        if (up == gameObject()) return;
+    pf::Destroy(cursor);
 }
 
 // --- the system message line ---

@@ -18,7 +18,8 @@
 // - An enemy record whose nickname holds two of the asked classes is one
 //   mark on the map, not two.
 // - A tutorial ends once: the end of the match and the destruction that
-//   follows the end do not end it again.
+//   follows the end do not end it again. Its cursor, which sits under the
+//   battle control it points at, goes with it.
 // - A missing part of the template (line, its label, the button) is logged
 //   and left out; the tutorial runs without it.
 // - The nickname tells which AI a request is for, but only the battle
@@ -171,6 +172,8 @@ protected:
     void ShowLastMsgButton(bool show);
     // Ends the tutorial and its routines, once.
     void EndOnce();
+    // Hides the cursor; one left under a battle control goes.
+    void DropCursor();
 
     std::unique_ptr<SystemMsgUI> _uiSystemMsg;
     std::unique_ptr<ShowLastMsgButtonUI> _uiShowLastMsgBtn;
