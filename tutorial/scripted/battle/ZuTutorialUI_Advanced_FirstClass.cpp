@@ -171,7 +171,7 @@ void ZuTutorialUI_Advanced_FirstClass::Step_7() {
                          const auto enemies = KnownEnemies();
                          if (!enemies) return false;
                          for (const Duskwarden::Model::EnemyInfomation* enemy : *enemies)
-                             if (IsOfClass(*enemy, jp)) return !enemy->Dead;
+                             if (IsOfClass(*enemy, jp) && !enemy->Dead) return true;
                          return false;
                      },
                      [this] {
