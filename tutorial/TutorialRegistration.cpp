@@ -23,6 +23,9 @@
 #include "tutorial/prologue/ZuTutorialOpening_Scene02.h"
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
+#include "tutorial/scripted/battle/ZuTutorialUI_Advanced.h"
+#include "tutorial/scripted/battle/ZuTutorialUI_Advanced_FirstClass.h"
+#include "tutorial/scripted/battle/ZuTutorialUI_Advanced_SecondClass.h"
 
 namespace {
 
@@ -91,4 +94,15 @@ void RegisterTutorial() {
     // --- The prologue: its guided first battle, the template the manager places in its scene ---
     pf::TypeRegistry::Register<ZuTutorialUI_Prologue>("ZuTutorialUI_Prologue");
     pf::RegisterTemplate("TutorialUI_Prologue", ZuTutorialUI_Prologue::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- The class battle tutorials: the templates the manager places in a tutorial match ---
+    pf::TypeRegistry::Register<ZuTutorialUI_Advanced, ZuTutorialUI>("ZuTutorialUI_Advanced");
+    pf::TypeRegistry::Register<ZuTutorialUI_Advanced_FirstClass, ZuTutorialUI_Advanced>(
+        "ZuTutorialUI_Advanced_FirstClass");
+    pf::TypeRegistry::Register<ZuTutorialUI_Advanced_SecondClass, ZuTutorialUI_Advanced>(
+        "ZuTutorialUI_Advanced_SecondClass");
+    pf::RegisterTemplate("TutorialUI_Advanced_FirstClass", ZuTutorialUI_Advanced_FirstClass::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate("TutorialUI_Advanced_SecondClass", ZuTutorialUI_Advanced_SecondClass::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }

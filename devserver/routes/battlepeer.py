@@ -192,7 +192,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         raise ScenarioError("the scenario must be a JSON object")
     raw = _resolve_extends(raw, content_dir)
     known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections",
-             "chatRules", "survivors"} | set(rest_keys)
+             "chatRules", "survivors", "tutorialMatch"} | set(rest_keys)
     unknown = sorted(set(raw) - known)
     if unknown:
         raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
@@ -213,6 +213,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         "rest": {k: _check_entries(raw[k], content_dir, k) for k in rest_keys if k in raw},
         "chatRules": check_chat_rules(raw.get("chatRules"), content_dir),
         "survivors": check_survivors(raw.get("survivors"), content_dir),
+        "tutorialMatch": check_tutorial_match(raw.get("tutorialMatch"), content_dir),
     }
 
 
@@ -295,6 +296,10 @@ class BattlePeer:
         self.refuse = scenario["refuseConnections"]  # connection attempts still to be refused
         self.log = {"connections": [], "received": [], "sent": [], "mismatches": [], "rest": [], "refused": [],
                     "picks": []}
+        if scenario.get("tutorialMatch"):
+            self.log["tutorial"] = []
+        # Set by a test's POST of a scenario: a tutorial battle start then leaves the scenario alone.
+        self.loaded_by_test = False
         self.last_words_used = 0
         reset_survivors(self)
 
@@ -434,6 +439,8 @@ class BattlePeer:
         elif is_team_pick(self, method):
             self._spawn(answer_team_pick(self, conn, message))
             return
+        elif is_tutorial_request(self, method):
+            entry = tutorial_entry(self, conn, message)
         elif is_survivor_request(self, method):
             entry = survivor_entry(self, message)
         else:
@@ -581,6 +588,71 @@ def survivor_entry(peer, message):
     return {"rst": {}}
 
 
+# ---- the tutorial match ----
+# With "tutorialMatch" in the scenario the peer plays the server's side of a class battle tutorial
+# (unless "methods" names the method): it knows its own AI players and refuses a target that is not
+# one of them, whatever the client picked it by. {"tutorialNum": the match's code (201 or 202),
+# "aiPlayers": the EnemyInfomation records of its AI players (short keys, each with a nickname "unn"
+# and a user number "unb"), "refusal": the answer to a refused request ({"cod": 4999, "msg":
+# "not an AI player of this match"})}. "ready2Find" and "useSiren" {userNum} are accepted for an AI
+# player's number; "saveTutorialStep" {tutorialNum, tutorialStep} for the match's own code and a step
+# from 0; "everythingLocation" answers the AI players. Each such request is recorded under the log's
+# "tutorial" (present only with a tutorial match): {"connection", "mtd", "prm", "accepted"}.
+TUTORIAL_METHODS = ("ready2Find", "useSiren", "saveTutorialStep", "everythingLocation")
+TUTORIAL_CODES = (201, 202)
+
+
+def check_tutorial_match(rules, content_dir):
+    if rules is None:
+        return None
+    if not isinstance(rules, dict):
+        raise ScenarioError("tutorialMatch must be an object")
+    unknown = sorted(set(rules) - {"tutorialNum", "aiPlayers", "refusal"})
+    if unknown:
+        raise ScenarioError("unknown tutorialMatch keys: " + ", ".join(unknown))
+    if rules.get("tutorialNum") not in TUTORIAL_CODES or isinstance(rules.get("tutorialNum"), bool):
+        raise ScenarioError("tutorialMatch.tutorialNum must be 201 or 202")
+    players = rules.get("aiPlayers", [])
+    if not isinstance(players, list) or not all(
+            isinstance(p, dict) and isinstance(p.get("unn"), str) and _is_int(p.get("unb")) for p in players):
+        raise ScenarioError("tutorialMatch.aiPlayers must be records with a nickname (unn) and a user number (unb)")
+    refusal = _check_entry(rules.get("refusal", {"cod": 4999, "msg": "not an AI player of this match"}),
+                           content_dir, "tutorialMatch.refusal")
+    return {"tutorialNum": rules["tutorialNum"], "aiPlayers": players, "refusal": refusal}
+
+
+def _is_int(value):
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def is_tutorial_request(peer, method):
+    return bool(peer.scenario.get("tutorialMatch")) and method in TUTORIAL_METHODS and \
+        method not in peer.scenario["methods"]
+
+
+def tutorial_entry(peer, conn, message):
+    """The reply entry of a tutorial match request; the request is recorded with the verdict."""
+    rules = peer.scenario["tutorialMatch"]
+    method = message["mtd"]
+    prm = message.get("prm")
+    prm = prm if isinstance(prm, dict) else {}
+    if method in ("ready2Find", "useSiren"):
+        target = prm.get("userNum")
+        accepted = _is_int(target) and any(p["unb"] == target for p in rules["aiPlayers"])
+    elif method == "saveTutorialStep":
+        step = prm.get("tutorialStep")
+        accepted = prm.get("tutorialNum") == rules["tutorialNum"] and _is_int(prm.get("tutorialNum")) and \
+            _is_int(step) and step >= 0
+    else:
+        accepted = True
+    peer.log["tutorial"].append({"connection": conn.index, "mtd": method, "prm": prm, "accepted": accepted})
+    if not accepted:
+        return rules["refusal"]
+    if method == "everythingLocation":
+        return {"rst": {"enemyInformations": rules["aiPlayers"]}}
+    return {"rst": {}}
+
+
 # ---- the team pick ----
 # "changeCharacter" is answered by the peer itself unless the scenario names it (a scenario entry,
 # a refusal for instance, wins): the pick's eight values are checked and recorded under the log's
@@ -684,6 +756,7 @@ async def load(peer, request):
     except ScenarioError as e:
         return web.json_response({"error": str(e)}, status=400)
     peer.reset(scenario)
+    peer.loaded_by_test = True
     return web.json_response({"ok": True})
 
 

@@ -59,6 +59,7 @@ async def start_tutorial_battle(request):
         return web.json_response(envelope(9999, "the body is not JSON", 0, None), status=400)
     if tutorial not in tutorials.KNOWN:
         return tutorials.not_exist()
+    tutorials.start_battle_match(request.app, tutorial)
     port = request.transport.get_extra_info("sockname")[1]
     results = {
         "userTutorial": tutorials.mark_started(request.app, request["session"]["snm"], tutorial),

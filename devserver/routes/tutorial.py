@@ -15,6 +15,7 @@ request is noted in the app's "requests" list with its path and method."""
 
 from aiohttp import web
 
+from . import battlepeer
 from .api import envelope, needs_session, path_number
 from .users import note
 
@@ -34,6 +35,18 @@ def progress_of(app, user_num):
 def mark_started(app, user_num, tutorial_num):
     """Notes the start; a cleared tutorial stays cleared (it may be played again)."""
     return {"unm": user_num, "ttn": tutorial_num, "clr": progress_of(app, user_num).setdefault(tutorial_num, False)}
+
+
+# The class battle tutorials whose matches the battle peer plays from a sample.
+BATTLE_MATCHES = (201, 202)
+
+
+def start_battle_match(app, tutorial_num):
+    """Loads the tutorial's match into the battle peer; a scenario a test loaded is kept."""
+    peer = app.get("battle_peer")
+    if tutorial_num not in BATTLE_MATCHES or peer is None or peer.loaded_by_test:
+        return
+    peer.reset(peer.compile({"extends": f"tutorial-{tutorial_num}"}))
 
 
 def refusal(code, msg):

@@ -99,6 +99,15 @@ protected:
                 root.AddComponent<ScriptedTutorial>();
             },
             pf::TemplateRoot::UI);
+        // Key 4 has a real template; a probe stands in for it where a test needs a plain tutorial without
+        // the back-key lock.
+        pf::RegisterTemplate(
+            "TutorialUI_Advanced_FirstClass",
+            [](pf::SceneObject& root) {
+                root.AddComponent<pf::ui::Panel>();
+                root.AddComponent<ScriptedTutorial>();
+            },
+            pf::TemplateRoot::UI);
         // After the test's templates: registered first, they stand in for the real ones a load would find.
         RegisterTutorial();
         auto& resources = dwtest::CoreRoles().Resources();
