@@ -23,6 +23,7 @@
 #include "tutorial/prologue/ZuTutorialOpening_Scene02.h"
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
+#include "tutorial/scripted/ScriptedTutorials.h"
 
 namespace {
 
@@ -91,4 +92,8 @@ void RegisterTutorial() {
     // --- The prologue: its guided first battle, the template the manager places in its scene ---
     pf::TypeRegistry::Register<ZuTutorialUI_Prologue>("ZuTutorialUI_Prologue");
     pf::RegisterTemplate("TutorialUI_Prologue", ZuTutorialUI_Prologue::BuildTemplate, pf::TemplateRoot::UI);
+
+    // --- The lobby's scripted tutorials: research, the class battle guides, the expedition,
+    // nickname-ticket and combat-training guides, and the lobby screens' role they need ---
+    RegisterScriptedLobbyTutorials();
 }
