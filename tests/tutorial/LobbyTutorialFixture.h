@@ -32,6 +32,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/lib/DateTime.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -119,6 +120,8 @@ protected:
         pf::ui::RegisterUiTypes();
         RegisterUi();
         RegisterTutorial();
+        // Focus copies clone the screens.
+        pf::TypeRegistry::Register<StandInScreen>("LobbyTutorialTest.StandInScreen");
         auto& resources = dwtest::CoreRoles().Resources();
         resources.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         resources.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
@@ -211,20 +214,34 @@ protected:
     }
 
     // --- what the tutorial shows ---
-    // The copy of the named source in the current step, none when absent.
+    // The copy of the named source in the current step (copies go right
+    // under the step object; a shown one before a hidden one, the latest
+    // first), else a descendant of that name; none when absent.
     pf::SceneObject* Copy(const std::string& name) const {
         ZuTutorialUI* tutorial = Running();
         pf::SceneObject* step = tutorial ? tutorial->p_goStep() : nullptr;
-        return step ? ZuObjectFinder::FindChild(step, name) : nullptr;
+        if (!step) return nullptr;
+        pf::SceneObject* hidden = nullptr;
+        for (int i = step->transform()->ChildCount() - 1; i >= 0; --i) {
+            pf::SceneObject* child = step->transform()->GetChild(i)->gameObject();
+            if (child->Name() != name) continue;
+            if (child->ActiveSelf()) return child;
+            if (!hidden) hidden = child;
+        }
+        return hidden ? hidden : ZuObjectFinder::FindChild(step, name);
     }
     static bool Pressable(pf::SceneObject* copy) {
         auto* collider = copy ? copy->GetComponent<pf::BoxCollider>() : nullptr;
         return collider && collider->Enabled() && copy->ActiveInHierarchy();
     }
-    static void Press(pf::SceneObject* object) {
+    // A tap on the object's button. Taps of a test come faster than a
+    // button's guard against double taps (wall time), also the guard of the
+    // source a copy's tap clicks.
+    void Press(pf::SceneObject* object) {
         ASSERT_NE(object, nullptr);
         auto* button = object->GetComponent<ZuUIButton>();
         ASSERT_NE(button, nullptr) << object->Name();
+        for (ZuUIButton* any : uiRoot->GetComponentsInChildren<ZuUIButton>(true)) any->_time = pf::DateTime::MinValue;
         button->_time = pf::DateTime::MinValue;
         button->OnClick();
     }

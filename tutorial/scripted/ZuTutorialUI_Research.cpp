@@ -59,6 +59,21 @@ pf::SceneObject* ObjectOf(dw::IUIPopup* popup) {
     return component ? component->gameObject() : nullptr;
 }
 
+constexpr const char* kPerkChoicePopup = "UIL_Experiment_Perk_Edit_Select_Popup";
+
+} // namespace
+
+// The popup manager names its instances after the template with "(Clone)":
+// the shown perk choice popup is taken from the manager, and only without it
+// by its name.
+pf::SceneObject* ZuTutorialUI_Research::PerkChoicePopup() {
+    pf::SceneObject* popup = ObjectOf(ZuUIPopupManager::Instance().p_perkSelect<ZuUIPopup>());
+    if (popup && popup->ActiveInHierarchy()) return popup;
+    return FindUI(nullptr, kPerkChoicePopup);
+}
+
+namespace {
+
 } // namespace
 
 void ZuTutorialUI_Research::BuildTemplate(pf::SceneObject& root) {
@@ -152,8 +167,7 @@ void ZuTutorialUI_Research::FocusNormalSlot(const char* slot, int which, void (S
 }
 
 void ZuTutorialUI_Research::FocusFirstPerkRow(void (Self::*next)()) {
-    pf::SceneObject* popup = FindUI(nullptr, "UIL_Experiment_Perk_Edit_Select_Popup");
-    pf::SceneObject* row = FindUnder(popup, "UIL_Experiment_Perk_Edit_Select_Item");
+    pf::SceneObject* row = FindUnder(PerkChoicePopup(), "UIL_Experiment_Perk_Edit_Select_Item");
     if (!row) return;
     if (!FocusUI(row, Then(next, 0.3f), E_DIRECTION::Top, 0.f, 0.f)) return;
     // After the copy: the source row is the one its click chooses, and the
@@ -301,7 +315,7 @@ void ZuTutorialUI_Research::_Step_5() {
 }
 
 void ZuTutorialUI_Research::_Step_6_1() {
-    pf::SceneObject* popup = FindUI(nullptr, "UIL_Experiment_Perk_Edit_Select_Popup");
+    pf::SceneObject* popup = PerkChoicePopup();
     if (!popup) return;
     pf::SceneObject* copy = FocusUI(popup, true);
     std::vector<ZuUIScrollViewItem*> rows;

@@ -82,6 +82,8 @@ public:
 private:
     // "Tutorial_Research_Perk_" + ending, with the research speaker.
     static MessageInfo Line(const std::string& ending, Callback onShow = nullptr);
+    // The perk choice popup on show; none ends the tutorial.
+    pf::SceneObject* PerkChoicePopup();
     // The purchase popup's reply and OK steps.
     void OnPerkSetBought();
     void OnPurchaseOk();
