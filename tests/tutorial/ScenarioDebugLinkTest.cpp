@@ -218,6 +218,22 @@ TEST_F(ScenarioDebugLinkTest, BadTextIsLoggedAndChangesNothing) {
     }
 }
 
+TEST_F(ScenarioDebugLinkTest, TheXmlTestPlaysItsTextOnceEachTimeItIsRun) {
+    auto* player = pf::SceneObject::Create("Test")->AddComponent<Scenario::ScenarioTest>();
+    player->textXml = R"(<linkMark name="a"/><linkMark name="b"/>)";
+    Frames(2);
+    EXPECT_TRUE(LinkMark::Started().empty()) << "nothing until run is set";
+    player->run = true;
+    Frames(2);
+    EXPECT_FALSE(player->run);
+    EXPECT_EQ(LinkMark::Started(), (std::vector<std::string>{"a", "b"}));
+    player->textXml = "<linkMark";
+    player->run = true;
+    Frames(2);
+    EXPECT_EQ(errors.size(), 1u) << "text that does not parse is logged";
+    EXPECT_EQ(LinkMark::Started().size(), 2u);
+}
+
 // --- end to end, against the tool on loopback ---
 
 class ScenarioDebugLinkLoopbackTest : public ScenarioDebugLinkTest {
