@@ -172,32 +172,29 @@ void StroyDebugServer::Run() {
 }
 
 void StroyDebugServer::Step() {
-    bool haveClient = false;
+    std::shared_ptr<pf::TcpClient> client;
     {
         std::lock_guard lock(clientMutex_);
-        haveClient = debuggerClient != nullptr;
+        client = debuggerClient;
     }
-    if (!haveClient) {
-        std::unique_ptr<pf::TcpClient> client = server->accept(kPollMs);
-        if (!client) return;
+    if (!client) {
+        std::unique_ptr<pf::TcpClient> accepted = server->accept(kPollMs);
+        if (!accepted) return;
+        messages_ = DebugLinkMessages();
         {
             std::lock_guard lock(clientMutex_);
-            debuggerClient = std::move(client);
+            debuggerClient = std::move(accepted);
         }
         DebuggerAttached();
         return;
     }
-    pf::TcpClient* client = nullptr;
-    {
-        std::lock_guard lock(clientMutex_);
-        client = debuggerClient.get();
-    }
-    // Only this thread closes or replaces the client while it runs.
     if (!client->waitReadable(kPollMs)) return;
     pf::TcpRead read;
     {
         std::lock_guard lock(clientMutex_);
-        read = debuggerClient->read(buffer.data(), buffer.size());
+        // Disconnected meanwhile: the next step waits for a new tool.
+        if (debuggerClient != client) return;
+        read = client->read(buffer.data(), buffer.size());
     }
     if (read.bytes > 0)
         for (const std::string& message : messages_.Feed(std::string_view(buffer.data(), read.bytes)))
@@ -214,10 +211,13 @@ bool StroyDebugServer::p_clientConnected() const {
 }
 
 void StroyDebugServer::Disconnect() {
-    std::lock_guard lock(clientMutex_);
-    if (!debuggerClient) return;
-    debuggerClient->close();
-    debuggerClient.reset();
+    std::shared_ptr<pf::TcpClient> gone;
+    {
+        std::lock_guard lock(clientMutex_);
+        gone = std::move(debuggerClient);
+    }
+    // Closed when the last holder lets go: at once, or after the network
+    // thread's wait on it returns.
 }
 
 void StroyDebugServer::Send(const std::string& text) {

@@ -141,7 +141,9 @@ private:
     int port_;
     std::unique_ptr<pf::TcpListener> server;
     mutable std::mutex clientMutex_;
-    std::unique_ptr<pf::TcpClient> debuggerClient;
+    // Shared so that a Disconnect from another thread never pulls the
+    // connection from under the network thread's wait.
+    std::shared_ptr<pf::TcpClient> debuggerClient;
     std::vector<char> buffer;
     DebugLinkMessages messages_;
     std::thread thread_;
