@@ -79,6 +79,8 @@ TEST(ScenarioDebugLinkMessages, ReadsAreJoinedIntoTheToolsMessages) {
         {"text that begins no document is handed on at once", {"@hello"}, {"@hello"}},
         {"a document type is handed on for the reader to refuse", {"@<!DOCTYPE c><c/>"}, {"@<!DOCTYPE c><c/>"}},
         {"an open document waits", {"@<c><d/>"}, {}},
+        {"a stop after a document left open ends that document", {"@<c><d/>", "%CL"}, {"@<c><d/>", "%CL"}},
+        {"a new document after one left open ends that one", {"@<c>", "@<e/>"}, {"@<c>", "@<e/>"}},
         {"the rest of an open document comes out when the tool leaves", {"@<c><d/>"}, {"@<c><d/>"}, true},
         {"an unfinished stop comes out as it is", {"%C"}, {"%C"}, true},
     };

@@ -88,8 +88,16 @@ std::size_t DebugLinkMessages::DocumentEnd(std::string_view text, std::size_t fr
 }
 
 std::vector<std::string> DebugLinkMessages::Feed(std::string_view bytes) {
-    pending_.append(bytes);
     std::vector<std::string> out;
+    // A tool writes each message at once: a read that begins a new document
+    // or a stop while a document is still open ends that one, so a document
+    // left unclosed by mistake does not swallow what follows.
+    if (!dropping_ && !pending_.empty() && pending_[0] == '@' &&
+        (bytes.substr(0, 2) == "@<" || bytes.substr(0, 3) == "%CL")) {
+        out.push_back(std::move(pending_));
+        pending_.clear();
+    }
+    pending_.append(bytes);
     for (;;) {
         if (dropping_ || (!pending_.empty() && pending_[0] != '@' && pending_[0] != '%')) {
             const std::size_t next = pending_.find_first_of("@%", dropping_ ? 0 : 1);

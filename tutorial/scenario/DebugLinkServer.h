@@ -41,7 +41,8 @@ namespace Scenario {
 // - "%" and two more characters (the command; "CL" empties the line): what
 //   follows up to the next "@" or "%" belongs to it and is dropped.
 // - Bytes before a "@" or "%" are no message and are dropped.
-// A document that stays open past kMaxPending bytes is handed on as it is.
+// A document still open when a read begins with "@<" or "%CL", or past
+// kMaxPending bytes, is handed on as it is (and fails to parse).
 class DebugLinkMessages {
 public:
     static constexpr std::size_t kMaxPending = 1 << 20;
