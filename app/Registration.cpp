@@ -46,6 +46,7 @@
 #include "startup/ZuDownloadManager.h"
 #include "startup/ZuResourceManager.h"
 #include "app/StoryRoles.h"
+#include "app/TutorialLobbyRoles.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "story/commands/StoryCommandsRegistration.h"
 #include "core/text/LocalizationDB.h"
@@ -199,6 +200,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterLobby();
     RegisterFeaturesEvents();
     SetLobbyRoles();
+    // --- the lobby tutorials' screens ---
+    app::SetTutorialLobbyRoles();
     ConfigureRestClient(options.apiRoot);
     ConfigureContentRoot(options.contentRoot);
     dw::SetRole<dw::CoreGameTexts>(std::make_unique<AppGameTexts>());

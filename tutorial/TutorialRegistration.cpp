@@ -26,6 +26,7 @@
 #include "tutorial/scripted/battle/ZuTutorialUI_Advanced.h"
 #include "tutorial/scripted/battle/ZuTutorialUI_Advanced_FirstClass.h"
 #include "tutorial/scripted/battle/ZuTutorialUI_Advanced_SecondClass.h"
+#include "tutorial/scripted/ScriptedTutorials.h"
 
 namespace {
 
@@ -105,4 +106,7 @@ void RegisterTutorial() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate("TutorialUI_Advanced_SecondClass", ZuTutorialUI_Advanced_SecondClass::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- The lobby's scripted tutorials: research, the class battle guides, the expedition,
+    // nickname-ticket and combat-training guides, and the lobby screens' role they need ---
+    RegisterScriptedLobbyTutorials();
 }

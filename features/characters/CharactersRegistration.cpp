@@ -4,8 +4,10 @@
 
 #include "core/app/Roles.h"
 #include "data/player/PlayerCharacterManagers.h"
+#include "features/characters/collection/ZuUIL_Collection.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 
@@ -24,4 +26,6 @@ public:
 
 void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
+    // --- the goods collection screen ---
+    pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tutorial/scenario/JobQueue.h"
 #include "tutorial/scenario/ScenarioLoader.h"
@@ -50,10 +51,7 @@ using Scenario::ScenarioMethods::EffectText;
 using Scenario::ScenarioMethods::MiniMap;
 using Scenario::ScenarioMethods::SupporterZuzed;
 
-std::string ReadContent(const std::string& file) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/scenario/" + file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string ReadScenario(const std::string& file) { return dwtest::ReadBundleFile("scenario/" + file); }
 
 class ScenarioIntroMethodsTest : public ::testing::Test {
 protected:
@@ -287,7 +285,7 @@ protected:
         ScenarioIntroMethodsTest::SetUp();
         dwtest::CoreRoles().Resources().loadTextAsset =
             [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            const std::string text = ReadContent(name);
+            const std::string text = ReadScenario(name);
             if (text.empty()) return std::nullopt;
             return std::vector<std::uint8_t>(text.begin(), text.end());
         };

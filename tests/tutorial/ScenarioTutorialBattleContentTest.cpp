@@ -20,6 +20,7 @@
 #include "data/tables/ScenarioDB.h"
 #include "platform/lib/Xml.h"
 #include "platform/ui/Sprite.h"
+#include "tests/support/ContentFiles.h"
 #include "tutorial/scenario/tutorial/HudControlMethods.h"
 
 using namespace Duskwarden::Model;
@@ -27,17 +28,10 @@ namespace TutorialHud = Scenario::ScenarioMethods::Tutorial::TutorialHud;
 
 namespace {
 
-std::string ReadContent(const std::string& path) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The keys of the text database.
 std::set<std::string> TextKeys() {
     std::set<std::string> keys;
-    std::istringstream lines(ReadContent("gametext/GameText.strings.bytes"));
+    std::istringstream lines(dwtest::ReadBundleFile("gametext/GameText.strings.bytes"));
     for (std::string line; std::getline(lines, line);)
         if (const auto bar = line.find("┃"); bar != std::string::npos) keys.insert(line.substr(0, bar));
     return keys;
@@ -75,7 +69,7 @@ TEST_F(ScenarioTutorialBattleContentTest, TheScenarioFilesNameOnlyKnownMethodsAn
                                        "keyControl", "introControl", "gameResult", "trackingEvent"};
     const std::set<std::string> keys = TextKeys();
     for (const auto& [file, id] : {std::pair{"Tutorial_1", "10101"}, std::pair{"Education", "10201"}}) {
-        const std::shared_ptr<ScenarioInfo> info = ScenarioDB::Parse(ReadContent(std::string("scenario/") + file + ".xml"));
+        const std::shared_ptr<ScenarioInfo> info = ScenarioDB::Parse(dwtest::ReadBundleFile(std::string("scenario/") + file + ".xml"));
         ASSERT_NE(info, nullptr) << file;
         EXPECT_EQ(info->id, id) << file;
         const pf::XmlDocument document = ScenarioDB::ReadXml(info->data);
@@ -96,7 +90,7 @@ TEST_F(ScenarioTutorialBattleContentTest, TheScenarioFilesNameOnlyKnownMethodsAn
 }
 
 TEST_F(ScenarioTutorialBattleContentTest, TheFirstBattleOpensTheHudLessonByLesson) {
-    const std::shared_ptr<ScenarioInfo> info = ScenarioDB::Parse(ReadContent("scenario/Tutorial_1.xml"));
+    const std::shared_ptr<ScenarioInfo> info = ScenarioDB::Parse(dwtest::ReadBundleFile("scenario/Tutorial_1.xml"));
     ASSERT_NE(info, nullptr);
     // A fresh interpreter: the scenario loads the group itself.
     manager->Init();

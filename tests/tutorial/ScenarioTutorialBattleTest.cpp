@@ -16,6 +16,7 @@
 #include "data/model/FieldCharacter.h"
 #include "data/model/Inventory.h"
 #include "data/tables/CharacterDB.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
 #include "tutorial/scenario/tutorial/ContextMethods.h"
 

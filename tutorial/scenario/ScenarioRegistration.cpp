@@ -12,6 +12,7 @@
 #include "data/tables/ScenarioRequestFailures.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tutorial/scenario/DebugLinkDebugger.h"
 #include "tutorial/scenario/MethodLoader.h"
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
@@ -133,6 +134,9 @@ void RegisterScenario() {
     pf::TypeRegistry::Register<DialogueUI>("Scenario.DialogueUI");
     pf::TypeRegistry::Register<ConversationUI>("Scenario.ConversationUI");
     pf::TypeRegistry::Register<ChoiceUI>("Scenario.ChoiceUI");
+    // --- the development aids a scene may carry: the debug link and the XML test player ---
+    pf::TypeRegistry::Register<ScenarioDebugger>("Scenario.ScenarioDebugger");
+    pf::TypeRegistry::Register<ScenarioTest>("Scenario.ScenarioTest");
 
     // --- the battle's result screen and room exits: the scenarios just played ---
     ResultScreenHooks& result = ResultScreenHooks::Get();
