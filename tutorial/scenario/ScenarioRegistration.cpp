@@ -10,6 +10,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/tables/ScenarioDB.h"
 #include "data/tables/ScenarioRequestFailures.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "tutorial/scenario/MethodLoader.h"
 #include "tutorial/scenario/ScenarioLoader.h"
@@ -19,6 +20,12 @@
 #include "tutorial/scenario/methods/ImageMethods.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
 #include "tutorial/scenario/methods/FlowMethods.h"
+#include "tutorial/scenario/tutorial/Cursor.h"
+#include "tutorial/scenario/tutorial/CursorUI.h"
+#include "tutorial/scenario/tutorial/Explain.h"
+#include "tutorial/scenario/tutorial/ExplainUI.h"
+#include "tutorial/scenario/tutorial/Introduce.h"
+#include "tutorial/scenario/tutorial/IntroduceUI.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace {
@@ -82,6 +89,24 @@ void RegisterScenario() {
     pf::TypeRegistry::Register<DialogueUI>("Scenario.DialogueUI");
     pf::TypeRegistry::Register<ConversationUI>("Scenario.ConversationUI");
     pf::TypeRegistry::Register<ChoiceUI>("Scenario.ChoiceUI");
+
+    // --- the tutorial cursor, explanation boxes and HUD introduction ---
+    {
+        using namespace ScenarioMethods::Tutorial;
+        const std::string tutorial = std::string(ScenarioMethodGroups::kBaseGroup) + ".Tutorial";
+        ScenarioMethodGroups::Add<Cursor>(tutorial);
+        ScenarioMethodGroups::Add<Explain>(tutorial);
+        ScenarioMethodGroups::Add<Advice>(tutorial);
+        ScenarioMethodGroups::Add<Introduce>(tutorial);
+        pf::TypeRegistry::Register<CursorUI>("Scenario.CursorUI");
+        pf::TypeRegistry::Register<ExplainUI>("Scenario.ExplainUI");
+        pf::TypeRegistry::Register<AdviceUI>("Scenario.AdviceUI");
+        pf::TypeRegistry::Register<IntroduceUI>("Scenario.IntroduceUI");
+        pf::RegisterTemplate(CursorUI::kTemplate, &CursorUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(ExplainUI::kTemplate, &ExplainUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(AdviceUI::kTemplate, &AdviceUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(IntroduceUI::kTemplate, &IntroduceUI::BuildTemplate, pf::TemplateRoot::UI);
+    }
 
     // --- the battle's result screen and room exits: the scenarios just played ---
     ResultScreenHooks& result = ResultScreenHooks::Get();
