@@ -22,6 +22,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tutorial/TutorialRegistration.h"
 #include "tutorial/scenario/JobContext.h"
