@@ -133,6 +133,18 @@ TEST_F(ScenarioCursorTest, MovePlacesTheCursorOnEachTargetAndSizesItsHitArea) {
     EXPECT_TRUE(Logged("[Cursor.GetTargetPosition] target is null"));
 }
 
+TEST_F(ScenarioCursorTest, AMoveOntoAPanelTheSceneLacksKeepsTheCursorWhereItIs) {
+    Step("type='move' target='Left' ms='0'");
+    pf::DestroyImmediate(Ingame_Corpse::inst()->gameObject());
+    Play("<cursor type='move' target='corpseitem1' ms='250'/>");
+    Frames(2);
+    EXPECT_TRUE(Running()) << "it still lasts its time";
+    Frames(2);
+    EXPECT_FALSE(Running());
+    EXPECT_FLOAT_EQ(CursorAt().x, -300.f);
+    EXPECT_TRUE(Logged("[Cursor] the battle screen has no corpseitem1"));
+}
+
 TEST_F(ScenarioCursorTest, MoveLastsItsMillisecondsAndSlidesThere) {
     Play("<cursor type='move' target='Top' ms='500'/>");
     Frames(3);
