@@ -11,6 +11,7 @@
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/Ingame_MiniMap.h"
+#include "battle/panels/items/Item_VeteranAlertPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/Ingame_Rest.h"
@@ -313,13 +314,21 @@ TEST_F(ScenarioExplainTest, ALowMasteryHintWaitsForTheEquipThroughTheWarningAndT
     Player().fieldCharacter->weaponVeteranGrades = std::vector<Duskwarden::Model::FamiliarityStatus>{grade};
     Player().UpdateFamiliarity(grade.weaponType, 55.f);
     ASSERT_FLOAT_EQ(Player().GetFamiliarity(grade.weaponType), 55.f);
+    // The item popup, opened once, has found its warning.
+    Ingame_ItemPopup::inst()->gameObject()->SetActive(true);
+    Frames(1);
+    Ingame_ItemPopup::inst()->gameObject()->SetActive(false);
     AdviceUI* hint = MakeHint();
     hint->SetAdviceUI("X", 40.f, 60.f, 600.f, Pivot::Left, Trigger::WarningWeaponMastery, 0.f);
     EXPECT_EQ(hint->label->GetPivot(), Pivot::Left);
     EXPECT_FLOAT_EQ(hint->label->transform()->LocalPosition().x, 12.5f);
     Frames(2);
     EXPECT_FALSE(hint->Started()) << "mastery 55 alone does not start it";
-    hint->isEquipedWarningWeaponFromVeteranAlertPopup = true;
+    // The scripted battle is the practice tutorial's mode, so the warning keeps the hint's callback.
+    Item_VeteranAlertPopup* warning = Ingame_ItemPopup::inst()->p_veteranAlert();
+    ASSERT_NE(warning, nullptr);
+    warning->OnClickApply(); // the player equips through the warning
+    EXPECT_TRUE(hint->isEquipedWarningWeaponFromVeteranAlertPopup);
     Frames(1);
     ASSERT_TRUE(hint->Started());
     hint->OnMasteryUpdate(); // the equip's own update
@@ -329,6 +338,9 @@ TEST_F(ScenarioExplainTest, ALowMasteryHintWaitsForTheEquipThroughTheWarningAndT
     Frames(1);
     EXPECT_TRUE(hint->Finished());
     EXPECT_FALSE(hint->isExecuteAction);
+    // The warning outlives the box: its callback then does nothing.
+    pf::DestroyImmediate(hint->gameObject());
+    warning->OnClickApply();
 }
 
 TEST_F(ScenarioExplainTest, AHintWithABadNameEndsAtOnceAndAStoppedOneTakesItsBoxAlong) {
