@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/Ingame_AliveList.h"
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_ItemPopup.h"
@@ -314,6 +315,8 @@ TEST_F(ScenarioExplainTest, ALowMasteryHintWaitsForTheEquipThroughTheWarningAndT
     Player().fieldCharacter->weaponVeteranGrades = std::vector<Duskwarden::Model::FamiliarityStatus>{grade};
     Player().UpdateFamiliarity(grade.weaponType, 55.f);
     ASSERT_FLOAT_EQ(Player().GetFamiliarity(grade.weaponType), 55.f);
+    // A battle with the request facade: the hint hears of mastery updates through it.
+    auto* facade = pf::CreateChild(*interpreter, "Facade")->AddComponent<Ingame_Socket>();
     // The item popup, opened once, has found its warning.
     Ingame_ItemPopup::inst()->gameObject()->SetActive(true);
     Frames(1);
@@ -331,16 +334,19 @@ TEST_F(ScenarioExplainTest, ALowMasteryHintWaitsForTheEquipThroughTheWarningAndT
     EXPECT_TRUE(hint->isEquipedWarningWeaponFromVeteranAlertPopup);
     Frames(1);
     ASSERT_TRUE(hint->Started());
-    hint->OnMasteryUpdate(); // the equip's own update
+    const std::function<void()> update = facade->warningWeaponMasteryCallback();
+    ASSERT_TRUE(update) << "the facade keeps it in the practice tutorial's mode";
+    update(); // the equip's own update
     Frames(1);
     EXPECT_FALSE(hint->Finished());
-    hint->OnMasteryUpdate(); // the next one: the player acted
+    update(); // the next one: the player acted
     Frames(1);
     EXPECT_TRUE(hint->Finished());
     EXPECT_FALSE(hint->isExecuteAction);
-    // The warning outlives the box: its callback then does nothing.
+    // The warning and the facade outlive the box: their callbacks then do nothing.
     pf::DestroyImmediate(hint->gameObject());
     warning->OnClickApply();
+    update();
 }
 
 TEST_F(ScenarioExplainTest, AHintWithABadNameEndsAtOnceAndAStoppedOneTakesItsBoxAlong) {
