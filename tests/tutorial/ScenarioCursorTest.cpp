@@ -233,6 +233,25 @@ TEST_F(ScenarioCursorTest, AClickStepWaitsForATapOnTheCursorAndPassesOneTapToThe
     EXPECT_EQ(probe->clicks, 1);
 }
 
+TEST_F(ScenarioCursorTest, AFingerHeldFromOneClickStepDoesNotEndTheNext) {
+    pf::SceneObject* button = Hud("FieldCommand/Button_01");
+    auto* probe = button->AddComponent<dwtest::ScenarioCursorClickProbe>();
+    Play("<cursor type='move' target='fieldBtn1' ms='0'/><cursor type='show'/><cursor type='click'/>"
+         "<cursor type='click'/>");
+    Frames(6);
+    const pf::Vector2 on = screen->CursorScreenPoint();
+    pf::Input::Driver().TouchBegin(0, on);
+    Frames(4); // held
+    EXPECT_EQ(probe->clicks, 1);
+    EXPECT_TRUE(Running()) << "the second click step still waits";
+    pf::Input::Driver().TouchEnd(0);
+    Frames(2);
+    TapScreen(on);
+    Frames(1);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(probe->clicks, 2);
+}
+
 TEST_F(ScenarioCursorTest, ASizeStepHoldsUntilTheClickPutsTheDefaultBack) {
     Step("type='move' target='Left' ms='0'");
     Step("type='show'");

@@ -113,7 +113,11 @@ pf::ui::UiCamera* CursorUI::InputCamera() {
 
 void CursorUI::Update() {
     if (!clickReady || pf::Input::TouchCount() == 0) return;
-    if (IsHitAreaPicked(pf::Input::GetTouch(0).position)) Click();
+    // Only a touch that comes down while the click is awaited: a finger still
+    // held from the step before would end this step too.
+    const pf::Touch touch = pf::Input::GetTouch(0);
+    if (touch.phase != pf::TouchPhase::Began) return;
+    if (IsHitAreaPicked(touch.position)) Click();
 }
 
 bool CursorUI::IsHitAreaPicked(pf::Vector2 screenPoint) {

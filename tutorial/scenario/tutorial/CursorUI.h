@@ -16,6 +16,8 @@
 //   point under its own touch id, passing over the scenario's screens (the
 //   cursor, and a touch block laid over the HUD), so it lands on the battle
 //   screen's control there.
+// - A touch counts in the frame it comes down: a finger held on from an
+//   earlier click step never ends the next one.
 // - Without a UI camera the pick uses the main camera and every layer; no
 //   tap can be passed on then (logged).
 #include <string>
