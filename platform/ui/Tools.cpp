@@ -1,5 +1,7 @@
 #include "platform/ui/Tools.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/engine/Instantiate.h"
@@ -100,6 +102,15 @@ void SetActiveChildren(SceneObject* go, bool state) {
 void MarkParentAsChanged(SceneObject* go) {
     if (!go) return;
     for (Widget* w : go->GetComponentsInChildren<Widget>(true)) w->MarkAsChanged();
+}
+
+int CalculateRaycastDepth(SceneObject* go) {
+    if (!go) return 0;
+    if (auto* w = go->GetComponent<Widget>()) return w->RaycastDepth();
+    int depth = INT_MAX;
+    for (Widget* w : go->GetComponentsInChildren<Widget>())
+        if (w->Enabled()) depth = std::min(depth, w->RaycastDepth());
+    return depth == INT_MAX ? 0 : depth;
 }
 
 Vector3 ScreenToUi(Vector2 screenPixel) {

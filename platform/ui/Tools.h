@@ -42,6 +42,9 @@ void SetActive(SceneObject* go, bool state);
 void SetActiveChildren(SceneObject* go, bool state);
 // Marks every widget of the subtree changed.
 void MarkParentAsChanged(SceneObject* go);
+// The depth hits are ordered by: the object's own widget's raycast depth,
+// else the lowest of the enabled widgets below it, 0 with none.
+int CalculateRaycastDepth(SceneObject* go);
 
 // A screen pixel to the UI space of the first UI root (screen centre is 0,
 // y up), and back.

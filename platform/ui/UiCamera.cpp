@@ -18,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Tools.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/Widget.h"
 
@@ -153,17 +154,7 @@ float ClickThreshold(const UiCamera& cam, int id) {
     return IsMouseId(id) ? cam.mouseClickThreshold : cam.touchClickThreshold;
 }
 
-// Raycast depth of an object without a widget of its own: the lowest of
-// the enabled widgets below it, 0 when there is none.
-int ObjectRaycastDepth(SceneObject* go) {
-    if (auto* w = go->GetComponent<Widget>()) return w->RaycastDepth();
-    auto widgets = go->GetComponentsInChildren<Widget>();
-    if (widgets.empty()) return 0;
-    int depth = INT_MAX;
-    for (Widget* w : widgets)
-        if (w->Enabled()) depth = std::min(depth, w->RaycastDepth());
-    return depth == INT_MAX ? 0 : depth;
-}
+int ObjectRaycastDepth(SceneObject* go) { return Tools::CalculateRaycastDepth(go); }
 
 // Seen: the widget on the object (or the nearest rect above) is not fully
 // transparent, and the point lies inside every clipping panel above it.
@@ -449,14 +440,16 @@ std::vector<Hit> CameraHits(UiCamera& uc, Vector2 screenPos) {
     return hits;
 }
 
-// The top hit over every camera, highest camera first; sets the last world
-// position when something was hit.
-SceneObject* TopHit(Vector2 screenPos) {
+// The top hit over every camera, highest camera first, leaving out the
+// objects at or under `passOver` (when given); sets the last world position
+// when something was hit.
+SceneObject* TopHit(Vector2 screenPos, const SceneObject* passOver = nullptr) {
+    const Transform* over = passOver ? passOver->transform() : nullptr;
     for (UiCamera* uc : CamerasByDepth()) {
-        auto hits = CameraHits(*uc, screenPos);
-        if (!hits.empty()) {
-            S().lastWorldPosition = hits.front().point;
-            return hits.front().go;
+        for (const Hit& hit : CameraHits(*uc, screenPos)) {
+            if (over && hit.go->transform()->IsChildOf(over)) continue;
+            S().lastWorldPosition = hit.point;
+            return hit.go;
         }
     }
     return nullptr;
@@ -635,7 +628,7 @@ PointerState& PointerFor(int id) {
 }
 } // namespace
 
-void UiCamera::SimulatePress(Vector2 screenPos, int touchId) {
+void UiCamera::SimulatePress(Vector2 screenPos, int touchId, const SceneObject* passOver) {
     UiCamera* cam = EventCamera();
     if (!cam) return;
     PointerState& t = PointerFor(touchId);
@@ -643,11 +636,11 @@ void UiCamera::SimulatePress(Vector2 screenPos, int touchId) {
     t.pos = screenPos;
     t.delta = t.pos - t.lastPos;
     t.last = t.current;
-    t.current = Ref<SceneObject>(TopHit(screenPos));
+    t.current = Ref<SceneObject>(TopHit(screenPos, passOver));
     cam->ProcessPress(t, touchId, true, false);
 }
 
-void UiCamera::SimulateRelease(Vector2 screenPos, int touchId) {
+void UiCamera::SimulateRelease(Vector2 screenPos, int touchId, const SceneObject* passOver) {
     UiCamera* cam = EventCamera();
     if (!cam) return;
     PointerState& t = PointerFor(touchId);
@@ -655,7 +648,7 @@ void UiCamera::SimulateRelease(Vector2 screenPos, int touchId) {
     t.pos = screenPos;
     t.delta = t.pos - t.lastPos;
     t.last = t.current;
-    t.current = Ref<SceneObject>(TopHit(screenPos));
+    t.current = Ref<SceneObject>(TopHit(screenPos, passOver));
     cam->ProcessPress(t, touchId, false, true);
     if (!IsMouseId(touchId)) RemoveTouch(touchId);
 }

@@ -34,7 +34,8 @@
 //   engine also reports the first finger as the mouse).
 // - A handler that throws is logged and the other receivers still run.
 // - `SimulatePress`/`SimulateRelease`/`SimulateTap` act at a screen point
-//   as if a finger went down or up there, for tutorials and tests.
+//   as if a finger went down or up there, for tutorials and tests; press and
+//   release may pass over one subtree (the screen handing the touch on).
 // - Every event also reaches the generic handler (`onGenericEvent`) and the
 //   per-object listeners (EventListener.h).
 #include <cstdint>
@@ -143,8 +144,10 @@ public:
     static std::function<void(SceneObject*, UiEventKind, Vector2)> onGenericEvent;
 
     // --- synthetic input at a screen point ---
-    static void SimulatePress(Vector2 screenPos, int touchId = 0);
-    static void SimulateRelease(Vector2 screenPos, int touchId = 0);
+    // `passOver`: the hit goes to the top object outside that subtree, for
+    // a screen that hands a touch on to what lies beneath it.
+    static void SimulatePress(Vector2 screenPos, int touchId = 0, const SceneObject* passOver = nullptr);
+    static void SimulateRelease(Vector2 screenPos, int touchId = 0, const SceneObject* passOver = nullptr);
     static void SimulateTap(Vector2 screenPos, int touchId = 0);
 
     // Drops all pointer state (scene changes, tests).

@@ -38,7 +38,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {

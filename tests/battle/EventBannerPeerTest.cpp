@@ -28,7 +28,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/BannerPanel.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"

@@ -19,7 +19,7 @@
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
 #include "platform/lib/Json.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {

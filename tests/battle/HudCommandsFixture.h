@@ -28,7 +28,7 @@
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/SampleItemCodes.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
 namespace dwtest {

@@ -23,7 +23,7 @@
 #include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "platform/lib/Json.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/CapturedLog.h"
 
 namespace {

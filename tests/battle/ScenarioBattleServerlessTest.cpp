@@ -46,7 +46,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "tests/battle/HudCommandsFixture.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "ui/UiRegistration.h"

@@ -44,7 +44,7 @@
 #include "platform/lib/Json.h"
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/BannerPanel.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"

@@ -24,7 +24,7 @@
 #include "data/tables/SkillDB.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/Json.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {

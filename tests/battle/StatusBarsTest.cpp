@@ -36,7 +36,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/RigPicture.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {

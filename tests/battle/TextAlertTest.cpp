@@ -30,7 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/battle/HudCommandsFixture.h"
-#include "tests/battle/SampleTables.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 

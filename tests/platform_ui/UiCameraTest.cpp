@@ -252,6 +252,26 @@ TEST_F(UiCameraTest, SimulateTapReachesTheObjectAndListeners) {
     EXPECT_EQ(UiCamera::GetTouch(0), nullptr);
 }
 
+// A screen laid over others hands a touch on: the press and release reach
+// the top object outside it, and without it the top object as before.
+TEST_F(UiCameraTest, ASimulatedTapCanPassOverOneSubtree) {
+    Panel* low = MakePanel("Low", 0);
+    Panel* high = MakePanel("High", 5);
+    Hit("Beneath", low->gameObject(), 0, 0, 1);
+    SceneObject* over = Hit("Over", high->gameObject(), 0, 0, 1);
+    Hit("OverChild", over, 0, 0, 2);
+    Step();
+    UiCamera::SimulatePress(Screen(0, 0), 7, high->gameObject());
+    UiCamera::SimulateRelease(Screen(0, 0), 7, high->gameObject());
+    EXPECT_EQ(TakeLog(), (Strings{"Beneath:Press(true)@7", "Beneath:Select(true)@7", "Beneath:Press(false)@7",
+                                  "Beneath:Click@7"}));
+    UiCamera::SimulatePress(Screen(0, 0), 7);
+    UiCamera::SimulateRelease(Screen(0, 0), 7);
+    const Strings log = TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "OverChild:Press(true)@7");
+}
+
 TEST_F(UiCameraTest, ListenerDestroyingItsObjectDuringClick) {
     Panel* p = MakePanel("P", 0);
     SceneObject* b = Hit("B", p->gameObject(), 0, 0, 1);

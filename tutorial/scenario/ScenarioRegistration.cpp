@@ -31,6 +31,12 @@
 #include "tutorial/scenario/tutorial/HudControlMethods.h"
 #include "tutorial/scenario/tutorial/IngameLoad.h"
 #include "tutorial/scenario/tutorial/SearchResultMethod.h"
+#include "tutorial/scenario/tutorial/Cursor.h"
+#include "tutorial/scenario/tutorial/CursorUI.h"
+#include "tutorial/scenario/tutorial/Explain.h"
+#include "tutorial/scenario/tutorial/ExplainUI.h"
+#include "tutorial/scenario/tutorial/Introduce.h"
+#include "tutorial/scenario/tutorial/IntroduceUI.h"
 #include "ui/popup/PopUpControl.h"
 
 namespace {
@@ -137,6 +143,24 @@ void RegisterScenario() {
     // --- the development aids a scene may carry: the debug link and the XML test player ---
     pf::TypeRegistry::Register<ScenarioDebugger>("Scenario.ScenarioDebugger");
     pf::TypeRegistry::Register<ScenarioTest>("Scenario.ScenarioTest");
+
+    // --- the tutorial cursor, explanation boxes and HUD introduction ---
+    {
+        using namespace ScenarioMethods::Tutorial;
+        const std::string tutorial = std::string(ScenarioMethodGroups::kBaseGroup) + ".Tutorial";
+        ScenarioMethodGroups::Add<Cursor>(tutorial);
+        ScenarioMethodGroups::Add<Explain>(tutorial);
+        ScenarioMethodGroups::Add<Advice>(tutorial);
+        ScenarioMethodGroups::Add<Introduce>(tutorial);
+        pf::TypeRegistry::Register<CursorUI>("Scenario.CursorUI");
+        pf::TypeRegistry::Register<ExplainUI>("Scenario.ExplainUI");
+        pf::TypeRegistry::Register<AdviceUI>("Scenario.AdviceUI");
+        pf::TypeRegistry::Register<IntroduceUI>("Scenario.IntroduceUI");
+        pf::RegisterTemplate(CursorUI::kTemplate, &CursorUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(ExplainUI::kTemplate, &ExplainUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(AdviceUI::kTemplate, &AdviceUI::BuildTemplate, pf::TemplateRoot::UI);
+        pf::RegisterTemplate(IntroduceUI::kTemplate, &IntroduceUI::BuildTemplate, pf::TemplateRoot::UI);
+    }
 
     // --- the battle's result screen and room exits: the scenarios just played ---
     ResultScreenHooks& result = ResultScreenHooks::Get();
