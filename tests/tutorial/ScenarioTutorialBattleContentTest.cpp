@@ -1,8 +1,9 @@
 // The scenario files of the scripted battles as shipped: "Tutorial_1" (the
 // first battle) and "Education" (the training) parse, name only methods the
 // scenario groups give, and use only texts the text database holds; the
-// first battle's opening lessons play on the battle HUD with the player's
-// moves made by hand where the tutorial's pointer would ask for them.
+// first battle's opening lessons play on the battle HUD: the player taps the
+// introductions and the tutorial's pointer as they come up, and makes by hand
+// the moves the pointer's passed tap would start (no UI camera here).
 #include "tests/tutorial/ScenarioTutorialBattleFixture.h"
 
 #include <fstream>
@@ -18,10 +19,17 @@
 #include "data/model/ActionResults.h"
 #include "data/model/Inventory.h"
 #include "data/tables/ScenarioDB.h"
+#include "platform/engine/Input.h"
 #include "platform/lib/Xml.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/ContentFiles.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UiCamera.h"
+#include "tutorial/scenario/tutorial/Cursor.h"
+#include "tutorial/scenario/tutorial/CursorUI.h"
 #include "tutorial/scenario/tutorial/HudControlMethods.h"
+#include "tutorial/scenario/tutorial/Introduce.h"
+#include "tutorial/scenario/tutorial/IntroduceUI.h"
 
 using namespace Duskwarden::Model;
 namespace TutorialHud = Scenario::ScenarioMethods::Tutorial::TutorialHud;
@@ -48,10 +56,33 @@ void Collect(const pf::XmlNode& parent, std::vector<pf::XmlNode>& out) {
 
 class ScenarioTutorialBattleContentTest : public dwtest::ScenarioTutorialBattleFixture {
 protected:
+    // Steps frame by frame; on the way the player taps what the tutorial asks
+    // for: an introduction that is up (its tap counts once it has been up a
+    // second) and the pointer while its click step waits.
     bool StepUntil(const std::function<bool()>& done, int capFrames = 80) {
-        for (int i = 0; i < capFrames && !done(); ++i) Frames(1);
+        for (int i = 0; i < capFrames && !done(); ++i) {
+            TapWhatTheTutorialAsks();
+            Frames(1);
+        }
         return done();
     }
+    void TapWhatTheTutorialAsks() {
+        using Scenario::ScenarioMethods::Tutorial::Cursor;
+        using Scenario::ScenarioMethods::Tutorial::Introduce;
+        if (Scenario::IntroduceUI* intro = Introduce::Screen())
+            if (!intro->Finished() && intro->panel && intro->panel->Alpha() > 0.f) {
+                pf::ui::UiCamera::Notify(intro->gameObject(), pf::ui::UiEventKind::Click);
+                ++introductionTaps;
+            }
+        if (Scenario::CursorUI* cursor = Cursor::Screen(); cursor && !cursor->ClickEnd()) {
+            // A finger down in one frame and up in the next.
+            pf::Input::Driver().Tap(cursor->CursorScreenPoint());
+            Frames(1);
+            ++cursorTaps;
+        }
+    }
+    int introductionTaps = 0;
+    int cursorTaps = 0;
     // The line waits on a contextWait whose outcome goes into this switch.
     bool WaitsOn(const std::string& key) const {
         for (int i = 0; i < manager->ContextCount(); ++i) {
@@ -107,6 +138,8 @@ TEST_F(ScenarioTutorialBattleContentTest, TheFirstBattleOpensTheHudLessonByLesso
 
     // 1. The map: the lesson waits for it to open, then for the move.
     ASSERT_TRUE(StepUntil([&] { return WaitsOn("mapOpened"); }, 200)) << "the talk ends without a dialogue screen";
+    EXPECT_TRUE(Scenario::ScenarioMethods::Tutorial::Introduce::Screen()->Finished()) << "the area's introduction";
+    EXPECT_EQ(cursorTaps, 1) << "one tap on the pointer at the move button ends its click";
     auto* move = TutorialHud::Find<pf::ui::Sprite>(Ingame_Basic::inst(), "FieldCommand/Button_01");
     EXPECT_FALSE(move->IsGray()) << "the move button is the lesson";
     EXPECT_TRUE(rest->IsGray());
@@ -114,6 +147,7 @@ TEST_F(ScenarioTutorialBattleContentTest, TheFirstBattleOpensTheHudLessonByLesso
     ASSERT_NE(map, nullptr);
     map->open();
     ASSERT_TRUE(StepUntil([&] { return WaitsOn("movedOut"); }));
+    EXPECT_EQ(cursorTaps, 2) << "the pointer at the lighthouse";
     EXPECT_EQ(Switch("mapOpened"), "true");
     Player().currentFieldType = 22;
     map->onfinishedFadeOut();
@@ -125,17 +159,20 @@ TEST_F(ScenarioTutorialBattleContentTest, TheFirstBattleOpensTheHudLessonByLesso
     EXPECT_EQ(found->searchResultType, BattleSearchResultType::FIND_FIELD_ITEM);
     ASSERT_EQ(found->itemList.size(), 1u);
     EXPECT_EQ(found->itemList[0].item, 32004);
+    EXPECT_EQ(cursorTaps, 3) << "the pointer at the search";
     Ingame_Basic::inst()->OnClickSearch();
     ASSERT_TRUE(StepUntil([&] { return WaitsOn("tookWater"); })) << "the search shows the water";
     FieldItem water;
     water.item = 32004;
     water.quantity = 1;
     Player().AddItem(water);
+    EXPECT_EQ(cursorTaps, 4) << "the pointer at the popup's button";
     Ingame_ItemPopup::inst()->onfinishedFadeOut();
 
     // 3. The animal: two fights prepared, the wound on top.
     ASSERT_TRUE(StepUntil([&] { return WaitsOn("metAnimal"); }));
     EXPECT_EQ(Switch("tookWater"), "true");
+    EXPECT_EQ(cursorTaps, 5) << "the pointer at the search again";
     ASSERT_EQ(Game().actionResultStack.size(), 2u);
     EXPECT_EQ(Game().actionResultStack.top()->fightInfoList.size(), 2u);
     EXPECT_EQ(found->searchResultType, BattleSearchResultType::ENCOUNTER_MONSTER);
