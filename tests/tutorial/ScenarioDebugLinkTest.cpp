@@ -1,6 +1,8 @@
 // The scenario debug link: the joining of a connection's reads into the
 // tool's messages, what each message does to the debugger's line, and the
 // link end to end against a desktop tool on loopback (a Python client).
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -126,15 +128,11 @@ public:
     void Start(JobContext& context) override { Started().push_back(context.GetValue("name").value_or("")); }
 };
 
-class ScenarioDebugLinkTest : public ::testing::Test {
+class ScenarioDebugLinkTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
+        frameStep = 0.1f;
         pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
         LinkMark::Started().clear();
@@ -146,13 +144,7 @@ protected:
     void TearDown() override {
         pf::Application::SetDevelopmentBuild(false);
         pf::Input::Reset();
-        ZuFirebase::SetLineView({});
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
-    void Frames(int count, float dt = 0.1f) {
-        for (int i = 0; i < count; ++i) engine.Step(dt);
+        ScenarioStage::TearDown();
     }
     // A debugger that does not listen (release build), for the messages alone.
     ScenarioDebugger* QuietDebugger() {
@@ -168,9 +160,7 @@ protected:
         return count;
     }
 
-    pf::Engine engine;
     ScenarioManager* interpreter = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(ScenarioDebugLinkTest, ADocumentPlaysItsMethodsOnTheDebuggersLine) {

@@ -2,6 +2,8 @@
 // methods in the interpreter, on the manual game clock: a line clicked
 // through (with the box's one-second click guard), names, faces and
 // positions, a job stopped halfway, and an answer picked into a switch.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -68,15 +70,11 @@ pf::SceneObject* Child(pf::SceneObject* parent, const std::string& name) {
     return child;
 }
 
-class ScenarioDialogueMethodsTest : public ::testing::Test {
+class ScenarioDialogueMethodsTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error && !text.starts_with("[LocalizationDB]")) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
+        frameStep = 0.1f;
         pf::SceneManager::RegisterScene(1, "Scenario", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         pf::ui::RegisterUiTypes();
@@ -128,19 +126,13 @@ protected:
     }
     void TearDown() override {
         dwtest::CoreRoles().Resources().loadTexture = nullptr;
-        ZuFirebase::SetLineView({});
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
     void Play(const std::string& body) {
         manager->BindQueue(std::make_shared<JobQueue>("<contents>" + body + "</contents>"));
         Frames(1);
         first = pf::Time::FrameCount();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.1f);
     }
     // Frames after the first one in which the mark started; -1: not yet.
     int StartOf(const std::string& name) const {
@@ -153,15 +145,8 @@ protected:
     pf::SceneObject* Part(pf::Component* screen, std::string_view path) const {
         return screen->transform()->Find(path)->gameObject();
     }
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : errors)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
 
-    pf::Engine engine;
     pf::SceneObject* root = nullptr;
-    ScenarioManager* manager = nullptr;
     DialogueUI* box = nullptr;
     ConversationUI* strip = nullptr;
     ChoiceUI* choice = nullptr;
@@ -169,7 +154,6 @@ protected:
     pf::Texture2D* portrait = nullptr;
     std::vector<std::string> loadedTextures;
     int first = 0;
-    std::vector<std::string> errors;
 };
 
 TEST_F(ScenarioDialogueMethodsTest, ADialogueIsClickedThroughWithASecondBetweenAcceptedClicks) {
@@ -247,7 +231,7 @@ TEST_F(ScenarioDialogueMethodsTest, PositionsNeedBothCoordinatesAndFacesTakeTwoK
             EXPECT_EQ(loadedTextures.back(), "Resource_") << "a kind alone still names an image";
             continue;
         }
-        EXPECT_TRUE(Logged("[DialogueUI]"));
+        EXPECT_TRUE(LoggedError("[DialogueUI]"));
         EXPECT_EQ(texture->MainTexture(), portrait) << "the previous portrait stays";
         EXPECT_FLOAT_EQ(texture->Alpha(), 1.f);
     }
@@ -337,7 +321,7 @@ TEST_F(ScenarioDialogueMethodsTest, AChoiceShowsItsFirstAnswersAndThePickedOneSe
 TEST_F(ScenarioDialogueMethodsTest, AChoiceWithoutAnswerIdsIsRefusedAndDoesNotWaitForever) {
     Play("<choice text1='Answer_Yes'/><talkMark name='after'/>");
     Frames(2);
-    EXPECT_TRUE(Logged("no answer"));
+    EXPECT_TRUE(LoggedError("no answer"));
     EXPECT_EQ(StartOf("after"), 1);
     EXPECT_EQ(manager->Lines().size(), 1u);
 

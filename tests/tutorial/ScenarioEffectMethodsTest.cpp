@@ -2,6 +2,8 @@
 // eyelid fades both ways, the fog, the shake of the interpreter's screen,
 // the door beside the interpreter, and which music and effects the sound
 // methods ask for.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,13 +37,10 @@ namespace {
 using Scenario::JobQueue;
 using Scenario::ScenarioManager;
 
-class ScenarioEffectMethodsTest : public ::testing::Test {
+class ScenarioEffectMethodsTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
         pf::SceneManager::RegisterScene(1, "Scenario", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         ZuSoundManager::ResetInstanceForTests();
@@ -71,45 +70,21 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        ZuFirebase::SetLineView({});
         DoorAnimationManager::set_inst(nullptr);
         ZuSoundManager::ResetInstanceForTests();
         LocalizationDB::localData.clear();
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
-    void Play(const std::string& body) {
-        lines.clear();
-        manager->BindQueue(std::make_shared<JobQueue>("<contents>" + body + "</contents>"));
-    }
-    // Steps a binary fraction of a second, so times add up exactly.
-    void Frames(int count, float step = 0.125f) {
-        for (int i = 0; i < count; ++i) engine.Step(step);
-    }
-    bool Running() const {
-        for (int i = 0; i < manager->ContextCount(); ++i)
-            if (manager->ContextAt(i).Active()) return true;
-        return false;
-    }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
     static float Y(const pf::ui::Sprite* sprite) { return sprite->transform()->LocalPosition().y; }
 
-    pf::Engine engine;
     pf::SceneObject* root = nullptr;
-    ScenarioManager* manager = nullptr;
     DoorAnimationManager* door = nullptr;
     pf::ui::Sprite* blackness = nullptr;
     pf::ui::Sprite* upper = nullptr;
     pf::ui::Sprite* lower = nullptr;
     pf::ui::Panel* fogPanel = nullptr;
     pf::ui::Sprite* fogSprite = nullptr;
-    std::vector<std::string> lines;
 };
 
 TEST_F(ScenarioEffectMethodsTest, AnEyeFadeOutClosesTheLidsOverItsTimeAndLeavesTheScreenBlack) {

@@ -2,6 +2,8 @@
 // waits, switches, conditions, loops, parallel lines, the reload into
 // another scenario and the change of scene. A probe "mark" notes the frame
 // each of its elements started in.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,15 +65,11 @@ std::string TestScenarioFile(const std::string& id) {
            id + "\"/></contents></s>";
 }
 
-class ScenarioFlowMethodsTest : public ::testing::Test {
+class ScenarioFlowMethodsTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error && !text.starts_with("[LocalizationDB]")) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
+        frameStep = 0.1f;
         pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
         for (auto scene : {ZuE_GAMESCENE_TYPE::LobbyScene, ZuE_GAMESCENE_TYPE::Ingame})
             pf::SceneManager::RegisterScene(static_cast<int>(scene), PfEnumTable(scene).ToString(scene),
@@ -98,19 +96,13 @@ protected:
     void TearDown() override {
         if (Ingame::inst()) Ingame::Destroy();
         ScenarioLoader::Instance().Clear();
-        ZuFirebase::SetLineView({});
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
     void Play(const std::string& body) {
         manager->BindQueue(std::make_shared<JobQueue>("<contents>" + body + "</contents>"));
         Frames(1);
         first = pf::Time::FrameCount();
-    }
-    void Frames(int count, float dt = 0.1f) {
-        for (int i = 0; i < count; ++i) engine.Step(dt);
     }
     // Frames after the first one in which the mark started, in order.
     std::vector<int> Starts(const std::string& name) const {
@@ -120,16 +112,8 @@ protected:
             for (int frame : found->second) frames.push_back(frame - first);
         return frames;
     }
-    bool Logged(std::string_view part) const {
-        for (const std::string& line : errors)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
 
-    pf::Engine engine;
-    ScenarioManager* manager = nullptr;
     int first = 0;
-    std::vector<std::string> errors;
 };
 
 TEST_F(ScenarioFlowMethodsTest, AWaitEndsInTheFirstFrameItsTimeHasPassedAndABadOrAbsentTimeEndsAtOnce) {
@@ -169,7 +153,7 @@ TEST_F(ScenarioFlowMethodsTest, SwitchStoresItsValueAndSyncWaitsForTheWholeBatch
     Frames(10);
     EXPECT_EQ(manager->GetSwitch("door"), "open");
     EXPECT_EQ(manager->GetSwitch("empty"), "") << "no value stores an empty text";
-    EXPECT_TRUE(Logged("no switch key")) << "a switch without id is refused";
+    EXPECT_TRUE(LoggedError("no switch key")) << "a switch without id is refused";
     EXPECT_EQ(Starts("beside"), std::vector<int>{3}) << "each switch ends its batch";
     EXPECT_EQ(Starts("after"), std::vector<int>{7}) << "sync waits for the wait beside it (done in frame 6)";
 }
@@ -201,7 +185,7 @@ TEST_F(ScenarioFlowMethodsTest, AConditionPlaysItsChildrenOnlyOnExactlyTrueAndHo
     manager->Init();
     Play("<condition><mark name='child'/></condition><mark name='after'/>");
     Frames(3);
-    EXPECT_TRUE(Logged("no switch key"));
+    EXPECT_TRUE(LoggedError("no switch key"));
     EXPECT_EQ(Starts("child"), std::vector<int>{});
     EXPECT_EQ(Starts("after"), std::vector<int>{1}) << "without a key it is passed";
     manager->Init();
@@ -255,7 +239,7 @@ TEST_F(ScenarioFlowMethodsTest, ALoopWhoseSwitchIsFalseOrMissingPlaysNothing) {
     manager->Init();
     Play("<loop><mark name='pass'/></loop><mark name='after'/>");
     Frames(5);
-    EXPECT_TRUE(Logged("no switch key"));
+    EXPECT_TRUE(LoggedError("no switch key"));
     EXPECT_EQ(Starts("pass"), std::vector<int>{});
     EXPECT_EQ(Starts("after"), std::vector<int>{1});
 }
@@ -301,7 +285,7 @@ TEST_F(ScenarioFlowMethodsTest, ScenarioLoadReplaysTheInterpreterWithTheCatalogu
     Marks().clear();
     Play("<scenarioLoad id='99999'/>");
     Frames(3);
-    EXPECT_TRUE(Logged("no scenario 99999"));
+    EXPECT_TRUE(LoggedError("no scenario 99999"));
     EXPECT_EQ(manager->Lines().size(), 0u) << "an unknown number leaves no lines";
 }
 
@@ -329,7 +313,7 @@ TEST_F(ScenarioFlowMethodsTest, SceneLoadOfNoSceneTypeChangesNothing) {
         errors.clear();
         Play(std::string("<sceneLoad scene='") + scene + "' scenarioID='10101'/>");
         Frames(3);
-        EXPECT_TRUE(Logged("no scene type"));
+        EXPECT_TRUE(LoggedError("no scene type"));
         EXPECT_EQ(Ingame::inst(), nullptr);
         ASSERT_EQ(loader.GetScenarioCount(), 1);
         EXPECT_EQ(loader.GetScenarioData()[0]->id, "10001");

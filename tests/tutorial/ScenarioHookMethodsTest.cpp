@@ -2,6 +2,8 @@
 // its question (by click and by the back key), the back key switch, the
 // title card started and waited for, the battle's end and the analytics
 // milestones.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,13 +49,10 @@ using Scenario::JobQueue;
 using Scenario::ScenarioManager;
 using Scenario::SkipUI;
 
-class ScenarioHookMethodsTest : public ::testing::Test {
+class ScenarioHookMethodsTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
         for (int index : {0, 1, 2, 4})
             pf::SceneManager::RegisterScene(index, "Scene" + std::to_string(index), [](pf::Scene&) {});
         pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame));
@@ -90,35 +89,15 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        ZuFirebase::SetLineView({});
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         DoorAnimationManager::set_inst(nullptr);
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         LocalizationDB::localData.clear();
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
-    void Play(const std::string& body) {
-        lines.clear();
-        manager->BindQueue(std::make_shared<JobQueue>("<contents>" + body + "</contents>"));
-    }
-    void Frames(int count, float step = 0.125f) {
-        for (int i = 0; i < count; ++i) engine.Step(step);
-    }
     // Lets a popup finish fading in, so its buttons take a click.
     void Settle() { Frames(4); }
-    bool Running() const {
-        for (int i = 0; i < manager->ContextCount(); ++i)
-            if (manager->ContextAt(i).Active()) return true;
-        return false;
-    }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
     std::vector<std::string> PopupTexts() const {
         std::vector<std::string> texts;
         for (pf::ui::Label* label : popup->gameObject()->GetComponentsInChildren<pf::ui::Label>())
@@ -140,15 +119,12 @@ protected:
         ADD_FAILURE() << "no popup button " << buttonText;
     }
 
-    pf::Engine engine;
     PopUpControl* popup = nullptr;
     BackKeyControl* backKey = nullptr;
     DoorAnimationManager* door = nullptr;
     pf::SceneObject* root = nullptr;
     IntroUI* intro = nullptr;
     SkipUI* skip = nullptr;
-    ScenarioManager* manager = nullptr;
-    std::vector<std::string> lines;
 };
 
 // --- skip ---

@@ -2,6 +2,8 @@
 // picture from and how it sizes and places it, the screen capture, the
 // tweens, imgSize's blend over its own duration, noise, and what the
 // release of an img job does to the pool.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,15 +43,10 @@ using Scenario::JobQueue;
 using Scenario::ScenarioManager;
 using Scenario::UITexturePool;
 
-class ScenarioImageMethodsTest : public ::testing::Test {
+class ScenarioImageMethodsTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
         pf::SceneManager::RegisterScene(1, "Scenario", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         pf::Screen::SetSize(1280, 720);
@@ -83,31 +80,10 @@ protected:
     void TearDown() override {
         dwtest::CoreRoles().Resources().loadTexture = savedLoad;
         dwtest::CoreRoles().Resources().loadTexture2D = savedLoad2D;
-        ZuFirebase::SetLineView({});
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
-    void Play(const std::string& body) {
-        manager->BindQueue(std::make_shared<JobQueue>("<contents>" + body + "</contents>"));
-    }
-    // Steps a binary fraction of a second, so times add up exactly.
-    void Frames(int count, float step = 0.125f) {
-        for (int i = 0; i < count; ++i) engine.Step(step);
-    }
-    bool Running() const {
-        for (int i = 0; i < manager->ContextCount(); ++i)
-            if (manager->ContextAt(i).Active()) return true;
-        return false;
-    }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : errors)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
 
-    pf::Engine engine;
     decltype(dwtest::CoreResourcesDouble::loadTexture) savedLoad;
     decltype(dwtest::CoreResourcesDouble::loadTexture2D) savedLoad2D;
     std::vector<std::pair<std::string, bool>> loads; // name, as a 2D image
@@ -115,8 +91,6 @@ protected:
     pf::SceneObject* root = nullptr;
     Scenario::ScreenCapture* capture = nullptr;
     UITexturePool* pool = nullptr;
-    ScenarioManager* manager = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(ScenarioImageMethodsTest, ImgTakesEachSourceAsWrittenAndLeavesOthersWithoutAPicture) {
@@ -235,7 +209,7 @@ TEST_F(ScenarioImageMethodsTest, AScenarioSourceWithoutItsPictureChangesNothingA
     widget->transform()->SetLocalPosition({9.f, 9.f, 0.f});
     Play("<img id='cut' src='Scenario_4' width='50' height='50' a='1' ms='1000'/>");
     Frames(1);
-    EXPECT_TRUE(Logged("Scenario_4"));
+    EXPECT_TRUE(LoggedError("Scenario_4"));
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(widget->Width(), 64);
     EXPECT_FLOAT_EQ(widget->transform()->LocalPosition().x, 9.f);

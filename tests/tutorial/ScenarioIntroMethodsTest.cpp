@@ -2,6 +2,8 @@
 // with its echo and its one fade-out, the map, the supporter's slide and the
 // shake of the scenario screen; and the intro's scenario files played to the
 // battle, straight through and through a confirmed skip.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,15 +55,10 @@ using Scenario::ScenarioMethods::SupporterZuzed;
 
 std::string ReadScenario(const std::string& file) { return dwtest::ReadBundleFile("scenario/" + file); }
 
-class ScenarioIntroMethodsTest : public ::testing::Test {
+class ScenarioIntroMethodsTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
         pf::SceneManager::RegisterScene(0, "StartScene", [](pf::Scene&) {});
         pf::SceneManager::RegisterScene(2, "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(0);
@@ -82,34 +79,14 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        ZuFirebase::SetLineView({});
         dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         DoorAnimationManager::set_inst(nullptr);
         ZuPlayerInfo::Clear();
         LocalizationDB::localData.clear();
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
-    void Play(const std::string& body) {
-        errors.clear();
-        manager->BindQueue(std::make_shared<JobQueue>("<contents>" + body + "</contents>"));
-    }
     void PlayIntro(const std::string& body) { Play("<methodLoader namespace='Intro'/>" + body); }
-    void Frames(int count, float step = 0.125f) {
-        for (int i = 0; i < count; ++i) engine.Step(step);
-    }
-    bool Running() const {
-        for (int i = 0; i < manager->ContextCount(); ++i)
-            if (manager->ContextAt(i).Active()) return true;
-        return false;
-    }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : errors)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
     int ChildrenNamed(const std::string& name) const {
         int count = 0;
         for (int i = 0; i < root->transform()->ChildCount(); ++i)
@@ -119,10 +96,7 @@ protected:
         return count;
     }
 
-    pf::Engine engine;
     pf::SceneObject* root = nullptr;
-    ScenarioManager* manager = nullptr;
-    std::vector<std::string> errors;
 };
 
 // --- effectText ---
@@ -193,7 +167,7 @@ TEST_F(ScenarioIntroMethodsTest, AReleasedCaptionGoesAndTheNextJobMakesItAgain) 
 
     Play("<effectText text='b' ms='fast'/>");
     Frames(1);
-    EXPECT_TRUE(Logged("effectText failed to start"));
+    EXPECT_TRUE(LoggedError("effectText failed to start"));
     EXPECT_FALSE(Running()) << "a bad number: no end time, done at its first update";
 }
 
@@ -273,7 +247,7 @@ TEST_F(ScenarioIntroMethodsTest, TheShakeFollowsItsOscillationAndStaysWhereItEnd
 
     Play("<supporterZuzed position='A' ms='500' fq='often'/>");
     Frames(1);
-    EXPECT_TRUE(Logged("supporterZuzed failed to start"));
+    EXPECT_TRUE(LoggedError("supporterZuzed failed to start"));
     EXPECT_FALSE(Running()) << "no end time: done at its first update";
 }
 
@@ -333,8 +307,8 @@ TEST_F(IntroContentTest, TheIntroPlaysThroughToTheFirstBattle) {
         << ::testing::PrintToString(errors);
     EXPECT_TRUE(sawCard) << "the title card played before the battle";
     ExpectTheBattlesScenario();
-    EXPECT_FALSE(Logged("Not registered type")) << ::testing::PrintToString(errors);
-    EXPECT_FALSE(Logged("failed to start")) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(LoggedError("Not registered type")) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(LoggedError("failed to start")) << ::testing::PrintToString(errors);
 }
 
 TEST_F(IntroContentTest, AConfirmedSkipGoesOnWithTheSkipPathToTheFirstBattle) {
@@ -348,8 +322,8 @@ TEST_F(IntroContentTest, AConfirmedSkipGoesOnWithTheSkipPathToTheFirstBattle) {
     EXPECT_FALSE(skip->IsSkipable()) << "the skip path starts by hiding the button";
     EXPECT_TRUE(UntilTheBattle()) << ::testing::PrintToString(errors);
     ExpectTheBattlesScenario();
-    EXPECT_FALSE(Logged("Not registered type")) << ::testing::PrintToString(errors);
-    EXPECT_FALSE(Logged("failed to start")) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(LoggedError("Not registered type")) << ::testing::PrintToString(errors);
+    EXPECT_FALSE(LoggedError("failed to start")) << ::testing::PrintToString(errors);
 }
 
 } // namespace

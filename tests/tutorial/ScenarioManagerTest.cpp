@@ -3,6 +3,8 @@
 // switches, method groups loaded by a scenario, reload and release, and what
 // bad lines do. The methods are test probes with the timing shapes of the
 // stock ones (a fade that does not block, a wait that does).
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,15 +137,11 @@ public:
     }
 };
 
-class ScenarioManagerTest : public ::testing::Test {
+class ScenarioManagerTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
+        frameStep = 0.1f;
         pf::SceneManager::RegisterScene(1, "Scenario", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         ProbeLog::Events().clear();
@@ -159,10 +157,7 @@ protected:
         ScenarioMethodGroups::Add<LoadedAgain>(kProbeGroup);
     }
     void TearDown() override {
-        ZuFirebase::SetLineView({});
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        ScenarioStage::TearDown();
     }
 
     ScenarioManager* MakeManager(pf::SceneObject* parent = nullptr) {
@@ -172,9 +167,6 @@ protected:
     }
     static std::shared_ptr<JobQueue> Line(const std::string& body) {
         return std::make_shared<JobQueue>("<contents>" + body + "</contents>");
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.1f);
     }
     static int StartFrame(const std::string& name) {
         const auto& frames = ProbeLog::StartFrames();
@@ -192,8 +184,6 @@ protected:
         return count;
     }
 
-    pf::Engine engine;
-    std::vector<std::string> errors;
 };
 
 TEST_F(ScenarioManagerTest, ABatchRunsUpToItsFirstBlockingElementAndLastsAsLongAsItsSlowestJob) {

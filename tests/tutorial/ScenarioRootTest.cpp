@@ -2,6 +2,8 @@
 // its methods drive is there, so a dialogue is clicked through, a choice
 // picked into its switch, a fade played and a picture shown without a
 // missing-screen line.
+#include "tests/tutorial/ScenarioStage.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,15 +37,11 @@ namespace {
 
 using Scenario::ScenarioManager;
 
-class ScenarioRootTest : public ::testing::Test {
+class ScenarioRootTest : public ScenarioStage {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
-            if (level == dw::LogLevel::Error && !text.starts_with("[LocalizationDB]")) errors.emplace_back(text);
-        });
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
+        ScenarioStage::SetUp();
+        frameStep = 0.1f;
         pf::SceneManager::RegisterScene(1, "Ingame", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         pf::ui::RegisterUiTypes();
@@ -61,24 +59,15 @@ protected:
     void TearDown() override {
         dwtest::CoreRoles().Resources().loadTexture = nullptr;
         LocalizationDB::localData.clear();
-        ZuFirebase::SetLineView({});
-        pf::SceneManager::ClearBuildList();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.1f);
+        ScenarioStage::TearDown();
     }
     pf::SceneObject* Part(std::string_view path) const {
         pf::Transform* found = manager->transform()->Find(path);
         return found ? found->gameObject() : nullptr;
     }
 
-    pf::Engine engine;
     pf::SceneObject* battle = nullptr;
-    ScenarioManager* manager = nullptr;
     pf::Texture2D* picture = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(ScenarioRootTest, EveryScreenIsThereForItsMethods) {
