@@ -93,7 +93,7 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
         " view when shows SystemMsgUI/Label_SystemMsg reading Now for your equipment;" +
         ReadStoryLine("That is how", "Expert_2") + ReadStoryLine("Potential, equipment", "Expert_2") +
         ReadStoryLine("Come back", "Expert_2") +
-        " tap Ingame_Result/Panel/btn_end when log [Ingame_Result] Show!; view when scene LobbyScene; wait 5; view";
+        " tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end; view when scene LobbyScene; wait 5; view";
     e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none"));
     // The third step is as far as the sample data lets the player go; the
     // peer then ends the match in the player's win.
