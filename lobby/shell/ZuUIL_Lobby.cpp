@@ -534,7 +534,14 @@ void ZuUIL_Lobby::LobbyOpenEvent() {
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     if (player.isFirstLobby) {
         // The notice's closing chain offers the event popups (CheckLobbyEventPopup).
-        if (auto* notice = ZuUIPopupManager::Instance().p_notice<ZuUIPopup>()) notice->SetData(std::any{});
+        if (auto* notice = ZuUIPopupManager::Instance().p_notice<ZuUIPopup>()) {
+            notice->SetData(std::any{});
+        } else {
+            // Without the notice nothing would ever end the login-time events,
+            // and the lobby's guides wait for that end: go on as its closing would.
+            ZuLogger::LogWarning("[ZuUIL_Lobby] no notice popup; the login-time events go on without it");
+            player.CheckRewardAsset();
+        }
     } else {
         UpdateEventPopup();
     }

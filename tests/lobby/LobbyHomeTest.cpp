@@ -55,6 +55,7 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
+#include "ui/ZuUIPopup.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -95,6 +96,16 @@ const char* const kVoiceTable = R"(<CharacterVoiceTypeDetailData>
   <Zividu><SignatureType><Line SignatureType="LOBBY" TrustLevel="5"/></SignatureType></Zividu>
 </CharacterVoiceTypeDetailData>)";
 const char* const kLobbyLine = "event:/Character/Signature/001.Zividu/lobby";
+
+// The notice popup as the first entry opens it: only its opening is noted.
+class LobbyHomeNoticeStandIn : public ZuUIPopup {
+public:
+    static inline int opened = 0;
+
+protected:
+    void _SetData(const std::any&) override { ++opened; }
+    void _Close() override {}
+};
 
 class LobbyHomeTest : public lobbytest::LobbyServerTest {
 protected:
@@ -339,8 +350,14 @@ TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticesChainLaterEntriesO
         return std::vector<Package>{{201, false, false, true}};
     };
     ZuPlayerInfo::Get().isFirstLobby = true;
+    LobbyHomeNoticeStandIn::opened = 0;
+    pf::RegisterTemplate("UIL_NoticePopup", [](pf::SceneObject& root) { root.AddComponent<LobbyHomeNoticeStandIn>(); });
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) -> pf::Template* {
+        return name == "UIL_NoticePopup" ? pf::Resources::Load<pf::Template>(name) : nullptr;
+    };
     ZuUIL_Lobby* lobby = Open();
     lobby->LobbyOpenEvent();
+    EXPECT_EQ(LobbyHomeNoticeStandIn::opened, 1);
     EXPECT_TRUE(popupLists.empty());
     // The notice's closing chain reaches the home screen while it is current.
     ZuPlayerInfo::Get().CheckLobbyEventPopup();
@@ -352,6 +369,19 @@ TEST_F(LobbyHomeTest, TheFirstEntryLeavesThePopupsToTheNoticesChainLaterEntriesO
     lobby->LobbyOpenEvent();
     ASSERT_EQ(popupLists.size(), 2u);
     EXPECT_EQ(popupLists[1].size(), 1u);
+}
+
+TEST_F(LobbyHomeTest, WithoutTheNoticePopupTheFirstEntryGoesOnWithTheLoginTimeEvents) {
+    // Nothing else would ever end them, and the lobby's guides wait for that end.
+    dwtest::Play<dw::LobbyShop, dwtest::ShopDouble>().getPackageListPromotionPack = [] {
+        return std::vector<Package>{{201, false, false, true}};
+    };
+    ZuPlayerInfo::Get().isFirstLobby = true;
+    ZuUIL_Lobby* lobby = Open();
+    lobby->LobbyOpenEvent();
+    ASSERT_EQ(popupLists.size(), 1u);
+    EXPECT_EQ(popupLists[0].size(), 1u);
+    EXPECT_FALSE(ZuPlayerInfo::Get().isFirstLobby);
 }
 
 // ---------------------------------------------------------------- popups and banners

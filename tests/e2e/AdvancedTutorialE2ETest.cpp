@@ -1,0 +1,168 @@
+// The first class battle tutorial end to end, the client binary against the
+// development server, for a player whose tutorial list has the basic
+// tutorial (101) cleared and the first class battle (201) not: in the lobby
+// the guide to it runs; its messages are touched on, and its copies of the
+// lobby's controls (made above the dimmer, tapped by their step's path)
+// reach the single-play tab, the advanced tutorial and the start button.
+// The start's box is answered OK, the story "Expert_1" plays line by line,
+// its end asks the server for the battle of 201, and the battle scene runs
+// the class battle tutorial on the battle peer's tutorial match: the map
+// taken out of the starting area ends its first step, each finished step is
+// saved on the peer. The peer then ends the match in the player's win: the
+// victory story, the result screen, and the lobby, where the guide is done.
+//
+// Not driven here: the third step waits until the player wears the items
+// 22007 and 11001, and the fourth and fifth until the player has made 22020
+// and 11019; the sample game data has no 22007, 22020 or 11019, so no screen
+// can show, take or make them, and the hunt of the later steps (the AI made
+// findable, its sirens) is never reached. tests/tutorial/AdvancedTutorialPeerTest.cpp
+// plays those requests against the same peer.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/RoadFixture.h"
+#include "tests/support/BattlePeer.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A safety net only: the script's last step comes well before it.
+constexpr long kAdvancedTutorialFrames = 6000;
+constexpr double kAdvancedTutorialSeconds = 120;
+
+constexpr const char* kGuideText = "TutorialUI_Dialogue/Label_Text reading ";
+constexpr const char* kStoryLine = "[Story] Expert_1: Instructor Hale: ";
+
+// The guide's first two messages are touched on through the dimmer; the
+// game-ready copy takes a tap only once the third shows. Each later copy
+// shows once the tap before it has opened its screen.
+std::string GuideToTheStart() {
+    const std::string text = kGuideText;
+    return "tap BTN_TouchBG when shows " + text + "Well done;" + " tap BTN_TouchBG when shows " + text +
+           "first class training;" + " tap Step1/Btn_GameReady when shows " + text + "Tap Game Ready;" +
+           " tap Step2/UIL_Tab_03; tap Step3/Btn_AdvancedTutorial; tap Step4/Btn_Main_01;";
+}
+
+// A story line shown, made whole by Return, continued by the next.
+std::string ReadStoryLine(const std::string& line, const std::string& story = "Expert_1") {
+    return " key Return when log [Story] " + story + ": Instructor Hale: " + line + "; wait 0.3; key Return;";
+}
+
+std::string IntoTheBattle() {
+    return GuideToTheStart() + ReadStoryLine("You survived") + ReadStoryLine("This match is real") +
+           ReadStoryLine("Follow the messages");
+}
+
+class AdvancedTutorialE2E : public e2e::RoadTest {
+protected:
+    // The peer's tutorial records of a method: {tutorialNum, tutorialStep}
+    // or the target's number, with its verdict.
+    static std::vector<json> TutorialRecords(const dwtest::BattlePeer& peer, const std::string& method) {
+        std::vector<json> records;
+        for (const json& entry : peer.Log().value("tutorial", json::array()))
+            if (entry.value("mtd", "") == method) records.push_back(entry);
+        return records;
+    }
+    static std::string Tail(const std::string& out) {
+        return out.size() > 20000 ? out.substr(out.size() - 20000) : out;
+    }
+    // The text of the script's view that follows `after`.
+    static std::string ViewAfter(const std::string& out, const std::string& after) {
+        const std::size_t from = out.find(after);
+        if (from == std::string::npos) return {};
+        const std::size_t view = out.find("--- view:", from);
+        if (view == std::string::npos) return {};
+        return out.substr(view, out.find("--- view:", view + 1) - view);
+    }
+};
+
+TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleAndTheWinBackToTheLobby) {
+    StartServer();
+    dwtest::BattlePeer peer(*server);
+    const std::string script =
+        IntoTheBattle() +
+        " tap FieldCommand/Button_01 when shows SystemMsgUI/Label_SystemMsg reading leave the starting area;"
+        " tap Map/21 when shows Ingame_MiniMap/Map/21;"
+        " view when shows SystemMsgUI/Label_SystemMsg reading Now for your equipment;" +
+        ReadStoryLine("That is how", "Expert_2") + ReadStoryLine("Potential, equipment", "Expert_2") +
+        ReadStoryLine("Come back", "Expert_2") +
+        " tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end; view when scene LobbyScene; wait 5; view";
+    e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none"));
+    // The third step is as far as the sample data lets the player go; the
+    // peer then ends the match in the player's win.
+    const bool atThird = client.WaitFor("script: step 18 view", kAdvancedTutorialSeconds);
+    if (atThird) peer.Push({{"mtd", "win"}, {"prm", {{"userNick", "Wren"}}}});
+    const int exitCode = client.Finish(kAdvancedTutorialSeconds);
+    const std::string& out = client.out();
+    const std::string tail = Tail(out);
+    ASSERT_TRUE(atThird) << tail;
+    ASSERT_TRUE(out.find("script: step 31 view") != std::string::npos) << "every step ran\n" << tail;
+    EXPECT_EQ(exitCode, 0) << tail;
+
+    // The guide: each message waited for in turn, the copies tapped, then
+    // the start's box.
+    const std::vector<std::string> lobby = {"script: step 1 tap BTN_TouchBG", "script: step 2 tap BTN_TouchBG",
+                                            "script: step 3 tap Step1/Btn_GameReady",
+                                            "script: step 6 tap Step4/Btn_Main_01",
+                                            "box \"\": at1_mission_popup_main [OK] [Cancel]"};
+    EXPECT_EQ(e2e::ShownInOrder(out, lobby), lobby) << tail;
+
+    // The story's three lines, then the battle start the story's end asks for.
+    const std::vector<std::string> story = {std::string(kStoryLine) + "You survived the forest.",
+                                            std::string(kStoryLine) + "This match is real",
+                                            std::string(kStoryLine) + "Follow the messages at the top",
+                                            "\"mtd\":\"createTutorialRoom\"", ": scene Ingame #2"};
+    EXPECT_EQ(e2e::ShownInOrder(out, story, out.find(lobby.back())), story) << tail;
+    const json requests = json::parse(Requests());
+    int starts = 0;
+    for (const json& r : requests)
+        if (r.value("path", "") == "/tutorial/startBattle/201") {
+            ++starts;
+            EXPECT_TRUE(r["body"].is_object()) << r.dump();
+        }
+    EXPECT_EQ(starts, 1) << requests.dump();
+
+    // The battle's tutorial: the map's move out of the starting area ends
+    // its first step; the sample player has no potential skill to wait for,
+    // so steps 2 and 3 are saved at once, and the third step's message shows.
+    const std::vector<std::string> battle = {
+        "[MoveMapEffect] move to area 21",
+        "[SaveTutorialStep] code : 201 / step : 2",
+        "[SaveTutorialStep] code : 201 / step : 3",
+    };
+    EXPECT_EQ(e2e::ShownInOrder(out, battle, out.find(": scene Ingame #2")), battle) << tail;
+    const std::string third = ViewAfter(out, "script: step 18 view");
+    EXPECT_NE(third.find("Tutorial: Panel depth 0 | ZuTutorialUI_Advanced_FirstClass"), std::string::npos) << third;
+    const std::vector<json> saved = TutorialRecords(peer, "saveTutorialStep");
+    ASSERT_EQ(saved.size(), 2u) << peer.Log()["tutorial"].dump();
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(saved[i]["prm"], json({{"tutorialNum", 201}, {"tutorialStep", static_cast<int>(i) + 2}}));
+        EXPECT_EQ(saved[i]["accepted"], true) << saved[i].dump();
+    }
+    EXPECT_TRUE(peer.Log()["mismatches"].empty()) << peer.Log()["mismatches"].dump();
+
+    // The win: the victory story, the result reported once, the room left,
+    // and the lobby again, where the guide counts as done: the next lobby
+    // guide runs instead of it.
+    const std::vector<std::string> end = {"[Notification.Win] Wren", "[Story] Expert_2: Instructor Hale: Come back",
+                                          "[Ingame_Result] Show!", "scene LobbyScene #1\n"};
+    EXPECT_EQ(e2e::ShownInOrder(out, end, out.find("script: step 18 view")), end) << tail;
+    int results = 0;
+    for (const json& r : json::parse(Requests())) results += r.value("path", "") == "/battle/result";
+    EXPECT_EQ(results, 1);
+    const std::vector<std::string> methods = peer.RequestMethods();
+    EXPECT_NE(std::find(methods.begin(), methods.end(), "leftRoom"), methods.end());
+    const std::string last = out.substr(out.rfind("--- view:"));
+    EXPECT_NE(last.find("scene LobbyScene #1 (active)"), std::string::npos) << last;
+    EXPECT_EQ(last.find("ZuTutorialUI_Advanced_FirstClassGuide"), std::string::npos) << last;
+    EXPECT_EQ(last.find("ZuTutorialUI_Advanced_FirstClass\n"), std::string::npos) << last;
+}
+
+} // namespace
