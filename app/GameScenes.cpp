@@ -10,12 +10,14 @@
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
 #include "startup/StartSceneBuild.h"
 #include "tutorial/scenario/ScenarioRoot.h"
 
@@ -49,13 +51,77 @@ void BuildPrologueScene(pf::Scene& scene) {
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
 }
 
+// The half height of the design screen (1280 x 720) the HUD and the
+// scenario's markers are laid out in.
+constexpr float kDesignHalfHeight = 360.f;
+
+// The scenario's pointer takes the player's touch and hands a tap on to the
+// HUD control beneath it through the widget kit's input, so this battle's
+// camera reads touches: orthographic in the design screen's units, clipping
+// round the UI's own plane.
+void MakeUiCamera(pf::SceneObject& object) {
+    auto* camera = object.GetComponent<pf::Camera>();
+    if (!camera) return;
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kDesignHalfHeight);
+    camera->SetNearClipPlane(-100.f);
+    camera->SetFarClipPlane(100.f);
+    if (!object.GetComponent<pf::ui::UiCamera>()) object.AddComponent<pf::ui::UiCamera>();
+}
+
+// The controls the scenario's pointer taps, each at its place on the design
+// screen: the marker the scenario names it by, else a point of its own. The
+// pointer hands its tap on by screen point, and the headless screens lay
+// every part over the others at the centre, where the top one would take a
+// tap meant for another.
+struct PointedControl {
+    const char* marker; // the scenario's marker of its place, or none
+    pf::Vector3 place;  // without a marker, in the design screen's units
+    const char* path;   // below the battle camera
+};
+constexpr PointedControl kPointedControls[] = {
+    {"fieldBtn1", {}, "Ingame_Basic/FieldCommand/Button_01"},
+    {"rest", {}, "Ingame_Basic/FieldCommand/Button_02"},
+    {"attack", {}, "Ingame_Basic/CombatCommand/Button_01"},
+    {"inven", {}, "Ingame_Basic/Inventory"},
+    // The lighthouse on the island map, where the first lesson moves to.
+    {nullptr, {300.f, 120.f, 0.f}, "Ingame_MiniMap/Map/22"},
+};
+// The field panel's other buttons go aside, off the search area in the
+// middle, where the pointer taps the search.
+constexpr const char* kAsideControls[] = {"Ingame_Basic/FieldCommand/Buttons", "Ingame_Basic/FieldCommand/Skill",
+                                          "Ingame_Basic/FieldCommand/Potential"};
+constexpr pf::Vector3 kAside{-250.f, -300.f, 0.f};
+
+void PlacePointedControls(pf::SceneObject& camera) {
+    pf::Transform* view = camera.transform();
+    pf::Transform* markers = view->Find("Scenario/ObjectPosition");
+    for (const PointedControl& control : kPointedControls) {
+        pf::Transform* part = view->Find(control.path);
+        if (!part) continue;
+        if (!control.marker) {
+            part->SetPosition(view->TransformPoint(control.place));
+        } else if (pf::Transform* marker = markers ? markers->Find(control.marker) : nullptr) {
+            part->SetPosition(marker->Position());
+        }
+    }
+    for (const char* path : kAsideControls)
+        if (pf::Transform* part = view->Find(path)) part->SetLocalPosition(kAside);
+}
+
 // The scenario-driven battle (a scenario's sceneLoad of the battle scene,
 // with the scenario state in place of a server's): the scripted battle, and
 // the interpreter beside the door, which plays the queued scenarios.
 void BuildScenarioBattleScene(pf::Scene& scene) {
     BuildScriptedBattle(scene);
     pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
+    if (camera) MakeUiCamera(*camera);
+    // No message is up when the battle starts: the message popup's shade
+    // would take every touch.
+    if (camera)
+        if (pf::Transform* popup = camera->transform()->Find("PopUp")) popup->gameObject()->SetActive(false);
     Scenario::BuildScenarioRoot(camera ? *camera : *pf::SceneObject::Create("ScenarioBattle"));
+    if (camera) PlacePointedControls(*camera);
 }
 
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }

@@ -238,6 +238,13 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!id) throw bad("scenario needs a scenario id, a whole number from 1");
             step.action = ScriptStep::Action::Scenario;
             step.episode = static_cast<int>(*id);
+        } else if (verb == "touch") {
+            // --- a real finger ---
+            if (argument.empty()) throw bad("touch needs an object path");
+            step.action = ScriptStep::Action::Touch;
+            step.target = std::string(argument);
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
         } else if (verb == "confirm") {
             // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
@@ -246,7 +253,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             throw bad(
                 "unknown step \"" + std::string(verb) +
                 "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm, "
-                "story, collection or scenario)");
+                "story, collection, scenario or touch)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -429,6 +436,7 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.startCollectionStory ? calls_.startCollectionStory(step.episode) : "no story mode in this run";
     case ScriptStep::Action::Scenario:
         return calls_.startScenario ? calls_.startScenario(step.episode) : "no scenario player in this run";
+    case ScriptStep::Action::Touch: return Touch(step);
     }
     return "unknown step";
 }
@@ -482,9 +490,23 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
             step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story ||
-            step.action == ScriptStep::Action::Collection || step.action == ScriptStep::Action::Scenario)
+            step.action == ScriptStep::Action::Collection || step.action == ScriptStep::Action::Scenario ||
+            step.action == ScriptStep::Action::Touch)
             return;
     }
+}
+
+// --- a real finger ---
+
+std::string InputScript::Touch(const ScriptStep& step) {
+    pf::SceneObject* object = FindShown(step.target);
+    if (!object) return "\"" + step.target + "\" is not on screen";
+    pf::Camera* camera = pf::Camera::Main();
+    if (!camera) return "no main camera to place the finger";
+    const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->Position());
+    // Down in the next frame, up in the one after.
+    pf::Input::Driver().Tap({at.x, at.y});
+    return {};
 }
 
 // --- the drag ---

@@ -64,6 +64,11 @@
 //   scenario ID [when COND]  play that scenario in the battle scene as a
 //                            scenario's sceneLoad element with its
 //                            scenarioID does (no screen offers it)
+//   touch PATH [when COND]   once the object shows, a finger comes down where
+//                            the main camera shows it and is lifted in the
+//                            next frame; the object is not told: what reads
+//                            the touch screen (a UI camera, the scenario
+//                            battle's pointer) decides what the finger reaches
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -128,7 +133,8 @@ namespace app {
 struct ScriptStep {
     enum class Action {
         Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
-        Scenario
+        Scenario,
+        Touch
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
@@ -255,6 +261,9 @@ private:
         pf::Vector2 offset;
         int moves = 0; // moves queued so far
     };
+    // --- a real finger ---
+    // Taps the screen where the step's object shows; empty when it did.
+    std::string Touch(const ScriptStep& step);
     // Presses the step's object and puts the finger down; empty when it did.
     std::string Press(const ScriptStep& step);
     // Presses `object` and puts the finger down where `camera` shows it, to travel `offset`.

@@ -913,6 +913,43 @@ TEST(InputScript, AScenarioStepNamesTheScenario) {
         EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
 }
 
+// --- a real finger ---
+
+TEST_F(InputScriptRun, ATouchPutsAFingerWhereTheObjectShowsAndLiftsItWithoutTellingTheObject) {
+    EXPECT_THROW(app::ParseScript("touch"), std::invalid_argument);
+    EXPECT_THROW(app::ParseScript("touch when shows A"), std::invalid_argument);
+    pf::SceneObject* pointer = pf::SceneObject::Create("Pointer");
+    pf::SceneObject* hand = pf::SceneObject::Create("Hand");
+    hand->SetParentObject(pointer);
+    hand->transform()->SetPosition({0.25f, -0.5f, 0.f});
+    int told = 0;
+    pf::ui::UiCamera::onGenericEvent = [&told](pf::SceneObject*, pf::ui::UiEventKind, pf::Vector2) { ++told; };
+
+    app::InputScript blind(app::ParseScript("touch Pointer/Hand"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(blind), (Lines{"script: step 1 touch Pointer/Hand failed: no main camera to place the finger; "
+                                   "script ended"}));
+
+    pf::SceneObject* eye = pf::SceneObject::Create("Camera");
+    pf::Camera* camera = eye->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    eye->SetTag("MainCamera");
+    const pf::Vector3 at = camera->WorldToScreenPoint(hand->transform()->Position());
+    app::InputScript script(app::ParseScript("touch Pointer/Hand when log ready; move 4", ';'), app::ScriptCalls{Move});
+    script.OnLogLine("ready");
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 touch Pointer/Hand when log ready"}));
+    // Down in the next frame, where the camera shows the object; up in the one after.
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 4"}));
+    ASSERT_EQ(pf::Input::TouchCount(), 1);
+    EXPECT_EQ(pf::Input::GetTouch(0).phase, pf::TouchPhase::Began);
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.x, at.x, 1e-3f);
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.y, at.y, 1e-3f);
+    Frame(script);
+    ASSERT_EQ(pf::Input::TouchCount(), 1);
+    EXPECT_EQ(pf::Input::GetTouch(0).phase, pf::TouchPhase::Ended);
+    EXPECT_EQ(told, 0) << "only what reads the touch screen hears it";
+    EXPECT_TRUE(script.Done());
+}
+
 TEST_F(InputScriptRun, AStoryStepWithoutTheStoryModeEndsTheScriptSayingWhy) {
     app::InputScript script(app::ParseScript("story 1 1"), {});
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 story 1 1 failed: no story mode in this run; script ended"}));

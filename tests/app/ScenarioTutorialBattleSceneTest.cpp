@@ -37,6 +37,7 @@
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
 
 namespace {
 
@@ -97,6 +98,31 @@ TEST_F(ScenarioTutorialBattleSceneTest, TheFirstTutorialBattlePlaysOnTheBattleSc
     EXPECT_EQ(Ingame::LivePlayer()->currentFieldType, 23);
     EXPECT_EQ(Ingame::LivePlayer()->GetMyNickname(), "Wren");
 
+    // The camera reads touches, so the pointer's passed tap reaches the HUD:
+    // no message shade over it, and the controls the pointer taps at their
+    // markers' places, each the top hit there once the pointer is out of the way.
+    pf::Camera* camera = pf::Camera::Main();
+    EXPECT_NE(camera->GetComponent<pf::ui::UiCamera>(), nullptr);
+    EXPECT_TRUE(camera->Orthographic());
+    ASSERT_NE(camera->transform()->Find("PopUp"), nullptr);
+    EXPECT_FALSE(camera->transform()->Find("PopUp")->gameObject()->ActiveSelf()) << "no message is up";
+    if (pf::Transform* pointer = interpreter->transform()->Find("Cursor")) pointer->gameObject()->SetActive(false);
+    struct Placed {
+        const char* marker;
+        const char* control;
+    };
+    for (const Placed& placed : {Placed{"fieldBtn1", "FieldCommand/Button_01"}, Placed{"rest", "FieldCommand/Button_02"}}) {
+        SCOPED_TRACE(placed.control);
+        pf::Transform* marker = interpreter->transform()->Find(std::string("ObjectPosition/") + placed.marker);
+        pf::Transform* control = Ingame_Basic::inst()->transform()->Find(placed.control);
+        ASSERT_NE(marker, nullptr);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->Position(), marker->Position());
+        const pf::Vector3 at = camera->WorldToScreenPoint(control->Position());
+        EXPECT_EQ(pf::ui::UiCamera::Raycast({at.x, at.y}), control->gameObject());
+    }
+    if (pf::Transform* pointer = interpreter->transform()->Find("Cursor")) pointer->gameObject()->SetActive(true);
+
     // The guide's first line comes once the fade-in and the pause are over.
     pf::Transform* box = interpreter->transform()->Find("Dialogue");
     ASSERT_NE(box, nullptr);
@@ -117,6 +143,7 @@ TEST_F(ScenarioTutorialBattleSceneTest, AServersBattleKeepsItsIntroAndHasNoInter
     ASSERT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame));
     EXPECT_NE(pf::FindObjectOfType<IntroEffect>(true), nullptr);
     EXPECT_EQ(Scenario::ScenarioManager::Instance(), nullptr);
+    EXPECT_EQ(pf::Camera::Main()->GetComponent<pf::ui::UiCamera>(), nullptr);
 }
 
 } // namespace

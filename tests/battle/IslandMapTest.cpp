@@ -69,7 +69,7 @@ protected:
         session->player->currentFieldType = 2;
         OpenMap();
         // The prison camp's own row is on the island's map type: it has a tile.
-        ASSERT_EQ(map->p_CurrentFieldStatus().size(), 10u);
+        ASSERT_EQ(map->p_CurrentFieldStatus().size(), 11u);
     }
     // The battle scene, the sample areas and a scenario session.
     void StartSession() {

@@ -152,8 +152,8 @@ TEST_F(FieldTypeDBTest, RowsWithUndefinedValuesMissingNeighboursOrUnknownItemsAr
 
 TEST_F(FieldTypeDBTest, AreasByMapEndWithThePrisonCampUnlessItIsExcepted) {
     using V = std::vector<std::int32_t>;
-    EXPECT_EQ(Codes(table->FindAllByMapType(MapType::TARSEL, true)), (V{1, 2, 4, 7, 11, 15, 17, 18, 21, 23}));
-    EXPECT_EQ(Codes(table->FindAllByMapType(MapType::TARSEL, false)), (V{1, 2, 4, 7, 11, 15, 17, 18, 21, 23, 23}));
+    EXPECT_EQ(Codes(table->FindAllByMapType(MapType::TARSEL, true)), (V{1, 2, 4, 7, 11, 15, 17, 18, 21, 22, 23}));
+    EXPECT_EQ(Codes(table->FindAllByMapType(MapType::TARSEL, false)), (V{1, 2, 4, 7, 11, 15, 17, 18, 21, 22, 23, 23}));
     EXPECT_EQ(Codes(table->FindAll(MapType::SEOUL, false)), (V{101, 102, 23}));
     EXPECT_EQ(Codes(table->FindAll(MapType::SEOUL, true)), (V{101, 102}));
     // The sample's expedition areas (the run sample's field 201, the
