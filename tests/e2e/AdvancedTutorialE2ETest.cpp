@@ -8,14 +8,16 @@
 // its end asks the server for the battle of 201, and the battle scene runs
 // the class battle tutorial on the battle peer's tutorial match: the map
 // taken out of the starting area ends its first step, each finished step is
-// saved on the peer. The peer then ends the match in the player's win: the
-// victory story, the result screen, and the lobby, where the guide is done.
-// The move hands out a glove, a vest and two materials: both are worn from
-// the inventory's popup, then the vest and the glove are each made into a
-// better one on the make panel and worn, and the hunt begins: the JP AI made
-// findable, its first siren. Not driven here: the hunt itself (finding and
-// killing JP, its corpse, the survivor list); the peer ends the match at the
-// first siren.
+// saved on the peer. The move hands out a glove, a vest and two materials:
+// both are worn from the inventory's popup, then the vest and the glove are
+// each made into a better one on the make panel and worn, and the hunt
+// begins: the JP AI made findable, its first siren. The peer then ends the
+// match in the player's win: the victory story, the result screen, and the
+// lobby, where the guide is done.
+//
+// Not driven here: the hunt itself (finding and killing JP, its corpse, the
+// survivor list and the other two AI players); the win comes at the first
+// siren.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +79,10 @@ std::string MakeAndWear(const std::string& made) {
            " wait 0.5; tap ItemFrameBasic/Btn_01 when shows " + kPopupItem + made + ";";
 }
 
+// Each step's first message is the cue for its first tap. The inventory
+// lists the bandage first, then the items in the server's order; the glove
+// is opened once the worn vest has left slot 3, and each material once its
+// step's message shows.
 std::string WearAndMake() {
     return OpenAndPress(3, "Leather Vest", 1, "shows " + kMessage + "Now for your equipment") +
            OpenAndPress(2, "Work Glove", 1, "shows InvenScroll/Inven_03/Label_Name reading Torn Cloth") +
@@ -115,6 +121,7 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
         IntoTheBattle() +
         " tap FieldCommand/Button_01 when shows SystemMsgUI/Label_SystemMsg reading leave the starting area;"
         " tap Map/21 when shows Ingame_MiniMap/Map/21;"
+        // The HUD opens no item popup until the move has arrived.
         " view when log [MoveMapEffect] arrived in area 21;" +
         WearAndMake() + " view when log useSiren;" +
         ReadStoryLine("That is how", "Expert_2") + ReadStoryLine("Potential, equipment", "Expert_2") +
