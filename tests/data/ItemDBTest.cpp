@@ -60,8 +60,8 @@ protected:
 
 TEST_F(ItemDBTest, TheSampleTableLoadsEveryRow) {
     for (const std::string& line : log.Errors()) EXPECT_NE(line.rfind("[ItemDB]", 0), 0u) << "skipped: " << line;
-    EXPECT_EQ(db->GetItems().size(), 52u);
-    EXPECT_EQ(db->GetCombinationsData().size(), 13u);
+    EXPECT_EQ(db->GetItems().size(), 55u);
+    EXPECT_EQ(db->GetCombinationsData().size(), 15u);
     EXPECT_EQ(db->GetOptionDatas().size(), 13u);
     EXPECT_EQ(db->GetStartingItems().size(), 10u);
 }
@@ -110,7 +110,7 @@ TEST_F(ItemDBTest, TypedListsAreSortedByGradePointAndCode) {
               (std::vector<int>{103202, 103301, 103201, 101201, 101101}));
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::BLADE_STAB)), (std::vector<int>{103301}));
     EXPECT_TRUE(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::NONE).empty());
-    EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::WEAPON, W::GUN)).size(), 15u)
+    EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::WEAPON, W::GUN)).size(), 16u)
         << "an item type wins over the weapon type";
 }
 

@@ -357,7 +357,7 @@ TEST_F(ItemDataTest, ActiveNavigationAndMasteryPoints) {
 
 TEST_F(ItemDataTest, SimilarItemsOfTheDictionary) {
     EXPECT_EQ(ItemDataCodes(Row(14000).GetFindItemsByTypes()), (std::vector<int>{103301, 14008, 14000}));
-    EXPECT_EQ(ItemDataCodes(Row(22001).GetFindItemsByTypes()), (std::vector<int>{22045, 22021, 22017, 22001}));
+    EXPECT_EQ(ItemDataCodes(Row(22001).GetFindItemsByTypes()), (std::vector<int>{22045, 22021, 22020, 22017, 22007, 22001}));
 }
 
 class ItemStatTextTest : public ItemDataTest {

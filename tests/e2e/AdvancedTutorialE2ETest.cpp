@@ -8,15 +8,16 @@
 // its end asks the server for the battle of 201, and the battle scene runs
 // the class battle tutorial on the battle peer's tutorial match: the map
 // taken out of the starting area ends its first step, each finished step is
-// saved on the peer. The peer then ends the match in the player's win: the
-// victory story, the result screen, and the lobby, where the guide is done.
+// saved on the peer. The move hands out a glove, a vest and two materials:
+// both are worn from the inventory's popup, then the vest and the glove are
+// each made into a better one on the make panel and worn, and the hunt
+// begins: the JP AI made findable, its first siren. The peer then ends the
+// match in the player's win: the victory story, the result screen, and the
+// lobby, where the guide is done.
 //
-// Not driven here: the third step waits until the player wears the items
-// 22007 and 11001, and the fourth and fifth until the player has made 22020
-// and 11019; the sample game data has no 22007, 22020 or 11019, so no screen
-// can show, take or make them, and the hunt of the later steps (the AI made
-// findable, its sirens) is never reached. tests/tutorial/AdvancedTutorialPeerTest.cpp
-// plays those requests against the same peer.
+// Not driven here: the hunt itself (finding and killing JP, its corpse, the
+// survivor list and the other two AI players); the win comes at the first
+// siren.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +61,36 @@ std::string IntoTheBattle() {
            ReadStoryLine("Follow the messages");
 }
 
+const std::string kMessage = "SystemMsgUI/Label_SystemMsg reading ";
+const std::string kPopupItem = "ItemFrameBasic/Label_Name reading ";
+
+// An inventory slot's item opened once `when` holds, then the popup's
+// button (1 wears, 2 makes) once the popup shows that item and its fade-in
+// has ended (a press during it is lost).
+std::string OpenAndPress(int slot, const std::string& item, int button, const std::string& when) {
+    return " tap InvenScroll/Inven_0" + std::to_string(slot) + " when " + when + "; wait 0.5; tap ItemFrameBasic/Btn_0" +
+           std::to_string(button) + " when shows " + kPopupItem + item + ";";
+}
+
+// The make panel's first higher item made once its fade has ended (it
+// refuses while fading); the made item opens in the popup, where it is worn.
+std::string MakeAndWear(const std::string& made) {
+    return " wait 0.5; tap HighRankItem_0 when shows HighRankItem_0; wait 0.5; tap CurrentItem/Btn_Make;"
+           " wait 0.5; tap ItemFrameBasic/Btn_01 when shows " + kPopupItem + made + ";";
+}
+
+// Each step's first message is the cue for its first tap. The inventory
+// lists the bandage first, then the items in the server's order; the glove
+// is opened once the worn vest has left slot 3, and each material once its
+// step's message shows.
+std::string WearAndMake() {
+    return OpenAndPress(3, "Leather Vest", 1, "shows " + kMessage + "Now for your equipment") +
+           OpenAndPress(2, "Work Glove", 1, "shows InvenScroll/Inven_03/Label_Name reading Torn Cloth") +
+           OpenAndPress(3, "Torn Cloth", 2, "shows " + kMessage + "Found items can be crafted") +
+           MakeAndWear("Reinforced Vest") + OpenAndPress(3, "Broken Glass", 2, "shows " + kMessage + "One more") +
+           MakeAndWear("Spiked Knuckle");
+}
+
 class AdvancedTutorialE2E : public e2e::RoadTest {
 protected:
     // The peer's tutorial records of a method: {tutorialNum, tutorialStep}
@@ -90,20 +121,21 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
         IntoTheBattle() +
         " tap FieldCommand/Button_01 when shows SystemMsgUI/Label_SystemMsg reading leave the starting area;"
         " tap Map/21 when shows Ingame_MiniMap/Map/21;"
-        " view when shows SystemMsgUI/Label_SystemMsg reading Now for your equipment;" +
+        // The HUD opens no item popup until the move has arrived.
+        " view when log [MoveMapEffect] arrived in area 21;" +
+        WearAndMake() + " view when log useSiren;" +
         ReadStoryLine("That is how", "Expert_2") + ReadStoryLine("Potential, equipment", "Expert_2") +
         ReadStoryLine("Come back", "Expert_2") +
         " tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end; view when scene LobbyScene; wait 5; view";
     e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none"));
-    // The third step is as far as the sample data lets the player go; the
-    // peer then ends the match in the player's win.
-    const bool atThird = client.WaitFor("script: step 18 view", kAdvancedTutorialSeconds);
-    if (atThird) peer.Push({{"mtd", "win"}, {"prm", {{"userNick", "Wren"}}}});
+    // The hunt's first siren: the peer then ends the match in the player's win.
+    const bool atHunt = client.WaitFor("view when log useSiren", kAdvancedTutorialSeconds);
+    if (atHunt) peer.Push({{"mtd", "win"}, {"prm", {{"userNick", "Wren"}}}});
     const int exitCode = client.Finish(kAdvancedTutorialSeconds);
     const std::string& out = client.out();
     const std::string tail = Tail(out);
-    ASSERT_TRUE(atThird) << tail;
-    ASSERT_TRUE(out.find("script: step 31 view") != std::string::npos) << "every step ran\n" << tail;
+    ASSERT_TRUE(atHunt) << tail;
+    ASSERT_TRUE(out.find("script: step 56 view") != std::string::npos) << "every step ran\n" << tail;
     EXPECT_EQ(exitCode, 0) << tail;
 
     // The guide: each message waited for in turn, the copies tapped, then
@@ -131,20 +163,34 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
 
     // The battle's tutorial: the map's move out of the starting area ends
     // its first step; the sample player has no potential skill to wait for,
-    // so steps 2 and 3 are saved at once, and the third step's message shows.
+    // so the second ends at once. The two items the move hands out worn, the
+    // vest and the knuckle made and worn, each ends its step; then the JP AI
+    // is made findable and its sirens sound.
     const std::vector<std::string> battle = {
-        "[MoveMapEffect] move to area 21",
-        "[SaveTutorialStep] code : 201 / step : 2",
-        "[SaveTutorialStep] code : 201 / step : 3",
+        "[MoveMapEffect] move to area 21",         "[SaveTutorialStep] code : 201 / step : 2",
+        "[SaveTutorialStep] code : 201 / step : 3", "\"fieldItemCode\":\"fi-22007-1\"",
+        "\"fieldItemCode\":\"fi-11001-1\"",       "[SaveTutorialStep] code : 201 / step : 4",
+        "\"targetItemCode\":22020",               "\"fieldItemCode\":\"fi-22020-1\"",
+        "[SaveTutorialStep] code : 201 / step : 5", "\"targetItemCode\":11019",
+        "\"fieldItemCode\":\"fi-11019-1\"",       "[SaveTutorialStep] code : 201 / step : 6",
+        "\"mtd\":\"ready2Find\"",                 "[SaveTutorialStep] code : 201 / step : 7",
+        "\"mtd\":\"useSiren\"",
     };
     EXPECT_EQ(e2e::ShownInOrder(out, battle, out.find(": scene Ingame #2")), battle) << tail;
-    const std::string third = ViewAfter(out, "script: step 18 view");
-    EXPECT_NE(third.find("Tutorial: Panel depth 0 | ZuTutorialUI_Advanced_FirstClass"), std::string::npos) << third;
+    const std::string hunt = ViewAfter(out, "view when log useSiren");
+    EXPECT_NE(hunt.find("Tutorial: Panel depth 0 | ZuTutorialUI_Advanced_FirstClass"), std::string::npos) << hunt;
     const std::vector<json> saved = TutorialRecords(peer, "saveTutorialStep");
-    ASSERT_EQ(saved.size(), 2u) << peer.Log()["tutorial"].dump();
+    ASSERT_EQ(saved.size(), 6u) << peer.Log()["tutorial"].dump();
     for (std::size_t i = 0; i < saved.size(); ++i) {
         EXPECT_EQ(saved[i]["prm"], json({{"tutorialNum", 201}, {"tutorialStep", static_cast<int>(i) + 2}}));
         EXPECT_EQ(saved[i]["accepted"], true) << saved[i].dump();
+    }
+    // The server, for its AI, took both: the target is the match's JP.
+    for (const char* method : {"ready2Find", "useSiren"}) {
+        const std::vector<json> asked = TutorialRecords(peer, method);
+        ASSERT_FALSE(asked.empty()) << method << " " << peer.Log()["tutorial"].dump();
+        EXPECT_EQ(asked.front()["prm"], json({{"userNum", 9000000101LL}})) << method;
+        EXPECT_EQ(asked.front()["accepted"], true) << method;
     }
     EXPECT_TRUE(peer.Log()["mismatches"].empty()) << peer.Log()["mismatches"].dump();
 
@@ -153,7 +199,7 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     // guide runs instead of it.
     const std::vector<std::string> end = {"[Notification.Win] Wren", "[Story] Expert_2: Instructor Hale: Come back",
                                           "[Ingame_Result] Show!", "scene LobbyScene #1\n"};
-    EXPECT_EQ(e2e::ShownInOrder(out, end, out.find("script: step 18 view")), end) << tail;
+    EXPECT_EQ(e2e::ShownInOrder(out, end, out.find("view when log useSiren")), end) << tail;
     int results = 0;
     for (const json& r : json::parse(Requests())) results += r.value("path", "") == "/battle/result";
     EXPECT_EQ(results, 1);
