@@ -101,17 +101,6 @@ protected:
             if (entry.value("mtd", "") == method) records.push_back(entry);
         return records;
     }
-    static std::string Tail(const std::string& out) {
-        return out.size() > 20000 ? out.substr(out.size() - 20000) : out;
-    }
-    // The text of the script's view that follows `after`.
-    static std::string ViewAfter(const std::string& out, const std::string& after) {
-        const std::size_t from = out.find(after);
-        if (from == std::string::npos) return {};
-        const std::size_t view = out.find("--- view:", from);
-        if (view == std::string::npos) return {};
-        return out.substr(view, out.find("--- view:", view + 1) - view);
-    }
 };
 
 TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleAndTheWinBackToTheLobby) {

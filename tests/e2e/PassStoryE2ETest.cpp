@@ -31,14 +31,6 @@ constexpr const char* kPassStoryRope = "[Story] E01S01: The rope holds. Down we 
 
 class PassStoryE2E : public e2e::RoadTest {
 protected:
-    // The text of the script's view that follows `after`.
-    static std::string ViewAfter(const std::string& out, const std::string& after) {
-        const std::size_t from = out.find(after);
-        if (from == std::string::npos) return {};
-        const std::size_t view = out.find("--- view:", from);
-        if (view == std::string::npos) return {};
-        return out.substr(view, out.find("--- view:", view + 1) - view);
-    }
     // The dialogue's text as far as it is revealed in a view.
     static std::string RevealedText(const std::string& view) {
         std::size_t at = view.find("ZovuzaDialogue:");

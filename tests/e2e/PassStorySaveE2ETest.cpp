@@ -25,22 +25,7 @@ constexpr const char* kPassSaveRope = "[Story] E01S01: The rope holds. Down we g
 class PassStorySaveE2E : public e2e::RoadTest {
 protected:
     e2e::ClientRun Run(const std::string& script) {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
-                                         "--frames", std::to_string(kPassSaveE2EFrames)};
-        args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
-        args.insert(args.end(), {"--script-steps", script});
-        return e2e::RunClient(args, kPassSaveE2ESeconds);
-    }
-    // The text of the script's view that follows `after`.
-    static std::string ViewAfter(const std::string& out, const std::string& after) {
-        const std::size_t from = out.find(after);
-        if (from == std::string::npos) return {};
-        const std::size_t view = out.find("--- view:", from);
-        if (view == std::string::npos) return {};
-        return out.substr(view, out.find("--- view:", view + 1) - view);
-    }
-    static std::string Tail(const std::string& out) {
-        return out.size() > 20000 ? out.substr(out.size() - 20000) : out;
+        return e2e::RunClient(GuestScriptArgs(script, kPassSaveE2EFrames), kPassSaveE2ESeconds);
     }
 };
 

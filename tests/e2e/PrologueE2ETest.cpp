@@ -163,13 +163,6 @@ protected:
             if (r.value("path", "") == path) found.push_back(r);
         return found;
     }
-    static std::string ViewAfter(const std::string& out, const std::string& after) {
-        const std::size_t from = out.find(after);
-        if (from == std::string::npos) return {};
-        const std::size_t view = out.find("--- view:", from);
-        if (view == std::string::npos) return {};
-        return out.substr(view, out.find("--- view:", view + 1) - view);
-    }
     static std::size_t Count(const std::string& out, const std::string& text) {
         std::size_t n = 0;
         for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;

@@ -56,6 +56,18 @@ protected:
         args.insert(args.end(), {"--script-steps", script});
         return args;
     }
+    // The last 20,000 characters of a run's output, for a failure's message.
+    static std::string Tail(const std::string& out) {
+        return out.size() > 20000 ? out.substr(out.size() - 20000) : out;
+    }
+    // The text of the script's view that follows `after`; empty when none does.
+    static std::string ViewAfter(const std::string& out, const std::string& after) {
+        const std::size_t from = out.find(after);
+        if (from == std::string::npos) return {};
+        const std::size_t view = out.find("--- view:", from);
+        if (view == std::string::npos) return {};
+        return out.substr(view, out.find("--- view:", view + 1) - view);
+    }
     std::vector<std::string> ContentRoot(const std::string& path) const { return {"--content", Root() + path}; }
     // How often the server was asked for a content file of the version's
     // "Android" folder under `root` (a path below /cdn/).
