@@ -35,7 +35,7 @@ enum class Answer {
 struct PrologueStep {
     int step;
     Answer answer;
-    std::vector<std::string> what; // the copy's name, or the messages' texts in order
+    std::vector<std::string> what; // the copy's name, the messages' texts in order, or the story's first line
 };
 
 // The messages of the sample texts ("speechbubble_char_zuzozad_NNN").
@@ -96,7 +96,7 @@ const std::vector<PrologueStep> kPrologueWalk = {
     {54, Answer::Tap, {"Btn_01"}},
     {55, Answer::Read, {"This area is closing. I have to move.", "An iron pipe!"}},
     {56, Answer::Read, {"That's a real weapon.", "What's that noise?", "Someone is fighting nearby.", "I'd better be ready."}},
-    {57, Answer::Story, {}},
+    {57, Answer::Story, {"[Story] Tutorial_2: That noise came from here."}},
     {58, Answer::Read, {"There you are again."}},
     {59, Answer::Tap, {"SearchCollider"}},
     {60, Answer::Tap, {"Button_01"}},
@@ -110,13 +110,15 @@ const std::vector<PrologueStep> kPrologueWalk = {
     {68, Answer::Tap, {"Btn_01"}},
     {69, Answer::Read, {"Let's see what they carried."}},
     {70, Answer::Read, {"Gunshots...", "Someone has a gun.", "I have to keep going."}},
-    {71, Answer::Story, {}},
+    {71, Answer::Story, {"[Story] Tutorial_3: Gunshots, and they are getting closer."}},
 };
 
 // A tutorial story of three lines: Return shows a line whole or goes on.
-std::string ReadStory() {
-    std::string script;
-    for (int i = 0; i < 7; ++i) script += "wait 0.5; key Return;";
+// The first Return waits for the story's first line, however long the
+// story takes to start.
+std::string ReadStory(const std::string& firstLine) {
+    std::string script = "key Return when log " + firstLine + ";";
+    for (int i = 0; i < 6; ++i) script += "wait 0.5; key Return;";
     return script;
 }
 
@@ -124,7 +126,7 @@ std::string ReadStory() {
 // the tutorial's step object n + 1 (the first one is the tutorial's start).
 std::string PrologueScript() {
     // The opening's skip is confirmed by --answer ok; the first story follows.
-    std::string script = "tap SkipButton; wait 1;" + ReadStory();
+    std::string script = "tap SkipButton;" + ReadStory("[Story] Tutorial_1: Where... am I?");
     for (const PrologueStep& s : kPrologueWalk) {
         const std::string object = "Step" + std::to_string(s.step + 1);
         switch (s.answer) {
@@ -141,7 +143,7 @@ std::string PrologueScript() {
                 // The dimmer's button takes one touch in its guard time.
                 script += "wait 0.6; tap BTN_TouchBG when shows Label_Text reading " + message + ";";
             break;
-        case Answer::Story: script += "wait 1;" + ReadStory(); break;
+        case Answer::Story: script += ReadStory(s.what[0]); break;
         case Answer::None: break;
         }
     }
@@ -180,13 +182,13 @@ TEST_F(PrologueE2E, ANewPlayerWalksTheWholePrologueAndReachesTheLobby) {
 
     // The first step on the scripted battle HUD: area 18's name, four
     // survivors, no time limit, the search area's copy with the cursor.
-    const std::string first = ViewAfter(run.out, "script: step 17 view");
+    const std::string first = ViewAfter(run.out, "script: step 15 view");
     EXPECT_NE(first.find("Label_Place: Label \"Forest\""), std::string::npos) << first;
     EXPECT_NE(first.find("label: Label \"4"), std::string::npos) << first;
     EXPECT_NE(first.find("Label_Time: Label \"∞\""), std::string::npos) << first;
     EXPECT_NE(first.find("SearchCollider: BoxCollider | EventListener | SearchTap"), std::string::npos) << first;
     // Escape changed nothing: the same step, no box, the same scene.
-    const std::string afterEscape = ViewAfter(run.out, "script: step 21 view");
+    const std::string afterEscape = ViewAfter(run.out, "script: step 19 view");
     EXPECT_NE(afterEscape.find("Step2"), std::string::npos) << afterEscape;
     EXPECT_NE(afterEscape.find("SearchCollider: BoxCollider | EventListener | SearchTap"), std::string::npos)
         << afterEscape;
@@ -201,7 +203,7 @@ TEST_F(PrologueE2E, ANewPlayerWalksTheWholePrologueAndReachesTheLobby) {
     // The stories played once each, the first after the opening.
     for (const char* line : {"[Story] Tutorial_1: Where... am I?", "[Story] Tutorial_2: That noise came from here.",
                              "[Story] Tutorial_3: Gunshots, and they are getting closer."})
-        EXPECT_EQ(Count(run.out, line), 1u) << line << "\n" << Tail(run);
+        EXPECT_EQ(Count(run.out, std::string("[Log] ") + line), 1u) << line << "\n" << Tail(run);
 }
 
 TEST_F(PrologueE2E, AClearTheServerRefusesStillLeadsToTheLobby) {
