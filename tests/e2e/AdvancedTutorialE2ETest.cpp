@@ -48,7 +48,9 @@ std::string GuideToTheStart() {
     const std::string text = kGuideText;
     return "tap BTN_TouchBG when shows " + text + "Well done;" + " tap BTN_TouchBG when shows " + text +
            "first class training;" + " tap Step1/Btn_GameReady when shows " + text + "Tap Game Ready;" +
-           " tap Step2/UIL_Tab_03; tap Step3/Btn_AdvancedTutorial; tap Step4/Btn_Main_01;";
+           // A player's tap comes a moment after the step shows: the screen it opened is fading in.
+           " wait 0.5; tap Step2/UIL_Tab_03; wait 0.5; tap Step3/Btn_AdvancedTutorial; wait 0.5;"
+           " tap Step4/Btn_Main_01;";
 }
 
 // A story line shown, made whole by Return, continued by the next.
@@ -124,14 +126,14 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     const std::string& out = client.out();
     const std::string tail = Tail(out);
     ASSERT_TRUE(atHunt) << tail;
-    ASSERT_TRUE(out.find("script: step 56 view") != std::string::npos) << "every step ran\n" << tail;
+    ASSERT_TRUE(out.find("script: step 59 view") != std::string::npos) << "every step ran\n" << tail;
     EXPECT_EQ(exitCode, 0) << tail;
 
     // The guide: each message waited for in turn, the copies tapped, then
     // the start's box.
     const std::vector<std::string> lobby = {"script: step 1 tap BTN_TouchBG", "script: step 2 tap BTN_TouchBG",
                                             "script: step 3 tap Step1/Btn_GameReady",
-                                            "script: step 6 tap Step4/Btn_Main_01",
+                                            "script: step 9 tap Step4/Btn_Main_01",
                                             "box \"\": at1_mission_popup_main [OK] [Cancel]"};
     EXPECT_EQ(e2e::ShownInOrder(out, lobby), lobby) << tail;
 
