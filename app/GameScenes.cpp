@@ -115,13 +115,16 @@ void PlacePointedControls(pf::SceneObject& camera) {
 void BuildScenarioBattleScene(pf::Scene& scene) {
     BuildScriptedBattle(scene);
     pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
-    if (camera) MakeUiCamera(*camera);
+    if (!camera) {
+        Scenario::BuildScenarioRoot(*pf::SceneObject::Create("ScenarioBattle"));
+        return;
+    }
+    MakeUiCamera(*camera);
     // No message is up when the battle starts: the message popup's shade
     // would take every touch.
-    if (camera)
-        if (pf::Transform* popup = camera->transform()->Find("PopUp")) popup->gameObject()->SetActive(false);
-    Scenario::BuildScenarioRoot(camera ? *camera : *pf::SceneObject::Create("ScenarioBattle"));
-    if (camera) PlacePointedControls(*camera);
+    if (pf::Transform* popup = camera->transform()->Find("PopUp")) popup->gameObject()->SetActive(false);
+    Scenario::BuildScenarioRoot(*camera);
+    PlacePointedControls(*camera);
 }
 
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }

@@ -231,13 +231,13 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             const auto code = WholeIn(argument, 1, 9999);
             if (!code) throw bad("collection needs a collection code, 1 to 9999");
             step.action = ScriptStep::Action::Collection;
-            step.episode = static_cast<int>(*code);
+            step.code = static_cast<int>(*code);
         } else if (verb == "scenario") {
             // --- the scenarios ---
             const auto id = WholeIn(argument, 1, std::numeric_limits<std::int32_t>::max());
             if (!id) throw bad("scenario needs a scenario id, a whole number from 1");
             step.action = ScriptStep::Action::Scenario;
-            step.episode = static_cast<int>(*id);
+            step.code = static_cast<int>(*id);
         } else if (verb == "touch") {
             // --- a real finger ---
             if (argument.empty()) throw bad("touch needs an object path");
@@ -433,9 +433,9 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::Story:
         return calls_.startStory ? calls_.startStory(step.episode, step.chapter) : "no story mode in this run";
     case ScriptStep::Action::Collection:
-        return calls_.startCollectionStory ? calls_.startCollectionStory(step.episode) : "no story mode in this run";
+        return calls_.startCollectionStory ? calls_.startCollectionStory(step.code) : "no story mode in this run";
     case ScriptStep::Action::Scenario:
-        return calls_.startScenario ? calls_.startScenario(step.episode) : "no scenario player in this run";
+        return calls_.startScenario ? calls_.startScenario(step.code) : "no scenario player in this run";
     case ScriptStep::Action::Touch: return Touch(step);
     }
     return "unknown step";

@@ -156,8 +156,9 @@ struct ScriptStep {
     bool enemy = false;  // card: the target is on the enemy side
     int unit = 0;        // card: the target unit of its side, 1 the first
     // --- the season pass's stories ---
-    int episode = 0; // story: the episode, 1 the first; collection: the collection code; scenario: its id
+    int episode = 0; // story: the episode, 1 the first
     int chapter = 0; // story: the step of the episode, 1 the first
+    int code = 0;    // collection: the collection code; scenario: the scenario's id
 };
 
 // Reads the steps; throws std::invalid_argument naming the step ("script step

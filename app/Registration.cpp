@@ -31,13 +31,6 @@
 #include "platform/engine/Application.h"
 #include "settings/SettingsRegistration.h"
 #include "startup/StartupRegistration.h"
-#include "story/actors/StoryActorsRegistration.h"
-// --- small panels ---
-#include "story/actors/ui/DefaultUITemplates.h"
-#include "story/actors/debug/DevelopmentPanels.h"
-#include "story/actors/effects/DefaultEffectTemplates.h"
-#include "story/actors/menus/DefaultMenuTemplates.h"
-#include "story/engine/StoryEngineRegistration.h"
 // --- story engine start-up ---
 #include "platform/engine/Resources.h"
 #include "story/engine/Configuration.h"
@@ -181,17 +174,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     app::SetExpeditionRankingRoles();
     // --- the expedition shop's daily history ---
     app::SetExpeditionShopRoles();
-    RegisterStoryEngine();
-    RegisterStoryActors();
-    // --- small panels ---
-    Kestrova::RegisterDefaultUITemplates();
-    // --- spawn ---
-    Kestrova::RegisterDefaultEffectTemplates();
-    // --- development panels ---
-    Kestrova::RegisterDevelopmentPanels();
-    // --- menus ---
-    Kestrova::RegisterDefaultMenuTemplates();
-    RegisterStoryCommands();
+    // --- the story mode: engine, actors, their stock templates, commands ---
+    RegisterStoryMode();
     SetStoryRoles();
     // The engine's panels are canvas UI: their components and the headless
     // view's describers.

@@ -14,15 +14,9 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Task.h"
-#include "story/actors/StoryActorsRegistration.h"
-#include "story/actors/debug/DevelopmentPanels.h"
-#include "story/actors/effects/DefaultEffectTemplates.h"
-#include "story/actors/menus/DefaultMenuTemplates.h"
-#include "story/actors/ui/DefaultUITemplates.h"
 #include "story/commands/StoryCommandsRegistration.h"
 #include "story/engine/Engine.h"
 #include "story/engine/ServiceTable.h"
-#include "story/engine/StoryEngineRegistration.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/TempDir.h"
 
@@ -75,13 +69,7 @@ protected:
         Kestrova::ServiceTable::Clear();
         pf::canvas::RegisterCanvasTypes();
         engine.Step(kStep);
-        RegisterStoryEngine();
-        RegisterStoryActors();
-        Kestrova::RegisterDefaultUITemplates();
-        Kestrova::RegisterDefaultEffectTemplates();
-        Kestrova::RegisterDevelopmentPanels();
-        Kestrova::RegisterDefaultMenuTemplates();
-        RegisterStoryCommands();
+        RegisterStoryMode();
     }
 
 private:

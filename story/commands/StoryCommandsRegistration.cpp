@@ -4,6 +4,12 @@
 // --- mode ---
 #include "story/commands/game/ZuZovuzaEndScript.h"
 #include "story/commands/mode/StoryModeRoles.h"
+#include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/debug/DevelopmentPanels.h"
+#include "story/actors/effects/DefaultEffectTemplates.h"
+#include "story/actors/menus/DefaultMenuTemplates.h"
+#include "story/actors/ui/DefaultUITemplates.h"
+#include "story/engine/StoryEngineRegistration.h"
 // --- script ---
 #include "story/commands/engine/FlowCommands.h"
 #include "story/commands/engine/PrintText.h"
@@ -162,4 +168,14 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::ZuZovuzaEndScript>("ZuZovuzaEndScript");
     Kestrova::CommandTypes::Register<Kestrova::ReturnPass>("ReturnPass", Kestrova::ReturnPass::Alias);
     dw::ExpectRole<dw::StoryAnalytics>("dw::StoryAnalytics");
+}
+
+void RegisterStoryMode() {
+    RegisterStoryEngine();
+    RegisterStoryActors();
+    Kestrova::RegisterDefaultUITemplates();
+    Kestrova::RegisterDefaultEffectTemplates();
+    Kestrova::RegisterDevelopmentPanels();
+    Kestrova::RegisterDefaultMenuTemplates();
+    RegisterStoryCommands();
 }

@@ -892,25 +892,29 @@ TEST(InputScript, AStoryStepNamesTheEpisodeAndTheStep) {
     EXPECT_THROW(app::ParseScript("stories 1 1"), std::invalid_argument);
 }
 
-TEST(InputScript, ACollectionStepNamesTheCollectionCode) {
-    const auto steps = app::ParseScript("collection 1; collection 9999 when scene LobbyScene", ';');
-    ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].action, Step::Action::Collection);
-    EXPECT_EQ(steps[0].episode, 1);
-    EXPECT_EQ(steps[1].episode, 9999);
-    EXPECT_EQ(steps[1].when, Step::When::Scene);
-    for (const char* refused : {"collection", "collection 0", "collection 10000", "collection 1 1", "collection one"})
-        EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
-}
-
-TEST(InputScript, AScenarioStepNamesTheScenario) {
-    const auto steps = app::ParseScript("scenario 10101; scenario 2147483647 when scene LobbyScene", ';');
-    ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].action, Step::Action::Scenario);
-    EXPECT_EQ(steps[0].episode, 10101);
-    EXPECT_EQ(steps[1].episode, 2147483647);
-    for (const char* refused : {"scenario", "scenario 0", "scenario 2147483648", "scenario 10101 1", "scenario -1"})
-        EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
+// "collection CODE" and "scenario ID": a whole number from 1 to the verb's
+// limit, alone.
+TEST(InputScript, ACollectionOrScenarioStepNamesItsCode) {
+    struct Case {
+        const char* verb;
+        Step::Action action;
+        std::string last;     // the highest code taken
+        std::string pastLast; // one past it
+    };
+    for (const Case& c : {Case{"collection", Step::Action::Collection, "9999", "10000"},
+                          Case{"scenario", Step::Action::Scenario, "2147483647", "2147483648"}}) {
+        SCOPED_TRACE(c.verb);
+        const std::string verb = c.verb;
+        const auto steps = app::ParseScript(verb + " 1; " + verb + " " + c.last + " when scene LobbyScene", ';');
+        ASSERT_EQ(steps.size(), 2u);
+        EXPECT_EQ(steps[0].action, c.action);
+        EXPECT_EQ(steps[0].code, 1);
+        EXPECT_EQ(std::to_string(steps[1].code), c.last);
+        EXPECT_EQ(steps[1].when, Step::When::Scene);
+        for (const std::string& refused :
+             {verb, verb + " 0", verb + " -1", verb + " " + c.pastLast, verb + " 1 1", verb + " one"})
+            EXPECT_THROW(app::ParseScript(refused), std::invalid_argument) << refused;
+    }
 }
 
 // --- a real finger ---

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "battle/presentation/IntroEffect.h"
@@ -22,7 +20,6 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/User.h"
 #include "data/tables/GameDB.h"
-#include "data/tables/GameDBTable.h"
 #include "data/tables/ScenarioDB.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -31,22 +28,17 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/SampleTables.h"
 #include "tests/support/TempDir.h"
 #include "tutorial/scenario/ScenarioLoader.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/UiCamera.h"
 
 namespace {
-
-std::string ReadContent(const std::string& path) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ScenarioTutorialBattleSceneTest : public ::testing::Test {
 protected:
@@ -56,10 +48,7 @@ protected:
         dwtest::StartInEmptyScene();
         app::RegisterGameModules({});
         app::RegisterGameScenes();
-        for (const dw::GameDBTable& table : GameDB::ServerTables())
-            if (table.key == "item" || table.key == "character" || table.key == "field" || table.key == "skill" ||
-                table.key == "perk")
-                table.Decode(ReadContent("metaData/" + table.key + ".json"))();
+        DecodeSampleTables({"item", "character", "field", "skill", "perk"});
         Duskwarden::Model::User user;
         user.nickname = "Wren";
         ZuPlayerInfo::Create().UpdateUserData(user);
@@ -79,7 +68,7 @@ protected:
 
 TEST_F(ScenarioTutorialBattleSceneTest, TheFirstTutorialBattlePlaysOnTheBattleSceneOfItsSession) {
     Scenario::ScenarioLoader::Instance().AddScenario(
-        ScenarioDB::Parse(ReadContent("bundles/scenario/Tutorial_1.xml")));
+        ScenarioDB::Parse(dwtest::ReadBundleFile("scenario/Tutorial_1.xml")));
     dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::Ingame);
     for (int frame = 0; frame < 100 && !(Ingame_Basic::inst() && Ingame_Basic::inst()->p_wasStartGame()); ++frame)

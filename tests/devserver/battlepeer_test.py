@@ -39,6 +39,24 @@ def stop_server(proc):
     proc.stdout.close()
 
 
+class OwnServerCase(unittest.IsolatedAsyncioTestCase):
+    """A development server of the test's own, started afresh for each test, and an aiohttp
+    session to it (`self.base`, `self.http`)."""
+
+    def setUp(self):
+        self.proc, port = start_server()
+        self.base = f"http://127.0.0.1:{port}"
+
+    def tearDown(self):
+        stop_server(self.proc)
+
+    async def asyncSetUp(self):
+        self.http = aiohttp.ClientSession()
+
+    async def asyncTearDown(self):
+        await self.http.close()
+
+
 class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
     @classmethod
     def setUpClass(cls):

@@ -7,29 +7,14 @@ import os
 import sys
 import unittest
 
-import aiohttp
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from battlepeer_test import start_server, stop_server  # noqa: E402
+from battlepeer_test import OwnServerCase  # noqa: E402
 from tutorial_test import signed_in  # noqa: E402
 
 UNAVAILABLE_NICKNAME = 9101
 
 
-class NicknameServerTest(unittest.IsolatedAsyncioTestCase):
-    def setUp(self):
-        self.proc, port = start_server(None)
-        self.base = f"http://127.0.0.1:{port}"
-
-    def tearDown(self):
-        stop_server(self.proc)
-
-    async def asyncSetUp(self):
-        self.http = aiohttp.ClientSession()
-
-    async def asyncTearDown(self):
-        await self.http.close()
-
+class NicknameServerTest(OwnServerCase):
     async def post(self, user, path, name):
         async with self.http.post(self.base + f"/users/{user}/{path}", data=json.dumps(name),
                                   headers={**signed_in(user), "Content-Type": "application/json"}) as reply:

@@ -8,10 +8,8 @@ import os
 import sys
 import unittest
 
-import aiohttp
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from battlepeer_test import ROOT, start_server, stop_server  # noqa: E402
+from battlepeer_test import ROOT, OwnServerCase  # noqa: E402
 from tutorial_test import signed_in  # noqa: E402
 
 WAIT_S = 5
@@ -25,20 +23,7 @@ def sample(code):
         return json.load(f)
 
 
-class TutorialMatchTest(unittest.IsolatedAsyncioTestCase):
-    def setUp(self):
-        self.proc, port = start_server()
-        self.base = f"http://127.0.0.1:{port}"
-
-    def tearDown(self):
-        stop_server(self.proc)
-
-    async def asyncSetUp(self):
-        self.http = aiohttp.ClientSession()
-
-    async def asyncTearDown(self):
-        await self.http.close()
-
+class TutorialMatchTest(OwnServerCase):
     async def start_battle(self, code):
         async with self.http.post(self.base + f"/tutorial/startBattle/{code}", data=b'{"tll": null}',
                                   headers=signed_in(3)) as r:

@@ -5,13 +5,12 @@
 // holds a class name is refused by the server and the step waits.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "battle/connection/client/IngameClient.h"
 #include "data/model/MatchSideRecords.h"
 #include "platform/lib/Json.h"
 #include "tests/support/BattleRoomTest.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/tutorial/AdvancedTutorialFixture.h"
 
 namespace {
@@ -48,11 +47,8 @@ protected:
         bool connected = false;
         facade->ConnectBattle(peer.Address(), [&] { connected = true; });
         ASSERT_TRUE(StepUntil([&] { return connected; }));
-        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/tutorial/myInfoData-" + std::to_string(code) +
-                         ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto record = std::make_shared<MyInfoData>(pf::FromJson<MyInfoData>(text.str()));
+        auto record = std::make_shared<MyInfoData>(pf::FromJson<MyInfoData>(
+            dwtest::ReadContentFile("battle/tutorial/myInfoData-" + std::to_string(code) + ".json")));
         record->allInformations.insert(record->allInformations.begin(), first.begin(), first.end());
         ASSERT_NE(Ingame::Init(record), nullptr);
     }

@@ -19,9 +19,7 @@
 //   by itself; a story is ended by its player.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,6 +59,7 @@
 #include "platform/ui/UiEvents.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/support/SampleTables.h"
 #include "tutorial/TutorialRegistration.h"
 #include "tutorial/ZuTutorialManager.h"
 #include "tutorial/ZuTutorialOpening.h"
@@ -268,15 +267,7 @@ private:
     // The sample game data the development server serves (content/metaData), which carries the
     // prologue's items, recipes, character and areas.
     static void FillTables() {
-        for (const dw::GameDBTable& table : GameDB::ServerTables()) {
-            if (table.key != "item" && table.key != "character" && table.key != "field" && table.key != "skill" &&
-                table.key != "perk")
-                continue;
-            std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + table.key + ".json", std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            table.Decode(text.str())();
-        }
+        DecodeSampleTables({"item", "character", "field", "skill", "perk"});
     }
 
     dw::BattleStories* storiesBefore = nullptr;

@@ -6,10 +6,8 @@
 // loaded. Time is the manual game clock, stepped by frames of 1/8 s.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +38,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/UiTypes.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/SampleTables.h"
 #include "tutorial/TutorialRegistration.h"
 #include "tutorial/scenario/JobQueue.h"
 #include "tutorial/scenario/ScenarioManager.h"
@@ -149,15 +148,7 @@ private:
     // The sample game data the development server serves: items, the
     // character classes, areas, skills and perks.
     static void FillTables() {
-        for (const dw::GameDBTable& table : GameDB::ServerTables()) {
-            if (table.key != "item" && table.key != "character" && table.key != "field" && table.key != "skill" &&
-                table.key != "perk")
-                continue;
-            std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + table.key + ".json", std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            table.Decode(text.str())();
-        }
+        DecodeSampleTables({"item", "character", "field", "skill", "perk"});
     }
 };
 
