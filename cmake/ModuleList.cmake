@@ -36,10 +36,8 @@ dw_module(startup            startup             LINKS core net data ui)
 dw_module(battle_connection  battle/connection   LINKS net data)
 dw_module(battle             battle              LINKS ui battle_connection platform_rig)
 dw_module(tutorial           tutorial            LINKS ui battle)
-dw_module(features_characters features/characters LINKS data ui)
 dw_module(features_social    features/social     LINKS data ui)
 dw_module(features_spectator features/spectator  LINKS battle)
-dw_module(expedition         expedition          LINKS core net data ui battle)
 dw_module(story_engine       story/engine        LINKS core platform_canvas)
 dw_module(story_actors       story/actors        LINKS story_engine)
 dw_module(story_commands     story/commands      LINKS story_actors)
@@ -47,6 +45,10 @@ dw_module(settings           settings            LINKS ui battle)
 dw_module(lobby              lobby               LINKS ui startup battle)
 dw_module(features_shop      features/shop       LINKS data ui lobby)
 dw_module(features_codex     features/codex      LINKS data ui lobby)
+# The character screens buy through the shop's purchase flow and revive by the
+# settings' rewarded advert; the expedition's unit panels show their mastery rows.
+dw_module(features_characters features/characters LINKS data ui lobby features_shop settings battle)
+dw_module(expedition         expedition          LINKS core net data ui battle features_characters)
 dw_module(features_events    features/events     LINKS lobby)
 
 # The executable's logic, a library so tests can drive it; the one place that
