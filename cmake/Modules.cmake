@@ -1,4 +1,5 @@
-# The module graph: one static library per module, declared once in
+# The module graph: one library per module (static, or shared where
+# DW_SHARED_MODULES asks), declared once in
 # cmake/ModuleList.cmake with the modules it links. The same list drives the
 # test executables and the include check, so an arrow exists in one place.
 #
@@ -59,7 +60,7 @@ function(dw_add_modules)
     endforeach()
 
     if(srcs)
-      add_library(${name} STATIC ${srcs})
+      add_library(${name} ${DW_MODULE_LIBRARY_TYPE} ${srcs})
       target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
       target_link_libraries(${name} PUBLIC ${links} PRIVATE ${packages} nlohmann_json::nlohmann_json)
       target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
