@@ -5,6 +5,7 @@
 #include "core/app/Roles.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "platform/engine/TypeRegistry.h"
@@ -28,4 +29,6 @@ void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
+    // --- the rig effect helper ---
+    Live2D_Effect::RegisterType();
 }
