@@ -8,6 +8,8 @@
 #include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "core/log/ZuLogger.h"
+#include "settings/AdvertReward.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -23,6 +25,16 @@ public:
     }
 };
 
+// The revival a finished rewarded advert gives. The detail page's main part
+// (its RecoverCharacter) answers once that page is built; until then the
+// reward has no page to revive on and says so.
+class CharactersAdvertReward final : public dw::AdvertReward {
+public:
+    void RecoverCharacter() override {
+        ZuLogger::LogWarning("[CharactersAdvertReward] no character detail page to revive the character on");
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesCharacters() {
@@ -31,4 +43,6 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
     // --- the rig effect helper ---
     Live2D_Effect::RegisterType();
+    // --- the rewarded advert's revival ---
+    dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }
