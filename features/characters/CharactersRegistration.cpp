@@ -5,11 +5,13 @@
 #include "core/app/Roles.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "core/log/ZuLogger.h"
 #include "settings/AdvertReward.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -43,6 +45,10 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
     // --- the rig effect helper ---
     Live2D_Effect::RegisterType();
+    // --- the recovery animation popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Recover_Ani_Popup>("ZuUIL_CharacterDetail_Recover_Ani_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Recover_Ani_Popup::TEMPLATE_NAME,
+                         &ZuUIL_CharacterDetail_Recover_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }
