@@ -5,8 +5,13 @@
 #include "core/app/Roles.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
+#include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "core/log/ZuLogger.h"
+#include "settings/AdvertReward.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -22,10 +27,28 @@ public:
     }
 };
 
+// The revival a finished rewarded advert gives. The detail page's main part
+// (its RecoverCharacter) answers once that page is built; until then the
+// reward has no page to revive on and says so.
+class CharactersAdvertReward final : public dw::AdvertReward {
+public:
+    void RecoverCharacter() override {
+        ZuLogger::LogWarning("[CharactersAdvertReward] no character detail page to revive the character on");
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
+    // --- the rig effect helper ---
+    Live2D_Effect::RegisterType();
+    // --- the recovery animation popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Recover_Ani_Popup>("ZuUIL_CharacterDetail_Recover_Ani_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Recover_Ani_Popup::TEMPLATE_NAME,
+                         &ZuUIL_CharacterDetail_Recover_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the rewarded advert's revival ---
+    dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }
