@@ -103,6 +103,11 @@ public:
     // Sends the revival request of the current mode for the shown class;
     // what a rewarded advert watched to its end calls.
     void RecoverCharacter();
+    // Applies a revived record (a revival reply's): stores it, hands its
+    // class to the page's "revived" callback, plays the recovery animation,
+    // refreshes the currency counters and the advert button. A record of
+    // another class than the one shown is logged and dropped.
+    void SuccessRecoverCharacter(const Duskwarden::Model::Character& character);
 
     ZuE_RECOVER_PRODUCT_STATUS p_recoverProductStatus() const { return _recoverProductStatus; }
     std::int32_t p_characterClass() const { return _characterClass; }
@@ -124,7 +129,8 @@ public:
     static std::string AdsConfirmMessage(const Duskwarden::Model::User& user);
 
     // The revival children of the page template ("DeadMark", "Grid_Buttons"
-    // with both revival buttons), for the page's template and tests.
+    // with both revival buttons), each added only when missing, so the
+    // page's own template builder can call it over its button grid.
     static void BuildTemplate(pf::SceneObject& pageRoot);
 
 private:
@@ -133,9 +139,12 @@ private:
     ZuE_RECOVER_PRODUCT_STATUS _recoverProductStatus = ZuE_RECOVER_PRODUCT_STATUS::None;
     std::int32_t _characterClass = 0;
 
-    const Duskwarden::Model::Character* FindRecord(std::int32_t characterClass) const;
-    void OnCountdownEnd(std::int32_t characterClass);
-    void SuccessRecoverCharacter(const Duskwarden::Model::Character& character);
+    static Duskwarden::Model::Character* FindRecord(std::int32_t characterClass);
+    // `refreshNow`: the page is redrawn at once (the countdown's end), not
+    // only after the user refresh (a time found over while the page draws).
+    void OnCountdownEnd(std::int32_t characterClass, bool refreshNow);
+    void ApplyAdsButton(std::int32_t characterClass);
+    void PlayRewardedAdvert();
     void SetGray(bool gray, int frameSkip);
     void Reposition();
 };
