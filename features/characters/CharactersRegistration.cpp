@@ -5,9 +5,13 @@
 #include "core/app/Roles.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/list/ZuUIL_Character.h"
+#include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
 
 namespace {
 
@@ -28,4 +32,9 @@ void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
+    // --- the character list ---
+    pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
+    pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
+    pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
 }
