@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "core/app/Roles.h"
+#include "core/log/ZuLogger.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
+#include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/list/ZuUIL_Character.h"
 #include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "settings/AdvertReward.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
 namespace {
@@ -26,6 +30,20 @@ public:
     }
 };
 
+// The revival a finished rewarded advert gives: the revival of the detail
+// page alive now sends the request of its mode. Without a page (it closed
+// during the advert) there is no character to revive, and it says so.
+class CharactersAdvertReward final : public dw::AdvertReward {
+public:
+    void RecoverCharacter() override {
+        if (ZuCharacterDetailRevival* revival = ZuCharacterDetailRevival::Current()) {
+            revival->RecoverCharacter();
+            return;
+        }
+        ZuLogger::LogWarning("[CharactersAdvertReward] no character detail page to revive the character on");
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesCharacters() {
@@ -37,4 +55,8 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
     pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
+    // --- the rig effect helper ---
+    Live2D_Effect::RegisterType();
+    // --- the rewarded advert's revival ---
+    dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }

@@ -59,15 +59,15 @@ using Duskwarden::Model::NewProductType;
 using Duskwarden::Model::Promotion;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using pf::TimeSpan;
-using Item = ZuUIL_Character_Item;
-using Classes = std::vector<std::int32_t>;
+using ListItem = ZuUIL_Character_Item;
+using ListClasses = std::vector<std::int32_t>;
 
-constexpr CharacterPurchaseType NONE = CharacterPurchaseType::NONE;
-constexpr CharacterPurchaseType TRIAL = CharacterPurchaseType::TRIAL;
-constexpr CharacterPurchaseType FREE = CharacterPurchaseType::FREE;
-constexpr CharacterPurchaseType PURCHASED = CharacterPurchaseType::PURCHASED;
+constexpr CharacterPurchaseType kNone = CharacterPurchaseType::NONE;
+constexpr CharacterPurchaseType kTrial = CharacterPurchaseType::TRIAL;
+constexpr CharacterPurchaseType kFree = CharacterPurchaseType::FREE;
+constexpr CharacterPurchaseType kPurchased = CharacterPurchaseType::PURCHASED;
 
-Character Record(std::int32_t cls, CharacterPurchaseType held, int grade = 1, int rankPlays = 0) {
+Character ListRecord(std::int32_t cls, CharacterPurchaseType held, int grade = 1, int rankPlays = 0) {
     Character c;
     c.characterNum = 100 + cls;
     c.characterClass = cls;
@@ -103,7 +103,7 @@ protected:
         ZuPlayerInfo::Create();
         ZuPlayerInfo::Get().UpdateUserData(Duskwarden::Model::User{});
 
-        // Classes 1 to 4: fist, blade, blunt, and 4 both bow and gun.
+        // ListClasses 1 to 4: fist, blade, blunt, and 4 both bow and gun.
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(R"({"characters": [
             {"cod": 1, "dcs": 100101, "cta": [{"pfa": 80}]},
             {"cod": 2, "dcs": 100201, "cta": [{"bfa": 80, "pfa": 10}]},
@@ -152,28 +152,28 @@ protected:
         return ZuUIManager::Instance().p_characterrUI();
     }
     // The cards shown, by list position.
-    std::vector<Item*> Cards(ZuUIL_Character* screen) {
-        std::vector<Item*> shown = screen->p_scrollView()->GetItemList<Item>(true).value_or(std::vector<Item*>{});
-        std::erase_if(shown, [](Item* item) { return !item->p_data(); });
-        std::sort(shown.begin(), shown.end(), [](Item* a, Item* b) { return a->p_dataIdx() < b->p_dataIdx(); });
+    std::vector<ListItem*> Cards(ZuUIL_Character* screen) {
+        std::vector<ListItem*> shown = screen->p_scrollView()->GetItemList<ListItem>(true).value_or(std::vector<ListItem*>{});
+        std::erase_if(shown, [](ListItem* item) { return !item->p_data(); });
+        std::sort(shown.begin(), shown.end(), [](ListItem* a, ListItem* b) { return a->p_dataIdx() < b->p_dataIdx(); });
         return shown;
     }
-    Classes Shown(ZuUIL_Character* screen) {
-        Classes out;
-        for (Item* card : Cards(screen)) out.push_back(card->p_data()->character.characterClass);
+    ListClasses Shown(ZuUIL_Character* screen) {
+        ListClasses out;
+        for (ListItem* card : Cards(screen)) out.push_back(card->p_data()->character.characterClass);
         return out;
     }
-    static Classes Order() {
-        Classes out;
+    static ListClasses Order() {
+        ListClasses out;
         for (const Character& c : *ZuPlayerInfo::Get().p_characters) out.push_back(c.characterClass);
         return out;
     }
-    Item* Card(ZuUIL_Character* screen, std::int32_t cls) {
-        for (Item* card : Cards(screen))
+    ListItem* Card(ZuUIL_Character* screen, std::int32_t cls) {
+        for (ListItem* card : Cards(screen))
             if (card->p_data()->character.characterClass == cls) return card;
         return nullptr;
     }
-    static bool Child(Item* card, const char* name) {
+    static bool Child(ListItem* card, const char* name) {
         pf::SceneObject* object = card->transform()->Find(name)->gameObject();
         return object->ActiveSelf();
     }
@@ -190,17 +190,17 @@ protected:
 
 TEST_F(CharacterListTest, TheAllTabSortsThePlayersOwnListByHoldingTagsSaleGradePlaysAndClass) {
     Characters({
-        Record(1, NONE),
-        Record(2, TRIAL),
-        Record(3, FREE, 2, 5),
-        Record(4, PURCHASED, 2, 9),     // more ranked plays than 3
-        Record(5, PURCHASED, 2, 5),     // ties with 3: the lower class first
-        Record(6, PURCHASED, 3, 0),     // a higher grade beats the plays
-        Record(7, NONE),                // on sale
-        Record(8, NONE),                // tagged easy
-        Record(9, NONE),                // tagged new: before easy
-        Record(10, NONE),               // tagged updated: after easy
-        Record(11, NONE, 5, 99),        // not held: grade and plays come after the tags and the sale
+        ListRecord(1, kNone),
+        ListRecord(2, kTrial),
+        ListRecord(3, kFree, 2, 5),
+        ListRecord(4, kPurchased, 2, 9),     // more ranked plays than 3
+        ListRecord(5, kPurchased, 2, 5),     // ties with 3: the lower class first
+        ListRecord(6, kPurchased, 3, 0),     // a higher grade beats the plays
+        ListRecord(7, kNone),                // on sale
+        ListRecord(8, kNone),                // tagged easy
+        ListRecord(9, kNone),                // tagged new: before easy
+        ListRecord(10, kNone),               // tagged updated: after easy
+        ListRecord(11, kNone, 5, 99),        // not held: grade and plays come after the tags and the sale
     });
     Sale("character_7_gem");
     Tag(8, NewProductType::EASY);
@@ -208,26 +208,26 @@ TEST_F(CharacterListTest, TheAllTabSortsThePlayersOwnListByHoldingTagsSaleGradeP
     Tag(10, NewProductType::UPDATED);
     ZuUIL_Character* screen = Open();
     ASSERT_NE(screen, nullptr);
-    const Classes expected = {6, 4, 3, 5, 2, 9, 8, 10, 7, 11, 1};
+    const ListClasses expected = {6, 4, 3, 5, 2, 9, 8, 10, 7, 11, 1};
     EXPECT_EQ(Order(), expected) << "the player's own list is sorted in place";
     EXPECT_EQ(Shown(screen), expected);
 }
 
 TEST_F(CharacterListTest, ACharacterTaggedNewAndEasySortsAsNewButShowsTheEasyBadge) {
-    Characters({Record(1, NONE), Record(2, NONE), Record(3, NONE)});
+    Characters({ListRecord(1, kNone), ListRecord(2, kNone), ListRecord(3, kNone)});
     Tag(2, NewProductType::EASY);
     Tag(3, NewProductType::EASY);
     Tag(3, NewProductType::NEW);
     Tag(1, NewProductType::UPDATED);
     ZuUIL_Character* screen = Open();
-    EXPECT_EQ(Shown(screen), (Classes{3, 2, 1}));
+    EXPECT_EQ(Shown(screen), (ListClasses{3, 2, 1}));
     struct Badge {
         std::int32_t cls;
         bool easy, update, fresh;
     };
     for (const Badge& b : {Badge{3, true, false, false}, Badge{2, true, false, false}, Badge{1, false, true, false}}) {
         SCOPED_TRACE(b.cls);
-        Item* card = Card(screen, b.cls);
+        ListItem* card = Card(screen, b.cls);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(Child(card, "Sprite_Easy"), b.easy);
         EXPECT_EQ(Child(card, "Sprite_Update"), b.update);
@@ -236,7 +236,7 @@ TEST_F(CharacterListTest, ACharacterTaggedNewAndEasySortsAsNewButShowsTheEasyBad
 }
 
 TEST_F(CharacterListTest, OnlyCharactersNotOwnedTakeASaleAndTheGemSaleWins) {
-    Characters({Record(1, NONE), Record(2, TRIAL), Record(3, FREE), Record(4, PURCHASED), Record(5, NONE)});
+    Characters({ListRecord(1, kNone), ListRecord(2, kTrial), ListRecord(3, kFree), ListRecord(4, kPurchased), ListRecord(5, kNone)});
     for (int cls = 1; cls <= 4; ++cls) Sale("character_" + std::to_string(cls) + "_gem");
     Sale("character_1_gold");
     Sale("character_5_gold");
@@ -256,13 +256,13 @@ TEST_F(CharacterListTest, OnlyCharactersNotOwnedTakeASaleAndTheGemSaleWins) {
 
 TEST_F(CharacterListTest, EachWeaponTabShowsTheCharactersOfItsClassWithoutReorderingThePlayersList) {
     // Class 14 has no row in the character table: it has no weapon class.
-    Characters({Record(14, PURCHASED), Record(4, NONE), Record(3, FREE), Record(2, TRIAL), Record(1, PURCHASED)});
+    Characters({ListRecord(14, kPurchased), ListRecord(4, kNone), ListRecord(3, kFree), ListRecord(2, kTrial), ListRecord(1, kPurchased)});
     ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Bow);
     ASSERT_NE(screen, nullptr);
-    const Classes before = Order();
+    const ListClasses before = Order();
     struct Case {
         ZuE_WEAPON_TYPE weapon;
-        Classes shown;
+        ListClasses shown;
     };
     const Case cases[] = {
         {ZuE_WEAPON_TYPE::PUNCH, {1}},      // class 2's fist is too weak to count
@@ -297,7 +297,7 @@ TEST_F(CharacterListTest, WithoutACharacterListEveryTabIsEmpty) {
 }
 
 TEST_F(CharacterListTest, EnteringTheScreenMarksTheTabOfThePartAndLabelsTheTabs) {
-    Characters({Record(1, PURCHASED)});
+    Characters({ListRecord(1, kPurchased)});
     ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Gun);
     const auto selected = [screen](const char* tab) {
         return screen->transform()->Find(std::string("Tabs/") + tab + "/Selected")->gameObject()->ActiveSelf();
@@ -318,7 +318,7 @@ TEST_F(CharacterListTest, EnteringTheScreenMarksTheTabOfThePartAndLabelsTheTabs)
 // ---------------------------------------------------------------- the cards
 
 TEST_F(CharacterListTest, ACardShowsHowTheCharacterIsHeldItsStarsAndTheEnteredMark) {
-    Characters({Record(1, PURCHASED, 3), Record(2, TRIAL, 4), Record(3, NONE), Record(4, FREE, 5)});
+    Characters({ListRecord(1, kPurchased, 3), ListRecord(2, kTrial, 4), ListRecord(3, kNone), ListRecord(4, kFree, 5)});
     ZuPlayerInfo::Get().p_user()->activeCharacterNum = 104;
     ZuUIL_Character* screen = Open();
     struct Case {
@@ -334,7 +334,7 @@ TEST_F(CharacterListTest, ACardShowsHowTheCharacterIsHeldItsStarsAndTheEnteredMa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
-        Item* card = Card(screen, c.cls);
+        ListItem* card = Card(screen, c.cls);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(Child(card, "Have"), c.have);
         EXPECT_EQ(Child(card, "Sprite_FreeTrial"), c.trial);
@@ -352,12 +352,12 @@ TEST_F(CharacterListTest, ACardShowsHowTheCharacterIsHeldItsStarsAndTheEnteredMa
 }
 
 TEST_F(CharacterListTest, ADeadCardIsGreyWithoutStarsAndTurnsBackToColourAtTheEndOfItsCountdown) {
-    Character dead = Record(1, PURCHASED, 3);
+    Character dead = ListRecord(1, kPurchased, 3);
     dead.characterStatus = CharacterStatus::DEAD;
     dead.deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(59) - TimeSpan::FromSeconds(58);
     Characters({dead});
     ZuUIL_Character* screen = Open();
-    Item* card = Card(screen, 1);
+    ListItem* card = Card(screen, 1);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->p_isTextureGray());
     EXPECT_FALSE(Child(card, "Grid_Star"));
@@ -372,12 +372,12 @@ TEST_F(CharacterListTest, ADeadCardIsGreyWithoutStarsAndTurnsBackToColourAtTheEn
 }
 
 TEST_F(CharacterListTest, ADeadCardWhoseRevivalTimeHasPassedShowsTheCharacterAlive) {
-    Character dead = Record(1, PURCHASED, 3);
+    Character dead = ListRecord(1, kPurchased, 3);
     dead.characterStatus = CharacterStatus::DEAD;
     dead.deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(60);
     Characters({dead});
     ZuUIL_Character* screen = Open();
-    Item* card = Card(screen, 1);
+    ListItem* card = Card(screen, 1);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->p_isTextureGray());
     EXPECT_FALSE(Child(card, "Sprite_DeadMark"));
@@ -385,9 +385,9 @@ TEST_F(CharacterListTest, ADeadCardWhoseRevivalTimeHasPassedShowsTheCharacterAli
 }
 
 TEST_F(CharacterListTest, ACardOfAnotherKindOfDataStaysEmpty) {
-    Characters({Record(1, PURCHASED, 3)});
+    Characters({ListRecord(1, kPurchased, 3)});
     ZuUIL_Character* screen = Open();
-    Item* card = Card(screen, 1);
+    ListItem* card = Card(screen, 1);
     ASSERT_NE(card, nullptr);
     card->SetData(std::any(std::string("not a card")));
     EXPECT_FALSE(card->p_data().has_value());
@@ -396,13 +396,13 @@ TEST_F(CharacterListTest, ACardOfAnotherKindOfDataStaysEmpty) {
 }
 
 TEST_F(CharacterListTest, TappingACardOpensItsDetailPageAndTheBackKeyReturnsToTheList) {
-    Characters({Record(1, PURCHASED), Record(3, NONE)});
+    Characters({ListRecord(1, kPurchased), ListRecord(3, kNone)});
     std::vector<std::int32_t> selected;
     dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [&](std::int32_t cls) {
         selected.push_back(cls);
     };
     ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Blunt);
-    Item* card = Card(screen, 3);
+    ListItem* card = Card(screen, 3);
     ASSERT_NE(card, nullptr);
     auto* button = card->GetComponent<ZuUIButton>();
     ASSERT_NE(button, nullptr);

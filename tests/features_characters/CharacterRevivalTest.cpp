@@ -32,6 +32,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/kits/Ads.h"
+#include "platform/kits/Kits.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -61,11 +63,11 @@ using pf::TimeSpan;
 using Revival = ZuCharacterDetailRevival;
 using Status = Revival::ZuE_RECOVER_PRODUCT_STATUS;
 
-constexpr std::int32_t kClass = 3;
-constexpr std::int64_t kCharacterNum = 703;
+constexpr std::int32_t kRevivalClass = 3;
+constexpr std::int64_t kRevivalCharacterNum = 703;
 
 // The lobby's overlay with its matchmaking control.
-class FakeLobbyGlobal : public pf::ScriptBehaviour,
+class RevivalLobbyGlobal : public pf::ScriptBehaviour,
                         public dw::IUIGlobal,
                         public dw::ILobbyGlobalUI,
                         public dw::IMatchingUI {
@@ -76,9 +78,9 @@ public:
     bool waiting = false;
 };
 
-class PageHost : public pf::ScriptBehaviour {};
+class RevivalPageHost : public pf::ScriptBehaviour {};
 
-void Text(const std::string& key, const std::string& text) { LocalizationDB::localData[key] = text; }
+void RevivalText(const std::string& key, const std::string& text) { LocalizationDB::localData[key] = text; }
 
 class CharacterRevivalTest : public dwtest::RestSessionTest {
 protected:
@@ -98,19 +100,19 @@ protected:
         RegisterUi();
         RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        lobby = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<FakeLobbyGlobal>();
+        lobby = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<RevivalLobbyGlobal>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, lobby);
 
         LocalizationDB::localData.clear();
-        Text("무료", "Free");
-        Text("무기한", "Unlimited");
-        Text("{0}일 {1}시간 남음", "{0}d {1}h left");
-        Text("{0}시간 {1}분 남음", "{0}h {1}m left");
-        Text("광고를 시청합니다.\\n남은 지원 횟수 : {0}회", "Watch an advert; {0} left");
-        Text("몇시간뒤충전", "recharge in {0}h {1}m");
-        Text("몇분뒤충전", "recharge in {0}m");
-        Text("몇초뒤충전", "recharge in {0}s");
-        Text("Lobby_RUI/Recovery_PopUp/Desc", "Revive now?");
+        RevivalText("무료", "Free");
+        RevivalText("무기한", "Unlimited");
+        RevivalText("{0}일 {1}시간 남음", "{0}d {1}h left");
+        RevivalText("{0}시간 {1}분 남음", "{0}h {1}m left");
+        RevivalText("광고를 시청합니다.\\n남은 지원 횟수 : {0}회", "Watch an advert; {0} left");
+        RevivalText("몇시간뒤충전", "recharge in {0}h {1}m");
+        RevivalText("몇분뒤충전", "recharge in {0}m");
+        RevivalText("몇초뒤충전", "recharge in {0}s");
+        RevivalText("Lobby_RUI/Recovery_PopUp/Desc", "Revive now?");
 
         ProductDB::Model model;
         Product recover("recover_1", Duskwarden::Model::Goods(GoodsType::INSTANT, "CHARACTER_RECOVER", 1));
@@ -119,7 +121,7 @@ protected:
         GameDB::set_product(std::make_shared<ProductDB>(model));
 
         page = pf::SceneObject::Create("Part_Normal");
-        host = page->AddComponent<PageHost>();
+        host = page->AddComponent<RevivalPageHost>();
         Revival::BuildTemplate(*page);
         pf::SceneObject* picture = pf::CreateChild(*page, "UIL_NormalSkinRenderer");
         pf::CreateChild(*picture, "Texture")->AddComponent<pf::ui::TextureWidget>();
@@ -142,8 +144,8 @@ protected:
     // (none: alive).
     Character& Record(CharacterPurchaseType held, std::optional<TimeSpan> sinceDeath) {
         Character c;
-        c.characterNum = kCharacterNum;
-        c.characterClass = kClass;
+        c.characterNum = kRevivalCharacterNum;
+        c.characterClass = kRevivalClass;
         c.characterPurchaseType = held;
         c.characterStatus = sinceDeath ? CharacterStatus::DEAD : CharacterStatus::NORMAL;
         c.deadTime = pf::DateTime::Now() - sinceDeath.value_or(TimeSpan{});
@@ -165,7 +167,7 @@ protected:
     // Shows the record and waits for the advert button's user refresh.
     void Show() {
         const int before = Sent(SettingsPath());
-        revival->ShowCharacter(kClass);
+        revival->ShowCharacter(kRevivalClass);
         ASSERT_TRUE(StepUntil([&] { return Sent(SettingsPath()) > before && UserSettled(); }));
     }
     // The user refresh has come back when the stored record is the server's.
@@ -214,9 +216,9 @@ protected:
     }
 
     std::unique_ptr<pf::ManualWallClock> wall;
-    FakeLobbyGlobal* lobby = nullptr;
+    RevivalLobbyGlobal* lobby = nullptr;
     pf::SceneObject* page = nullptr;
-    PageHost* host = nullptr;
+    RevivalPageHost* host = nullptr;
     SkinRenderer* renderer = nullptr;
     std::unique_ptr<Revival> revival;
     std::vector<std::int32_t> revived;
@@ -281,7 +283,7 @@ TEST_F(CharacterRevivalTest, OnlyAHeldDeadCharacterShowsTheMarkTheGreyPictureAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Record(c.held, c.dead ? std::optional(TimeSpan::FromMinutes(5)) : std::nullopt);
-        revival->ShowCharacter(kClass);
+        revival->ShowCharacter(kRevivalClass);
         EXPECT_EQ(MarkShown(), c.shown);
         EXPECT_EQ(renderer->IsGrayScale(), c.shown);
         EXPECT_EQ(GoldShown(), c.shown);
@@ -301,7 +303,7 @@ TEST_F(CharacterRevivalTest, WithoutARevivalProductTheGoldButtonKeepsItsLabelAnd
     Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(10));
     revival->p_revivalGoldBtnLabel()->SetText("old");
     const int before = Sent(SettingsPath());
-    revival->ShowCharacter(kClass);
+    revival->ShowCharacter(kRevivalClass);
     EXPECT_TRUE(GoldShown());
     EXPECT_EQ(GoldLabel(), "old");
     dwtest::TapWidget(host, "Grid_Buttons/Button_Revival_Gold");
@@ -405,8 +407,8 @@ TEST_F(CharacterRevivalTest, EachModeOpensItsConfirmationWithTheRevivalPicture) 
         user.adViewCount = 5;
         user.maxAdViewCount = 5;
         Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(10));
-        revival->SetDeadFlag(kClass);
-        revival->SetRecoverButton(kClass);
+        revival->SetDeadFlag(kRevivalClass);
+        revival->SetRecoverButton(kRevivalClass);
         revival->p_revivalAdsBtn()->gameObject()->SetActive(true);
         dwtest::TapWidget(host, c.button);
         ASSERT_TRUE(ConfirmationShown());
@@ -422,11 +424,40 @@ TEST_F(CharacterRevivalTest, EachModeOpensItsConfirmationWithTheRevivalPicture) 
     }
 }
 
+TEST_F(CharacterRevivalTest, TheAdvertPlaysOnlyAfterItsConfirmAndNotWhileMatchmakingRuns) {
+    auto ads = std::make_shared<pf::kits::ScriptedAds>();
+    ads->showResult = pf::kits::ShowResult::Skipped;
+    pf::kits::Kits::SetAdverts(ads);
+    User& user = *ZuPlayerInfo::Get().p_user();
+    user.league = static_cast<Duskwarden::Model::League>(26);
+    user.adViewCount = 5;
+    user.maxAdViewCount = 5;
+    Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(10));
+    revival->SetDeadFlag(kRevivalClass);
+    revival->SetRecoverButton(kRevivalClass);
+    revival->p_revivalAdsBtn()->gameObject()->SetActive(true);
+    const auto confirm = [&] {
+        dwtest::TapWidget(host, "Grid_Buttons/Button_Revival_Ads");
+        ASSERT_TRUE(ConfirmationShown());
+        EXPECT_EQ(revival->p_recoverProductStatus(), Status::Revival_Free_Ad);
+        dwtest::TapWidget(Confirmation(), "Button_OK");
+        for (int frame = 0; frame < 30; ++frame) engine.Step(1.f / 30.f);
+    };
+    lobby->waiting = true;
+    confirm();
+    EXPECT_TRUE(ads->shown.empty()) << "refused at the confirm while matchmaking runs";
+    lobby->waiting = false;
+    confirm();
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"rewardedVideoZone"});
+    EXPECT_TRUE(revived.empty()) << "a skipped advert revives nothing";
+    pf::kits::Kits::SetAdverts(nullptr);
+}
+
 TEST_F(CharacterRevivalTest, ThePaidRevivalIsRefusedWhileMatchmakingRuns) {
     ZuPlayerInfo::Get().p_user()->league = static_cast<Duskwarden::Model::League>(26);
     Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(10));
-    revival->SetDeadFlag(kClass);
-    revival->SetRecoverButton(kClass);
+    revival->SetDeadFlag(kRevivalClass);
+    revival->SetRecoverButton(kRevivalClass);
     lobby->waiting = true;
     dwtest::TapWidget(host, "Grid_Buttons/Button_Revival_Gold");
     EXPECT_FALSE(ConfirmationShown());
@@ -440,7 +471,7 @@ TEST_F(CharacterRevivalTest, ThePaidRevivalIsRefusedWhileMatchmakingRuns) {
 TEST_F(CharacterRevivalTest, TheCountdownsEndRevivesTheCharacterWithOneUserRefreshAndNoRevivalRequest) {
     Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(58));
     ZuPlayerInfo::Get().p_user()->activeCharacterNum = 11;
-    revival->SetDeadFlag(kClass);
+    revival->SetDeadFlag(kRevivalClass);
     ASSERT_TRUE(MarkShown());
     EXPECT_EQ(revival->p_deadMark()->p_lblTime()->Text(), "00:00:02");
     const int before = Sent(SettingsPath());
@@ -450,11 +481,11 @@ TEST_F(CharacterRevivalTest, TheCountdownsEndRevivesTheCharacterWithOneUserRefre
     EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
     EXPECT_FALSE(MarkShown());
     EXPECT_FALSE(renderer->IsGrayScale());
-    EXPECT_EQ(refreshed, std::vector<std::int32_t>{kClass}) << "the page is redrawn at once";
+    EXPECT_EQ(refreshed, std::vector<std::int32_t>{kRevivalClass}) << "the page is redrawn at once";
     ASSERT_TRUE(StepUntil([&] { return Sent(SettingsPath()) == before + 1 && refreshed.size() == 2; }));
     Linger();
     EXPECT_EQ(Sent(SettingsPath()), before + 1);
-    EXPECT_EQ(Sent("/characters/recover/" + std::to_string(kClass)), 0);
+    EXPECT_EQ(Sent("/characters/recover/" + std::to_string(kRevivalClass)), 0);
     EXPECT_TRUE(revived.empty());
 }
 
@@ -466,7 +497,7 @@ TEST_F(CharacterRevivalTest, TheCountdownsEndEntersNoCharacterThatWasNotEntered)
     };
     const Case cases[] = {
         {"another character is entered", false, 11},
-        {"this character is entered", true, kCharacterNum},
+        {"this character is entered", true, kRevivalCharacterNum},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,9 +506,9 @@ TEST_F(CharacterRevivalTest, TheCountdownsEndEntersNoCharacterThatWasNotEntered)
         other.characterNum = 11;
         other.characterClass = 1;
         ZuPlayerInfo::Get().p_enterCharacter = c.entered ? record : other;
-        ZuPlayerInfo::Get().p_user()->activeCharacterNum = c.entered ? kCharacterNum - 1 : 11;
+        ZuPlayerInfo::Get().p_user()->activeCharacterNum = c.entered ? kRevivalCharacterNum - 1 : 11;
         refreshed.clear();
-        revival->SetDeadFlag(kClass);
+        revival->SetDeadFlag(kRevivalClass);
         After(TimeSpan::FromSeconds(1));
         EXPECT_EQ(ZuPlayerInfo::Get().p_user()->activeCharacterNum, c.activeAfter);
         EXPECT_EQ(ZuPlayerInfo::Get().p_enterCharacter->IsDead(), false);
@@ -490,7 +521,7 @@ TEST_F(CharacterRevivalTest, ARevivalTimeAlreadyPastShowsTheCharacterAliveAndOff
         Record(CharacterPurchaseType::PURCHASED, sinceDeath);
         const int before = Sent(SettingsPath());
         refreshed.clear();
-        revival->ShowCharacter(kClass);
+        revival->ShowCharacter(kRevivalClass);
         EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
         EXPECT_FALSE(MarkShown());
         EXPECT_FALSE(renderer->IsGrayScale());
@@ -504,10 +535,10 @@ TEST_F(CharacterRevivalTest, ARevivalTimeAlreadyPastShowsTheCharacterAliveAndOff
 
 TEST_F(CharacterRevivalTest, ARefreshForACharacterThePageHasLeftDrawsNothing) {
     Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(59));
-    revival->SetDeadFlag(kClass);
+    revival->SetDeadFlag(kRevivalClass);
     After(TimeSpan::FromSeconds(1));
     ASSERT_EQ(refreshed.size(), 1u);
-    revival->ShowCharacter(kClass + 1); // the player moved on to a character without a record
+    revival->ShowCharacter(kRevivalClass + 1); // the player moved on to a character without a record
     Linger();
     EXPECT_EQ(refreshed.size(), 1u);
 }
@@ -520,14 +551,14 @@ TEST_F(CharacterRevivalTest, ARevivedRecordIsStoredThePageReloadsItAndTheAdvertB
     ServerUser(R"({"leg": 26, "rvn": 2, "mrn": 10})");
     ZuPlayerInfo::Get().p_user()->league = static_cast<Duskwarden::Model::League>(26);
     Character dead = Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(10));
-    revival->ShowCharacter(kClass);
+    revival->ShowCharacter(kRevivalClass);
     ASSERT_TRUE(StepUntil([&] { return AdsShown(); }));
     const int before = Sent(SettingsPath());
     Character alive = dead;
     alive.characterStatus = CharacterStatus::NORMAL;
     revival->SuccessRecoverCharacter(alive);
     EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
-    EXPECT_EQ(revived, std::vector<std::int32_t>{kClass});
+    EXPECT_EQ(revived, std::vector<std::int32_t>{kRevivalClass});
     EXPECT_FALSE(AdsShown());
     ASSERT_TRUE(StepUntil([&] { return Sent(SettingsPath()) == before + 1; }));
     Linger();
@@ -536,9 +567,9 @@ TEST_F(CharacterRevivalTest, ARevivedRecordIsStoredThePageReloadsItAndTheAdvertB
 
 TEST_F(CharacterRevivalTest, ARevivedRecordOfAnotherCharacterIsDropped) {
     Record(CharacterPurchaseType::PURCHASED, TimeSpan::FromMinutes(10));
-    revival->SetDeadFlag(kClass);
+    revival->SetDeadFlag(kRevivalClass);
     Character other;
-    other.characterClass = kClass + 1;
+    other.characterClass = kRevivalClass + 1;
     other.characterStatus = CharacterStatus::NORMAL;
     revival->SuccessRecoverCharacter(other);
     EXPECT_EQ(ZuPlayerInfo::Get().p_characters->size(), 1u);

@@ -34,6 +34,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "settings/AdManager.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
@@ -421,9 +422,9 @@ void ZuCharacterDetailRevival::StartRecoverCharacter() {
 }
 
 void ZuCharacterDetailRevival::PlayRewardedAdvert() {
-    // The advert service is not there yet: a revival that needs a watched
-    // advert is not granted without one.
-    ZuLogger::LogWarning("[CharacterDetailRevival] no advert service");
+    // A showing watched to its end comes back through the advert reward
+    // role to RecoverCharacter, in the mode current then.
+    AdManager::Instance().Play();
 }
 
 void ZuCharacterDetailRevival::RecoverCharacter() {
