@@ -31,13 +31,13 @@ public:
 };
 
 // The revival a finished rewarded advert gives: the revival of the detail
-// page alive now sends the request of its mode. Without a page (it closed
+// page alive now sends the advert revival. Without a page (it closed
 // during the advert) there is no character to revive, and it says so.
 class CharactersAdvertReward final : public dw::AdvertReward {
 public:
     void RecoverCharacter() override {
         if (ZuCharacterDetailRevival* revival = ZuCharacterDetailRevival::Current()) {
-            revival->RecoverCharacter();
+            revival->OnAdvertFinished();
             return;
         }
         ZuLogger::LogWarning("[CharactersAdvertReward] no character detail page to revive the character on");

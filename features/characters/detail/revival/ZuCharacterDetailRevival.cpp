@@ -427,9 +427,19 @@ void ZuCharacterDetailRevival::PlayRewardedAdvert() {
     AdManager::Instance().Play();
 }
 
+void ZuCharacterDetailRevival::OnAdvertFinished() {
+    _recoverProductStatus = Status::Revival_Free_Ad;
+    RecoverCharacter();
+}
+
 void ZuCharacterDetailRevival::RecoverCharacter() {
     const std::int32_t characterClass = _characterClass;
-    if (characterClass == 0) return;
+    if (characterClass == 0 || _recoverProductStatus == Status::None) return;
+    const Character* record = FindRecord(characterClass);
+    if (!record || !record->IsDead()) {
+        ZuLogger::LogWarning("[CharacterDetailRevival] the character is not dead: no revival sent");
+        return;
+    }
     const std::weak_ptr<State> weak = _state;
     // The revived record is the player's even when the page has gone
     // meanwhile: the server has revived the character (and may have charged

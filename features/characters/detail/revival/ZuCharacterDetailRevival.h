@@ -100,9 +100,14 @@ public:
     void Recover();
     // The confirmation's action.
     void StartRecoverCharacter();
-    // Sends the revival request of the current mode for the shown class;
-    // what a rewarded advert watched to its end calls.
+    // Sends the revival request of the current mode for the shown class,
+    // while its record is dead (a character revived meanwhile, by its
+    // countdown, is not paid for).
     void RecoverCharacter();
+    // What a rewarded advert watched to its end calls: the advert revival,
+    // whatever mode a page refresh during the advert computed (a finished
+    // advert never turns into a gold revival).
+    void OnAdvertFinished();
     // Applies a revived record (a revival reply's): stores it, hands its
     // class to the page's "revived" callback, plays the recovery animation,
     // refreshes the currency counters and the advert button. A record of
