@@ -9,6 +9,9 @@ using Tolvane::Http::HttpRequestFactory;
 ProductApi::RequestPtr ProductApi::SendOnce(std::string_view method, const std::string& url) {
     RequestPtr request = HttpRequestFactory::Open(method, url);
     request->SetMaxRetry(0);
+    // On its own connection: the transport never resends it when a pooled
+    // connection turns out closed after the server carried it out.
+    request->SetKeepAlive(false);
     request->Send();
     return request;
 }

@@ -20,6 +20,11 @@
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "features/shop/store/ZuPurchaseManager.h"
+#include "features/shop/store/ZuUIL_PvE_Purchase_Popup.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
@@ -259,6 +264,59 @@ TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("보석부족"));
+}
+
+// The ticket popup with the charge ticket of the product table: it shows the
+// ticket's price and runs the caller's action only when the gems are there.
+TEST_F(PurchasePopupsTest, TheTicketPopupRunsTheActionOnlyWithThePriceHeld) {
+    const std::string xml = R"(<ProductData><PVE_CHARGE_TICKET_01 ProductId="pve_ticket" ResourceType="Sprite" )"
+                            R"(ResourceName="Ticket" Atlas="LobbyUI_4th"/></ProductData>)";
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "ProductData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+    Duskwarden::Model::ZuProductConfig::LoadData();
+    ProductDB::Model model;
+    model.products = {pf::FromJson<Product>(R"({"pid":"pve_ticket","pm":3,"pri":30.0,"gs":{"c":"12-PVE","a":1}})")};
+    GameDB::set_product(std::make_shared<ProductDB>(model));
+
+    int ran = 0;
+    ZuUIL_PvE_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_pvePurchase();
+    ASSERT_NE(popup, nullptr);
+    popup->SetData(std::any(std::string("not an action")));
+    EXPECT_EQ(popup->p_ticketProduct(), nullptr) << "anything but an action is ignored";
+    const std::function<void()> action = [&] { ++ran; };
+
+    struct Case {
+        int gems;
+        bool runs;
+    };
+    for (const Case c : {Case{29, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.gems);
+        Duskwarden::Model::User user;
+        user.gem = c.gems;
+        ZuPlayerInfo::Get().UpdateUserData(user);
+        popup->SetData(std::any(action));
+        ASSERT_NE(popup->p_ticketProduct(), nullptr);
+        EXPECT_EQ(popup->p_priceLabel()->Text(), "30");
+        EXPECT_EQ(popup->p_assetSprite()->SpriteName(), "Common_Icon_Gem");
+        const std::size_t boxes = box->shown.size();
+        const int before = ran;
+        dwtest::TapWidget(popup, "Button_Purchase");
+        EXPECT_EQ(ran, before + (c.runs ? 1 : 0));
+        EXPECT_EQ(popup->p_isClosing(), c.runs);
+        if (!c.runs) {
+            ASSERT_EQ(box->shown.size(), boxes + 1);
+            EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("보석부족"));
+            EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::YES_NO);
+            box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+            EXPECT_FALSE(popup->p_isClosing()) << "cancel leaves the popup open";
+        }
+    }
+    GameDB::Clear();
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+    Duskwarden::Model::ZuProductConfig::LoadData();
 }
 
 } // namespace
