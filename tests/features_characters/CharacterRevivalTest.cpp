@@ -24,6 +24,7 @@
 #include "data/records/User.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "features/characters/CharactersRegistration.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
@@ -97,6 +98,7 @@ protected:
         pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
         SignInFreshUser();
+        firstRequest = Fetch(Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"))).Size();
         RegisterUi();
         RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
@@ -181,10 +183,12 @@ protected:
     pf::JsonValue Post(const std::string& path, pf::JsonValue body) {
         return Fetch(Tolvane::Http::HttpRequestFactory::Post(server->url(path), pf::Box(std::move(body))));
     }
+    // How many requests of this test went to the path (the server is shared
+    // by the suite's tests).
     int Sent(const std::string& path) {
         const pf::JsonValue all = Fetch(Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests")));
         int count = 0;
-        for (std::size_t i = 0; i < all.Size(); ++i)
+        for (std::size_t i = firstRequest; i < all.Size(); ++i)
             if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
         return count;
     }
@@ -216,6 +220,7 @@ protected:
     }
 
     std::unique_ptr<pf::ManualWallClock> wall;
+    std::size_t firstRequest = 0;
     RevivalLobbyGlobal* lobby = nullptr;
     pf::SceneObject* page = nullptr;
     RevivalPageHost* host = nullptr;
@@ -586,6 +591,125 @@ TEST_F(CharacterRevivalTest, TheRevivalOfTheDetailPageNowAliveIsTheOneAnAdvertRe
         EXPECT_EQ(Revival::Current(), &other);
     }
     EXPECT_EQ(Revival::Current(), nullptr);
+}
+
+// ---------------------------------------------------------------- the revival requests
+
+// The server's own roster, in which class 4 (character 14) died ten minutes
+// ago; the player's list holds the same record.
+class RevivalRequestTest : public CharacterRevivalTest {
+protected:
+    static constexpr std::int32_t kDeadClass = 4;
+
+    void SetUp() override {
+        CharacterRevivalTest::SetUp();
+        Reset();
+    }
+    // The server's state and the player's record afresh.
+    void Reset() {
+        pf::JsonValue body = pf::JsonValue::Object();
+        body.Set("userNum", pf::JsonValue(userNum));
+        body.Set("roster", pf::JsonValue("store"));
+        Post("/_dev/store/scenario", std::move(body));
+        Character c;
+        c.characterNum = 14;
+        c.characterClass = kDeadClass;
+        c.characterPurchaseType = CharacterPurchaseType::PURCHASED;
+        c.characterStatus = CharacterStatus::DEAD;
+        c.deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(10);
+        ZuPlayerInfo::Get().p_characters = std::vector<Character>{c};
+    }
+    std::string RecoverPath() const { return "/characters/recover/" + std::to_string(kDeadClass); }
+    std::string AdvertPath() const {
+        return "/users/" + std::to_string(userNum) + "/freeRevival/" + std::to_string(kDeadClass);
+    }
+    bool Alive() const { return !ZuPlayerInfo::Get().p_characters->front().IsDead(); }
+    // Taps the revival button and the confirmation's button.
+    void Confirm(const char* button) {
+        dwtest::TapWidget(host, button);
+        ASSERT_TRUE(ConfirmationShown());
+        dwtest::TapWidget(Confirmation(), Confirmation()->p_data().price.empty() ? "Button_OK" : "Button_Purchase");
+    }
+    void Show(int league) {
+        ZuPlayerInfo::Get().p_user()->league = static_cast<Duskwarden::Model::League>(league);
+        revival->SetDeadFlag(kDeadClass);
+        revival->UpdateRecoverProductStatus();
+        revival->SetRecoverButton(kDeadClass);
+    }
+};
+
+TEST_F(RevivalRequestTest, AGoldOrFreeRevivalIsSentOnceAfterTheConfirmAndTheRevivedRecordIsTheEnteredOnes) {
+    struct Case {
+        const char* name;
+        int league;
+    };
+    for (const Case& c : {Case{"gold", 26}, Case{"free", 10}}) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const int before = Sent(RecoverPath());
+        Show(c.league);
+        dwtest::TapWidget(host, "Grid_Buttons/Button_Revival_Gold");
+        ASSERT_TRUE(ConfirmationShown());
+        Linger();
+        EXPECT_EQ(Sent(RecoverPath()), before) << "nothing before the confirm";
+        dwtest::TapWidget(Confirmation(), c.league > 25 ? "Button_Purchase" : "Button_OK");
+        ASSERT_TRUE(StepUntil([&] { return !revived.empty(); }));
+        EXPECT_EQ(revived, std::vector<std::int32_t>{kDeadClass});
+        EXPECT_TRUE(Alive());
+        EXPECT_EQ(Sent(RecoverPath()), before + 1);
+        EXPECT_EQ(Sent(AdvertPath()), 0);
+        revived.clear();
+    }
+}
+
+TEST_F(RevivalRequestTest, AFinishedAdvertSendsTheAdvertRevivalEvenWhenTheModeWasComputedAgainMeanwhile) {
+    auto ads = std::make_shared<pf::kits::ScriptedAds>();
+    pf::kits::Kits::SetAdverts(ads);
+    RegisterFeaturesCharacters(); // the advert reward's player
+    ZuPlayerInfo::Get().p_user()->adViewCount = 3;
+    ZuPlayerInfo::Get().p_user()->maxAdViewCount = 5;
+    Show(26);
+    revival->p_revivalAdsBtn()->gameObject()->SetActive(true);
+    Confirm("Grid_Buttons/Button_Revival_Ads");
+    revival->UpdateRecoverProductStatus(); // a page refresh during the advert
+    ASSERT_EQ(revival->p_recoverProductStatus(), Status::Revival_Gold);
+    ASSERT_TRUE(StepUntil([&] { return !revived.empty(); }));
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"rewardedVideoZone"});
+    EXPECT_TRUE(Alive());
+    EXPECT_EQ(Sent(AdvertPath()), 1);
+    EXPECT_EQ(Sent(RecoverPath()), 0) << "no gold is taken for a watched advert";
+    pf::kits::Kits::SetAdverts(nullptr);
+}
+
+TEST_F(RevivalRequestTest, ARevivalConfirmedAfterTheCountdownRevivedTheCharacterSendsNothing) {
+    ZuPlayerInfo::Get().p_characters->front().deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(59) -
+                                                         TimeSpan::FromSeconds(59);
+    Show(26);
+    dwtest::TapWidget(host, "Grid_Buttons/Button_Revival_Gold");
+    ASSERT_TRUE(ConfirmationShown());
+    After(TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(Alive());
+    dwtest::TapWidget(Confirmation(), "Button_Purchase");
+    Linger();
+    EXPECT_EQ(Sent(RecoverPath()), 0);
+    EXPECT_TRUE(revived.empty());
+}
+
+TEST_F(RevivalRequestTest, ARefusedRevivalLeavesTheCharacterDeadAndThePageAsItWas) {
+    // The server's roster has no record of class 5.
+    Character& record = ZuPlayerInfo::Get().p_characters->front();
+    record.characterClass = 5;
+    ZuPlayerInfo::Get().p_user()->league = static_cast<Duskwarden::Model::League>(26);
+    revival->SetDeadFlag(5);
+    revival->UpdateRecoverProductStatus();
+    revival->SetRecoverButton(5);
+    dwtest::TapWidget(host, "Grid_Buttons/Button_Revival_Gold");
+    dwtest::TapWidget(Confirmation(), "Button_Purchase");
+    ASSERT_TRUE(StepUntil([&] { return Sent("/characters/recover/5") == 1; }));
+    Linger();
+    EXPECT_TRUE(ZuPlayerInfo::Get().p_characters->front().IsDead());
+    EXPECT_TRUE(revived.empty());
+    EXPECT_TRUE(GoldShown());
 }
 
 } // namespace
