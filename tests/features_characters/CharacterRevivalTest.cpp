@@ -550,8 +550,8 @@ TEST_F(CharacterRevivalTest, ARefreshForACharacterThePageHasLeftDrawsNothing) {
 
 // ---------------------------------------------------------------- a revived record
 
-// Until the development server answers the revival paths, the replies are
-// records built here, handed over as the reply handler does.
+// Replies built here, handed over as the reply handler does (the requests
+// themselves run against the server below).
 TEST_F(CharacterRevivalTest, ARevivedRecordIsStoredThePageReloadsItAndTheAdvertButtonIsRefreshed) {
     ServerUser(R"({"leg": 26, "rvn": 2, "mrn": 10})");
     ZuPlayerInfo::Get().p_user()->league = static_cast<Duskwarden::Model::League>(26);
