@@ -7,9 +7,10 @@
 // The page builds one on its root object (the children "DeadMark",
 // "Grid_Buttons" with "Button_Revival_Gold" and "Button_Revival_Ads", each
 // with the children the page template gives them) and keeps it as long as
-// the page; missing children are logged once and their steps skipped.
-// Everything runs on the main thread; replies that arrive after the page is
-// gone are dropped.
+// the page; a missing revival button is logged and its steps skipped.
+// Everything runs on the main thread; a reply that arrives after the page
+// is gone, or while it shows another character, only updates the player's
+// records (a revived record is kept: the server has revived it).
 //
 // - ShowCharacter is the page refresh's share: the dead mark, the price
 //   mode and both buttons for the player's record of the class.
@@ -17,9 +18,10 @@
 //   callback (the page reloads the character and makes it the entered one),
 //   then plays the recovery animation, refreshes the currency counters and
 //   the advert button.
-// - The countdown reaching its end revives the record locally, asks the
-//   server for the user record and then hands the class to the page's
-//   "refresh" callback; no revival request is sent.
+// - The countdown reaching its end revives the record locally, shows it in
+//   colour and hands the class to the page's "refresh" callback at once (the
+//   record is alive whatever the server answers), then again once the user
+//   record is back from the server; no revival request is sent.
 // - A record whose revival time has already passed when it is shown is
 //   revived the same way at once: the server has revived it by then, and
 //   offering a paid revival for it would charge for nothing.
