@@ -6,6 +6,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/list/ZuUIL_Character.h"
@@ -57,6 +58,10 @@ void RegisterFeaturesCharacters() {
     pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
     // --- the rig effect helper ---
     Live2D_Effect::RegisterType();
+    // --- the recovery animation popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Recover_Ani_Popup>("ZuUIL_CharacterDetail_Recover_Ani_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Recover_Ani_Popup::TEMPLATE_NAME,
+                         &ZuUIL_CharacterDetail_Recover_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }

@@ -1,4 +1,5 @@
 #pragma once
-// The characters feature's part of start-up: the per-login skin collection
-// manager of the player state.
+// The characters feature's part of start-up: the per-login signature and skin
+// collection managers of the player state, the feature's components, popups
+// and templates, and the advert reward the settings call up through.
 void RegisterFeaturesCharacters();

@@ -25,6 +25,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "features/characters/CharactersRegistration.h"
+#include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
@@ -101,6 +102,7 @@ protected:
         firstRequest = Fetch(Tolvane::Http::HttpRequestFactory::Get(server->url("/_dev/requests"))).Size();
         RegisterUi();
         RegisterFeaturesShop();
+        RegisterFeaturesCharacters(); // the recovery popup and the advert reward's player
         dwtest::InstantiateScreensFromRegisteredTemplates();
         lobby = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<RevivalLobbyGlobal>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, lobby);
@@ -656,6 +658,8 @@ TEST_F(RevivalRequestTest, AGoldOrFreeRevivalIsSentOnceAfterTheConfirmAndTheRevi
         ASSERT_TRUE(StepUntil([&] { return !revived.empty(); }));
         EXPECT_EQ(revived, std::vector<std::int32_t>{kDeadClass});
         EXPECT_TRUE(Alive());
+        EXPECT_TRUE(ZuUIPopupManager::Instance().GetActivePopup<ZuUIL_CharacterDetail_Recover_Ani_Popup>())
+            << "the recovery animation plays";
         EXPECT_EQ(Sent(RecoverPath()), before + 1);
         EXPECT_EQ(Sent(AdvertPath()), 0);
         revived.clear();
@@ -665,7 +669,6 @@ TEST_F(RevivalRequestTest, AGoldOrFreeRevivalIsSentOnceAfterTheConfirmAndTheRevi
 TEST_F(RevivalRequestTest, AFinishedAdvertSendsTheAdvertRevivalEvenWhenTheModeWasComputedAgainMeanwhile) {
     auto ads = std::make_shared<pf::kits::ScriptedAds>();
     pf::kits::Kits::SetAdverts(ads);
-    RegisterFeaturesCharacters(); // the advert reward's player
     ZuPlayerInfo::Get().p_user()->adViewCount = 3;
     ZuPlayerInfo::Get().p_user()->maxAdViewCount = 5;
     Show(26);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const pf::Color kWhite{1.f, 1.f, 1.f, 1.f};
+const pf::Color kRigWhite{1.f, 1.f, 1.f, 1.f};
 
 } // namespace
 
@@ -77,7 +77,7 @@ bool Live2D_Effect::IsShownInMatch() const {
 void Live2D_Effect::Update() {
     if (_resetTime <= 0.f) return;
     _resetTime -= pf::Time::DeltaTime();
-    if (_resetTime <= 0.f) SetRenderColor(kWhite);
+    if (_resetTime <= 0.f) SetRenderColor(kRigWhite);
 }
 
 void Live2D_Effect::Parts_Switch() {
@@ -132,7 +132,7 @@ void Live2D_Effect::colorchange() {
 pf::Routine Live2D_Effect::startchange() {
     _resetTime = RESET_TIME;
     co_await pf::WaitForSeconds(colorchange_time);
-    SetRenderColor(kWhite);
+    SetRenderColor(kRigWhite);
 }
 
 void Live2D_Effect::SetRenderColor(pf::Color color) {
