@@ -207,12 +207,25 @@ PF_JSON_FIELDS(UserCollection, PF_JSON_KEY(userNum, "unm"), PF_JSON_KEY(collecti
 struct ZuNewProductHistory {
     std::string productId;
     pf::DateTime dateTime;
+
+    // The same product and the same calendar day of the marker's begin time
+    // (the earliest date without one): a marker that begins again on another
+    // day counts as new.
+    bool IsMatchNewProduct(const NewProduct& marker) const {
+        const pf::DateTime begin = marker.beginDtm ? *marker.beginDtm : pf::DateTime::MinValue;
+        return marker.productId == productId && begin.Date() == dateTime.Date();
+    }
 };
 // One entry of the seen-list of promotions: the product and the promotion's
 // begin date when the player looked at it.
 struct ZuPromotionHistory {
     std::string productId;
     pf::DateTime dateTime;
+
+    // The same product and the same calendar day of the promotion's begin time.
+    bool IsMatchPromotion(const Promotion& promotion) const {
+        return promotion.productId == productId && promotion.GetBeginTime().Date() == dateTime.Date();
+    }
 };
 
 } // namespace Duskwarden::Model

@@ -1,12 +1,13 @@
 """The lobby's start-up requests, with the session of a log-in: the lobby
 record ("/lobby", from content/lobby/lobby.json, the active character given
 the player's number, the favourites the player's groups of "/navpreset"),
-the player's characters and skins, the season-pass
+the season-pass
 progress, the tutorial list (the sample's, with what the player started or
 cleared on this server, routes/tutorial.py), the skin collections ("/colletions/list", the
 server's spelling), the player's broadcast record and room and the listed
-rooms, the vote phases and the daily deals. The other start-up paths
-(settings, goods, potentials, mini league) live with their services.
+rooms and the vote phases. The other start-up paths (settings, goods,
+potentials, mini league, and the characters, skins and daily deals of the
+shop's state, routes/store.py) live with their services.
 
 Switches for the tests, each covering the fourteen start-up paths (the
 paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
@@ -31,7 +32,6 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
   puts the default back."""
 
 import asyncio
-import copy
 import json
 import os
 import re
@@ -47,7 +47,6 @@ from .users import note
 SERVER_FAULT = 9999  # the server error without an error action: the caller gets it
 NO_ACTION = 0
 LOBBY_FILES = ("lobby", "lobby.json")
-CHARACTERS_FILES = ("lobby", "characters.json")
 VOTE_FILES = ("lobby", "votePhases.json")
 
 START_UP_PATHS = [re.compile(p) for p in (
@@ -127,21 +126,6 @@ async def lobby(request):
     return web.json_response(envelope(results=record))
 
 
-async def characters(request):
-    await note(request)
-    listed = read_content(request, CHARACTERS_FILES)
-    for c in listed:
-        c["unm"] = own(request)
-    return web.json_response(envelope(results={"characters": listed, "ownCharacters": copy.deepcopy(listed)}))
-
-
-async def skins(request):
-    await note(request)
-    mine = [{"unm": own(request), "cls": 1, "ckt": 10101, "own": True},
-            {"unm": own(request), "cls": 2, "ckt": 10201, "own": True}]
-    return web.json_response(envelope(results={"skins": mine, "ownSkins": mine, "tournamentStartDtm": 1714521600000}))
-
-
 async def season_pass(request):
     await note(request)
     progress = [{"un": own(request), "es": 3, "pt": 120, "ss": 1, "pa": False, "ed": 1893456000000}]
@@ -199,13 +183,6 @@ async def vote_phase(request):
     return web.json_response(envelope(results={"votePhaseInfo": read_content(request, VOTE_FILES)}))
 
 
-async def daily_products(request):
-    await note(request)
-    deals = [{"idx": 2, "un": own(request), "pid": "daily_gold", "bgt": 1, "bst": "GOLD", "bam": 500, "pgt": 1,
-              "pst": 1, "pam": 10, "rrc": 0, "rmc": 3, "pcs": False}]
-    return web.json_response(envelope(results={"allDailyProducts": deals}))
-
-
 async def set_hold(request):
     body = await request.json()
     hold = request.app["lobby_hold"]
@@ -240,15 +217,12 @@ def setup(app):
     signed_in = needs_session(True)
     routes = [
         ("GET", "/lobby", lobby),
-        ("GET", "/characters", characters),
-        ("GET", "/characters/skins", skins),
         ("GET", "/zovuza/pass/progress/all/{userNum:\\d+}", season_pass),
         ("GET", "/tutorial/list", tutorials),
         ("GET", "/colletions/list", collections),
         ("GET", "/broadcast/getInfo/{userNum:\\d+}", my_broadcast),
         ("GET", "/broadcast/getAllRoom", broadcast_rooms),
         ("GET", "/vote/phase", vote_phase),
-        ("GET", "/dailyProduct/all/{userNum:\\d+}", daily_products),
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))

@@ -248,6 +248,10 @@ async def modify(request):
     body = await note(request) or {}
     user = user_record(int(request.match_info["userNum"]))
     user.update({"rpm": body.get("receivePushMsg", True), "wwd": body.get("watchword", "")})
+    from .store import entered_character
+    entered = entered_character(request.app, int(request.match_info["userNum"]))
+    if entered is not None:
+        user["acn"] = entered
     return web.json_response(envelope(results={"user": user}))
 
 

@@ -3,16 +3,20 @@
 #include <memory>
 
 #include "core/app/Roles.h"
+#include "core/log/ZuLogger.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
+#include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
+#include "features/characters/list/ZuUIL_Character.h"
+#include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/ZuSkinCollectionManager.h"
-#include "core/log/ZuLogger.h"
-#include "settings/AdvertReward.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "settings/AdvertReward.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
 
 namespace {
 
@@ -27,12 +31,16 @@ public:
     }
 };
 
-// The revival a finished rewarded advert gives. The detail page's main part
-// (its RecoverCharacter) answers once that page is built; until then the
-// reward has no page to revive on and says so.
+// The revival a finished rewarded advert gives: the revival of the detail
+// page alive now sends the advert revival. Without a page (it closed
+// during the advert) there is no character to revive, and it says so.
 class CharactersAdvertReward final : public dw::AdvertReward {
 public:
     void RecoverCharacter() override {
+        if (ZuCharacterDetailRevival* revival = ZuCharacterDetailRevival::Current()) {
+            revival->OnAdvertFinished();
+            return;
+        }
         ZuLogger::LogWarning("[CharactersAdvertReward] no character detail page to revive the character on");
     }
 };
@@ -43,6 +51,11 @@ void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
+    // --- the character list ---
+    pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
+    pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
+    pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
     // --- the rig effect helper ---
     Live2D_Effect::RegisterType();
     // --- the recovery animation popup ---

@@ -25,6 +25,7 @@
 // --- purchase popups ---
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "features/shop/store/ZuUIL_PvE_Purchase_Popup.h"
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -85,9 +86,9 @@ public:
     }
 };
 
-// The shop's product state as the replies update it. The promotion list's
-// new request and the season-pass and avatar-room purchase popups are not
-// built in this client: those follow-ups do nothing.
+// The shop's product state as the replies update it. The season-pass and
+// avatar-room purchase popups are not built in this client: those
+// follow-ups do nothing.
 class ShopNetState : public dw::NetShopState {
 public:
     void UpdateAllProduct(const CharacterProductFields& fields) override {
@@ -99,7 +100,7 @@ public:
     void UpdateDailyProductList(const std::vector<Duskwarden::Model::UserDailyProduct>& list) override {
         ZuProductManager::Instance().UpdateDailyProductList(list);
     }
-    void UpdatePromotions() override {}
+    void UpdatePromotions() override { ZuProductManager::Instance().UpdatePromotions(nullptr); }
     void CloseZovuzaPassPurchasePopup() override {}
     void ShowSDRoomPurchasePopup(const std::string&, const std::string&, std::function<void()>, std::function<void()>,
                                  const std::string&) override {}
@@ -161,5 +162,8 @@ void RegisterFeaturesShop() {
     pf::TypeRegistry::Register<ZuUIL_Simple_Purchase_Popup>("ZuUIL_Simple_Purchase_Popup");
     pf::RegisterTemplate(ZuUIL_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Purchase_Popup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Simple_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Simple_Purchase_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_PvE_Purchase_Popup>("ZuUIL_PvE_Purchase_Popup");
+    pf::RegisterTemplate(ZuUIL_PvE_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_PvE_Purchase_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
 }

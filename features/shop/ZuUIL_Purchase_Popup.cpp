@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/EngineReset.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringUtil.h"
@@ -15,6 +15,13 @@
 #include "data/records/PurchaseMethod.h"
 #include "data/tables/CharacterDB.h"
 #include "features/shop/PopupWidgets.h"
+#include "features/shop/ZuProductManager.h"
+#include "features/shop/store/ZuPurchaseManager.h"
+#include "lobby/LobbyEvents.h"
+#include "lobby/LobbyHooks.h"
+#include "core/text/Korean.h"
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/GameDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -43,28 +50,25 @@ bool PurchaseOwnsSkin(std::int32_t skinCode) {
     });
 }
 
+// The vote shop sells only while the vote runs.
+bool VoteIsOn() {
+    dw::LobbyEvents* events = dw::RoleOf<dw::LobbyEvents>();
+    return events && events->IsShowVoteView();
+}
+
+// The player's record of that skin, whatever its kind; none without one.
+const Duskwarden::Model::CharacterSkin* PlayerSkin(std::int32_t skinCode) {
+    const auto& skins = ZuPlayerInfo::Get().p_characterSkins;
+    if (!skins) return nullptr;
+    for (const auto& skin : *skins)
+        if (skin.characterSkinType == skinCode) return &skin;
+    return nullptr;
+}
+
 // The red of the purchase popup's refusals.
 std::string PurchaseRefusal(const std::string& text) { return StringUtil::Coloring(pf::Color32{255, 0, 0, 255}, text); }
 
 } // namespace
-
-namespace {
-// Back to none at each engine static reset, as the slots are.
-struct PurchaseRouteTable {
-    std::map<PurchaseMethod, ZuUIL_Purchase_Popup::PurchaseRoute> routes;
-};
-} // namespace
-
-std::map<PurchaseMethod, ZuUIL_Purchase_Popup::PurchaseRoute>& ZuUIL_Purchase_Popup::Routes() {
-    return dw::ResetWithEngineInstance<PurchaseRouteTable>().routes;
-}
-
-void ZuUIL_Purchase_Popup::SetPurchaseRoute(PurchaseMethod method, PurchaseRoute route) {
-    if (route)
-        Routes()[method] = std::move(route);
-    else
-        Routes().erase(method);
-}
 
 void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     shop::PopupMakeChild(root, "Texture_Skin")->AddComponent<pf::ui::TextureWidget>();
@@ -111,6 +115,7 @@ void ZuUIL_Purchase_Popup::Clear() {
         ZuUIComponent::SetLabel(label, std::string());
     _product.reset();
     _purchasedCallback = nullptr;
+    _goToCharacter.reset();
 }
 
 void ZuUIL_Purchase_Popup::_SetData(const std::any& data) {
@@ -142,30 +147,88 @@ void ZuUIL_Purchase_Popup::SetData_Product(const Product& product, PurchasedCall
     SetData_Goods(goods);
     _product = product;
     _purchasedCallback = std::move(callback);
-    if (Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType())) {
-        const std::int32_t skinCode = goods.GetIntSubType();
-        if (skinCode == 0) {
-            ZuLogger::LogWarning(pf::Format("subType '{0}' is not skin type", goods.subType()));
-            return;
-        }
-        if (PurchaseOwnsSkin(skinCode)) {
-            ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(OWNED_SKIN_KEY));
-            return;
-        }
-        if (product.purchaseMethod == PurchaseMethod::NONE) {
-            ZuUIComponent::SetLabel(_infoLabel.Get(), PurchaseRefusal(LocalizationDB::Dynamic(NOT_FOR_SALE_KEY)));
-            return;
-        }
-    }
+    if (Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) && !OfferSkin(product, goods)) return;
     ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::StringFormat(ASK_KEY, GoodsTexts::GetName(goods)));
     SetOnClick_Btn_Purchase(product);
 }
 
+bool ZuUIL_Purchase_Popup::OfferSkin(const Product& product, const Duskwarden::Model::Goods& goods) {
+    const std::int32_t skinCode = goods.GetIntSubType();
+    if (skinCode == 0) {
+        ZuLogger::LogWarning(pf::Format("subType '{0}' is not skin type", goods.subType()));
+        return false;
+    }
+    // Without the character table only the player's records decide; with it a
+    // skin it does not list is not offered.
+    const CharacterDB* characters = GameDB::character();
+    const CharacterSkinData* row = characters ? characters->FindSkinData(skinCode) : nullptr;
+    if (characters && !row) return false;
+    const bool isTicket = goods.goodsType() == GoodsType::LIVE2D_SKIN_TICKET;
+    const bool isRig = isTicket || goods.goodsType() == GoodsType::LIVE2D_SKIN;
+    const Duskwarden::Model::CharacterSkin* record = PlayerSkin(skinCode);
+    const bool owned = record && record->skinEnableType != Duskwarden::Model::SkinEnableType::EXPERIENCE;
+    if (owned && isRig && record->activeLive2D) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(isTicket ? RIG_APPLIED_KEY : OWNED_SKIN_KEY));
+        return false;
+    }
+    if (owned && !isTicket) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(OWNED_SKIN_KEY));
+        return false;
+    }
+    if (product.purchaseMethod == PurchaseMethod::NONE) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), PurchaseRefusal(LocalizationDB::Dynamic(NOT_FOR_SALE_KEY)));
+        return false;
+    }
+    if (!row) return true;
+    const auto characterClass = static_cast<Duskwarden::Model::ZuE_CharacterClass>(row->p_characterClass());
+    if (ZuPlayerInfo::Get().IsOwnCharacter(characterClass, true)) {
+        if (isTicket && !owned) {
+            ZuUIComponent::SetLabel(_infoLabel.Get(), PurchaseRefusal(LocalizationDB::StringFormat(
+                                                          ONLY_WITH_SKIN_KEY, CharacterDB::GetSkinName(skinCode))));
+            return false;
+        }
+        if (!isTicket && row->p_parentSkin() != 0 && !PlayerSkin(row->p_parentSkin())) {
+            ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                    PurchaseRefusal(LocalizationDB::StringFormat(
+                                        ONLY_WITH_PARENT_KEY, CharacterDB::GetSkinName(skinCode),
+                                        CharacterDB::GetSkinName(row->p_parentSkin()))));
+            return false;
+        }
+        return true;
+    }
+    if (!characters->Find(row->p_characterClass())) return true;
+    ZuUIComponent::SetLabel(_infoLabel.Get(),
+                            PurchaseRefusal(Korean::ReplaceJosa(LocalizationDB::StringFormat(
+                                NOT_OWN_CHARACTER_KEY, characters->GetCharacterName(row->p_characterClass())))));
+    SetOnClick_Btn_Action_BuyCharacter(row->p_characterClass());
+    return false;
+}
+
+void ZuUIL_Purchase_Popup::SetOnClick_Btn_Action_BuyCharacter(std::int32_t characterClass) {
+    // On the detail screen the player is already where the button would lead.
+    if (ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Character_Detail) return;
+    _goToCharacter = characterClass;
+    ZuUIComponent::SetActive(_purchaseButton.Get(), true);
+    ZuUIComponent::SetActive(_priceObject.Get(), false);
+    ZuUIComponent::SetActive(shop::PopupChild(_purchaseButton.Get(), "NonPrice"), true);
+}
+
+void ZuUIL_Purchase_Popup::GoToCharacter(std::int32_t characterClass) {
+    Close();
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
+    if (const auto& select = dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter) select(characterClass);
+}
+
 void ZuUIL_Purchase_Popup::SetOnClick_Btn_Purchase(const Product& product) {
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
-    ZuUIComponent::SetLabel(_priceLabel.Get(), pf::Format("{0}", product.price));
+    // The promotion's sale price when there is one: what the purchase charges.
+    ZuUIComponent::SetLabel(_priceLabel.Get(), ZuProductManager::Instance().GetLocalizedPrice(product));
     const std::string icon = Duskwarden::Model::PurchaseMethodExtension::GetSpriteName(product.purchaseMethod);
     ZuUIComponent::SetSprite(_currencySprite.Get(), icon, false);
+    if (product.purchaseMethod == PurchaseMethod::VOTE_STAMP && !VoteIsOn()) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), std::string());
+        return;
+    }
     if (product.purchaseMethod != PurchaseMethod::IAP && icon.empty()) return;
     ZuUIComponent::SetActive(_purchaseButton.Get(), true);
     ZuUIComponent::SetActive(_priceObject.Get(), true);
@@ -176,6 +239,10 @@ void ZuUIL_Purchase_Popup::SetOnClick_Btn_Purchase(const Product& product) {
 }
 
 void ZuUIL_Purchase_Popup::OnClickPurchase() {
+    if (_goToCharacter) {
+        GoToCharacter(*_goToCharacter);
+        return;
+    }
     if (!_product || !_product->goods) return;
     auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>();
     if (!box) return;
@@ -191,14 +258,13 @@ void ZuUIL_Purchase_Popup::OnClickPurchase() {
 
 void ZuUIL_Purchase_Popup::Purchase() {
     if (!_product) return;
-    const auto route = Routes().find(_product->purchaseMethod);
-    if (route == Routes().end() || !route->second) {
-        ZuLogger::LogWarning(pf::Format("no purchase route for {0}: {1}", PfEnumTable(_product->purchaseMethod).ToString(_product->purchaseMethod), _product->productId));
-        return;
-    }
     // The popup may be opened on another product before the reply comes.
     PurchasedCallback callback = _purchasedCallback;
-    route->second(*_product, [callback](const std::optional<ProductApi::PurchaseResult>& result) {
-        if (result && callback) callback(*result);
-    });
+    const Product product = *_product;
+    ZuPurchaseManager::Instance().Purchase(
+        &product,
+        [callback](const std::shared_ptr<ProductApi::PurchaseResult>& result) {
+            if (result && callback) callback(*result);
+        },
+        true);
 }

@@ -12,15 +12,12 @@
 //   and packs open other forms).
 // - A skin the player owns says so ("이미 보유중인 스킨입니다.") and offers no
 //   button, so a second purchase of it is never sent from here; a product
-//   without a purchase method (NONE) cannot be bought.
-// - The price is not checked against the player's balance before sending:
-//   the server charges and refuses what cannot be paid, and its refusal is
-//   the answer the player sees.
-// - Each currency's purchase goes through the route registered for it
-//   (SetPurchaseRoute: the application adds the expedition shop's for
-//   LABYRINTH_POINT); a currency without a route is logged and nothing is
-//   sent. A route sends its request once, without retrying, since a retried
-//   purchase may be charged twice.
+//   without a purchase method (NONE) cannot be bought. A skin of a character
+//   the player does not own outright offers the way to that character
+//   instead; a rig ticket needs its skin, a skin its parent skin.
+// - The purchase goes through ZuPurchaseManager::Purchase with the currency
+//   check on: the shortage box comes before anything is sent, and each
+//   request is sent once.
 #include <any>
 #include <functional>
 #include <map>
@@ -50,6 +47,10 @@ public:
     static constexpr const char* OWNED_SKIN_KEY = "이미 보유중인 스킨입니다.";
     static constexpr const char* NOT_FOR_SALE_KEY = "구매 불가 스킨입니다.";
     static constexpr const char* CLOSE_KEY = "닫기";
+    static constexpr const char* RIG_APPLIED_KEY = "이미 Live2D가 적용된 스킨입니다.";
+    static constexpr const char* ONLY_WITH_SKIN_KEY = "{0} 보유한 상태에서만 구매 가능";
+    static constexpr const char* ONLY_WITH_PARENT_KEY = "{0} {1} 보유한 상태에서만 구매 가능";
+    static constexpr const char* NOT_OWN_CHARACTER_KEY = "{0} 보유하고 있지 않아요.";
     static void BuildTemplate(pf::SceneObject& root);
 
     using PurchasedCallback = std::function<void(const ProductApi::PurchaseResult&)>;
@@ -57,11 +58,6 @@ public:
         Duskwarden::Model::Product product;
         PurchasedCallback purchasedCallback; // may be empty
     };
-    // Sends the purchase of the product; `done` gets the reply, or none on a
-    // failure.
-    using PurchaseRoute = std::function<void(const Duskwarden::Model::Product& product,
-                                             std::function<void(const std::optional<ProductApi::PurchaseResult>&)> done)>;
-    static void SetPurchaseRoute(Duskwarden::Model::PurchaseMethod method, PurchaseRoute route);
 
     void Clear();
     void SetData_Goods(const Duskwarden::Model::Goods& goods);
@@ -89,8 +85,14 @@ protected:
     void _Close() override {}
 
 private:
-    static std::map<Duskwarden::Model::PurchaseMethod, PurchaseRoute>& Routes();
     void SetOnClick_Btn_Purchase(const Duskwarden::Model::Product& product);
+    // The skin rules of a product offer; false when the offer stops here.
+    bool OfferSkin(const Duskwarden::Model::Product& product, const Duskwarden::Model::Goods& goods);
+    // The button leads to the character's detail page instead of buying.
+    void SetOnClick_Btn_Action_BuyCharacter(std::int32_t characterClass);
+    void GoToCharacter(std::int32_t characterClass);
+
+    std::optional<std::int32_t> _goToCharacter;
 
     std::optional<Duskwarden::Model::Product> _product;
     PurchasedCallback _purchasedCallback;

@@ -418,6 +418,10 @@ HttpResult HttpTransport::perform(const HttpRequest& request) {
     if (request.connectTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
     // totalTimeoutMs is kept by the wait loop below rather than by curl, so the result can say it was that limit.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, request.keepAlive ? 0L : 1L);
+    // A request that keeps no connection takes none from the pool either: curl
+    // resends a request whose pooled connection dies before the reply, and a
+    // request sent this way may not be safe to send twice.
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, request.keepAlive ? 0L : 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
 
     const bool unverified = std::find(request.tls.unverifiedHosts.begin(), request.tls.unverifiedHosts.end(),

@@ -15,7 +15,9 @@
 #include "app/Registration.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/records/ProductRecords.h"
 #include "expedition/screens/shop/ExpeditionShopPurchases.h"
@@ -53,6 +55,11 @@ protected:
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
         SignInFreshUser();
+        // The purchase popup checks the price against the player's expedition
+        // points before anything is sent.
+        Duskwarden::Model::User user = *ZuPlayerInfo::Get().p_user();
+        user.labyrinthPoint = 100000;
+        ZuPlayerInfo::Get().UpdateUserData(user);
         // The shop's own sample, whatever the run's sample sells.
         dwtest::DevControl(*server, "/_dev/labyrinth/shopSample",
                            R"({"userNum":)" + std::to_string(userNum) + R"(,"sample":"skins"})");
@@ -76,7 +83,7 @@ TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASec
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         shop->OpenPurchasePopup(skin, [&](const ProductApi::PurchaseResult& reply) {
-            delivered.push_back(reply.json.Get("provideResult").Get("gs").Get("c").AsString());
+            if (reply.provideResult && reply.provideResult->goods) delivered.push_back(reply.provideResult->goods->goodsCode);
         });
         ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
         ASSERT_NE(popup, nullptr);
@@ -85,7 +92,15 @@ TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASec
         EXPECT_EQ(Purchases("pve-skin-10102"), static_cast<std::size_t>(attempt)) << "nothing before the OK";
         box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
         ASSERT_TRUE(StepUntil([&] { return Purchases("pve-skin-10102") == static_cast<std::size_t>(attempt + 1); }));
-        StepUntil([&] { return delivered.size() > static_cast<std::size_t>(attempt); });
+        // A delivered skin is told with the payment notice, whose close hands the reply on.
+        const std::string notice = LocalizationDB::Dynamic("processed_payment_iap") + "\n";
+        StepUntil([&] {
+            if (!box->shown.empty() && box->Last().message == notice && box->Last().handler) {
+                box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+                box->shown.back().handler = nullptr;
+            }
+            return delivered.size() > static_cast<std::size_t>(attempt);
+        });
     }
     // The first is delivered; the server refuses the owned skin the second time.
     EXPECT_EQ(delivered, std::vector<std::string>{"4-10102"});

@@ -190,7 +190,8 @@ TEST_F(LabyrinthApiTest, ProductIdTravelsAsOneEncodedSegment) {
     Noted noted = LastNoted();
     EXPECT_EQ(noted.path, "/labyrinth/shop/purchase/pve-supply%2F2%25");
     EXPECT_EQ(noted.segments.back(), "pve-supply/2%");
-    EXPECT_EQ(result->json.Get("productId").AsString(), "pve-supply/2%");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->provideResult) << "a product without goods grants nothing";
 
     // An id that tries to climb out of the path or start a query stays one segment.
     Run<ProductApi::PurchaseResult>(LabyrinthApi::PurchasePvEShop(userNum, "../x?y"));

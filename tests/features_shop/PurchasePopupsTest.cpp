@@ -19,6 +19,12 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "features/shop/store/ZuPurchaseManager.h"
+#include "features/shop/store/ZuUIL_PvE_Purchase_Popup.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
@@ -64,15 +70,20 @@ protected:
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuPlayerInfo::Get().p_characterSkins.reset();
-        ZuUIL_Purchase_Popup::SetPurchaseRoute(
-            PurchaseMethod::LABYRINTH_POINT,
-            [this](const Product& product, std::function<void(const std::optional<ProductApi::PurchaseResult>&)> done) {
-                sent.push_back(product.productId);
-                done(reply);
+        Duskwarden::Model::User user;
+        user.labyrinthPoint = 5000;
+        ZuPlayerInfo::Get().UpdateUserData(user);
+        ZuPurchaseManager::SetPurchaseRoute(
+            PurchaseMethod::LABYRINTH_POINT, [this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+                sent.push_back(productId);
+                if (reply)
+                    done(std::nullopt, reply, std::nullopt);
+                else
+                    done(RequestDelegateError(RequestDelegateError::Type::http, "lost"), std::nullopt, std::nullopt);
             });
     }
     void TearDown() override {
-        ZuUIL_Purchase_Popup::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
         ZuPlayerInfo::Get().p_characterSkins.reset();
         pf::Application::Reset();
     }
@@ -87,7 +98,8 @@ protected:
         if (popup)
             popup->SetData(
                 std::any(ZuUIL_Purchase_Popup::PopupData{product, [this](const ProductApi::PurchaseResult& r) {
-                                                             handedOn.push_back(r.json.Get("productId").AsString());
+                                                             if (r.provideResult && r.provideResult->goods)
+                                                                 handedOn.push_back(r.provideResult->goods->goodsCode);
                                                          }}));
         return popup;
     }
@@ -228,16 +240,19 @@ TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(popup->p_isClosing());
 
-    reply.emplace();
-    reply->json = pf::JsonValue::Parse(
-        R"({"productId":"pve-skin-10102","provideResult":{"gs":{"c":"4-10102","a":1}}})");
+    reply = pf::FromJson<ProductApi::PurchaseResult>(R"({"provideResult":{"gs":{"c":"4-10102","a":1}}})");
     dwtest::TapWidget(popup, "Button_Purchase");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(sent, std::vector<std::string>{"pve-skin-10102"});
-    EXPECT_EQ(handedOn, std::vector<std::string>{"pve-skin-10102"});
+    // Goods alone are told with the payment notice; its close hands the reply on.
+    EXPECT_TRUE(handedOn.empty());
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("processed_payment_iap") + "\n");
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(handedOn, std::vector<std::string>{"4-10102"});
     EXPECT_TRUE(popup->p_isClosing());
 
-    // A failed purchase hands nothing on; a currency without a route sends nothing.
+    // A failed purchase hands nothing on; a price the player cannot pay
+    // shows the shortage box and sends nothing.
     reply.reset();
     OpenPurchase(SkinProduct("pve-skin-10102", "4-10102", PurchaseMethod::LABYRINTH_POINT));
     dwtest::TapWidget(popup, "Button_Purchase");
@@ -248,6 +263,60 @@ TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
     dwtest::TapWidget(popup, "Button_Purchase");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("보석부족"));
+}
+
+// The ticket popup with the charge ticket of the product table: it shows the
+// ticket's price and runs the caller's action only when the gems are there.
+TEST_F(PurchasePopupsTest, TheTicketPopupRunsTheActionOnlyWithThePriceHeld) {
+    const std::string xml = R"(<ProductData><PVE_CHARGE_TICKET_01 ProductId="pve_ticket" ResourceType="Sprite" )"
+                            R"(ResourceName="Ticket" Atlas="LobbyUI_4th"/></ProductData>)";
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "ProductData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+    Duskwarden::Model::ZuProductConfig::LoadData();
+    ProductDB::Model model;
+    model.products = {pf::FromJson<Product>(R"({"pid":"pve_ticket","pm":3,"pri":30.0,"gs":{"c":"12-PVE","a":1}})")};
+    GameDB::set_product(std::make_shared<ProductDB>(model));
+
+    int ran = 0;
+    ZuUIL_PvE_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_pvePurchase();
+    ASSERT_NE(popup, nullptr);
+    popup->SetData(std::any(std::string("not an action")));
+    EXPECT_EQ(popup->p_ticketProduct(), nullptr) << "anything but an action is ignored";
+    const std::function<void()> action = [&] { ++ran; };
+
+    struct Case {
+        int gems;
+        bool runs;
+    };
+    for (const Case c : {Case{29, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.gems);
+        Duskwarden::Model::User user;
+        user.gem = c.gems;
+        ZuPlayerInfo::Get().UpdateUserData(user);
+        popup->SetData(std::any(action));
+        ASSERT_NE(popup->p_ticketProduct(), nullptr);
+        EXPECT_EQ(popup->p_priceLabel()->Text(), "30");
+        EXPECT_EQ(popup->p_assetSprite()->SpriteName(), "Common_Icon_Gem");
+        const std::size_t boxes = box->shown.size();
+        const int before = ran;
+        dwtest::TapWidget(popup, "Button_Purchase");
+        EXPECT_EQ(ran, before + (c.runs ? 1 : 0));
+        EXPECT_EQ(popup->p_isClosing(), c.runs);
+        if (!c.runs) {
+            ASSERT_EQ(box->shown.size(), boxes + 1);
+            EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("보석부족"));
+            EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::YES_NO);
+            box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+            EXPECT_FALSE(popup->p_isClosing()) << "cancel leaves the popup open";
+        }
+    }
+    GameDB::Clear();
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+    Duskwarden::Model::ZuProductConfig::LoadData();
 }
 
 } // namespace

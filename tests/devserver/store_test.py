@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""The shop's state on the development server: each purchase route debits once per request and
+grants its goods, refuses what may not be bought, answers the balances in its headers, keeps a
+lost reply's purchase, and serves the characters, skins, revivals and daily deals from the same
+state; checked with aiohttp's client against a real server process."""
+import os
+import sys
+import unittest
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from battlepeer_test import OwnServerCase  # noqa: E402
+from tutorial_test import signed_in  # noqa: E402
+
+ALREADY_OWN_CHARACTER = 9083
+ALREADY_OWN_SKIN = 9084
+ALREADY_PURCHASED = 9504
+NO_PRODUCT_ID = 9150
+INVALID_PROMOTION = 9151
+NOT_ENOUGH_GOODS = 9401
+NO_MORE_REROLL = 9503
+
+
+class StoreServerTest(OwnServerCase):
+    async def call(self, method, user, path):
+        async with self.http.request(method, self.base + path, headers=signed_in(user)) as reply:
+            body = await reply.json()
+            return body, reply.headers
+
+    async def dev(self, path, body=None):
+        call = self.http.post(self.base + path, json=body) if body is not None else self.http.get(self.base + path)
+        async with call as reply:
+            self.assertEqual(reply.status, 200)
+            return await reply.json()
+
+    async def state(self, user):
+        return await self.dev(f"/_dev/store/state?userNum={user}")
+
+    async def test_each_route_debits_its_price_once_and_answers_the_balances(self):
+        cases = [
+            # route, product, currency, debit
+            ("GET", "/products/purchase/normal/char_3_gold", "GOLD", 800),
+            ("POST", "/products/purchase/promotion/gold_sale/1/11", "GOLD", 1111),
+            ("POST", "/products/purchase/promotion/own_sale/2/21", "GOLD", 400),
+            ("GET", "/tournament/shop/purchase/tour_item", "TOURNAMENT_POINT", 10),
+            ("GET", "/vote/shop/purchase/vote_item", "VOTE_STAMP", 2),
+            ("GET", "/products/purchase/daily/daily_gold", "GOLD", 10),
+        ]
+        for number, (method, path, asset, debit) in enumerate(cases):
+            with self.subTest(path=path):
+                user = 8100 + number
+                await self.dev("/_dev/store/scenario", {"userNum": user})
+                before = (await self.state(user))["balances"][asset]
+                body, headers = await self.call(method, user, path)
+                self.assertEqual(body["cod"], 200, body)
+                after = await self.state(user)
+                self.assertEqual(after["balances"][asset], before - debit)
+                self.assertEqual(headers["X-Yv-" + asset], str(before - debit))
+                self.assertEqual(after["purchaseRequests"], 1)
+                self.assertEqual(len(after["history"]), 1)
+                if path.endswith("tour_item"):
+                    self.assertEqual(body["rst"]["titleCode"], 5)
+
+    async def test_a_character_is_added_as_purchased_and_a_second_buy_refused(self):
+        user = 8120
+        await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "store"})
+        body, _ = await self.call("GET", user, "/products/purchase/normal/char_3_gem")
+        self.assertEqual(body["cod"], 200, body)
+        self.assertEqual(body["rst"]["provideResult"]["cha"]["cpt"], 3)
+        owned, _ = await self.call("GET", user, "/products/all")
+        self.assertIn(3, [c["cls"] for c in owned["rst"]["ownCharacters"]])
+        for path, code in (("/products/purchase/normal/char_3_gem", ALREADY_PURCHASED),
+                           ("/products/purchase/normal/char_3_gold", ALREADY_OWN_CHARACTER),
+                           ("/products/purchase/normal/no_such", NO_PRODUCT_ID),
+                           ("/products/purchase/normal/skin_10102_gem", None)):
+            with self.subTest(path=path):
+                before = (await self.state(user))["balances"]
+                body, _ = await self.call("GET", user, path)
+                if code is None:
+                    self.assertEqual(body["cod"], NOT_ENOUGH_GOODS, "30 gems on the 10 left")
+                else:
+                    self.assertEqual(body["cod"], code)
+                self.assertEqual((await self.state(user))["balances"], before, "a refusal debits nothing")
+
+    async def test_a_skin_is_granted_once_and_a_promotion_must_be_the_products(self):
+        user = 8121
+        await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "store"})
+        body, _ = await self.call("GET", user, "/products/purchase/normal/skin_10102_gem")
+        self.assertEqual(body["rst"]["provideResult"]["cs"]["ckt"], 10102)
+        body, _ = await self.call("GET", user, "/products/purchase/normal/skin_10102_gem")
+        self.assertIn(body["cod"], (ALREADY_PURCHASED, ALREADY_OWN_SKIN))
+        body, _ = await self.call("POST", user, "/products/purchase/promotion/gold_sale/2/21")
+        self.assertEqual(body["cod"], INVALID_PROMOTION)
+
+    async def test_an_id_with_reserved_characters_is_one_segment(self):
+        user = 8122
+        encoded = urllib.parse.quote("a/b?c%d", safe="")
+        body, _ = await self.call("GET", user, "/products/purchase/normal/" + encoded)
+        self.assertEqual(body["cod"], 200, body)
+        self.assertEqual((await self.state(user))["history"][0]["pid"], "a/b?c%d")
+
+    async def test_a_dropped_reply_is_applied_once_and_counted(self):
+        user = 8123
+        await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "store", "dropPurchaseReply": True})
+        with self.assertRaises(Exception):
+            await self.call("GET", user, "/products/purchase/normal/char_3_gem")
+        state = await self.state(user)
+        self.assertEqual(state["purchaseRequests"], 1)
+        self.assertEqual(state["balances"]["GEM"], 10)
+        self.assertIn(3, [c["cls"] for c in state["characters"] if c.get("cpt") == 3])
+
+    async def test_characters_skins_and_revivals_come_from_the_same_state(self):
+        user = 8124
+        body, _ = await self.call("GET", user, "/characters")
+        self.assertEqual([c["cls"] for c in body["rst"]["characters"]], [1, 2], "the lobby's roster by default")
+        await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "store"})
+        body, _ = await self.call("GET", user, "/characters")
+        kinds = {c["cls"]: (c["cpt"], c["ctt"]) for c in body["rst"]["characters"]}
+        self.assertEqual(kinds, {1: (2, 1), 2: (1, 1), 3: (0, 0), 4: (3, 3)})
+        dead = next(c for c in body["rst"]["characters"] if c["cls"] == 4)
+        self.assertIn("ddm", dead)
+        body, headers = await self.call("GET", user, "/characters/recover/4")
+        self.assertEqual(body["rst"]["character"]["ctt"], 1)
+        self.assertEqual(headers["X-Yv-GOLD"], "4000", "the revival's 1000 gold")
+        async with self.http.post(self.base + f"/users/{user}", json={}, headers=signed_in(user)) as reply:
+            self.assertEqual((await reply.json())["rst"]["user"]["acn"], 14, "the revived one is entered")
+        body, _ = await self.call("GET", user, f"/users/{user}/freeRevival/3")
+        self.assertNotEqual(body["cod"], 200, "an unowned character is not revived")
+        body, _ = await self.call("PUT", user, "/characters/activeSkin/10401")
+        self.assertEqual(body["rst"]["activeCharacterNum"], 14)
+
+    async def test_the_daily_deal_is_bought_once_and_rerolled_up_to_its_limit(self):
+        user = 8125
+        body, _ = await self.call("GET", user, f"/dailyProduct/all/{user}")
+        deal = body["rst"]["allDailyProducts"][0]
+        self.assertEqual(deal["pid"], "daily_gold")
+        await self.call("GET", user, "/products/purchase/daily/daily_gold")
+        body, _ = await self.call("GET", user, "/products/purchase/daily/daily_gold")
+        self.assertEqual(body["cod"], ALREADY_PURCHASED)
+        for attempt in range(deal["rmc"]):
+            body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/{deal['idx']}")
+            self.assertEqual(body["cod"], 200, attempt)
+        self.assertEqual(body["rst"]["allDailyProducts"][0]["pid"], "daily_em")
+        body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/{deal['idx']}")
+        self.assertEqual(body["cod"], NO_MORE_REROLL, "one past the limit")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,338 @@
+// The purchase flow against the development server's shop state, with a
+// signed-in player of its own per test: the route each product takes by its
+// promotion and currency and what the server debited, the shortage boxes that
+// send nothing, a lost reply (the "실패" box, one request at the server, the
+// goods found on the re-read), a once-only product refused the second time,
+// and an id with reserved characters kept as one path segment. Beside them
+// the price texts and the pre-purchase checks of the membership cap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/app/Roles.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/ProductRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "features/shop/ShopRegistration.h"
+#include "features/shop/ZuProductManager.h"
+#include "features/shop/store/ZuPurchaseManager.h"
+#include "net/api/ProductApi.h"
+#include "platform/lib/Json.h"
+#include "tests/support/ContentFiles.h"
+#include "tests/support/DevControl.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
+
+namespace {
+
+using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::Product;
+using Duskwarden::Model::PurchaseMethod;
+using Box = dwtest::RecordingMessageBox;
+using Result = std::shared_ptr<ProductApi::PurchaseResult>;
+
+std::vector<Product> CatalogueProducts() {
+    const pf::JsonValue catalogue = pf::JsonValue::Parse(dwtest::ReadContentFile("store/catalogue.json"));
+    return pf::FromJsonValue<std::vector<Product>>(catalogue.Get("products"));
+}
+
+class PurchaseFlowTest : public dwtest::RestSessionTest {
+protected:
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        RegisterFeaturesShop();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        ProductDB::Model model;
+        model.products = CatalogueProducts();
+        GameDB::set_product(std::make_shared<ProductDB>(model));
+        SignInFreshUser();
+    }
+    void TearDown() override {
+        GameDB::Clear();
+        RestSessionTest::TearDown();
+    }
+
+    void Scenario(const std::string& roster, bool drop = false) {
+        dwtest::DevControl(*server, "/_dev/store/scenario",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "roster": ")" + roster +
+                               R"(", "dropPurchaseReply": )" + (drop ? "true" : "false") + "}");
+    }
+    pf::JsonValue ServerState() {
+        return pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/store/state?userNum=" + std::to_string(userNum)));
+    }
+    std::int64_t ServerBalance(const std::string& asset) { return ServerState().Get("balances").Get(asset).AsInt64(); }
+    std::int64_t ServerRequests() { return ServerState().Get("purchaseRequests").AsInt64(); }
+    std::string LastBoughtAtServer() {
+        const pf::JsonValue history = ServerState().Get("history");
+        return history.Size() == 0 ? std::string() : history.At(history.Size() - 1).Get("pid").AsString();
+    }
+    // The shop state read from the server; its reply headers carry the
+    // balances into the player record.
+    void ReadProducts() {
+        bool done = false;
+        ZuProductManager::Instance().UpdateAllProduct([&](const ProductApi::ProductAllResult*) { done = true; });
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+    }
+    const Product& Row(const std::string& id) {
+        const Product* row = GameDB::product()->Find(id);
+        EXPECT_NE(row, nullptr) << id;
+        static const Product none;
+        return row ? *row : none;
+    }
+    // Buys and answers each notice box with OK until the callback comes; none
+    // when it does not come within the wait.
+    std::optional<Result> Buy(const std::string& id, bool checkCurrency = true) {
+        std::optional<Result> got;
+        const std::size_t before = box->shown.size();
+        ZuPurchaseManager::Instance().PurchaseItem(&Row(id), [&](const Result& r) { got = r; }, checkCurrency);
+        std::size_t answered = before;
+        StepUntil([&] {
+            while (box->shown.size() > answered) {
+                ++answered;
+                if (box->shown[answered - 1].type == ZuE_MESSAGE_BOX_TYPE::OK && box->shown[answered - 1].handler)
+                    box->shown[answered - 1].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+            }
+            return got.has_value();
+        });
+        return got;
+    }
+
+    Box* box = nullptr;
+};
+
+TEST_F(PurchaseFlowTest, EachProductTakesTheRouteOfItsPromotionAndCurrencyAndIsDebitedOnce) {
+    ReadProducts();
+    struct Case {
+        const char* id;
+        const char* asset;
+        std::int64_t debit; // what the server charged tells the route
+        const char* why;
+    };
+    const Case cases[] = {
+        {"char_3_gold", "GOLD", 800, "no promotion: the normal route at the list price"},
+        {"gold_sale", "GOLD", 1111, "a global 10 % promotion: 1234.9 x 0.9 rounded down"},
+        {"own_sale", "GOLD", 400, "the player's 20 % wins over a later global 10 %"},
+        {"tour_item", "TOURNAMENT_POINT", 10, "the tournament shop"},
+        {"tour_promo", "TOURNAMENT_POINT", 5, "a tournament product with a promotion goes the promotion route"},
+        {"vote_item", "VOTE_STAMP", 2, "the vote shop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::int64_t before = ServerBalance(c.asset);
+        const std::int64_t requests = ServerRequests();
+        const auto got = Buy(c.id);
+        ASSERT_TRUE(got.has_value());
+        ASSERT_TRUE(*got && (*got)->provideResult);
+        EXPECT_EQ(ServerRequests(), requests + 1);
+        EXPECT_EQ(ServerBalance(c.asset), before - c.debit);
+        EXPECT_EQ(LastBoughtAtServer(), c.id);
+    }
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->researcherTitleCode, 5) << "the tournament shop's title";
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->gold, ServerBalance("GOLD")) << "the reply headers' balances";
+    EXPECT_TRUE(ZuPlayerInfo::Get().IsOwnCharacter(Duskwarden::Model::ZuE_CharacterClass(3), true))
+        << "the character list read again after a character purchase";
+}
+
+TEST_F(PurchaseFlowTest, AShortageShowsItsBoxAndSendsNothing) {
+    struct Case {
+        PurchaseMethod method;
+        const char* alert;
+        bool offersShop;
+    };
+    const Case cases[] = {
+        {PurchaseMethod::GEM, "보석부족", true},
+        {PurchaseMethod::GOLD, "금화부족", true},
+        {PurchaseMethod::EXPERIMENT_MEMORY, "SB_IP_21", true},
+        {PurchaseMethod::VORNPOINT, "포인트부족", false},
+        {PurchaseMethod::VOTE_STAMP, "VOTE_VOTE_STAMP_LACK_POPUP", false},
+        {PurchaseMethod::LABYRINTH_POINT, "PVE_LACKING_POINT_POPUP_LABEL_01", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alert);
+        EXPECT_FALSE(ZuPurchaseManager::Instance().CheckAssetCurrency(c.method, 1'000'000));
+        const Box::Shown& shown = box->Last();
+        EXPECT_EQ(shown.message, LocalizationDB::Dynamic(c.alert));
+        if (c.offersShop) {
+            EXPECT_EQ(shown.type, ZuE_MESSAGE_BOX_TYPE::YES_NO);
+            EXPECT_EQ(shown.ok, LocalizationDB::Dynamic("구매하기"));
+            EXPECT_EQ(shown.cancel, LocalizationDB::Dynamic("취소"));
+            EXPECT_EQ(shown.title, LocalizationDB::Dynamic("알림"));
+        } else {
+            EXPECT_EQ(shown.type, ZuE_MESSAGE_BOX_TYPE::OK);
+            EXPECT_EQ(shown.title, "");
+        }
+    }
+    EXPECT_TRUE(ZuPurchaseManager::Instance().CheckAssetCurrency(PurchaseMethod::NONE, 1'000'000));
+    // Exactly the balance is enough; one more is not.
+    const std::int64_t gems = ZuPlayerInfo::Get().p_user()->gem;
+    const std::size_t boxes = box->shown.size();
+    EXPECT_TRUE(ZuPurchaseManager::Instance().CheckAssetCurrency(PurchaseMethod::GEM, gems));
+    EXPECT_EQ(box->shown.size(), boxes);
+    EXPECT_FALSE(ZuPurchaseManager::Instance().CheckAssetCurrency(PurchaseMethod::GEM, gems + 1));
+
+    // Through the entry: nothing reaches the server.
+    Scenario("lobby");
+    const Product pricey = [&] {
+        Product p = Row("char_3_gem");
+        p.price = static_cast<float>(gems + 1);
+        return p;
+    }();
+    ZuPurchaseManager::Instance().Purchase(&pricey, [](const Result&) { ADD_FAILURE(); }, true);
+    EXPECT_EQ(ServerRequests(), 0);
+    // A store product is not bought here.
+    ZuPurchaseManager::Instance().Purchase(&Row("gem_store"), [](const Result&) { ADD_FAILURE(); }, true);
+    EXPECT_EQ(box->Last().message, "try_to_pay_IAP_popup_shop");
+    EXPECT_EQ(ServerRequests(), 0);
+}
+
+TEST_F(PurchaseFlowTest, ALostReplyShowsTheFailureSendsOnceAndTheReReadShowsWhatTheServerDid) {
+    Scenario("store", /*drop=*/true);
+    ReadProducts();
+    const std::int64_t gems = ServerBalance("GEM");
+    int refreshed = 0;
+    ZuPurchaseManager::Instance().onRefresh.Add([&] { ++refreshed; });
+    bool called = false;
+    ZuPurchaseManager::Instance().PurchaseItem(&Row("char_3_gem"), [&](const Result&) { called = true; }, true);
+    ASSERT_TRUE(StepUntil([&] {
+        return !box->shown.empty() && box->Last().type == ZuE_MESSAGE_BOX_TYPE::ERROR_OK;
+    })) << testing::PrintToString(box->Messages());
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("실패"));
+    ASSERT_TRUE(StepUntil([&] { return refreshed >= 2; })) << "the products and the owned goods read again";
+    EXPECT_FALSE(called) << "a failed purchase never calls back";
+    EXPECT_EQ(ServerRequests(), 1) << "never resent";
+    EXPECT_EQ(ServerBalance("GEM"), gems - 40) << "debited once";
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->gem, gems - 40) << "the re-read's balances";
+    EXPECT_TRUE(ZuPlayerInfo::Get().IsOwnCharacter(Duskwarden::Model::ZuE_CharacterClass(3), true))
+        << "owned on the re-read";
+}
+
+TEST_F(PurchaseFlowTest, AOnceOnlyProductIsRefusedTheSecondTimeAndChargedOnce) {
+    Scenario("store");
+    ReadProducts();
+    ASSERT_TRUE(Buy("skin_10102_gem").has_value());
+    const std::int64_t gems = ServerBalance("GEM");
+    bool called = false;
+    // The server is the guard of a repeated purchase, so the client's own
+    // check is left out to reach it.
+    ZuPurchaseManager::Instance().PurchaseItem(&Row("skin_10102_gem"), [&](const Result&) { called = true; }, false);
+    ASSERT_TRUE(StepUntil([&] { return ServerRequests() == 2; }));
+    const std::string refusal = LocalizationDB::Dynamic("이미 구매했습니다");
+    EXPECT_TRUE(StepUntil([&] { return !box->shown.empty() && box->Last().message == refusal; }))
+        << testing::PrintToString(box->Messages());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(ServerBalance("GEM"), gems);
+}
+
+TEST_F(PurchaseFlowTest, AnIdWithReservedCharactersIsOnePathSegment) {
+    EXPECT_NE(ProductApi::PurchasePath("a/b?c%d").find("/products/purchase/normal/a%2Fb%3Fc%25d"), std::string::npos);
+    EXPECT_NE(ProductApi::PromotionPurchasePath("a/b", 1, 2).find("/products/purchase/promotion/a%2Fb/1/2"),
+              std::string::npos);
+    EXPECT_NE(ProductApi::DailyPurchasePath("x?y").find("/products/purchase/daily/x%3Fy"), std::string::npos);
+    ReadProducts();
+    ASSERT_TRUE(Buy("a/b?c%d").has_value());
+    EXPECT_EQ(LastBoughtAtServer(), "a/b?c%d");
+}
+
+// --- price texts and the pre-purchase checks (no server needed) ---
+
+Product Priced(PurchaseMethod method, float price, float storePrice = 0.0f) {
+    Product p("priced", std::nullopt);
+    p.purchaseMethod = method;
+    p.price = price;
+    p.mobileChinaPrice = storePrice;
+    return p;
+}
+
+Duskwarden::Model::Promotion Off(int percent) {
+    Duskwarden::Model::Promotion p("priced");
+    p.discountPercent = percent;
+    return p;
+}
+
+TEST(ProductPriceTexts, AreWholeNumbersAndTheStorePriceIgnoresPromotions) {
+    struct Case {
+        Product product;
+        std::optional<Duskwarden::Model::Promotion> promotion;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Priced(PurchaseMethod::GOLD, 1234.9f), std::nullopt, "1234"},
+        {Priced(PurchaseMethod::GOLD, 1234.9f), Off(10), "1111"},
+        {Priced(PurchaseMethod::GEM, 1234.9f), Off(0), "1234"},
+        {Priced(PurchaseMethod::IAP, 0.0f, 30.0f), std::nullopt, "\xEF\xBF\xA5" "30"},
+        {Priced(PurchaseMethod::IAP, 0.0f, 30.0f), Off(50), "\xEF\xBF\xA5" "30"},
+    };
+    pf::Engine engine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ZuProductManager::Instance().GetLocalizedPrice(c.product, c.promotion), c.text);
+    }
+}
+
+class MembershipCapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFeaturesShop();
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+    }
+    void TearDown() override { ZuPlayerInfo::Clear(); }
+    void League(int league) {
+        Duskwarden::Model::User user;
+        user.league = static_cast<Duskwarden::Model::League>(league);
+        ZuPlayerInfo::Get().UpdateUserData(user);
+    }
+    void ReviveMembershipEndingIn(double days) {
+        ZuPlayerInfo& player = ZuPlayerInfo::Get();
+        if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+        Duskwarden::Model::InvenGoods membership(Duskwarden::Model::GoodsType::MEMBERSHIP, "REVIVE", 1);
+        membership.expireDtm = pf::DateTime::Now().AddDays(days);
+        player.p_invenManager->Update(membership, false);
+    }
+    std::optional<bool> Progress(Duskwarden::Model::ProductName name) {
+        std::optional<bool> answer;
+        ZuProductManager::Instance().ProgressPurchasable(name, [&](bool a) { answer = a; });
+        return answer;
+    }
+
+    pf::Engine engine;
+    Box* box = nullptr;
+};
+
+TEST_F(MembershipCapTest, AReviveMembershipMayBeExtendedBelowSeventyDaysOnly) {
+    using Duskwarden::Model::ProductName;
+    League(30); // a carnivorous league: the assistant items are on sale
+    // A second over 40 days, so that the clock's move before the check
+    // cannot bring it below.
+    ReviveMembershipEndingIn(40.0 + 1.0 / 86400);
+    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(false)) << "40 + 30 days reach 70";
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("최대 70일을 초과하여 구매할 수 없습니다."));
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+    const std::size_t boxes = box->shown.size();
+    ReviveMembershipEndingIn(39.9);
+    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(true));
+    EXPECT_EQ(box->shown.size(), boxes);
+
+    // In a herbivore league one box only, whatever the membership says.
+    League(5);
+    ReviveMembershipEndingIn(40.0);
+    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(false));
+    EXPECT_EQ(box->shown.size(), boxes + 1);
+    // The boosters are the other way round.
+    EXPECT_EQ(Progress(ProductName::LEAGUE_RANK_BOOSTER_GAME_10), std::optional<bool>(true));
+    League(30);
+    EXPECT_EQ(Progress(ProductName::LEAGUE_RANK_BOOSTER_GAME_10), std::optional<bool>(false));
+}
+
+} // namespace
