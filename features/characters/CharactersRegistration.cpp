@@ -8,6 +8,7 @@
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/CharactersRoles.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Item.h"
@@ -78,4 +79,6 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
     // --- the character detail screen ---
     RegisterCharacterDetail();
+    // --- the rig effect helper ---
+    Live2D_Effect::RegisterType();
 }

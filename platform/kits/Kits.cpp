@@ -10,6 +10,7 @@
 #include "platform/kits/IpGeolocation.h"
 #include "platform/kits/LoginToken.h"
 #include "platform/kits/MobTech.h"
+#include "platform/kits/Pictures.h"
 #include "platform/kits/PublisherKits.h"
 #include "platform/kits/TapTap.h"
 #include "platform/kits/WebView.h"
@@ -35,6 +36,7 @@ struct Slots {
     std::shared_ptr<GameCenter> gameCenter;
     std::shared_ptr<PublisherLibrary> publisher;
     std::shared_ptr<ExpansionDownloader> expansion;
+    std::shared_ptr<Pictures> pictures;
 };
 
 Slots& Get() {
@@ -99,6 +101,11 @@ ExpansionDownloader& Kits::Expansion() {
 }
 void Kits::SetExpansion(std::shared_ptr<ExpansionDownloader> kit) {
     Install<ExpansionDownloader, UnavailableExpansionDownloader>(Get().expansion, std::move(kit));
+}
+
+Pictures& Kits::PictureServices() { return Ensure<Pictures, UnavailablePictures>(Get().pictures); }
+void Kits::SetPictureServices(std::shared_ptr<Pictures> kit) {
+    Install<Pictures, UnavailablePictures>(Get().pictures, std::move(kit));
 }
 
 void Kits::ResetToDefaults() { Get() = Slots{}; }

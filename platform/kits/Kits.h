@@ -23,6 +23,7 @@ class MobTechSms;
 class GameCenter;
 class PublisherLibrary;
 class ExpansionDownloader;
+class Pictures;
 
 class Kits {
 public:
@@ -56,6 +57,8 @@ public:
     static void SetPublisher(std::shared_ptr<PublisherLibrary> kit);
     static ExpansionDownloader& Expansion();
     static void SetExpansion(std::shared_ptr<ExpansionDownloader> kit);
+    static Pictures& PictureServices();
+    static void SetPictureServices(std::shared_ptr<Pictures> kit);
     static void ResetToDefaults();
 };
 

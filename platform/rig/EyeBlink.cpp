@@ -69,6 +69,15 @@ void EyeBlink::Apply() {
         if (model->FindParameter(id)) model->SetParameterValue(id, value_);
 }
 
+void EyeBlink::OpenEyes() {
+    if (phase_ != BlinkPhase::Open) {
+        phase_ = BlinkPhase::Open;
+        remaining_ = NextInterval();
+    }
+    value_ = 1.f;
+    Apply();
+}
+
 void EyeBlink::Update() { Advance(Time::DeltaTime()); }
 
 } // namespace pf::rig

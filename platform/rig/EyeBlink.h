@@ -45,6 +45,9 @@ public:
     float TimeToNextBlink() const { return phase_ == BlinkPhase::Open ? remaining_ : 0.f; }
     float EyeValue() const { return value_; }
 
+    // Opens the eyes at once (a closing or closed blink ends), leaving the
+    // time to the next blink as it was.
+    void OpenEyes();
     // Advances by `deltaTime` seconds, as the frame does with scaled time.
     void Advance(float deltaTime);
     void Update() override;

@@ -1,0 +1,190 @@
+#include "features/shop/share/ZuUI_Share.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "battle/presentation/SkinRenderer.h"
+#include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/tables/CosmeticCatalogues.h"
+#include "net/api/EndpointApi.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScreenCapture.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
+#include "platform/kits/Kits.h"
+#include "platform/kits/Pictures.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Files.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "ui/ZuUIComponent.h"
+#include "ui/base/ZuUIButton.h"
+
+namespace {
+
+void ShowMessageKey(const char* key) {
+    if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+        box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+}
+
+} // namespace
+
+void ZuUI_Share::Awake() {
+    pf::SceneObject* self = gameObject();
+    pf::Transform* root = transform();
+    pf::Ref<ZuUI_Share> me(this);
+    _closeButton = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(self, BUTTON_CLOSE, [me] {
+        if (me) me->OnBack();
+    }));
+    _shareButton = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(self, BUTTON_SHARE, [me] {
+        if (me) me->OnClick_Share();
+    }));
+    _captureButton = pf::Ref<pf::SceneObject>(ZuUIButton::EventClick(self, BUTTON_CAPTURE, [me] {
+        if (me) me->OnClick_Capture();
+    }));
+    skinRenderer = pf::Ref<SkinRenderer>(ZuUIComponent::FindComponent<SkinRenderer>(root, SKIN_RENDERER, true));
+    _qrSprite = pf::Ref<pf::ui::Sprite>(ZuUIComponent::FindComponent<pf::ui::Sprite>(root, SPRITE_QR, true));
+    _OnCreate();
+}
+
+void ZuUI_Share::Show(EndCallback end) {
+    _end = std::move(end);
+    ZuUIComponent::SetActive(gameObject(), true);
+    SetInfo();
+    OnUIForCapture();
+    _Show();
+}
+
+void ZuUI_Share::Close() {
+    if (_calledCaptureScreenshot) {
+        // The routine ends with the hidden card; what it left shown goes now.
+        StopRoutine(CAPTURE_ROUTINE);
+        if (_overlayShown) dw::endpoint::HideLoading();
+        _overlayShown = false;
+        _calledCaptureScreenshot = false;
+    }
+    DeleteCapturedFiles();
+    _Close();
+    ZuUIComponent::SetActive(gameObject(), false);
+    // The callback may show the card again; it runs on a copy.
+    const EndCallback end = std::exchange(_end, {});
+    if (end) end();
+}
+
+bool ZuUI_Share::IsShown() const { return gameObject() && gameObject()->ActiveInHierarchy(); }
+
+bool ZuUI_Share::_OnBack() {
+    if (_calledCaptureScreenshot) return false;
+    Close();
+    return true;
+}
+
+void ZuUI_Share::OnUIForCapture() {
+    for (pf::SceneObject* button : {_closeButton.Get(), _captureButton.Get(), _shareButton.Get()})
+        ZuUIComponent::SetActive(button, true);
+}
+
+void ZuUI_Share::OffUIForCapture() {
+    for (pf::SceneObject* button : {_closeButton.Get(), _captureButton.Get(), _shareButton.Get()})
+        ZuUIComponent::SetActive(button, false);
+}
+
+void ZuUI_Share::SetTitleSprite(const ResearcherTitleType* title) {
+    ZuUIComponent::SetActive(_titleSprite.Get(), title != nullptr);
+    ZuUIComponent::SetActive(_titleLabelSprite.Get(), title != nullptr);
+    if (!title) return;
+    ZuUIComponent::SetSprite(_titleSprite.Get(), title->p_texture(), false);
+    ZuUIComponent::SetSprite(_titleLabelSprite.Get(), title->GetTitleLabelSpriteName(), false);
+}
+
+void ZuUI_Share::OnClick_Capture() { StartCapture(false); }
+
+void ZuUI_Share::OnClick_Share() { StartCapture(true); }
+
+void ZuUI_Share::StartCapture(bool share) {
+    if (_calledCaptureScreenshot) return;
+    StartRoutine(CaptureScreenshot(share), CAPTURE_ROUTINE);
+}
+
+std::string ZuUI_Share::CaptureFileName(int year, int month, int day, int hour, int minute, int second) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", year, month, day, hour, minute, second);
+    return std::string(name) + FILE_EXTENSION;
+}
+
+pf::Routine ZuUI_Share::CaptureScreenshot(bool share) {
+    _calledCaptureScreenshot = true;
+    OffUIForCapture();
+    co_await pf::WaitForEndOfFrame{};
+
+    const pf::DateTime now = pf::DateTime::Now();
+    const std::string path = pf::ScreenCapture::ResolvePath(
+        CaptureFileName(now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()));
+    // Two captures in one second share a name: the file is listed once.
+    if (std::find(_capturedFiles.begin(), _capturedFiles.end(), path) == _capturedFiles.end())
+        _capturedFiles.push_back(path);
+    pf::ScreenCapture::CaptureScreenshot(path);
+    co_await pf::WaitForSeconds(CAPTURE_WAIT);
+
+    dw::endpoint::ShowLoading();
+    _overlayShown = true;
+    float waited = 0.f;
+    while (!pf::Files::Exists(path)) {
+        if (waited >= FILE_WAIT_TIMEOUT) {
+            ZuLogger::LogError("[ZuUI_Share] the capture was not written in time: " + path);
+            OnUIForCapture();
+            FinishCapture(false, false);
+            co_return;
+        }
+        co_await pf::WaitForEndOfFrame{};
+        waited += pf::Time::UnscaledDeltaTime();
+    }
+    OnUIForCapture();
+    co_await pf::WaitForSeconds(CAPTURE_WAIT);
+
+    pf::Ref<ZuUI_Share> me(this);
+    const auto answer = [me, share](bool ok) {
+        if (me) me->FinishCapture(ok, share);
+    };
+    pf::kits::Pictures& pictures = pf::kits::Kits::PictureServices();
+    if (share)
+        pictures.Share(path, answer);
+    else
+        pictures.SaveToGallery(path, answer);
+}
+
+void ZuUI_Share::FinishCapture(bool ok, bool share) {
+    // An answer after the card was closed has nothing left to finish.
+    if (!_calledCaptureScreenshot) return;
+    if (!ok)
+        ShowMessageKey(FAILED_KEY);
+    else if (!share)
+        ShowMessageKey(SAVED_KEY);
+    if (_overlayShown) dw::endpoint::HideLoading();
+    _overlayShown = false;
+    _calledCaptureScreenshot = false;
+}
+
+void ZuUI_Share::DeleteCapturedFiles() {
+    std::vector<std::string> kept;
+    for (const std::string& path : _capturedFiles) {
+        try {
+            if (pf::Files::Exists(path)) {
+                pf::Files::Delete(path);
+                continue;
+            }
+        } catch (const pf::IOException& failed) {
+            ZuLogger::LogError("[ZuUI_Share] could not delete " + path + ": " + failed.what());
+            continue;
+        }
+        // A capture asked for but not yet written: deleted at the next close.
+        if (pf::ScreenCapture::PendingCount() > 0) kept.push_back(path);
+    }
+    _capturedFiles = std::move(kept);
+}

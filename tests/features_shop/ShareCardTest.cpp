@@ -1,0 +1,193 @@
+// The share card base on the manual clock: a capture writes a dated JPEG to
+// the data folder and moves it to the gallery, or shares it, with the
+// buttons hidden only while the picture is taken; a picture that never
+// appears ends the capture as a failure after the bounded wait; the back
+// key waits for a running capture; closing deletes only this card's
+// pictures.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ZuUIManager.h"
+#include "features/shop/share/ZuUI_Share.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/kits/Kits.h"
+#include "platform/kits/Pictures.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Files.h"
+#include "platform/lib/WallClock.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+public:
+    void Show(bool show, float) override {
+        shown = show;
+        if (show) ++shows;
+    }
+    bool p_isLoading() const override { return shown; }
+    bool shown = false;
+    int shows = 0;
+};
+
+class TestCard : public ZuUI_Share {
+public:
+    int infos = 0;
+    int closes = 0;
+
+protected:
+    void SetInfo() override { ++infos; }
+    void _Close() override { ++closes; }
+};
+
+class ShareCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dwtest::StartInEmptyScene();
+        pf::Application::SetPersistentDataPath(folder.path());
+        pictures = std::make_shared<pf::kits::ScriptedPictures>();
+        pf::kits::Kits::SetPictureServices(pictures);
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        box = global->AddComponent<dwtest::RecordingMessageBox>();
+        loading = global->AddComponent<FakeLoading>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        // The empty scene counts as the start scene, which has overlays of its own.
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        ZuUIManager::Instance().set_p_s_loading(loading);
+
+        pf::SceneObject* root = pf::SceneObject::Create("UIL_Share");
+        for (const char* name : {ZuUI_Share::BUTTON_CLOSE, ZuUI_Share::BUTTON_SHARE, ZuUI_Share::BUTTON_CAPTURE})
+        {
+            pf::SceneObject* button = pf::SceneObject::Create(name);
+            button->SetParentObject(root);
+            buttons.push_back(button);
+        }
+        card = root->AddComponent<TestCard>();
+        card->Show([this] { ++ends; });
+    }
+    void TearDown() override { pf::Application::Reset(); }
+
+    void Frames(int count, float dt = 0.1f) {
+        for (int i = 0; i < count; ++i) engine.Step(dt);
+    }
+    bool ButtonsShown() const {
+        for (pf::SceneObject* button : buttons)
+            if (!button->ActiveSelf()) return false;
+        return true;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : box->shown) texts.push_back(shown.message);
+        return texts;
+    }
+
+    pf::Engine engine;
+    dwtest::TempDir folder;
+    pf::ManualWallClock clock{pf::DateTime(2027, 3, 4, 5, 6, 7, pf::DateTimeKind::Local)};
+    std::shared_ptr<pf::kits::ScriptedPictures> pictures;
+    dwtest::RecordingMessageBox* box = nullptr;
+    FakeLoading* loading = nullptr;
+    std::vector<pf::SceneObject*> buttons;
+    TestCard* card = nullptr;
+    int ends = 0;
+};
+
+TEST_F(ShareCardTest, ACaptureHidesTheButtonsWritesADatedPictureAndMovesItToTheGallery) {
+    EXPECT_EQ(card->infos, 1);
+    ASSERT_TRUE(ButtonsShown());
+    card->OnClick_Capture();
+    EXPECT_TRUE(card->p_calledCaptureScreenshot());
+    EXPECT_FALSE(ButtonsShown()) << "the picture is taken without them";
+    card->OnClick_Capture();
+    Frames(12);
+    const std::string expected = folder / "2027-03-04_05-06-07.jpg";
+    ASSERT_EQ(pictures->saved, std::vector<std::string>{expected}) << "a second tap while capturing is refused";
+    EXPECT_TRUE(pf::Files::Exists(expected));
+    EXPECT_TRUE(pictures->shared.empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_FILESAVE_01"});
+    EXPECT_TRUE(ButtonsShown());
+    EXPECT_EQ(loading->shows, 1);
+    EXPECT_FALSE(loading->shown);
+    EXPECT_FALSE(card->p_calledCaptureScreenshot());
+}
+
+TEST_F(ShareCardTest, AShareHandsThePictureOnAndOnlyItsFailureIsAnnounced) {
+    card->OnClick_Share();
+    Frames(12);
+    ASSERT_EQ(pictures->shared.size(), 1u);
+    EXPECT_TRUE(Messages().empty());
+
+    pictures->ok = false;
+    clock.Advance(pf::TimeSpan::FromSeconds(1));
+    card->OnClick_Share();
+    Frames(12);
+    EXPECT_EQ(pictures->shared.size(), 2u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_SAVEFAIL_ANDROID"});
+    EXPECT_FALSE(card->p_calledCaptureScreenshot());
+}
+
+TEST_F(ShareCardTest, APictureThatNeverAppearsEndsTheCaptureAtTheTimeOut) {
+    // A data folder that does not exist: the capture cannot be written.
+    pf::Application::SetPersistentDataPath(folder / "missing");
+    card->OnClick_Capture();
+    Frames(5); // end of frame, the 0.3 s wait, the overlay
+    ASSERT_TRUE(loading->shown);
+    // Just below the time-out the capture still waits, and the back key
+    // keeps the card open.
+    Frames(48);
+    EXPECT_TRUE(card->p_calledCaptureScreenshot());
+    EXPECT_FALSE(card->OnBack());
+    EXPECT_TRUE(card->IsShown());
+    Frames(3);
+    EXPECT_FALSE(card->p_calledCaptureScreenshot());
+    EXPECT_FALSE(loading->shown);
+    EXPECT_TRUE(ButtonsShown());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_SAVEFAIL_ANDROID"});
+    EXPECT_TRUE(pictures->saved.empty());
+    EXPECT_TRUE(card->OnBack());
+    EXPECT_FALSE(card->IsShown());
+}
+
+TEST_F(ShareCardTest, ClosingDeletesOnlyThePicturesThisCardWrote) {
+    const std::string other = folder / "wallpaper_keep.jpg";
+    pf::Files::WriteAllText(other, "a picture the app keeps");
+    card->OnClick_Capture();
+    Frames(12);
+    clock.Advance(pf::TimeSpan::FromSeconds(2));
+    card->OnClick_Capture();
+    Frames(12);
+    ASSERT_EQ(card->p_capturedFiles().size(), 2u);
+    const std::vector<std::string> written = card->p_capturedFiles();
+
+    EXPECT_TRUE(card->OnBack());
+    EXPECT_EQ(card->closes, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(card->IsShown());
+    for (const std::string& path : written) EXPECT_FALSE(pf::Files::Exists(path)) << path;
+    EXPECT_TRUE(pf::Files::Exists(other));
+    EXPECT_TRUE(card->p_capturedFiles().empty());
+}
+
+TEST_F(ShareCardTest, ClosingDuringACaptureHidesTheOverlayAndClearsTheFlag) {
+    card->OnClick_Capture();
+    Frames(5);
+    ASSERT_TRUE(loading->shown);
+    card->Close();
+    EXPECT_FALSE(loading->shown);
+    EXPECT_FALSE(card->p_calledCaptureScreenshot());
+    Frames(12);
+    EXPECT_TRUE(pictures->saved.empty()) << "the stopped capture does not resume";
+    card->Show();
+    EXPECT_TRUE(ButtonsShown());
+}
+
+} // namespace
