@@ -23,6 +23,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Signature.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/characters/detail/ZuUIL_Share.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "features/characters/ZuSkinCollectionManager.h"
@@ -59,6 +60,7 @@ void RegisterCharacterDetail() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Skin>("ZuUIL_CharacterDetail_Skin");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Item, ZuUIScrollViewItem>("ZuUIL_CharacterDetail_Item");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Mastery_Item>("ZuUIL_CharacterDetail_Mastery_Item");
+    pf::TypeRegistry::Register<ZuUIL_Share>("ZuUIL_Share");
     pf::RegisterTemplate(ZuUIL_CharacterDetail::TEMPLATE_NAME, &ZuUIL_CharacterDetail::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Skin::ITEM_TEMPLATE, &ZuUIL_CharacterDetail_Item::BuildTemplate,

@@ -6,6 +6,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/characters/detail/ZuUIL_Share.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
@@ -104,7 +105,9 @@ void ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(pf::SceneObject& root) {
     Caption(*Place(root, "SkinExperienceRemainTime", 0, -360), "Label_RemainTime", 0, 0, kButtonDepth);
     Button(root, "Button_SkinShare", -550, 300);
     // The share card covers the screen; it opens from the share button.
-    Place(root, "UIL_Share", 0, 0)->SetActive(false);
+    pf::SceneObject* share = Place(root, "UIL_Share", 0, 0);
+    ZuUIL_Share::BuildTemplate(*share);
+    share->SetActive(false);
     root.AddComponent<ZuUIL_CharacterDetail_Part_Normal>();
 }
 

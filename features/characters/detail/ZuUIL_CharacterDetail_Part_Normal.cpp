@@ -7,6 +7,7 @@
 
 #include "battle/presentation/SkinRenderer.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/Korean.h"
@@ -20,9 +21,12 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
+#include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
+#include "features/characters/detail/rig/Live2D_Effect.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
 #include "features/shop/ZuProductManager.h"
+#include "features/shop/share/ZuUI_Share.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "features/shop/store/ZuPurchaseManager.h"
@@ -76,11 +80,8 @@ const ProductDB* Products() { return GameDB::product(); }
 
 // The character the purchase reply granted; none without one.
 std::optional<Character> GrantedCharacter(const ProductApi::PurchaseResult& result) {
-    const pf::JsonValue& provide = result.json.Get("provideResult");
-    if (!provide.IsObject()) return std::nullopt;
-    const pf::JsonValue& character = provide.Get("cha");
-    if (!character.IsObject()) return std::nullopt;
-    return pf::FromJsonValue<Character>(character);
+    if (!result.provideResult) return std::nullopt;
+    return result.provideResult->character;
 }
 
 } // namespace
@@ -107,8 +108,6 @@ void ZuUIL_CharacterDetail_Part_Normal::Awake() {
         _btnGrid = grid->GetComponent<pf::ui::Grid>();
         _revivalAdsBtnObj = ZuObjectFinder::FindChild(grid, "Button_Revival_Ads");
         _revivalGoldBtnObj = ZuObjectFinder::FindChild(grid, "Button_Revival_Gold");
-        for (pf::SceneObject* revival : {_revivalAdsBtnObj.Get(), _revivalGoldBtnObj.Get()})
-            if (revival) ZuUIManager::Instance().SetUILabel(revival, "Label_Title", REVIVE_KEY, true);
         if (pf::SceneObject* entry = ZuUIButton::EventClick(grid, "Button_Entry", [this] { OnClick_Btn_Entry(); })) {
             _entryBtn = entry->GetComponent<ZuUIButton>();
             ZuObjectFinder::FindComponent(entry, "Label_Title", _entryBtnLabel, false);
@@ -122,8 +121,23 @@ void ZuUIL_CharacterDetail_Part_Normal::Awake() {
     if (_skinExperienceRemainTimeObj)
         ZuObjectFinder::FindComponent(_skinExperienceRemainTimeObj.Get(), "Label_RemainTime",
                                       _skinExperienceRemainTimeLabel, false);
-    _shareObj = ZuObjectFinder::FindChild(root, "UIL_Share");
+    if (pf::SceneObject* share = ZuObjectFinder::FindChild(root, "UIL_Share")) _share = share->GetComponent<ZuUI_Share>();
     _shareBtnObj = ZuUIButton::EventClick(root, "Button_SkinShare", [this] { OnClick_Btn_Share(); });
+    _revival = std::make_shared<ZuCharacterDetailRevival>(*root);
+    pf::Ref<ZuUIL_CharacterDetail_Part_Normal> self(this);
+    _revival->SetPageCallbacks({
+        [self](std::int32_t characterClass) {
+            if (self) self->SelectCharacter(characterClass, true, false);
+        },
+        [self](std::int32_t) {
+            if (self) self->UpdateCharacterInfo();
+        },
+        [self]() -> SkinRenderer* { return self ? self->NormalRenderer() : nullptr; },
+    });
+}
+
+void ZuUIL_CharacterDetail_Part_Normal::RecoverCharacter() {
+    if (_revival) _revival->RecoverCharacter();
 }
 
 void ZuUIL_CharacterDetail_Part_Normal::Start() {
@@ -141,6 +155,7 @@ void ZuUIL_CharacterDetail_Part_Normal::Clear() {
         SetShown(object, false);
     SetShown(_prevCharacterBtnObj.Get(), true);
     SetShown(_nextCharacterBtnObj.Get(), true);
+    if (_revival) _revival->Clear();
 }
 
 ZuUIL_CharacterDetail* ZuUIL_CharacterDetail_Part_Normal::Shell() const {
@@ -159,16 +174,13 @@ void ZuUIL_CharacterDetail_Part_Normal::_ChangePart() {
     const auto& entered = ZuPlayerInfo::Get().p_enterCharacter;
     if (ZuUIL_CharacterDetail_Skin* skins = _characterDetailSkin.Get(); skins && entered)
         skins->p_entrySkinType = entered->activeCharacterSkinType;
-    SetShown(_shareObj.Get(), false);
+    if (ZuUI_Share* share = _share.Get(); share && share->IsShown()) share->Close();
 }
 
 bool ZuUIL_CharacterDetail_Part_Normal::_OnBack() {
-    // The share card takes the key while it is open (it stays during a capture).
-    if (!_shareObj || !_shareObj->ActiveSelf()) return false;
-    for (pf::Component* c : _shareObj->GetComponents<pf::Component>())
-        if (auto* back = dynamic_cast<dw::IUIGlobal*>(c)) return back->OnBack();
-    _shareObj->SetActive(false);
-    return true;
+    // The share card takes the key while it is open (and stays during a capture).
+    ZuUI_Share* share = _share.Get();
+    return share && share->IsShown() && share->OnBack();
 }
 
 // --- the selection ---
@@ -342,11 +354,27 @@ void ZuUIL_CharacterDetail_Part_Normal::SetCharacterTexture(std::int32_t activeC
         data->SetSkin(activeCharacterSkinType, false, false, true);
     if (SkinRenderer* signature = shell->p_selectedSignatureCharacterSkinRenderer())
         signature->SetSkin(activeCharacterSkinType, false, false, true);
-    // The optional parts of a Live2D picture come with its rig effect.
-    SetShown(_partsBtnObj.Get(), false);
+    SkinRenderer* normal = shell->p_selectedCharacterSkinRenderer();
+    if (!live2D || !normal || normal->GetSkinRenderType() != SkinRenderType::LIVE2D) {
+        SetShown(_partsBtnObj.Get(), false);
+        return;
+    }
+    _live2dEffect = _live2dObj ? _live2dObj->GetComponentInChildren<Live2D_Effect>(true) : nullptr;
+    // With the pictures' option off (or no effect) the button is left as it was.
+    Live2D_Effect* effect = _live2dEffect.Get();
+    if (!ZuUserConfig::Instance().GetLive2DOption() || !effect) return;
+    SetShown(_partsBtnObj.Get(), effect->parts_check);
+    if (effect->parts_check)
+        SetShown(_partsBtnOffSpriteObj.Get(), effect->StoredChoice() == Live2D_Effect::SWITCH_OFF);
 }
 
-void ZuUIL_CharacterDetail_Part_Normal::OnClick_Btn_Parts() {}
+void ZuUIL_CharacterDetail_Part_Normal::OnClick_Btn_Parts() {
+    Live2D_Effect* effect = _live2dEffect.Get();
+    if (!effect) return;
+    // The marker shows the parts' state after the switch.
+    SetShown(_partsBtnOffSpriteObj.Get(), effect->parts_switch);
+    effect->Parts_Switch();
+}
 
 // --- the page ---
 
@@ -363,7 +391,10 @@ void ZuUIL_CharacterDetail_Part_Normal::UpdateCharacterInfo() {
         UpdateData_Purchase();
         if (purchase == CharacterPurchaseType::TRIAL && stat) stat->UpdateData_FreeTrial();
     }
+    const std::int32_t characterClass = _selectedCharacterClassData ? _selectedCharacterClassData->characterNum : 0;
+    if (_revival) _revival->SetDeadFlag(characterClass);
     UpdatePrevAndNextCharacterBtn();
+    if (_revival) _revival->UpdateRecoverProductStatus();
     SetShown(_freeTrialObj.Get(), purchase == CharacterPurchaseType::TRIAL);
     SetShown(_shareBtnObj.Get(), owned);
 
@@ -378,6 +409,7 @@ void ZuUIL_CharacterDetail_Part_Normal::UpdateCharacterInfo() {
         SetEntryButton(true, isEntered ? ENTERED_KEY : ENTER_KEY, !isEntered);
     }
     SetSkinBuyButton(false);
+    if (_revival) _revival->SetRecoverButton(characterClass);
     RepositionButtons();
 }
 
@@ -525,6 +557,7 @@ void ZuUIL_CharacterDetail_Part_Normal::SelectCharacterSkin(std::int32_t skinTyp
                 const bool other = skinType != record->activeCharacterSkinType;
                 SetEntryButton(true, other ? CHANGE_SKIN_KEY : ENTERED_KEY, other);
             }
+            if (_revival) _revival->SetRecoverButton(record->characterClass);
             if (ZuUIL_CharacterDetail_Stat* stat = _characterDetailStat.Get()) stat->UpdateSkinName();
         } else {
             OpenSkinPurchase(skinType);
@@ -606,5 +639,13 @@ void ZuUIL_CharacterDetail_Part_Normal::OnClick_Btn_Share() {
     if (ZuUIL_LobbyGlobalUI_NaviBar* bar = global ? global->p_lobbyNaviBar() : nullptr) bar->UIActive(false);
     SkinRenderer* renderer = NormalRenderer();
     SetShown(renderer ? renderer->gameObject() : nullptr, false);
-    SetShown(_shareObj.Get(), true);
+    ZuUI_Share* share = _share.Get();
+    if (!share) return;
+    pf::Ref<ZuUIL_CharacterDetail_Part_Normal> self(this);
+    share->Show([self] {
+        ZuUIL_LobbyGlobalUI* lobby = ZuUIManager::Instance().p_lobbyGlobalUI();
+        if (ZuUIL_LobbyGlobalUI_NaviBar* navi = lobby ? lobby->p_lobbyNaviBar() : nullptr) navi->UIActive(true);
+        SkinRenderer* picture = self ? self->NormalRenderer() : nullptr;
+        SetShown(picture ? picture->gameObject() : nullptr, true);
+    });
 }

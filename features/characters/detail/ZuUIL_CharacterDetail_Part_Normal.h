@@ -17,6 +17,12 @@
 //   reply), so a failed activate leaves the local records as they were; the
 //   settings request that follows only fetches the user record again, and
 //   its reply reloads the page with the success message.
+// - The revival (dead mark, countdown, revival buttons) is its own class,
+//   ZuCharacterDetailRevival, made on this page's object; the page refresh
+//   runs its steps in place and it answers through the page's callbacks.
+// - Showing the page again closes a share card left open (through the
+//   card's own close), so the navigation bar and the picture it hid come
+//   back with it.
 // - The order sort is stable over a total order (the class code decides
 //   last), so equal characters never swap between two sorts.
 #include <cstdint>
@@ -35,7 +41,10 @@
 #include "ui/ZuUIPart.h"
 
 class CharacterClassData;
+class Live2D_Effect;
 class SkinRenderer;
+class ZuCharacterDetailRevival;
+class ZuUI_Share;
 class ZuUIButton;
 class ZuUIL_CharacterDetail;
 class ZuUIL_CharacterDetail_Skin;
@@ -58,7 +67,6 @@ public:
     static constexpr const char* ENTER_KEY = "출전하기";
     static constexpr const char* CHANGE_SKIN_KEY = "스킨 변경";
     static constexpr const char* BUY_KEY = "구매하기";
-    static constexpr const char* REVIVE_KEY = "부활";
     static constexpr const char* PURCHASE_TITLE_KEY = "{0}(을)를 구매하시겠습니까?";
     static constexpr const char* DISCOUNT_PRICE_FORMAT = "[s]{0}[/s] {1}";
     static constexpr const char* BOUGHT_KEY = "캐릭터를 구매했습니다.";
@@ -77,6 +85,9 @@ public:
     // --- called by the screen's openers and the other pages ---
     void SelectCharacter(std::int32_t selectedCharacterClass, bool updateEnterCharacter, bool isPlayVoice);
     void SetSelectedCharacterClassData(std::int32_t selectedCharacterClass);
+    // The revival request of the current price mode (the rewarded advert's
+    // end calls it).
+    void RecoverCharacter();
     // Re-sorts the order and redraws the page without asking the server.
     void SetDataRequestCharacters(std::int32_t selectedCharacterClass);
     void UpdateSelectedCharacter(const Character& updateCharacter);
@@ -87,6 +98,8 @@ public:
 
     ZuUIL_CharacterDetail_Skin* p_characterDetailSkin() const { return _characterDetailSkin.Get(); }
     ZuUIL_CharacterDetail_Stat* p_characterDetailStat() const { return _characterDetailStat.Get(); }
+    ZuCharacterDetailRevival* p_revival() const { return _revival.get(); }
+    Live2D_Effect* p_live2dEffect() const { return _live2dEffect.Get(); }
     const CharacterClassData* p_selectedCharacterClassData() const { return _selectedCharacterClassData; }
     // The player's own list of characters (sorted here in place); none
     // before the characters reply.
@@ -143,6 +156,7 @@ public:
     pf::SceneObject* p_skinExperienceRemainTimeObj() const { return _skinExperienceRemainTimeObj.Get(); }
     pf::ui::Label* p_skinExperienceRemainTimeLabel() const { return _skinExperienceRemainTimeLabel.Get(); }
     pf::SceneObject* p_shareBtnObj() const { return _shareBtnObj.Get(); }
+    ZuUI_Share* p_share() const { return _share.Get(); }
     const std::map<std::int32_t, Promotion>& p_promotionDic() const { return _promotionDic; }
 
     void Awake() override;
@@ -166,7 +180,7 @@ private:
     const CharacterClassData* _selectedCharacterClassData = nullptr;
     std::map<std::int32_t, Promotion> _promotionDic;
 
-    pf::Ref<pf::SceneObject> _shareObj;
+    pf::Ref<ZuUI_Share> _share;
     pf::Ref<pf::SceneObject> _shareBtnObj;
     pf::Ref<pf::SceneObject> _prevCharacterBtnObj;
     pf::Ref<pf::SceneObject> _nextCharacterBtnObj;
@@ -188,4 +202,7 @@ private:
     pf::Ref<pf::SceneObject> _revivalAdsBtnObj;
     pf::Ref<pf::SceneObject> _revivalGoldBtnObj;
     pf::Ref<pf::SceneObject> _live2dObj;
+    pf::Ref<Live2D_Effect> _live2dEffect;
+    // Made fresh by each page object as it wakes (a copy never shares it).
+    std::shared_ptr<ZuCharacterDetailRevival> _revival;
 };

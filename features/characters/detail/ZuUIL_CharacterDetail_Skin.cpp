@@ -59,10 +59,13 @@ bool ZuUIL_CharacterDetail_Skin::CheckAllExperianceSkin() const {
 }
 
 void ZuUIL_CharacterDetail_Skin::UpdateSkins(std::int32_t skinType) {
+    if (_redrawing) return;
     _needClickedSkinType = skinType;
+    _redrawing = true;
     ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
     ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr;
     SetData(page ? page->SelectedRecord() : nullptr, _characterSkins);
+    _redrawing = false;
 }
 
 void ZuUIL_CharacterDetail_Skin::SetData(const Character* character, std::vector<CharacterSkin> characterSkins) {

@@ -7,7 +7,12 @@
 // character uses and which is being bought; a card's touch goes back to the
 // page's SelectCharacterSkin.
 //
-// Decided: the list is the page's own copy of the character's skins (the
+// Decided:
+// - A redraw around a chosen skin (UpdateSkins) selects that card once it is
+//   built, and the selection asks for the same redraw while an experience
+//   skin of the list has run out: the redraw asked for from inside a redraw
+//   is dropped, so the card is selected once and the list drawn once.
+// - The list is the page's own copy of the character's skins (the
 // detail reply's), sorted in place; skins without a catalogue row or not
 // released yet are left out silently.
 #include <cstdint>
@@ -57,4 +62,5 @@ private:
     pf::Ref<ZuUIScrollView> _scrollView;
     std::vector<CharacterSkin> _characterSkins;
     std::int32_t _needClickedSkinType = 0;
+    bool _redrawing = false;
 };
