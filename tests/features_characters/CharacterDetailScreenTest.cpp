@@ -23,6 +23,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
+#include "features/characters/detail/ZuUIL_Share.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "platform/engine/Application.h"
@@ -506,6 +507,42 @@ TEST_F(CharacterDetailScreenTest, ARunOutExperienceSkinAmongTheCardsRedrawsThemA
     EXPECT_TRUE(cards[1]->p_skinData()->isClicked);
     EXPECT_EQ(page->p_characterDetailSkin()->p_selectedSkinType, 100102);
     EXPECT_EQ(cards[2]->p_skinData()->isOwn, false) << "the run-out skin shows as not owned";
+}
+
+// ---------------------------------------------------------------- the share card
+
+TEST_F(CharacterDetailScreenTest, TheShareCardShowsTheShownSkinAndTheBackKeyWaitsForACapture) {
+    LocalizationDB::localData[ZuUIL_Share::NICKNAME_KEY] = "Researcher {0}";
+    Duskwarden::Model::User user;
+    user.nickname = "Wren[ff0000]";
+    ZuPlayerInfo::Get().UpdateUserData(user);
+    ShowSkins({Skin(1, 100101, true), Skin(1, 100102, true, SkinEnableType::PURCHASE, std::nullopt, true)}, 100101);
+    page->SelectCharacterSkin(100102); // shown, while the character enters with 100101
+    ASSERT_TRUE(Shown(page->p_shareBtnObj()));
+    dwtest::TapWidget(page, "Button_SkinShare");
+    auto* card = dynamic_cast<ZuUIL_Share*>(page->p_share());
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->IsShown());
+    EXPECT_EQ(card->p_skinRenderer()->p_skinCode(), 100102);
+    EXPECT_EQ(card->p_skinLabel()->Text(), LocalizationDB::CharacterSkinName(100102));
+    EXPECT_EQ(card->p_nameLabel()->Text(), "Researcher Wren[[]ff0000]") << "the name's markup is escaped";
+    EXPECT_FALSE(Shown(card->p_titleSprite()->gameObject())) << "no researcher title";
+    EXPECT_FALSE(Shown(card->p_titleLabelSprite()->gameObject()));
+    EXPECT_FALSE(Shown("UIL_NormalSkinRenderer")) << "the card hides the page's picture";
+
+    // A capture under way keeps the card on the back key.
+    dwtest::TapWidget(card, ZuUI_Share::BUTTON_CAPTURE);
+    ASSERT_TRUE(card->p_calledCaptureScreenshot());
+    ZuUIManager::Instance().OnBack();
+    EXPECT_TRUE(card->IsShown());
+    card->Close();
+    EXPECT_TRUE(Shown("UIL_NormalSkinRenderer")) << "closing gives the picture back";
+
+    dwtest::TapWidget(page, "Button_SkinShare");
+    ASSERT_TRUE(card->IsShown());
+    ZuUIManager::Instance().OnBack();
+    EXPECT_FALSE(card->IsShown()) << "without a capture the back key closes the card";
+    EXPECT_EQ(Current(), Part::L_Character_Detail_Normal) << "and only the card";
 }
 
 // ---------------------------------------------------------------- the mastery row

@@ -178,9 +178,12 @@ void ZuUIL_CharacterDetail_Part_Normal::_ChangePart() {
 }
 
 bool ZuUIL_CharacterDetail_Part_Normal::_OnBack() {
-    // The share card takes the key while it is open (and stays during a capture).
+    // While the card is open the key is the card's: it closes the card, or
+    // does nothing during a capture; it never leaves the screen under it.
     ZuUI_Share* share = _share.Get();
-    return share && share->IsShown() && share->OnBack();
+    if (!share || !share->IsShown()) return false;
+    share->OnBack();
+    return true;
 }
 
 // --- the selection ---

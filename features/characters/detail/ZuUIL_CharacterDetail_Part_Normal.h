@@ -20,6 +20,9 @@
 // - The revival (dead mark, countdown, revival buttons) is its own class,
 //   ZuCharacterDetailRevival, made on this page's object; the page refresh
 //   runs its steps in place and it answers through the page's callbacks.
+// - The back key is taken whenever the share card is open, also while a
+//   capture keeps the card: declining it would let the key leave the screen,
+//   hiding the card in the middle of its capture.
 // - Showing the page again closes a share card left open (through the
 //   card's own close), so the navigation bar and the picture it hid come
 //   back with it.
