@@ -9,6 +9,8 @@
 #include "features/characters/CharactersRoles.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
+#include "features/characters/list/ZuUIL_Character.h"
+#include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/characters/ZuSignatureManager.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Item.h"
@@ -27,6 +29,7 @@
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
@@ -83,4 +86,9 @@ void RegisterFeaturesCharacters() {
     RegisterCharacterDetail();
     // --- the rig effect helper ---
     Live2D_Effect::RegisterType();
+    // --- the character list ---
+    pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
+    pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
+    pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
 }

@@ -1,0 +1,419 @@
+// The character list screen as the UI manager opens it: the order of the
+// cards, the tabs' weapon filter, the sales, the cards' badges and states,
+// the dead card's countdown on a hand-moved wall clock, and a card's tap
+// opening the detail page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/Character.h"
+#include "data/records/ProductRecords.h"
+#include "data/records/User.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "features/characters/CharactersRegistration.h"
+#include "features/characters/list/ZuUIL_Character.h"
+#include "features/characters/list/ZuUIL_Character_Item.h"
+#include "features/shop/ZuProductManager.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuUIL_DeadMark.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Json.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/lib/WallClock.h"
+#include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
+#include "ui/UiRegistration.h"
+#include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUIScrollView.h"
+#include "ui/widgets/ZuUITabButton.h"
+
+namespace {
+
+using Duskwarden::Model::Character;
+using Duskwarden::Model::CharacterGrade;
+using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::CharacterStatus;
+using Duskwarden::Model::NewProduct;
+using Duskwarden::Model::NewProductLeagueType;
+using Duskwarden::Model::NewProductType;
+using Duskwarden::Model::Promotion;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using pf::TimeSpan;
+using Item = ZuUIL_Character_Item;
+using Classes = std::vector<std::int32_t>;
+
+constexpr CharacterPurchaseType NONE = CharacterPurchaseType::NONE;
+constexpr CharacterPurchaseType TRIAL = CharacterPurchaseType::TRIAL;
+constexpr CharacterPurchaseType FREE = CharacterPurchaseType::FREE;
+constexpr CharacterPurchaseType PURCHASED = CharacterPurchaseType::PURCHASED;
+
+Character Record(std::int32_t cls, CharacterPurchaseType held, int grade = 1, int rankPlays = 0) {
+    Character c;
+    c.characterNum = 100 + cls;
+    c.characterClass = cls;
+    c.characterPurchaseType = held;
+    c.characterGrade = static_cast<CharacterGrade>(grade);
+    c.rankPlayCount = rankPlays;
+    c.characterStatus = CharacterStatus::NORMAL;
+    return c;
+}
+
+class CharacterListTest : public ::testing::Test {
+protected:
+    CharacterListTest() : wall(pf::DateTime::UtcNow()) {}
+
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        pf::Time::UseManualClock();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(0, "Start", [](pf::Scene&) {});
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        RegisterUi();
+        RegisterFeaturesCharacters();
+        // The lobby's home registers the countdown the cards copy.
+        pf::TypeRegistry::Register<ZuUIL_DeadMark>("ZuUIL_DeadMark");
+        dwtest::InstantiateScreensFromRegisteredTemplates();
+        // The list's card template, as the resource manager hands it out.
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        LocalizationDB::localData.clear();
+        LocalizationDB::localData["전체"] = "All";
+        ZuPlayerInfo::Create();
+        ZuPlayerInfo::Get().UpdateUserData(Duskwarden::Model::User{});
+
+        // Classes 1 to 4: fist, blade, blunt, and 4 both bow and gun.
+        GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(R"({"characters": [
+            {"cod": 1, "dcs": 100101, "cta": [{"pfa": 80}]},
+            {"cod": 2, "dcs": 100201, "cta": [{"bfa": 80, "pfa": 10}]},
+            {"cod": 3, "dcs": 100301, "cta": [{"lfa": 75}]},
+            {"cod": 4, "dcs": 100401, "cta": [{"wfa": 70, "gfa": 70}]}]})")));
+        // Every class is sold for gems and for gold.
+        ProductDB::Model products;
+        for (int cls = 1; cls <= 14; ++cls)
+            for (const auto& [method, name] : {std::pair{3, "gem"}, std::pair{2, "gold"}})
+                products.products.push_back(pf::FromJson<Duskwarden::Model::Product>(
+                    R"({"pid": "character_)" + std::to_string(cls) + "_" + name + R"(", "pm": )" +
+                    std::to_string(method) + R"(, "pri": 500, "gs": {"c": "2-)" + std::to_string(cls) +
+                    R"(", "a": 1}})"));
+        GameDB::set_product(std::make_shared<ProductDB>(products));
+        ZuProductManager::Instance().promotions.clear();
+        ZuProductManager::Instance().userPromotions.clear();
+        ZuProductManager::Instance().newProducts.clear();
+    }
+    void TearDown() override {
+        dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = nullptr;
+        LocalizationDB::localData.clear();
+        ZuPlayerInfo::Clear();
+        pf::Application::Reset();
+        pf::SceneManager::ClearBuildList();
+    }
+
+    void Characters(std::vector<Character> list) { ZuPlayerInfo::Get().p_characters = std::move(list); }
+    static void Sale(const std::string& productId) {
+        Promotion p;
+        p.productId = productId;
+        p.discountPercent = 10;
+        ZuProductManager::Instance().promotions.push_back(p);
+    }
+    static void Tag(std::int32_t cls, NewProductType kind) {
+        NewProduct marker;
+        marker.productId = "character_" + std::to_string(cls) + "_gem";
+        marker.type = kind;
+        marker.leagueType = NewProductLeagueType::ALL;
+        ZuProductManager::Instance().newProducts.push_back(marker);
+    }
+
+    // Opens the screen on the part as the lobby's buttons do.
+    ZuUIL_Character* Open(ZuE_UI_PART part = ZuE_UI_PART::L_Character_All) {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character, part);
+        engine.Step(1.f / 60.f);
+        return ZuUIManager::Instance().p_characterrUI();
+    }
+    // The cards shown, by list position.
+    std::vector<Item*> Cards(ZuUIL_Character* screen) {
+        std::vector<Item*> shown = screen->p_scrollView()->GetItemList<Item>(true).value_or(std::vector<Item*>{});
+        std::erase_if(shown, [](Item* item) { return !item->p_data(); });
+        std::sort(shown.begin(), shown.end(), [](Item* a, Item* b) { return a->p_dataIdx() < b->p_dataIdx(); });
+        return shown;
+    }
+    Classes Shown(ZuUIL_Character* screen) {
+        Classes out;
+        for (Item* card : Cards(screen)) out.push_back(card->p_data()->character.characterClass);
+        return out;
+    }
+    static Classes Order() {
+        Classes out;
+        for (const Character& c : *ZuPlayerInfo::Get().p_characters) out.push_back(c.characterClass);
+        return out;
+    }
+    Item* Card(ZuUIL_Character* screen, std::int32_t cls) {
+        for (Item* card : Cards(screen))
+            if (card->p_data()->character.characterClass == cls) return card;
+        return nullptr;
+    }
+    static bool Child(Item* card, const char* name) {
+        pf::SceneObject* object = card->transform()->Find(name)->gameObject();
+        return object->ActiveSelf();
+    }
+    void After(TimeSpan span) {
+        wall.Advance(span);
+        engine.Step(1.f / 60.f);
+    }
+
+    pf::ManualWallClock wall;
+    pf::Engine engine;
+};
+
+// ---------------------------------------------------------------- the order
+
+TEST_F(CharacterListTest, TheAllTabSortsThePlayersOwnListByHoldingTagsSaleGradePlaysAndClass) {
+    Characters({
+        Record(1, NONE),
+        Record(2, TRIAL),
+        Record(3, FREE, 2, 5),
+        Record(4, PURCHASED, 2, 9),     // more ranked plays than 3
+        Record(5, PURCHASED, 2, 5),     // ties with 3: the lower class first
+        Record(6, PURCHASED, 3, 0),     // a higher grade beats the plays
+        Record(7, NONE),                // on sale
+        Record(8, NONE),                // tagged easy
+        Record(9, NONE),                // tagged new: before easy
+        Record(10, NONE),               // tagged updated: after easy
+        Record(11, NONE, 5, 99),        // not held: grade and plays come after the tags and the sale
+    });
+    Sale("character_7_gem");
+    Tag(8, NewProductType::EASY);
+    Tag(9, NewProductType::NEW);
+    Tag(10, NewProductType::UPDATED);
+    ZuUIL_Character* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const Classes expected = {6, 4, 3, 5, 2, 9, 8, 10, 7, 11, 1};
+    EXPECT_EQ(Order(), expected) << "the player's own list is sorted in place";
+    EXPECT_EQ(Shown(screen), expected);
+}
+
+TEST_F(CharacterListTest, ACharacterTaggedNewAndEasySortsAsNewButShowsTheEasyBadge) {
+    Characters({Record(1, NONE), Record(2, NONE), Record(3, NONE)});
+    Tag(2, NewProductType::EASY);
+    Tag(3, NewProductType::EASY);
+    Tag(3, NewProductType::NEW);
+    Tag(1, NewProductType::UPDATED);
+    ZuUIL_Character* screen = Open();
+    EXPECT_EQ(Shown(screen), (Classes{3, 2, 1}));
+    struct Badge {
+        std::int32_t cls;
+        bool easy, update, fresh;
+    };
+    for (const Badge& b : {Badge{3, true, false, false}, Badge{2, true, false, false}, Badge{1, false, true, false}}) {
+        SCOPED_TRACE(b.cls);
+        Item* card = Card(screen, b.cls);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(Child(card, "Sprite_Easy"), b.easy);
+        EXPECT_EQ(Child(card, "Sprite_Update"), b.update);
+        EXPECT_EQ(Child(card, "Sprite_New"), b.fresh);
+    }
+}
+
+TEST_F(CharacterListTest, OnlyCharactersNotOwnedTakeASaleAndTheGemSaleWins) {
+    Characters({Record(1, NONE), Record(2, TRIAL), Record(3, FREE), Record(4, PURCHASED), Record(5, NONE)});
+    for (int cls = 1; cls <= 4; ++cls) Sale("character_" + std::to_string(cls) + "_gem");
+    Sale("character_1_gold");
+    Sale("character_5_gold");
+    ZuUIL_Character* screen = Open();
+    const auto& sales = screen->p_promotionInfoDic();
+    EXPECT_EQ(sales.size(), 3u);
+    EXPECT_EQ(sales.at(1).productId, "character_1_gem");
+    EXPECT_EQ(sales.at(2).productId, "character_2_gem");
+    EXPECT_EQ(sales.at(5).productId, "character_5_gold") << "without a gem sale the gold one";
+    for (const auto& [cls, discount] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}, {5, true}}) {
+        SCOPED_TRACE(cls);
+        EXPECT_EQ(Child(Card(screen, cls), "Sprite_Discount"), discount);
+    }
+}
+
+// ---------------------------------------------------------------- the tabs
+
+TEST_F(CharacterListTest, EachWeaponTabShowsTheCharactersOfItsClassWithoutReorderingThePlayersList) {
+    // Class 14 has no row in the character table: it has no weapon class.
+    Characters({Record(14, PURCHASED), Record(4, NONE), Record(3, FREE), Record(2, TRIAL), Record(1, PURCHASED)});
+    ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Bow);
+    ASSERT_NE(screen, nullptr);
+    const Classes before = Order();
+    struct Case {
+        ZuE_WEAPON_TYPE weapon;
+        Classes shown;
+    };
+    const Case cases[] = {
+        {ZuE_WEAPON_TYPE::PUNCH, {1}},      // class 2's fist is too weak to count
+        {ZuE_WEAPON_TYPE::BLADE, {2}},
+        {ZuE_WEAPON_TYPE::BLUNT, {3}},
+        {ZuE_WEAPON_TYPE::GUN, {4}},
+        {ZuE_WEAPON_TYPE::BOW, {4}},
+        {ZuE_WEAPON_TYPE::STAB, {}},
+        {ZuE_WEAPON_TYPE::THROW, {}},
+        {ZuE_WEAPON_TYPE::NONE, {1, 3, 14, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.weapon));
+        screen->OnClick_Tab(c.weapon);
+        engine.Step(1.f / 60.f);
+        EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), ZuUIL_Character::TabOf(c.weapon).part);
+        EXPECT_TRUE(screen->p_part(c.weapon)->gameObject()->ActiveSelf());
+        EXPECT_EQ(Shown(screen), c.shown);
+        if (c.weapon != ZuE_WEAPON_TYPE::NONE) EXPECT_EQ(Order(), before);
+    }
+}
+
+TEST_F(CharacterListTest, WithoutACharacterListEveryTabIsEmpty) {
+    ZuPlayerInfo::Get().p_characters.reset();
+    ZuUIL_Character* screen = Open();
+    for (const auto& tab : ZuUIL_Character::Tabs()) {
+        SCOPED_TRACE(tab.tabObject);
+        screen->OnClick_Tab(tab.weaponType);
+        engine.Step(1.f / 60.f);
+        EXPECT_TRUE(Shown(screen).empty());
+    }
+}
+
+TEST_F(CharacterListTest, EnteringTheScreenMarksTheTabOfThePartAndLabelsTheTabs) {
+    Characters({Record(1, PURCHASED)});
+    ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Gun);
+    const auto selected = [screen](const char* tab) {
+        return screen->transform()->Find(std::string("Tabs/") + tab + "/Selected")->gameObject()->ActiveSelf();
+    };
+    EXPECT_TRUE(selected("UIL_Character_Tab_GUN"));
+    EXPECT_FALSE(selected("UIL_Character_Tab_ALL"));
+    EXPECT_EQ(screen->transform()->Find("Tabs/UIL_Character_Tab_ALL/Label_Selected")->gameObject()
+                  ->GetComponent<pf::ui::Label>()->Text(),
+              "All");
+    // A part of another screen marks the all tab.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+    engine.Step(1.f / 60.f);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character, ZuE_UI_PART::L_Character_Detail_Normal);
+    engine.Step(1.f / 60.f);
+    EXPECT_TRUE(selected("UIL_Character_Tab_ALL"));
+}
+
+// ---------------------------------------------------------------- the cards
+
+TEST_F(CharacterListTest, ACardShowsHowTheCharacterIsHeldItsStarsAndTheEnteredMark) {
+    Characters({Record(1, PURCHASED, 3), Record(2, TRIAL, 4), Record(3, NONE), Record(4, FREE, 5)});
+    ZuPlayerInfo::Get().p_user()->activeCharacterNum = 104;
+    ZuUIL_Character* screen = Open();
+    struct Case {
+        std::int32_t cls;
+        bool have, trial, notHave, stars, entered;
+        int starsShown;
+    };
+    const Case cases[] = {
+        {1, true, false, false, true, false, 3},
+        {2, true, true, false, false, false, 0},
+        {3, false, false, true, false, false, 0},
+        {4, true, false, false, true, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        Item* card = Card(screen, c.cls);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(Child(card, "Have"), c.have);
+        EXPECT_EQ(Child(card, "Sprite_FreeTrial"), c.trial);
+        EXPECT_EQ(Child(card, "NotHave"), c.notHave);
+        EXPECT_EQ(Child(card, "Grid_Star"), c.stars);
+        EXPECT_EQ(Child(card, "Sprite_Selected"), c.entered);
+        if (c.stars) {
+            int shown = 0;
+            pf::Transform* grid = card->transform()->Find("Grid_Star");
+            for (int i = 0; i < grid->ChildCount(); ++i) shown += grid->GetChild(i)->gameObject()->ActiveSelf();
+            EXPECT_EQ(shown, c.starsShown);
+        }
+        EXPECT_FALSE(card->p_isTextureGray());
+    }
+}
+
+TEST_F(CharacterListTest, ADeadCardIsGreyWithoutStarsAndTurnsBackToColourAtTheEndOfItsCountdown) {
+    Character dead = Record(1, PURCHASED, 3);
+    dead.characterStatus = CharacterStatus::DEAD;
+    dead.deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(59) - TimeSpan::FromSeconds(58);
+    Characters({dead});
+    ZuUIL_Character* screen = Open();
+    Item* card = Card(screen, 1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->p_isTextureGray());
+    EXPECT_FALSE(Child(card, "Grid_Star"));
+    EXPECT_TRUE(Child(card, "Sprite_DeadMark"));
+    EXPECT_EQ(card->p_deadMark()->p_lblTime()->Text(), "00:00:02");
+    After(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(card->p_isTextureGray());
+    After(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(card->p_isTextureGray());
+    EXPECT_FALSE(Child(card, "Sprite_DeadMark"));
+    EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
+}
+
+TEST_F(CharacterListTest, ADeadCardWhoseRevivalTimeHasPassedShowsTheCharacterAlive) {
+    Character dead = Record(1, PURCHASED, 3);
+    dead.characterStatus = CharacterStatus::DEAD;
+    dead.deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(60);
+    Characters({dead});
+    ZuUIL_Character* screen = Open();
+    Item* card = Card(screen, 1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->p_isTextureGray());
+    EXPECT_FALSE(Child(card, "Sprite_DeadMark"));
+    EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
+}
+
+TEST_F(CharacterListTest, ACardOfAnotherKindOfDataStaysEmpty) {
+    Characters({Record(1, PURCHASED, 3)});
+    ZuUIL_Character* screen = Open();
+    Item* card = Card(screen, 1);
+    ASSERT_NE(card, nullptr);
+    card->SetData(std::any(std::string("not a card")));
+    EXPECT_FALSE(card->p_data().has_value());
+    EXPECT_FALSE(Child(card, "Have"));
+    EXPECT_FALSE(Child(card, "NotHave"));
+}
+
+TEST_F(CharacterListTest, TappingACardOpensItsDetailPageAndTheBackKeyReturnsToTheList) {
+    Characters({Record(1, PURCHASED), Record(3, NONE)});
+    std::vector<std::int32_t> selected;
+    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [&](std::int32_t cls) {
+        selected.push_back(cls);
+    };
+    ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Blunt);
+    Item* card = Card(screen, 3);
+    ASSERT_NE(card, nullptr);
+    auto* button = card->GetComponent<ZuUIButton>();
+    ASSERT_NE(button, nullptr);
+    button->_time = pf::DateTime::MinValue;
+    button->OnClick();
+    ZuUIManager& ui = ZuUIManager::Instance();
+    EXPECT_EQ(ui.p_curUIScene(), ZuE_UI_SCENE::L_Character_Detail);
+    EXPECT_EQ(ui.p_curUIPart(), ZuE_UI_PART::L_Character_Detail_Normal);
+    EXPECT_EQ(selected, std::vector<std::int32_t>{3});
+    EXPECT_EQ(ui.p_reservationScene(), ZuE_UI_SCENE::L_Character);
+    EXPECT_EQ(ui.p_reservationPart(), ZuE_UI_PART::L_Character_Blunt);
+}
+
+} // namespace
