@@ -4,6 +4,7 @@
 
 #include "battle/session/hud/BattleKeyControl.h"
 #include "core/app/Roles.h"
+#include "settings/AdvertReward.h"
 #include "settings/Ingame_StateMachine.h"
 
 namespace {
@@ -16,4 +17,8 @@ public:
 
 } // namespace
 
-void RegisterSettings() { dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>()); }
+void RegisterSettings() {
+    dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>());
+    // --- the rewarded advert's revival ---
+    dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");
+}

@@ -104,7 +104,20 @@ PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum,
     struct Name : ModelRawRecord {}
 
 DW_MODEL_RAW_RECORD(HuaweiModelInfo);
-DW_MODEL_RAW_RECORD(CharacterSignature);
+
+// One signature of a character as the server sent it ("characterClass",
+// "state", "type", "level"), kept whole so that one entry that cannot be read
+// does not lose the rest of the reply. The readers answer none for a field
+// that is missing or not an integer; a missing level reads 0 (never made).
+struct CharacterSignature : ModelRawRecord {
+    std::optional<std::int32_t> characterClass() const;
+    std::optional<std::int32_t> state() const;
+    std::optional<std::int32_t> type() const;
+    std::int32_t level() const;
+    // A record with these fields.
+    static CharacterSignature Make(std::int32_t characterClass, std::int32_t state, std::int32_t type,
+                                   std::int32_t level);
+};
 
 #undef DW_MODEL_RAW_RECORD
 

@@ -30,6 +30,8 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "core/log/ZuLogger.h"
+#include "settings/AdvertReward.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
@@ -76,6 +78,21 @@ void RegisterCharacterDetail() {
     dw::ExpectRole<dw::CharacterPvEMasteryNames>("dw::CharacterPvEMasteryNames");
 }
 
+// The revival a finished rewarded advert gives: the detail page's main part
+// revives the character it shows. Before the screen was ever opened there is
+// no page to revive on, which is said.
+class CharactersAdvertReward final : public dw::AdvertReward {
+public:
+    void RecoverCharacter() override {
+        ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
+        if (ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr) {
+            page->RecoverCharacter();
+            return;
+        }
+        ZuLogger::LogWarning("[CharactersAdvertReward] no character detail page to revive the character on");
+    }
+};
+
 } // namespace
 
 void RegisterFeaturesCharacters() {
@@ -91,4 +108,6 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
     pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
+    // --- the rewarded advert's revival ---
+    dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }

@@ -1,14 +1,22 @@
 #pragma once
-// The signatures, document and skins of each character as the character
-// detail replies last carried them, made per login with the player state
-// (ZuPlayerInfo.p_signatureManager). Nothing here asks the server.
+// The client's memory of what the server last said about each character's
+// signatures, experiment-log document and skins, keyed by character code,
+// made empty per login with the player state (ZuPlayerInfo.p_signatureManager).
+// Every entry is a copy of a reply and is replaced by the next reply for that
+// character: the character detail reply writes all three, a signature reply
+// the signature list. Nothing here asks the server; a missing character,
+// list or type answers none or false and the caller decides.
 //
-// Decided: the signature records travel raw; a record is read by its field
-// names "characterClass", "type" and "level", and one whose fields are
-// missing or of the wrong kind is passed over.
+// Decided:
+// - The signature records travel raw (CharacterSignature); one whose type is
+//   missing or not a number matches no type and is passed over.
+// - The document travels as a value: a reply whose document is null stores
+//   an empty document, replacing the older one.
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/player/ZuPlayerInfo.h"
@@ -16,26 +24,62 @@
 #include "data/records/CharacterResults.h"
 #include "data/records/GoodsSubTypes.h"
 
+struct SignatureData;
+
 class ZuSignatureManager : public dw::ISignatureManager {
 public:
     using SignatureType = ZuScript::GameDB::ZuE_SignatureType;
+    using CharacterSignature = Duskwarden::Model::CharacterSignature;
+    using CharacterDocument = Duskwarden::Model::CharacterDocument;
+    using CharacterSkin = Duskwarden::Model::CharacterSkin;
+    using SignatureList = std::vector<CharacterSignature>;
+
+    static constexpr const char* NAME_KEY = "GoodsName/DNA/DNA";
 
     // The manager of the signed-in player; none before the login.
     static ZuSignatureManager* Current();
 
-    // Stores the reply's signatures, document and skins under its
-    // character's class, replacing what that class held.
+    // --- writers ---
+    // The reply's signatures, document and skins under its character's class.
     void UpdateCharacterSignature(const CharacterDetailInfoResult& result) override;
-    const Duskwarden::Model::CharacterDocument* GetCharacterDocument(int characterCode) const override;
+    void UpdateCharacterSignature(int characterCode, SignatureList signatureList);
+    void UpdateCharacterDocument(int characterCode, CharacterDocument document);
+    void UpdateCharacterSkin(int characterCode, std::vector<CharacterSkin> skins);
+    void InitSignature() { ClearCaching(); }
+    void ClearCaching();
 
-    // The level of the first stored signature of that type of the
-    // character; none when the class has no list or the list no such entry.
+    // --- readers ---
+    // The stored list; none when the code has no entry. The pointer lives
+    // until that character's list is next replaced.
+    const SignatureList* GetCharacterSignature(int characterCode) const;
+    // The first stored signature of that type; none also without a list.
+    const CharacterSignature* GetCharacterSignature(int characterCode, SignatureType type) const;
+    // True only for a stored list with at least one entry; `list` is the
+    // stored list (or none) either way.
+    bool TryGetCharacterSignature(int characterCode, const SignatureList*& list) const;
+    bool TryGetCharacterSignature(const SignatureList*& list) const;
+    bool TryGetCharacterSignature(int characterCode, SignatureType type, const CharacterSignature*& signature) const;
+    bool TryGetCharacterSignature(SignatureType type, const CharacterSignature*& signature) const;
+    // The level of the first stored signature of that type (0 for one never
+    // made); none when there is no such signature. For the entered character
+    // when no code is given (none without one).
     std::optional<std::int32_t> TryGetCharacterSignature(int characterCode, SignatureType type) const;
-    // The same for the entered character; none without one.
     std::optional<std::int32_t> TryGetCharacterSignature(SignatureType type) const;
 
+    const CharacterDocument* GetCharacterDocument(int characterCode) const override;
+    bool TryGetCharacterDocument(int characterCode, const CharacterDocument*& document) const;
+    const std::vector<CharacterSkin>* GetCharacterSkin(int characterCode) const;
+
+    // "GoodsName/DNA/DNA" with the character's name and the type's text.
+    static std::string GetSignatureName(const SignatureData& signatureData);
+    static std::string GetSignatureName(int characterCode, SignatureType signatureType);
+    // From the two halves of a DNA goods sub type ("Zividu", "A_GROWTH").
+    static std::string GetSignatureName(std::string_view characterClassName, std::string_view signatureTypeName);
+
 private:
-    std::map<int, std::vector<Duskwarden::Model::CharacterSignature>> signatures_;
-    std::map<int, Duskwarden::Model::CharacterDocument> documents_;
-    std::map<int, std::vector<Duskwarden::Model::CharacterSkin>> skins_;
+    static std::optional<int> EnteredCharacter();
+
+    std::unordered_map<int, SignatureList> _characterSignatureDic;
+    std::unordered_map<int, CharacterDocument> _characterDocumentDic;
+    std::unordered_map<int, std::vector<CharacterSkin>> _characterSkinDic;
 };

@@ -56,3 +56,47 @@ TEST(ZuSignatureManagerTest, TheEnteredCharactersLevelOfATypeFromTheLastReply) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZuSignatureManagerTest, TheReadersOfAListADocumentAndSkinsAnswerFromTheLastWrite) {
+    using Duskwarden::Model::CharacterSignature;
+    ZuSignatureManager manager;
+    const ZuSignatureManager::SignatureList* list = nullptr;
+    EXPECT_FALSE(manager.TryGetCharacterSignature(7, list));
+    EXPECT_EQ(list, nullptr);
+
+    manager.UpdateCharacterSignature(7, {});
+    EXPECT_FALSE(manager.TryGetCharacterSignature(7, list)) << "an empty list is not a hit";
+    ASSERT_NE(list, nullptr) << "but it is handed out";
+    EXPECT_TRUE(list->empty());
+
+    manager.UpdateCharacterSignature(7, {CharacterSignature::Make(7, 101, 301, 3), CharacterSignature::Make(7, 101, 301, 9)});
+    const CharacterSignature* found = nullptr;
+    ASSERT_TRUE(manager.TryGetCharacterSignature(7, SignatureType::C_GROWTH, found));
+    EXPECT_EQ(found->level(), 3) << "the first of two of one type";
+    EXPECT_FALSE(manager.TryGetCharacterSignature(7, SignatureType::A_GROWTH, found));
+    EXPECT_EQ(found, nullptr);
+
+    CharacterDetailInfoResult detail;
+    detail.character.characterClass = 7;
+    detail.characterDocument.pattern = 4;
+    detail.characterSkins.resize(2);
+    manager.UpdateCharacterSignature(detail);
+    EXPECT_EQ(manager.GetCharacterDocument(7)->pattern, 4);
+    EXPECT_EQ(manager.GetCharacterSkin(7)->size(), 2u);
+    EXPECT_FALSE(manager.TryGetCharacterSignature(7, list)) << "the detail reply's empty list replaced it";
+    // A null document reads as an empty one and replaces the one before.
+    manager.UpdateCharacterSignature(pf::FromJson<CharacterDetailInfoResult>(
+        R"({"character":{"cls":7},"characterDocument":null})"));
+    const Duskwarden::Model::CharacterDocument* document = nullptr;
+    ASSERT_TRUE(manager.TryGetCharacterDocument(7, document));
+    EXPECT_EQ(document->pattern, 0);
+
+    manager.InitSignature();
+    EXPECT_EQ(manager.GetCharacterSignature(7), nullptr);
+    EXPECT_EQ(manager.GetCharacterDocument(7), nullptr);
+    EXPECT_EQ(manager.GetCharacterSkin(7), nullptr);
+}
+
+} // namespace
