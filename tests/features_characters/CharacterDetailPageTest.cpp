@@ -16,6 +16,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
 #include "lobby/LobbyHooks.h"
+#include "net/api/ProductApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
@@ -223,6 +224,26 @@ TEST_F(CharacterDetailPageTest, AnyChoiceWhileARunOutExperienceSkinIsShownPutsTh
     EXPECT_EQ(Sent("/characters/activeSkin/100102"), 0);
     EXPECT_EQ(Local(1).activeCharacterSkinType, 100101);
     EXPECT_EQ(ZuPlayerInfo::Get().p_enterCharacter->characterClass, 1);
+}
+
+TEST_F(CharacterDetailPageTest, ABoughtCharacterIsStoredAnnouncedAndSelected) {
+    SelectAndWait(1);
+    ProductApi::PurchaseResult bought;
+    bought.provideResult.emplace();
+    bought.provideResult->character = Record(2, CharacterPurchaseType::PURCHASED, 100201);
+    page->UpdatePurchasedCharacter(bought);
+    EXPECT_EQ(Local(2).characterPurchaseType, CharacterPurchaseType::PURCHASED);
+    EXPECT_TRUE(Said(Page::BOUGHT_KEY));
+    EXPECT_EQ(screen->p_selectedCharacterClassData()->characterNum, 2);
+    ASSERT_TRUE(StepUntil([&] { return Shows() == 2; }));
+    EXPECT_EQ(Sent("/characters/info/2"), 1);
+    EXPECT_FALSE(page->p_purchaseObj()->ActiveSelf()) << "owned now: no purchase box";
+
+    // A reply that grants no character changes nothing.
+    const std::size_t boxes = box->shown.size();
+    page->UpdatePurchasedCharacter(ProductApi::PurchaseResult{});
+    EXPECT_EQ(box->shown.size(), boxes);
+    EXPECT_EQ(screen->p_selectedCharacterClassData()->characterNum, 2);
 }
 
 } // namespace
