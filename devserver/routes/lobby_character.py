@@ -12,13 +12,15 @@ makes it dead since 30 s, so the revival falls 59 min 30 s from now);
 
 GET "/characters/info/{code}" (which the lobby asks for its voice) answers
 the entered character with no skins and no signatures: the player holds no
-signature levels here."""
+signature levels here; a class a test set for the player answers what was set
+(routes/character_detail.py)."""
 
 import time
 
 from aiohttp import web
 
 from .api import envelope, needs_session
+from .character_detail import stored_info
 from .community import TOURNAMENT_START_MS
 from .users import note
 
@@ -48,6 +50,9 @@ async def active_character(request):
 
 async def character_info(request):
     await note(request)
+    set_by_test = stored_info(request.app, request["session"]["snm"], int(request.match_info["code"]))
+    if set_by_test is not None:
+        return web.json_response(envelope(results=set_by_test))
     character = character_of(request.app, request["session"]["snm"]) or {}
     return web.json_response(envelope(results={"character": character, "characterSkins": [],
                                                "characterSignatureList": [], "characterDocument": {}}))

@@ -1,5 +1,7 @@
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "core/app/Roles.h"
@@ -65,11 +67,29 @@
 #include "expedition/screens/item/ZuUIP_ItemDictionaryPopUpUI.h"
 // --- item use popup ---
 #include "expedition/screens/item/ZuUIP_ItemUsePopUpUI.h"
+#include "expedition/session/units/ZuPvEUnitKinds.h"
+#include "features/characters/CharactersRoles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 
+namespace {
+
+// The expedition's mastery names on the character screens' mastery rows.
+class ExpeditionMasteryNames final : public dw::CharacterPvEMasteryNames {
+public:
+    std::string IconName(Duskwarden::PvE::ZuE_MASTERY_TYPE masteryType) const override {
+        return Duskwarden::PvE::ZuPvE_MasteryTypeExtension::GetIconName(masteryType);
+    }
+    std::string RankName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE masteryRankType) const override {
+        return Duskwarden::PvE::Zu_MasteryRankTypeExtention::GetName(masteryRankType);
+    }
+};
+
+} // namespace
+
 void RegisterExpeditionScreens() {
+    dw::SetRole<dw::CharacterPvEMasteryNames>(std::make_unique<ExpeditionMasteryNames>());
     using namespace Duskwarden::PvE;
     // --- the expedition ranking ---
     pf::TypeRegistry::Register<ZuUIL_PvE_Ranking>("ZuUIL_PvE_Ranking");

@@ -1,10 +1,13 @@
 #include "features/characters/CharactersRegistration.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/player/PlayerCharacterManagers.h"
+#include "features/characters/CharactersRoles.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
@@ -12,7 +15,22 @@
 #include "features/characters/list/ZuUIL_Character.h"
 #include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/characters/ZuSignatureManager.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Item.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Mastery_Item.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_Skill.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_ExperimentLog.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Normal.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Story.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Voice.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Signature.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/characters/detail/ZuUIL_Share.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "settings/AdvertReward.h"
@@ -31,8 +49,39 @@ public:
     }
 };
 
+// The detail screen, its parts, its skin cards and mastery rows; the lobby
+// and the character list open its main page through the lobby's slot.
+void RegisterCharacterDetail() {
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail>("ZuUIL_CharacterDetail");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Normal>("ZuUIL_CharacterDetail_Part_Normal");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Ability_State>("ZuUIL_CharacterDetail_Part_Ability_State");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Ability_Skill>("ZuUIL_CharacterDetail_Part_Ability_Skill");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Signature>("ZuUIL_CharacterDetail_Part_Signature");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_Normal>("ZuUIL_CharacterDetail_Part_Data_Normal");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_ExperimentLog>(
+        "ZuUIL_CharacterDetail_Part_Data_ExperimentLog");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_Voice>("ZuUIL_CharacterDetail_Part_Data_Voice");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_Story>("ZuUIL_CharacterDetail_Part_Data_Story");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Stat>("ZuUIL_CharacterDetail_Stat");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Skin>("ZuUIL_CharacterDetail_Skin");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Item, ZuUIScrollViewItem>("ZuUIL_CharacterDetail_Item");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Mastery_Item>("ZuUIL_CharacterDetail_Mastery_Item");
+    pf::TypeRegistry::Register<ZuUIL_Share>("ZuUIL_Share");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail::TEMPLATE_NAME, &ZuUIL_CharacterDetail::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Skin::ITEM_TEMPLATE, &ZuUIL_CharacterDetail_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [](std::int32_t characterClass) {
+        ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
+        if (ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr)
+            page->SelectCharacter(characterClass, false, true);
+    };
+    dw::ExpectRole<dw::CharacterPvEMasteryNames>("dw::CharacterPvEMasteryNames");
+}
+
 // The revival a finished rewarded advert gives: the revival of the detail
-// page alive now sends the advert revival. Without a page (it closed
+// page alive now sends the advert revival (never a gold one: the page may
+// have redrawn its price mode during the advert). Without a page (it closed
 // during the advert) there is no character to revive, and it says so.
 class CharactersAdvertReward final : public dw::AdvertReward {
 public:
@@ -51,17 +100,19 @@ void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
-    // --- the character list ---
-    pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
-    pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
-    pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
-    pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
+    // --- the character detail screen ---
+    RegisterCharacterDetail();
     // --- the rig effect helper ---
     Live2D_Effect::RegisterType();
     // --- the recovery animation popup ---
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Recover_Ani_Popup>("ZuUIL_CharacterDetail_Recover_Ani_Popup");
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Recover_Ani_Popup::TEMPLATE_NAME,
                          &ZuUIL_CharacterDetail_Recover_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the character list ---
+    pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
+    pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
+    pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
     // --- the rewarded advert's revival ---
     dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }

@@ -36,6 +36,8 @@
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
 #include "net/api/NetShopState.h"
 #include "net/api/NetTournament.h"
+#include "features/characters/CharactersRoles.h"
+#include "lobby/LobbyHooks.h"
 #include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/http/HttpRequestFactory.h"
@@ -89,7 +91,7 @@ TEST_F(LobbyRolesTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
 }
 
 // Still without a player: the screens and managers no module has yet (the
-// banner viewers, the character detail, the research room, the season-pass
+// banner viewers, the research room, the season-pass
 // detail, the tournament screen, the broadcast ready rooms), which stay
 // slots of dw::LobbyHooks.
 TEST_F(LobbyRolesTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
@@ -102,6 +104,16 @@ TEST_F(LobbyRolesTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
     const std::vector<std::string> unset = dw::UnsetRoles();
     for (const std::string& name : unset)
         EXPECT_NE(name.rfind("dw::Lobby", 0), 0u) << name << " is a lobby role without a player";
+}
+
+// The character detail page is opened through the lobby's slot, and its
+// mastery rows name the expedition's ranks through the expedition's role.
+TEST_F(LobbyRolesTest, TheCharacterDetailSlotAndTheMasteryNamesArePlayed) {
+    app::RegisterGameModules({});
+    EXPECT_TRUE(dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter);
+    const auto* names = dw::RoleOf<dw::CharacterPvEMasteryNames>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_FALSE(names->RankName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE::C).empty()) << "the expedition's names";
 }
 
 TEST_F(LobbyRolesTest, TheHomeRolesReachTheirManagers) {

@@ -283,7 +283,7 @@ TEST_F(ExpeditionUnitPopupTest, TheStatusStepsThroughTheFiveGradesWithTheirStars
                                                         : ZuE_MASTERY_RANK_TYPE::F;
         EXPECT_EQ(info.masteryRankType, expected) << i;
     }
-    EXPECT_EQ(LabelText(status->p_masteryItemList()[2]->p_rankLabel()), "C");
+    EXPECT_EQ(LabelText(status->p_masteryItemList()[2]->p_gradeLabel()), "C");
 
     status->OnClickDownButton(); // at GRADE_COMMON: nothing
     EXPECT_EQ(status->p_currentGrade(), ZuE_UNIT_GRADE::GRADE_COMMON);

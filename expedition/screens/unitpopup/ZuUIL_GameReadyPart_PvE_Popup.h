@@ -15,7 +15,7 @@
 #include "core/config/ModelEnums.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardDetailUI.h"
 #include "expedition/screens/team/ZuUIP_InfoPopup_SkillCardItem.h"
-#include "expedition/screens/unitpopup/ZuUIL_CharacterDetail_Mastery_Item.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Mastery_Item.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "ui/ZuUIPopup.h"

@@ -1,0 +1,13 @@
+#pragma once
+// The story page of the character detail screen (part L_Character_Detail_Data_Story): the selected character's story episodes.
+//
+// Least form: the page shows nothing of its own yet; it is a part of the
+// detail screen that the tab bar can switch to.
+#include "ui/ZuUIPart.h"
+
+class ZuUIL_CharacterDetail_Part_Data_Story : public ZuUIPart {
+public:
+    void _ChangePart() override {}
+    void _ClosePart() override {}
+    bool _OnBack() override { return false; }
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""The character detail screen's paths: a class's info as a test set it (and the lobby's entered
+character for any other class), the entry with a skin, and the switch that fails listed paths;
+checked with aiohttp's client against a real server process."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from battlepeer_test import OwnServerCase  # noqa: E402
+from tutorial_test import signed_in  # noqa: E402
+
+SERVER_FAULT = 9999
+
+
+class CharacterDetailServerTest(OwnServerCase):
+    async def call(self, method, user, path):
+        async with self.http.request(method, self.base + path, headers=signed_in(user)) as reply:
+            self.assertEqual(reply.status, 200)
+            return await reply.json()
+
+    async def dev(self, path, body):
+        async with self.http.post(self.base + path, json=body) as reply:
+            return reply.status
+
+    async def test_a_set_class_answers_what_was_set_and_another_the_entered_character(self):
+        character = {"cnm": 21, "cls": 2, "ast": 20001, "cpt": 0, "ctt": 1}
+        skins = [{"ckt": 20002, "own": False}, {"ckt": 20001, "own": True}]
+        self.assertEqual(await self.dev("/_dev/characters/info", {"userNum": 81, "characterClass": 2,
+                                                                  "character": character,
+                                                                  "characterSkins": skins}), 200)
+        reply = await self.call("GET", 81, "/characters/info/2")
+        self.assertEqual(reply["rst"]["character"], character)
+        self.assertEqual(reply["rst"]["characterSkins"], skins)
+        other = await self.call("GET", 81, "/characters/info/1")
+        self.assertEqual(other["rst"]["character"]["cls"], 1)
+        self.assertEqual(other["rst"]["characterSkins"], [])
+        another_player = await self.call("GET", 82, "/characters/info/2")
+        self.assertEqual(another_player["rst"]["character"]["cls"], 1, "set for player 81 only")
+
+    async def test_the_entry_answers_the_entered_number_and_a_listed_path_fails_until_cleared(self):
+        reply = await self.call("PUT", 83, "/characters/activeSkin/20001")
+        self.assertEqual(reply["rst"], {"activeCharacterNum": 11})
+        self.assertEqual(await self.dev("/_dev/characters/fail", {"paths": ["/characters/activeSkin/20001"]}), 200)
+        self.assertEqual((await self.call("PUT", 83, "/characters/activeSkin/20001"))["cod"], SERVER_FAULT)
+        self.assertEqual((await self.call("PUT", 83, "/characters/activeSkin/20002"))["cod"], 200, "only that path")
+        self.assertEqual(await self.dev("/_dev/characters/fail", {"paths": []}), 200)
+        self.assertEqual((await self.call("PUT", 83, "/characters/activeSkin/20001"))["cod"], 200)
+
+    async def test_malformed_controls_are_refused(self):
+        for body in ({"userNum": 1, "characterClass": 2}, {"userNum": "1", "characterClass": 2, "character": {}},
+                     {"userNum": 1, "characterClass": 2, "character": {}, "characterSkins": {}}):
+            self.assertEqual(await self.dev("/_dev/characters/info", body), 400, body)
+        for body in ({}, {"paths": "/users/1"}, {"paths": [1]}):
+            self.assertEqual(await self.dev("/_dev/characters/fail", body), 400, body)
+
+
+if __name__ == "__main__":
+    unittest.main()
