@@ -22,6 +22,7 @@
 #include "core/text/Korean.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -122,7 +123,62 @@ void ZuUIL_Purchase_Popup::_SetData(const std::any& data) {
     Clear();
     const auto* given = std::any_cast<PopupData>(&data);
     if (!given) return;
-    SetData_Product(given->product, given->purchasedCallback);
+    if (given->product)
+        SetData_Product(*given->product, given->purchasedCallback);
+    else if (given->goods)
+        SetData_Goods(*given->goods);
+    else if (!given->skinList.empty())
+        SetData_CharacterSkin(given->skinList, given->skinType, given->purchasedCallback);
+}
+
+void ZuUIL_Purchase_Popup::SetData_CharacterSkin(const std::vector<Duskwarden::Model::CharacterSkin>& skinList,
+                                                 std::int32_t skinType, PurchasedCallback callback) {
+    using Duskwarden::Model::Goods;
+    SetData_Goods(Goods(GoodsType::CHARACTER_SKIN, std::to_string(skinType), 1));
+    const auto record = std::find_if(skinList.begin(), skinList.end(), [&](const Duskwarden::Model::CharacterSkin& s) {
+        return s.characterSkinType == skinType;
+    });
+    if (record == skinList.end()) return;
+    const CharacterDB* characters = GameDB::character();
+    const ProductDB* products = GameDB::product();
+    const CharacterSkinData* row = characters ? characters->FindSkinData(skinType) : nullptr;
+    const Product* product = products ? products->FindCharacterSkin(skinType) : nullptr;
+    if (!row || !product) return;
+    if (record->owned) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(OWNED_SKIN_KEY));
+        return;
+    }
+    const auto refuse = [this](const char* key) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), PurchaseRefusal(LocalizationDB::Dynamic(key)));
+    };
+    switch (product->purchaseMethod) {
+    case PurchaseMethod::NONE: refuse(NOT_FOR_SALE_KEY); return;
+    case PurchaseMethod::CREDIT: refuse(CREDIT_SHOP_KEY); return;
+    case PurchaseMethod::MILEAGE: refuse(MILEAGE_SHOP_KEY); return;
+    default: break;
+    }
+    const std::int32_t characterClass = row->p_characterClass();
+    if (!ZuPlayerInfo::Get().IsOwnCharacter(static_cast<Duskwarden::Model::ZuE_CharacterClass>(characterClass), true)) {
+        if (characters->Find(characterClass)) {
+            ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                    PurchaseRefusal(Korean::ReplaceJosa(LocalizationDB::StringFormat(
+                                        NOT_OWN_CHARACTER_KEY, characters->GetCharacterName(characterClass)))));
+            SetOnClick_Btn_Action_BuyCharacter(characterClass);
+        }
+        return;
+    }
+    if (row->p_parentSkin() == 0 || PlayerSkin(row->p_parentSkin())) {
+        _product = *product;
+        _purchasedCallback = std::move(callback);
+        ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                Korean::ReplaceJosa(LocalizationDB::StringFormat(ASK_KEY, CharacterDB::GetSkinName(skinType))));
+        SetOnClick_Btn_Purchase(*product);
+        return;
+    }
+    ZuUIComponent::SetLabel(_infoLabel.Get(),
+                            PurchaseRefusal(LocalizationDB::StringFormat(ONLY_WITH_PARENT_KEY,
+                                                                         CharacterDB::GetSkinName(skinType),
+                                                                         CharacterDB::GetSkinName(row->p_parentSkin()))));
 }
 
 void ZuUIL_Purchase_Popup::SetData_Goods(const Duskwarden::Model::Goods& goods) {
@@ -147,7 +203,9 @@ void ZuUIL_Purchase_Popup::SetData_Product(const Product& product, PurchasedCall
     SetData_Goods(goods);
     _product = product;
     _purchasedCallback = std::move(callback);
-    if (Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) && !OfferSkin(product, goods)) return;
+    const bool skinLike = Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) ||
+                          goods.goodsType() == GoodsType::LIVE2D_SKIN_TICKET;
+    if (skinLike && !OfferSkin(product, goods)) return;
     ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::StringFormat(ASK_KEY, GoodsTexts::GetName(goods)));
     SetOnClick_Btn_Purchase(product);
 }

@@ -23,8 +23,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/records/GoodsSubTypes.h"
+#include "data/records/CharacterCollection.h"
 #include "data/records/ProductRecords.h"
 #include "net/api/ProductApi.h"
 #include "platform/engine/Object.h"
@@ -51,17 +53,28 @@ public:
     static constexpr const char* ONLY_WITH_SKIN_KEY = "{0} 보유한 상태에서만 구매 가능";
     static constexpr const char* ONLY_WITH_PARENT_KEY = "{0} {1} 보유한 상태에서만 구매 가능";
     static constexpr const char* NOT_OWN_CHARACTER_KEY = "{0} 보유하고 있지 않아요.";
+    static constexpr const char* CREDIT_SHOP_KEY = "크래딧샵에서 구매 가능한 스킨입니다.";
+    static constexpr const char* MILEAGE_SHOP_KEY = "마일리지샵에서 구매 가능한 스킨입니다.";
     static void BuildTemplate(pf::SceneObject& root);
 
     using PurchasedCallback = std::function<void(const ProductApi::PurchaseResult&)>;
+    // One of product, goods or skin list is meant to be set; a product wins
+    // over goods, goods over a skin list.
     struct PopupData {
-        Duskwarden::Model::Product product;
+        std::optional<Duskwarden::Model::Product> product;
         PurchasedCallback purchasedCallback; // may be empty
+        std::optional<Duskwarden::Model::Goods> goods; // a preview only: no purchase
+        std::vector<Duskwarden::Model::CharacterSkin> skinList;
+        std::int32_t skinType = 0; // the skin of skinList to offer
     };
 
     void Clear();
     void SetData_Goods(const Duskwarden::Model::Goods& goods);
     void SetData_Product(const Duskwarden::Model::Product& product, PurchasedCallback callback);
+    // A skin of a character's skin list (the detail pages): the record of
+    // skinType in the list decides, then the product that sells the skin.
+    void SetData_CharacterSkin(const std::vector<Duskwarden::Model::CharacterSkin>& skinList, std::int32_t skinType,
+                               PurchasedCallback callback);
     // The purchase button's press: asks, and on OK closes and buys.
     void OnClickPurchase();
     // Buys the shown product through its currency's route.
