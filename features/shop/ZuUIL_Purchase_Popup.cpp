@@ -19,6 +19,8 @@
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyHooks.h"
+#include "core/sound/ZuSoundManager.h"
+#include "platform/lib/Random.h"
 #include "core/text/Korean.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/GameDB.h"
@@ -76,6 +78,7 @@ void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* tags = shop::PopupMakeChild(root, "Tags");
     tags->AddComponent<pf::ui::Grid>();
     shop::PopupMakeChild(*tags, "Sprite_Live2D")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*tags, "Button_Voice");
     for (const char* name : {"Label_Name", "Label_Desc", "Label_Info", "Label_Caution"})
         shop::PopupMakeChild(root, name)->AddComponent<pf::ui::Label>();
     pf::SceneObject* button = shop::PopupMakeChild(root, "Button_Purchase");
@@ -93,6 +96,7 @@ void ZuUIL_Purchase_Popup::_OnCreate() {
     pf::SceneObject* self = gameObject();
     _skinTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Skin");
     _live2DTag = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Sprite_Live2D"));
+    _voiceButton = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Button_Voice"));
     _nameLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Name");
     _descLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Desc");
     _infoLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Info");
@@ -106,12 +110,19 @@ void ZuUIL_Purchase_Popup::_OnCreate() {
     if (_purchaseButton) ZuUIButton::EventClick(_purchaseButton.Get(), [me] {
         if (me) me->OnClickPurchase();
     });
+    if (_voiceButton) ZuUIButton::EventClick(_voiceButton.Get(), [me] {
+        if (me) me->OnClickVoice();
+    });
+    _randomList.assign(std::begin(VOICE_GROUP), std::end(VOICE_GROUP));
 }
 
 void ZuUIL_Purchase_Popup::Clear() {
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
     ZuUIComponent::SetActive(_live2DTag.Get(), false);
+    ZuUIComponent::SetActive(_voiceButton.Get(), false);
     ZuUIComponent::SetActive(_skinTexture.Get(), false);
+    _playSoundCount = 0;
+    _voiceCode = 0;
     for (pf::ui::Label* label : {_nameLabel.Get(), _descLabel.Get(), _infoLabel.Get()})
         ZuUIComponent::SetLabel(label, std::string());
     _product.reset();
@@ -189,6 +200,7 @@ void ZuUIL_Purchase_Popup::SetData_Goods(const Duskwarden::Model::Goods& goods) 
         ZuUIComponent::SetTexture(_skinTexture.Get(), CharacterDB::GetSkinTexture(goods.GetIntSubType(), false), false);
         ZuUIComponent::SetActive(_skinTexture.Get(), true);
         ZuUIComponent::SetActive(_live2DTag.Get(), type == GoodsType::LIVE2D_SKIN);
+        SetData_Voice(goods.GetIntSubType(), std::string());
     }
     // A preview alone never offers the purchase.
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
@@ -275,6 +287,27 @@ void ZuUIL_Purchase_Popup::GoToCharacter(std::int32_t characterClass) {
     Close();
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
     if (const auto& select = dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter) select(characterClass);
+}
+
+void ZuUIL_Purchase_Popup::SetData_Voice(std::int32_t code, const std::string& voiceName) {
+    if (code <= 0) return;
+    _voiceCode = code;
+    _voiceName = voiceName;
+    ZuUIComponent::SetActive(_voiceButton.Get(), true);
+}
+
+void ZuUIL_Purchase_Popup::OnClickVoice() {
+    if (_voiceCode <= 0 || _randomList.empty()) return;
+    if (_playSoundCount == 0) {
+        // Each position swapped with one drawn from the whole list: a new
+        // order for every round of the six lines.
+        for (std::size_t i = 0; i < _randomList.size(); ++i)
+            std::swap(_randomList[i], _randomList[static_cast<std::size_t>(
+                                          pf::EngineRandom::Range(0, static_cast<int>(_randomList.size())))]);
+    }
+    _lastPlayed = _randomList[static_cast<std::size_t>(_playSoundCount)];
+    ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, _voiceCode, *_lastPlayed, _voiceName);
+    _playSoundCount = (_playSoundCount + 1) % static_cast<int>(_randomList.size());
 }
 
 void ZuUIL_Purchase_Popup::SetOnClick_Btn_Purchase(const Product& product) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "data/records/GoodsSubTypes.h"
+#include "core/sound/SoundEnums.h"
 #include "data/records/CharacterCollection.h"
 #include "data/records/ProductRecords.h"
 #include "net/api/ProductApi.h"
@@ -68,7 +69,18 @@ public:
         std::int32_t skinType = 0; // the skin of skinList to offer
     };
 
+    // The six situations the voice button plays, one per press, in a
+    // shuffled order that starts anew after the sixth.
+    static constexpr ZuE_CHARACTER_SITUATION VOICE_GROUP[] = {
+        ZuE_CHARACTER_SITUATION::ABILITY, ZuE_CHARACTER_SITUATION::LOSE,  ZuE_CHARACTER_SITUATION::MEET,
+        ZuE_CHARACTER_SITUATION::SELECT,  ZuE_CHARACTER_SITUATION::START, ZuE_CHARACTER_SITUATION::WIN};
+
     void Clear();
+    // Shows the voice button for that code (nothing for 0 or less).
+    void SetData_Voice(std::int32_t code, const std::string& voiceName);
+    void OnClickVoice();
+    std::optional<ZuE_CHARACTER_SITUATION> p_lastPlayedSituation() const { return _lastPlayed; }
+    pf::SceneObject* p_voiceButton() const { return _voiceButton.Get(); }
     void SetData_Goods(const Duskwarden::Model::Goods& goods);
     void SetData_Product(const Duskwarden::Model::Product& product, PurchasedCallback callback);
     // A skin of a character's skin list (the detail pages): the record of
@@ -106,6 +118,12 @@ private:
     void GoToCharacter(std::int32_t characterClass);
 
     std::optional<std::int32_t> _goToCharacter;
+    pf::Ref<pf::SceneObject> _voiceButton;
+    std::vector<ZuE_CHARACTER_SITUATION> _randomList;
+    int _playSoundCount = 0;
+    std::int32_t _voiceCode = 0;
+    std::string _voiceName;
+    std::optional<ZuE_CHARACTER_SITUATION> _lastPlayed;
 
     std::optional<Duskwarden::Model::Product> _product;
     PurchasedCallback _purchasedCallback;

@@ -5,6 +5,7 @@
 // that a purchase is sent once, only after the OK, and its reply handed on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -406,6 +407,28 @@ TEST_F(PurchasePopupsTest, ASkinNeedsItsCharacterAndItsParentSkin) {
     dw::LobbyHooks::Get() = {};
     GameDB::Clear();
     dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+}
+
+TEST_F(PurchasePopupsTest, SevenVoicePressesPlaySixDifferentSituationsThenStartAgain) {
+    ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("skin", "4-10102", PurchaseMethod::LABYRINTH_POINT));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(PopupShown(popup->p_voiceButton()));
+    std::vector<ZuE_CHARACTER_SITUATION> played;
+    for (int press = 0; press < 7; ++press) {
+        dwtest::TapWidget(popup, "Tags/Button_Voice");
+        ASSERT_TRUE(popup->p_lastPlayedSituation());
+        played.push_back(*popup->p_lastPlayedSituation());
+    }
+    std::vector<ZuE_CHARACTER_SITUATION> round(played.begin(), played.begin() + 6);
+    std::sort(round.begin(), round.end());
+    std::vector<ZuE_CHARACTER_SITUATION> all(std::begin(ZuUIL_Purchase_Popup::VOICE_GROUP),
+                                             std::end(ZuUIL_Purchase_Popup::VOICE_GROUP));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(round, all) << "each of the six once in a round";
+    EXPECT_NE(std::find(all.begin(), all.end(), played[6]), all.end()) << "the seventh starts a new round";
+    // A skin code that is no number offers no voice.
+    popup = OpenPurchase(SkinProduct("skin", "4-none", PurchaseMethod::LABYRINTH_POINT));
+    EXPECT_FALSE(PopupShown(popup->p_voiceButton()));
 }
 
 } // namespace
