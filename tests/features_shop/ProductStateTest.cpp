@@ -122,6 +122,23 @@ TEST_F(ProductStateTest, WithinEachGroupTheLatestBeginWinsAndTheUsersGroupAlways
     }
 }
 
+TEST_F(ProductStateTest, TheProductsOnSaleAreTheTableRowsOfTheReplysIdsInOrder) {
+    ZuProductManager& shop = ZuProductManager::Instance();
+    CharacterProductFields fields;
+    fields.productIds = {"gold_pack", "not-in-table", "nickname_change"};
+    dw::RoleOf<dw::NetShopState>()->UpdateAllProduct(fields);
+    std::vector<std::string> ids;
+    for (const Product& p : shop.GetAvailableProducts()) ids.push_back(p.productId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"gold_pack", "nickname_change"})) << "an id without a row is skipped";
+    EXPECT_TRUE(shop.IsAvailableProduct("gold_pack"));
+    EXPECT_FALSE(shop.IsAvailableProduct("Gold_pack")) << "ids compare case-sensitively";
+    EXPECT_FALSE(shop.IsAvailableProduct("not-in-table"));
+    EXPECT_EQ(shop.GetAvailableProducts(PurchaseMethod::GEM).size(), 2u);
+    EXPECT_TRUE(shop.GetAvailableProducts(PurchaseMethod::GOLD).empty());
+    dw::RoleOf<dw::NetShopState>()->UpdateAllProduct(CharacterProductFields{});
+    EXPECT_TRUE(shop.GetAvailableProducts().empty()) << "the next reply replaces the list";
+}
+
 TEST_F(ProductStateTest, TheSalePriceNeedsBothThePromotionAndTheTableRow) {
     Reply({Promo("gold_pack", 1, 30), Promo("missing_row", 2, 30), Promo("nickname_change", 3, 0)}, {}, {});
     const auto sale = [](const auto&... args) { return dw::RoleOf<dw::CoreShop>()->PromotionSalePrice(args...); };
