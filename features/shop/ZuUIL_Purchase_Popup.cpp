@@ -10,6 +10,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/GoodsTexts.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/PurchaseMethod.h"
@@ -218,8 +219,37 @@ void ZuUIL_Purchase_Popup::SetData_Product(const Product& product, PurchasedCall
     const bool skinLike = Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) ||
                           goods.goodsType() == GoodsType::LIVE2D_SKIN_TICKET;
     if (skinLike && !OfferSkin(product, goods)) return;
-    ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::StringFormat(ASK_KEY, GoodsTexts::GetName(goods)));
+    if (const char* owned = OwnedCollectibleKey(goods)) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                Korean::ReplaceJosa(LocalizationDB::StringFormat(owned, GoodsTexts::GetName(goods))));
+        return;
+    }
+    const char* ask = goods.goodsType() == GoodsType::OFFLINE ? RESERVE_KEY : ASK_KEY;
+    ZuUIComponent::SetLabel(_infoLabel.Get(),
+                            Korean::ReplaceJosa(LocalizationDB::StringFormat(ask, GoodsTexts::GetName(goods))));
     SetOnClick_Btn_Purchase(product);
+}
+
+const char* ZuUIL_Purchase_Popup::OwnedCollectibleKey(const Duskwarden::Model::Goods& goods) {
+    switch (goods.goodsType()) {
+    case GoodsType::FURNITURE:
+    case GoodsType::BACKGROUND:
+    case GoodsType::ANNOUNCE:
+    case GoodsType::LANTERN:
+    case GoodsType::EMOTICON:
+    case GoodsType::AVATAR:
+    case GoodsType::RIZERAD_DECO:
+    case GoodsType::RESEARCHER_TITLE: break;
+    default: return nullptr;
+    }
+    ZuInvenManager* inven = ZuPlayerInfo::Get().p_invenManager.get();
+    if (!inven || !inven->GetInvenGoods(goods.goodsType(), goods.subType())) return nullptr;
+    switch (goods.goodsType()) {
+    case GoodsType::BACKGROUND: return OWNED_THEME_KEY;
+    case GoodsType::FURNITURE: return OWNED_DECO_KEY;
+    case GoodsType::RESEARCHER_TITLE: return OWNED_TITLE_KEY;
+    default: return OWNED_KEY;
+    }
 }
 
 bool ZuUIL_Purchase_Popup::OfferSkin(const Product& product, const Duskwarden::Model::Goods& goods) {

@@ -54,6 +54,11 @@ public:
     static constexpr const char* ONLY_WITH_SKIN_KEY = "{0} 보유한 상태에서만 구매 가능";
     static constexpr const char* ONLY_WITH_PARENT_KEY = "{0} {1} 보유한 상태에서만 구매 가능";
     static constexpr const char* NOT_OWN_CHARACTER_KEY = "{0} 보유하고 있지 않아요.";
+    static constexpr const char* RESERVE_KEY = "{0}(을)를 예약하시겠습니까?";
+    static constexpr const char* OWNED_THEME_KEY = "이미 보유중인 테마입니다.";
+    static constexpr const char* OWNED_DECO_KEY = "이미 보유중인 데코입니다.";
+    static constexpr const char* OWNED_TITLE_KEY = "이미 보유중인 칭호입니다.";
+    static constexpr const char* OWNED_KEY = "이미 보유하고 있습니다.";
     static constexpr const char* CREDIT_SHOP_KEY = "크래딧샵에서 구매 가능한 스킨입니다.";
     static constexpr const char* MILEAGE_SHOP_KEY = "마일리지샵에서 구매 가능한 스킨입니다.";
     static void BuildTemplate(pf::SceneObject& root);
@@ -115,6 +120,9 @@ private:
     bool OfferSkin(const Duskwarden::Model::Product& product, const Duskwarden::Model::Goods& goods);
     // The button leads to the character's detail page instead of buying.
     void SetOnClick_Btn_Action_BuyCharacter(std::int32_t characterClass);
+    // The text of a decoration or collectible the player owns already; none
+    // for other goods and for one not owned.
+    static const char* OwnedCollectibleKey(const Duskwarden::Model::Goods& goods);
     void GoToCharacter(std::int32_t characterClass);
 
     std::optional<std::int32_t> _goToCharacter;

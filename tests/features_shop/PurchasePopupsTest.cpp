@@ -29,6 +29,8 @@
 #include "tests/support/ContentFiles.h"
 #include "data/tables/CharacterDB.h"
 #include "lobby/LobbyHooks.h"
+#include "core/text/Korean.h"
+#include "data/player/ZuInvenManager.h"
 #include "features/shop/PopupWidgets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -429,6 +431,38 @@ TEST_F(PurchasePopupsTest, SevenVoicePressesPlaySixDifferentSituationsThenStartA
     // A skin code that is no number offers no voice.
     popup = OpenPurchase(SkinProduct("skin", "4-none", PurchaseMethod::LABYRINTH_POINT));
     EXPECT_FALSE(PopupShown(popup->p_voiceButton()));
+}
+
+TEST_F(PurchasePopupsTest, AnOwnedDecorationSaysSoAndOfflineGoodsAreReserved) {
+    using Duskwarden::Model::GoodsType;
+    using Duskwarden::Model::InvenGoods;
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+    for (const auto& [type, sub] : std::vector<std::pair<GoodsType, std::string>>{
+             {GoodsType::BACKGROUND, "10901"}, {GoodsType::FURNITURE, "10501"}, {GoodsType::AVATAR, "2001"}})
+        player.p_invenManager->Update(InvenGoods(type, sub, 1), false);
+    struct Case {
+        const char* code;
+        const char* key; // the text key of the information line
+        bool offered;
+    };
+    const Case cases[] = {
+        {"17-10901", ZuUIL_Purchase_Popup::OWNED_THEME_KEY, false},
+        {"16-10501", ZuUIL_Purchase_Popup::OWNED_DECO_KEY, false},
+        {"22-2001", ZuUIL_Purchase_Popup::OWNED_KEY, false},
+        {"17-10902", ZuUIL_Purchase_Popup::ASK_KEY, true},
+        {"32-7", ZuUIL_Purchase_Popup::RESERVE_KEY, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("goods", c.code, PurchaseMethod::GEM));
+        ASSERT_NE(popup, nullptr);
+        const std::string expected = Korean::ReplaceJosa(
+            LocalizationDB::StringFormat(c.key, popup->p_nameLabel()->Text()));
+        EXPECT_EQ(popup->p_infoLabel()->Text(), expected);
+        EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.offered);
+    }
+    player.p_invenManager.reset();
 }
 
 } // namespace
