@@ -10,6 +10,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/GoodsTexts.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/PurchaseMethod.h"
@@ -19,9 +20,12 @@
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "lobby/LobbyEvents.h"
 #include "lobby/LobbyHooks.h"
+#include "core/sound/ZuSoundManager.h"
+#include "platform/lib/Random.h"
 #include "core/text/Korean.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -75,6 +79,7 @@ void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* tags = shop::PopupMakeChild(root, "Tags");
     tags->AddComponent<pf::ui::Grid>();
     shop::PopupMakeChild(*tags, "Sprite_Live2D")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*tags, "Button_Voice");
     for (const char* name : {"Label_Name", "Label_Desc", "Label_Info", "Label_Caution"})
         shop::PopupMakeChild(root, name)->AddComponent<pf::ui::Label>();
     pf::SceneObject* button = shop::PopupMakeChild(root, "Button_Purchase");
@@ -92,6 +97,7 @@ void ZuUIL_Purchase_Popup::_OnCreate() {
     pf::SceneObject* self = gameObject();
     _skinTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Skin");
     _live2DTag = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Sprite_Live2D"));
+    _voiceButton = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Button_Voice"));
     _nameLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Name");
     _descLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Desc");
     _infoLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Info");
@@ -105,12 +111,19 @@ void ZuUIL_Purchase_Popup::_OnCreate() {
     if (_purchaseButton) ZuUIButton::EventClick(_purchaseButton.Get(), [me] {
         if (me) me->OnClickPurchase();
     });
+    if (_voiceButton) ZuUIButton::EventClick(_voiceButton.Get(), [me] {
+        if (me) me->OnClickVoice();
+    });
+    _randomList.assign(std::begin(VOICE_GROUP), std::end(VOICE_GROUP));
 }
 
 void ZuUIL_Purchase_Popup::Clear() {
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
     ZuUIComponent::SetActive(_live2DTag.Get(), false);
+    ZuUIComponent::SetActive(_voiceButton.Get(), false);
     ZuUIComponent::SetActive(_skinTexture.Get(), false);
+    _playSoundCount = 0;
+    _voiceCode = 0;
     for (pf::ui::Label* label : {_nameLabel.Get(), _descLabel.Get(), _infoLabel.Get()})
         ZuUIComponent::SetLabel(label, std::string());
     _product.reset();
@@ -122,7 +135,62 @@ void ZuUIL_Purchase_Popup::_SetData(const std::any& data) {
     Clear();
     const auto* given = std::any_cast<PopupData>(&data);
     if (!given) return;
-    SetData_Product(given->product, given->purchasedCallback);
+    if (given->product)
+        SetData_Product(*given->product, given->purchasedCallback);
+    else if (given->goods)
+        SetData_Goods(*given->goods);
+    else if (!given->skinList.empty())
+        SetData_CharacterSkin(given->skinList, given->skinType, given->purchasedCallback);
+}
+
+void ZuUIL_Purchase_Popup::SetData_CharacterSkin(const std::vector<Duskwarden::Model::CharacterSkin>& skinList,
+                                                 std::int32_t skinType, PurchasedCallback callback) {
+    using Duskwarden::Model::Goods;
+    SetData_Goods(Goods(GoodsType::CHARACTER_SKIN, std::to_string(skinType), 1));
+    const auto record = std::find_if(skinList.begin(), skinList.end(), [&](const Duskwarden::Model::CharacterSkin& s) {
+        return s.characterSkinType == skinType;
+    });
+    if (record == skinList.end()) return;
+    const CharacterDB* characters = GameDB::character();
+    const ProductDB* products = GameDB::product();
+    const CharacterSkinData* row = characters ? characters->FindSkinData(skinType) : nullptr;
+    const Product* product = products ? products->FindCharacterSkin(skinType) : nullptr;
+    if (!row || !product) return;
+    if (record->owned) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(OWNED_SKIN_KEY));
+        return;
+    }
+    const auto refuse = [this](const char* key) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), PurchaseRefusal(LocalizationDB::Dynamic(key)));
+    };
+    switch (product->purchaseMethod) {
+    case PurchaseMethod::NONE: refuse(NOT_FOR_SALE_KEY); return;
+    case PurchaseMethod::CREDIT: refuse(CREDIT_SHOP_KEY); return;
+    case PurchaseMethod::MILEAGE: refuse(MILEAGE_SHOP_KEY); return;
+    default: break;
+    }
+    const std::int32_t characterClass = row->p_characterClass();
+    if (!ZuPlayerInfo::Get().IsOwnCharacter(static_cast<Duskwarden::Model::ZuE_CharacterClass>(characterClass), true)) {
+        if (characters->Find(characterClass)) {
+            ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                    PurchaseRefusal(Korean::ReplaceJosa(LocalizationDB::StringFormat(
+                                        NOT_OWN_CHARACTER_KEY, characters->GetCharacterName(characterClass)))));
+            SetOnClick_Btn_Action_BuyCharacter(characterClass);
+        }
+        return;
+    }
+    if (row->p_parentSkin() == 0 || PlayerSkin(row->p_parentSkin())) {
+        _product = *product;
+        _purchasedCallback = std::move(callback);
+        ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                Korean::ReplaceJosa(LocalizationDB::StringFormat(ASK_KEY, CharacterDB::GetSkinName(skinType))));
+        SetOnClick_Btn_Purchase(*product);
+        return;
+    }
+    ZuUIComponent::SetLabel(_infoLabel.Get(),
+                            PurchaseRefusal(LocalizationDB::StringFormat(ONLY_WITH_PARENT_KEY,
+                                                                         CharacterDB::GetSkinName(skinType),
+                                                                         CharacterDB::GetSkinName(row->p_parentSkin()))));
 }
 
 void ZuUIL_Purchase_Popup::SetData_Goods(const Duskwarden::Model::Goods& goods) {
@@ -133,6 +201,7 @@ void ZuUIL_Purchase_Popup::SetData_Goods(const Duskwarden::Model::Goods& goods) 
         ZuUIComponent::SetTexture(_skinTexture.Get(), CharacterDB::GetSkinTexture(goods.GetIntSubType(), false), false);
         ZuUIComponent::SetActive(_skinTexture.Get(), true);
         ZuUIComponent::SetActive(_live2DTag.Get(), type == GoodsType::LIVE2D_SKIN);
+        SetData_Voice(goods.GetIntSubType(), std::string());
     }
     // A preview alone never offers the purchase.
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
@@ -147,9 +216,40 @@ void ZuUIL_Purchase_Popup::SetData_Product(const Product& product, PurchasedCall
     SetData_Goods(goods);
     _product = product;
     _purchasedCallback = std::move(callback);
-    if (Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) && !OfferSkin(product, goods)) return;
-    ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::StringFormat(ASK_KEY, GoodsTexts::GetName(goods)));
+    const bool skinLike = Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) ||
+                          goods.goodsType() == GoodsType::LIVE2D_SKIN_TICKET;
+    if (skinLike && !OfferSkin(product, goods)) return;
+    if (const char* owned = OwnedCollectibleKey(goods)) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                Korean::ReplaceJosa(LocalizationDB::StringFormat(owned, GoodsTexts::GetName(goods))));
+        return;
+    }
+    const char* ask = goods.goodsType() == GoodsType::OFFLINE ? RESERVE_KEY : ASK_KEY;
+    ZuUIComponent::SetLabel(_infoLabel.Get(),
+                            Korean::ReplaceJosa(LocalizationDB::StringFormat(ask, GoodsTexts::GetName(goods))));
     SetOnClick_Btn_Purchase(product);
+}
+
+const char* ZuUIL_Purchase_Popup::OwnedCollectibleKey(const Duskwarden::Model::Goods& goods) {
+    switch (goods.goodsType()) {
+    case GoodsType::FURNITURE:
+    case GoodsType::BACKGROUND:
+    case GoodsType::ANNOUNCE:
+    case GoodsType::LANTERN:
+    case GoodsType::EMOTICON:
+    case GoodsType::AVATAR:
+    case GoodsType::RIZERAD_DECO:
+    case GoodsType::RESEARCHER_TITLE: break;
+    default: return nullptr;
+    }
+    ZuInvenManager* inven = ZuPlayerInfo::Get().p_invenManager.get();
+    if (!inven || !inven->GetInvenGoods(goods.goodsType(), goods.subType())) return nullptr;
+    switch (goods.goodsType()) {
+    case GoodsType::BACKGROUND: return OWNED_THEME_KEY;
+    case GoodsType::FURNITURE: return OWNED_DECO_KEY;
+    case GoodsType::RESEARCHER_TITLE: return OWNED_TITLE_KEY;
+    default: return OWNED_KEY;
+    }
 }
 
 bool ZuUIL_Purchase_Popup::OfferSkin(const Product& product, const Duskwarden::Model::Goods& goods) {
@@ -217,6 +317,27 @@ void ZuUIL_Purchase_Popup::GoToCharacter(std::int32_t characterClass) {
     Close();
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
     if (const auto& select = dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter) select(characterClass);
+}
+
+void ZuUIL_Purchase_Popup::SetData_Voice(std::int32_t code, const std::string& voiceName) {
+    if (code <= 0) return;
+    _voiceCode = code;
+    _voiceName = voiceName;
+    ZuUIComponent::SetActive(_voiceButton.Get(), true);
+}
+
+void ZuUIL_Purchase_Popup::OnClickVoice() {
+    if (_voiceCode <= 0 || _randomList.empty()) return;
+    if (_playSoundCount == 0) {
+        // Each position swapped with one drawn from the whole list: a new
+        // order for every round of the six lines.
+        for (std::size_t i = 0; i < _randomList.size(); ++i)
+            std::swap(_randomList[i], _randomList[static_cast<std::size_t>(
+                                          pf::EngineRandom::Range(0, static_cast<int>(_randomList.size())))]);
+    }
+    _lastPlayed = _randomList[static_cast<std::size_t>(_playSoundCount)];
+    ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, _voiceCode, *_lastPlayed, _voiceName);
+    _playSoundCount = (_playSoundCount + 1) % static_cast<int>(_randomList.size());
 }
 
 void ZuUIL_Purchase_Popup::SetOnClick_Btn_Purchase(const Product& product) {

@@ -23,8 +23,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/records/GoodsSubTypes.h"
+#include "core/sound/SoundEnums.h"
+#include "data/records/CharacterCollection.h"
 #include "data/records/ProductRecords.h"
 #include "net/api/ProductApi.h"
 #include "platform/engine/Object.h"
@@ -51,17 +54,44 @@ public:
     static constexpr const char* ONLY_WITH_SKIN_KEY = "{0} 보유한 상태에서만 구매 가능";
     static constexpr const char* ONLY_WITH_PARENT_KEY = "{0} {1} 보유한 상태에서만 구매 가능";
     static constexpr const char* NOT_OWN_CHARACTER_KEY = "{0} 보유하고 있지 않아요.";
+    static constexpr const char* RESERVE_KEY = "{0}(을)를 예약하시겠습니까?";
+    static constexpr const char* OWNED_THEME_KEY = "이미 보유중인 테마입니다.";
+    static constexpr const char* OWNED_DECO_KEY = "이미 보유중인 데코입니다.";
+    static constexpr const char* OWNED_TITLE_KEY = "이미 보유중인 칭호입니다.";
+    static constexpr const char* OWNED_KEY = "이미 보유하고 있습니다.";
+    static constexpr const char* CREDIT_SHOP_KEY = "크래딧샵에서 구매 가능한 스킨입니다.";
+    static constexpr const char* MILEAGE_SHOP_KEY = "마일리지샵에서 구매 가능한 스킨입니다.";
     static void BuildTemplate(pf::SceneObject& root);
 
     using PurchasedCallback = std::function<void(const ProductApi::PurchaseResult&)>;
+    // One of product, goods or skin list is meant to be set; a product wins
+    // over goods, goods over a skin list.
     struct PopupData {
-        Duskwarden::Model::Product product;
+        std::optional<Duskwarden::Model::Product> product;
         PurchasedCallback purchasedCallback; // may be empty
+        std::optional<Duskwarden::Model::Goods> goods; // a preview only: no purchase
+        std::vector<Duskwarden::Model::CharacterSkin> skinList;
+        std::int32_t skinType = 0; // the skin of skinList to offer
     };
 
+    // The six situations the voice button plays, one per press, in a
+    // shuffled order that starts anew after the sixth.
+    static constexpr ZuE_CHARACTER_SITUATION VOICE_GROUP[] = {
+        ZuE_CHARACTER_SITUATION::ABILITY, ZuE_CHARACTER_SITUATION::LOSE,  ZuE_CHARACTER_SITUATION::MEET,
+        ZuE_CHARACTER_SITUATION::SELECT,  ZuE_CHARACTER_SITUATION::START, ZuE_CHARACTER_SITUATION::WIN};
+
     void Clear();
+    // Shows the voice button for that code (nothing for 0 or less).
+    void SetData_Voice(std::int32_t code, const std::string& voiceName);
+    void OnClickVoice();
+    std::optional<ZuE_CHARACTER_SITUATION> p_lastPlayedSituation() const { return _lastPlayed; }
+    pf::SceneObject* p_voiceButton() const { return _voiceButton.Get(); }
     void SetData_Goods(const Duskwarden::Model::Goods& goods);
     void SetData_Product(const Duskwarden::Model::Product& product, PurchasedCallback callback);
+    // A skin of a character's skin list (the detail pages): the record of
+    // skinType in the list decides, then the product that sells the skin.
+    void SetData_CharacterSkin(const std::vector<Duskwarden::Model::CharacterSkin>& skinList, std::int32_t skinType,
+                               PurchasedCallback callback);
     // The purchase button's press: asks, and on OK closes and buys.
     void OnClickPurchase();
     // Buys the shown product through its currency's route.
@@ -90,9 +120,18 @@ private:
     bool OfferSkin(const Duskwarden::Model::Product& product, const Duskwarden::Model::Goods& goods);
     // The button leads to the character's detail page instead of buying.
     void SetOnClick_Btn_Action_BuyCharacter(std::int32_t characterClass);
+    // The text of a decoration or collectible the player owns already; none
+    // for other goods and for one not owned.
+    static const char* OwnedCollectibleKey(const Duskwarden::Model::Goods& goods);
     void GoToCharacter(std::int32_t characterClass);
 
     std::optional<std::int32_t> _goToCharacter;
+    pf::Ref<pf::SceneObject> _voiceButton;
+    std::vector<ZuE_CHARACTER_SITUATION> _randomList;
+    int _playSoundCount = 0;
+    std::int32_t _voiceCode = 0;
+    std::string _voiceName;
+    std::optional<ZuE_CHARACTER_SITUATION> _lastPlayed;
 
     std::optional<Duskwarden::Model::Product> _product;
     PurchasedCallback _purchasedCallback;

@@ -96,6 +96,49 @@ TEST_F(ProductStateTest, ThePlayersOwnPromotionComesFirstThenTheFirstGlobalOne) 
     EXPECT_TRUE(dw::RoleOf<dw::CoreShop>()->IsExistPromotion("gold_pack"));
 }
 
+TEST_F(ProductStateTest, WithinEachGroupTheLatestBeginWinsAndTheUsersGroupAlwaysFirst) {
+    const auto dated = [](int id, std::optional<pf::DateTime> begin) {
+        Promotion p = Promo("gold_pack", id, 10);
+        p.beginDtm = begin;
+        return p;
+    };
+    const pf::DateTime early(2026, 4, 1, 9, 0, 0), late(2026, 4, 2, 9, 0, 0), latest(2026, 4, 3, 9, 0, 0);
+    struct Case {
+        const char* why;
+        std::vector<Promotion> global, own;
+        int winner;
+    };
+    const Case cases[] = {
+        {"the later of two of the player's", {}, {dated(1, early), dated(2, late)}, 2},
+        {"an undated one loses to a dated one", {}, {dated(1, std::nullopt), dated(2, early)}, 2},
+        {"the player's wins over a later global one", {dated(3, latest)}, {dated(4, early)}, 4},
+        {"the later of the global ones without the player's", {dated(5, late), dated(6, latest)}, {}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Reply(c.global, c.own, {});
+        ASSERT_TRUE(ZuProductManager::Instance().GetPromotion("gold_pack"));
+        EXPECT_EQ(ZuProductManager::Instance().GetPromotion("gold_pack")->promotionId, c.winner);
+    }
+}
+
+TEST_F(ProductStateTest, TheProductsOnSaleAreTheTableRowsOfTheReplysIdsInOrder) {
+    ZuProductManager& shop = ZuProductManager::Instance();
+    CharacterProductFields fields;
+    fields.productIds = {"gold_pack", "not-in-table", "nickname_change"};
+    dw::RoleOf<dw::NetShopState>()->UpdateAllProduct(fields);
+    std::vector<std::string> ids;
+    for (const Product& p : shop.GetAvailableProducts()) ids.push_back(p.productId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"gold_pack", "nickname_change"})) << "an id without a row is skipped";
+    EXPECT_TRUE(shop.IsAvailableProduct("gold_pack"));
+    EXPECT_FALSE(shop.IsAvailableProduct("Gold_pack")) << "ids compare case-sensitively";
+    EXPECT_FALSE(shop.IsAvailableProduct("not-in-table"));
+    EXPECT_EQ(shop.GetAvailableProducts(PurchaseMethod::GEM).size(), 2u);
+    EXPECT_TRUE(shop.GetAvailableProducts(PurchaseMethod::GOLD).empty());
+    dw::RoleOf<dw::NetShopState>()->UpdateAllProduct(CharacterProductFields{});
+    EXPECT_TRUE(shop.GetAvailableProducts().empty()) << "the next reply replaces the list";
+}
+
 TEST_F(ProductStateTest, TheSalePriceNeedsBothThePromotionAndTheTableRow) {
     Reply({Promo("gold_pack", 1, 30), Promo("missing_row", 2, 30), Promo("nickname_change", 3, 0)}, {}, {});
     const auto sale = [](const auto&... args) { return dw::RoleOf<dw::CoreShop>()->PromotionSalePrice(args...); };

@@ -24,7 +24,10 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/store/ZuPurchaseManager.h"
+#include "net/api/DailyApi.h"
 #include "net/api/ProductApi.h"
+#include "data/tables/ProductData.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "platform/lib/Json.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
@@ -243,6 +246,45 @@ TEST_F(PurchaseFlowTest, AnIdWithReservedCharactersIsOnePathSegment) {
     EXPECT_EQ(LastBoughtAtServer(), "a/b?c%d");
 }
 
+TEST_F(PurchaseFlowTest, ADailyDealIsBoughtOnceADayThenTheListIsReadAgainBeforeTheRefreshAndTheCallback) {
+    const std::string xml = R"(<ProductData><DALIY_GOLD_1000 ProductId="daily_gold" ResourceType="Sprite" )"
+                            R"(ResourceName="Gold" Atlas="LobbyUI_4th"/></ProductData>)";
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [&xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "ProductData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+    Duskwarden::Model::ZuProductConfig::LoadData();
+    ReadProducts();
+    bool listed = false;
+    DailyApi::RequestAllDailyProduct([&](const DailyApi::DailyProductResult&) { listed = true; });
+    ASSERT_TRUE(StepUntil([&] { return listed; }));
+    const auto& deals = ZuProductManager::Instance().GetDailyProductList();
+    ASSERT_EQ(deals.size(), 1u);
+    const Duskwarden::Model::UserDailyProduct deal = deals[0];
+
+    std::vector<std::string> order;
+    ZuPurchaseManager::Instance().onRefresh.Add([&] { order.push_back("refresh"); });
+    const std::int64_t gold = ServerBalance("GOLD");
+    ZuPurchaseManager::Instance().Purchase(&deal, [&](const Result&) { order.push_back("callback"); }, true);
+    const std::string success = LocalizationDB::Dynamic("상품 구매 성공");
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty() && box->Last().message == success; }));
+    EXPECT_TRUE(order.empty()) << "both wait for the box";
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(order, (std::vector<std::string>{"refresh", "callback"}));
+    EXPECT_EQ(ServerBalance("GOLD"), gold - 10);
+    EXPECT_FALSE(ZuProductManager::Instance().IsPurchasableDailyItem("daily_gold"));
+
+    // The item cards' check refuses it now, before any league rule.
+    std::optional<bool> answer;
+    ZuProductManager::Instance().ProgressPurchasable(Duskwarden::Model::ProductName::DALIY_GOLD_1000,
+                                                     [&](bool a) { answer = a; });
+    EXPECT_EQ(answer, std::optional<bool>(false));
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("하루에 한번만 구매가능한 상품입니다."));
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+    Duskwarden::Model::ZuProductConfig::LoadData();
+}
+
 // --- price texts and the pre-purchase checks (no server needed) ---
 
 Product Priced(PurchaseMethod method, float price, float storePrice = 0.0f) {
@@ -333,6 +375,26 @@ TEST_F(MembershipCapTest, AReviveMembershipMayBeExtendedBelowSeventyDaysOnly) {
     EXPECT_EQ(Progress(ProductName::LEAGUE_RANK_BOOSTER_GAME_10), std::optional<bool>(true));
     League(30);
     EXPECT_EQ(Progress(ProductName::LEAGUE_RANK_BOOSTER_GAME_10), std::optional<bool>(false));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PurchaseReply, WithoutAProvideResultChangesNothing) {
+    pf::Engine engine;
+    ZuPurchaseManager& purchases = ZuPurchaseManager::Instance();
+    int refreshed = 0;
+    purchases.onRefresh.Add([&] { ++refreshed; });
+    bool called = false;
+    ProductApi::PurchaseResult empty;
+    empty.userAsset = Duskwarden::Model::UserAsset{};
+    purchases.PurchasedResultProcess("any", std::nullopt, empty, 7, [&](const Result&) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_TRUE(purchases.GetTodayPurchaseHistory().empty());
+    EXPECT_FALSE(ZuPlayerInfo::Get().p_user() && ZuPlayerInfo::Get().p_user()->researcherTitleCode == 7)
+        << "not even the title of a tournament reply";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // that a purchase is sent once, only after the OK, and its reply handed on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/ContentFiles.h"
+#include "data/tables/CharacterDB.h"
+#include "lobby/LobbyHooks.h"
+#include "core/text/Korean.h"
+#include "data/player/ZuInvenManager.h"
+#include "features/shop/PopupWidgets.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
@@ -317,6 +324,145 @@ TEST_F(PurchasePopupsTest, TheTicketPopupRunsTheActionOnlyWithThePriceHeld) {
     GameDB::Clear();
     dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
     Duskwarden::Model::ZuProductConfig::LoadData();
+}
+
+// The skin rules with the character table: who owns the character, the
+// parent skin, the rig ticket of a skin whose rig is already on, and the way
+// to a character the player does not own.
+std::string SkinRow(int code, int parent) {
+    return "<Skin_" + std::to_string(code) + " SkinCode=\"" + std::to_string(code) +
+           "\" CharacterType=\"Zividu\" DefaultSkin=\"FALSE\" IngamePivotX=\"0\" IngamePivotY=\"0\" "
+           "IngameScale=\"1\" CharFullPivotX=\"0\" CharFullPivotY=\"0\" ParentSkinKey=\"" +
+           std::to_string(parent) +
+           "\" ExistLive2D=\"TRUE\" Live2DX=\"0\" Live2DY=\"0\" Live2DScale=\"1\" Grade=\"Common\" "
+           "Grade_Live2D=\"Rare\"/>";
+}
+
+TEST_F(PurchasePopupsTest, ASkinNeedsItsCharacterAndItsParentSkin) {
+    const std::string skins = "<CharacterSkinData>" + SkinRow(100101, 0) + SkinRow(100102, 100101) + "</CharacterSkinData>";
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [skins](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "CharacterSkinData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(skins.begin(), skins.end());
+    };
+    GameDB::set_character(std::make_shared<CharacterDB>(
+        pf::FromJson<CharacterDB::Model>(dwtest::ReadContentFile("metaData/character.json"))));
+    const int zividu = static_cast<int>(Duskwarden::Model::ZuE_CharacterClass::Zividu);
+    const auto hold = [&](Duskwarden::Model::CharacterPurchaseType kind) {
+        Duskwarden::Model::Character character;
+        character.characterClass = zividu;
+        character.characterPurchaseType = kind;
+        ZuPlayerInfo::Get().p_characters = std::vector<Duskwarden::Model::Character>{character};
+    };
+    const auto skinRecord = [](int code, bool rigOn) {
+        CharacterSkin skin;
+        skin.characterSkinType = code;
+        skin.owned = true;
+        skin.activeLive2D = rigOn;
+        skin.skinEnableType = SkinEnableType::PURCHASE;
+        return skin;
+    };
+    const std::string name = CharacterDB::GetSkinName(100102);
+    const std::string parent = CharacterDB::GetSkinName(100101);
+    const std::string character = GameDB::character()->GetCharacterName(zividu);
+    using PT = Duskwarden::Model::CharacterPurchaseType;
+    struct Case {
+        const char* why;
+        PT held;
+        std::vector<CharacterSkin> skins;
+        std::string code;
+        std::string info;   // what the information line holds
+        bool button;        // a button is shown
+        bool goesToCharacter;
+    };
+    const std::vector<Case> cases = {
+        {"a trial character is not owned", PT::TRIAL, {}, "4-100102",
+         LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::NOT_OWN_CHARACTER_KEY, character), true, true},
+        {"without the parent skin", PT::PURCHASED, {}, "4-100102",
+         LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ONLY_WITH_PARENT_KEY, name, parent), false, false},
+        {"with the parent skin", PT::PURCHASED, {skinRecord(100101, false)}, "4-100102",
+         LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ASK_KEY, name), true, false},
+        {"a rig ticket of a skin not owned", PT::FREE, {}, "6-100102",
+         LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ONLY_WITH_SKIN_KEY, name), false, false},
+        {"a rig ticket of a skin whose rig is on", PT::FREE, {skinRecord(100102, true)}, "6-100102",
+         LocalizationDB::Dynamic(ZuUIL_Purchase_Popup::RIG_APPLIED_KEY), false, false},
+    };
+    std::vector<int> selected;
+    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [&](std::int32_t c) { selected.push_back(c); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        hold(c.held);
+        ZuPlayerInfo::Get().p_characterSkins = c.skins;
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("skin-100102", c.code, PurchaseMethod::LABYRINTH_POINT));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_NE(popup->p_infoLabel()->Text().find(c.info), std::string::npos) << popup->p_infoLabel()->Text();
+        EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.button);
+        if (!c.goesToCharacter) continue;
+        EXPECT_TRUE(PopupShown(shop::PopupChild(popup->p_purchaseButton(), "NonPrice")));
+        const std::size_t boxes = box->shown.size();
+        dwtest::TapWidget(popup, "Button_Purchase");
+        EXPECT_EQ(box->shown.size(), boxes) << "no purchase is asked for";
+        EXPECT_EQ(selected, std::vector<int>{zividu});
+        EXPECT_TRUE(popup->p_isClosing());
+        EXPECT_TRUE(sent.empty());
+    }
+    dw::LobbyHooks::Get() = {};
+    GameDB::Clear();
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+}
+
+TEST_F(PurchasePopupsTest, SevenVoicePressesPlaySixDifferentSituationsThenStartAgain) {
+    ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("skin", "4-10102", PurchaseMethod::LABYRINTH_POINT));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(PopupShown(popup->p_voiceButton()));
+    std::vector<ZuE_CHARACTER_SITUATION> played;
+    for (int press = 0; press < 7; ++press) {
+        dwtest::TapWidget(popup, "Tags/Button_Voice");
+        ASSERT_TRUE(popup->p_lastPlayedSituation());
+        played.push_back(*popup->p_lastPlayedSituation());
+    }
+    std::vector<ZuE_CHARACTER_SITUATION> round(played.begin(), played.begin() + 6);
+    std::sort(round.begin(), round.end());
+    std::vector<ZuE_CHARACTER_SITUATION> all(std::begin(ZuUIL_Purchase_Popup::VOICE_GROUP),
+                                             std::end(ZuUIL_Purchase_Popup::VOICE_GROUP));
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(round, all) << "each of the six once in a round";
+    EXPECT_NE(std::find(all.begin(), all.end(), played[6]), all.end()) << "the seventh starts a new round";
+    // A skin code that is no number offers no voice.
+    popup = OpenPurchase(SkinProduct("skin", "4-none", PurchaseMethod::LABYRINTH_POINT));
+    EXPECT_FALSE(PopupShown(popup->p_voiceButton()));
+}
+
+TEST_F(PurchasePopupsTest, AnOwnedDecorationSaysSoAndOfflineGoodsAreReserved) {
+    using Duskwarden::Model::GoodsType;
+    using Duskwarden::Model::InvenGoods;
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+    for (const auto& [type, sub] : std::vector<std::pair<GoodsType, std::string>>{
+             {GoodsType::BACKGROUND, "10901"}, {GoodsType::FURNITURE, "10501"}, {GoodsType::AVATAR, "2001"}})
+        player.p_invenManager->Update(InvenGoods(type, sub, 1), false);
+    struct Case {
+        const char* code;
+        const char* key; // the text key of the information line
+        bool offered;
+    };
+    const Case cases[] = {
+        {"17-10901", ZuUIL_Purchase_Popup::OWNED_THEME_KEY, false},
+        {"16-10501", ZuUIL_Purchase_Popup::OWNED_DECO_KEY, false},
+        {"22-2001", ZuUIL_Purchase_Popup::OWNED_KEY, false},
+        {"17-10902", ZuUIL_Purchase_Popup::ASK_KEY, true},
+        {"32-7", ZuUIL_Purchase_Popup::RESERVE_KEY, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("goods", c.code, PurchaseMethod::GEM));
+        ASSERT_NE(popup, nullptr);
+        const std::string expected = Korean::ReplaceJosa(
+            LocalizationDB::StringFormat(c.key, popup->p_nameLabel()->Text()));
+        EXPECT_EQ(popup->p_infoLabel()->Text(), expected);
+        EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.offered);
+    }
+    player.p_invenManager.reset();
 }
 
 } // namespace
