@@ -25,6 +25,8 @@
 // --- purchase popups ---
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+// --- shop screen ---
+#include "features/shop/screens/ShopScreensRegistration.h"
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -162,4 +164,6 @@ void RegisterFeaturesShop() {
     pf::RegisterTemplate(ZuUIL_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Purchase_Popup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Simple_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_Simple_Purchase_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- shop screen ---
+    RegisterShopScreens();
 }
