@@ -15,8 +15,10 @@
 #include "features/shop/screens/ZuUIL_ShopPart.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "lobby/LobbyShop.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -26,6 +28,7 @@
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "ui/UiRegistration.h"
+#include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"
 
@@ -246,6 +249,36 @@ TEST_F(ShopScreenTest, OnlyTheShownPageRefillsAfterAPurchaseAndNoneOnceTheShopIs
     ZuUIManager::Instance().ChangeScene(Scene::L_Lobby, Part::None);
     EXPECT_EQ(subscribed(), 0);
     EXPECT_EQ(refillsAfterAPurchase(), 0);
+}
+
+TEST_F(ShopScreenTest, APageDestroyedWhileShownIsNoLongerCalledAfterAPurchase) {
+    // Leaving the lobby scene destroys the screens without closing them.
+    ZuUIL_Shop* shop = Open(Part::L_Shop_Recommend);
+    ASSERT_TRUE(shop->p_partRecommend()->p_isRefreshSubscribed());
+    pf::DestroyImmediate(shop->gameObject());
+    ZuPurchaseManager::Instance().onRefresh.Raise();
+    engine.Step(0.02f);
+    EXPECT_EQ(ZuUIManager::Instance().p_shopUI(), nullptr);
+}
+
+// ---------------------------------------------------------------- the home screen's way in
+
+TEST_F(ShopScreenTest, TheHomeScreensShopButtonOpensTheRecommendPage) {
+    RegisterLobbyHome();
+    pf::SceneObject* home = dwtest::InstantiateRegisteredTemplate("UIL_Lobby");
+    ASSERT_NE(home, nullptr);
+    pf::SceneObject* button = ZuObjectFinder::FindChild(home, "BTN_Shop");
+    ASSERT_NE(button, nullptr);
+    auto* click = button->GetComponent<ZuUIButton>();
+    ASSERT_NE(click, nullptr);
+    click->_time = pf::DateTime::MinValue;
+    click->OnClick();
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), Scene::L_Shop);
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), Part::L_Shop_Recommend);
+    ZuUIL_Shop* shop = ZuUIManager::Instance().p_shopUI();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(Shown(shop->p_partRecommend()->gameObject()));
+    EXPECT_TRUE(Marked(shop, "BTN_Recommend"));
 }
 
 } // namespace
