@@ -13,6 +13,7 @@
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "features/shop/store/ZuPurchaseManager.h"
 
 namespace app {
 
@@ -45,15 +46,14 @@ void SetExpeditionShopRoles() {
     dw::SetRole<dw::ExpeditionShopPurchases>(std::make_unique<LobbyShopPurchases>());
     // Products paid in expedition points are the expedition shop's: sent
     // once, as every purchase is.
-    ZuUIL_Purchase_Popup::SetPurchaseRoute(
+    ZuPurchaseManager::SetPurchaseRoute(
         Duskwarden::Model::PurchaseMethod::LABYRINTH_POINT,
-        [](const Duskwarden::Model::Product& product,
-           std::function<void(const std::optional<ProductApi::PurchaseResult>&)> done) {
+        [](const std::string& productId, ZuPurchaseManager::RouteDone done) {
             LabyrinthApi::RequestPurchasePvEShopAsSignedIn(
-                "ZuUIL_Purchase_Popup.Purchase", product.productId,
+                "ZuPurchaseManager.PurchaseItem", productId,
                 [done](const std::optional<RequestDelegateError>& error,
                        const std::optional<ProductApi::PurchaseResult>& result) {
-                    done(error ? std::nullopt : result);
+                    done(error, result, std::nullopt);
                 });
         });
 }

@@ -124,7 +124,7 @@ std::vector<ZuBannerConfig::PackageEntry> ZuBannerConfig::GetPackageList_Promoti
         const ProductName name = ZuProductConfig::GetProductName(product->productId);
         if (!ZuProductConfig::IsMatchingPackageDetailType(name, &kKinds)) continue;
         if (!EndsLater(promotion)) continue;
-        const auto& history = products.todaysPurchaseHistory;
+        const auto& history = products.GetTodayPurchaseHistory();
         const bool purchased = std::any_of(history.begin(), history.end(), [&](const auto& entry) {
             return entry.productId == product->productId;
         });

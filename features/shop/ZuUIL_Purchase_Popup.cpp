@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/EngineReset.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringUtil.h"
@@ -15,6 +14,8 @@
 #include "data/records/PurchaseMethod.h"
 #include "data/tables/CharacterDB.h"
 #include "features/shop/PopupWidgets.h"
+#include "features/shop/ZuProductManager.h"
+#include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -47,24 +48,6 @@ bool PurchaseOwnsSkin(std::int32_t skinCode) {
 std::string PurchaseRefusal(const std::string& text) { return StringUtil::Coloring(pf::Color32{255, 0, 0, 255}, text); }
 
 } // namespace
-
-namespace {
-// Back to none at each engine static reset, as the slots are.
-struct PurchaseRouteTable {
-    std::map<PurchaseMethod, ZuUIL_Purchase_Popup::PurchaseRoute> routes;
-};
-} // namespace
-
-std::map<PurchaseMethod, ZuUIL_Purchase_Popup::PurchaseRoute>& ZuUIL_Purchase_Popup::Routes() {
-    return dw::ResetWithEngineInstance<PurchaseRouteTable>().routes;
-}
-
-void ZuUIL_Purchase_Popup::SetPurchaseRoute(PurchaseMethod method, PurchaseRoute route) {
-    if (route)
-        Routes()[method] = std::move(route);
-    else
-        Routes().erase(method);
-}
 
 void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     shop::PopupMakeChild(root, "Texture_Skin")->AddComponent<pf::ui::TextureWidget>();
@@ -191,14 +174,13 @@ void ZuUIL_Purchase_Popup::OnClickPurchase() {
 
 void ZuUIL_Purchase_Popup::Purchase() {
     if (!_product) return;
-    const auto route = Routes().find(_product->purchaseMethod);
-    if (route == Routes().end() || !route->second) {
-        ZuLogger::LogWarning(pf::Format("no purchase route for {0}: {1}", PfEnumTable(_product->purchaseMethod).ToString(_product->purchaseMethod), _product->productId));
-        return;
-    }
     // The popup may be opened on another product before the reply comes.
     PurchasedCallback callback = _purchasedCallback;
-    route->second(*_product, [callback](const std::optional<ProductApi::PurchaseResult>& result) {
-        if (result && callback) callback(*result);
-    });
+    const Product product = *_product;
+    ZuPurchaseManager::Instance().Purchase(
+        &product,
+        [callback](const std::shared_ptr<ProductApi::PurchaseResult>& result) {
+            if (result && callback) callback(*result);
+        },
+        true);
 }

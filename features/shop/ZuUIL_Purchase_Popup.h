@@ -13,14 +13,9 @@
 // - A skin the player owns says so ("이미 보유중인 스킨입니다.") and offers no
 //   button, so a second purchase of it is never sent from here; a product
 //   without a purchase method (NONE) cannot be bought.
-// - The price is not checked against the player's balance before sending:
-//   the server charges and refuses what cannot be paid, and its refusal is
-//   the answer the player sees.
-// - Each currency's purchase goes through the route registered for it
-//   (SetPurchaseRoute: the application adds the expedition shop's for
-//   LABYRINTH_POINT); a currency without a route is logged and nothing is
-//   sent. A route sends its request once, without retrying, since a retried
-//   purchase may be charged twice.
+// - The purchase goes through ZuPurchaseManager::Purchase with the currency
+//   check on: the shortage box comes before anything is sent, and each
+//   request is sent once.
 #include <any>
 #include <functional>
 #include <map>
@@ -57,11 +52,6 @@ public:
         Duskwarden::Model::Product product;
         PurchasedCallback purchasedCallback; // may be empty
     };
-    // Sends the purchase of the product; `done` gets the reply, or none on a
-    // failure.
-    using PurchaseRoute = std::function<void(const Duskwarden::Model::Product& product,
-                                             std::function<void(const std::optional<ProductApi::PurchaseResult>&)> done)>;
-    static void SetPurchaseRoute(Duskwarden::Model::PurchaseMethod method, PurchaseRoute route);
 
     void Clear();
     void SetData_Goods(const Duskwarden::Model::Goods& goods);
@@ -89,7 +79,6 @@ protected:
     void _Close() override {}
 
 private:
-    static std::map<Duskwarden::Model::PurchaseMethod, PurchaseRoute>& Routes();
     void SetOnClick_Btn_Purchase(const Duskwarden::Model::Product& product);
 
     std::optional<Duskwarden::Model::Product> _product;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/api/ApiConstants.h"
+#include "net/api/ProductApi.h"
 #include "net/api/EndpointApi.h"
 #include "net/http/HttpRequestFactory.h"
 #include "platform/lib/Exceptions.h"
@@ -119,8 +120,9 @@ RequestPtr TournamentApi::getTournamentShopProducts() {
 }
 
 RequestPtr TournamentApi::purchase(std::string_view productId) {
-    return HttpRequestFactory::Get(
-        ApiConstants::Url("/tournament/shop/purchase/{0}", ApiConstants::PathSegment(productId)));
+    // A purchase may have been carried out when its reply is lost: never resent.
+    return ProductApi::SendOnce("GET",
+                                ApiConstants::Url("/tournament/shop/purchase/{0}", ApiConstants::PathSegment(productId)));
 }
 
 void TournamentApi::RequestCheckEnterTournament(const Duskwarden::Model::TournamentEnter& enter,

@@ -2,6 +2,7 @@
 // The character popularity vote: its phases.
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "data/records/TournamentRecords.h"
@@ -25,6 +26,9 @@ public:
 
     // GET "/vote/phase": ZuVotePhaseInfoResult.
     static RequestPtr PhaseList();
+    // GET "/vote/shop/purchase/{productId}", the id one segment, sent once:
+    // ProductApi::PurchaseResult.
+    static RequestPtr VoteShopPurchase(std::string_view productId);
 
     // With the loading overlay; an error is logged and calls nothing.
     static void RequestPhaseList(Callback<ZuVotePhaseInfoResult> callback);

@@ -76,7 +76,7 @@ TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASec
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         shop->OpenPurchasePopup(skin, [&](const ProductApi::PurchaseResult& reply) {
-            delivered.push_back(reply.json.Get("provideResult").Get("gs").Get("c").AsString());
+            if (reply.provideResult && reply.provideResult->goods) delivered.push_back(reply.provideResult->goods->goodsCode);
         });
         ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
         ASSERT_NE(popup, nullptr);

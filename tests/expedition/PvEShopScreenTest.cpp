@@ -349,26 +349,27 @@ TEST_F(PvEShopScreenTest, AnOwnedSkinShowsOwnedAndStillOpensThePurchasePopup) {
     EXPECT_EQ(opened, std::vector<std::string>{"pve-skin-20101"});
 
     // Only a reply that delivers this skin counts as today's purchase.
-    ProductApi::PurchaseResult reply;
-    reply.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"4-10102","a":1}}})");
-    purchased(reply);
+    purchased(pf::FromJsonValue<ProductApi::PurchaseResult>(
+        pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"4-10102","a":1}}})")));
     EXPECT_TRUE(todays.empty());
-    reply.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"5-20101","a":1}}})");
-    purchased(reply);
+    purchased(pf::FromJsonValue<ProductApi::PurchaseResult>(
+        pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"5-20101","a":1}}})")));
     EXPECT_EQ(todays, std::vector<std::string>{"pve-skin-20101"});
 }
 
 TEST(PvEShopDelivered, ReadsTheProvideResultsGoodsOnly) {
-    ProductApi::PurchaseResult result;
-    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(result));
-    result.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"1-GOLD","a":5}}})");
-    auto goods = ZuUIL_PvE_ShopItem::DeliveredGoods(result);
+    const auto decode = [](const char* json) {
+        return pf::FromJsonValue<ProductApi::PurchaseResult>(pf::JsonValue::Parse(json));
+    };
+    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(ProductApi::PurchaseResult{}));
+    auto goods = ZuUIL_PvE_ShopItem::DeliveredGoods(decode(R"({"provideResult":{"gs":{"c":"1-GOLD","a":5}}})"));
     ASSERT_TRUE(goods);
     EXPECT_EQ(goods->subType(), "GOLD");
-    result.json = pf::JsonValue::Parse(R"({"provideResult":"x"})");
-    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(result));
-    result.json = pf::JsonValue::Parse(R"({"provideResult":{"gs":{"a":"many"}}})");
-    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(result));
+    EXPECT_FALSE(ZuUIL_PvE_ShopItem::DeliveredGoods(decode(R"({"provideResult":{}})")));
+    // An unreadable grant fails the reply's decoding: the runner reports it
+    // as an error and no goods are counted.
+    EXPECT_ANY_THROW(decode(R"({"provideResult":"x"})"));
+    EXPECT_ANY_THROW(decode(R"({"provideResult":{"gs":{"a":"many"}}})"));
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST_F(PackageListTest, PromotionPacksOfTheFourKindsWhosePromotionEndsLaterInTab
     EXPECT_EQ(list[0].productName, ProductName::LEAGUE_UP_HORSE);
     EXPECT_FALSE(list[0].purchased);
 
-    ZuProductManager::Instance().todaysPurchaseHistory = {PurchaseHistory{1, "p_daily", kNow}};
+    ZuProductManager::Instance().UpdateTodayPurchaseHistory({PurchaseHistory{1, "p_daily", kNow}});
     Promote("p_horse", 0);
     list = ZuBannerConfig::GetPackageList_PromotionPack();
     EXPECT_EQ(Ids(list), (std::vector<std::string>{"p_daily"})) << "a promotion ending now is over";

@@ -59,7 +59,9 @@ protected:
         pf::SetLogEcho(false);
         RegisterFeaturesShop();
         ProductDB::Model model;
-        model.products = {Row("nickname_change", 300.0f, PurchaseMethod::GEM), Row("gold_pack", 99.9f, PurchaseMethod::GEM)};
+        model.products = {Row("nickname_change", 300.0f, PurchaseMethod::GEM), Row("gold_pack", 99.9f, PurchaseMethod::GEM),
+                          Row("pack-a", 10.0f, PurchaseMethod::GEM), Row("pack-c", 10.0f, PurchaseMethod::GEM),
+                          Row("skin-b", 10.0f, PurchaseMethod::GEM)};
         GameDB::set_product(std::make_shared<ProductDB>(model));
     }
     void TearDown() override {
@@ -189,17 +191,17 @@ TEST_F(ProductStateTest, TheMarkersComeWithTheReplyAndTheSeenListsFromTheUserSet
     ZuUserConfig& config = ZuUserConfig::Instance();
     config.SetNewProductHistory(GoodsType::PACK, 0, "pack-a", begin);
     config.SetNewProductHistory(GoodsType::PACK, 1, "", begin); // an emptied entry
-    config.SetNewProductHistory(GoodsType::PACK, 2, "pack-c", std::nullopt);
+    config.SetNewProductHistory(GoodsType::PACK, 2, "pack-c", std::nullopt); // a marker without a begin
+    config.SetNewProductHistory(GoodsType::PACK, 3, "no-row", begin);       // a product the table lacks
     config.SetNewProductHistory(GoodsType::BOOSTER, 0, "other-kind", begin);
     const auto packs = ZuProductManager::GetNewProductHistoryList();
-    ASSERT_EQ(packs.size(), 2u);
+    ASSERT_EQ(packs.size(), 1u) << "an entry without a time or without a table row is no seen record";
     EXPECT_EQ(packs[0].productId, "pack-a");
     EXPECT_EQ(packs[0].dateTime, begin);
-    EXPECT_EQ(packs[1].productId, "pack-c");
-    EXPECT_EQ(packs[1].dateTime, pf::DateTime::MinValue) << "a marker without a begin";
 
     EXPECT_TRUE(ZuProductManager::GetPromotionHistoryList().empty());
     config.SetPromotionHistory(0, "own", begin);
+    config.SetPromotionHistory(1, "undated", std::nullopt);
     const auto seen = ZuProductManager::GetPromotionHistoryList();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].productId, "own");
@@ -232,13 +234,12 @@ TEST_F(ProductStateTest, LookingAtThePackagesRewritesBothSeenListsFromTheCurrent
 
     products.RefreshPackageHistory();
     const auto packs = ZuProductManager::GetNewProductHistoryList();
-    ASSERT_EQ(packs.size(), 2u);
     EXPECT_EQ(config.GetNewProductHistoryCount(GoodsType::PACK), 2);
     EXPECT_EQ(config.GetNewProductHistory(GoodsType::PACK, 2), "") << "the old third entry is gone";
+    EXPECT_EQ(config.GetNewProductHistory(GoodsType::PACK, 1), "skin-b") << "written whatever its goods type";
+    ASSERT_EQ(packs.size(), 1u) << "the undated marker is written with 0 ticks and never read back";
     EXPECT_EQ(packs[0].productId, "pack-a");
     EXPECT_EQ(packs[0].dateTime, begin);
-    EXPECT_EQ(packs[1].productId, "skin-b") << "written whatever its goods type";
-    EXPECT_EQ(packs[1].dateTime, pf::DateTime::MinValue);
     const auto seen = ZuProductManager::GetPromotionHistoryList();
     ASSERT_EQ(seen.size(), 2u) << "the global and the player's copy";
     EXPECT_EQ(config.GetPromotionHistory(2), "");

@@ -19,6 +19,7 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
@@ -64,15 +65,20 @@ protected:
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuPlayerInfo::Get().p_characterSkins.reset();
-        ZuUIL_Purchase_Popup::SetPurchaseRoute(
-            PurchaseMethod::LABYRINTH_POINT,
-            [this](const Product& product, std::function<void(const std::optional<ProductApi::PurchaseResult>&)> done) {
-                sent.push_back(product.productId);
-                done(reply);
+        Duskwarden::Model::User user;
+        user.labyrinthPoint = 5000;
+        ZuPlayerInfo::Get().UpdateUserData(user);
+        ZuPurchaseManager::SetPurchaseRoute(
+            PurchaseMethod::LABYRINTH_POINT, [this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+                sent.push_back(productId);
+                if (reply)
+                    done(std::nullopt, reply, std::nullopt);
+                else
+                    done(RequestDelegateError(RequestDelegateError::Type::http, "lost"), std::nullopt, std::nullopt);
             });
     }
     void TearDown() override {
-        ZuUIL_Purchase_Popup::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
         ZuPlayerInfo::Get().p_characterSkins.reset();
         pf::Application::Reset();
     }
@@ -87,7 +93,8 @@ protected:
         if (popup)
             popup->SetData(
                 std::any(ZuUIL_Purchase_Popup::PopupData{product, [this](const ProductApi::PurchaseResult& r) {
-                                                             handedOn.push_back(r.json.Get("productId").AsString());
+                                                             if (r.provideResult && r.provideResult->goods)
+                                                                 handedOn.push_back(r.provideResult->goods->goodsCode);
                                                          }}));
         return popup;
     }
@@ -228,16 +235,19 @@ TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(popup->p_isClosing());
 
-    reply.emplace();
-    reply->json = pf::JsonValue::Parse(
-        R"({"productId":"pve-skin-10102","provideResult":{"gs":{"c":"4-10102","a":1}}})");
+    reply = pf::FromJson<ProductApi::PurchaseResult>(R"({"provideResult":{"gs":{"c":"4-10102","a":1}}})");
     dwtest::TapWidget(popup, "Button_Purchase");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(sent, std::vector<std::string>{"pve-skin-10102"});
-    EXPECT_EQ(handedOn, std::vector<std::string>{"pve-skin-10102"});
+    // Goods alone are told with the payment notice; its close hands the reply on.
+    EXPECT_TRUE(handedOn.empty());
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("processed_payment_iap") + "\n");
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(handedOn, std::vector<std::string>{"4-10102"});
     EXPECT_TRUE(popup->p_isClosing());
 
-    // A failed purchase hands nothing on; a currency without a route sends nothing.
+    // A failed purchase hands nothing on; a price the player cannot pay
+    // shows the shortage box and sends nothing.
     reply.reset();
     OpenPurchase(SkinProduct("pve-skin-10102", "4-10102", PurchaseMethod::LABYRINTH_POINT));
     dwtest::TapWidget(popup, "Button_Purchase");
@@ -248,6 +258,7 @@ TEST_F(PurchasePopupsTest, APurchaseIsSentOnceAfterTheOkAndItsReplyHandedOn) {
     dwtest::TapWidget(popup, "Button_Purchase");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("보석부족"));
 }
 
 } // namespace

@@ -89,16 +89,8 @@ bool ZuUIL_PvE_ShopItem::IsSkinProduct(const Product& product) {
 }
 
 std::optional<Duskwarden::Model::Goods> ZuUIL_PvE_ShopItem::DeliveredGoods(const ProductApi::PurchaseResult& result) {
-    if (!result.json.IsObject()) return std::nullopt;
-    const pf::JsonValue provide = result.json.Get("provideResult");
-    if (!provide.IsObject()) return std::nullopt;
-    try {
-        const auto provided = pf::FromJsonValue<Duskwarden::Model::ProvideResult>(provide);
-        return provided.goods;
-    } catch (const std::exception& e) {
-        ZuLogger::LogWarning(std::string("provideResult unreadable: ") + e.what());
-        return std::nullopt;
-    }
+    if (!result.provideResult) return std::nullopt;
+    return result.provideResult->goods;
 }
 
 void ZuUIL_PvE_ShopItem::BuildTemplate(pf::SceneObject& root) {
