@@ -21,6 +21,7 @@
 #include "features/shop/screens/ZuUIL_ShopCategoryItem.h"
 #include "features/shop/screens/ZuUIL_ShopItem.h"
 #include "features/shop/screens/ZuUIL_ShopPackageItem.h"
+#include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -96,14 +97,14 @@ protected:
             return std::vector<std::uint8_t>(xml.begin(), xml.end());
         };
         ZuProductConfig::LoadData();
-        ZuProductManager::Instance().purchaseHistories.clear();
+        ZuPurchaseManager::ResetInstanceForTests();
         pf::SceneObject* object = dwtest::InstantiateRegisteredTemplate(ZuUIL_ShopCategoryItem::TEMPLATE_NAME);
         block = object ? object->GetComponent<ZuUIL_ShopCategoryItem>() : nullptr;
         ASSERT_NE(block, nullptr);
         block->Init();
     }
     void TearDown() override {
-        ZuProductManager::Instance().purchaseHistories.clear();
+        ZuPurchaseManager::ResetInstanceForTests();
         dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
         ZuProductConfig::LoadData();
         LocalizationDB::ResetForTests();
@@ -114,7 +115,7 @@ protected:
     void Bought(const std::string& productId) {
         PurchaseHistory history;
         history.productId = productId;
-        ZuProductManager::Instance().purchaseHistories.push_back(history);
+        ZuPurchaseManager::Instance().AddPurchaseHistory({history});
     }
     std::vector<pf::SceneObject*> Tiles() const {
         std::vector<pf::SceneObject*> out;

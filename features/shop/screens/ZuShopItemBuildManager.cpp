@@ -1,7 +1,6 @@
 #include "features/shop/screens/ZuShopItemBuildManager.h"
 
 #include <any>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -85,10 +84,6 @@ int ZuShopPackageItemInfo::CompareTo(const ZuShopPackageItemInfo& other) const {
 
 // ---------------------------------------------------------------- tiles
 
-std::string ZuShopItemBuildManager::PriceText(float price) {
-    return std::to_string(static_cast<long long>(std::trunc(price)));
-}
-
 void ZuShopItemBuildManager::RenderCategoryShopItem(ZuUIL_ShopItem* card, const std::string& productId) {
     if (!card) return;
     const ProductDB* table = Products();
@@ -106,7 +101,7 @@ void ZuShopItemBuildManager::RenderCategoryShopItem(ZuUIL_ShopItem* card, const 
     ShowCard(card);
     const Presentation shown = PresentationOf(*product);
     ZuProductManager& products = ZuProductManager::Instance();
-    card->RenderItem(shown.name, shown.atlas, shown.sprite, shown.desc, PriceText(product->price),
+    card->RenderItem(shown.name, shown.atlas, shown.sprite, shown.desc, products.GetLocalizedPrice(*product, std::nullopt),
                      PurchaseMethodExtension::GetSpriteName(product->purchaseMethod),
                      products.IsPurchasedProduct(product->productId));
     if (const std::optional<int> sale = products.GetSalePrice(product->productId)) {
@@ -146,7 +141,8 @@ void ZuShopItemBuildManager::RenderPackage(ZuUIL_ShopPackageItem* card, const Zu
         soldOut = LocalizationDB::Dynamic(info.packData.packDetailType == PackDetailType::DAILY
                                               ? "SHOP_RECOMMEND_SOLDOUT_BTN_01"
                                               : "구매완료");
-    const std::string price = PriceText(info.product.price);
+    // A package on promotion is sold at its sale price.
+    const std::string price = ZuProductManager::Instance().GetLocalizedPrice(info.product);
     const std::string icon = PurchaseMethodExtension::GetSpriteName(info.product.purchaseMethod);
     const Duskwarden::Model::Goods* skin = info.packData.SkinGoods();
     if (info.packData.packDetailType == PackDetailType::ACTUATION && skin)

@@ -53,7 +53,4 @@ public:
     static void RenderPackage(ZuUIL_ShopPackageItem* card, const ZuShopPackageItemInfo& info, bool isLimited);
     static void RenderSkin(ZuUIL_ShopItem* card, const Duskwarden::Model::CharacterSkin& skin);
     static void RenderVoicePack(ZuUIL_ShopItem* card, const Duskwarden::Model::Product& product);
-
-    // The price as the tiles write it: the whole number, fraction dropped.
-    static std::string PriceText(float price);
 };
