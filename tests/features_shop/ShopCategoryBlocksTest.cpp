@@ -22,6 +22,10 @@
 #include "features/shop/screens/ZuUIL_ShopItem.h"
 #include "features/shop/screens/ZuUIL_ShopPackageItem.h"
 #include "features/shop/store/ZuPurchaseManager.h"
+#include "features/shop/ZuUIL_Purchase_Popup.h"
+#include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "ui/base/ZuUIButton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -130,6 +134,13 @@ protected:
     ZuUIL_ShopPackageItem* PackageTile(std::size_t i) const {
         return dynamic_cast<ZuUIL_ShopPackageItem*>(block->p_shopItemList()[i].Get());
     }
+    // A tap on the tile, past the buttons' double-tap guard.
+    void TapTile(std::size_t i) const {
+        auto* button = block->p_shopItemList()[i]->gameObject()->GetComponent<ZuUIButton>();
+        ASSERT_NE(button, nullptr);
+        button->_time = DateTime::MinValue;
+        button->OnClick();
+    }
     bool BlockShown() const { return block->gameObject()->ActiveSelf(); }
 
     dw::test::CapturedLog log;
@@ -196,6 +207,31 @@ TEST_F(ShopCategoryBlocksTest, AnUnknownListOrAPackageListOfTheOtherKindSetsOnly
     }
     block->SetData(Type::BANNER, std::any());
     EXPECT_EQ(block->p_titleLabel()->Text(), "");
+}
+
+TEST_F(ShopCategoryBlocksTest, ATapOnATileOpensThePurchaseOfWhatItShowsNow) {
+    block->SetData(Type::GOLD, std::any(Ids(3)));
+    std::vector<std::string> refilled = Ids(3);
+    std::reverse(refilled.begin(), refilled.end());
+    block->SetData(Type::GOLD, std::any(refilled));
+    TapTile(0);
+    ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->ActiveSelf());
+    ASSERT_TRUE(popup->p_product().has_value());
+    EXPECT_EQ(popup->p_product()->productId, "gold-2") << "the refill replaced the tile's handler";
+
+    UserDailyProduct deal;
+    deal.productId = "gold-0";
+    deal.paySubType = PurchaseMethod::GEM;
+    deal.payAmount = 30;
+    block->SetData(Type::DAILY, std::any(std::vector<UserDailyProduct>{deal}));
+    TapTile(0);
+    ZuUIL_Simple_Purchase_Popup* confirm = ZuUIPopupManager::Instance().p_simplePurchase();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->gameObject()->ActiveSelf());
+    EXPECT_EQ(confirm->p_data().price, "30");
+    EXPECT_EQ(confirm->p_data().purchaseMethod, PurchaseMethod::GEM);
 }
 
 // ---------------------------------------------------------------- package tiles
