@@ -26,6 +26,8 @@
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "features/shop/store/ZuUIL_PvE_Purchase_Popup.h"
+// --- shop screen ---
+#include "features/shop/screens/ShopScreensRegistration.h"
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -166,4 +168,6 @@ void RegisterFeaturesShop() {
     pf::TypeRegistry::Register<ZuUIL_PvE_Purchase_Popup>("ZuUIL_PvE_Purchase_Popup");
     pf::RegisterTemplate(ZuUIL_PvE_Purchase_Popup::TEMPLATE_NAME, &ZuUIL_PvE_Purchase_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- shop screen ---
+    RegisterShopScreens();
 }
