@@ -1,13 +1,12 @@
 """The character detail screen's own paths.
 
-PUT "/characters/activeSkin/{skin}" (the entry with a skin) is noted in the
-app's "requests" list and answers the entered character's number, 11.
-
 GET "/characters/info/{code}" answers, for a player and class a test has set
 with POST "/_dev/characters/info" {"userNum": n, "characterClass": c,
 "character": {...}, "characterSkins": [...]}, that character and those skins
 (short keys, as the client reads them) with no signatures; classes not set
-fall back to the lobby's entered character (routes/lobby_character.py).
+fall back to the lobby's entered character (routes/lobby_character.py). The
+character and its skins also join the player's shop state (routes/store.py), which
+answers the entry with a skin (PUT "/characters/activeSkin/{skin}").
 
 POST "/_dev/characters/fail" {"paths": [...]} makes each listed path (as
 requested, with its numbers) answer the server code 9999 with no error
@@ -16,12 +15,12 @@ path, so a test can fail the settings POST "/users/{n}" as well."""
 
 from aiohttp import web
 
-from .api import envelope, needs_session
+from .api import envelope
+from .store import adopt_character
 from .users import note
 
 SERVER_FAULT = 9999
 NO_ACTION = 0
-ENTERED_CHARACTER_NUM = 11
 
 
 def stored_info(app, user_num, code):
@@ -37,11 +36,6 @@ async def failing_paths(request, handler):
     return await handler(request)
 
 
-async def active_skin(request):
-    await note(request)
-    return web.json_response(envelope(results={"activeCharacterNum": ENTERED_CHARACTER_NUM}))
-
-
 async def set_info(request):
     body = await request.json()
     if not isinstance(body, dict) or not isinstance(body.get("userNum"), int) or \
@@ -54,6 +48,7 @@ async def set_info(request):
     request.app["detail_infos"][(body["userNum"], body["characterClass"])] = {
         "character": body["character"], "characterSkins": skins,
         "characterSignatureList": [], "characterDocument": {}}
+    adopt_character(request.app, body["userNum"], body["character"], skins)
     return web.json_response({"ok": True})
 
 
@@ -70,6 +65,5 @@ def setup(app):
     app["detail_infos"] = {}  # (userNum, class) -> the info reply's results
     app["detail_fail"] = set()
     app.middlewares.append(failing_paths)
-    app.router.add_put("/characters/activeSkin/{skin:\\d+}", needs_session(True)(active_skin))
     app.router.add_post("/_dev/characters/info", set_info)
     app.router.add_post("/_dev/characters/fail", set_fail)

@@ -433,6 +433,18 @@ async def free_revival(request):
     return web.json_response(envelope(results={"user": user, "character": copy.deepcopy(revived)}))
 
 
+def adopt_character(app, user_num, character, skins):
+    """A character and its skins that a test set for the detail screen join the
+    player's state (replacing the entries of that class and those skin codes),
+    so the entry, the revivals and the lists answer from one state."""
+    state = state_of(app, user_num)
+    cls = character.get("cls")
+    state["characters"] = [c for c in state["characters"] if c.get("cls") != cls] + [copy.deepcopy(character)]
+    codes = {s.get("ckt") for s in skins}
+    state["skins"] = [s for s in state["skins"] if s.get("ckt") not in codes] + \
+        [dict(copy.deepcopy(s), cls=cls) for s in skins]
+
+
 def entered_character(app, user_num):
     """The entered character's number, for the user record of POST "/users/{u}"."""
     users = app.get("store_users", {})

@@ -39,8 +39,13 @@ class CharacterDetailServerTest(OwnServerCase):
         self.assertEqual(another_player["rst"]["character"]["cls"], 1, "set for player 81 only")
 
     async def test_the_entry_answers_the_entered_number_and_a_listed_path_fails_until_cleared(self):
+        character = {"cnm": 31, "cls": 2, "ast": 20002, "cpt": 3, "ctt": 1}
+        skins = [{"ckt": 20001, "own": True}, {"ckt": 20002, "own": True}]
+        self.assertEqual(await self.dev("/_dev/characters/info", {"userNum": 83, "characterClass": 2,
+                                                                  "character": character,
+                                                                  "characterSkins": skins}), 200)
         reply = await self.call("PUT", 83, "/characters/activeSkin/20001")
-        self.assertEqual(reply["rst"], {"activeCharacterNum": 11})
+        self.assertEqual(reply["rst"], {"activeCharacterNum": 31}, "the set character, from the shop's state")
         self.assertEqual(await self.dev("/_dev/characters/fail", {"paths": ["/characters/activeSkin/20001"]}), 200)
         self.assertEqual((await self.call("PUT", 83, "/characters/activeSkin/20001"))["cod"], SERVER_FAULT)
         self.assertEqual((await self.call("PUT", 83, "/characters/activeSkin/20002"))["cod"], 200, "only that path")

@@ -185,8 +185,7 @@ TEST_F(LabyrinthApiTest, RankingBuildersFormTheirRequests) {
 
 TEST_F(LabyrinthApiTest, ProductIdTravelsAsOneEncodedSegment) {
     // The sample shop's second product holds "/" and "%".
-    // Read raw: the typed purchase reply keeps no product id.
-    auto [error, result] = Run<ModelRawRecord>(LabyrinthApi::PurchasePvEShop(userNum, "pve-supply/2%"));
+    auto [error, result] = Run<ProductApi::PurchaseResult>(LabyrinthApi::PurchasePvEShop(userNum, "pve-supply/2%"));
     EXPECT_FALSE(error) << (error ? error->message : "");
     Noted noted = LastNoted();
     EXPECT_EQ(noted.path, "/labyrinth/shop/purchase/pve-supply%2F2%25");
