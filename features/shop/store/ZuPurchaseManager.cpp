@@ -15,6 +15,7 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
+#include "data/records/PurchaseMethod.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductData.h"
@@ -159,28 +160,12 @@ void ZuPurchaseManager::PurchaseDailyItem(const UserDailyProduct* dailyProduct, 
 
 // --- the currency check ---
 
-std::string ZuPurchaseManager::GetAlertTextKey(PurchaseMethod method) {
-    switch (method) {
-    case PurchaseMethod::GOLD: return "금화부족";
-    case PurchaseMethod::GEM: return "보석부족";
-    case PurchaseMethod::VORNPOINT: return "포인트부족";
-    case PurchaseMethod::CREDIT: return "크레딧부족";
-    case PurchaseMethod::MILEAGE: return "마일리지부족";
-    case PurchaseMethod::EXPERIMENT_MEMORY: return "SB_IP_21";
-    case PurchaseMethod::TOURNAMENT_POINT: return "토너먼트 포인트가 부족합니다";
-    case PurchaseMethod::VOTE_TICKET: return "VOTE_VOTE_TICKET_LACK_POPUP";
-    case PurchaseMethod::VOTE_STAMP: return "VOTE_VOTE_STAMP_LACK_POPUP";
-    case PurchaseMethod::LABYRINTH_POINT: return "PVE_LACKING_POINT_POPUP_LABEL_01";
-    default: return std::string();
-    }
-}
-
 bool ZuPurchaseManager::CheckAssetCurrency(PurchaseMethod checkMethod, std::int64_t price) {
     if (checkMethod == PurchaseMethod::NONE) return true;
     if (ZuPlayerInfo::Get().IsEnoughCurrency(checkMethod, static_cast<double>(price))) return true;
     dw::IMessageBox* box = PurchaseBox();
     if (!box) return false;
-    const std::string alert = LocalizationDB::Dynamic(GetAlertTextKey(checkMethod));
+    const std::string alert = LocalizationDB::Dynamic(Duskwarden::Model::PurchaseMethodExtension::GetAlertTextKey(checkMethod));
     const bool offersShop = checkMethod == PurchaseMethod::GOLD || checkMethod == PurchaseMethod::GEM ||
                             checkMethod == PurchaseMethod::CREDIT || checkMethod == PurchaseMethod::EXPERIMENT_MEMORY;
     if (!offersShop) {

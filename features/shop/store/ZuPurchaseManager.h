@@ -66,8 +66,6 @@ public:
     // True when the player holds the price in that method's currency (NONE
     // always); otherwise shows the shortage box and answers false.
     bool CheckAssetCurrency(PurchaseMethod checkMethod, std::int64_t price);
-    // The alert text key of a method's shortage; empty for a method without one.
-    static std::string GetAlertTextKey(PurchaseMethod method);
 
     // One request each, its reply through PurchasedResultProcess.
     void PurchaseNormalItem(const std::string& productId, PurchaseCallback callback);
