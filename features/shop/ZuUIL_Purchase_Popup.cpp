@@ -100,15 +100,13 @@ pf::Texture* ThumbnailOf(const Duskwarden::Resource::GoodsResource& resource) {
     return resource.GetTexture();
 }
 
-// The few large decoration pictures are drawn smaller to fit the frame.
-float DecoThemeScale(const pf::Texture* texture) {
-    const std::string name = texture ? texture->Name() : std::string();
+} // namespace
+
+float ZuUIL_Purchase_Popup::DecoThemeScale(std::string_view name) {
     if (name == "GoodsTex_10502" || name == "GoodsTex_10902") return 0.2f;
     if (name == "GoodsTex_10501" || name == "GoodsTex_10901") return 0.3f;
     return 1.f;
 }
-
-} // namespace
 
 void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     for (const char* name : {"Texture_Deco_Theme", "Texture_Emoticon_Lantern", "Texture_Avatar", "Texture_Skin",
@@ -341,7 +339,8 @@ void ZuUIL_Purchase_Popup::SetData_Goods(const Duskwarden::Model::Goods& goods) 
         show(_decoThemeTexture.Get(), type == GoodsType::BACKGROUND ? ThumbnailOf(*resource) : resource->GetTexture());
         texts(type == GoodsType::BACKGROUND);
         if (_decoThemeTexture) {
-            const float scale = DecoThemeScale(_decoThemeTexture->MainTexture());
+            const pf::Texture* texture = _decoThemeTexture->MainTexture();
+            const float scale = DecoThemeScale(texture ? std::string_view(texture->Name()) : std::string_view());
             _decoThemeTexture->transform()->SetLocalScale(pf::Vector3(scale, scale, scale));
         }
         break;

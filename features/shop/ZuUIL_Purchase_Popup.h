@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/GoodsSubTypes.h"
@@ -93,6 +94,8 @@ public:
         ZuE_CHARACTER_SITUATION::SELECT,  ZuE_CHARACTER_SITUATION::START, ZuE_CHARACTER_SITUATION::WIN};
 
     void Clear();
+    // The few large decoration pictures are drawn smaller to fit the frame.
+    static float DecoThemeScale(std::string_view textureName);
     // Shows the voice button for that code (nothing for 0 or less).
     void SetData_Voice(std::int32_t code, const std::string& voiceName);
     void OnClickVoice();

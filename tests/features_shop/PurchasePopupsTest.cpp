@@ -598,6 +598,14 @@ TEST_F(PurchasePopupsTest, EachGoodsTypeShowsItsOwnPictureAndTheNextOpeningClear
     }
 }
 
+TEST_F(PurchasePopupsTest, OnlyTheFourLargeDecorationPicturesAreDrawnSmaller) {
+    const std::pair<const char*, float> cases[] = {
+        {"GoodsTex_10502", 0.2f}, {"GoodsTex_10902", 0.2f}, {"GoodsTex_10501", 0.3f},
+        {"GoodsTex_10901", 0.3f}, {"GoodsTex_10903", 1.f},  {"", 1.f},
+    };
+    for (const auto& [name, scale] : cases) EXPECT_FLOAT_EQ(ZuUIL_Purchase_Popup::DecoThemeScale(name), scale) << name;
+}
+
 // A pack says whether it can still be bought; an actuation pack shows the
 // first skin it brings, any other pack no skin.
 TEST_F(PurchasePopupsTest, APackOffersItselfOnceAndShowsTheSkinOfAnActuationPack) {
