@@ -17,6 +17,8 @@
 #include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
 #include "features/shop/store/ZuPurchaseManager.h"
+#include "data/tables/SkillDB.h"
+#include "net/api/DailyApi.h"
 #include "net/api/EndpointApi.h"
 #include "net/api/InvenApi.h"
 #include "net/api/NetTournament.h"
@@ -297,6 +299,35 @@ std::optional<ZuProductManager::CharacterSkin> ZuProductManager::GetCharacterSki
 ZuProductManager::ProductName ZuProductManager::GetProductName(const Product* product) const {
     if (!product) return ProductName::NONE;
     return ZuProductConfig::GetProductName(product->productId);
+}
+
+const CharacterClassData* ZuProductManager::GetCharacterClassData(const Product* product) const {
+    if (!product || !product->goods) return nullptr;
+    const CharacterDB* characters = GameDB::character();
+    return characters ? characters->Find(product->goods->GetIntSubType()) : nullptr;
+}
+
+std::tuple<const Duskwarden::Model::PotentialSkillData*, const SkillData*,
+           ZuProductManager::ProductName>
+ZuProductManager::GetPotentialSkillData(const Product* product) const {
+    const auto none = std::make_tuple(static_cast<const Duskwarden::Model::PotentialSkillData*>(nullptr),
+                                      static_cast<const SkillData*>(nullptr), ProductName::NONE);
+    if (!product || !product->goods) return none;
+    const ProductDB* products = GameDB::product();
+    const Duskwarden::Model::PotentialSkillData* row =
+        products ? products->FindPotentialSkillData(product->goods->subType()) : nullptr;
+    if (!row) return none;
+    const SkillDB* skills = GameDB::skill();
+    return std::make_tuple(row, skills ? skills->Find(row->characterSpecialty) : nullptr,
+                           ZuProductConfig::GetProductName(product->productId));
+}
+
+void ZuProductManager::RequestReRollProduct(
+    const Duskwarden::Model::UserDailyProduct& deal,
+    std::function<void(const DailyApi::DailyProductResult&)> callback) {
+    // The server would refuse it; a reroll is never sent for nothing.
+    if (deal.rerollCount >= deal.reRollMaxCount) return;
+    DailyApi::RequestReRollProduct(deal.idx, std::move(callback));
 }
 
 std::optional<ZuProductManager::Promotion> ZuProductManager::GetPromotion(const std::string& productId) const {

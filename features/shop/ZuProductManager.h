@@ -29,9 +29,12 @@
 #include "data/records/ProductRecords.h"
 #include "data/records/ProductTableRecords.h"
 #include "data/records/SocialRecords.h"
+#include "net/api/DailyApi.h"
 #include "net/api/ProductApi.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Event.h"
+
+class CharacterClassData;
 
 class ZuProductManager : public ZuSingleton<ZuProductManager> {
 public:
@@ -106,6 +109,17 @@ public:
     std::optional<CharacterSkin> GetCharacterSkinFromAllskinList(std::int32_t skinCode) const;
     std::optional<CharacterSkin> GetCharacterSkinData(const Product* product) const;
     ProductName GetProductName(const Product* product) const;
+    // The character table's row of the product's character (the goods' sub
+    // type as a class number); none without the product, its goods or the row.
+    const CharacterClassData* GetCharacterClassData(const Product* product) const;
+    // A potential product's potential row, the skill row it grants and the
+    // product's name; (none, none, NONE) without the product or the row.
+    std::tuple<const Duskwarden::Model::PotentialSkillData*, const SkillData*, ProductName>
+    GetPotentialSkillData(const Product* product) const;
+    // Rerolls the daily deal through DailyApi::RequestReRollProduct; a deal
+    // whose rerolls are used up sends nothing.
+    void RequestReRollProduct(const Duskwarden::Model::UserDailyProduct& deal,
+                              std::function<void(const DailyApi::DailyProductResult&)> callback);
 
     // The promotion of the product; none without one.
     std::optional<Promotion> GetPromotion(const std::string& productId) const;

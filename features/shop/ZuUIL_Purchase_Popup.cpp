@@ -1,7 +1,14 @@
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
+
+#include "core/app/CoreResources.h"
+#include "data/model/GoodsResource.h"
+#include "data/tables/CosmeticCatalogues.h"
+#include "platform/engine/Texture.h"
+#include "platform/lib/EnumTable.h"
 
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
@@ -72,14 +79,58 @@ const Duskwarden::Model::CharacterSkin* PlayerSkin(std::int32_t skinCode) {
 // The red of the purchase popup's refusals.
 std::string PurchaseRefusal(const std::string& text) { return StringUtil::Coloring(pf::Color32{255, 0, 0, 255}, text); }
 
+// The blue of the additional descriptions.
+constexpr pf::Color32 kAddDescColor{119, 202, 255, 255};
+
+// The skin code of skin goods; none when the sub type is not a number.
+std::optional<std::int32_t> SkinCodeOf(const Duskwarden::Model::Goods& goods) {
+    const std::string& sub = goods.subType();
+    std::int32_t code = 0;
+    const auto [end, error] = std::from_chars(sub.data(), sub.data() + sub.size(), code);
+    if (sub.empty() || error != std::errc() || end != sub.data() + sub.size()) return std::nullopt;
+    return code;
+}
+
+// The small form of a goods picture where the goods have one.
+pf::Texture* ThumbnailOf(const Duskwarden::Resource::GoodsResource& resource) {
+    if (const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(&resource))
+        return thumbnail->GetThumTexture();
+    if (const auto* announce = dynamic_cast<const Duskwarden::Resource::ZuAnnounceGoodsResource*>(&resource))
+        return announce->GetThumTexture();
+    return resource.GetTexture();
+}
+
 } // namespace
 
+float ZuUIL_Purchase_Popup::DecoThemeScale(std::string_view name) {
+    if (name == "GoodsTex_10502" || name == "GoodsTex_10902") return 0.2f;
+    if (name == "GoodsTex_10501" || name == "GoodsTex_10901") return 0.3f;
+    return 1.f;
+}
+
 void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
-    shop::PopupMakeChild(root, "Texture_Skin")->AddComponent<pf::ui::TextureWidget>();
+    for (const char* name : {"Texture_Deco_Theme", "Texture_Emoticon_Lantern", "Texture_Avatar", "Texture_Skin",
+                             "Texture_Voice"})
+        shop::PopupMakeChild(root, name)->AddComponent<pf::ui::TextureWidget>();
+    pf::SceneObject* title = shop::PopupMakeChild(root, "ResearchTitle");
+    shop::PopupMakeChild(*title, "Sprite_TitleIcon")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*title, "Sprite_TitleLabel")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(root, "OfflineGoods");
+    shop::PopupMakeChild(*shop::PopupMakeChild(root, "VoiceTicket"), "Sprite_VoiceMark")->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* package = shop::PopupMakeChild(root, "Package");
+    shop::PopupMakeChild(*package, "Sprite_Package")->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* skinVoice = shop::PopupMakeChild(*package, "SkinVoice");
+    shop::PopupMakeChild(*skinVoice, "Texture_Skin_01")->AddComponent<pf::ui::TextureWidget>();
+    shop::PopupMakeChild(*skinVoice, "Texture_Skin_02")->AddComponent<pf::ui::TextureWidget>();
+    pf::SceneObject* buff = shop::PopupMakeChild(root, "Sprite_AvatarBuffInfo");
+    buff->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*buff, "Label_AvatarBuffInfoTitle")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*buff, "Label_AvatarBuffInfoDesc")->AddComponent<pf::ui::Label>();
     pf::SceneObject* tags = shop::PopupMakeChild(root, "Tags");
     tags->AddComponent<pf::ui::Grid>();
     shop::PopupMakeChild(*tags, "Sprite_Live2D")->AddComponent<pf::ui::Sprite>();
     shop::PopupMakeChild(*tags, "Button_Voice");
+    shop::PopupMakeChild(*tags, "Button_AvatarBuff");
     for (const char* name : {"Label_Name", "Label_Desc", "Label_Info", "Label_Caution"})
         shop::PopupMakeChild(root, name)->AddComponent<pf::ui::Label>();
     pf::SceneObject* button = shop::PopupMakeChild(root, "Button_Purchase");
@@ -96,15 +147,37 @@ void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
 void ZuUIL_Purchase_Popup::_OnCreate() {
     pf::SceneObject* self = gameObject();
     _skinTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Skin");
-    _live2DTag = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Sprite_Live2D"));
-    _voiceButton = pf::Ref<pf::SceneObject>(shop::PopupChild(shop::PopupChild(self, "Tags"), "Button_Voice"));
+    _decoThemeTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Deco_Theme");
+    _emoticonLanternTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Emoticon_Lantern");
+    _avatarTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Avatar");
+    _voiceTexture = shop::PopupFind<pf::ui::TextureWidget>(self, "Texture_Voice");
+    _researchTitle = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "ResearchTitle"));
+    _titleIconSprite = shop::PopupFind<pf::ui::Sprite>(_researchTitle.Get(), "Sprite_TitleIcon");
+    _titleLabelSprite = shop::PopupFind<pf::ui::Sprite>(_researchTitle.Get(), "Sprite_TitleLabel");
+    _offlineGoods = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "OfflineGoods"));
+    _voiceTicket = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "VoiceTicket"));
+    _voiceMarkSprite = shop::PopupFind<pf::ui::Sprite>(_voiceTicket.Get(), "Sprite_VoiceMark");
+    _packageObject = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Package"));
+    _packageSprite = shop::PopupFind<pf::ui::Sprite>(_packageObject.Get(), "Sprite_Package");
+    _packageSkinVoice = std::make_unique<ZuPackageSkinVoice>(shop::PopupChild(_packageObject.Get(), "SkinVoice"));
+    _avatarBuffInfo = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Sprite_AvatarBuffInfo"));
+    _avatarBuffDescLabel = shop::PopupFind<pf::ui::Label>(_avatarBuffInfo.Get(), "Label_AvatarBuffInfoDesc");
+    ZuUIComponent::SetLabel(shop::PopupFind<pf::ui::Label>(_avatarBuffInfo.Get(), "Label_AvatarBuffInfoTitle").Get(),
+                            LocalizationDB::Dynamic(AVATAR_BUFF_TITLE_KEY));
+    pf::SceneObject* tags = shop::PopupChild(self, "Tags");
+    _live2DTag = pf::Ref<pf::SceneObject>(shop::PopupChild(tags, "Sprite_Live2D"));
+    _voiceButton = pf::Ref<pf::SceneObject>(shop::PopupChild(tags, "Button_Voice"));
+    _avatarBuffButton = pf::Ref<pf::SceneObject>(shop::PopupChild(tags, "Button_AvatarBuff"));
     _nameLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Name");
     _descLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Desc");
     _infoLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Info");
+    _cautionLabel = shop::PopupFind<pf::ui::Label>(self, "Label_Caution");
     _purchaseButton = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Button_Purchase"));
     _priceObject = pf::Ref<pf::SceneObject>(shop::PopupChild(_purchaseButton.Get(), "Price"));
     _currencySprite = shop::PopupFind<pf::ui::Sprite>(_priceObject.Get(), "Sprite_Icon");
     _priceLabel = shop::PopupFind<pf::ui::Label>(_priceObject.Get(), "Label");
+    if (pf::SceneObject* nonPrice = shop::PopupChild(_purchaseButton.Get(), "NonPrice"))
+        ZuUIComponent::SetLabel(nonPrice->transform(), "Label", LocalizationDB::Dynamic(GO_TO_CHARACTER_KEY));
     if (pf::SceneObject* close = shop::PopupChild(shop::PopupChild(self, "Info"), "Button_Close"))
         ZuUIComponent::SetLabel(close->transform(), "Label", LocalizationDB::Dynamic(CLOSE_KEY));
     pf::Ref<ZuUIL_Purchase_Popup> me(this);
@@ -114,6 +187,9 @@ void ZuUIL_Purchase_Popup::_OnCreate() {
     if (_voiceButton) ZuUIButton::EventClick(_voiceButton.Get(), [me] {
         if (me) me->OnClickVoice();
     });
+    if (_avatarBuffButton) ZuUIButton::EventClick(_avatarBuffButton.Get(), [me] {
+        if (me) me->OnClickAvatarBuff();
+    });
     _randomList.assign(std::begin(VOICE_GROUP), std::end(VOICE_GROUP));
 }
 
@@ -121,10 +197,19 @@ void ZuUIL_Purchase_Popup::Clear() {
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
     ZuUIComponent::SetActive(_live2DTag.Get(), false);
     ZuUIComponent::SetActive(_voiceButton.Get(), false);
-    ZuUIComponent::SetActive(_skinTexture.Get(), false);
+    ZuUIComponent::SetActive(_avatarBuffButton.Get(), false);
+    for (pf::ui::TextureWidget* texture :
+         {_skinTexture.Get(), _decoThemeTexture.Get(), _emoticonLanternTexture.Get(), _avatarTexture.Get(),
+          _voiceTexture.Get()})
+        ZuUIComponent::SetActive(texture, false);
+    for (pf::SceneObject* object : {_researchTitle.Get(), _offlineGoods.Get(), _voiceTicket.Get(),
+                                    _packageObject.Get(), _avatarBuffInfo.Get()})
+        ZuUIComponent::SetActive(object, false);
     _playSoundCount = 0;
     _voiceCode = 0;
-    for (pf::ui::Label* label : {_nameLabel.Get(), _descLabel.Get(), _infoLabel.Get()})
+    _voiceName.clear();
+    _announce.reset();
+    for (pf::ui::Label* label : {_nameLabel.Get(), _descLabel.Get(), _infoLabel.Get(), _cautionLabel.Get()})
         ZuUIComponent::SetLabel(label, std::string());
     _product.reset();
     _purchasedCallback = nullptr;
@@ -133,6 +218,11 @@ void ZuUIL_Purchase_Popup::Clear() {
 
 void ZuUIL_Purchase_Popup::_SetData(const std::any& data) {
     Clear();
+    // The most derived argument first: a pack's data is a PopupData too.
+    if (const auto* pack = std::any_cast<PackagePopupData>(&data)) {
+        if (pack->product) SetData_Package(*pack->product, pack->packData, nullptr);
+        return;
+    }
     const auto* given = std::any_cast<PopupData>(&data);
     if (!given) return;
     if (given->product)
@@ -193,15 +283,123 @@ void ZuUIL_Purchase_Popup::SetData_CharacterSkin(const std::vector<Duskwarden::M
                                                                          CharacterDB::GetSkinName(row->p_parentSkin()))));
 }
 
+void ZuUIL_Purchase_Popup::SetDesc(const std::string& desc, const std::string& addDesc) {
+    ZuUIComponent::SetLabel(_descLabel.Get(),
+                            addDesc.empty() ? desc : desc + "\n\n" + StringUtil::Coloring(kAddDescColor, addDesc));
+}
+
+bool ZuUIL_Purchase_Popup::SetSkinGoods(const Duskwarden::Model::Goods& goods) {
+    const std::optional<std::int32_t> code = SkinCodeOf(goods);
+    if (!code) {
+        ZuLogger::LogWarning(pf::Format("subType '{0}' is not skin type", goods.subType()));
+        return false;
+    }
+    // Without the character table the skin is shown as far as it goes; with
+    // it a skin it does not list shows nothing more.
+    const CharacterDB* characters = GameDB::character();
+    const CharacterSkinData* row = characters ? characters->FindSkinData(*code) : nullptr;
+    if (characters && !row) return false;
+    ZuUIComponent::SetTexture(_skinTexture.Get(), CharacterDB::GetSkinTexture(*code, false), false);
+    ZuUIComponent::SetActive(_skinTexture.Get(), true);
+    ZuUIComponent::SetLabel(_nameLabel.Get(), LocalizationDB::CharacterSkinName(*code));
+    SetDesc(LocalizationDB::Dynamic(pf::Format("skinDesc_{0:00000}", *code)),
+            LocalizationDB::IgnoreDynamic(pf::Format("skinDescAdd_{0:00000}", *code)));
+    ZuUIComponent::SetActive(_live2DTag.Get(), goods.goodsType() == GoodsType::LIVE2D_SKIN);
+    SetData_Voice(row ? row->p_characterClass() : *code / 100, std::string());
+    return true;
+}
+
 void ZuUIL_Purchase_Popup::SetData_Goods(const Duskwarden::Model::Goods& goods) {
-    ZuUIComponent::SetLabel(_nameLabel.Get(), GoodsTexts::GetName(goods));
-    ZuUIComponent::SetLabel(_descLabel.Get(), GoodsTexts::GetDesc(goods));
+    ZuUIComponent::SetActive(gameObject(), true);
+    Clear();
     const GoodsType type = goods.goodsType();
-    if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN) {
-        ZuUIComponent::SetTexture(_skinTexture.Get(), CharacterDB::GetSkinTexture(goods.GetIntSubType(), false), false);
-        ZuUIComponent::SetActive(_skinTexture.Get(), true);
-        ZuUIComponent::SetActive(_live2DTag.Get(), type == GoodsType::LIVE2D_SKIN);
-        SetData_Voice(goods.GetIntSubType(), std::string());
+    const ProductDB* products = GameDB::product();
+    const auto resource = GoodsExtension::ResourceMeta(goods);
+    const auto show = [](pf::ui::TextureWidget* widget, pf::Texture* texture) {
+        ZuUIComponent::SetTexture(widget, texture, false);
+        ZuUIComponent::SetActive(widget, true);
+    };
+    const auto texts = [&](bool withAdd) {
+        ZuUIComponent::SetLabel(_nameLabel.Get(), GoodsTexts::GetName(goods));
+        SetDesc(GoodsTexts::GetDesc(goods), withAdd ? GoodsTexts::GetDescAdd(goods) : std::string());
+    };
+    const auto voiceTicket = [&](const char* mark) {
+        ZuUIComponent::SetActive(_voiceTicket.Get(), true);
+        ZuUIComponent::SetSprite(_voiceMarkSprite.Get(), mark, false);
+    };
+    switch (type) {
+    case GoodsType::CHARACTER_SKIN:
+    case GoodsType::LIVE2D_SKIN: SetSkinGoods(goods); break;
+    case GoodsType::LIVE2D_SKIN_TICKET:
+        show(_skinTexture.Get(), resource->GetTexture("CharFull_"));
+        texts(false);
+        break;
+    case GoodsType::FURNITURE:
+    case GoodsType::BACKGROUND: {
+        show(_decoThemeTexture.Get(), type == GoodsType::BACKGROUND ? ThumbnailOf(*resource) : resource->GetTexture());
+        texts(type == GoodsType::BACKGROUND);
+        if (_decoThemeTexture) {
+            const pf::Texture* texture = _decoThemeTexture->MainTexture();
+            const float scale = DecoThemeScale(texture ? std::string_view(texture->Name()) : std::string_view());
+            _decoThemeTexture->transform()->SetLocalScale(pf::Vector3(scale, scale, scale));
+        }
+        break;
+    }
+    case GoodsType::ANNOUNCE: {
+        show(_skinTexture.Get(), resource->GetTexture());
+        texts(false);
+        if (const auto* row = products ? products->FindAnnounce(goods.subType()) : nullptr)
+            SetData_Announce(std::make_shared<const Duskwarden::Model::AnnounceType>(*row));
+        break;
+    }
+    case GoodsType::LANTERN:
+    case GoodsType::EMOTICON:
+        show(_emoticonLanternTexture.Get(), resource->GetTexture());
+        texts(true);
+        break;
+    case GoodsType::CHARACTER_VOICE: {
+        show(_voiceTexture.Get(), ThumbnailOf(*resource));
+        voiceTicket(VOICE_PACK_MARK);
+        texts(true);
+        const CharacterVoiceType* voice = products ? products->FindCharacterVoice(goods.subType()) : nullptr;
+        if (!voice) {
+            ZuLogger::LogWarning("[PerchaseView.SetGoods] characterVoiceType is null : " + goods.subType());
+            break;
+        }
+        SetData_Voice(voice->p_skinCode(), voice->p_soundName());
+        break;
+    }
+    case GoodsType::AVATAR: {
+        show(_avatarTexture.Get(), resource->GetTexture());
+        texts(true);
+        ZuUIComponent::SetActive(_avatarBuffButton.Get(), true);
+        const AvatarType* avatar = products ? products->FindAvatar(goods.subType()) : nullptr;
+        ZuUIComponent::SetLabel(_avatarBuffDescLabel.Get(),
+                                LocalizationDB::Dynamic(pf::Format("GoodsBuff/AVATAR/{0:00000}", avatar ? avatar->p_code() : 0)));
+        break;
+    }
+    case GoodsType::MONOLOGUE: {
+        show(_voiceTexture.Get(), resource->GetTexture("GoodsTex_CharProfile_"));
+        voiceTicket(MONOLOGUE_MARK);
+        texts(true);
+        if (const auto* row = products ? products->FindMonologue(goods.subType()) : nullptr)
+            SetData_Announce(std::make_shared<const Duskwarden::Model::MonologueType>(*row));
+        break;
+    }
+    case GoodsType::RESEARCHER_TITLE: {
+        ZuUIComponent::SetActive(_researchTitle.Get(), true);
+        if (const ResearcherTitleType* title = products ? products->FindResearcherTitle(goods.subType()) : nullptr) {
+            ZuUIComponent::SetSprite(_titleIconSprite.Get(), title->p_texture(), false);
+            ZuUIComponent::SetSprite(_titleLabelSprite.Get(), title->GetTitleLabelSpriteName(), false);
+        }
+        texts(true);
+        break;
+    }
+    case GoodsType::OFFLINE:
+        ZuUIComponent::SetActive(_offlineGoods.Get(), true);
+        texts(true);
+        break;
+    default: texts(false); break;
     }
     // A preview alone never offers the purchase.
     ZuUIComponent::SetActive(_purchaseButton.Get(), false);
@@ -219,6 +417,9 @@ void ZuUIL_Purchase_Popup::SetData_Product(const Product& product, PurchasedCall
     const bool skinLike = Duskwarden::Model::GoodsTypeExtension::IsSkinType(goods.goodsType()) ||
                           goods.goodsType() == GoodsType::LIVE2D_SKIN_TICKET;
     if (skinLike && !OfferSkin(product, goods)) return;
+    if ((goods.goodsType() == GoodsType::CHARACTER_VOICE || goods.goodsType() == GoodsType::MONOLOGUE) &&
+        !OfferVoice(goods))
+        return;
     if (const char* owned = OwnedCollectibleKey(goods)) {
         ZuUIComponent::SetLabel(_infoLabel.Get(),
                                 Korean::ReplaceJosa(LocalizationDB::StringFormat(owned, GoodsTexts::GetName(goods))));
@@ -252,12 +453,84 @@ const char* ZuUIL_Purchase_Popup::OwnedCollectibleKey(const Duskwarden::Model::G
     }
 }
 
-bool ZuUIL_Purchase_Popup::OfferSkin(const Product& product, const Duskwarden::Model::Goods& goods) {
-    const std::int32_t skinCode = goods.GetIntSubType();
-    if (skinCode == 0) {
-        ZuLogger::LogWarning(pf::Format("subType '{0}' is not skin type", goods.subType()));
+bool ZuUIL_Purchase_Popup::OfferVoice(const Duskwarden::Model::Goods& goods) {
+    const ProductDB* products = GameDB::product();
+    const CharacterDB* characters = GameDB::character();
+    if (!products || !characters) return false;
+    const bool isVoice = goods.goodsType() == GoodsType::CHARACTER_VOICE;
+    std::int32_t skinCode = 0;
+    if (isVoice) {
+        const CharacterVoiceType* voice = products->FindCharacterVoice(goods.subType());
+        if (!voice) return false;
+        skinCode = voice->p_skinCode();
+    } else {
+        const auto* monologue = products->FindMonologue(goods.subType());
+        if (!monologue) return false;
+        skinCode = monologue->_characterSkinType;
+    }
+    const CharacterClassData* character = characters->FindClassDataBySkinType(skinCode, true);
+    if (!character) return false;
+    const auto characterClass = static_cast<Duskwarden::Model::ZuE_CharacterClass>(character->characterNum);
+    if (!ZuPlayerInfo::Get().IsOwnCharacter(characterClass, true)) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(),
+                                PurchaseRefusal(Korean::ReplaceJosa(LocalizationDB::StringFormat(
+                                    NOT_OWN_CHARACTER_KEY, characters->GetCharacterName(character->characterNum)))));
+        SetOnClick_Btn_Action_BuyCharacter(character->characterNum);
         return false;
     }
+    ZuInvenManager* inven = ZuPlayerInfo::Get().p_invenManager.get();
+    if (inven && inven->GetInvenGoods(goods.goodsType(), goods.subType())) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(isVoice ? OWNED_VOICE_KEY : OWNED_MONOLOGUE_KEY));
+        return false;
+    }
+    return true;
+}
+
+void ZuUIL_Purchase_Popup::SetData_Package(const Product& product, const PackData& packData,
+                                           PurchasedCallback callback) {
+    const Duskwarden::Model::Goods goods = product.goods ? *product.goods : Duskwarden::Model::Goods();
+    const std::string name = product.goods ? GoodsTexts::GetName(goods) : packData.GetName();
+    ZuUIComponent::SetLabel(_nameLabel.Get(), name);
+    ZuUIComponent::SetLabel(_descLabel.Get(), product.goods ? GoodsTexts::GetDesc(goods) : packData.GetDesc());
+    ZuUIComponent::SetLabel(_cautionLabel.Get(), packData.GetCaution());
+    if (packData.packDetailType == PackDetailType::NEW_CHARACTER && packData.IsNewCharacterPackPurchased()) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(PACK_NOT_PURCHASABLE_KEY));
+    } else if (ZuProductManager::Instance().IsPurchasedProduct(product.productId)) {
+        ZuUIComponent::SetLabel(_infoLabel.Get(), LocalizationDB::Dynamic(OWNED_KEY));
+    } else {
+        _product = product;
+        _purchasedCallback = std::move(callback);
+        ZuUIComponent::SetLabel(_infoLabel.Get(), Korean::ReplaceJosa(LocalizationDB::StringFormat(ASK_KEY, name)));
+        SetOnClick_Btn_Purchase(product);
+    }
+    ZuUIComponent::SetActive(_packageObject.Get(), true);
+    const std::optional<ZuE_ATLAS_TYPE> atlasType = product.goods ? GoodsTexts::GetSpriteAtlas(goods) : std::nullopt;
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    pf::ui::Atlas* atlas = atlasType && resources ? resources->LoadAtlas(PfEnumTable(*atlasType).ToString(*atlasType))
+                                                  : nullptr;
+    if (atlas)
+        ZuUIComponent::SetSprite(_packageSprite.Get(), atlas, packData.GetPackageSpriteName(), false);
+    else
+        ZuUIComponent::SetSprite(_packageSprite.Get(), packData.GetPackageSpriteName(), false);
+    if (!_packageSkinVoice) return;
+    const auto skin = std::find_if(packData.goodsList.begin(), packData.goodsList.end(),
+                                   [](const Duskwarden::Model::Goods& g) {
+                                       return Duskwarden::Model::GoodsTypeExtension::IsSkinType(g.goodsType());
+                                   });
+    if (packData.packDetailType == PackDetailType::ACTUATION && skin != packData.goodsList.end())
+        _packageSkinVoice->SetSkinTexture(SkinCodeOf(*skin).value_or(0));
+    else
+        _packageSkinVoice->SetActive(false);
+}
+
+void ZuUIL_Purchase_Popup::OnClickAvatarBuff() {
+    ZuUIComponent::SetActive(_avatarBuffInfo.Get(), !(_avatarBuffInfo && _avatarBuffInfo->ActiveSelf()));
+}
+
+bool ZuUIL_Purchase_Popup::OfferSkin(const Product& product, const Duskwarden::Model::Goods& goods) {
+    // The goods set-up has logged a sub type that is not a skin code.
+    const std::int32_t skinCode = SkinCodeOf(goods).value_or(0);
+    if (skinCode == 0) return false;
     // Without the character table only the player's records decide; with it a
     // skin it does not list is not offered.
     const CharacterDB* characters = GameDB::character();
@@ -317,6 +590,9 @@ void ZuUIL_Purchase_Popup::GoToCharacter(std::int32_t characterClass) {
     Close();
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
     if (const auto& select = dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter) select(characterClass);
+    const auto& inven = ZuPlayerInfo::Get().p_invenManager;
+    ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, characterClass, ZuE_CHARACTER_SITUATION::SELECT,
+                                         inven ? inven->GetVoicePack(characterClass) : std::string());
 }
 
 void ZuUIL_Purchase_Popup::SetData_Voice(std::int32_t code, const std::string& voiceName) {
@@ -326,7 +602,17 @@ void ZuUIL_Purchase_Popup::SetData_Voice(std::int32_t code, const std::string& v
     ZuUIComponent::SetActive(_voiceButton.Get(), true);
 }
 
+void ZuUIL_Purchase_Popup::SetData_Announce(std::shared_ptr<const Duskwarden::Model::AnnounceType> announce) {
+    _announce = std::move(announce);
+    ZuUIComponent::SetActive(_voiceButton.Get(), true);
+}
+
 void ZuUIL_Purchase_Popup::OnClickVoice() {
+    if (_announce) {
+        ZuSoundManager::Instance().StopAnnounce();
+        ZuSoundManager::Instance().PlayLobbyAnnounce(_announce, ZuE_ANNOUNCE_VOICE_TYPE::alarm_game_select);
+        return;
+    }
     if (_voiceCode <= 0 || _randomList.empty()) return;
     if (_playSoundCount == 0) {
         // Each position swapped with one drawn from the whole list: a new

@@ -8,8 +8,6 @@
 // the caller's purchasedCallback.
 //
 // Decided:
-// - Only products are offered here (the lobby's goods previews, skin lists
-//   and packs open other forms).
 // - A skin the player owns says so ("이미 보유중인 스킨입니다.") and offers no
 //   button, so a second purchase of it is never sent from here; a product
 //   without a purchase method (NONE) cannot be bought. A skin of a character
@@ -21,14 +19,18 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/GoodsSubTypes.h"
 #include "core/sound/SoundEnums.h"
 #include "data/records/CharacterCollection.h"
 #include "data/records/ProductRecords.h"
+#include "data/tables/ProductDB.h"
+#include "features/shop/store/ZuPackageSkinVoice.h"
 #include "net/api/ProductApi.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIPopup.h"
@@ -61,6 +63,13 @@ public:
     static constexpr const char* OWNED_KEY = "이미 보유하고 있습니다.";
     static constexpr const char* CREDIT_SHOP_KEY = "크래딧샵에서 구매 가능한 스킨입니다.";
     static constexpr const char* MILEAGE_SHOP_KEY = "마일리지샵에서 구매 가능한 스킨입니다.";
+    static constexpr const char* OWNED_VOICE_KEY = "이미 보유중인 보이스입니다";
+    static constexpr const char* OWNED_MONOLOGUE_KEY = "이미 보유중인 모놀로그입니다.";
+    static constexpr const char* PACK_NOT_PURCHASABLE_KEY = "구매 불가";
+    static constexpr const char* GO_TO_CHARACTER_KEY = "캐릭터 구매하러";
+    static constexpr const char* AVATAR_BUFF_TITLE_KEY = "SB_AVATARBUFF_VP_TITLE";
+    static constexpr const char* VOICE_PACK_MARK = "Lobby_Icon_Voicepack";
+    static constexpr const char* MONOLOGUE_MARK = "Lobby_Icon_Monologue";
     static void BuildTemplate(pf::SceneObject& root);
 
     using PurchasedCallback = std::function<void(const ProductApi::PurchaseResult&)>;
@@ -73,6 +82,10 @@ public:
         std::vector<Duskwarden::Model::CharacterSkin> skinList;
         std::int32_t skinType = 0; // the skin of skinList to offer
     };
+    // A pack: the pack's product (PopupData::product) with its pack row.
+    struct PackagePopupData : PopupData {
+        PackData packData;
+    };
 
     // The six situations the voice button plays, one per press, in a
     // shuffled order that starts anew after the sixth.
@@ -81,6 +94,8 @@ public:
         ZuE_CHARACTER_SITUATION::SELECT,  ZuE_CHARACTER_SITUATION::START, ZuE_CHARACTER_SITUATION::WIN};
 
     void Clear();
+    // The few large decoration pictures are drawn smaller to fit the frame.
+    static float DecoThemeScale(std::string_view textureName);
     // Shows the voice button for that code (nothing for 0 or less).
     void SetData_Voice(std::int32_t code, const std::string& voiceName);
     void OnClickVoice();
@@ -92,6 +107,12 @@ public:
     // skinType in the list decides, then the product that sells the skin.
     void SetData_CharacterSkin(const std::vector<Duskwarden::Model::CharacterSkin>& skinList, std::int32_t skinType,
                                PurchasedCallback callback);
+    void SetData_Package(const Duskwarden::Model::Product& product, const PackData& packData,
+                         PurchasedCallback callback);
+    // The description, then (when there is one) two line breaks and the
+    // additional description in blue.
+    void SetDesc(const std::string& desc, const std::string& addDesc);
+    void OnClickAvatarBuff();
     // The purchase button's press: asks, and on OK closes and buys.
     void OnClickPurchase();
     // Buys the shown product through its currency's route.
@@ -106,6 +127,21 @@ public:
     pf::SceneObject* p_purchaseButton() const { return _purchaseButton.Get(); }
     pf::SceneObject* p_live2DTag() const { return _live2DTag.Get(); }
     pf::ui::TextureWidget* p_skinTexture() const { return _skinTexture.Get(); }
+    pf::ui::TextureWidget* p_decoThemeTexture() const { return _decoThemeTexture.Get(); }
+    pf::ui::TextureWidget* p_emoticonLanternTexture() const { return _emoticonLanternTexture.Get(); }
+    pf::ui::TextureWidget* p_avatarTexture() const { return _avatarTexture.Get(); }
+    pf::ui::TextureWidget* p_voiceTexture() const { return _voiceTexture.Get(); }
+    pf::ui::Label* p_cautionLabel() const { return _cautionLabel.Get(); }
+    pf::SceneObject* p_packageObject() const { return _packageObject.Get(); }
+    pf::ui::Sprite* p_packageSprite() const { return _packageSprite.Get(); }
+    const ZuPackageSkinVoice* p_packageSkinVoice() const { return _packageSkinVoice.get(); }
+    pf::SceneObject* p_avatarBuffButton() const { return _avatarBuffButton.Get(); }
+    pf::SceneObject* p_avatarBuffInfo() const { return _avatarBuffInfo.Get(); }
+    pf::ui::Label* p_avatarBuffDescLabel() const { return _avatarBuffDescLabel.Get(); }
+    pf::SceneObject* p_voiceTicket() const { return _voiceTicket.Get(); }
+    pf::ui::Sprite* p_voiceMarkSprite() const { return _voiceMarkSprite.Get(); }
+    pf::SceneObject* p_researchTitle() const { return _researchTitle.Get(); }
+    pf::SceneObject* p_offlineGoods() const { return _offlineGoods.Get(); }
 
 protected:
     void _OnCreate() override;
@@ -118,6 +154,14 @@ private:
     void SetOnClick_Btn_Purchase(const Duskwarden::Model::Product& product);
     // The skin rules of a product offer; false when the offer stops here.
     bool OfferSkin(const Duskwarden::Model::Product& product, const Duskwarden::Model::Goods& goods);
+    // The voice and monologue rules of a product offer; false when the offer
+    // stops here.
+    bool OfferVoice(const Duskwarden::Model::Goods& goods);
+    // The skin rows of the goods table: false when the set-up stops.
+    bool SetSkinGoods(const Duskwarden::Model::Goods& goods);
+    // The voice button plays the announcer row's lobby line instead of a
+    // character's voices.
+    void SetData_Announce(std::shared_ptr<const Duskwarden::Model::AnnounceType> announce);
     // The button leads to the character's detail page instead of buying.
     void SetOnClick_Btn_Action_BuyCharacter(std::int32_t characterClass);
     // The text of a decoration or collectible the player owns already; none
@@ -132,11 +176,29 @@ private:
     std::int32_t _voiceCode = 0;
     std::string _voiceName;
     std::optional<ZuE_CHARACTER_SITUATION> _lastPlayed;
+    std::shared_ptr<const Duskwarden::Model::AnnounceType> _announce;
 
     std::optional<Duskwarden::Model::Product> _product;
     PurchasedCallback _purchasedCallback;
     pf::Ref<pf::ui::TextureWidget> _skinTexture;
     pf::Ref<pf::SceneObject> _live2DTag;
+    pf::Ref<pf::ui::TextureWidget> _decoThemeTexture;
+    pf::Ref<pf::ui::TextureWidget> _emoticonLanternTexture;
+    pf::Ref<pf::ui::TextureWidget> _avatarTexture;
+    pf::Ref<pf::ui::TextureWidget> _voiceTexture;
+    pf::Ref<pf::SceneObject> _researchTitle;
+    pf::Ref<pf::ui::Sprite> _titleIconSprite;
+    pf::Ref<pf::ui::Sprite> _titleLabelSprite;
+    pf::Ref<pf::SceneObject> _offlineGoods;
+    pf::Ref<pf::SceneObject> _voiceTicket;
+    pf::Ref<pf::ui::Sprite> _voiceMarkSprite;
+    pf::Ref<pf::SceneObject> _packageObject;
+    pf::Ref<pf::ui::Sprite> _packageSprite;
+    std::unique_ptr<ZuPackageSkinVoice> _packageSkinVoice;
+    pf::Ref<pf::SceneObject> _avatarBuffInfo;
+    pf::Ref<pf::ui::Label> _avatarBuffDescLabel;
+    pf::Ref<pf::SceneObject> _avatarBuffButton;
+    pf::Ref<pf::ui::Label> _cautionLabel;
     pf::Ref<pf::ui::Label> _nameLabel;
     pf::Ref<pf::ui::Label> _descLabel;
     pf::Ref<pf::ui::Label> _infoLabel;

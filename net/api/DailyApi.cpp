@@ -7,6 +7,7 @@
 #include "core/app/Roles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/EndpointApi.h"
+#include "net/api/ProductApi.h"
 #include "net/http/HttpRequestFactory.h"
 
 using Tolvane::Http::HttpRequestFactory;
@@ -19,6 +20,16 @@ void DailyApi::RequestAllDailyProduct(Callback<DailyProductResult> callback) {
     const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("DailyApi.RequestAllDailyProduct");
     if (!own) return;
     dw::endpoint::Request<DailyProductResult>(AllDailyProduct(*own), std::move(callback),
+                                              [](const DailyProductResult& result) {
+                                                  if (auto* shop = dw::RoleOf<dw::NetShopState>())
+                                                      shop->UpdateDailyProductList(result.allDailyProducts);
+                                              });
+}
+
+void DailyApi::RequestReRollProduct(std::int64_t idx, Callback<DailyProductResult> callback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("DailyApi.RequestReRollProduct");
+    if (!own) return;
+    dw::endpoint::Request<DailyProductResult>(ProductApi::rerollDaily(*own, idx), std::move(callback),
                                               [](const DailyProductResult& result) {
                                                   if (auto* shop = dw::RoleOf<dw::NetShopState>())
                                                       shop->UpdateDailyProductList(result.allDailyProducts);

@@ -18,6 +18,9 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/SkillDB.h"
+#include "tests/support/ContentFiles.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
 #include "net/api/NetShopState.h"
@@ -296,6 +299,42 @@ TEST_F(ProductStateTest, LookingAtThePackagesRewritesBothSeenListsFromTheCurrent
     EXPECT_TRUE(ZuProductManager::GetNewProductHistoryList().empty());
     EXPECT_TRUE(ZuProductManager::GetPromotionHistoryList().empty());
     pf::PlayerPrefs::Reset();
+}
+
+// The character and potential lookups of a product read the tables by the
+// goods' sub type; a product, goods or row that is missing gives nothing.
+TEST_F(ProductStateTest, AProductsCharacterAndPotentialRowsComeFromItsGoodsSubType) {
+    GameDB::set_product(std::make_shared<ProductDB>(
+        pf::FromJson<ProductDB::Model>(dwtest::ReadContentFile("metaData/product.json"))));
+    GameDB::set_skill(
+        std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::ReadContentFile("metaData/skill.json"))));
+    GameDB::set_character(std::make_shared<CharacterDB>(
+        pf::FromJson<CharacterDB::Model>(dwtest::ReadContentFile("metaData/character.json"))));
+    const ZuProductManager& manager = ZuProductManager::Instance();
+
+    const Product character("character_2", Goods(GoodsType::CHARACTER, "2", 1));
+    ASSERT_NE(manager.GetCharacterClassData(&character), nullptr);
+    EXPECT_EQ(manager.GetCharacterClassData(&character)->characterNum, 2);
+    const Product unknown("character_x", Goods(GoodsType::CHARACTER, "987", 1));
+    EXPECT_EQ(manager.GetCharacterClassData(&unknown), nullptr);
+    EXPECT_EQ(manager.GetCharacterClassData(nullptr), nullptr);
+
+    const Product potential("potential_heal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
+    const auto [row, skill, name] = manager.GetPotentialSkillData(&potential);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->characterSpecialty, 5001);
+    ASSERT_NE(skill, nullptr) << "the skill row the potential grants";
+    EXPECT_EQ(skill->id, 5001);
+    EXPECT_EQ(name, ProductName::NONE) << "an id the presentation file does not name";
+    const Product noRow("potential_x", Goods(GoodsType::POTENTIAL_SKILL, "NO_SUCH", 1));
+    const Product noGoods("potential_y", std::nullopt);
+    for (const Product* missing : {static_cast<const Product*>(nullptr), &noRow, &noGoods}) {
+        const auto [r, k, n] = manager.GetPotentialSkillData(missing);
+        EXPECT_EQ(r, nullptr);
+        EXPECT_EQ(k, nullptr);
+        EXPECT_EQ(n, ProductName::NONE);
+    }
+    EXPECT_EQ(manager.GetCharacterClassData(&noGoods), nullptr);
 }
 
 } // namespace

@@ -285,6 +285,46 @@ TEST_F(PurchaseFlowTest, ADailyDealIsBoughtOnceADayThenTheListIsReadAgainBeforeT
     Duskwarden::Model::ZuProductConfig::LoadData();
 }
 
+// A reroll replaces the deal with the server's next draw, the held list
+// before the callback, up to the deal's limit; past it nothing is sent.
+TEST_F(PurchaseFlowTest, ARerollReplacesTheDealUpToItsLimitAndThenSendsNothing) {
+    bool listed = false;
+    DailyApi::RequestAllDailyProduct([&](const DailyApi::DailyProductResult&) { listed = true; });
+    ASSERT_TRUE(StepUntil([&] { return listed; }));
+    ASSERT_EQ(ZuProductManager::Instance().GetDailyProductList().size(), 1u);
+    Duskwarden::Model::UserDailyProduct deal = ZuProductManager::Instance().GetDailyProductList()[0];
+    ASSERT_EQ(deal.productId, "daily_gold");
+    ASSERT_EQ(deal.reRollMaxCount, 3);
+    const auto rerollsSent = [&] {
+        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
+        int count = 0;
+        for (std::size_t i = 0; i < seen.Size(); ++i)
+            if (seen.At(i).Get("path").AsString().rfind("/dailyProduct/reroll/", 0) == 0) ++count;
+        return count;
+    };
+    for (int round = 1; round <= deal.reRollMaxCount; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<std::string> heldAtCallback;
+        ZuProductManager::Instance().RequestReRollProduct(deal, [&](const DailyApi::DailyProductResult& result) {
+            ASSERT_EQ(result.allDailyProducts.size(), 1u);
+            heldAtCallback = ZuProductManager::Instance().GetDailyProductList().at(0).productId;
+        });
+        ASSERT_TRUE(StepUntil([&] { return heldAtCallback.has_value(); }));
+        EXPECT_EQ(*heldAtCallback, "daily_em") << "the list is replaced before the callback";
+        deal = ZuProductManager::Instance().GetDailyProductList()[0];
+        EXPECT_EQ(deal.rerollCount, round);
+        EXPECT_EQ(deal.idx, 2) << "the deal keeps its entry";
+    }
+    EXPECT_EQ(rerollsSent(), 3);
+    bool called = false;
+    ZuProductManager::Instance().RequestReRollProduct(deal, [&](const DailyApi::DailyProductResult&) { called = true; });
+    listed = false;
+    DailyApi::RequestAllDailyProduct([&](const DailyApi::DailyProductResult&) { listed = true; });
+    ASSERT_TRUE(StepUntil([&] { return listed; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(rerollsSent(), 3) << "a used-up deal is not sent";
+}
+
 // --- price texts and the pre-purchase checks (no server needed) ---
 
 Product Priced(PurchaseMethod method, float price, float storePrice = 0.0f) {

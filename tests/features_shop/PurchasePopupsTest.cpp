@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <any>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -60,6 +62,7 @@ using Simple = ZuUIL_Simple_Purchase_Popup;
 using Box = dwtest::RecordingMessageBox;
 
 bool PopupShown(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
+bool PopupShown(const pf::Component* widget) { return widget && PopupShown(widget->gameObject()); }
 
 Product SkinProduct(const std::string& id, const std::string& code, PurchaseMethod method) {
     return pf::FromJson<Product>(R"({"pid":")" + id + R"(","pm":)" + std::to_string(static_cast<int>(method)) +
@@ -463,6 +466,205 @@ TEST_F(PurchasePopupsTest, AnOwnedDecorationSaysSoAndOfflineGoodsAreReserved) {
         EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.offered);
     }
     player.p_invenManager.reset();
+}
+
+// Voices and monologues are sold only to the owner of their character, and
+// not twice; the way to the character stays hidden where it would lead.
+TEST_F(PurchasePopupsTest, AVoiceOrMonologueNeedsItsCharacterOwnedOutrightAndIsNotSoldTwice) {
+    const std::map<std::string, std::string> files = {
+        {"CharacterSkinData.xml", "<CharacterSkinData>" + SkinRow(100101, 0) + "</CharacterSkinData>"},
+        {"CharacterVoiceTypeData.xml", R"(<CharacterVoiceTypeData><CharacterVoiceType_V1 Type="V1" SoundName="zv" )"
+                                       R"(Code="100101"/></CharacterVoiceTypeData>)"},
+        {"MonologueTypeData.xml", R"(<MonologueTypeData><MonologueType_M1 Type="M1" Texture="mono" )"
+                                  R"(CharacterClass="Zividu" CharacterSkinType="100101"/></MonologueTypeData>)"},
+    };
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [files](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        const auto found = files.find(name);
+        if (found == files.end()) return std::nullopt;
+        return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
+    };
+    GameDB::set_character(std::make_shared<CharacterDB>(
+        pf::FromJson<CharacterDB::Model>(dwtest::ReadContentFile("metaData/character.json"))));
+    GameDB::set_product(std::make_shared<ProductDB>(ProductDB::Model{}));
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    player.p_invenManager = std::make_shared<ZuInvenManager>();
+    const int zividu = static_cast<int>(Duskwarden::Model::ZuE_CharacterClass::Zividu);
+    const std::string character = GameDB::character()->GetCharacterName(zividu);
+    using PT = Duskwarden::Model::CharacterPurchaseType;
+    using Duskwarden::Model::GoodsType;
+    struct Case {
+        const char* why;
+        const char* code;
+        PT held;
+        bool goodsOwned;
+        std::string info;
+        bool button;
+    };
+    const std::string notOwned = LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::NOT_OWN_CHARACTER_KEY, character);
+    const std::vector<Case> cases = {
+        {"a voice of a trial character", "20-V1", PT::TRIAL, false, notOwned, true},
+        {"a monologue of a trial character", "29-M1", PT::TRIAL, false, notOwned, true},
+        {"a voice already held", "20-V1", PT::PURCHASED, true,
+         LocalizationDB::Dynamic(ZuUIL_Purchase_Popup::OWNED_VOICE_KEY), false},
+        {"a monologue already held", "29-M1", PT::FREE, true,
+         LocalizationDB::Dynamic(ZuUIL_Purchase_Popup::OWNED_MONOLOGUE_KEY), false},
+        {"a voice to buy", "20-V1", PT::PURCHASED, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Duskwarden::Model::Character held;
+        held.characterClass = zividu;
+        held.characterPurchaseType = c.held;
+        player.p_characters = std::vector<Duskwarden::Model::Character>{held};
+        player.p_invenManager = std::make_shared<ZuInvenManager>();
+        const Product product = SkinProduct("voice", c.code, PurchaseMethod::GEM);
+        if (c.goodsOwned)
+            player.p_invenManager->Update(
+                Duskwarden::Model::InvenGoods(product.goods->goodsType(), product.goods->subType(), 1), false);
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(product);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(PopupShown(popup->p_voiceTicket()));
+        EXPECT_TRUE(PopupShown(popup->p_voiceTexture()));
+        EXPECT_TRUE(PopupShown(popup->p_voiceButton()));
+        if (!c.info.empty())
+            EXPECT_NE(popup->p_infoLabel()->Text().find(c.info), std::string::npos) << popup->p_infoLabel()->Text();
+        EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.button);
+        const bool goesToCharacter = c.held == PT::TRIAL;
+        EXPECT_EQ(c.button && PopupShown(shop::PopupChild(popup->p_purchaseButton(), "NonPrice")), goesToCharacter);
+    }
+    EXPECT_EQ(ZuUIPopupManager::Instance().p_purchase()->p_voiceMarkSprite()->SpriteName(),
+              ZuUIL_Purchase_Popup::VOICE_PACK_MARK);
+
+    // On the character detail screen the way to the character is not offered.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
+    Duskwarden::Model::Character trial;
+    trial.characterClass = zividu;
+    trial.characterPurchaseType = PT::TRIAL;
+    player.p_characters = std::vector<Duskwarden::Model::Character>{trial};
+    ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("voice", "20-V1", PurchaseMethod::GEM));
+    EXPECT_NE(popup->p_infoLabel()->Text().find(notOwned), std::string::npos);
+    EXPECT_FALSE(PopupShown(popup->p_purchaseButton()));
+
+    // A voice without its row shows what it has and offers nothing.
+    player.p_characters = std::vector<Duskwarden::Model::Character>{};
+    popup = OpenPurchase(SkinProduct("voice", "20-UNKNOWN", PurchaseMethod::GEM));
+    EXPECT_FALSE(PopupShown(popup->p_voiceButton()));
+    EXPECT_FALSE(PopupShown(popup->p_purchaseButton()));
+    player.p_invenManager.reset();
+    GameDB::Clear();
+    dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+}
+
+// Each goods type shows its own picture and only that; the next opening
+// leaves nothing of the previous goods visible.
+TEST_F(PurchasePopupsTest, EachGoodsTypeShowsItsOwnPictureAndTheNextOpeningClearsIt) {
+    enum class Picture { Skin, Deco, Emoticon, Avatar, Voice, Title, Offline };
+    struct Case {
+        const char* code;
+        Picture picture;
+        bool buffButton;
+    };
+    const Case cases[] = {
+        {"4-10102", Picture::Skin, false},     {"6-10102", Picture::Skin, false},
+        {"16-10501", Picture::Deco, false},    {"17-10901", Picture::Deco, false},
+        {"18-ANN", Picture::Skin, false},      {"19-L1", Picture::Emoticon, false},
+        {"21-E1", Picture::Emoticon, false},   {"22-2001", Picture::Avatar, true},
+        {"29-M1", Picture::Voice, false},      {"20-V1", Picture::Voice, false},
+        {"31-7", Picture::Title, false},       {"32-7", Picture::Offline, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("goods", c.code, PurchaseMethod::GEM));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(PopupShown(popup->p_skinTexture()), c.picture == Picture::Skin);
+        EXPECT_EQ(PopupShown(popup->p_decoThemeTexture()), c.picture == Picture::Deco);
+        EXPECT_EQ(PopupShown(popup->p_emoticonLanternTexture()), c.picture == Picture::Emoticon);
+        EXPECT_EQ(PopupShown(popup->p_avatarTexture()), c.picture == Picture::Avatar);
+        EXPECT_EQ(PopupShown(popup->p_voiceTexture()), c.picture == Picture::Voice);
+        EXPECT_EQ(PopupShown(popup->p_voiceTicket()), c.picture == Picture::Voice);
+        EXPECT_EQ(PopupShown(popup->p_researchTitle()), c.picture == Picture::Title);
+        EXPECT_EQ(PopupShown(popup->p_offlineGoods()), c.picture == Picture::Offline);
+        EXPECT_EQ(PopupShown(popup->p_avatarBuffButton()), c.buffButton);
+        EXPECT_FALSE(PopupShown(popup->p_packageObject()));
+        if (!c.buffButton) continue;
+        // The buff button toggles the buff information, which names the
+        // avatar's buff text.
+        EXPECT_FALSE(PopupShown(popup->p_avatarBuffInfo()));
+        dwtest::TapWidget(popup, "Tags/Button_AvatarBuff");
+        EXPECT_TRUE(PopupShown(popup->p_avatarBuffInfo()));
+        dwtest::TapWidget(popup, "Tags/Button_AvatarBuff");
+        EXPECT_FALSE(PopupShown(popup->p_avatarBuffInfo()));
+    }
+}
+
+TEST_F(PurchasePopupsTest, OnlyTheFourLargeDecorationPicturesAreDrawnSmaller) {
+    const std::pair<const char*, float> cases[] = {
+        {"GoodsTex_10502", 0.2f}, {"GoodsTex_10902", 0.2f}, {"GoodsTex_10501", 0.3f},
+        {"GoodsTex_10901", 0.3f}, {"GoodsTex_10903", 1.f},  {"", 1.f},
+    };
+    for (const auto& [name, scale] : cases) EXPECT_FLOAT_EQ(ZuUIL_Purchase_Popup::DecoThemeScale(name), scale) << name;
+}
+
+// A pack says whether it can still be bought; an actuation pack shows the
+// first skin it brings, any other pack no skin.
+TEST_F(PurchasePopupsTest, APackOffersItselfOnceAndShowsTheSkinOfAnActuationPack) {
+    using Duskwarden::Model::GoodsType;
+    const auto pack = [](PackDetailType detail, std::vector<Goods> goods) {
+        PackData data;
+        data.type = "TEST_PACK";
+        data.packDetailType = detail;
+        data.goodsList = std::move(goods);
+        return data;
+    };
+    const Goods skin(GoodsType::CHARACTER_SKIN, "10102", 1);
+    const Goods gold(GoodsType::ASSET, "GOLD", 100);
+    const Product product = SkinProduct("pack-1", "14-TEST_PACK", PurchaseMethod::GEM);
+    ZuPurchaseManager::Instance().AddPurchaseHistory({});
+    struct Case {
+        const char* why;
+        PackData data;
+        bool bought;
+        std::string info;
+        bool button;
+        bool skinShown;
+    };
+    const std::string ask = LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ASK_KEY, "");
+    const std::vector<Case> cases = {
+        {"an actuation pack with a skin", pack(PackDetailType::ACTUATION, {gold, skin}), false, "", true, true},
+        {"an actuation pack without a skin", pack(PackDetailType::ACTUATION, {gold}), false, "", true, false},
+        {"another pack with a skin", pack(PackDetailType::STARTER, {skin}), false, "", true, false},
+        {"a pack bought already", pack(PackDetailType::STARTER, {gold}), true,
+         LocalizationDB::Dynamic(ZuUIL_Purchase_Popup::OWNED_KEY), false, false},
+        {"a new-character pack whose goods are all held", pack(PackDetailType::NEW_CHARACTER, {}), false,
+         LocalizationDB::Dynamic(ZuUIL_Purchase_Popup::PACK_NOT_PURCHASABLE_KEY), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Duskwarden::Model::PurchaseHistory history;
+        history.productId = "pack-1";
+        ZuPurchaseManager::Instance().AddPurchaseHistory(
+            c.bought ? std::vector<Duskwarden::Model::PurchaseHistory>{history}
+                     : std::vector<Duskwarden::Model::PurchaseHistory>{});
+        ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
+        ASSERT_NE(popup, nullptr);
+        ZuUIL_Purchase_Popup::PackagePopupData data;
+        data.product = product;
+        data.packData = c.data;
+        popup->SetData(std::any(data));
+        EXPECT_TRUE(PopupShown(popup->p_packageObject()));
+        EXPECT_EQ(popup->p_packageSprite()->SpriteName(), c.data.GetPackageSpriteName());
+        EXPECT_EQ(popup->p_cautionLabel()->Text(), c.data.GetCaution());
+        if (!c.info.empty()) EXPECT_EQ(popup->p_infoLabel()->Text(), c.info);
+        EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.button);
+        ASSERT_NE(popup->p_packageSkinVoice(), nullptr);
+        EXPECT_EQ(PopupShown(shop::PopupChild(popup->p_packageObject(), "SkinVoice")), c.skinShown);
+    }
+    // A product opened after the pack shows no pack.
+    ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("goods", "32-7", PurchaseMethod::GEM));
+    EXPECT_FALSE(PopupShown(popup->p_packageObject()));
+    EXPECT_TRUE(popup->p_cautionLabel()->Text().empty());
+    ZuPurchaseManager::Instance().AddPurchaseHistory({});
 }
 
 } // namespace

@@ -283,6 +283,12 @@ TEST_F(ShopItemCardsTest, APackageCountsDownToItsEndUntilItIsSoldOut) {
     package->RenderActuationPackageItem(10102, "Package_SkinVoice", kGem, "Skin", "990", "", pf::DateTime::MinValue,
                                         false);
     EXPECT_TRUE(Shown(package->p_skinVoice()));
+    ASSERT_NE(package->p_packageSkinVoice(), nullptr);
+    ASSERT_NE(package->p_packageSkinVoice()->p_fullTexture(), nullptr) << "the view binds the tile's own pictures";
+    ASSERT_NE(package->p_packageSkinVoice()->p_profileTexture(), nullptr);
+    EXPECT_EQ(package->p_packageSkinVoice()->p_fullTexture()->MainTexture(), CharacterDB::GetSkinTexture(10102, false));
+    EXPECT_EQ(package->p_packageSkinVoice()->p_profileTexture()->MainTexture(),
+              CharacterDB::GetSkinProfileTexture(10102));
     package->RenderActuationPackageItem(0, "Package_SkinVoice", kGem, "Skin", "990", "", pf::DateTime::MinValue,
                                         false);
     EXPECT_FALSE(Shown(package->p_skinVoice()));

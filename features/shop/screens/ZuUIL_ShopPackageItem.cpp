@@ -5,7 +5,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "features/shop/screens/ShopScreenParts.h"
 #include "core/text/LocalizationDB.h"
-#include "data/tables/CharacterDB.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -49,8 +48,8 @@ void ZuUIL_ShopPackageItem::BuildTemplate(pf::SceneObject& root) {
     Caption(*soldOut, "Label_SoldOut", 0, 0, depth + 6);
     soldOut->SetActive(false);
     pf::SceneObject* skin = Place(root, "SkinVoice", 0, 40);
-    Place(*skin, "Texture_Skin", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
-    Place(*skin, "Texture_Profile", 80, -40)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
+    Place(*skin, "Texture_Skin_01", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
+    Place(*skin, "Texture_Skin_02", 80, -40)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
     skin->SetActive(false);
     root.AddComponent<ZuUIL_ShopPackageItem>();
 }
@@ -68,8 +67,7 @@ void ZuUIL_ShopPackageItem::_Init() {
     _soldOutLabel = Part<pf::ui::Label>(_soldOutObject.Get(), "Label_SoldOut");
     if (_soldOutLabel) _soldOutLabel->SetText(LocalizationDB::Dynamic("구매완료"));
     _skinVoice = pf::Ref<pf::SceneObject>(Child(go, "SkinVoice"));
-    _skinFullTexture = Part<pf::ui::TextureWidget>(_skinVoice.Get(), "Texture_Skin");
-    _skinProfileTexture = Part<pf::ui::TextureWidget>(_skinVoice.Get(), "Texture_Profile");
+    _packageSkinVoice = std::make_unique<ZuPackageSkinVoice>(_skinVoice.Get());
 }
 
 void ZuUIL_ShopPackageItem::RenderPackageItem(const std::string& packageSprite, const std::string& assetSprite,
@@ -103,16 +101,5 @@ void ZuUIL_ShopPackageItem::RenderActuationPackageItem(int skinCode, const std::
                                                        const std::string& price, const std::string& soldOutText,
                                                        const pf::DateTime& expiredTime, bool isLimited) {
     RenderPackageItem(packageSprite, assetSprite, productName, price, soldOutText, expiredTime, isLimited);
-    SetSkinTexture(skinCode);
-}
-
-void ZuUIL_ShopPackageItem::SetSkinTexture(int skinCode) {
-    _skinCode = skinCode;
-    if (skinCode < 1) {
-        SetActive(_skinVoice.Get(), false);
-        return;
-    }
-    SetActive(_skinVoice.Get(), true);
-    if (_skinFullTexture) _skinFullTexture->SetMainTexture(CharacterDB::GetSkinTexture(skinCode, false));
-    if (_skinProfileTexture) _skinProfileTexture->SetMainTexture(CharacterDB::GetSkinProfileTexture(skinCode));
+    if (_packageSkinVoice) _packageSkinVoice->SetSkinTexture(skinCode);
 }

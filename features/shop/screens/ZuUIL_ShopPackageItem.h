@@ -3,9 +3,11 @@
 // package picture, its name and price, a countdown to its end, the sold-out
 // overlay, and for an actuation pack the skin it brings ("SkinVoice").
 // Every text and sprite name comes ready-made from the builder.
+#include <memory>
 #include <string>
 
 #include "features/shop/screens/ZuUIL_ShopItemBase.h"
+#include "features/shop/store/ZuPackageSkinVoice.h"
 #include "platform/engine/Object.h"
 #include "platform/lib/DateTime.h"
 
@@ -51,16 +53,12 @@ public:
     pf::SceneObject* p_soldOutObject() const { return _soldOutObject.Get(); }
     pf::ui::Label* p_soldOutLabel() const { return _soldOutLabel.Get(); }
     pf::SceneObject* p_skinVoice() const { return _skinVoice.Get(); }
-    int p_skinCode() const { return _skinCode; }
+    const ZuPackageSkinVoice* p_packageSkinVoice() const { return _packageSkinVoice.get(); }
 
 protected:
     void _Init() override;
 
 private:
-    // The skin view: the skin's full-body and profile pictures; hidden for a
-    // code below 1.
-    void SetSkinTexture(int skinCode);
-
     pf::Ref<pf::ui::Sprite> _backgroundSprite;
     pf::Ref<pf::ui::Sprite> _packageSprite;
     pf::Ref<ZuUIL_ExpiredTimeLabel> _expiredTimeLabel;
@@ -71,7 +69,6 @@ private:
     pf::Ref<pf::SceneObject> _soldOutObject;
     pf::Ref<pf::ui::Label> _soldOutLabel;
     pf::Ref<pf::SceneObject> _skinVoice;
-    pf::Ref<pf::ui::TextureWidget> _skinFullTexture;
-    pf::Ref<pf::ui::TextureWidget> _skinProfileTexture;
-    int _skinCode = 0;
+    // Bound at _Init: a copied tile gets its own over its own children.
+    std::unique_ptr<ZuPackageSkinVoice> _packageSkinVoice;
 };
