@@ -29,7 +29,7 @@ their skins; "deadInMs" puts the death that far from now) when selected.
   already owned outright (9083), a skin already owned (9084), a once-only
   product or a daily deal already bought (9504).
 - GET "/dailyProduct/all/{u}": {"allDailyProducts"}; GET
-  "/dailyProduct/reroll/{u}/{idx}": the deal is replaced by the next of the
+  "/dailyProduct/reroll/{u}/{productId}": the deal is replaced by the next of the
   reroll pool (9503 once the rerolls are used up, 9502 for another user's
   deal), {"allDailyProducts"}.
 - GET "/characters" ({"characters", "ownCharacters"} and the product
@@ -349,8 +349,8 @@ async def daily_reroll(request):
     state = state_of(request.app, user_num)
     if int(request.match_info["userNum"]) != user_num:
         return refuse(NOT_OWN_DAILY)
-    idx = int(request.match_info["idx"])
-    deal = next((d for d in state["daily"] if d.get("idx") == idx), None)
+    product_id = segment(request)
+    deal = next((d for d in state["daily"] if d.get("pid") == product_id), None)
     if deal is None:
         return refuse(NOT_OWN_DAILY)
     if deal.get("rrc", 0) >= deal.get("rmc", 0):
@@ -486,7 +486,7 @@ def setup(app):
         ("GET", "/tournament/shop/purchase/" + pid, purchase_tournament),
         ("GET", "/vote/shop/purchase/" + pid, purchase_vote),
         ("GET", "/dailyProduct/all/{userNum:\\d+}", daily_all),
-        ("GET", "/dailyProduct/reroll/{userNum:\\d+}/{idx:\\d+}", daily_reroll),
+        ("GET", "/dailyProduct/reroll/{userNum:\\d+}/{productId}", daily_reroll),
         ("GET", "/characters", characters),
         ("GET", "/characters/skins", skins),
         ("PUT", "/characters/activeSkin/{skin:\\d+}", active_skin),

@@ -327,7 +327,7 @@ void ZuProductManager::RequestReRollProduct(
     std::function<void(const DailyApi::DailyProductResult&)> callback) {
     // The server would refuse it; a reroll is never sent for nothing.
     if (deal.rerollCount >= deal.reRollMaxCount) return;
-    DailyApi::RequestReRollProduct(deal.idx, std::move(callback));
+    DailyApi::RequestReRollProduct(deal.productId, std::move(callback));
 }
 
 std::optional<ZuProductManager::Promotion> ZuProductManager::GetPromotion(const std::string& productId) const {

@@ -26,10 +26,10 @@ void DailyApi::RequestAllDailyProduct(Callback<DailyProductResult> callback) {
                                               });
 }
 
-void DailyApi::RequestReRollProduct(std::int64_t idx, Callback<DailyProductResult> callback) {
+void DailyApi::RequestReRollProduct(std::string_view productId, Callback<DailyProductResult> callback) {
     const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("DailyApi.RequestReRollProduct");
     if (!own) return;
-    dw::endpoint::Request<DailyProductResult>(ProductApi::rerollDaily(*own, idx), std::move(callback),
+    dw::endpoint::Request<DailyProductResult>(ProductApi::rerollDaily(*own, productId), std::move(callback),
                                               [](const DailyProductResult& result) {
                                                   if (auto* shop = dw::RoleOf<dw::NetShopState>())
                                                       shop->UpdateDailyProductList(result.allDailyProducts);

@@ -32,13 +32,12 @@ public:
     // callback; an error is logged and calls nothing.
     static void RequestAllDailyProduct(Callback<DailyProductResult> callback);
 
-    // Draws another deal in place of the signed-in user's deal idx (GET
-    // "/dailyProduct/reroll/{userNum}/{idx}", sent once, since each reroll
-    // counts against the deal's limit). The server keys the deal by its
-    // entry id, not by its product id: two deals of one product stay apart.
-    // The reply's deals reach the product manager before the callback; a
-    // refusal (no rerolls left, another user's deal) is logged and calls
+    // Draws another deal in place of the signed-in user's deal of that
+    // product (GET "/dailyProduct/reroll/{userNum}/{productId}", the id one
+    // path segment, sent once, since each reroll counts against the deal's
+    // limit). The reply's deals reach the product manager before the
+    // callback; a refusal (no rerolls left, no such deal) is logged and calls
     // nothing.
-    static void RequestReRollProduct(std::int64_t idx, Callback<DailyProductResult> callback);
+    static void RequestReRollProduct(std::string_view productId, Callback<DailyProductResult> callback);
 };
 PF_JSON_FIELDS(DailyApi::DailyProductResult, allDailyProducts);

@@ -55,6 +55,6 @@ ProductApi::RequestPtr ProductApi::purchaseDaily(std::string_view productId) {
     return SendOnce("GET", DailyPurchasePath(productId));
 }
 
-ProductApi::RequestPtr ProductApi::rerollDaily(std::int64_t userNum, std::int64_t idx) {
-    return SendOnce("GET", ApiConstants::Url("/dailyProduct/reroll/{0}/{1}", userNum, idx));
+ProductApi::RequestPtr ProductApi::rerollDaily(std::int64_t userNum, std::string_view productId) {
+    return SendOnce("GET", ApiConstants::Url("/dailyProduct/reroll/{0}/{1}", userNum, ApiConstants::PathSegment(productId)));
 }

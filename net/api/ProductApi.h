@@ -84,9 +84,9 @@ public:
                                         std::int32_t promotionId);
     // GET "/products/purchase/daily/{productId}", sent once: PurchaseResult.
     static RequestPtr purchaseDaily(std::string_view productId);
-    // GET "/dailyProduct/reroll/{userNum}/{idx}", sent once (a reroll costs):
-    // DailyApi::DailyProductResult.
-    static RequestPtr rerollDaily(std::int64_t userNum, std::int64_t idx);
+    // GET "/dailyProduct/reroll/{userNum}/{productId}", sent once (a reroll
+    // costs): DailyApi::DailyProductResult.
+    static RequestPtr rerollDaily(std::int64_t userNum, std::string_view productId);
 
     // The paths alone, as the builders above send them.
     static std::string PurchasePath(std::string_view productId);

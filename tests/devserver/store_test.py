@@ -18,6 +18,7 @@ ALREADY_PURCHASED = 9504
 NO_PRODUCT_ID = 9150
 INVALID_PROMOTION = 9151
 NOT_ENOUGH_GOODS = 9401
+NOT_OWN_DAILY = 9502
 NO_MORE_REROLL = 9503
 
 
@@ -137,12 +138,17 @@ class StoreServerTest(OwnServerCase):
         await self.call("GET", user, "/products/purchase/daily/daily_gold")
         body, _ = await self.call("GET", user, "/products/purchase/daily/daily_gold")
         self.assertEqual(body["cod"], ALREADY_PURCHASED)
-        for attempt in range(deal["rmc"]):
-            body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/{deal['idx']}")
+        limit = deal["rmc"]
+        for attempt in range(limit):
+            # The deal is named by its product, which each reroll replaces.
+            body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/{deal['pid']}")
             self.assertEqual(body["cod"], 200, attempt)
-        self.assertEqual(body["rst"]["allDailyProducts"][0]["pid"], "daily_em")
-        body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/{deal['idx']}")
+            deal = body["rst"]["allDailyProducts"][0]
+        self.assertEqual(deal["pid"], "daily_em")
+        body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/{deal['pid']}")
         self.assertEqual(body["cod"], NO_MORE_REROLL, "one past the limit")
+        body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/no_such_deal")
+        self.assertEqual(body["cod"], NOT_OWN_DAILY, "no deal of that product")
 
 
 if __name__ == "__main__":
