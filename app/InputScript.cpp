@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -57,13 +58,26 @@ std::size_t WordAt(std::string_view s, std::string_view word) {
 // Where " when " begins, as a word; npos without one.
 std::size_t WhenAt(std::string_view s) { return WordAt(s, "when"); }
 
+// Whether an object of this name answers to `name`: the name itself, or a
+// clone of the template so named ("Card(Clone)", a list's "Card(Clone)3"),
+// so a script names a list's card as its template is named.
+bool NameAnswers(std::string_view objectName, std::string_view name) {
+    if (objectName == name) return true;
+    constexpr std::string_view kClone = "(Clone)";
+    if (objectName.size() < name.size() + kClone.size() || objectName.substr(0, name.size()) != name ||
+        objectName.substr(name.size(), kClone.size()) != kClone)
+        return false;
+    const std::string_view index = objectName.substr(name.size() + kClone.size());
+    return std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Whether the object's path ends with the names of `path`.
 bool PathEndsWith(pf::SceneObject* object, std::string_view path) {
     while (!path.empty()) {
         if (!object) return false;
         const auto slash = path.rfind('/');
         const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (object->Name() != name) return false;
+        if (!NameAnswers(object->Name(), name)) return false;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
         object = object->Parent();
     }
@@ -287,11 +301,12 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
 pf::SceneObject* FindShown(std::string_view path, std::string_view reading) {
     if (path.empty()) return nullptr;
     pf::SceneObject* found = nullptr;
-    // A widget-kit label on the object, or a canvas text on it or below it.
+    // A widget-kit label or a canvas text on the object or below it (a
+    // list's card reads by the name label it holds).
     const auto reads = [reading](pf::SceneObject* o) {
         if (reading.empty()) return true;
-        const auto* label = o->GetComponent<pf::ui::Label>();
-        if (label && label->Text().find(reading) != std::string::npos) return true;
+        for (const pf::ui::Label* label : o->GetComponentsInChildren<pf::ui::Label>())
+            if (label->Text().find(reading) != std::string::npos) return true;
         for (const pf::canvas::Text* text : o->GetComponentsInChildren<pf::canvas::Text>())
             if (text->text().find(reading) != std::string::npos) return true;
         return false;

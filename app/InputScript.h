@@ -72,7 +72,7 @@
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
-//   shows PATH reading TEXT  one such object carries a label, or a canvas text
+//   shows PATH reading TEXT  one such object carries a label or a canvas text,
 //                            on it or below it, whose text holds TEXT: what a screen shows once it has
 //                            taken in a notice, where a log line of the
 //                            notice's arrival comes before that
@@ -83,7 +83,9 @@
 //                            that key ("Ready2Action", "Searching", ...)
 // PATH is an object's name, or the names of it and its parents joined by
 // "/" ("CombatCommand/Button_01"): the last names of the object's path, so a
-// template's clone name above them does not matter.
+// template's clone name above them does not matter. A name also answers for
+// the clones of the template so named: "UIL_Character_Item" is each card
+// "UIL_Character_Item(Clone)3" of a list, and "reading" picks the card.
 // A tap reaches what the object takes: a studio button's tap, a canvas
 // control's pointer press, release and click (the story engine's panels and
 // the story screen: "LogButton", "UI_ChoiceHandlerButton"), else the widget

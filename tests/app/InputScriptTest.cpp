@@ -1013,3 +1013,53 @@ TEST_F(InputScriptStoryRun, ACollectionStoryThatIsNotDownloadedStartsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A list's cards are clones of one template ("Card(Clone)0", ...): a path
+// names them by the template's name and "reading" picks the card by a label
+// below it; names that only begin like it are other objects.
+TEST_F(InputScriptRun, APathNamesAListsCardsByTheirTemplateAndReadingPicksOneByALabelBelow) {
+    pf::SceneObject* grid = pf::SceneObject::Create("Grid");
+    const auto card = [grid](const std::string& name, const std::string& text) {
+        pf::SceneObject* object = pf::SceneObject::Create(name);
+        object->SetParentObject(grid);
+        pf::SceneObject* label = pf::SceneObject::Create("Label_CharacterName");
+        label->SetParentObject(object);
+        label->AddComponent<pf::ui::Label>()->SetText(text);
+        return object;
+    };
+    pf::SceneObject* plain = card("Card", "Moss");
+    pf::SceneObject* first = card("Card(Clone)", "Ash");
+    pf::SceneObject* third = card("Card(Clone)3", "Zahir");
+    card("Card(Clone)x", "Rurad");
+    card("CardBack(Clone)1", "Kes");
+    card("Card(Clone)4", "Hidden")->SetActive(false);
+
+    const struct {
+        const char* path;
+        const char* reading;
+        pf::SceneObject* found;
+    } cases[] = {
+        {"Grid/Card", "Moss", plain},   // the name itself
+        {"Card", "Ash", first},         // a clone without an index
+        {"Grid/Card", "Zahir", third},  // a list's clone, by a label below it
+        {"Card", "Rurad", nullptr},     // "(Clone)" and more than an index
+        {"Card", "Kes", nullptr},       // another template's clone
+        {"Card", "Hidden", nullptr},    // a hidden card does not show
+        {"Card(Clone)3", "Zahir", third}, // the clone's own name still answers
+        {"Grid/Card", "Nobody", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::FindShown(c.path, c.reading), c.found) << c.path << " reading " << c.reading;
+
+    std::vector<pf::SceneObject*> clicked;
+    pf::ui::UiCamera::onGenericEvent = [&clicked](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2) {
+        if (kind == pf::ui::UiEventKind::Click) clicked.push_back(go);
+    };
+    app::InputScript script(app::ParseScript("tap Grid/Card reading Zahir", ';'), app::ScriptCalls{Move});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap Grid/Card reading Zahir"}));
+    EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{third}) << "the card, not its label";
+}
+
+} // namespace

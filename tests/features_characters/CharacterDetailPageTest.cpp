@@ -15,6 +15,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/shop/store/ZuPurchaseManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/api/ProductApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -244,6 +245,28 @@ TEST_F(CharacterDetailPageTest, ABoughtCharacterIsStoredAnnouncedAndSelected) {
     page->UpdatePurchasedCharacter(ProductApi::PurchaseResult{});
     EXPECT_EQ(box->shown.size(), boxes);
     EXPECT_EQ(screen->p_selectedCharacterClassData()->characterNum, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A purchase whose reply was lost is re-read from the server, which may have
+// carried it out: once the purchase flow has read the state again, the page
+// follows the record (the entry, no purchase box) without a new selection.
+TEST_F(CharacterDetailPageTest, AReadBackPurchaseRedrawsThePageAsOwned) {
+    SelectAndWait(2);
+    ASSERT_TRUE(page->p_purchaseObj()->ActiveSelf()) << "not owned: the purchase box";
+    ZuPurchaseManager::Instance().onRefresh.Raise();
+    EXPECT_TRUE(page->p_purchaseObj()->ActiveSelf()) << "nothing changed: still for sale";
+
+    Character owned = Local(2);
+    owned.characterPurchaseType = CharacterPurchaseType::PURCHASED;
+    ZuPlayerInfo::Get().ChangeCharacterData(owned);
+    ZuPurchaseManager::Instance().onRefresh.Raise();
+    EXPECT_FALSE(page->p_purchaseObj()->ActiveSelf());
+    EXPECT_EQ(page->p_entryBtnLabel()->Text(), Page::ENTER_KEY);
+    EXPECT_EQ(Sent("/characters/info/2"), 1) << "drawn from the records, not a new selection";
 }
 
 } // namespace

@@ -123,6 +123,7 @@ void ZuUIL_CharacterDetail_Part_Normal::Awake() {
                                       _skinExperienceRemainTimeLabel, false);
     if (pf::SceneObject* share = ZuObjectFinder::FindChild(root, "UIL_Share")) _share = share->GetComponent<ZuUI_Share>();
     _shareBtnObj = ZuUIButton::EventClick(root, "Button_SkinShare", [this] { OnClick_Btn_Share(); });
+    ZuPurchaseManager::Instance().onRefresh.AddIfAbsent(this, &ZuUIL_CharacterDetail_Part_Normal::OnPurchaseRefresh);
     _revival = std::make_shared<ZuCharacterDetailRevival>(*root);
     pf::Ref<ZuUIL_CharacterDetail_Part_Normal> self(this);
     _revival->SetPageCallbacks({
@@ -134,6 +135,23 @@ void ZuUIL_CharacterDetail_Part_Normal::Awake() {
         },
         [self]() -> SkinRenderer* { return self ? self->NormalRenderer() : nullptr; },
     });
+}
+
+void ZuUIL_CharacterDetail_Part_Normal::OnDestroy() {
+    // The purchase flow outlives the lobby's screens: a handler left behind
+    // would call a destroyed page.
+    ZuPurchaseManager::Instance().onRefresh.Remove(this, &ZuUIL_CharacterDetail_Part_Normal::OnPurchaseRefresh);
+    ZuUIPart::OnDestroy();
+}
+
+void ZuUIL_CharacterDetail_Part_Normal::OnPurchaseRefresh() {
+    // A purchase whose reply was lost may still have been carried out: once
+    // the flow has read the server's state again, the shown character and
+    // the bar's counters follow it (owned now: the entry, not the purchase).
+    if (!gameObject()->ActiveInHierarchy() || !_selectedCharacterClassData) return;
+    if (ZuUIL_LobbyGlobalUI* global = ZuUIManager::Instance().p_lobbyGlobalUI())
+        if (ZuUIL_LobbyGlobalUI_NaviBar* bar = global->p_lobbyNaviBar()) bar->GoodsListRefresh();
+    UpdateCharacterInfo();
 }
 
 void ZuUIL_CharacterDetail_Part_Normal::RecoverCharacter() {

@@ -164,6 +164,10 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+    // What the purchase flow raises once the server's state is read again
+    // (a purchase's reply applied, or re-read after a lost one).
+    void OnPurchaseRefresh();
 
 private:
     ZuUIL_CharacterDetail* Shell() const;
