@@ -254,8 +254,15 @@ void ZuPurchaseManager::ReloadAfterFailure() {
     // products and the owned goods are read again (their replies carry the
     // balances in their headers) instead of sending the purchase twice.
     try {
-        ZuProductManager::Instance().UpdateAllProduct([this](const ProductApi::ProductAllResult*) { OnRefresh(); });
-        InvenApi::RequestInven([this](const InvenApi::InvenResult&) { OnRefresh(); });
+        // The balances read back are shown as a successful purchase shows them.
+        ZuProductManager::Instance().UpdateAllProduct([this](const ProductApi::ProductAllResult*) {
+            RefreshCounters();
+            OnRefresh();
+        });
+        InvenApi::RequestInven([this](const InvenApi::InvenResult&) {
+            RefreshCounters();
+            OnRefresh();
+        });
     } catch (const std::exception& e) {
         ZuLogger::LogError(std::string("[ZuPurchaseManager] the state could not be read again: ") + e.what());
     }
