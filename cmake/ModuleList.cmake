@@ -45,9 +45,10 @@ dw_module(settings           settings            LINKS ui battle)
 dw_module(lobby              lobby               LINKS ui startup battle)
 dw_module(features_shop      features/shop       LINKS data ui lobby)
 dw_module(features_codex     features/codex      LINKS data ui lobby)
-# The character screens buy through the shop's purchase flow and revive by the
-# settings' rewarded advert; the expedition's unit panels show their mastery rows.
-dw_module(features_characters features/characters LINKS data ui lobby features_shop settings battle)
+# The character screens buy through the shop's purchase flow, announce rewards
+# with the social popups and revive by the settings' rewarded advert; the
+# expedition's unit panels show their mastery rows.
+dw_module(features_characters features/characters LINKS data ui lobby features_shop features_social settings battle)
 dw_module(expedition         expedition          LINKS core net data ui battle features_characters)
 dw_module(features_events    features/events     LINKS lobby)
 

@@ -100,7 +100,10 @@ protected:
 
 TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin) {
     StartStore(false);
+    // The purchase is announced by the reward popup, which OK closes.
     const std::string script = kBuy +
+                               " tap UIL_RewardPopup/Button_OK when shows"
+                               " UIL_RewardPopup/Label_Desc reading 캐릭터를 구매했습니다.;"
                                " tap Skin/ScrollView/Grid/UIL_CharacterDetail_Item when shows"
                                " Button_Entry/Label_Title reading 출전하기;"
                                " tap Grid_Buttons/Button_Entry;"
@@ -108,8 +111,8 @@ TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPurchaseE2EFrames, "none"), kPurchaseE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 7 view")) << "every step ran\n" << tail;
-    const std::string view = ViewAfter(run.out, "script: step 7 view");
+    ASSERT_TRUE(Has(run, "script: step 8 view")) << "every step ran, the reward popup's among them\n" << tail;
+    const std::string view = ViewAfter(run.out, "script: step 8 view");
     const std::string page = Page(view);
     EXPECT_NE(page.find("Label_Title: Label \"출전중\""), std::string::npos) << page;
     EXPECT_EQ(page.find("Button_PurchaseGold"), std::string::npos) << "owned: no purchase box\n" << page;
@@ -122,7 +125,6 @@ TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin
     EXPECT_EQ(SentSincePurchase("GET", kGoldProduct), 1);
     EXPECT_EQ(SentSincePurchase("PUT", "/characters/activeSkin/100301"), 1);
     EXPECT_EQ(SentSincePurchase("POST", pf::Format("/users/{0}", kGuest)), 1);
-    EXPECT_TRUE(ShowsBox(run.out, "캐릭터를 구매했습니다.")) << tail;
 }
 
 TEST_F(CharacterPurchaseE2E, ALostPurchaseReplyIsNotSentAgainAndTheReadBackShowsTheCharacterOwned) {

@@ -30,6 +30,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/shop/ShopRegistration.h"
+#include "features/social/SocialRegistration.h"
 #include "features/shop/ZuProductManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -116,6 +117,7 @@ public:
         RegisterUi();
         RegisterFeaturesShop();
         RegisterFeaturesCharacters();
+        RegisterFeaturesSocial();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         // The skin list makes its cards from the registered card template.
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {

@@ -10,12 +10,14 @@
 
 #include "battle/presentation/SkinRenderer.h"
 #include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
 #include "features/shop/store/ZuPurchaseManager.h"
+#include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "net/api/ProductApi.h"
 #include "net/http/HttpRequestFactory.h"
@@ -234,7 +236,11 @@ TEST_F(CharacterDetailPageTest, ABoughtCharacterIsStoredAnnouncedAndSelected) {
     bought.provideResult->character = Record(2, CharacterPurchaseType::PURCHASED, 100201);
     page->UpdatePurchasedCharacter(bought);
     EXPECT_EQ(Local(2).characterPurchaseType, CharacterPurchaseType::PURCHASED);
-    EXPECT_TRUE(Said(Page::BOUGHT_KEY));
+    ZuUIL_RewardPopup* reward = ZuUIPopupManager::Instance().p_reward();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->gameObject()->ActiveSelf()) << "the reward popup announces it";
+    EXPECT_EQ(reward->p_info().description, Page::BOUGHT_KEY);
+    EXPECT_FALSE(Said(Page::BOUGHT_KEY)) << "not a message box";
     EXPECT_EQ(screen->p_selectedCharacterClassData()->characterNum, 2);
     ASSERT_TRUE(StepUntil([&] { return Shows() == 2; }));
     EXPECT_EQ(Sent("/characters/info/2"), 1);

@@ -15,6 +15,8 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "data/tables/ProductData.h"
+#include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/CharacterDB.h"
@@ -511,8 +513,13 @@ void ZuUIL_CharacterDetail_Part_Normal::UpdatePurchasedCharacter(const ProductAp
     }
     ZuPlayerInfo::Get().ChangeCharacterData(*character);
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_READY);
-    // The reward popup's stand-in: the same words in the message box.
-    ShowOk(BOUGHT_KEY);
+    if (ZuUIL_RewardPopup* reward = ZuUIPopupManager::Instance().p_reward()) {
+        ZuUIL_RewardPopup::ZuRewardInfo info;
+        info.description = LocalizationDB::Dynamic(BOUGHT_KEY);
+        info.spriteName = Duskwarden::Model::ZuProductConfig::GetSpriteName(Duskwarden::Model::ProductName::CHARACTER_PACK);
+        info.atlas = Duskwarden::Model::ZuProductConfig::GetAtlasName(Duskwarden::Model::ProductName::CHARACTER_PACK);
+        reward->SetData(std::any(std::move(info)));
+    }
     SelectCharacter(character->characterClass, false, true);
 }
 
