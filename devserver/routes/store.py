@@ -22,7 +22,9 @@ their skins; "deadInMs" puts the death that far from now) when selected.
   names one of the product's, rounded down as the client does) is debited
   once, the goods granted (a CHARACTER product adds the character as
   PURCHASED, a skin adds the skin as owned), the history appended, and the
-  new balances answered in "X-Yv-<ASSET>" headers with {"userAsset",
+  new balances (those the sample keeps: the expedition's points are the
+  expedition shop's, which charges none, so they are not answered here, lest
+  a product reply zero the client's) answered in "X-Yv-<ASSET>" headers with {"userAsset",
   "provideResult"} (the tournament shop adds "titleCode" 5). Refused,
   changing nothing: an unknown id (9150), a promotion that is not the
   product's (9151), a price the balance does not cover (9401), a character
