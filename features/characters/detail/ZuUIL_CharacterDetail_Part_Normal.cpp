@@ -548,19 +548,20 @@ void ZuUIL_CharacterDetail_Part_Normal::SetSkinBuyButton(bool reposition) {
 }
 
 void ZuUIL_CharacterDetail_Part_Normal::OpenSkinPurchase(std::int32_t skinType) {
-    if (ZuUIL_CharacterDetail_Skin* list = _characterDetailSkin.Get()) list->p_purchaseSkinType = skinType;
-    const ProductDB* products = Products();
-    const Duskwarden::Model::Product* product = products ? products->FindCharacterSkin(skinType) : nullptr;
+    ZuUIL_CharacterDetail_Skin* list = _characterDetailSkin.Get();
+    if (list) list->p_purchaseSkinType = skinType;
     auto* popup = ZuUIPopupManager::Instance().p_purchase();
-    if (!product) {
-        ZuLogger::LogError("[ZuUIL_CharacterDetail_Part_Normal] no product sells skin " + std::to_string(skinType));
-        return;
-    }
     if (!popup) return;
+    // The popup decides from the list's record of the skin (owned, on trial,
+    // its character's ownership) and finds the product that sells it.
     pf::Ref<ZuUIL_CharacterDetail_Part_Normal> self(this);
-    popup->SetData(std::any(ZuUIL_Purchase_Popup::PopupData{*product, [self](const ProductApi::PurchaseResult&) {
-                                                                 if (self) self->OnPurchasedSkin();
-                                                             }}));
+    ZuUIL_Purchase_Popup::PopupData data;
+    if (list) data.skinList = list->p_characterSkins();
+    data.skinType = skinType;
+    data.purchasedCallback = [self](const ProductApi::PurchaseResult&) {
+        if (self) self->OnPurchasedSkin();
+    };
+    popup->SetData(std::any(std::move(data)));
 }
 
 void ZuUIL_CharacterDetail_Part_Normal::SelectCharacterSkin(std::int32_t skinType) {
