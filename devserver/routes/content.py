@@ -19,9 +19,11 @@ so a test that uses a root of its own sees its own counts.
 
 Any other path answers with a text body naming the path (so a test sees which root, environment,
 version and folder were asked for); a last segment starting with "missing" answers 404; one starting
-with "flaky" answers 503 the first time that path is asked for and the body after.
+with "flaky" answers 503 the first time that path is asked for and the body after; one starting with
+"slow" answers after a second (a request that is surely still running a frame after it was sent).
 
 /cdn-hits/{path} tells how many times that path under /cdn/ was asked for."""
+import asyncio
 import os
 import sys
 
@@ -138,6 +140,8 @@ async def content(request):
         raise web.HTTPNotFound(text="no such content file")
     if last.startswith("flaky") and hits == 1:
         raise web.HTTPServiceUnavailable(text="try again")
+    if last.startswith("slow"):
+        await asyncio.sleep(1.0)
     return web.Response(body=body_for(path).encode("utf-8"), content_type="application/octet-stream")
 
 

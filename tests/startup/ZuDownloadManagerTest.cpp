@@ -288,7 +288,9 @@ TEST_F(ZuDownloadManagerTest, RequestsRunOneAfterAnotherInQueueOrder) {
             }));
     }
     engine().Step(0.016f);
-    EXPECT_TRUE(manager->IsDown());
+    // One frame starts only the first; on a quick loopback its answer may
+    // already have come within that frame.
+    EXPECT_TRUE(manager->IsDown() || answers.size() == 1u);
     EXPECT_EQ(manager->QueuedCount(), 2u);
     StepUntilAnswers(3);
     EXPECT_EQ(order, (std::vector<std::string>{"a.txt ok", "missing-b.txt error", "c.txt ok"}));
@@ -328,7 +330,7 @@ TEST_F(ZuDownloadManagerTest, NamesThatLeaveTheirFolderAreRefusedUnfetched) {
 
 TEST_F(ZuDownloadManagerTest, AManagerDestroyedMidRequestCallsNothingBack) {
     const std::string base = server->url("/cdn/" + Root() + "/");
-    manager->AddDown(Request("a.txt", base));
+    manager->AddDown(Request("slow-a.txt", base));
     manager->AddDown(Request("b.txt", base));
     engine().Step(0.016f);
     ASSERT_TRUE(manager->IsDown());
