@@ -36,6 +36,7 @@
 #include "lobby/LobbyTutorial.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
+#include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/ZuLabyrinthStoryManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
@@ -91,6 +92,15 @@ public:
     void StartTutorialStory(const std::string& scriptName, std::function<void()> onEnd) override {
         ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>(scriptName),
                                                       std::move(onEnd), true, {});
+    }
+    void StartZovuzaStory(std::int32_t episode, std::int32_t step) override {
+        ZuZovuzaStoryManager::Instance().StartStory(std::make_shared<ZuZovuzaStoryInfo>(episode, step), nullptr, true,
+                                                    {});
+    }
+    bool IsValidCollectionStory(std::int32_t code) override { return ZuCollectionStoryInfo(code).IsValidScript(); }
+    void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
+        ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(code), std::move(onEnd),
+                                                        true, {});
     }
 };
 

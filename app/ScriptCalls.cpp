@@ -23,13 +23,13 @@
 #include "platform/engine/SceneObject.h"
 // --- the season pass's stories ---
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/Hooks.h"
+#include "lobby/LobbyStories.h"
 #include "story/commands/mode/ZuCollectionStoryManager.h"
-#include "story/commands/mode/ZuStoryInfo.h"
-#include "story/commands/mode/ZuZovuzaStoryManager.h"
 #include "tutorial/scenario/methods/FlowMethods.h"
 
 namespace app {
@@ -219,7 +219,9 @@ std::string StartPassStory(int episode, int step) {
         dw::IMatchingUI* matching = lobby ? lobby->p_matchingUI() : nullptr;
         if (matching && matching->IsWaiting(true)) return "matchmaking waits";
     }
-    ZuZovuzaStoryManager::Instance().StartStory(std::make_shared<ZuZovuzaStoryInfo>(episode, step), nullptr, true, {});
+    auto* stories = dw::RoleOf<dw::LobbyStories>();
+    if (!stories) return "no story mode";
+    stories->StartZovuzaStory(episode, step);
     return {};
 }
 
@@ -228,16 +230,14 @@ std::string StartPassStory(int episode, int step) {
 // nothing (the info's check logs it); otherwise the screen fades out, the
 // story plays over the lobby, and its end fades the screen in again.
 std::string StartCollectionStory(int code) {
-    auto info = std::make_shared<ZuCollectionStoryInfo>(code);
-    if (!info->IsValidScript()) return {};
-    auto start = [info] {
-        ZuCollectionStoryManager::Instance().StartStory(
-            info,
-            [] {
-                if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
-                    fade->FadeIn(0, ZuCollectionStoryManager::kCollectionFadeSeconds, nullptr);
-            },
-            true, {});
+    auto* stories = dw::RoleOf<dw::LobbyStories>();
+    if (!stories) return "no story mode";
+    if (!stories->IsValidCollectionStory(code)) return {};
+    auto start = [stories, code] {
+        stories->StartCollectionStory(code, [] {
+            if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+                fade->FadeIn(0, ZuCollectionStoryManager::kCollectionFadeSeconds, nullptr);
+        });
     };
     if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
         fade->FadeOut(0, ZuCollectionStoryManager::kCollectionFadeSeconds, start);

@@ -1,7 +1,8 @@
 #pragma once
 // What the story mode is to the lobby: the kind of story last played, the
-// season pass's story to return to, the expedition's stories and the
-// tutorial stories the game-ready screen plays. The application plays it; without a player no
+// season pass's story to return to, the expedition's stories, the
+// tutorial stories the game-ready screen plays, and the season pass's and the
+// skin collection's stories their screens start. The application plays it; without a player no
 // story runs.
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,17 @@ public:
     // destroy at end, no variables): a tutorial story ("Expert_1"), then
     // onEnd, also when it cannot play.
     virtual void StartTutorialStory(const std::string& scriptName, std::function<void()> onEnd) = 0;
+    // ZuZovuzaStoryManager.StartStory(ZuZovuzaStoryInfo(episode, step), no
+    // end action, destroy at end, no variables): the confirmation box, then
+    // the story scene; a chapter whose script is not downloaded opens its text
+    // popup instead. The caller checks the matchmaking first.
+    virtual void StartZovuzaStory(std::int32_t episode, std::int32_t step) = 0;
+    // ZuCollectionStoryInfo(code).IsValidScript(): the collection's story
+    // script is among the downloaded resources.
+    virtual bool IsValidCollectionStory(std::int32_t code) = 0;
+    // ZuCollectionStoryManager.StartStory(ZuCollectionStoryInfo(code), onEnd,
+    // destroy at end, no variables): onEnd once the story has ended or failed.
+    virtual void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) = 0;
 };
 
 } // namespace dw

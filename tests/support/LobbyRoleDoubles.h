@@ -71,6 +71,9 @@ struct StoriesDouble : dw::LobbyStories {
                        const std::vector<std::pair<std::string, std::string>>&)>
         startLabyrinthStory;
     std::function<void(const std::string&, std::function<void()>)> startTutorialStory;
+    std::function<void(std::int32_t, std::int32_t)> startZovuzaStory;
+    std::function<bool(std::int32_t)> isValidCollectionStory;
+    std::function<void(std::int32_t, std::function<void()>)> startCollectionStory;
     int CurrentStoryType() override { return currentStoryType ? currentStoryType() : 0; }
     void SetCurrentStoryType(int type) override { lobbyroles::Run(setCurrentStoryType, type); }
     std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
@@ -84,6 +87,19 @@ struct StoriesDouble : dw::LobbyStories {
     void StartTutorialStory(const std::string& name, std::function<void()> onEnd) override {
         if (startTutorialStory)
             startTutorialStory(name, std::move(onEnd));
+        else if (onEnd)
+            onEnd();
+    }
+    void StartZovuzaStory(std::int32_t episode, std::int32_t step) override {
+        lobbyroles::Run(startZovuzaStory, episode, step);
+    }
+    bool IsValidCollectionStory(std::int32_t code) override {
+        return isValidCollectionStory && isValidCollectionStory(code);
+    }
+    // Without a fill the story ends at once, as one that cannot play.
+    void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
+        if (startCollectionStory)
+            startCollectionStory(code, std::move(onEnd));
         else if (onEnd)
             onEnd();
     }
