@@ -9,6 +9,7 @@
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/CharactersRoles.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/collection/ZuUIL_Collection_Info.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
@@ -100,6 +101,7 @@ void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
+    pf::TypeRegistry::Register<ZuUIL_CollectionItemInfoView>("ZuUIL_CollectionItemInfoView");
     // --- the character detail screen ---
     RegisterCharacterDetail();
     // --- the rig effect helper ---
