@@ -326,6 +326,28 @@ TEST_F(DrawPresentationTest, TapsCompleteARevealOpenTheNextAndTheTapAfterTheLast
     EXPECT_EQ(queue->p_state(), QueueState::Init);
 }
 
+TEST_F(DrawPresentationTest, ASkipWaitingForItsPictureDoesNotCarryOverToTheNextItem) {
+    ZuUIL_TechnologyGacha* screen = Open(DrawProduct("VORNPOINT_ROULETTE", 3));
+    Unlock(screen);
+    Answer({Drawn(GoodsType::ASSET, "GOLD", "B", 20), Drawn(GoodsType::ASSET, "GEM", "B", 20),
+            Drawn(GoodsType::ASSET, "GOLD", "B", 20)});
+    GachaProductQueue* queue = screen->p_productQueue();
+    GachaShowEffect* picture = queue->p_showEffect();
+    StepFor(2.0f, [&] { return picture->p_isPlaying(); });
+    TapProduct(screen);
+    TapProduct(screen);
+    StepFor(kFrame);
+    ASSERT_FALSE(Shown(picture->gameObject())) << "the second item is in its lead-in";
+    // Two taps in one frame: the first skips a picture not yet shown, the
+    // second opens the third item before the second's could show.
+    TapProduct(screen);
+    EXPECT_TRUE(picture->p_skipFlag());
+    TapProduct(screen);
+    EXPECT_FALSE(picture->p_skipFlag());
+    StepFor(1.0f, [&] { return picture->p_isPlaying(); });
+    EXPECT_TRUE(picture->p_isPlaying()) << "the third item plays its reveal";
+}
+
 TEST_F(DrawPresentationTest, TheSkipButtonEndsTheDrawOnceAndOnlySeasonAndZovuzaDrawsCountTheirCredits) {
     struct Case {
         const char* kind;

@@ -106,6 +106,9 @@ void GachaShowEffect::Skip() {
 
 void GachaShowEffect::Reset() {
     EnsureParts();
+    // A skip still waiting for its picture to show belongs to the item
+    // this reset replaces: carried over, the next picture would show empty.
+    skipFlag = false;
     if (whiteTex) whiteTex->SetAlpha(0.0f);
     if (mainTex) mainTex->SetAlpha(0.0f);
     if (routine) StopRoutine(routine);

@@ -10,6 +10,8 @@
 //   shown, the silhouette's fill 0) and calls onOpenFinished; on a hidden
 //   one it marks the skip, fills both textures and plays "Gacha_Skip"; a
 //   shown picture that is not playing stays as it is.
+// - Reset also drops a skip still waiting for the picture to show: the
+//   queue resets the picture for each new item.
 // - Parts are looked up once, when first needed: the object may be hidden
 //   when the screen is made.
 #include <functional>
