@@ -379,7 +379,9 @@ TEST_F(DrawPresentationTest, TheSkipButtonEndsTheDrawOnceAndOnlySeasonAndZovuzaD
         EXPECT_TRUE(Shown(result->p_confirmButton()));
         StepFor(0.5f);
         EXPECT_TRUE(InState(screen->p_animator(), kScreenLayer, "Gacha_Result"));
-        if (c.counts) EXPECT_EQ(screen->p_creditTotalLabel()->Text(), "380");
+        if (c.counts) {
+            EXPECT_EQ(screen->p_creditTotalLabel()->Text(), "380");
+        }
         TapProduct(screen);
         TapButton(screen->p_skipButton());
         EXPECT_TRUE(Shown(result->gameObject()));
