@@ -58,6 +58,7 @@ import urllib.parse
 
 from aiohttp import web
 
+from . import roulette
 from .api import content_json, envelope, needs_session
 
 CATALOGUE = ("store", "catalogue.json")
@@ -245,7 +246,7 @@ async def purchase(request, product_id, promotion=None, daily=False, extra=None)
         goods = {"c": "%s-%s" % (deal.get("bgt"), deal.get("bst")), "a": deal.get("bam", 1)}
         once = False
     else:
-        product = product_of(state, product_id)
+        product = product_of(state, product_id) or roulette.product_of(request.app, product_id)
         if product is None:
             return refuse(NO_PRODUCT_ID)
         chosen = None
@@ -261,13 +262,16 @@ async def purchase(request, product_id, promotion=None, daily=False, extra=None)
         if once and any(h["pid"] == product_id for h in state["history"]):
             return refuse(ALREADY_PURCHASED)
     plan, refusal = grant(state, goods)
+    if refusal is None and goods_type(goods) == roulette.GOODS_ROULETTE:
+        plan, refusal = roulette.plan(request.app, goods)
     if refusal:
         return refuse(refusal)
     if asset is not None and price > 0:
         if state["balances"].get(asset, 0) < price:
             return refuse(NOT_ENOUGH_GOODS)
         state["balances"][asset] = state["balances"].get(asset, 0) - price
-    provide = apply_grant(state, user_num, plan, goods)
+    provide = (roulette.draw(request.app, state, user_num, goods, plan) if goods_type(goods) == roulette.GOODS_ROULETTE
+               else apply_grant(state, user_num, plan, goods))
     state["history"].append({"usn": user_num, "pid": product_id, "ldt": now_ms()})
     if daily:
         deal["pcs"] = True

@@ -28,6 +28,8 @@
 #include "features/shop/store/ZuUIL_PvE_Purchase_Popup.h"
 // --- shop screen ---
 #include "features/shop/screens/ShopScreensRegistration.h"
+// --- the draw ---
+#include "features/shop/research/ResearchRegistration.h"
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -170,4 +172,6 @@ void RegisterFeaturesShop() {
                          pf::TemplateRoot::UI);
     // --- shop screen ---
     RegisterShopScreens();
+    // --- the draw ---
+    RegisterResearchScreens();
 }

@@ -43,7 +43,7 @@ TEST(ProductDBTest, SampleLookupsFindTheirRows) {
     EXPECT_STREQ(IdOf(table.GetSkinTicket(104202)), "live2d_ticket_104202");
     EXPECT_TRUE(table.IsSkinWithTicket(104202));
     EXPECT_FALSE(table.IsSkinWithTicket(100102));
-    EXPECT_EQ(table.FindAllByType(GoodsType::ROULETTE).size(), 3u);
+    EXPECT_EQ(table.FindAllByType(GoodsType::ROULETTE).size(), 4u) << "two point draws and the season draw of one and of eleven";
     EXPECT_STREQ(IdOf(table.FindIdByType(GoodsType::ROULETTE, "roulette_vp_6")), "roulette_vp_6");
     EXPECT_EQ(table.FindIdByType(GoodsType::PACK, "roulette_vp_6"), nullptr);
 
