@@ -26,6 +26,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -678,7 +679,11 @@ void ZuUIL_CharacterDetail_Part_Signature::_ChangePart() {
     const CharacterClassData* selected = screen ? screen->p_selectedCharacterClassData() : nullptr;
     SignatureList rows;
     if (!selected || !SigTable() || !SigTable()->TryGetSignatureData(selected->characterNum, rows)) {
-        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
+        ZuLogger::LogError("[ZuUIL_CharacterDetail_Part_Signature._ChangePart] no signature of the selected character "
+                           "in the signature table");
+        if (_selectView) _selectView->SetActive(false);
+        if (_detailView) _detailView->SetActive(false);
+        StartRoutine(BackToMainPageNextFrame(), "BackToMainPageNextFrame");
         return;
     }
     pf::Ref<ZuUIL_CharacterDetail_Part_Signature> self(this);
@@ -695,6 +700,11 @@ void ZuUIL_CharacterDetail_Part_Signature::_ChangePart() {
             });
     }
     if (_detailView) _detailView->SetActive(false);
+}
+
+pf::Routine ZuUIL_CharacterDetail_Part_Signature::BackToMainPageNextFrame() {
+    co_await pf::NextFrame{};
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
 }
 
 void ZuUIL_CharacterDetail_Part_Signature::_ClosePart() {

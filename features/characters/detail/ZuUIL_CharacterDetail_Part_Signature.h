@@ -23,6 +23,10 @@
 //   character) stands for a locked signature with nothing to open: its click
 //   keeps the select view shown (and logs), rather than hiding it and leaving
 //   the page with neither view.
+// - The page finds nothing to show (no table rows for the character) while
+//   the switch to it is still under way, when the UI manager still counts the
+//   previous part as current and would ignore a switch back to it; so that
+//   way back to the main page is taken one frame later.
 // - The make button is greyed while fewer than one whole sample is chosen,
 //   also when the tab opens with the count at 0, and a make with a count
 //   below 1 sends nothing: the service has nothing to make from 0 samples.
@@ -43,6 +47,7 @@
 #include "data/records/ModelRecords.h"
 #include "data/records/OwnedGoods.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Color.h"
 #include "ui/ZuUIPart.h"
@@ -278,6 +283,7 @@ public:
 
 private:
     void Init();
+    pf::Routine BackToMainPageNextFrame();
 
     pf::Ref<ZuSignatureSelectView> _selectView;
     pf::Ref<ZuSignatureDetailView> _detailView;
