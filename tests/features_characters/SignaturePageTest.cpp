@@ -45,7 +45,7 @@ using SignaturePage = ZuUIL_CharacterDetail_Part_Signature;
 // Zividu's rows (A at most level 3, the others 10) and Rurad's; the steps:
 // A 2 -> 3 and B 0 -> 1 cost 2 DNA (as the server charges), C 4 has no next
 // level in the table, D 1 costs 5.
-constexpr const char* kTable = R"({
+constexpr const char* kSignatureRows = R"({
   "signatureList": [
     {"cod": 11, "cc": 1, "ats": 1, "att": 101, "atol": [{"caot": 1001, "val": 1}], "ml": 3, "gs": "Zividu-A_GROWTH"},
     {"cod": 12, "cc": 1, "ats": 1, "att": 201, "atol": [{"caot": 1001, "val": 1}], "ml": 10, "gs": "Zividu-B_GROWTH"},
@@ -69,7 +69,7 @@ protected:
     void SetUp() override {
         RestSessionTest::SetUp();
         DetailWorld::SetUp();
-        GameDB::set_signature(std::make_shared<SignatureDB>(pf::FromJson<SignatureDB::Model>(kTable)));
+        GameDB::set_signature(std::make_shared<SignatureDB>(pf::FromJson<SignatureDB::Model>(kSignatureRows)));
         LocalizationDB::localData["SIGNATURE_UPGRADE_LABEL_01"] = "{0} / {1}";
         LocalizationDB::localData["SIGNATURE_GENERATE_LABEL_03"] = "{0} of {1}";
         LocalizationDB::localData["SIGNATURE_GENERATE_LABEL_01"] = "owned {0}";
