@@ -314,6 +314,25 @@ TEST_F(PromotionPopupTest, TheTicketsGoOutInOneRequestSentOnceAndTheReplyIsAppli
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
 }
 
+TEST_F(PromotionPopupTest, AReplyAfterTheNextOpeningUpdatesTheRecordsButNotThatOpening) {
+    dwtest::DevControl(*server, "/_dev/characters/info",
+                       R"({"userNum": )" + std::to_string(userNum) +
+                           R"(, "characterClass": 1, "character": {"cnm": 501, "cls": 1, "ast": 100101, "cpt": 3,)"
+                           R"( "ctt": 1, "crd": 1, "ehx": 10}, "characterSkins": []})");
+    OwnTickets(0);
+    OpenWith(At(10));
+    popup->OnPress_Btn_Plus(true);
+    dwtest::TapWidget(popup, "Use/Button_Use");
+    ASSERT_TRUE(popup->p_isRequesting());
+    Character other = Record(2, CharacterPurchaseType::PURCHASED, 100201);
+    OpenWith(other);
+    EXPECT_FALSE(popup->p_isRequesting()) << "a new opening starts cleared";
+    ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_enterCharacter->enhanceExp == 35; }));
+    EXPECT_TRUE(Shown("Use")) << "the second opening still chooses";
+    EXPECT_FALSE(Shown("Result"));
+    EXPECT_EQ(popup->p_character()->characterClass, 2);
+}
+
 TEST_F(PromotionPopupTest, DataOtherThanACharacterLeavesItCleared) {
     OwnTickets(3);
     popup->SetData(std::any(std::string("not a character")));

@@ -111,6 +111,7 @@ void PromotionPopup::Clear() {
 }
 
 void PromotionPopup::_SetData(const std::any& data) {
+    ++_opening;
     Clear();
     _character.reset();
     if (const auto* character = std::any_cast<Character>(&data)) {
@@ -274,20 +275,24 @@ void PromotionPopup::OnClick_Btn_Use() {
     // with the failure seen here too, so the popup takes the next confirm.
     PromotionOverlay(true);
     pf::Ref<PromotionPopup> self(this);
+    const unsigned opening = _opening;
     RequestDelegate::request<EnhanceResult>(
         CharacterApi::Enhance(_character->characterClass, _usedItemCount), true,
-        [self](std::optional<RequestDelegateError> error, std::optional<EnhanceResult> result) {
+        [self, opening](std::optional<RequestDelegateError> error, std::optional<EnhanceResult> result) {
             PromotionOverlay(false);
-            if (self) self->_requesting = false;
+            const bool same = self && self->_opening == opening;
+            if (same) self->_requesting = false;
             if (error) {
                 ZuLogger::LogError(error->message);
                 return;
             }
-            if (self && result) self->OnUsed(*result);
+            if (!result) return;
+            ApplyEnhance(*result);
+            if (same) self->OnUsed(*result);
         });
 }
 
-void PromotionPopup::OnUsed(const EnhanceResult& result) {
+void PromotionPopup::ApplyEnhance(const EnhanceResult& result) {
     ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
     if (ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr)
         page->UpdateSelectedCharacter(result.character);
@@ -295,6 +300,9 @@ void PromotionPopup::OnUsed(const EnhanceResult& result) {
     const auto& entered = ZuPlayerInfo::Get().p_enterCharacter;
     if (entered && entered->characterClass == result.character.characterClass)
         ZuPlayerInfo::Get().UpdateEnterCharacter(result.character);
+}
+
+void PromotionPopup::OnUsed(const EnhanceResult& result) {
     PromotionShow(_useObj.Get(), false);
     PromotionShow(_resultObj.Get(), true);
     PromotionText(_fromValueLabel.Get(), std::to_string(_character ? _character->enhanceExp : 0));

@@ -28,7 +28,9 @@
 // - A grade whose maximum is 0 or less counts as no grade row: the bars
 //   stay and no ticket is allowed, instead of dividing by it.
 // - The use button sends once while a request is out, and asks the
-//   matchmaking guard first, as every purchase does.
+//   matchmaking guard first, as every purchase does. A reply that comes
+//   after the popup was closed or opened again is still applied to the
+//   records; only the popup's result area is left alone.
 #include <any>
 #include <cstdint>
 #include <optional>
@@ -91,6 +93,9 @@ private:
     static std::optional<std::int64_t> UnitPrice();
     void Shake();
     void Step(int delta);
+    // The reply's records into the page, the goods and the entered character.
+    static void ApplyEnhance(const EnhanceResult& result);
+    // The result area of this opening.
     void OnUsed(const EnhanceResult& result);
 
     std::optional<Character> _character;
@@ -99,6 +104,9 @@ private:
     // The gold now taken off the bar's display as a preview.
     std::int64_t _previewGold = 0;
     bool _requesting = false;
+    // Counts the openings: a reply of an earlier one still updates the
+    // records but no longer the popup, which may show another character.
+    unsigned _opening = 0;
 
     pf::Ref<pf::SceneObject> _useObj;
     pf::Ref<pf::SceneObject> _resultObj;
