@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -31,6 +32,7 @@
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUITabButton.h"
 #include "ui/widgets/ZuUISlider.h"
 
 namespace {
@@ -64,6 +66,21 @@ constexpr const char* kSignatureRows = R"({
   ]
 })";
 
+// The lobby overlay's matchmaking guard alone.
+class SignatureMatchingGuard : public pf::ScriptBehaviour,
+                               public dw::IUIGlobal,
+                               public dw::ILobbyGlobalUI,
+                               public dw::IMatchingUI {
+public:
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    bool IsWaiting(bool isShowPopup) override {
+        asked.push_back(isShowPopup);
+        return true;
+    }
+    void CancelMatch() override {}
+    std::vector<bool> asked;
+};
+
 class SignaturePageTest : public dwtest::RestSessionTest, protected DetailWorld {
 protected:
     void SetUp() override {
@@ -74,6 +91,7 @@ protected:
         LocalizationDB::localData["SIGNATURE_GENERATE_LABEL_03"] = "{0} of {1}";
         LocalizationDB::localData["SIGNATURE_GENERATE_LABEL_01"] = "owned {0}";
         SignInFreshUser();
+        firstRequest = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests")).Size();
         Characters({Record(1, CharacterPurchaseType::PURCHASED, 100101), Record(2, CharacterPurchaseType::NONE, 100201)});
         Enter(1);
         screen = Open();
@@ -117,7 +135,8 @@ protected:
     int Received(const std::string& path) const {
         const pf::JsonValue all = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
         int count = 0;
-        for (std::size_t i = 0; i < all.Size(); ++i)
+        // The server's log holds every test's requests: this test's only.
+        for (std::size_t i = firstRequest; i < all.Size(); ++i)
             if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
         return count;
     }
@@ -133,6 +152,14 @@ protected:
         page->OnClickSignatureItem(ZuSignatureManager::Current()->GetCharacterSignature(1, type));
         ASSERT_TRUE(Shown(&Detail()));
     }
+    // A tab's guard against double taps runs on the wall clock, which a
+    // test's taps outpace.
+    void TapTab(const char* name) {
+        auto* tab = Detail().transform()->Find(name)->gameObject()->GetComponent<ZuUITabButton>();
+        ASSERT_NE(tab, nullptr) << name;
+        tab->_time = pf::DateTime::MinValue;
+        tab->OnClick();
+    }
     static void Hold(int samples) {
         ZuPlayerInfo::Get().p_invenManager->Update(InvenGoods(GoodsType::DNA, "DNA_SAMPLE", samples), true);
     }
@@ -147,6 +174,7 @@ protected:
         engine.Step(0.6f);
     }
 
+    std::size_t firstRequest = 0;
     ZuUIL_CharacterDetail* screen = nullptr;
 };
 
@@ -243,7 +271,7 @@ TEST_F(SignaturePageTest, TheUpgradeIsRefusedWithTheBoxUnlessTheStepIsCovered) {
 TEST_F(SignaturePageTest, AMakeSendsTheChosenWholeSamplesAndNeverACountOfZero) {
     LoadFromServer(1);
     OpenDetail(Type::B_GROWTH);
-    dwtest::TapWidget(&Detail(), "CreateTab");
+    TapTab("CreateTab");
     EXPECT_EQ(Detail().p_selectEnhanceType(), ZuE_EnhanceType::CREATE);
     EXPECT_TRUE(Detail().transform()->Find("CreateView")->gameObject()->ActiveSelf());
     EXPECT_EQ(TextAt(&Detail(), "CreateView/AmountLabel"), "owned 2");
@@ -280,14 +308,14 @@ TEST_F(SignaturePageTest, ADecomposeElsewhereShowsInTheTabBuiltNext) {
     OpenDetail(Type::A_GROWTH);
     EXPECT_EQ(TextAt(&Detail(), "EnhanceView/RequiredLabel"), "1 / 2");
     EXPECT_FALSE(Detail().p_isEnableEnhance());
-    dwtest::TapWidget(&Detail(), "CreateTab");
+    TapTab("CreateTab");
     EXPECT_EQ(TextAt(&Detail(), "CreateView/RequiredLabel"), "0 of 34") << "four samples back";
 }
 
 TEST_F(SignaturePageTest, TheCursorsWalkTheFourKindsAndWrapKeepingTheTab) {
     LoadFromServer(1);
     OpenDetail(Type::D_GROWTH);
-    dwtest::TapWidget(&Detail(), "CreateTab");
+    TapTab("CreateTab");
     struct Case {
         const char* cursor;
         Type expected;
@@ -316,7 +344,7 @@ TEST_F(SignaturePageTest, TheHelpBubbleFollowsTheTabAndTheCloseButtonHidesItFirs
     dwtest::TapWidget(&Detail(), "TooltipButton");
     EXPECT_TRUE(bubble->ActiveSelf());
     EXPECT_EQ(TextAt(&Detail(), "TooltipObject/Label"), "SIGNATURE_UPGRADE_TOOLTIP_1");
-    dwtest::TapWidget(&Detail(), "CreateTab");
+    TapTab("CreateTab");
     EXPECT_FALSE(bubble->ActiveSelf()) << "a tab change hides it";
     dwtest::TapWidget(&Detail(), "TooltipButton");
     EXPECT_EQ(TextAt(&Detail(), "TooltipObject/Label"), "SIGNATURE_GENERATE_TOOLTIP_01");
@@ -405,6 +433,21 @@ TEST_F(SignaturePageTest, TheSampleCountIsAFractionOfTheOwnedSamplesAndAStepKeep
     EXPECT_TRUE(Detail().p_createButton()->IsGrayScale());
     for (int i = 0; i < 43; ++i) Press("PlusButton");
     EXPECT_EQ(Detail().p_selectCreateCount(), 41.f) << "not above the owned samples";
+}
+
+TEST_F(SignaturePageTest, WhileMatchmakingRunsNeitherUpgradeNorMakeIsSent) {
+    LoadFromServer(1);
+    OpenDetail(Type::A_GROWTH);
+    auto* guard = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<SignatureMatchingGuard>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, guard);
+    dwtest::TapWidget(&Detail(), "EnhanceButton");
+    TapTab("CreateTab");
+    Press("PlusButton");
+    dwtest::TapWidget(&Detail(), "CreateView/CreateButton");
+    engine.Step(0.1f);
+    EXPECT_EQ(guard->asked, (std::vector<bool>{true, true})) << "the guard shows its own box";
+    EXPECT_EQ(Received("/signature/upgrade/1/101"), 0);
+    EXPECT_EQ(Received("/signature/make/1/101/1"), 0);
 }
 
 TEST_F(SignaturePageTest, WithoutSamplesTheMakeTabCannotChooseOrSend) {
