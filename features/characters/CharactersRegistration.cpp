@@ -9,6 +9,7 @@
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/CharactersRoles.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/collection/ZuUIL_CollectionBatchDecompose.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
@@ -100,6 +101,13 @@ void RegisterFeaturesCharacters() {
     dw::SetRole<dw::PlayerCharacterManagers>(std::make_unique<CharactersPlayerManagers>());
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
+    pf::TypeRegistry::Register<ZuUIL_CollectionItem, ZuUIScrollViewItem>("ZuUIL_CollectionItem");
+    pf::TypeRegistry::Register<ZuUIL_CollectionBatchInfoView>("ZuUIL_CollectionBatchInfoView");
+    pf::TypeRegistry::Register<ZuUIL_Collection_DecomposePopup>("ZuUIL_Collection_DecomposePopup");
+    pf::RegisterTemplate(ZuUIL_Collection::TEMPLATE_NAME, &ZuUIL_Collection::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Collection::COLLECTION_ITEM_PREFAB, &ZuUIL_CollectionItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Collection_DecomposePopup::TEMPLATE_NAME, &ZuUIL_Collection_DecomposePopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
     // --- the character detail screen ---
     RegisterCharacterDetail();
     // --- the rig effect helper ---
