@@ -8,7 +8,9 @@ production ends at once. The state changes as the client asks:
 "/inven/updateActive" takes the in-use flags ("ia") of the numbered entries
 it is sent (unknown numbers and entries numbered 0 are refused with
 INVENGOODS_NOT_EXIST, 9221, nothing changed); "use" takes one of the goods' amount (the entry goes at
-0); "sell" removes the entry; "/lab/set/{lab}" stores the lab; "/lab/new"
+0); "sell" removes the entry (trial-skin tickets only: other goods answer
+NOT_SELLABLE, 9222); the sub type of "use" and "sell" is one path segment,
+decoded, so a "/" or "?" in it stays part of the name; "/lab/set/{lab}" stores the lab; "/lab/new"
 adds one; "acquire" hands the production's goods once. Goods types travel in
 paths by name; a name this server does not know answers NO_GOODS_EXIST
 (9200), goods not owned NOT_OWN_INVEN_GOODS (9220), a lab not there
@@ -27,6 +29,7 @@ from .users import note
 NO_GOODS_EXIST = 9200  # a goods type name this server does not know
 NOT_OWN_INVEN_GOODS = 9220
 INVENGOODS_NOT_EXIST = 9221
+NOT_SELLABLE = 9222
 INVALID_LAB_NUM = 9304
 TOURNAMENT_START_MS = 1714521600000  # 2024-05-01T00:00:00Z
 GOODS_TYPES = {"TICKET": 12, "BACKGROUND": 17, "BGM": 26, "EXPERIENCE_TICKET": 27}
@@ -131,6 +134,8 @@ async def sell(request):
     entry = find_goods(request)
     if entry is None:
         return refused(NOT_OWN_INVEN_GOODS, "not owned")
+    if request.match_info["type"] != "EXPERIENCE_TICKET":
+        return refused(NOT_SELLABLE, "not sellable")
     state(request)["goods"].remove(entry)
     return inven_reply(state(request)["goods"], False)
 

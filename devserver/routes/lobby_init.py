@@ -3,10 +3,10 @@ record ("/lobby", from content/lobby/lobby.json, the active character given
 the player's number, the favourites the player's groups of "/navpreset"),
 the season-pass
 progress, the tutorial list (the sample's, with what the player started or
-cleared on this server, routes/tutorial.py), the skin collections ("/colletions/list", the
-server's spelling), the player's broadcast record and room and the listed
+cleared on this server, routes/tutorial.py), the player's broadcast record and room and the listed
 rooms and the vote phases. The other start-up paths (settings, goods,
-potentials, mini league, and the characters, skins and daily deals of the
+potentials, mini league, the skin collections "/colletions/list" of
+routes/collections.py, and the characters, skins and daily deals of the
 shop's state, routes/store.py) live with their services.
 
 Switches for the tests, each covering the fourteen start-up paths (the
@@ -145,13 +145,6 @@ async def tutorials(request):
     return web.json_response(envelope(results={"userTutorialList": listed}))
 
 
-async def collections(request):
-    await note(request)
-    listed = [{"unm": own(request), "scd": 1, "vl": 2, "rwd": False},
-              {"unm": own(request), "scd": 2, "vl": 3, "rwd": True}]
-    return web.json_response(envelope(results={"userCollectionList": listed}))
-
-
 def epoch_ms():
     return int(time.time() * 1000)
 
@@ -219,7 +212,6 @@ def setup(app):
         ("GET", "/lobby", lobby),
         ("GET", "/zovuza/pass/progress/all/{userNum:\\d+}", season_pass),
         ("GET", "/tutorial/list", tutorials),
-        ("GET", "/colletions/list", collections),
         ("GET", "/broadcast/getInfo/{userNum:\\d+}", my_broadcast),
         ("GET", "/broadcast/getAllRoom", broadcast_rooms),
         ("GET", "/vote/phase", vote_phase),

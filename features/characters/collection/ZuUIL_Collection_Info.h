@@ -21,6 +21,7 @@
 //   matchmaking runs; missing entries or rows are logged and stop the action
 //   without a box.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class TextureWidget;
 } // namespace pf
 class ZuUIButton;
 class ZuUIL_Dna_Icon;
+struct SignatureData;
 
 class ZuUIL_CollectionItemInfoView : public pf::ScriptBehaviour {
 public:
@@ -48,6 +50,15 @@ public:
     using GoodsType = Duskwarden::Model::GoodsType;
 
     static constexpr const char* CHILD_NAME = "ItemInfo";
+
+    // Opens the decompose popup for one owned character DNA entry and its
+    // signature row. Set by whoever registers that popup; while it is unset
+    // the decompose button logs and opens nothing.
+    using OpenDecomposePopup = std::function<void(const InvenGoods& goods, const SignatureData& signature)>;
+    static OpenDecomposePopup& p_openDecomposePopup() {
+        static OpenDecomposePopup open;
+        return open;
+    }
 
     // Builds the view's children under root (the screen template's
     // "ItemInfo" object).
@@ -104,6 +115,7 @@ public:
     pf::ui::Sprite* p_iconSprite() const { return _iconSprite.Get(); }
     pf::ui::TextureWidget* p_iconTexture() const { return _iconTexture.Get(); }
     ZuUIL_Dna_Icon* p_iconDna() const { return _iconDna.Get(); }
+    bool p_isInteractionEnabled() const { return _interactionEnabled; }
 
 private:
     void SetPicture(const InvenGoods& goods);
@@ -112,7 +124,8 @@ private:
     void SetInteractionButton(const InvenGoods& goods);
     // The owned EXPERIENCE_TICKET entry of the bound sub type; none is logged.
     const InvenGoods* FindOwnedTicket(const char* action) const;
-    void SendTicket(bool sell);
+    // Use (or sell) the ticket after the player's OK.
+    static void SendTicket(const InvenGoods& ticket, bool sell);
 
     pf::Ref<pf::ui::Label> _typeLabel;
     pf::Ref<pf::ui::Sprite> _iconSprite;
@@ -130,6 +143,7 @@ private:
     pf::Vector2 _spriteLocalSize;
     pf::Vector2 _textureLocalSize;
     bool _isInit = false;
+    bool _interactionEnabled = true;
     // Each SetData takes a new number: a membership reply for an entry no
     // longer shown writes nothing.
     std::uint64_t _showSerial = 0;
