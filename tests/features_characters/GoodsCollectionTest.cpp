@@ -396,6 +396,24 @@ TEST_F(GoodsCollectionTest, BatchModeListsCharacterDnaOnlyAndTicksByTap) {
     EXPECT_TRUE(screen->p_itemInfoView()->gameObject()->ActiveSelf());
 }
 
+TEST_F(GoodsCollectionTest, ClosingLeavesBatchModeAndReopeningShowsTheAllTab) {
+    ZuUIL_Collection* screen = OpenBatch();
+    Item(screen, "Zividu-A_GROWTH")->Click();
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+    EXPECT_FALSE(screen->p_isBatchMode());
+    EXPECT_EQ(screen->p_selectedTabSortType(), Tab::NONE);
+    EXPECT_EQ(screen->p_selectedFilterSortType(), Filter::NONE);
+    // No longer subscribed: an inventory change while closed builds nothing.
+    Inven().Update(Dna("Zahir-B_GROWTH", 2), true);
+    EXPECT_EQ(screen->p_selectedTabSortType(), Tab::NONE);
+
+    ASSERT_EQ(Open(), screen);
+    EXPECT_EQ(screen->p_selectedTabSortType(), Tab::ALL);
+    EXPECT_TRUE(Ticked(screen).empty());
+    EXPECT_FALSE(screen->p_batchInfoView()->gameObject()->ActiveSelf());
+    EXPECT_EQ(screen->p_shownList().size(), 7u) << "the change made while closed shows";
+}
+
 TEST_F(GoodsCollectionTest, RadioBoxesTickByTypeAndAllTicksEveryCharacterDna) {
     ZuUIL_Collection* screen = OpenBatch();
     ZuUIL_CollectionBatchInfoView* view = screen->p_batchInfoView();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "core/app/ZuObjectFinder.h"
@@ -79,7 +80,7 @@ struct DnaKey {
     int signatureType = 0;
 };
 
-DnaKey DnaKeyOf(const InvenGoods& goods) {
+DnaKey ParseDnaKey(const InvenGoods& goods) {
     DnaKey key;
     if (goods.IsValidSampleType()) {
         key.group = 0;
@@ -92,6 +93,19 @@ DnaKey DnaKeyOf(const InvenGoods& goods) {
         key.characterClass = static_cast<int>(parts.first);
         key.signatureType = static_cast<int>(parts.second);
     }
+    return key;
+}
+
+// Reading a sub type as a class and a signature tries several letter cases
+// of each name; every rebuild of the list and every sort change would do it
+// for every DNA entry again. A player owns few distinct DNA sub types, and
+// what one names never changes, so each is read once (main thread only).
+DnaKey DnaKeyOf(const InvenGoods& goods) {
+    static std::unordered_map<std::string, DnaKey> read;
+    const std::string& subType = goods.subType();
+    if (const auto found = read.find(subType); found != read.end()) return found->second;
+    const DnaKey key = ParseDnaKey(goods);
+    read.emplace(subType, key);
     return key;
 }
 
@@ -169,24 +183,32 @@ const std::vector<ZuUIL_Collection::TabInfo>& ZuUIL_Collection::tabInfoList() {
     return tabs;
 }
 
-void ZuUIL_Collection::SortDefault(std::vector<InvenGoods>& goods) {
+void ZuUIL_Collection::SortDefault(std::vector<std::shared_ptr<InvenGoods>>& goods) {
     // Keys once per entry: the voice row and the DNA sub type are lookups.
     struct Keyed {
         GoodsType type;
         std::tuple<std::int64_t, std::int64_t, std::int64_t> key;
-        InvenGoods* goods;
+        std::shared_ptr<InvenGoods> goods;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(goods.size());
-    for (InvenGoods& g : goods) keyed.push_back({g.goodsType(), DefaultKeyOf(g), &g});
+    for (std::shared_ptr<InvenGoods>& g : goods)
+        if (g) keyed.push_back({g->goodsType(), DefaultKeyOf(*g), std::move(g)});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
         if (x.type != y.type) return GoodsTypeExtension::InvenCompareTo(x.type, y.type) < 0;
         return x.key < y.key;
     });
-    std::vector<InvenGoods> sorted;
-    sorted.reserve(goods.size());
-    for (const Keyed& k : keyed) sorted.push_back(std::move(*k.goods));
-    goods = std::move(sorted);
+    goods.clear();
+    for (Keyed& k : keyed) goods.push_back(std::move(k.goods));
+}
+
+void ZuUIL_Collection::SortDefault(std::vector<InvenGoods>& goods) {
+    std::vector<std::shared_ptr<InvenGoods>> shared;
+    shared.reserve(goods.size());
+    for (InvenGoods& g : goods) shared.push_back(std::make_shared<InvenGoods>(std::move(g)));
+    SortDefault(shared);
+    goods.clear();
+    for (const auto& g : shared) goods.push_back(std::move(*g));
 }
 
 void ZuUIL_Collection::SortByFilter(std::vector<InfoPtr>& entries, ZuE_FilteringSortType filter) {
@@ -409,14 +431,14 @@ void ZuUIL_Collection::SetData(ZuE_TabSortType tab) {
             if (IsRankPointBooster(goods) && !herbivore) continue;
             if (!goods.IsShowInvenType() || goods.goodsType() == GoodsType::POTENTIAL_SKILL || goods.amount <= 0)
                 continue;
-            _cacheList.push_back(goods);
+            _cacheList.push_back(std::make_shared<InvenGoods>(goods));
         }
     }
     SortDefault(_cacheList);
     _infoList.clear();
     _infoList.reserve(_cacheList.size());
-    for (const InvenGoods& goods : _cacheList)
-        _infoList.push_back(std::make_shared<ZuCollectionItemInfo>(std::make_shared<InvenGoods>(goods)));
+    for (const std::shared_ptr<InvenGoods>& goods : _cacheList)
+        _infoList.push_back(std::make_shared<ZuCollectionItemInfo>(goods));
     if (tab != ZuE_TabSortType::DNA_BATCH) {
         for (const TabInfo& info : tabInfoList())
             if (info.tab == tab) ZuUITabButton::ActiveTabButtonUI(ZuE_TOOGLE_GROUP::L_Collection, info.button);

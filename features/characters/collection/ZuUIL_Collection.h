@@ -113,6 +113,7 @@ public:
     // --- the orders (also used by the benchmark) ---
     // Sorts owned goods by the default order (stable: equal entries keep
     // their order).
+    static void SortDefault(std::vector<std::shared_ptr<InvenGoods>>& goods);
     static void SortDefault(std::vector<InvenGoods>& goods);
     // Sorts list entries by a DNA sort; NONE leaves them as they are.
     static void SortByFilter(std::vector<InfoPtr>& entries, ZuE_FilteringSortType filter);
@@ -200,7 +201,8 @@ private:
     pf::Ref<pf::SceneObject> _manageButtonObject;
     pf::Ref<pf::ui::Label> _manageButtonLabel;
 
-    std::vector<InvenGoods> _cacheList;
+    // The owned goods shown, sorted; the list entries share them.
+    std::vector<std::shared_ptr<InvenGoods>> _cacheList;
     std::vector<InfoPtr> _infoList;
     std::vector<InfoPtr> _shownList;
     ZuE_TabSortType _selectedTabSortType = ZuE_TabSortType::NONE;
