@@ -22,7 +22,7 @@ Switch for the tests:
 - POST "/_dev/collections" {"userNum": n, "collections": [{"scd", "vl",
   "rwd"}]}: that player's records from now on (an empty list: none).
 - GET "/_dev/collections?userNum=n": {"collections": the records, "claims":
-  how many claims were granted}."""
+  how many claims were granted, "claimRequests": how many claims arrived}."""
 
 import time
 
@@ -51,7 +51,7 @@ def record(user_num, code, value, rewarded):
 def player(app, user_num):
     players = app["collections"]
     if user_num not in players:
-        players[user_num] = {"records": [record(user_num, 1, 2, False), record(user_num, 2, 3, True)], "claims": 0}
+        players[user_num] = {"records": [record(user_num, 1, 2, False), record(user_num, 2, 3, True)], "claims": 0, "claimRequests": 0}
     return players[user_num]
 
 
@@ -87,6 +87,7 @@ async def reward(request):
         return refused(NOT_YOUR_COLLECTION, "not your collection")
     code = int(request.match_info["code"])
     own = player(request.app, user_num)
+    own["claimRequests"] += 1
     entry = next((r for r in own["records"] if r["scd"] == code), None)
     row = table_row(request.app, code)
     if entry is None or row is None:
@@ -113,7 +114,8 @@ async def set_collections(request):
 
 async def get_collections(request):
     own = player(request.app, int(request.query["userNum"]))
-    return web.json_response({"collections": own["records"], "claims": own["claims"]})
+    return web.json_response({"collections": own["records"], "claims": own["claims"],
+                              "claimRequests": own["claimRequests"]})
 
 
 def setup(app):

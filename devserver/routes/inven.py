@@ -17,6 +17,10 @@ paths by name; a name this server does not know answers NO_GOODS_EXIST
 INVALID_LAB_NUM (9304): codes the client's error handler leaves to the
 caller.
 
+GET "/membership" answers the gems the player's research support membership
+still offers today ({"ersAvailableGem": n}, 30 unless a test set it with
+POST "/_dev/inven/membership" {"userNum": n, "availableGem": m}).
+
 POST "/_dev/inven/goods" {"userNum": n, "goods": [entries]} adds the entries
 (owned-goods records: "c", "a", "n", "ia") to that user's owned goods, for
 tests that need goods no player starts with."""
@@ -222,8 +226,21 @@ async def add_goods(request):
     return web.json_response({"goods": len(goods)})
 
 
+async def membership(request):
+    await note(request)
+    gems = request.app["inven_membership"].get(request["session"]["snm"], 30)
+    return web.json_response(envelope(results={"ersAvailableGem": gems}))
+
+
+async def set_membership(request):
+    body = await request.json()
+    request.app["inven_membership"][int(body["userNum"])] = int(body["availableGem"])
+    return web.json_response({"ok": True})
+
+
 def setup(app):
     app["inven"] = {}
+    app["inven_membership"] = {}
     signed_in = needs_session(True)
     lab = "{lab:\\d+}"
     routes = [
@@ -232,6 +249,7 @@ def setup(app):
         ("POST", "/inven/updateActive", update_active),
         ("GET", "/inven/use/{type}/{sub}", use),
         ("GET", "/inven/sell/{type}/{sub}", sell),
+        ("GET", "/membership", membership),
         ("GET", "/lab/all/{user:\\d+}", lab_all),
         ("POST", "/lab/set/" + lab, lab_set),
         ("GET", "/lab/main/" + lab, lab_main),
@@ -243,3 +261,4 @@ def setup(app):
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
     app.router.add_post("/_dev/inven/goods", add_goods)
+    app.router.add_post("/_dev/inven/membership", set_membership)

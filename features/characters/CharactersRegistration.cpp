@@ -33,6 +33,9 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
 #include "features/characters/detail/ZuUIL_Share.h"
 #include "features/characters/ZuSkinCollectionManager.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection_ThemeItem.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -131,6 +134,17 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");
     pf::RegisterTemplate(ZuUIL_Character::TEMPLATE_NAME, &ZuUIL_Character::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Character_Item::TEMPLATE_NAME, &ZuUIL_Character_Item::BuildTemplate);
+    // --- the skin collection screen ---
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection>("ZuUIL_SkinCollection");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_ThemeCollection>("ZuUIL_SkinCollectionPart_ThemeCollection");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_SkinCollection>("ZuUIL_SkinCollectionPart_SkinCollection");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_CharacterCollection>(
+        "ZuUIL_SkinCollectionPart_CharacterCollection");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItem, ZuUIScrollViewItem>("ZuUIL_SkinCollection_ThemeItem");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItemSkinIcon>("ZuUIL_SkinCollection_ThemeItemSkinIcon");
+    pf::RegisterTemplate(ZuUIL_SkinCollection::TEMPLATE_NAME, &ZuUIL_SkinCollection::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_SkinCollection_ThemeItem::TEMPLATE_NAME, &ZuUIL_SkinCollection_ThemeItem::BuildTemplate);
     // --- the rewarded advert's revival ---
     dw::SetRole<dw::AdvertReward>(std::make_unique<CharactersAdvertReward>());
 }

@@ -47,7 +47,8 @@ class CollectionsServerTest(OwnServerCase):
         self.assertEqual((await self.records(73))[1], (2, True))
         self.assertEqual((await self.get(73, "/colletions/reward/73/1"))["cod"], ALREADY_REWARDED)
         async with self.http.get(self.base + "/_dev/collections?userNum=73") as state:
-            self.assertEqual((await state.json())["claims"], 1)
+            counts = await state.json()
+            self.assertEqual((counts["claims"], counts["claimRequests"]), (1, 2), "two asked, one granted")
         async with self.http.get(self.base + "/_dev/store/state?userNum=73") as store:
             self.assertEqual((await store.json())["balances"]["GOLD"], 5500, "granted into the balance once")
 

@@ -359,4 +359,23 @@ TEST_F(ItemInfoServerTest, AnEquippedTitleSetsTheUsersTitleCodeAndReleasingItCle
     EXPECT_EQ(world.box->Last().message, "Lobby_LUI/Common/Popup_Unequip");
 }
 
+TEST_F(ItemInfoServerTest, TheResearchSupportDescriptionWaitsForTheMembershipReply) {
+    dwtest::DevControl(*server, "/_dev/inven/membership",
+                       R"({"userNum": )" + std::to_string(userNum) + R"(, "availableGem": 12})");
+    LocalizationDB::localData.Set("GoodsDesc/MEMBERSHIP/EXPERT_RESEARCH_SUPPORT", "{0} gems, {1} left");
+    world.view->SetData(std::make_shared<InvenGoods>(Owned(GoodsType::MEMBERSHIP, "EXPERT_RESEARCH_SUPPORT")));
+    EXPECT_EQ(world.view->p_descLabel()->Text(), "") << "nothing before the reply";
+    ASSERT_TRUE(StepUntil([&] { return !world.view->p_descLabel()->Text().empty(); }));
+    const std::string desc = world.view->p_descLabel()->Text();
+    EXPECT_EQ(desc.rfind("12 gems, ", 0), 0u) << desc;
+    EXPECT_NE(desc.find(":"), std::string::npos) << "hours:minutes to midnight in Korea";
+
+    // A reply for an entry no longer shown writes nothing.
+    world.view->SetData(std::make_shared<InvenGoods>(Owned(GoodsType::MEMBERSHIP, "EXPERT_RESEARCH_SUPPORT")));
+    world.view->SetData(std::make_shared<InvenGoods>(Owned(GoodsType::BGM, "RAIN")));
+    const std::string shown = world.view->p_descLabel()->Text();
+    dwtest::StepUntilReal(engine, [] { return false; }, 0.5);
+    EXPECT_EQ(world.view->p_descLabel()->Text(), shown);
+}
+
 } // namespace
