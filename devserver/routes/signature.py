@@ -35,6 +35,8 @@ one.
 
 Refused, with nothing changed (codes the client's error handler leaves to the
 caller): a character or type this server does not know NO_SIGNATURE (9601);
+a batch entry whose user number "un" names another player (0 or none names
+nobody) NOT_OWNER (9606);
 less DNA than asked for or than an upgrade costs NOT_ENOUGH_DNA (9602); fewer
 samples than asked for NOT_ENOUGH_SAMPLE (9603); an upgrade at the maximum
 MAX_LEVEL (9604); a count below 0 (or above 0 and not a whole number of made
@@ -54,6 +56,7 @@ NOT_ENOUGH_DNA = 9602
 NOT_ENOUGH_SAMPLE = 9603
 MAX_LEVEL = 9604
 BAD_COUNT = 9605
+NOT_OWNER = 9606
 
 DNA = 35
 SAMPLE = "35-DNA_SAMPLE"
@@ -242,6 +245,13 @@ async def decompose_batch(request):
         if (not isinstance(code, str) or not code.startswith("%d-" % DNA) or "SAMPLE" in code
                 or not isinstance(count, int) or isinstance(count, bool) or count <= 0):
             return refused(BAD_COUNT, "not character DNA, or a bad amount")
+        # The records are the client's copies: only the amount is read, and
+        # only from the player's own goods; one claiming another owner is
+        # refused rather than taken for the player's (0: a record the client
+        # made itself, which names no owner).
+        owner = entry.get("un")
+        if owner not in (None, 0) and owner != request["session"]["snm"]:
+            return refused(NOT_OWNER, "another player's goods")
         wanted[code] = wanted.get(code, 0) + count
     if any(amount(request, code) < count for code, count in wanted.items()):
         return refused(NOT_ENOUGH_DNA, "not enough DNA")

@@ -6,9 +6,11 @@
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "data/player/PlayerCharacterManagers.h"
 #include "features/characters/CharactersRoles.h"
 #include "features/characters/collection/ZuUIL_Collection.h"
+#include "features/characters/collection/ZuUIL_CollectionBatchDecompose.h"
 #include "features/characters/collection/ZuUIL_Collection_Info.h"
 #include "features/characters/detail/promotion/ZuUIL_CharacterDetail_Promotion_Popup.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
@@ -109,6 +111,20 @@ void RegisterFeaturesCharacters() {
     // --- the goods collection screen ---
     pf::TypeRegistry::Register<ZuUIL_Collection>("ZuUIL_Collection");
     pf::TypeRegistry::Register<ZuUIL_CollectionItemInfoView>("ZuUIL_CollectionItemInfoView");
+    pf::TypeRegistry::Register<ZuUIL_CollectionItem, ZuUIScrollViewItem>("ZuUIL_CollectionItem");
+    pf::TypeRegistry::Register<ZuUIL_CollectionBatchInfoView>("ZuUIL_CollectionBatchInfoView");
+    pf::TypeRegistry::Register<ZuUIL_Collection_DecomposePopup>("ZuUIL_Collection_DecomposePopup");
+    pf::RegisterTemplate(ZuUIL_Collection::TEMPLATE_NAME, &ZuUIL_Collection::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Collection::COLLECTION_ITEM_PREFAB, &ZuUIL_CollectionItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Collection_DecomposePopup::TEMPLATE_NAME, &ZuUIL_Collection_DecomposePopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // The info view's decompose button opens the popup on a copy of the entry.
+    ZuUIL_CollectionItemInfoView::p_openDecomposePopup() = [](const Duskwarden::Model::InvenGoods& goods,
+                                                              const SignatureData& row) {
+        if (auto* popup = ZuUIPopupManager::Instance().p_collectionDecompose())
+            popup->SetData(std::any(std::make_shared<ZuCollectionDecomposeInfo>(
+                std::make_shared<Duskwarden::Model::InvenGoods>(goods), &row)));
+    };
     // --- the character detail screen ---
     RegisterCharacterDetail();
     // --- the rig effect helper ---

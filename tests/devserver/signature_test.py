@@ -17,6 +17,7 @@ NOT_ENOUGH_SAMPLE = 9603
 MAX_LEVEL = 9604
 BAD_COUNT = 9605
 NO_SIGNATURE = 9601
+NOT_OWNER = 9606
 
 
 class SignatureServerTest(OwnServerCase):
@@ -101,6 +102,19 @@ class SignatureServerTest(OwnServerCase):
                           (NOT_ENOUGH_DNA, BAD_COUNT), body)
         self.assertEqual(self.dna(await self.get(85, "/signature/info/1"))["35-Zividu-A_GROWTH"], 3,
                          "refused batches change nothing")
+
+    async def test_a_batch_takes_only_the_players_own_goods_and_refuses_another_owners(self):
+        await self.get(86, "/signature/info/1")
+        await self.get(87, "/signature/info/1")
+        own = {"c": "35-Zividu-A_GROWTH", "a": 1, "n": 301, "un": 86}
+        for body in ([{**own, "un": 87}], [own, {"c": "35-Rurad-D_GROWTH", "a": 1, "un": 87}]):
+            self.assertEqual((await self.post(86, "/signature/decompose/batch", body))["cod"], NOT_OWNER, body)
+        # The client's copy with its own user number: the player's goods, up to
+        # what the player owns; the other player's are untouched.
+        reply = await self.post(86, "/signature/decompose/batch", [{**own, "a": 5}])
+        self.assertNotIn("35-Zividu-A_GROWTH", self.dna(reply))
+        self.assertEqual((await self.post(86, "/signature/decompose/batch", [own]))["cod"], NOT_ENOUGH_DNA)
+        self.assertEqual(self.dna(await self.get(87, "/signature/info/1"))["35-Zividu-A_GROWTH"], 5)
 
 
 if __name__ == "__main__":
