@@ -212,10 +212,14 @@ std::vector<ZuBannerConfig::PackageEntry> ZuBannerConfig::GetPackageList_Promoti
         const ProductName name = ZuProductConfig::GetProductName(product->productId);
         if (!ZuProductConfig::IsMatchingPackageDetailType(name, &kKinds)) continue;
         if (!EndsLater(promotion)) continue;
-        const auto& history = products.GetTodayPurchaseHistory();
-        const bool purchased = std::any_of(history.begin(), history.end(), [&](const auto& entry) {
-            return entry.productId == product->productId;
-        });
+        // A daily pack is sold again tomorrow: today's purchases decide; any
+        // other pack is bought once it was ever bought.
+        bool purchased = products.IsPurchasedProduct(product->productId);
+        if (ZuProductConfig::IsMatchingPackageDetailType(name, PackDetailType::DAILY)) {
+            const auto& history = products.GetTodayPurchaseHistory();
+            purchased = std::any_of(history.begin(), history.end(),
+                                    [&](const auto& entry) { return entry.productId == product->productId; });
+        }
         list.push_back(PackageEntry{product, name, purchased});
     }
     return list;

@@ -99,7 +99,8 @@ public:
         const std::vector<Duskwarden::Model::NewProduct>& newProducts);
     // In the product table's order, the PACK products with a promotion that
     // ends later than now whose pack is LEAGUE_UP, ACTUATION, DAILY or
-    // FIRST_IAP; purchased when today's purchase history names the product.
+    // FIRST_IAP; purchased when the purchase history names the product
+    // (today's for a DAILY pack, which is sold again each day).
     static std::vector<PackageEntry> GetPackageList_PromotionPack();
 
 private:

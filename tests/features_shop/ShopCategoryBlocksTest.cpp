@@ -33,6 +33,7 @@
 #include "platform/lib/TimeZone.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
