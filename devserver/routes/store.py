@@ -41,8 +41,8 @@ client's product table holds for them (the server reads none of those rows).
   reroll pool (9503 once the rerolls are used up, 9502 for another user's
   deal), {"allDailyProducts"}.
 - GET "/characters" ({"characters", "ownCharacters"} and the product
-  fields) and "/characters/skins" ({"skins", "ownSkins",
-  "tournamentStartDtm"}); PUT "/characters/activeSkin/{skin}": the skin
+  fields) and "/characters/skins" ({"skins", "tournamentStartDtm"} and the
+  product fields); PUT "/characters/activeSkin/{skin}": the skin
   becomes its class's skin in use, {"activeCharacterNum"}; GET
   "/characters/recover/{class}": a dead character is revived (gold debited
   unless the user holds no price to pay: the free revival of a herbivore
@@ -393,9 +393,10 @@ async def characters(request):
 async def skins(request):
     await note(request)
     state = state_of(request.app, own(request))
-    mine = copy.deepcopy(state["skins"])
-    return web.json_response(envelope(results={"skins": mine, "ownSkins": [s for s in mine if s.get("own")],
-                                               "tournamentStartDtm": TOURNAMENT_START_MS}))
+    # The client takes the product fields from this reply as from "/characters":
+    # a reply without them would empty its promotions and markers.
+    results = dict(product_fields(state), skins=copy.deepcopy(state["skins"]), tournamentStartDtm=TOURNAMENT_START_MS)
+    return web.json_response(envelope(results=results))
 
 
 async def active_skin(request):

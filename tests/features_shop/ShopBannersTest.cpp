@@ -46,10 +46,18 @@
 
 namespace {
 
-using namespace Duskwarden::Model;
+using Duskwarden::Model::Character;
+using Duskwarden::Model::CharacterGrade;
+using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::Goods;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::ProductName;
+using Duskwarden::Model::Promotion;
+using Duskwarden::Model::PurchaseHistory;
+using Duskwarden::Model::ZuProductConfig;
 using Kind = ZuUIL_ShopBannerViewer::ZuE_TYPE;
 
-constexpr const char* kProductXml = R"(<ProductData>
+constexpr const char* kBannersProductXml = R"(<ProductData>
   <BEGINNERS_PACK ProductId="pack-beginners"/>
   <CHARACTER_PACK2 ProductId="pack-character2"/>
   <LEAGUE_UP_ELEPHANT ProductId="pack-elephant"/>
@@ -59,7 +67,7 @@ constexpr const char* kProductXml = R"(<ProductData>
   <RUZI_FIRSTIAP_PACK_01 ProductId="pack-first"/>
 </ProductData>)";
 
-constexpr const char* kBannerXml = R"(<BannerTypeData>
+constexpr const char* kBannersBannerXml = R"(<BannerTypeData>
   <BEGINNERS_PACK Title="Beginners" SortOrder="1" ShopBanner="Banner_Beginners"/>
   <CHARACTER_PACK2 Title="Pack2" SortOrder="2"/>
   <LEAGUE_UP_ELEPHANT Title="Elephant" SortOrder="5" Worth="WORTH_ELEPHANT"/>
@@ -71,7 +79,7 @@ constexpr const char* kBannerXml = R"(<BannerTypeData>
   </SkinPack>
 </BannerTypeData>)";
 
-PackData Row(const std::string& type, PackDetailType kind, std::vector<Goods> goods = {}) {
+PackData BannerPackRow(const std::string& type, PackDetailType kind, std::vector<Goods> goods = {}) {
     PackData pack;
     pack.type = type;
     pack.packCondition = PackCondition::MAX_GRADE_CHARACTER;
@@ -95,14 +103,14 @@ protected:
             model.products.emplace_back(id, Goods(GoodsType::PACK, row.type, 1));
             model.packs.push_back(std::move(row));
         };
-        pack("pack-beginners", Row("BEGINNERS_PACK", PackDetailType::STARTER));
-        pack("pack-character2", Row("CHARACTER_PACK2", PackDetailType::CHARACTER_BUNDLE,
+        pack("pack-beginners", BannerPackRow("BEGINNERS_PACK", PackDetailType::STARTER));
+        pack("pack-character2", BannerPackRow("CHARACTER_PACK2", PackDetailType::CHARACTER_BUNDLE,
                                     {Goods(GoodsType::CHARACTER, "1", 1), Goods(GoodsType::CHARACTER, "2", 1)}));
-        pack("pack-elephant", Row("LEAGUE_UP_ELEPHANT", PackDetailType::LEAGUE_UP));
-        pack("pack-fox", Row("LEAGUE_UP_FOX", PackDetailType::LEAGUE_UP));
-        pack("pack-daily-a", Row("DAILY_PACK_A", PackDetailType::DAILY));
-        pack("pack-skin", Row("NICKY_ACTUATION_PACK_01", PackDetailType::ACTUATION));
-        pack("pack-first", Row("RUZI_FIRSTIAP_PACK_01", PackDetailType::FIRST_IAP));
+        pack("pack-elephant", BannerPackRow("LEAGUE_UP_ELEPHANT", PackDetailType::LEAGUE_UP));
+        pack("pack-fox", BannerPackRow("LEAGUE_UP_FOX", PackDetailType::LEAGUE_UP));
+        pack("pack-daily-a", BannerPackRow("DAILY_PACK_A", PackDetailType::DAILY));
+        pack("pack-skin", BannerPackRow("NICKY_ACTUATION_PACK_01", PackDetailType::ACTUATION));
+        pack("pack-first", BannerPackRow("RUZI_FIRSTIAP_PACK_01", PackDetailType::FIRST_IAP));
         GameDB::set_product(std::make_shared<ProductDB>(model));
         dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
@@ -178,8 +186,8 @@ protected:
         return marks;
     }
 
-    std::string productXml = kProductXml;
-    std::string bannerXml = kBannerXml;
+    std::string productXml = kBannersProductXml;
+    std::string bannerXml = kBannersBannerXml;
     ZuUIL_ShopBannerViewer* viewer = nullptr;
     dw::test::CapturedLog log; // holds the engine
     pf::Engine& engine = *pf::Engine::Current();
