@@ -287,6 +287,18 @@ TEST_F(ShopPagesTest, TheRecommendPageLeavesOutWhatIsNotOnOfferAndItsBlocksWhenR
     EXPECT_TRUE(Shown(page->p_saleCharacterCategory())) << "the sales are filled all the same";
     EXPECT_TRUE(Shown(page->p_saleSkinCategory()));
 
+    // The marker's period comes back: its block, made last, takes its place before the new and sale blocks.
+    for (NewProduct& marker : ZuProductManager::Instance().newProducts)
+        if (marker.type == NewProductType::SPECIAL) marker.endDtm = pf::DateTime::Now().AddDays(1);
+    page->SetData();
+    ASSERT_NE(page->p_specialProductCategory(), nullptr);
+    const auto place = [](const ZuUIL_ShopCategoryItem* block) {
+        return block->gameObject()->transform()->GetSiblingIndex();
+    };
+    EXPECT_LT(place(page->p_dailyProductCategory()), place(page->p_specialProductCategory()));
+    EXPECT_LT(place(page->p_specialProductCategory()), place(page->p_newProductCategory()));
+    EXPECT_LT(place(page->p_newProductCategory()), place(page->p_saleCharacterCategory()));
+
     // The skin's promotion ended: the refill leaves the skin sale block out.
     std::erase_if(ZuProductManager::Instance().promotions,
                   [](const Promotion& p) { return p.productId == "shop_skin_100202"; });

@@ -279,18 +279,19 @@ void ZuUIL_ShopPart_Recommend::FillSale(pf::Ref<ZuUIL_ShopCategoryItem>& block, 
 }
 
 void ZuUIL_ShopPart_Recommend::OrderBlocks() {
+    std::vector<pf::Transform*> blocks;
     const ZuUIL_ShopCategoryItem* order[] = {_shopBannerViewer.Get(),       _dailyProductCategory.Get(),
                                              _specialProductCategory.Get(), _newProductCategory.Get(),
                                              _saleCharacterCategory.Get(),  _saleSkinCategory.Get()};
-    // Blocks made later land at the end of the table; each is moved up to
-    // sit right after the block before it in the fixed order.
-    int previous = -1;
-    for (const ZuUIL_ShopCategoryItem* block : order) {
-        if (!block) continue;
-        pf::Transform* t = block->gameObject()->transform();
-        if (t->GetSiblingIndex() < previous) t->SetSiblingIndex(previous + 1);
-        previous = t->GetSiblingIndex();
-    }
+    for (const ZuUIL_ShopCategoryItem* block : order)
+        if (block) blocks.push_back(block->gameObject()->transform());
+    // A block made later lands at the end of the table, which the other
+    // pages' blocks share: the page's blocks take the places they hold now,
+    // in the fixed order, and every other child keeps its place.
+    std::vector<int> places;
+    for (pf::Transform* t : blocks) places.push_back(t->GetSiblingIndex());
+    std::sort(places.begin(), places.end());
+    for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k]->SetSiblingIndex(places[k]);
 }
 
 void ZuUIL_ShopPart_Recommend::OnRefresh() {
