@@ -19,8 +19,10 @@
 // - The recommend page keeps its blocks in one order in the table
 //   (carousel, daily, special, new, character sale, skin sale) whatever
 //   order they are first needed in.
-// - A refill whose request fails still refills from the state held: the
-//   purchase result was applied before onRefresh.
+// - The recommend and package pages refill even when "/products/all" fails
+//   (from the state held: the purchase result was applied before onRefresh);
+//   the skin and potential pages refill only on their request's reply. A
+//   reply that comes after the page was left fills nothing.
 // - The skin page's OWN filter lists every owned skin that is not a default
 //   skin and that the shop sells, of any grade.
 #include <optional>
