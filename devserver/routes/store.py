@@ -8,7 +8,13 @@ starting balances, the daily deals and what a reroll draws, the gold price
 of a revival) and a roster: by default the lobby's
 (content/lobby/characters.json and the two skins the lobby expects), or
 content/store/roster.json (owned, trial, unowned and dead characters with
-their skins; "deadInMs" puts the death that far from now) when selected.
+their skins; "deadInMs" puts the death that far from now) or
+content/store/shop_roster.json (characters held outright at five stars, on
+trial, and skins owned and not) when selected. content/store/shop_catalogue.json
+joins the catalogue: the shop pages' products (packs with and without
+promotions, characters and skins on sale, voice packs, potentials), their
+promotions and new-product markers, and the pack and potential rows the
+client's product table holds for them (the server reads none of those rows).
 
 - GET "/products/all": {"newProduct", "promotions", "userPromotions",
   "purchaseHistories", "ownCharacters", "ownSkins", "productIds",
@@ -35,15 +41,15 @@ their skins; "deadInMs" puts the death that far from now) when selected.
   reroll pool (9503 once the rerolls are used up, 9502 for another user's
   deal), {"allDailyProducts"}.
 - GET "/characters" ({"characters", "ownCharacters"} and the product
-  fields) and "/characters/skins" ({"skins", "ownSkins",
-  "tournamentStartDtm"}); PUT "/characters/activeSkin/{skin}": the skin
+  fields) and "/characters/skins" ({"skins", "tournamentStartDtm"} and the
+  product fields); PUT "/characters/activeSkin/{skin}": the skin
   becomes its class's skin in use, {"activeCharacterNum"}; GET
   "/characters/recover/{class}": a dead character is revived (gold debited
   unless the user holds no price to pay: the free revival of a herbivore
   league) and becomes the entered one, {"character"}; GET
   "/users/{u}/freeRevival/{class}": the same without charge, {"user",
   "character"}. POST "/users/{u}" answers the entered character in "acn".
-- POST "/_dev/store/scenario" {"userNum", "roster": "lobby"|"store",
+- POST "/_dev/store/scenario" {"userNum", "roster": "lobby"|"store"|"shop",
   "dropPurchaseReply": bool}: rebuilds that user's state from the samples;
   with dropPurchaseReply the purchases are applied and the connection is
   then closed without an answer.
@@ -62,7 +68,9 @@ from . import roulette
 from .api import content_json, envelope, needs_session
 
 CATALOGUE = ("store", "catalogue.json")
+SHOP_CATALOGUE = ("store", "shop_catalogue.json")
 ROSTER = ("store", "roster.json")
+SHOP_ROSTER = ("store", "shop_roster.json")
 LOBBY_ROSTER = ("lobby", "characters.json")
 TOURNAMENT_START_MS = 1714521600000
 
@@ -107,10 +115,18 @@ def lobby_roster(app, user_num):
     return characters, skins
 
 
-def build_state(app, user_num, roster="lobby"):
+def shop_catalogue(app):
+    """The catalogue with the shop pages' part joined to each of its lists."""
     catalogue = content_json(app, *CATALOGUE)
-    if roster == "store":
-        sample = content_json(app, *ROSTER)
+    for key, entries in content_json(app, *SHOP_CATALOGUE).items():
+        catalogue[key] = catalogue.get(key, []) + entries
+    return catalogue
+
+
+def build_state(app, user_num, roster="lobby"):
+    catalogue = shop_catalogue(app)
+    if roster in ("store", "shop"):
+        sample = content_json(app, *(ROSTER if roster == "store" else SHOP_ROSTER))
         characters, skins = sample["characters"], sample["skins"]
     else:
         characters, skins = lobby_roster(app, user_num)
@@ -381,9 +397,10 @@ async def characters(request):
 async def skins(request):
     await note(request)
     state = state_of(request.app, own(request))
-    mine = copy.deepcopy(state["skins"])
-    return web.json_response(envelope(results={"skins": mine, "ownSkins": [s for s in mine if s.get("own")],
-                                               "tournamentStartDtm": TOURNAMENT_START_MS}))
+    # The client takes the product fields from this reply as from "/characters":
+    # a reply without them would empty its promotions and markers.
+    results = dict(product_fields(state), skins=copy.deepcopy(state["skins"]), tournamentStartDtm=TOURNAMENT_START_MS)
+    return web.json_response(envelope(results=results))
 
 
 async def active_skin(request):
@@ -460,7 +477,7 @@ def entered_character(app, user_num):
 async def set_scenario(request):
     body = await request.json()
     user_num = int(body.get("userNum", 0))
-    roster = "store" if body.get("roster") == "store" else "lobby"
+    roster = body.get("roster") if body.get("roster") in ("store", "shop") else "lobby"
     state = build_state(request.app, user_num, roster)
     state["dropPurchaseReply"] = bool(body.get("dropPurchaseReply", False))
     request.app["store_users"][user_num] = state

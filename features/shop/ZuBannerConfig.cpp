@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
+#include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "core/text/ZuXml.h"
 #include "core/text/ZuXmlNode.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
 #include "features/shop/ZuProductManager.h"
 #include "platform/lib/TextUtil.h"
 #include "platform/lib/DateTime.h"
+#include "platform/lib/Format.h"
 
 using Duskwarden::Model::NewProduct;
 using Duskwarden::Model::Product;
@@ -58,7 +64,89 @@ bool EndsLater(const std::optional<Duskwarden::Model::Promotion>& promotion) {
     return promotion && promotion->endDtm && *promotion->endDtm > pf::DateTime::Now();
 }
 
+constexpr const char* kNullTexture = "rainbow";
+
+pf::Texture* LoadNamedTexture(const std::string& name) {
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources ? resources->LoadTexture(name, false) : nullptr;
+}
+
+bool IsPackKind(ProductName name, PackDetailType kind) {
+    return name != ProductName::NONE && ZuProductConfig::IsMatchingPackageDetailType(name, kind);
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- texts and pictures
+
+std::string ZuBannerConfig::Definition::GetLabel(ZuE_BannerLabelType labelType) const {
+    const bool actuation = IsPackKind(productName, PackDetailType::ACTUATION);
+    const bool firstIap = IsPackKind(productName, PackDetailType::FIRST_IAP);
+    switch (labelType) {
+    case ZuE_BannerLabelType::TITLE:
+        if (actuation || firstIap || bannerType == ZuE_BANNER_TYPE::CONFIRMED_PICK_UP) return GetName();
+        return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Title/" + title);
+    case ZuE_BannerLabelType::PROMOTION:
+        if (actuation) return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Promotion/SkinVoicePack");
+        if (productName == ProductName::CHARACTER_PACK2)
+            return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Promotion2/" + title);
+        return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Promotion/" + title);
+    case ZuE_BannerLabelType::DESCRIPTION:
+        if (actuation) return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Desc/SkinVoicePack");
+        if (firstIap) return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Desc/SkinGoldPack");
+        return LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Desc/" + title);
+    case ZuE_BannerLabelType::WORTH:
+        return worthString.empty() ? std::string() : LocalizationDB::Dynamic(worthString);
+    default:
+        return {};
+    }
+}
+
+std::string ZuBannerConfig::Definition::GetName() const {
+    switch (bannerType) {
+    case ZuE_BANNER_TYPE::FIRST_IAP: return LocalizationDB::Dynamic("SB_FP_005");
+    case ZuE_BANNER_TYPE::CONFIRMED_PICK_UP: return LocalizationDB::Dynamic("DECIDED_PICKUP_MINI_BANNER_TITLE");
+    case ZuE_BANNER_TYPE::VOTE: return LocalizationDB::Dynamic("VOTE_MINIBANNER_TITLE");
+    case ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT: return {};
+    default: break;
+    }
+    if (IsPackKind(productName, PackDetailType::ACTUATION))
+        return LocalizationDB::StringFormat("Lobby_LUI/Shop_Banner_Title/SkinVoicePack", CharacterDB::GetSkinName(skinCode));
+    if (IsPackKind(productName, PackDetailType::FIRST_IAP))
+        return LocalizationDB::StringFormat("Lobby_LUI/Shop_Banner_Title/SkinGoldPack", CharacterDB::GetSkinName(skinCode));
+    static const std::map<ProductName, const char*> kTitles{
+        {ProductName::NEW_CHARACTER_PACK, "EVENT_BANNER_NEW_CHARACTER_01"},
+        {ProductName::LEAGUE_UP_HORSE, "Lobby_LUI/Shop_Banner_Title/HorsePack"},
+        {ProductName::LEAGUE_UP_BUFFALO, "Lobby_LUI/Shop_Banner_Title/BuffaloPack"},
+        {ProductName::LEAGUE_UP_ELEPHANT, "Lobby_LUI/Shop_Banner_Title/ElephantPack"},
+        {ProductName::LEAGUE_UP_FOX, "Lobby_LUI/Shop_Banner_Title/FoxPack"},
+        {ProductName::LEAGUE_UP_WOLF, "Lobby_LUI/Shop_Banner_Title/WolfPack"},
+        {ProductName::LEAGUE_UP_LION, "Lobby_LUI/Shop_Banner_Title/LionPack"},
+        {ProductName::LEAGUE_UP_BEAR, "Lobby_LUI/Shop_Banner_Title/VornPack"},
+        {ProductName::LEAGUE_UP_DRAGON, "Lobby_LUI/Shop_Banner_Title/DragonPack"},
+        {ProductName::DAILY_PACK_A, "Lobby_LUI/Shop_Banner_Title/DailyPack_A"},
+        {ProductName::DAILY_PACK_B, "Lobby_LUI/Shop_Banner_Title/DailyPack_B"},
+        {ProductName::DAILY_PACK_C, "Lobby_LUI/Shop_Banner_Title/DailyPack_C"},
+    };
+    const auto found = kTitles.find(productName);
+    return found == kTitles.end() ? std::string() : LocalizationDB::Dynamic(found->second);
+}
+
+pf::Texture* ZuBannerConfig::Definition::GetTexture() const {
+    if (shopBannerTexture.empty()) {
+        ZuLogger::LogError(pf::Format("[ZuBannerConfig.GetTexture] {0} | {1} _texture is Null or Empty",
+                                      PfEnumTable(bannerType).ToString(bannerType),
+                                      PfEnumTable(productName).ToString(productName)));
+        return LoadNamedTexture(kNullTexture);
+    }
+    return LoadNamedTexture(shopBannerTexture);
+}
+
+pf::Texture* ZuBannerConfig::Definition::GetSkinTexture() const { return CharacterDB::GetSkinTexture(skinCode, false); }
+
+pf::Texture* ZuBannerConfig::Definition::GetSkinThumTexture() const { return CharacterDB::GetSkinProfileTexture(skinCode); }
+
+// ---------------------------------------------------------------- the table
 
 void ZuBannerConfig::LoadData() {
     if (loaded_) return;
@@ -124,10 +212,14 @@ std::vector<ZuBannerConfig::PackageEntry> ZuBannerConfig::GetPackageList_Promoti
         const ProductName name = ZuProductConfig::GetProductName(product->productId);
         if (!ZuProductConfig::IsMatchingPackageDetailType(name, &kKinds)) continue;
         if (!EndsLater(promotion)) continue;
-        const auto& history = products.GetTodayPurchaseHistory();
-        const bool purchased = std::any_of(history.begin(), history.end(), [&](const auto& entry) {
-            return entry.productId == product->productId;
-        });
+        // A daily pack is sold again tomorrow: today's purchases decide; any
+        // other pack is bought once it was ever bought.
+        bool purchased = products.IsPurchasedProduct(product->productId);
+        if (ZuProductConfig::IsMatchingPackageDetailType(name, PackDetailType::DAILY)) {
+            const auto& history = products.GetTodayPurchaseHistory();
+            purchased = std::any_of(history.begin(), history.end(),
+                                    [&](const auto& entry) { return entry.productId == product->productId; });
+        }
         list.push_back(PackageEntry{product, name, purchased});
     }
     return list;

@@ -27,6 +27,12 @@
 
 PF_ENUM(ZuE_BANNER_TYPE, std::int32_t, (Product, 0), (FIRST_IAP, 1), (GEM_ACCUMULATE_EVENT, 2),
         (CONFIRMED_PICK_UP, 3), (VOTE, 4));
+// The texts a banner shows.
+PF_ENUM(ZuE_BannerLabelType, std::int32_t, (NONE, 0), (TITLE, 1), (PROMOTION, 2), (DESCRIPTION, 3), (WORTH, 4));
+
+namespace pf {
+class Texture;
+}
 
 class ZuBannerConfig : public ZuSingleton<ZuBannerConfig> {
 public:
@@ -47,6 +53,26 @@ public:
 
         bool p_useDimdPopup() const { return useDimdPopup; }
         std::int32_t p_sortOrder() const { return sortOrder; }
+
+        // The text of the kind, looked up in the text database (a missing
+        // key reads as itself): TITLE is GetName for a skin-and-voice or a
+        // first-purchase pack and a confirmed pick-up, else
+        // "Lobby_LUI/Shop_Banner_Title/" + title; PROMOTION and DESCRIPTION
+        // have fixed keys for those two pack kinds (and CHARACTER_PACK2 its
+        // own promotion group); WORTH is empty without a worth key; NONE and
+        // unknown kinds are empty.
+        std::string GetLabel(ZuE_BannerLabelType labelType) const;
+        // The banner's title text: the skin's name in the two skin packs'
+        // titles, a fixed key per league-up and daily pack, per event kind;
+        // empty for anything else.
+        std::string GetName() const;
+        // The shop banner picture; the placeholder "rainbow", with a logged
+        // error, when the definition names none.
+        pf::Texture* GetTexture() const;
+        // The featured skin's full picture and its profile picture (the
+        // character table's placeholder for skin 0 or a missing picture).
+        pf::Texture* GetSkinTexture() const;
+        pf::Texture* GetSkinThumTexture() const;
     };
 
     // A pack on sale: its product-table row (valid while the table lives),
@@ -73,7 +99,8 @@ public:
         const std::vector<Duskwarden::Model::NewProduct>& newProducts);
     // In the product table's order, the PACK products with a promotion that
     // ends later than now whose pack is LEAGUE_UP, ACTUATION, DAILY or
-    // FIRST_IAP; purchased when today's purchase history names the product.
+    // FIRST_IAP; purchased when the purchase history names the product
+    // (today's for a DAILY pack, which is sold again each day).
     static std::vector<PackageEntry> GetPackageList_PromotionPack();
 
 private:

@@ -150,6 +150,26 @@ class StoreServerTest(OwnServerCase):
         body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/no_such_deal")
         self.assertEqual(body["cod"], NOT_OWN_DAILY, "no deal of that product")
 
+    async def test_the_shop_roster_and_the_pages_catalogue_join_the_state(self):
+        user = 8131
+        await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "shop"})
+        body, _ = await self.call("GET", user, "/products/all")
+        results = body["rst"]
+        self.assertIn("char_3_gold", results["productIds"], "the catalogue's own products stay")
+        self.assertIn("shop_pack_elephant", results["productIds"])
+        self.assertIn("shop_skin_100202", [p["pid"] for p in results["promotions"]])
+        self.assertIn("gold_sale", [p["pid"] for p in results["promotions"]])
+        self.assertEqual([c["cls"] for c in results["ownCharacters"]], [1, 2, 3])
+        body, _ = await self.call("GET", user, "/products/purchase/normal/shop_skin_100102")
+        self.assertEqual(body["cod"], 200)
+        body, _ = await self.call("GET", user, "/characters/skins")
+        bought = next(s for s in body["rst"]["skins"] if s["ckt"] == 100102)
+        self.assertTrue(bought["own"])
+        self.assertEqual(bought["cls"], 1, "the roster's record is the one marked owned")
+        await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "nobody"})
+        state = await self.state(user)
+        self.assertEqual(len(state["characters"]), 2, "an unknown roster is the lobby's")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,12 +3,15 @@
 // and close, and that only the shown page refills after a purchase.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/ProductRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/screens/ZuUIL_Shop.h"
@@ -55,6 +58,7 @@ protected:
         ZuProductManager::Instance().newProducts.clear();
     }
     void TearDown() override {
+        GameDB::Clear();
         ZuProductManager::Instance().promotions.clear();
         pf::PlayerPrefs::Reset();
         pf::Application::Reset();
@@ -220,6 +224,16 @@ TEST_F(ShopScreenTest, NothingUnseenLightsNoDot) {
 // ---------------------------------------------------------------- refills after a purchase
 
 TEST_F(ShopScreenTest, OnlyTheShownPageRefillsAfterAPurchaseAndNoneOnceTheShopIsLeft) {
+    // The package page lays its table out only when there is a package.
+    ProductDB::Model model;
+    model.products.emplace_back("pack-always",
+                                Duskwarden::Model::Goods(Duskwarden::Model::GoodsType::PACK, "ALWAYS_PACK", 1));
+    PackData row;
+    row.type = "ALWAYS_PACK";
+    row.packCondition = PackCondition::ALWAYS;
+    row.packDetailType = PackDetailType::LEAGUE_UP;
+    model.packs.push_back(row);
+    GameDB::set_product(std::make_shared<ProductDB>(model));
     ZuUIL_Shop* shop = Open(Part::L_Shop_Recommend);
     auto* table = shop->p_tableScrollView()->transform()->GetChild(0)->gameObject()->GetComponent<pf::ui::Table>();
     ASSERT_NE(table, nullptr);

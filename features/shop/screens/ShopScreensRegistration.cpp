@@ -1,6 +1,7 @@
 #include "features/shop/screens/ShopScreensRegistration.h"
 
 #include "features/shop/screens/ZuUIL_Shop.h"
+#include "features/shop/screens/ZuUIL_ShopBannerViewer.h"
 #include "features/shop/screens/ZuUIL_ShopCategoryItem.h"
 #include "features/shop/screens/ZuUIL_ShopItem.h"
 #include "features/shop/screens/ZuUIL_ShopPackageItem.h"
@@ -54,6 +55,20 @@ void RegisterShopScreens() {
     pf::RegisterTemplate(ZuUIL_ShopItem::TEMPLATE_NAME, &ZuUIL_ShopItem::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ShopPackageItem::TEMPLATE_NAME, &ZuUIL_ShopPackageItem::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // The banner carousel pages itself by a delayed call of its cursor.
+    pf::TypeRegistry::Register<ZuUIL_ShopBannerViewer, ZuUIL_ShopCategoryItem>("ZuUIL_ShopBannerViewer")
+        .Method("OnClickRightCursor", &ZuUIL_ShopBannerViewer::OnClickRightCursor);
+    pf::TypeRegistry::Register<ZuUIL_ShopBannerItem_Normal>("ZuUIL_ShopBannerItem_Normal");
+    pf::TypeRegistry::Register<ZuUIL_ShopBannerItem_SkinPack>("ZuUIL_ShopBannerItem_SkinPack");
+    pf::TypeRegistry::Register<ZuUIL_ShopBannerItem_FirstInAppPack>("ZuUIL_ShopBannerItem_FirstInAppPack");
+    pf::RegisterTemplate(ZuUIL_ShopBannerViewer::TEMPLATE_NAME, &ZuUIL_ShopBannerViewer::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ShopBannerItem_Normal::TEMPLATE_NAME, &ZuUIL_ShopBannerItem_Normal::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ShopBannerItem_SkinPack::TEMPLATE_NAME, &ZuUIL_ShopBannerItem_SkinPack::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ShopBannerItem_FirstInAppPack::TEMPLATE_NAME,
+                         &ZuUIL_ShopBannerItem_FirstInAppPack::BuildTemplate, pf::TemplateRoot::UI);
     // The signature screens may ship the icon's template first.
     if (!pf::Resources::Load<pf::Template>(ZuUIL_ShopItem::DNA_ICON_TEMPLATE))
         pf::RegisterTemplate(ZuUIL_ShopItem::DNA_ICON_TEMPLATE, &BuildDnaIconTemplate, pf::TemplateRoot::UI);

@@ -1,5 +1,6 @@
 #include "features/shop/screens/ZuShopItemBuildManager.h"
 
+#include <algorithm>
 #include <any>
 #include <optional>
 #include <utility>
@@ -10,6 +11,9 @@
 #include "data/model/GoodsTexts.h"
 #include "data/records/CharacterCollection.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductData.h"
 #include "features/shop/ZuProductManager.h"
@@ -61,6 +65,73 @@ Presentation PresentationOf(const Product& product) {
 
 void ShowCard(ZuUIL_ShopItem* card) { card->SetActive(true); }
 
+// A bought card stays in its list, faded with the text of "구매완료".
+void MarkBought(ZuUIL_ShopItem* card, bool bought) {
+    if (bought) card->SetFade(true, LocalizationDB::Dynamic("구매완료"));
+}
+
+void SetSale(ZuUIL_ShopItem* card, const Product& product) {
+    if (const std::optional<int> sale = ZuProductManager::Instance().GetSalePrice(product.productId)) {
+        card->SetSaleTag(true);
+        card->SetDiscount(*sale);
+    }
+}
+
+// The purchase popup offers a skin with the character's skins beside it, so
+// its own rules (the character, the parent skin) decide.
+void OpenSkinPopup(const Product& product, std::int32_t skinType) {
+    auto* popup = ZuUIPopupManager::Instance().p_purchase();
+    if (!popup) return;
+    ZuUIL_Purchase_Popup::PopupData data{product, nullptr};
+    if (const auto& skins = ZuPlayerInfo::Get().p_characterSkins) data.skinList = *skins;
+    data.skinType = skinType;
+    popup->SetData(std::any(data));
+}
+
+void RenderSkinCard(ZuUIL_ShopItem* card, const Product& product, std::int32_t skinType) {
+    ZuProductManager& products = ZuProductManager::Instance();
+    const CharacterDB* characters = GameDB::character();
+    const CharacterSkinData* row = characters ? characters->FindSkinData(skinType) : nullptr;
+    const int grade = row ? static_cast<int>(row->p_grade()) : 0;
+    card->RenderCharacterSkinItem(CharacterDB::GetSkinName(skinType), CharacterDB::GetSkinTexture(skinType, false),
+                                  products.GetLocalizedPrice(product, std::nullopt),
+                                  PurchaseMethodExtension::GetSpriteName(product.purchaseMethod), grade,
+                                  pf::Rect(0.f, 0.f, 1.f, 1.f));
+    SetSale(card, product);
+    const auto& mine = ZuPlayerInfo::Get().p_characterSkins;
+    MarkBought(card, mine && std::any_of(mine->begin(), mine->end(), [&](const Duskwarden::Model::CharacterSkin& s) {
+                         return s.characterSkinType == skinType && s.owned;
+                     }));
+    card->SetOnClickEvent([product, skinType] { OpenSkinPopup(product, skinType); });
+}
+
+void RenderVoiceCard(ZuUIL_ShopItem* card, const Product& product) {
+    const ProductDB* table = Products();
+    const CharacterVoiceType* voice = table && product.goods ? table->FindCharacterVoice(product.goods->subType()) : nullptr;
+    const std::int32_t skinCode = voice ? voice->p_skinCode() : 0;
+    card->RenderVoicePackItem(product.goods ? GoodsTexts::GetName(*product.goods) : std::string(),
+                              CharacterDB::GetSkinProfileTexture(skinCode),
+                              ZuProductManager::Instance().GetLocalizedPrice(product, std::nullopt),
+                              PurchaseMethodExtension::GetSpriteName(product.purchaseMethod));
+    SetSale(card, product);
+    const ZuInvenManager* inven = ZuPlayerInfo::Get().p_invenManager.get();
+    bool owned = false;
+    if (inven && product.goods)
+        for (const auto& goods : inven->GetInvenGoodsList(GoodsType::CHARACTER_VOICE))
+            owned = owned || goods.subType() == product.goods->subType();
+    MarkBought(card, owned);
+    card->SetOnClickEvent([product] { OpenPurchasePopup(product); });
+}
+
+void RenderPotentialCard(ZuUIL_ShopItem* card, const Product& product) {
+    const Presentation shown = PresentationOf(product);
+    card->RenderPotentialItem(shown.name, shown.atlas, shown.sprite, shown.desc,
+                              ZuProductManager::Instance().GetLocalizedPrice(product, std::nullopt),
+                              PurchaseMethodExtension::GetSpriteName(product.purchaseMethod));
+    SetSale(card, product);
+    card->SetOnClickEvent([product] { OpenPurchasePopup(product); });
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- package info
@@ -99,15 +170,32 @@ void ZuShopItemBuildManager::RenderCategoryShopItem(ZuUIL_ShopItem* card, const 
         return;
     }
     ShowCard(card);
+    const GoodsType type = product->goods ? product->goods->goodsType() : GoodsType::NONE;
+    if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN) {
+        RenderSkinCard(card, *product, product->goods->GetIntSubType());
+        return;
+    }
+    if (type == GoodsType::CHARACTER_VOICE) {
+        RenderVoiceCard(card, *product);
+        return;
+    }
+    if (type == GoodsType::POTENTIAL_SKILL) {
+        RenderPotentialCard(card, *product);
+        return;
+    }
     const Presentation shown = PresentationOf(*product);
     ZuProductManager& products = ZuProductManager::Instance();
     card->RenderItem(shown.name, shown.atlas, shown.sprite, shown.desc, products.GetLocalizedPrice(*product, std::nullopt),
                      PurchaseMethodExtension::GetSpriteName(product->purchaseMethod),
                      products.IsPurchasedProduct(product->productId));
-    if (const std::optional<int> sale = products.GetSalePrice(product->productId)) {
-        card->SetSaleTag(true);
-        card->SetDiscount(*sale);
+    if (type == GoodsType::CHARACTER) {
+        // A character's card shows the character; owning it outright is having bought it.
+        const CharacterDB* characters = GameDB::character();
+        if (characters) card->SetTexture(characters->GetDefaultSkinTexture(product->goods->GetIntSubType()));
+        MarkBought(card, ZuPlayerInfo::Get().IsOwnCharacter(
+                             static_cast<Duskwarden::Model::ZuE_CharacterClass>(product->goods->GetIntSubType()), true));
     }
+    SetSale(card, *product);
     const Product copy = *product;
     card->SetOnClickEvent([copy] { OpenPurchasePopup(copy); });
 }
@@ -166,10 +254,12 @@ void ZuShopItemBuildManager::RenderSkin(ZuUIL_ShopItem* card, const Duskwarden::
         card->SetActive(false);
         return;
     }
-    RenderCategoryShopItem(card, product->productId);
+    ShowCard(card);
+    RenderSkinCard(card, *product, skin.characterSkinType);
 }
 
 void ZuShopItemBuildManager::RenderVoicePack(ZuUIL_ShopItem* card, const Product& product) {
     if (!card) return;
-    RenderCategoryShopItem(card, product.productId);
+    ShowCard(card);
+    RenderVoiceCard(card, product);
 }

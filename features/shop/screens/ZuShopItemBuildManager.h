@@ -4,13 +4,15 @@
 // tile to the purchase. The tiles decide nothing themselves; the category
 // blocks and the pages hand every tile to one of the Render operations.
 //
-// Least form: the tiles get the product's name, picture, price (its sale
-// price struck over the list price under a promotion), currency icon and the
-// bought state; a tap opens the purchase popup (products) or the simple
-// confirmation that buys through ZuPurchaseManager (daily deals, DNA deals
-// included until their own popup is built). Characters, skins, potentials
-// and voice packs are shown as any other product: their special cards are
-// still to come.
+// - Every tile gets its name, picture, price (the sale price struck over the
+//   list price under a promotion) and currency icon. A skin tile shows the
+//   skin's picture and grade frame, a voice pack tile its character, a
+//   potential tile its sprite; a skin, voice pack or character the player
+//   owns, like any product bought, shows faded with "구매완료".
+// - A tap opens the purchase popup; a skin's popup gets the player's skins
+//   beside it, so its own rules decide whether it can be bought. Daily deals
+//   open the simple confirmation that buys through ZuPurchaseManager (DNA
+//   deals too, until their own popup is built).
 #include <string>
 
 #include "data/records/ProductRecords.h"
