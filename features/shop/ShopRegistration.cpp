@@ -31,6 +31,9 @@
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+// --- season pass ---
+#include "features/shop/pass/VP_Random_Number.h"
+#include "features/shop/pass/VP_SceneEffect.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "core/app/Roles.h"
@@ -170,4 +173,7 @@ void RegisterFeaturesShop() {
                          pf::TemplateRoot::UI);
     // --- shop screen ---
     RegisterShopScreens();
+    // --- season pass ---
+    VP_SceneEffect::RegisterType();
+    VP_Random_Number::RegisterType();
 }
