@@ -33,6 +33,11 @@
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 // --- season pass ---
 #include "features/shop/pass/VP_Random_Number.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassItemReviewPopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassPaidReward.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassReward.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassRewardItem.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStepItem.h"
 #include "features/shop/pass/VP_SceneEffect.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -176,4 +181,15 @@ void RegisterFeaturesShop() {
     // --- season pass ---
     VP_SceneEffect::RegisterType();
     VP_Random_Number::RegisterType();
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassReward>(ZuUIL_ZovuzaPassReward::TYPE_NAME);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPaidReward, ZuUIL_ZovuzaPassReward>(ZuUIL_ZovuzaPassPaidReward::TYPE_NAME);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassStepItem, ZuUIScrollViewItem>(ZuUIL_ZovuzaPassStepItem::TYPE_NAME);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassRewardItem, ZuUIScrollViewItem>(ZuUIL_ZovuzaPassRewardItem::TYPE_NAME);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassItemReviewPopup>("ZuUIL_ZovuzaPassItemReviewPopup");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassStepItem::TEMPLATE_NAME, &ZuUIL_ZovuzaPassStepItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassRewardItem::TEMPLATE_NAME, &ZuUIL_ZovuzaPassRewardItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassItemReviewPopup::TEMPLATE_NAME,
+                         &ZuUIL_ZovuzaPassItemReviewPopup::BuildTemplate, pf::TemplateRoot::UI);
 }

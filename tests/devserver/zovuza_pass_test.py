@@ -139,7 +139,7 @@ class ZovuzaPassServerTest(OwnServerCase):
             ("/zovuza/pass/reward/add/1/2/False", 200),
             ("/zovuza/pass/reward/add/1/2/False", ALREADY_REWARDED),
             ("/zovuza/pass/reward/add/1/2/True", NOT_REACHED),   # the pass is not bought
-            ("/zovuza/pass/reward/add/1/3/False", NOT_REACHED),  # 200 points needed
+            ("/zovuza/pass/reward/add/1/3/False", NOT_REACHED),  # 250 points needed
             ("/zovuza/pass/reward/add/1/9/False", NO_STEP),
             ("/zovuza/pass/reward/add/2/1/False", NO_EPISODE),
             ("/zovuza/pass/reward/add/1/2/true", BAD_REQUEST),
