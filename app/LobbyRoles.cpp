@@ -1,5 +1,6 @@
 #include "app/LobbyRoles.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@
 #include "features/shop/ZuBannerConfig.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
+#include "features/shop/pass/ShopRewardPopup.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/ZuStatisticsManager.h"
 #include "features/spectator/ZuBroadcastManager.h"
@@ -246,6 +250,17 @@ public:
     }
 };
 
+// The social module's reward popup as the season pass's reward buttons,
+// which sit below it, open it.
+class RewardPopupForShop final : public dw::ShopRewardPopup {
+public:
+    void Show(const std::string& description, const std::string& spriteName, const std::string& atlas,
+              std::function<void()> closeAction) override {
+        if (auto* popup = ZuUIPopupManager::Instance().p_reward())
+            popup->SetData(std::any(ZuUIL_RewardPopup::ZuRewardInfo{description, spriteName, atlas, std::move(closeAction), ""}));
+    }
+};
+
 } // namespace
 
 void SetLobbyRoles() {
@@ -258,6 +273,7 @@ void SetLobbyRoles() {
     dw::SetRole<dw::LobbyCodex>(std::make_unique<CodexForLobby>());
     dw::SetRole<dw::LobbyBroadcasts>(std::make_unique<BroadcastsForLobby>());
     dw::SetRole<dw::LobbyExpedition>(std::make_unique<ExpeditionForLobby>());
+    dw::SetRole<dw::ShopRewardPopup>(std::make_unique<RewardPopupForShop>());
 }
 
 } // namespace app

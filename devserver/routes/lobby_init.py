@@ -1,12 +1,11 @@
 """The lobby's start-up requests, with the session of a log-in: the lobby
 record ("/lobby", from content/lobby/lobby.json, the active character given
 the player's number, the favourites the player's groups of "/navpreset"),
-the season-pass
-progress, the tutorial list (the sample's, with what the player started or
+the tutorial list (the sample's, with what the player started or
 cleared on this server, routes/tutorial.py), the player's broadcast record and room and the listed
 rooms and the vote phases. The other start-up paths (settings, goods,
-potentials, mini league, the skin collections "/colletions/list" of
-routes/collections.py, and the characters, skins and daily deals of the
+potentials, mini league, the season-pass progress of routes/zovuza_pass.py, the skin collections
+"/colletions/list" of routes/collections.py, and the characters, skins and daily deals of the
 shop's state, routes/store.py) live with their services.
 
 Switches for the tests, each covering the fourteen start-up paths (the
@@ -126,12 +125,6 @@ async def lobby(request):
     return web.json_response(envelope(results=record))
 
 
-async def season_pass(request):
-    await note(request)
-    progress = [{"un": own(request), "es": 3, "pt": 120, "ss": 1, "pa": False, "ed": 1893456000000}]
-    return web.json_response(envelope(results={"progressList": progress}))
-
-
 async def tutorials(request):
     await note(request)
     listed = [{"unm": own(request), "ttn": 101, "clr": True}, {"unm": own(request), "ttn": 201, "clr": False}]
@@ -210,7 +203,6 @@ def setup(app):
     signed_in = needs_session(True)
     routes = [
         ("GET", "/lobby", lobby),
-        ("GET", "/zovuza/pass/progress/all/{userNum:\\d+}", season_pass),
         ("GET", "/tutorial/list", tutorials),
         ("GET", "/broadcast/getInfo/{userNum:\\d+}", my_broadcast),
         ("GET", "/broadcast/getAllRoom", broadcast_rooms),

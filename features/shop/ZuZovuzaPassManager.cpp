@@ -1,12 +1,113 @@
 #include "features/shop/ZuZovuzaPassManager.h"
 
+#include <algorithm>
+#include <any>
+#include <memory>
 #include <optional>
 #include <utility>
 
+#include "core/app/CoreResources.h"
+#include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/model/GoodsResource.h"
+#include "data/model/GoodsTexts.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/GoodsTypeExtension.h"
+#include "data/records/PurchaseMethod.h"
+#include "data/tables/CharacterDB.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "net/api/EndpointApi.h"
+#include "net/api/NetShopState.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ZovuzaPassApi.h"
+#include "core/app/Roles.h"
+#include "core/app/SlotCalls.h"
+#include "platform/lib/Format.h"
+
+namespace {
+
+using Duskwarden::Model::Goods;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::ZovuzaPassProgress;
+using Duskwarden::Model::ZovuzaPassReward;
+using Status = Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS;
+
+constexpr const char* TAG_PROGRESS = "[ZuZovuzaPassManager.RequestZovuzaPassProgress] ";
+constexpr const char* TAG_EPISODE = "[ZuZovuzaPassManager.RequestZovuzaPassEpisode] ";
+constexpr const char* TAG_OPEN = "[ZuZovuzaPassManager.RequestOpenEpisode] ";
+constexpr const char* TAG_STATUS = "[ZuZovuzaPassManager.RequestUpdatreEpisodeStatus] ";
+constexpr const char* TAG_POINT = "[ZuZovuzaPassManager.RequestPaidPointStep] ";
+constexpr const char* TAG_REWARD = "[ZuZovuzaPassManager.RequestReward] ";
+constexpr const char* TAG_REWARD_ALL = "[ZuZovuzaPassManager.RequestRewardAvailable] ";
+
+std::int32_t PassCode(Status status) { return static_cast<std::int32_t>(status); }
+
+RequestDelegateError PassFailure(const std::optional<RequestDelegateError>& error, const char* missing) {
+    return error.value_or(RequestDelegateError(RequestDelegateError::Type::exception, missing));
+}
+
+void PassRefreshCounters() {
+    if (!ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) return;
+    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) bar->GoodsListRefresh();
+}
+
+void PassForceInventoryRefresh() {
+    ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    if (player && player->p_invenManager) player->p_invenManager->set_p_isInstantForceRefresh(true);
+}
+
+dw::IMessageBox* PassBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
+
+const ZovuzaPassDB* PassTable() { return GameDB::zovuzaPass(); }
+
+// The order of the merged currencies, supply boxes and boosters.
+int PassAssetOrder(const std::string& subType) {
+    static const char* const order[] = {"GEM", "EXPERIMENT_MEMORY", "GOLD", "VORNPOINT"};
+    for (int i = 0; i < 4; ++i)
+        if (subType == order[i]) return i;
+    return 4;
+}
+int PassSupplyBoxOrder(const std::string& subType) {
+    static const char* const order[] = {"OFFENSIVE_BOX", "DEFENSIVE_BOX", "ICE_BOX"};
+    for (int i = 0; i < 3; ++i)
+        if (subType == order[i]) return i;
+    return 3;
+}
+int PassBoosterOrder(const std::string& subType) {
+    static const char* const order[] = {"GOLD", "VORNPOINT"};
+    for (int i = 0; i < 2; ++i)
+        if (subType == order[i]) return i;
+    return 2;
+}
+// A potential skill's sub type begins with its character specialty; equal
+// specialties keep their order (stable sort).
+std::string PassSpecialty(const Goods& goods) {
+    const std::string& sub = goods.subType();
+    const std::size_t dash = sub.find('-');
+    return dash == std::string::npos ? sub : sub.substr(0, dash);
+}
+
+} // namespace
+
+bool ZuZovuzaPassManager::BeginOnce(const std::string& key, const char* tag) {
+    if (!inFlight_.insert(key).second) {
+        ZuLogger::LogWarning(std::string(tag) + "already waiting for a reply: " + key);
+        return false;
+    }
+    return true;
+}
+
+// ---- requests ----
 
 void ZuZovuzaPassManager::RequestZovuzaPassProgress(ProgressCallback callback, bool force) {
     if (!force && !progressByEpisode_.empty()) {
@@ -21,14 +122,13 @@ void ZuZovuzaPassManager::RequestZovuzaPassProgress(ProgressCallback callback, b
     }
     dw::endpoint::ShowLoading();
     RequestDelegate::request<ZovuzaPassApi::ProgressListResult>(
-        ZovuzaPassApi::ProgressAll(*own),
+        ZovuzaPassApi::getProgressList(*own),
         [callback = std::move(callback)](std::optional<RequestDelegateError> error,
                                          std::optional<ZovuzaPassApi::ProgressListResult> result) {
             dw::endpoint::HideLoading();
             if (error || !result) {
-                const RequestDelegateError failed = error.value_or(
-                    RequestDelegateError(RequestDelegateError::Type::exception, "no progress in the reply"));
-                ZuLogger::LogError("[ZuZovuzaPassManager.RequestZovuzaPassProgress] " + failed.message);
+                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
+                ZuLogger::LogError(TAG_PROGRESS + failed.message);
                 if (callback) callback(nullptr, &failed);
                 return;
             }
@@ -38,6 +138,259 @@ void ZuZovuzaPassManager::RequestZovuzaPassProgress(ProgressCallback callback, b
             const std::vector<ZovuzaPassProgress> all = self.GetAllProgress();
             if (callback) callback(&all, nullptr);
         });
+}
+
+void ZuZovuzaPassManager::RequestZovuzaPassEpisodeList(EpisodeListCallback callback, bool force) {
+    if (!force && !episodeList_.empty() && !progressByEpisode_.empty()) {
+        const std::vector<ZovuzaPassProgress> all = GetAllProgress();
+        if (callback) callback(&episodeList_, &all, nullptr);
+        return;
+    }
+    RequestZovuzaPassProgress(
+        [callback = std::move(callback)](const std::vector<ZovuzaPassProgress>* list, const RequestDelegateError*) {
+            if (!list) {
+                ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+                return;
+            }
+            ZuZovuzaPassManager& self = Instance();
+            const ZovuzaPassDB* table = PassTable();
+            self.episodeList_ = table ? table->GetZovuzaPassEpisodeList() : std::vector<std::int32_t>{};
+            if (callback) callback(&self.episodeList_, list, nullptr);
+        },
+        true);
+}
+
+void ZuZovuzaPassManager::RequestZovuzaPassEpisode(std::int32_t episode, EpisodeCallback callback, bool force) {
+    if (!force && progressByEpisode_.count(episode) && rewardsByEpisode_.count(episode)) {
+        if (callback) callback(GetProgress(episode), GetRewardList(episode), nullptr);
+        return;
+    }
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("ZuZovuzaPassManager.RequestZovuzaPassEpisode");
+    if (!own) {
+        if (callback) callback(nullptr, nullptr, nullptr);
+        return;
+    }
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::getProgressResult>(
+        ZovuzaPassApi::getProgress(*own, episode),
+        [episode, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                  std::optional<ZovuzaPassApi::getProgressResult> result) {
+            dw::endpoint::HideLoading();
+            if (error || !result) {
+                const RequestDelegateError failed = PassFailure(error, "no episode in the reply");
+                ZuLogger::LogError(TAG_EPISODE + failed.message);
+                if (callback) callback(nullptr, nullptr, &failed);
+                return;
+            }
+            ZuZovuzaPassManager& self = Instance();
+            // A progress of another episode is not this episode's.
+            if (result->zovuzaPassProgress && result->zovuzaPassProgress->episode == episode)
+                self.UpdateProgress(*result->zovuzaPassProgress);
+            // The episode's claims as the server lists them: their skins were
+            // stored when they were claimed.
+            std::vector<ZovuzaPassReward>& claims = self.rewardsByEpisode_[episode];
+            claims.clear();
+            for (const ZovuzaPassReward& reward : result->zovuzaPassRewardList)
+                if (reward.episode == episode) claims.push_back(reward);
+            if (callback) callback(self.GetProgress(episode), self.GetRewardList(episode), nullptr);
+        });
+}
+
+void ZuZovuzaPassManager::RequestOpenEpisode(std::int32_t episode, OneProgressCallback callback) {
+    const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("ZuZovuzaPassManager.RequestOpenEpisode");
+    if (!own) {
+        if (callback) callback(nullptr, nullptr);
+        return;
+    }
+    const std::string key = "open/" + std::to_string(episode);
+    if (!BeginOnce(key, TAG_OPEN)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
+        ZovuzaPassApi::addProgress(*own, episode),
+        [key, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                              std::optional<ZovuzaPassApi::ProgressResult> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result || !result->zovuzaPassProgress) {
+                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
+                ZuLogger::LogError(TAG_OPEN + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            const ZovuzaPassProgress progress = *result->zovuzaPassProgress;
+            self.p_activeZovuzaPass = progress;
+            self.UpdateProgress(progress);
+            if (callback) callback(self.GetProgress(progress.episode), nullptr);
+        });
+}
+
+void ZuZovuzaPassManager::RequestUpdateEpisodeStatus(const ZovuzaPassProgress& progress, std::int32_t status,
+                                                     OneProgressCallback callback) {
+    const std::string key = "status/" + std::to_string(progress.episode);
+    if (!BeginOnce(key, TAG_STATUS)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
+        ZovuzaPassApi::updateProgressStatus(progress, status),
+        [key, status, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                      std::optional<ZovuzaPassApi::ProgressResult> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result || !result->zovuzaPassProgress) {
+                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
+                ZuLogger::LogError(TAG_STATUS + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            const ZovuzaPassProgress reply = *result->zovuzaPassProgress;
+            if (status != PassCode(Status::DISABLE))
+                self.p_activeZovuzaPass = reply;
+            else
+                self.p_activeZovuzaPass.reset();
+            self.progressByEpisode_[reply.episode] = reply;
+            if (callback) callback(self.GetProgress(reply.episode), nullptr);
+        });
+}
+
+void ZuZovuzaPassManager::RequestPaidEpisode(const ZovuzaPassProgress& progress, bool premium,
+                                             OneProgressCallback callback) {
+    const std::string key = "paid/" + std::to_string(progress.episode);
+    if (!BeginOnce(key, TAG_OPEN)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
+        ZovuzaPassApi::paidProgress(progress, premium),
+        [key, premium, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                       std::optional<ZovuzaPassApi::ProgressResult> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result || !result->zovuzaPassProgress) {
+                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
+                ZuLogger::LogError(TAG_OPEN + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            const ZovuzaPassProgress reply = *result->zovuzaPassProgress;
+            self.UpdateProgress(reply);
+            if (callback) callback(self.GetProgress(reply.episode), nullptr);
+            const bool expired = IsExpiredProgress(&reply);
+            const Status status = premium ? (expired ? Status::DISABLE_PREMIUM_PAID_EPISODE : Status::PREMIUM_PAID_EPISODE)
+                                          : (expired ? Status::DISABLE_PAID_EPISODE : Status::PAID_EPISODE);
+            self.OnRefreshScene.Raise(reply.episode, PassCode(status), true, true);
+            PassRefreshCounters();
+        });
+}
+
+void ZuZovuzaPassManager::RequestPaidPoint(const ZovuzaPassProgress& progress, std::int32_t points, bool isPackage,
+                                           OneProgressCallback callback) {
+    const std::string key = "point/" + std::to_string(progress.episode);
+    if (!BeginOnce(key, TAG_POINT)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
+        ZovuzaPassApi::paidPoint(progress, points, isPackage),
+        [key, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                              std::optional<ZovuzaPassApi::ProgressResult> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result || !result->zovuzaPassProgress) {
+                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
+                ZuLogger::LogError(TAG_POINT + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            const ZovuzaPassProgress reply = *result->zovuzaPassProgress;
+            self.UpdateProgress(reply);
+            if (callback) callback(self.GetProgress(reply.episode), nullptr);
+            const Status status = IsClearProgress(reply)           ? Status::CLEAR
+                                  : IsExpiredProgress(&reply) ? Status::DISABLE_PAID_STEP_LEVEL
+                                                              : Status::PAID_STEP_LEVEL;
+            self.OnRefreshScene.Raise(reply.episode, PassCode(status), true, true);
+            PassRefreshCounters();
+        });
+}
+
+void ZuZovuzaPassManager::RequestReward(std::int32_t episode, std::int32_t step, bool paid, RewardCallback callback) {
+    const std::string key =
+        "reward/" + std::to_string(episode) + "/" + std::to_string(step) + "/" + (paid ? "paid" : "free");
+    if (!BeginOnce(key, TAG_REWARD)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::RewardResult>(
+        ZovuzaPassApi::addReward(episode, step, paid),
+        [key, episode, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                       std::optional<ZovuzaPassApi::RewardResult> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result || !result->zovuzaPassReward) {
+                const RequestDelegateError failed = PassFailure(error, "no reward in the reply");
+                ZuLogger::LogError(TAG_REWARD + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            PassForceInventoryRefresh();
+            const ZovuzaPassReward claim = *result->zovuzaPassReward;
+            self.UpdateReward(claim);
+            if (callback) callback(&claim, nullptr);
+            self.OnRefreshScene.Raise(episode, self.GetProgressStatus(episode), true, false);
+        });
+}
+
+void ZuZovuzaPassManager::RequestRewardAvailable(std::int32_t episode, const ZovuzaPassProgress& progress,
+                                                 RewardListCallback callback) {
+    const std::string key = "reward-all/" + std::to_string(episode);
+    if (!BeginOnce(key, TAG_REWARD_ALL)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<ZovuzaPassApi::getProgressResult>(
+        ZovuzaPassApi::addRewardAvailable(episode, progress),
+        [key, episode, callback = std::move(callback)](std::optional<RequestDelegateError> error,
+                                                       std::optional<ZovuzaPassApi::getProgressResult> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result) {
+                const RequestDelegateError failed = PassFailure(error, "no rewards in the reply");
+                ZuLogger::LogError(TAG_REWARD_ALL + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            PassForceInventoryRefresh();
+            for (const ZovuzaPassReward& reward : result->zovuzaPassRewardList) self.UpdateReward(reward);
+            if (callback) callback(&result->zovuzaPassRewardList, nullptr);
+            self.OnRefreshScene.Raise(episode, self.GetProgressStatus(episode), true, true);
+        });
+}
+
+// ---- the caches ----
+
+void ZuZovuzaPassManager::UpdateProgress(const ZovuzaPassProgress& progress) {
+    if (p_activeZovuzaPass && p_activeZovuzaPass->episode == progress.episode) {
+        if (progress.status == PassCode(Status::DISABLE))
+            p_activeZovuzaPass.reset();
+        else
+            p_activeZovuzaPass = progress;
+    }
+    progressByEpisode_[progress.episode] = progress;
+}
+
+void ZuZovuzaPassManager::UpdateReward(const ZovuzaPassReward& reward) {
+    std::vector<ZovuzaPassReward>& claims = rewardsByEpisode_[reward.episode];
+    const bool known = std::any_of(claims.begin(), claims.end(), [&](const ZovuzaPassReward& r) {
+        return r.step == reward.step && r.paid == reward.paid;
+    });
+    if (known) return;
+    claims.push_back(reward);
+    if (reward.rewardSkin.characterSkinType != 0) {
+        if (ZuPlayerInfo* player = ZuPlayerInfo::Instance()) player->ChangeCharacterSkinData(reward.rewardSkin);
+    }
+}
+
+void ZuZovuzaPassManager::ClearCaching() {
+    progressByEpisode_.clear();
+    rewardsByEpisode_.clear();
+    episodeList_.clear();
+    priceByEpisode_.clear();
 }
 
 const Duskwarden::Model::ZovuzaPassProgress* ZuZovuzaPassManager::GetProgress(std::int32_t episode) const {
@@ -50,4 +403,248 @@ std::vector<Duskwarden::Model::ZovuzaPassProgress> ZuZovuzaPassManager::GetAllPr
     all.reserve(progressByEpisode_.size());
     for (const auto& [episode, progress] : progressByEpisode_) all.push_back(progress);
     return all;
+}
+
+const std::vector<Duskwarden::Model::ZovuzaPassReward>* ZuZovuzaPassManager::GetRewardList(std::int32_t episode) const {
+    const auto found = rewardsByEpisode_.find(episode);
+    return found == rewardsByEpisode_.end() ? nullptr : &found->second;
+}
+
+std::int32_t ZuZovuzaPassManager::GetProgressStatus(std::int32_t episode) const {
+    const ZovuzaPassProgress* progress = GetProgress(episode);
+    if (!progress) return PassCode(Status::ACTIVE);
+    if (IsExpiredProgress(progress)) return PassCode(Status::EXPIRED);
+    if (IsClearProgress(*progress)) return PassCode(Status::CLEAR);
+    return PassCode(Status::ACTIVE);
+}
+
+bool ZuZovuzaPassManager::IsActiveZovuzaPass(std::int32_t episode) const {
+    return p_activeZovuzaPass && p_activeZovuzaPass->episode == episode;
+}
+
+bool ZuZovuzaPassManager::IsExpiredProgress(const ZovuzaPassProgress* progress) {
+    return progress && progress->expireDtm < pf::DateTime::Now();
+}
+
+bool ZuZovuzaPassManager::IsClearProgress(const ZovuzaPassProgress& progress) {
+    const ZovuzaPassDB* table = PassTable();
+    return table && table->IsClearEpisode(progress.episode, progress.point);
+}
+
+// ---- navigation and purchase ----
+
+void ZuZovuzaPassManager::GoToEpisode(const ZuArchiveItemInfo& info, bool openStory) {
+    GoToEpisode(info.episode, info.ticket, info.progress, info.isClear, openStory);
+}
+
+void ZuZovuzaPassManager::GoToEpisode(std::int32_t episode, const std::optional<Goods>& ticket,
+                                      const std::optional<ZovuzaPassProgress>& progress, bool cleared,
+                                      bool openStory) {
+    if (episode <= 0 || !ticket) {
+        if (dw::IMessageBox* box = PassBox()) box->ShowMessageFromGameText("SB_IP_56", ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+        return;
+    }
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.SetReservationScene(ZuE_UI_SCENE::L_ZovuzaPass_Archive, ZuE_UI_PART::None);
+    const auto showDetail = [&](Status status) {
+        ui.ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Detail, ZuE_UI_PART::None);
+        dw::Call(dw::LobbyHooks::Get().zovuzaPassDetailSetData, progress ? progress->episode : episode, PassCode(status),
+                 false, false, true, openStory);
+    };
+    if (cleared) return showDetail(Status::CLEAR);
+    ZuUIPopupManager& popups = ZuUIPopupManager::Instance();
+    if (!progress) {
+        if (auto* popup = dynamic_cast<ZuUIPopup*>(popups.GetPopupUI(ZuE_UIPopup_Type::ZovuzaPassPreview,
+                                                                      "UIL_ZovuzaPass_Preview")))
+            popup->SetData(std::any(episode));
+        return;
+    }
+    if (progress->status == PassCode(Status::DISABLE)) {
+        if (!IsExpiredProgress(&*progress)) {
+            if (auto* popup = dynamic_cast<ZuUIPopup*>(popups.GetPopupUI(ZuE_UIPopup_Type::ZovuzaPassArchive,
+                                                                          "UIL_ZovuzaPass_Popup")))
+                popup->SetData(std::any(std::make_pair(ZuArchiveItemInfo(episode, ticket, progress, cleared), false)));
+            return;
+        }
+        return showDetail(Status::EXPIRED);
+    }
+    if (progress->status == PassCode(Status::ACTIVE)) showDetail(Status::ACTIVE);
+}
+
+void ZuZovuzaPassManager::PurchaseYvPass(const ZovuzaPassProgress& progress, bool premium,
+                                         const std::string& messageKey, std::function<void()> callback) {
+    const ProductDB* products = GameDB::product();
+    const Duskwarden::Model::Product* ticket =
+        products ? (premium ? products->GetPremiumZovuzaPassTicket(progress.episode)
+                            : products->GetZovuzaPassTicket(progress.episode))
+                 : nullptr;
+    if (!ticket) return;
+    dw::IMessageBox* box = PassBox();
+    if (!box) return;
+    const double price = ticket->price;
+    box->ShowMessageFromGameText(
+        messageKey, "ZOVUZAPASS_SP_06_TITLE", ZuE_MESSAGE_BOX_TYPE::OK_CANCEL,
+        [progress, premium, price, callback = std::move(callback)](ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
+            if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK) return;
+            if (ZuPlayerInfo::Get().IsEnoughCurrency(Duskwarden::Model::PurchaseMethod::EXPERIMENT_MEMORY, price)) {
+                Instance().RequestPaidEpisode(progress, premium,
+                                              [callback](const ZovuzaPassProgress*, const RequestDelegateError*) {
+                                                  if (callback) callback();
+                                              });
+                return;
+            }
+            if (dw::IMessageBox* shortage = PassBox())
+                shortage->ShowMessageFromGameText(
+                    "SB_IP_21", ZuE_MESSAGE_BOX_TYPE::OK_CANCEL, [](ZuE_MESSAGE_BOX_CONFIRM_TYPE confirm) {
+                        if (confirm != ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK) return;
+                        if (auto* shop = dw::RoleOf<dw::NetShopState>()) shop->CloseZovuzaPassPurchasePopup();
+                        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Shop, ZuE_UI_PART::L_Shop_Item);
+                    });
+        });
+}
+
+std::int32_t ZuZovuzaPassManager::GetEpisodePassPrice(std::int32_t episode, bool premium) {
+    const auto cached = priceByEpisode_.find(episode);
+    if (cached != priceByEpisode_.end()) return premium ? cached->second.second : cached->second.first;
+    const ProductDB* products = GameDB::product();
+    const Duskwarden::Model::Product* normal = products ? products->GetZovuzaPassTicket(episode) : nullptr;
+    const Duskwarden::Model::Product* paid = products ? products->GetPremiumZovuzaPassTicket(episode) : nullptr;
+    if (!normal || !paid) {
+        ZuLogger::LogError(pf::Format("{0} or {1} is Null || {2} || {3}", "normalTicket", "paidTicket", episode, premium));
+        return premium ? YV_PASS_PLUS_STANDARD_PRICE : YV_PASS_STANDARD_PRICE;
+    }
+    const std::pair<std::int32_t, std::int32_t> prices{static_cast<std::int32_t>(normal->price),
+                                                       static_cast<std::int32_t>(paid->price)};
+    priceByEpisode_[episode] = prices;
+    return premium ? prices.second : prices.first;
+}
+
+// ---- reward presentation ----
+
+ZuZovuzaPassManager::RewardIcon ZuZovuzaPassManager::GetZovuzaPassRewardIcon(const Goods& goods) {
+    using Duskwarden::Resource::ZuAnnounceGoodsResource;
+    using Duskwarden::Resource::ZuThumbnailGoodsResource;
+    pf::Texture* texture = nullptr;
+    bool textured = true;
+    switch (goods.goodsType()) {
+    case GoodsType::CHARACTER:
+    case GoodsType::CHARACTER_SKIN:
+    case GoodsType::LIVE2D_SKIN: texture = CharacterDB::GetSkinProfileTexture(goods.GetIntSubType()); break;
+    case GoodsType::LIVE2D_SKIN_TICKET:
+    case GoodsType::FURNITURE:
+    case GoodsType::BACKGROUND:
+    case GoodsType::AVATAR:
+        if (auto thumb = GoodsExtension::ResourceMeta<ZuThumbnailGoodsResource>(goods)) texture = thumb->GetThumTexture();
+        break;
+    case GoodsType::ANNOUNCE:
+        if (auto announce = GoodsExtension::ResourceMeta<ZuAnnounceGoodsResource>(goods))
+            texture = announce->GetThumTexture();
+        break;
+    case GoodsType::LANTERN:
+    case GoodsType::CHARACTER_VOICE:
+    case GoodsType::EMOTICON:
+    case GoodsType::BGM:
+        if (auto thumb = GoodsExtension::ResourceMeta<ZuThumbnailGoodsResource>(goods)) texture = thumb->GetTexture();
+        break;
+    default: textured = false; break;
+    }
+    if (textured) {
+        if (!texture) {
+            auto* resources = dw::RoleOf<dw::CoreResources>();
+            texture = resources ? resources->LoadTexture("rainbow", true) : nullptr;
+        }
+        return {std::string(), std::string(), texture};
+    }
+    const std::optional<ZuE_ATLAS_TYPE> atlas = GoodsTexts::GetSpriteAtlas(goods);
+    return {GoodsTexts::GetSpriteName(goods).value_or(std::string()),
+            atlas ? PfEnumTable(*atlas).ToString(*atlas) : std::string(), nullptr};
+}
+
+std::vector<Goods> ZuZovuzaPassManager::MergeGoods(const std::vector<Goods>& goods) {
+    std::vector<Goods> merged;
+    for (const Goods& g : goods) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&](const Goods& m) {
+            return m.goodsType() == g.goodsType() && m.subType() == g.subType();
+        });
+        if (same == merged.end())
+            merged.push_back(g);
+        else
+            same->amount += g.amount;
+    }
+    return merged;
+}
+
+std::vector<Goods>& ZuZovuzaPassManager::SortList(std::vector<Goods>& goods, SortType sortType) {
+    using Duskwarden::Model::GoodsTypeExtension;
+    switch (sortType) {
+    case SortType::ASSET:
+        std::stable_sort(goods.begin(), goods.end(),
+                         [](const Goods& a, const Goods& b) { return PassAssetOrder(a.subType()) < PassAssetOrder(b.subType()); });
+        break;
+    case SortType::POTENTIAL_SKILL:
+        std::stable_sort(goods.begin(), goods.end(),
+                         [](const Goods& a, const Goods& b) { return PassSpecialty(a) < PassSpecialty(b); });
+        break;
+    case SortType::SUPPLY_BOX:
+        std::stable_sort(goods.begin(), goods.end(), [](const Goods& a, const Goods& b) {
+            return PassSupplyBoxOrder(a.subType()) < PassSupplyBoxOrder(b.subType());
+        });
+        break;
+    case SortType::BOOSTER:
+        std::stable_sort(goods.begin(), goods.end(), [](const Goods& a, const Goods& b) {
+            return PassBoosterOrder(a.subType()) < PassBoosterOrder(b.subType());
+        });
+        break;
+    case SortType::NONE:
+        std::stable_sort(goods.begin(), goods.end(), [](const Goods& a, const Goods& b) {
+            return GoodsTypeExtension::ZovuzaPassCompareTo(a.goodsType(), b.goodsType()) < 0;
+        });
+        break;
+    }
+    return goods;
+}
+
+std::vector<Goods> ZuZovuzaPassManager::GetZovuzaPassRewardList(const std::vector<ZovuzaPassData>& rows) {
+    std::vector<Goods> tickets, live2d, skins, music, assets, others, potentials, boxes, boosters;
+    const CharacterDB* characters = GameDB::character();
+    for (const ZovuzaPassData& row : rows) {
+        if (!row.goods) continue;
+        const Goods& g = *row.goods;
+        switch (g.goodsType()) {
+        case GoodsType::LIVE2D_SKIN_TICKET: tickets.push_back(g); break;
+        case GoodsType::CHARACTER_SKIN:
+        case GoodsType::LIVE2D_SKIN:
+            if (g.goodsType() == GoodsType::LIVE2D_SKIN ||
+                (characters && characters->ExistLive2D(g.GetIntSubType())))
+                live2d.push_back(g);
+            else
+                skins.push_back(g);
+            break;
+        case GoodsType::BGM: music.push_back(g); break;
+        case GoodsType::ASSET: assets.push_back(g); break;
+        case GoodsType::TICKET: others.push_back(g); break;
+        case GoodsType::POTENTIAL_SKILL: potentials.push_back(g); break;
+        case GoodsType::SUPPLY_BOX: boxes.push_back(g); break;
+        case GoodsType::BOOSTER: boosters.push_back(g); break;
+        default: break;
+        }
+    }
+    const auto bySkinCode = [](const Goods& a, const Goods& b) { return a.GetIntSubType() < b.GetIntSubType(); };
+    std::stable_sort(skins.begin(), skins.end(), bySkinCode);
+    std::vector<Goods> list;
+    const auto append = [&list](std::vector<Goods> part) { list.insert(list.end(), part.begin(), part.end()); };
+    append(tickets);
+    append(live2d);
+    append(skins);
+    append(music);
+    std::vector<Goods> mergedAssets = MergeGoods(assets);
+    append(SortList(mergedAssets, SortType::ASSET));
+    append(MergeGoods(others));
+    std::vector<Goods> mergedPotentials = MergeGoods(potentials);
+    append(SortList(mergedPotentials, SortType::POTENTIAL_SKILL));
+    std::vector<Goods> mergedBoxes = MergeGoods(boxes);
+    append(SortList(mergedBoxes, SortType::SUPPLY_BOX));
+    std::vector<Goods> mergedBoosters = MergeGoods(boosters);
+    append(SortList(mergedBoosters, SortType::BOOSTER));
+    return list;
 }

@@ -28,6 +28,7 @@
 #include "lobby/LobbyItemCatalogue.h"
 #include "lobby/LobbyPlatformServices.h"
 #include "lobby/LobbyShop.h"
+#include "features/shop/pass/ShopRewardPopup.h"
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/LobbySocial.h"
 #include "lobby/LobbyStories.h"
@@ -83,6 +84,7 @@ TEST_F(LobbyRolesTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
     EXPECT_TRUE((LobbyRolesPlayed<dw::LobbyEvents, dw::NetTournament>())) << "events";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyExpedition>()) << "expedition";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyStories>()) << "story";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::ShopRewardPopup>()) << "the season pass's reward popup";
 
     // The lobby record clears the running tutorial through the tutorial's battle role.
     ZuTutorialManager::Instance().isTutorial = true;
