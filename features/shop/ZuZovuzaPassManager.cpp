@@ -107,6 +107,36 @@ bool ZuZovuzaPassManager::BeginOnce(const std::string& key, const char* tag) {
     return true;
 }
 
+// Under the loading overlay; a failure, or a reply without the record it
+// promises, logs the tag and calls back with none and the error.
+template <class Result, class MakeRequest, class Callback, class Apply>
+void ZuZovuzaPassManager::SendChange(std::string key, const char* tag, MakeRequest makeRequest,
+                                     bool (*usable)(const Result&), const char* missing, Callback callback,
+                                     Apply apply) {
+    if (!BeginOnce(key, tag)) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<Result>(
+        makeRequest(), [key, tag, usable, missing, callback = std::move(callback), apply = std::move(apply)](
+                                std::optional<RequestDelegateError> error, std::optional<Result> result) {
+            dw::endpoint::HideLoading();
+            ZuZovuzaPassManager& self = Instance();
+            self.EndOnce(key);
+            if (error || !result || !usable(*result)) {
+                const RequestDelegateError failed = PassFailure(error, missing);
+                ZuLogger::LogError(tag + failed.message);
+                if (callback) callback(nullptr, &failed);
+                return;
+            }
+            apply(self, *result, callback);
+        });
+}
+
+namespace {
+bool HasProgress(const ZovuzaPassApi::ProgressResult& result) { return result.zovuzaPassProgress.has_value(); }
+bool HasReward(const ZovuzaPassApi::RewardResult& result) { return result.zovuzaPassReward.has_value(); }
+bool AnyReply(const ZovuzaPassApi::getProgressResult&) { return true; }
+} // namespace
+
 // ---- requests ----
 
 void ZuZovuzaPassManager::RequestZovuzaPassProgress(ProgressCallback callback, bool force) {
@@ -202,78 +232,44 @@ void ZuZovuzaPassManager::RequestOpenEpisode(std::int32_t episode, OneProgressCa
         if (callback) callback(nullptr, nullptr);
         return;
     }
-    const std::string key = "open/" + std::to_string(episode);
-    if (!BeginOnce(key, TAG_OPEN)) return;
-    dw::endpoint::ShowLoading();
-    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
-        ZovuzaPassApi::addProgress(*own, episode),
-        [key, callback = std::move(callback)](std::optional<RequestDelegateError> error,
-                                              std::optional<ZovuzaPassApi::ProgressResult> result) {
-            dw::endpoint::HideLoading();
-            ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
-            if (error || !result || !result->zovuzaPassProgress) {
-                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
-                ZuLogger::LogError(TAG_OPEN + failed.message);
-                if (callback) callback(nullptr, &failed);
-                return;
-            }
-            const ZovuzaPassProgress progress = *result->zovuzaPassProgress;
+    SendChange<ZovuzaPassApi::ProgressResult>(
+        "open/" + std::to_string(episode), TAG_OPEN, [&] { return ZovuzaPassApi::addProgress(*own, episode); }, HasProgress,
+        "no progress in the reply", std::move(callback),
+        [](ZuZovuzaPassManager& self, const ZovuzaPassApi::ProgressResult& result, const OneProgressCallback& done) {
+            const ZovuzaPassProgress progress = *result.zovuzaPassProgress;
             self.p_activeZovuzaPass = progress;
             self.UpdateProgress(progress);
-            if (callback) callback(self.GetProgress(progress.episode), nullptr);
+            if (done) done(self.GetProgress(progress.episode), nullptr);
         });
 }
 
 void ZuZovuzaPassManager::RequestUpdateEpisodeStatus(const ZovuzaPassProgress& progress, std::int32_t status,
                                                      OneProgressCallback callback) {
-    const std::string key = "status/" + std::to_string(progress.episode);
-    if (!BeginOnce(key, TAG_STATUS)) return;
-    dw::endpoint::ShowLoading();
-    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
-        ZovuzaPassApi::updateProgressStatus(progress, status),
-        [key, status, callback = std::move(callback)](std::optional<RequestDelegateError> error,
-                                                      std::optional<ZovuzaPassApi::ProgressResult> result) {
-            dw::endpoint::HideLoading();
-            ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
-            if (error || !result || !result->zovuzaPassProgress) {
-                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
-                ZuLogger::LogError(TAG_STATUS + failed.message);
-                if (callback) callback(nullptr, &failed);
-                return;
-            }
-            const ZovuzaPassProgress reply = *result->zovuzaPassProgress;
+    SendChange<ZovuzaPassApi::ProgressResult>(
+        "status/" + std::to_string(progress.episode), TAG_STATUS, [&] { return ZovuzaPassApi::updateProgressStatus(progress, status); },
+        HasProgress, "no progress in the reply", std::move(callback),
+        [status](ZuZovuzaPassManager& self, const ZovuzaPassApi::ProgressResult& result,
+                 const OneProgressCallback& done) {
+            const ZovuzaPassProgress reply = *result.zovuzaPassProgress;
             if (status != PassCode(Status::DISABLE))
                 self.p_activeZovuzaPass = reply;
             else
                 self.p_activeZovuzaPass.reset();
             self.progressByEpisode_[reply.episode] = reply;
-            if (callback) callback(self.GetProgress(reply.episode), nullptr);
+            if (done) done(self.GetProgress(reply.episode), nullptr);
         });
 }
 
 void ZuZovuzaPassManager::RequestPaidEpisode(const ZovuzaPassProgress& progress, bool premium,
                                              OneProgressCallback callback) {
-    const std::string key = "paid/" + std::to_string(progress.episode);
-    if (!BeginOnce(key, TAG_OPEN)) return;
-    dw::endpoint::ShowLoading();
-    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
-        ZovuzaPassApi::paidProgress(progress, premium),
-        [key, premium, callback = std::move(callback)](std::optional<RequestDelegateError> error,
-                                                       std::optional<ZovuzaPassApi::ProgressResult> result) {
-            dw::endpoint::HideLoading();
-            ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
-            if (error || !result || !result->zovuzaPassProgress) {
-                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
-                ZuLogger::LogError(TAG_OPEN + failed.message);
-                if (callback) callback(nullptr, &failed);
-                return;
-            }
-            const ZovuzaPassProgress reply = *result->zovuzaPassProgress;
+    SendChange<ZovuzaPassApi::ProgressResult>(
+        "paid/" + std::to_string(progress.episode), TAG_OPEN, [&] { return ZovuzaPassApi::paidProgress(progress, premium); },
+        HasProgress, "no progress in the reply", std::move(callback),
+        [premium](ZuZovuzaPassManager& self, const ZovuzaPassApi::ProgressResult& result,
+                  const OneProgressCallback& done) {
+            const ZovuzaPassProgress reply = *result.zovuzaPassProgress;
             self.UpdateProgress(reply);
-            if (callback) callback(self.GetProgress(reply.episode), nullptr);
+            if (done) done(self.GetProgress(reply.episode), nullptr);
             const bool expired = IsExpiredProgress(&reply);
             const Status status = premium ? (expired ? Status::DISABLE_PREMIUM_PAID_EPISODE : Status::PREMIUM_PAID_EPISODE)
                                           : (expired ? Status::DISABLE_PAID_EPISODE : Status::PAID_EPISODE);
@@ -284,25 +280,13 @@ void ZuZovuzaPassManager::RequestPaidEpisode(const ZovuzaPassProgress& progress,
 
 void ZuZovuzaPassManager::RequestPaidPoint(const ZovuzaPassProgress& progress, std::int32_t points, bool isPackage,
                                            OneProgressCallback callback) {
-    const std::string key = "point/" + std::to_string(progress.episode);
-    if (!BeginOnce(key, TAG_POINT)) return;
-    dw::endpoint::ShowLoading();
-    RequestDelegate::request<ZovuzaPassApi::ProgressResult>(
-        ZovuzaPassApi::paidPoint(progress, points, isPackage),
-        [key, callback = std::move(callback)](std::optional<RequestDelegateError> error,
-                                              std::optional<ZovuzaPassApi::ProgressResult> result) {
-            dw::endpoint::HideLoading();
-            ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
-            if (error || !result || !result->zovuzaPassProgress) {
-                const RequestDelegateError failed = PassFailure(error, "no progress in the reply");
-                ZuLogger::LogError(TAG_POINT + failed.message);
-                if (callback) callback(nullptr, &failed);
-                return;
-            }
-            const ZovuzaPassProgress reply = *result->zovuzaPassProgress;
+    SendChange<ZovuzaPassApi::ProgressResult>(
+        "point/" + std::to_string(progress.episode), TAG_POINT, [&] { return ZovuzaPassApi::paidPoint(progress, points, isPackage); },
+        HasProgress, "no progress in the reply", std::move(callback),
+        [](ZuZovuzaPassManager& self, const ZovuzaPassApi::ProgressResult& result, const OneProgressCallback& done) {
+            const ZovuzaPassProgress reply = *result.zovuzaPassProgress;
             self.UpdateProgress(reply);
-            if (callback) callback(self.GetProgress(reply.episode), nullptr);
+            if (done) done(self.GetProgress(reply.episode), nullptr);
             const Status status = IsClearProgress(reply)           ? Status::CLEAR
                                   : IsExpiredProgress(&reply) ? Status::DISABLE_PAID_STEP_LEVEL
                                                               : Status::PAID_STEP_LEVEL;
@@ -312,52 +296,28 @@ void ZuZovuzaPassManager::RequestPaidPoint(const ZovuzaPassProgress& progress, s
 }
 
 void ZuZovuzaPassManager::RequestReward(std::int32_t episode, std::int32_t step, bool paid, RewardCallback callback) {
-    const std::string key =
-        "reward/" + std::to_string(episode) + "/" + std::to_string(step) + "/" + (paid ? "paid" : "free");
-    if (!BeginOnce(key, TAG_REWARD)) return;
-    dw::endpoint::ShowLoading();
-    RequestDelegate::request<ZovuzaPassApi::RewardResult>(
-        ZovuzaPassApi::addReward(episode, step, paid),
-        [key, episode, callback = std::move(callback)](std::optional<RequestDelegateError> error,
-                                                       std::optional<ZovuzaPassApi::RewardResult> result) {
-            dw::endpoint::HideLoading();
-            ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
-            if (error || !result || !result->zovuzaPassReward) {
-                const RequestDelegateError failed = PassFailure(error, "no reward in the reply");
-                ZuLogger::LogError(TAG_REWARD + failed.message);
-                if (callback) callback(nullptr, &failed);
-                return;
-            }
+    SendChange<ZovuzaPassApi::RewardResult>(
+        "reward/" + std::to_string(episode) + "/" + std::to_string(step) + "/" + (paid ? "paid" : "free"), TAG_REWARD,
+        [&] { return ZovuzaPassApi::addReward(episode, step, paid); }, HasReward, "no reward in the reply", std::move(callback),
+        [episode](ZuZovuzaPassManager& self, const ZovuzaPassApi::RewardResult& result, const RewardCallback& done) {
             PassForceInventoryRefresh();
-            const ZovuzaPassReward claim = *result->zovuzaPassReward;
+            const ZovuzaPassReward claim = *result.zovuzaPassReward;
             self.UpdateReward(claim);
-            if (callback) callback(&claim, nullptr);
+            if (done) done(&claim, nullptr);
             self.OnRefreshScene.Raise(episode, self.GetProgressStatus(episode), true, false);
         });
 }
 
 void ZuZovuzaPassManager::RequestRewardAvailable(std::int32_t episode, const ZovuzaPassProgress& progress,
                                                  RewardListCallback callback) {
-    const std::string key = "reward-all/" + std::to_string(episode);
-    if (!BeginOnce(key, TAG_REWARD_ALL)) return;
-    dw::endpoint::ShowLoading();
-    RequestDelegate::request<ZovuzaPassApi::getProgressResult>(
-        ZovuzaPassApi::addRewardAvailable(episode, progress),
-        [key, episode, callback = std::move(callback)](std::optional<RequestDelegateError> error,
-                                                       std::optional<ZovuzaPassApi::getProgressResult> result) {
-            dw::endpoint::HideLoading();
-            ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
-            if (error || !result) {
-                const RequestDelegateError failed = PassFailure(error, "no rewards in the reply");
-                ZuLogger::LogError(TAG_REWARD_ALL + failed.message);
-                if (callback) callback(nullptr, &failed);
-                return;
-            }
+    SendChange<ZovuzaPassApi::getProgressResult>(
+        "reward-all/" + std::to_string(episode), TAG_REWARD_ALL, [&] { return ZovuzaPassApi::addRewardAvailable(episode, progress); },
+        AnyReply, "no rewards in the reply", std::move(callback),
+        [episode](ZuZovuzaPassManager& self, const ZovuzaPassApi::getProgressResult& result,
+                  const RewardListCallback& done) {
             PassForceInventoryRefresh();
-            for (const ZovuzaPassReward& reward : result->zovuzaPassRewardList) self.UpdateReward(reward);
-            if (callback) callback(&result->zovuzaPassRewardList, nullptr);
+            for (const ZovuzaPassReward& reward : result.zovuzaPassRewardList) self.UpdateReward(reward);
+            if (done) done(&result.zovuzaPassRewardList, nullptr);
             self.OnRefreshScene.Raise(episode, self.GetProgressStatus(episode), true, true);
         });
 }

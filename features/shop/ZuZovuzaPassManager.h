@@ -200,6 +200,13 @@ private:
 
     bool BeginOnce(const std::string& key, const char* tag);
     void EndOnce(const std::string& key) { inFlight_.erase(key); }
+    // Sends a request that spends or grants, once per key while its reply is
+    // out; `apply` gets a reply that holds what `usable` asks (defined in the
+    // .cpp, its only user). The request is made only once the key is free:
+    // making one sends it.
+    template <class Result, class MakeRequest, class Callback, class Apply>
+    void SendChange(std::string key, const char* tag, MakeRequest makeRequest, bool (*usable)(const Result&),
+                    const char* missing, Callback callback, Apply apply);
 
     std::map<std::int32_t, ZovuzaPassProgress> progressByEpisode_;
     std::map<std::int32_t, std::vector<ZovuzaPassReward>> rewardsByEpisode_;
