@@ -34,6 +34,8 @@
 // --- season pass ---
 #include "features/shop/pass/VP_Random_Number.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassItemReviewPopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassPaidPopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassYVPassPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassPaidReward.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassReward.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassRewardItem.h"
@@ -102,9 +104,8 @@ public:
     }
 };
 
-// The shop's product state as the replies update it. The season-pass and
-// avatar-room purchase popups are not built in this client: those
-// follow-ups do nothing.
+// The shop's product state as the replies update it. The avatar-room
+// purchase popup is not built in this client: its follow-up does nothing.
 class ShopNetState : public dw::NetShopState {
 public:
     void UpdateAllProduct(const CharacterProductFields& fields) override {
@@ -117,7 +118,12 @@ public:
         ZuProductManager::Instance().UpdateDailyProductList(list);
     }
     void UpdatePromotions() override { ZuProductManager::Instance().UpdatePromotions(nullptr); }
-    void CloseZovuzaPassPurchasePopup() override {}
+    // Only a pass popup that is showing closes; none is made for it.
+    void CloseZovuzaPassPurchasePopup() override {
+        ZuUIPopupManager& popups = ZuUIPopupManager::Instance();
+        if (!popups.GetActivePopup<ZuUIL_ZovuzaPassYVPassPopup>()) return;
+        if (auto* popup = popups.p_zovuzaPassYVPass()) popup->Close();
+    }
     void ShowSDRoomPurchasePopup(const std::string&, const std::string&, std::function<void()>, std::function<void()>,
                                  const std::string&) override {}
 };
@@ -215,4 +221,10 @@ void RegisterFeaturesShop() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ZovuzaPassItemReviewPopup::TEMPLATE_NAME,
                          &ZuUIL_ZovuzaPassItemReviewPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPaidPopup>("ZuUIL_ZovuzaPassPaidPopup");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassYVPassPopup>("ZuUIL_ZovuzaPassYVPassPopup");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassPaidPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassPaidPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassYVPassPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassYVPassPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }

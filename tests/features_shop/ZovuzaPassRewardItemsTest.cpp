@@ -238,8 +238,9 @@ TEST_F(ZovuzaPassRewardItemsTest, TouchesThatOnlyInformSendNothing) {
         {"unreached booster", false, false, false, true, Goods(GoodsType::BOOSTER, "GOLD", 1), false, false, true},
         {"locked skin ticket", true, false, true, false, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100102", 1), true, false,
          false},
-        {"claimed skin ticket", true, true, true, true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100102", 1), false,
+        {"claimed skin ticket", true, true, true, true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100102", 1), true,
          false, false},
+        {"claimed avatar", false, true, true, false, Goods(GoodsType::AVATAR, "3", 1), false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -166,16 +166,9 @@ void ZuUIL_ZovuzaPassReward::OnClickDefaultItem() {
             });
         return;
     }
-    switch (goods.goodsType()) {
-    case GoodsType::POTENTIAL_SKILL:
-    case GoodsType::BOOSTER:
-    case GoodsType::SUPPLY_BOX: ShowDescription(goods); break;
-    case GoodsType::CHARACTER:
-    case GoodsType::CHARACTER_SKIN:
-    case GoodsType::BGM: ShowItemReview(goods); break;
-    case GoodsType::ASSET: ShowCurrency(goods); break;
-    default: break;
-    }
+    // A claimed reward informs as one not yet claimable does, the animated
+    // skin ticket included: the player may look at what was received.
+    ShowBlockPopup(goods);
 }
 
 void ZuUIL_ZovuzaPassReward::OnClickZovuzaStoryItem() {

@@ -15,6 +15,8 @@
 // detail screen to act on when it closes); a claimed one shows information.
 // A story reward is played instead (claimed first when it is not yet).
 //
+// Decided: a claimed reward shows the same information as one not yet
+// claimable, so a claimed animated skin ticket opens its preview too.
 // Decided: a claim changes owned goods, so it first asks the matchmaking
 // guard as the other buttons that change goods do, and sends nothing while
 // matchmaking runs. A second touch while the claim is out sends nothing
