@@ -51,6 +51,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
+#include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -385,6 +386,37 @@ TEST_F(ZovuzaPassScreenTest, TheGreyQuestButtonExplainsAndTheLiveOneLeadsToThePa
     EXPECT_EQ(box->shown.size(), boxes);
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Quest);
     EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), ZuE_UI_PART::L_Quest_Zovuza);
+}
+
+TEST_F(ZovuzaPassScreenTest, ThePurchaseButtonSellsStepsOnceThePassIsBoughtAndThePassOtherwise) {
+    ZuUIL_ZovuzaPassCompensation* track = Track(Open());
+    ASSERT_NE(track, nullptr);
+    struct Case {
+        bool paid;
+        Status status;
+        bool steps; // the step purchase popup, else the pass purchase popup
+    };
+    // Made before the first press, as closed popups are: hidden.
+    for (ZuUIPopup* popup : {ZuUIPopupManager::Instance().p_zovuzaPassPaid<ZuUIPopup>(),
+                             ZuUIPopupManager::Instance().p_zovuzaPassYVPass<ZuUIPopup>()}) {
+        ASSERT_NE(popup, nullptr);
+        popup->gameObject()->SetActive(false);
+    }
+    for (const Case& c : {Case{false, Status::ACTIVE, false}, Case{true, Status::ACTIVE, true},
+                          Case{true, Status::EXPIRED, true}, Case{true, Status::CLEAR, false},
+                          Case{false, Status::CLEAR, false}}) {
+        SCOPED_TRACE(std::to_string(c.paid) + " " + std::to_string(S(c.status)));
+        track->SetData(Progress(5, c.status == Status::CLEAR ? 6000 : 300, c.paid), {}, S(c.status), false);
+        track->OnClickBuyPassButton();
+        auto* steps = ZuUIPopupManager::Instance().p_zovuzaPassPaid<ZuUIPopup>();
+        auto* pass = ZuUIPopupManager::Instance().p_zovuzaPassYVPass<ZuUIPopup>();
+        EXPECT_EQ(ShownSelf(steps->gameObject()), c.steps);
+        EXPECT_EQ(ShownSelf(pass->gameObject()), !c.steps);
+        for (ZuUIPopup* popup : {steps, pass})
+            if (ShownSelf(popup->gameObject())) popup->Close();
+        for (int frame = 0; frame < 5; ++frame) engine.Step(0.1f);
+        ASSERT_FALSE(ShownSelf(steps->gameObject()) || ShownSelf(pass->gameObject()));
+    }
 }
 
 TEST_F(ZovuzaPassScreenTest, BoughtStepsCountUpOneStepEveryStepUpTime) {
