@@ -186,10 +186,12 @@ void ZuZovuzaPassManager::RequestZovuzaPassEpisode(std::int32_t episode, Episode
             // A progress of another episode is not this episode's.
             if (result->zovuzaPassProgress && result->zovuzaPassProgress->episode == episode)
                 self.UpdateProgress(*result->zovuzaPassProgress);
+            // The episode's claims as the server lists them: their skins were
+            // stored when they were claimed.
             std::vector<ZovuzaPassReward>& claims = self.rewardsByEpisode_[episode];
             claims.clear();
             for (const ZovuzaPassReward& reward : result->zovuzaPassRewardList)
-                if (reward.episode == episode) self.UpdateReward(reward);
+                if (reward.episode == episode) claims.push_back(reward);
             if (callback) callback(self.GetProgress(episode), self.GetRewardList(episode), nullptr);
         });
 }

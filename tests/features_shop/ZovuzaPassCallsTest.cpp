@@ -290,6 +290,33 @@ TEST_F(ZovuzaPassCallsTest, ASecondPressWhileARequestIsInFlightSendsNothing) {
     EXPECT_EQ(Received("/zovuza/pass/progress/paid/100/False"), 2);
 }
 
+TEST_F(ZovuzaPassCallsTest, OpeningMakesTheEpisodeActiveAndPausingClearsIt) {
+    ZuZovuzaPassManager& pass = ZuZovuzaPassManager::Instance();
+    Answer opened;
+    pass.RequestOpenEpisode(1, Into(opened));
+    ASSERT_TRUE(StepUntil([&] { return opened.called; }));
+    ASSERT_TRUE(opened.progress);
+    EXPECT_EQ(opened.progress->episode, 1);
+    ASSERT_TRUE(pass.p_activeZovuzaPass);
+    EXPECT_EQ(pass.p_activeZovuzaPass->episode, 1);
+    EXPECT_TRUE(pass.IsActiveZovuzaPass(1));
+
+    Answer paused;
+    pass.RequestUpdateEpisodeStatus(*opened.progress, 0, Into(paused));
+    ASSERT_TRUE(StepUntil([&] { return paused.called; }));
+    ASSERT_TRUE(paused.progress);
+    EXPECT_EQ(paused.progress->status, 0);
+    EXPECT_FALSE(pass.p_activeZovuzaPass);
+    EXPECT_EQ(pass.GetProgress(1)->status, 0);
+    EXPECT_EQ(Received("/zovuza/pass/progress/status/0"), 1);
+
+    Answer refused;
+    pass.RequestOpenEpisode(2, Into(refused)); // the server's table has no episode 2
+    ASSERT_TRUE(StepUntil([&] { return refused.called; }));
+    EXPECT_TRUE(refused.error);
+    EXPECT_FALSE(pass.p_activeZovuzaPass);
+}
+
 TEST_F(ZovuzaPassCallsTest, TheQuestScreensListCallLogsAFailureOnceAndDoesNotCallBack) {
     std::vector<std::string> errors;
     ZuFirebase::SetLineView([&errors](std::string_view text, dw::LogLevel level) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -23,7 +24,6 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassPaidPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassRewardItem.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassYVPassPopup.h"
-#include "net/api/NetShopState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
@@ -296,10 +296,26 @@ TEST_F(ZovuzaPassTierPopupTest, TooLittleExperimentMemoryOffersTheShopAndClosesT
     Wait(0.4f);
     EXPECT_EQ(Received("/zovuza/pass/progress/paid/progress/True"), 0);
 
-    // The server's own refusal for want of currency closes it the same way.
-    popup = Open(3);
-    dw::RoleOf<dw::NetShopState>()->CloseZovuzaPassPurchasePopup();
+}
+
+TEST_F(ZovuzaPassTierPopupTest, TheServersShortageAnswerOffersTheShopAndClosesThePopupOnTheDetailScreen) {
+    // The client believes it holds enough; the server's balance says otherwise.
+    dwtest::DevControl(*server, "/_dev/zovuza_pass/state",
+                       R"({"userNum": )" + std::to_string(userNum) +
+                           R"(, "progress": [{"es": 3, "pt": 0, "ss": 1, "pa": false, "ed": 1893456000000}],)"
+                           R"( "experimentMemory": 100})");
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Detail, ZuE_UI_PART::None);
+    ZuUIL_ZovuzaPassYVPassPopup* popup = Open(3);
+    ASSERT_NE(popup, nullptr);
+    ZuPlayerInfo::Get().p_user()->experimentMemory = 5000;
+    popup->OnClickYvPassButton();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([&] { return box->Last().message == LocalizationDB::Dynamic("SB_IP_21"); }));
+    EXPECT_EQ(Received("/zovuza/pass/progress/paid/progress/False"), 1);
+    EXPECT_FALSE(ZuZovuzaPassManager::Instance().GetProgress(3)) << "a refused purchase stores nothing";
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_TRUE(popup->p_isClosing());
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Shop);
 }
 
 } // namespace
