@@ -1,6 +1,7 @@
 """The lobby's start-up requests, with the session of a log-in: the lobby
 record ("/lobby", from content/lobby/lobby.json, the active character given
-the player's number, the favourites the player's groups of "/navpreset"),
+the player's number, the favourites the player's groups of "/navpreset",
+the running pass the active episode of the pass state, routes/zovuza_pass.py),
 the tutorial list (the sample's, with what the player started or
 cleared on this server, routes/tutorial.py), the player's broadcast record and room and the listed
 rooms and the vote phases. The other start-up paths (settings, goods,
@@ -31,6 +32,7 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
   puts the default back."""
 
 import asyncio
+import copy
 import json
 import os
 import re
@@ -42,6 +44,7 @@ from .api import envelope, needs_session
 from .navpreset import groups_of
 from .tutorial import progress_of
 from .users import note
+from .zovuza_pass import ACTIVE as PASS_ACTIVE, state_of as pass_state_of
 
 SERVER_FAULT = 9999  # the server error without an error action: the caller gets it
 NO_ACTION = 0
@@ -122,6 +125,11 @@ async def lobby(request):
     if isinstance(character, dict):
         character["unm"] = own(request)
     record["navPresetGroups"] = groups_of(request.app, own(request))
+    # The pass that runs now is the pass state's active episode, so the lobby
+    # and the pass paths answer from one state.
+    passes = pass_state_of(request.app, own(request))["progress"]
+    active = [p for _, p in sorted(passes.items()) if p.get("ss") == PASS_ACTIVE]
+    record["activeZovuzaPass"] = copy.deepcopy(active[0]) if active else None
     return web.json_response(envelope(results=record))
 
 

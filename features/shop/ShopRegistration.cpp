@@ -47,6 +47,12 @@
 #include "platform/engine/TypeRegistry.h"
 #include "core/app/Roles.h"
 #include "net/api/NetShopState.h"
+// --- the season pass screens ---
+#include "features/shop/pass/ZuUIL_ZovuzaPassCompensation.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassDetail.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
+#include "lobby/LobbyHooks.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
 
 namespace {
 
@@ -169,6 +175,23 @@ public:
 } // namespace
 
 void RegisterFeaturesShop() {
+    // --- the season pass screens (the detail screen, its track and story list, the lobby's slot) ---
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassDetail>("ZuUIL_ZovuzaPassDetail");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassCompensation>("ZuUIL_ZovuzaPassCompensation");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassStoryArchivePopup>("ZuUIL_ZovuzaPassStoryArchivePopup");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassStoryItem, ZuUIScrollViewItem>("ZuUIL_ZovuzaPassStoryItem");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassDetail::TEMPLATE_NAME, &ZuUIL_ZovuzaPassDetail::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryArchivePopup::TEMPLATE_NAME,
+                         &ZuUIL_ZovuzaPassStoryArchivePopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryArchivePopup::ITEM_TEMPLATE, &ZuUIL_ZovuzaPassStoryItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    dw::LobbyHooks::Get().zovuzaPassDetailSetData = [](std::int32_t episode, std::int32_t status, bool isForce,
+                                                       bool isShowYVPassPopup, bool isGoLastStep,
+                                                       bool isShowStroyPopup) {
+        if (ZuUIL_ZovuzaPassDetail* detail = ZuUIManager::Instance().p_zovuzaPassDetail())
+            detail->SetData(episode, status, isForce, isShowYVPassPopup, isGoLastStep, isShowStroyPopup);
+    };
     dw::SetRole<dw::LobbyShopScreens>(std::make_unique<ShopLobbyScreens>());
     dw::SetRole<dw::CoreShop>(std::make_unique<ShopCoreProducts>());
 
