@@ -89,12 +89,18 @@ TEST_F(InvenApiTest, UsingTakesOneAndSellingTakesTheEntry) {
     ASSERT_TRUE(used.invenGoodsList);
     ASSERT_TRUE(Find(*used.invenGoodsList, 104));
     EXPECT_EQ(Find(*used.invenGoodsList, 104)->amount, 1);
-    used = Ok<InvenApi::InvenResult>(InvenApi::UseInven(ticket));
-    EXPECT_FALSE(Find(*used.invenGoodsList, 104)) << "the last one used";
 
-    const auto sold = Ok<InvenApi::InvenResult>(InvenApi::SellInven(InvenGoods(GoodsType::BGM, "RAIN", 1)));
-    EXPECT_FALSE(Find(*sold.invenGoodsList, 102));
-    EXPECT_EQ(Load().size(), 2u);
+    // Only trial-skin tickets are sold; anything else is refused unchanged.
+    auto [refusal, kept] = Run<InvenApi::InvenResult>(InvenApi::SellInven(InvenGoods(GoodsType::BGM, "RAIN", 1)));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(static_cast<int>(refusal->errorType), 9222);
+    EXPECT_TRUE(Find(Load(), 102));
+
+    const auto sold = Ok<InvenApi::InvenResult>(InvenApi::SellInven(ticket));
+    ASSERT_TRUE(sold.invenGoodsList);
+    EXPECT_FALSE(Find(*sold.invenGoodsList, 104)) << "the whole entry sold";
+    EXPECT_EQ(Load().size(), sold.invenGoodsList->size());
+    EXPECT_TRUE(Find(Load(), 102)) << "the refused sale kept its entry";
 }
 
 TEST_F(InvenApiTest, ANewLabIsThereToGetAndAProductionIsTakenOnce) {
