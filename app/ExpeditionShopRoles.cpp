@@ -29,8 +29,10 @@ void LobbyShopPurchases::AddTodayPurchaseHistory(const std::string& productId) {
 
 void LobbyShopPurchases::OpenPurchasePopup(const Duskwarden::Model::Product& product,
                                            std::function<void(const ProductApi::PurchaseResult&)> purchased) {
-    if (auto* popup = ZuUIPopupManager::Instance().p_purchase())
-        popup->SetData(std::any(ZuUIL_Purchase_Popup::PopupData{product, std::move(purchased)}));
+    ZuUIL_Purchase_Popup::PopupData data;
+    data.product = product;
+    data.purchasedCallback = std::move(purchased);
+    if (auto* popup = ZuUIPopupManager::Instance().p_purchase()) popup->SetData(std::any(std::move(data)));
 }
 
 void LobbyShopPurchases::OpenSimplePurchasePopup(const std::string& message, const std::string& atlas,

@@ -101,6 +101,9 @@ public:
         ZuZovuzaStoryManager::Instance().StartStory(std::make_shared<ZuZovuzaStoryInfo>(episode, step), nullptr, true,
                                                     {});
     }
+    std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) override {
+        return ZuZovuzaStoryManager::GetZovuzaPassScenarioTitle(episode, step);
+    }
     bool IsValidCollectionStory(std::int32_t code) override { return ZuCollectionStoryInfo(code).IsValidScript(); }
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(code), std::move(onEnd),

@@ -45,6 +45,9 @@ public:
     // the story scene; a chapter whose script is not downloaded opens its text
     // popup instead. The caller checks the matchmaking first.
     virtual void StartZovuzaStory(std::int32_t episode, std::int32_t step) = 0;
+    // ZuZovuzaStoryManager.GetZovuzaPassScenarioTitle(episode, step): the
+    // chapter's title, as the story's confirmation names it.
+    virtual std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) = 0;
     // ZuCollectionStoryInfo(code).IsValidScript(): the collection's story
     // script is among the downloaded resources.
     virtual bool IsValidCollectionStory(std::int32_t code) = 0;

@@ -51,16 +51,6 @@ using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::Product;
 using Duskwarden::Model::PurchaseMethod;
 
-// The player's record of the skin counts as owned unless it is only a trial
-// of it (EXPERIENCE).
-bool PurchaseOwnsSkin(std::int32_t skinCode) {
-    const auto& skins = ZuPlayerInfo::Get().p_characterSkins;
-    if (!skins) return false;
-    return std::any_of(skins->begin(), skins->end(), [&](const Duskwarden::Model::CharacterSkin& s) {
-        return s.characterSkinType == skinCode && s.skinEnableType != Duskwarden::Model::SkinEnableType::EXPERIENCE;
-    });
-}
-
 // The vote shop sells only while the vote runs.
 bool VoteIsOn() {
     dw::LobbyEvents* events = dw::RoleOf<dw::LobbyEvents>();

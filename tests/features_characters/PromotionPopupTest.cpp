@@ -174,7 +174,7 @@ TEST_F(PromotionPopupTest, TicketsMayBeAddedUntilTheLastOneOvershootsTheMaximumB
         EXPECT_EQ(MostTickets(), c.most);
         EXPECT_EQ(pf::tween::DOComplete(popup->transform()->Find("Use/Label_Count")), 1) << "the refusal shakes";
         EXPECT_EQ(Text("Use/Label_Count"), std::to_string(c.most));
-        if (c.most > 0) EXPECT_EQ(Text("Use/Label_State"), c.preview);
+        if (c.most > 0) { EXPECT_EQ(Text("Use/Label_State"), c.preview); }
     }
 }
 

@@ -124,7 +124,7 @@ protected:
         EXPECT_NE(screen, nullptr);
         Theme* theme = screen ? screen->p_partThemeCollection() : nullptr;
         EXPECT_NE(theme, nullptr);
-        if (theme) EXPECT_TRUE(StepUntil([&] { return !theme->p_listAllCollection().empty(); }));
+        if (theme) { EXPECT_TRUE(StepUntil([&] { return !theme->p_listAllCollection().empty(); })); }
         return theme;
     }
     std::string Label(Theme* theme, const char* name) {

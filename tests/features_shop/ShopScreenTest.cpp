@@ -133,7 +133,7 @@ TEST_F(ShopScreenTest, EachTabShowsItsPageItsMarkerAndItsScrollView) {
             EXPECT_EQ(Shown(page->gameObject()), page == shop->GetPart(c.part)) << page->gameObject()->Name();
         EXPECT_TRUE(Marked(shop, c.tab));
         for (const auto& [part, tab] : ZuUIL_Shop::TabInfoList())
-            if (tab.first != c.tab) EXPECT_FALSE(Marked(shop, tab.first)) << tab.first;
+            if (tab.first != c.tab) { EXPECT_FALSE(Marked(shop, tab.first)) << tab.first; }
         EXPECT_EQ(Shown(shop->p_wrapScrollViewAnchor()), c.wrapList);
         EXPECT_EQ(Shown(shop->p_tableScrollViewAnchor()), !c.wrapList);
         EXPECT_EQ(shop->GetPart(c.part) ? static_cast<ZuUIL_ShopPart*>(shop->GetPart(c.part))->p_bindScrollView()

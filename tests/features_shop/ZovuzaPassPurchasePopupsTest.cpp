@@ -203,7 +203,7 @@ TEST_F(ZovuzaPassPurchasePopupsTest, APurchaseAsksClosesAtOnceAndBuysOnOk) {
             popup->OnClickCustomPaidButton();
         EXPECT_TRUE(popup->p_isClosing()) << "closed before the answer";
         EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
-        if (c.package) EXPECT_EQ(box->Last().message, c.key);
+        if (c.package) { EXPECT_EQ(box->Last().message, c.key); }
         Wait(0.4f);
         EXPECT_EQ(Received(c.path), 0) << "nothing before OK";
         box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);

@@ -176,7 +176,7 @@ TEST_F(ZovuzaPassRewardItemsTest, EachStateShowsItsMarkers) {
         EXPECT_EQ(button->p_dimmedObject()->ActiveSelf(), c.dimmed);
         EXPECT_EQ(button->p_checkObject()->ActiveSelf(), c.check);
         EXPECT_EQ(button->p_getObject()->ActiveSelf(), c.get);
-        if (c.paidTrack) EXPECT_EQ(item->p_paidReward()->p_lockObject()->ActiveSelf(), c.lock);
+        if (c.paidTrack) { EXPECT_EQ(item->p_paidReward()->p_lockObject()->ActiveSelf(), c.lock); }
     }
 }
 

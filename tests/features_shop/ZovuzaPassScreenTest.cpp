@@ -565,8 +565,8 @@ TEST_F(ZovuzaPassScreenTest, TheNoticeAndTheOpeningEffectsFollowTheStatusAndTheB
         EXPECT_EQ(ShownSelf(detail->p_openPremiumPaidEffect()), c.premium);
         EXPECT_EQ(ShownSelf(detail->p_openFirstEffect()), c.first);
         EXPECT_EQ(Shown(detail->p_noticeObject()), c.expiredNotice || c.clearNotice);
-        if (c.expiredNotice) EXPECT_TRUE(ShownSelf(Child(detail, "Table_Expiration")));
-        if (c.clearNotice) EXPECT_TRUE(ShownSelf(Child(detail, "Table_Clear")));
+        if (c.expiredNotice) { EXPECT_TRUE(ShownSelf(Child(detail, "Table_Expiration"))); }
+        if (c.clearNotice) { EXPECT_TRUE(ShownSelf(Child(detail, "Table_Clear"))); }
         Track(detail)->SetData(Progress(1, 0), {}, S(Status::ACTIVE), false); // marks the next reply
     }
 

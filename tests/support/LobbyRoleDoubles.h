@@ -93,6 +93,9 @@ struct StoriesDouble : dw::LobbyStories {
     void StartZovuzaStory(std::int32_t episode, std::int32_t step) override {
         lobbyroles::Run(startZovuzaStory, episode, step);
     }
+    std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) override {
+        return "Title " + std::to_string(episode) + "-" + std::to_string(step);
+    }
     bool IsValidCollectionStory(std::int32_t code) override {
         return isValidCollectionStory && isValidCollectionStory(code);
     }

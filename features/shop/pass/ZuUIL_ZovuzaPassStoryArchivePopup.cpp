@@ -105,7 +105,8 @@ void ZuUIL_ZovuzaPassStoryItem::SetData(const std::any& data) {
     if (_dimmedObject) _dimmedObject->SetActive(!isOpen);
     if (_arrowObject) _arrowObject->SetActive(isOpen);
     if (_chapterLabel) _chapterLabel->SetText(LocalizationDB::StringFormat("ZOVUZAPASS_STORY_COLLECTION_01", chapter));
-    if (_titleLabel) _titleLabel->SetText(LocalizationDB::Dynamic(pf::Format("Ismpass/Title/{0}/{1}", episode, step)));
+    if (auto* stories = dw::RoleOf<dw::LobbyStories>(); _titleLabel && stories)
+        _titleLabel->SetText(stories->ZovuzaPassScenarioTitle(episode, step));
     _bindEpisode = episode;
     _bindStep = step;
     _isOpen = isOpen;

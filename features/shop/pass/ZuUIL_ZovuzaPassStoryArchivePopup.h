@@ -8,8 +8,6 @@
 //
 // This is the chapter list only: the archive screen of all episodes and the
 // story text popup are still to come.
-// Decided: a row's title is the chapter's story title ("Ismpass/Title/
-// {episode}/{step}"), the text the story's own confirmation names it by.
 #include <any>
 #include <cstdint>
 #include <tuple>

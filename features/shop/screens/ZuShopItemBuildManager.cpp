@@ -36,8 +36,9 @@ const ProductDB* Products() { return GameDB::product(); }
 
 // The purchase popup of the product; its own flow asks and buys.
 void OpenPurchasePopup(const Product& product) {
-    if (auto* popup = ZuUIPopupManager::Instance().p_purchase())
-        popup->SetData(std::any(ZuUIL_Purchase_Popup::PopupData{product, nullptr}));
+    ZuUIL_Purchase_Popup::PopupData data;
+    data.product = product;
+    if (auto* popup = ZuUIPopupManager::Instance().p_purchase()) popup->SetData(std::any(std::move(data)));
 }
 
 // The product's name, description, picture and atlas: the product file's
@@ -82,7 +83,8 @@ void SetSale(ZuUIL_ShopItem* card, const Product& product) {
 void OpenSkinPopup(const Product& product, std::int32_t skinType) {
     auto* popup = ZuUIPopupManager::Instance().p_purchase();
     if (!popup) return;
-    ZuUIL_Purchase_Popup::PopupData data{product, nullptr};
+    ZuUIL_Purchase_Popup::PopupData data;
+    data.product = product;
     if (const auto& skins = ZuPlayerInfo::Get().p_characterSkins) data.skinList = *skins;
     data.skinType = skinType;
     popup->SetData(std::any(data));
