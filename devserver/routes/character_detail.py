@@ -11,12 +11,24 @@ answers the entry with a skin (PUT "/characters/activeSkin/{skin}").
 POST "/_dev/characters/fail" {"paths": [...]} makes each listed path (as
 requested, with its numbers) answer the server code 9999 with no error
 action until the list is set again; {"paths": []} ends it. It covers every
-path, so a test can fail the settings POST "/users/{n}" as well."""
+path, so a test can fail the settings POST "/users/{n}" as well.
+
+GET "/characters/purchaseExp/{class}/{count}" feeds the player's character of
+that class (owned or on trial, from the shop state) count experience tickets
+of 25 points: the owned tickets ("12-CHARACTER_EXP_25" of routes/inven.py)
+go first, the rest is bought for the ticket's gold price each (100, or what
+POST "/_dev/characters/expTicketPrice" {"price": p} set). It answers
+{"character" (its "ehx" raised by 25 per ticket), "invenGoods" (the ticket
+entry with what is left, amount 0 when none is)} and the balances in the
+"X-Yv-<ASSET>" headers. Refused, nothing changed: a count below 1 BAD_COUNT
+(9605), a class the player does not hold NOT_ENOUGH_GOODS (9401), gold
+short of the price NOT_ENOUGH_GOODS (9401)."""
 
 from aiohttp import web
 
 from .api import envelope
-from .store import adopt_character
+from .api import needs_session
+from .store import adopt_character, balance_headers, refuse, state_of, NOT_ENOUGH_GOODS
 from .users import note
 
 SERVER_FAULT = 9999
@@ -61,9 +73,58 @@ async def set_fail(request):
     return web.json_response({"ok": True})
 
 
+EXP_TICKET = "12-CHARACTER_EXP_25"
+EXP_PER_TICKET = 25
+BAD_COUNT = 9605
+
+
+async def purchase_exp(request):
+    await note(request)
+    user_num = request["session"]["snm"]
+    cls = int(request.match_info["characterClass"])
+    count = int(request.match_info["count"])
+    if count < 1:
+        return refuse(BAD_COUNT)
+    state = state_of(request.app, user_num)
+    character = next((c for c in state["characters"] if c.get("cls") == cls and c.get("cpt", 0) != 0), None)
+    if character is None:
+        return refuse(NOT_ENOUGH_GOODS)
+    from .inven import player_state
+    goods = player_state(request.app, user_num)["goods"]
+    ticket = next((g for g in goods if g.get("c") == EXP_TICKET), None)
+    owned = max(int(ticket.get("a", 0)), 0) if ticket else 0
+    used = min(count, owned)
+    cost = (count - used) * request.app["exp_ticket_price"]
+    if state["balances"].get("GOLD", 0) < cost:
+        return refuse(NOT_ENOUGH_GOODS)
+    state["balances"]["GOLD"] = state["balances"].get("GOLD", 0) - cost
+    entry = {"c": EXP_TICKET, "a": 0, "n": 0, "un": user_num, "ia": False}
+    if ticket is not None:
+        ticket["a"] = owned - used
+        entry = dict(ticket)
+        if ticket["a"] <= 0:
+            goods.remove(ticket)
+    character["ehx"] = int(character.get("ehx", 0)) + EXP_PER_TICKET * count
+    return web.json_response(envelope(results={"character": dict(character), "invenGoods": entry}),
+                             headers=balance_headers(state))
+
+
+async def set_exp_ticket_price(request):
+    body = await request.json()
+    price = body.get("price") if isinstance(body, dict) else None
+    if not isinstance(price, int) or price < 0:
+        raise web.HTTPBadRequest(text='wants {"price": n}')
+    request.app["exp_ticket_price"] = price
+    return web.json_response({"ok": True})
+
+
 def setup(app):
     app["detail_infos"] = {}  # (userNum, class) -> the info reply's results
     app["detail_fail"] = set()
     app.middlewares.append(failing_paths)
     app.router.add_post("/_dev/characters/info", set_info)
     app.router.add_post("/_dev/characters/fail", set_fail)
+    app["exp_ticket_price"] = 100
+    app.router.add_get("/characters/purchaseExp/{characterClass:\\d+}/{count:-?\\d+}",
+                       needs_session(True)(purchase_exp))
+    app.router.add_post("/_dev/characters/expTicketPrice", set_exp_ticket_price)

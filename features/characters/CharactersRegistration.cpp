@@ -12,6 +12,7 @@
 #include "features/characters/collection/ZuUIL_Collection.h"
 #include "features/characters/collection/ZuUIL_CollectionBatchDecompose.h"
 #include "features/characters/collection/ZuUIL_Collection_Info.h"
+#include "features/characters/detail/promotion/ZuUIL_CharacterDetail_Promotion_Popup.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
 #include "features/characters/detail/rig/Live2D_Effect.h"
@@ -63,6 +64,9 @@ void RegisterCharacterDetail() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Ability_State>("ZuUIL_CharacterDetail_Part_Ability_State");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Ability_Skill>("ZuUIL_CharacterDetail_Part_Ability_Skill");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Signature>("ZuUIL_CharacterDetail_Part_Signature");
+    pf::TypeRegistry::Register<ZuSignatureSelectView>("ZuSignatureSelectView");
+    pf::TypeRegistry::Register<ZuSignatureDetailView>("ZuSignatureDetailView");
+    pf::TypeRegistry::Register<ZuSignatureIcon>("ZuSignatureIcon");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_Normal>("ZuUIL_CharacterDetail_Part_Data_Normal");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_ExperimentLog>(
         "ZuUIL_CharacterDetail_Part_Data_ExperimentLog");
@@ -129,6 +133,10 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Recover_Ani_Popup>("ZuUIL_CharacterDetail_Recover_Ani_Popup");
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Recover_Ani_Popup::TEMPLATE_NAME,
                          &ZuUIL_CharacterDetail_Recover_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the promotion experience popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Promotion_Popup>("ZuUIL_CharacterDetail_Promotion_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Promotion_Popup::TEMPLATE_NAME,
+                         &ZuUIL_CharacterDetail_Promotion_Popup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the character list ---
     pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
     pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");

@@ -52,6 +52,29 @@ class CharacterDetailServerTest(OwnServerCase):
         self.assertEqual(await self.dev("/_dev/characters/fail", {"paths": []}), 200)
         self.assertEqual((await self.call("PUT", 83, "/characters/activeSkin/20001"))["cod"], 200)
 
+    async def test_experience_tickets_spend_the_owned_ones_first_and_buy_the_rest_for_gold(self):
+        character = {"cnm": 41, "cls": 2, "ast": 20001, "cpt": 3, "ctt": 1, "ehx": 10}
+        self.assertEqual(await self.dev("/_dev/characters/info", {"userNum": 84, "characterClass": 2,
+                                                                  "character": character, "characterSkins": []}), 200)
+        self.assertEqual(await self.dev("/_dev/inven/goods", {"userNum": 84, "goods": [
+            {"c": "12-CHARACTER_EXP_25", "a": 2, "n": 401, "ia": False}]}), 200)
+        self.assertEqual(await self.dev("/_dev/characters/expTicketPrice", {"price": 150}), 200)
+        async with self.http.get(self.base + "/characters/purchaseExp/2/3", headers=signed_in(84)) as reply:
+            body = await reply.json()
+            self.assertEqual(reply.headers.get("X-Yv-GOLD"), "4850", "one ticket bought, two owned")
+        self.assertEqual(body["rst"]["character"]["ehx"], 85)
+        self.assertEqual(body["rst"]["invenGoods"]["c"], "12-CHARACTER_EXP_25")
+        self.assertEqual(body["rst"]["invenGoods"]["a"], 0)
+        refusals = [("/characters/purchaseExp/2/0", 9605), ("/characters/purchaseExp/2/-1", 9605),
+                    ("/characters/purchaseExp/2/33", 9401), ("/characters/purchaseExp/9/1", 9401)]
+        for path, code in refusals:
+            self.assertEqual((await self.call("GET", 84, path))["cod"], code, path)
+        async with self.http.get(self.base + "/characters/purchaseExp/2/32", headers=signed_in(84)) as reply:
+            body = await reply.json()
+            self.assertEqual(reply.headers.get("X-Yv-GOLD"), "50", "the refusals changed nothing")
+        self.assertEqual(body["rst"]["character"]["ehx"], 85 + 32 * 25)
+        self.assertEqual(await self.dev("/_dev/characters/expTicketPrice", {"price": -1}), 400)
+
     async def test_malformed_controls_are_refused(self):
         for body in ({"userNum": 1, "characterClass": 2}, {"userNum": "1", "characterClass": 2, "character": {}},
                      {"userNum": 1, "characterClass": 2, "character": {}, "characterSkins": {}}):
