@@ -53,7 +53,8 @@ protected:
         for (const auto& [sub, amount] : dna)
             goods += pf::Format(R"({0}{{"c": "35-{1}", "a": {2}, "n": {3}, "ia": false}})", goods.empty() ? "" : ", ",
                                 sub, amount, number++);
-        dwtest::DevControl(*server, "/_dev/inven/goods", pf::Format(R"({{"userNum": {0}, "goods": [{1}]}})", kCollectionGuest, goods));
+        dwtest::DevControl(*server, "/_dev/inven/goods",
+                           pf::Format(R"({{"userNum": {0}, "goods": [{1}]}})", kCollectionGuest, goods));
     }
     // The signature service's reply for the character, asked as the guest
     // (a read: "/signature/info" changes nothing once the guest has used
@@ -107,7 +108,8 @@ protected:
     // The object `name` (its line starts with "name:" after the indent) and
     // everything below it; empty when the view has none.
     static std::string Block(const std::string& view, const std::string& name, std::size_t from = 0) {
-        for (std::size_t at = view.find(name + ":", from); at != std::string::npos; at = view.find(name + ":", at + 1)) {
+        for (std::size_t at = view.find(name + ":", from); at != std::string::npos;
+             at = view.find(name + ":", at + 1)) {
             const std::size_t line = view.rfind('\n', at) + 1;
             if (view.find_first_not_of(' ', line) != at) continue;
             const std::size_t indent = at - line;
@@ -140,31 +142,36 @@ protected:
 
 TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCounts) {
     StartServer();
-    SeedDna({{kCollectionSample, 30}, {"Zividu-A_GROWTH", 5}, {"Zividu-B_GROWTH", 2}, {"Zividu-C_GROWTH", 7}, {"Rurad-D_GROWTH", 4}});
+    SeedDna({{kCollectionSample, 30},
+             {"Zividu-A_GROWTH", 5},
+             {"Zividu-B_GROWTH", 2},
+             {"Zividu-C_GROWTH", 7},
+             {"Rurad-D_GROWTH", 4}});
     // The list's cards show only their amounts: the seed gives each a
     // different one, so "reading" picks the card. The plus and minus act on
     // their press ("push"). The popup's button takes one click per half
     // second of the frame-driven clock, and both decompositions use it. A
     // view's step ends its frame only when the step after it waits (a tap
     // acts at once): "wait 0.1" keeps the view before the batch mode.
-    const std::string script =
+    const std::string script = pf::Format(
         "tap UIL_Lobby/BTN_Collection when log LobbyData Request - Complete; tap BTN_Dna;"
         // One of Zividu C's seven.
         " tap UIL_CollectionItem reading 7개;"
         " tap ItemInfo/ButtonTable/Button_Interaction when shows ItemInfo/Label_Amount reading 7개;"
-        " push " + kCollectionPopup + "/PlusButton;"
-        " tap " + kCollectionPopup + "/DecomposeButton when shows " + kCollectionPopup + "/DecomposeSlider/DecomposeCountLabel reading 1 / 7;"
+        " push {0}/PlusButton;"
+        " tap {0}/DecomposeButton when shows {0}/DecomposeSlider/DecomposeCountLabel reading 1 / 7;"
         " view when shows UIL_CollectionItem reading 31개; wait 0.1;"
         // Zividu A's five narrowed to three, and B's two, in one batch.
         " tap ManageButton; tap UIL_CollectionItem reading 5개; tap UIL_CollectionItem reading 2개;"
-        " tap BatchAmountInfo reading 5 / 5; push " + kCollectionPopup + "/MinusButton; push " + kCollectionPopup + "/MinusButton; wait 0.5;"
-        " tap " + kCollectionPopup + "/DecomposeButton when shows " + kCollectionPopup + "/DecomposeSlider/DecomposeCountLabel reading 3 / 5;"
+        " tap BatchAmountInfo reading 5 / 5; push {0}/MinusButton; push {0}/MinusButton; wait 0.5;"
+        " tap {0}/DecomposeButton when shows {0}/DecomposeSlider/DecomposeCountLabel reading 3 / 5;"
         " tap BatchInfo/BTN_Decompose when shows BatchInfo/Label_Number reading +5;"
-        // The batch's reply ends batch mode's wait; the DNA tab shows the samples again.
+        // Batch mode ends once the batch's reply is in; the DNA tab lists the samples again.
         " tap ManageButton when log [InvenContext.Update] DNA, DNA_SAMPLE, 36;"
-        " view when shows UIL_CollectionItem reading 36개";
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"), kCollectionE2ESeconds);
+        " view when shows UIL_CollectionItem reading 36개",
+        kCollectionPopup);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
+                                              kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 19 view")) << "every step ran\n" << tail;
@@ -177,7 +184,9 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
     EXPECT_EQ(e2e::CountOf(run.out, ": box \"Decomposition Complete\": You received DNA Sample x5."), 1) << tail;
 
     const CollectionCounts server = ServerDna();
-    EXPECT_EQ(server, (CollectionCounts{{kCollectionSample, 36}, {"Zividu-A_GROWTH", 2}, {"Zividu-C_GROWTH", 6}, {"Rurad-D_GROWTH", 4}}));
+    EXPECT_EQ(server,
+              (CollectionCounts{
+                  {kCollectionSample, 36}, {"Zividu-A_GROWTH", 2}, {"Zividu-C_GROWTH", 6}, {"Rurad-D_GROWTH", 4}}));
     EXPECT_EQ(Sent("GET", "/signature/decompose/1/301/1"), 1) << "one of C (type 301)";
     const pf::JsonValue batch = BatchBody();
     ASSERT_EQ(batch.Size(), 2u) << batch.Dump();
@@ -202,8 +211,8 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
         " push CreateView/PlusButton; push CreateView/PlusButton; push CreateView/PlusButton;"
         " tap CreateView/CreateButton when shows CreateView/RequiredLabel reading 3 / 30;"
         " view when shows CreateView/AmountLabel reading Owned: 19";
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"), kCollectionE2ESeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
+                                              kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 11 view")) << "every step ran\n" << tail;
@@ -211,14 +220,16 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
     EXPECT_NE(Block(page, "SelectSignatureIcon").find("LevelLabel: Label \"3\""), std::string::npos) << page;
 
     const CollectionCounts levels = ServerLevels();
-    EXPECT_EQ(levels, (CollectionCounts{{"101", 3}, {"201", 0}, {"301", 4}, {"401", 1}})) << "A one up, the others kept";
+    EXPECT_EQ(levels, (CollectionCounts{{"101", 3}, {"201", 0}, {"301", 4}, {"401", 1}}))
+        << "A one up, the others kept";
     const CollectionCounts dna = ServerDna();
     // The upgrade's price is the server's (2), the make's 3 samples per DNA.
     EXPECT_EQ(dna.at("Zividu-A_GROWTH"), 20 - 2 + 1);
     EXPECT_EQ(dna.at(kCollectionSample), 30 - 3);
     EXPECT_NE(page.find(pf::Format("AmountLabel: Label \"Owned: {0}\"", dna.at("Zividu-A_GROWTH"))), std::string::npos)
         << page;
-    EXPECT_NE(page.find(pf::Format(" / {0}\"", dna.at(kCollectionSample))), std::string::npos) << "the samples left\n" << page;
+    EXPECT_NE(page.find(pf::Format(" / {0}\"", dna.at(kCollectionSample))), std::string::npos) << "the samples left\n"
+                                                                                               << page;
     EXPECT_EQ(Sent("GET", "/signature/upgrade/1/101"), 1);
     EXPECT_EQ(Sent("GET", "/signature/make/1/101/3"), 1);
 }
@@ -242,8 +253,8 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
         " view when shows UIL_RewardPopup/Label_Desc reading 500; wait 0.1; tap UIL_RewardPopup/Button_OK;"
         " tap BTN_Home; wait 0.5; tap BTN_Hamburger when shows UIL_Lobby/BTN_Collection;"
         " view when shows HamburgerWindow/BTN_Collection";
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"), kCollectionE2ESeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
+                                              kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 14 view")) << "every step ran\n" << tail;
@@ -281,15 +292,15 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
     ASSERT_FALSE(menuEntry(after).empty()) << after;
     EXPECT_FALSE(HasDot(menuEntry(after))) << menuEntry(after);
 
-    const pf::JsonValue state =
-        pf::JsonValue::Parse(dwtest::DevControl(*server, pf::Format("/_dev/collections?userNum={0}", kCollectionGuest)));
+    const pf::JsonValue state = pf::JsonValue::Parse(
+        dwtest::DevControl(*server, pf::Format("/_dev/collections?userNum={0}", kCollectionGuest)));
     EXPECT_EQ(state.Get("claimRequests").AsInt64(), 1) << "sent once";
     EXPECT_EQ(state.Get("claims").AsInt64(), 1);
     const pf::JsonValue records = state.Get("collections");
     for (std::size_t i = 0; i < records.Size(); ++i)
         EXPECT_TRUE(records.At(i).Get("rwd").AsBool()) << records.At(i).Dump();
-    const pf::JsonValue store =
-        pf::JsonValue::Parse(dwtest::DevControl(*server, pf::Format("/_dev/store/state?userNum={0}", kCollectionGuest)));
+    const pf::JsonValue store = pf::JsonValue::Parse(
+        dwtest::DevControl(*server, pf::Format("/_dev/store/state?userNum={0}", kCollectionGuest)));
     EXPECT_EQ(store.Get("balances").Get("GOLD").AsInt64(), 5000 + 500);
 }
 
