@@ -27,7 +27,9 @@
 
 namespace {
 
-constexpr long kCollectionE2EFrames = 3000;
+// The lobby comes at frame 500 to 1,200 (the replies keep real time); each
+// row needs some 150 frames after it.
+constexpr long kCollectionE2EFrames = 4000;
 constexpr double kCollectionE2ESeconds = 120;
 // The guest the sign-in makes (routes/users.py).
 constexpr int kCollectionGuest = 8001;
