@@ -259,6 +259,13 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.target = std::string(argument);
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
+        } else if (verb == "push") {
+            // --- a button that acts on its press (a stepper's plus and minus) ---
+            if (argument.empty()) throw bad("push needs an object path");
+            step.action = ScriptStep::Action::Push;
+            step.target = std::string(argument);
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
         } else if (verb == "confirm") {
             // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
@@ -267,7 +274,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             throw bad(
                 "unknown step \"" + std::string(verb) +
                 "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm, "
-                "story, collection, scenario or touch)");
+                "story, collection, scenario, touch or push)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -370,7 +377,8 @@ void InputScript::OnLogLine(std::string_view text) {
 
 bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag needs its object on screen, whatever else it waits for.
-    const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag;
+    const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag ||
+                         step.action == ScriptStep::Action::Push;
     if (touches && !FindShown(step.target, step.targetReading)) return false;
     if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target, step.targetReading))) return false;
     // The expedition's picks wait for what their screens would wait for.
@@ -452,6 +460,15 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::Scenario:
         return calls_.startScenario ? calls_.startScenario(step.code) : "no scenario player in this run";
     case ScriptStep::Action::Touch: return Touch(step);
+    case ScriptStep::Action::Push: {
+        pf::SceneObject* object = FindShown(step.target);
+        if (!object) return "\"" + step.target + "\" is not on screen";
+        // Held for one frame: a press button acts in the frame after its
+        // press, and the release comes before its repeat would.
+        pf::ui::UiCamera::NotifyBool(object, pf::ui::UiEventKind::Press, true);
+        pushed_ = pf::Ref<pf::SceneObject>(object);
+        return {};
+    }
     }
     return "unknown step";
 }
@@ -463,6 +480,16 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         if (!Done() && steps_[next_].when == ScriptStep::When::Log)
             for (auto& line : incoming_) seen_.push_back(std::move(line));
         incoming_.clear();
+    }
+    // A pushed button is lifted a frame after its press; the press may
+    // have taken it away (null-safe).
+    if (pushed_) {
+        pf::ui::UiCamera::NotifyBool(pushed_->Get(), pf::ui::UiEventKind::Press, false);
+        pushed_.reset();
+        ++next_;
+        seen_.clear();
+        began_ = -1;
+        return;
     }
     // A finger down holds the script at its drag until it is lifted.
     if (finger_) {
@@ -494,8 +521,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             return;
         }
         lines.push_back("script: step " + number + " " + step.text);
-        // The drag's step ends when its finger is lifted.
-        if (finger_) return;
+        // The drag's and the push's steps end when the finger or button is lifted.
+        if (finger_ || pushed_) return;
         ++next_;
         seen_.clear();
         began_ = -1;

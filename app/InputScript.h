@@ -136,11 +136,11 @@ struct ScriptStep {
     enum class Action {
         Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
         Scenario,
-        Touch
+        Touch, Push
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
-    std::string target; // tap, drag: the path
+    std::string target; // tap, drag, push: the path
     std::string targetReading; // tap: a text the object or a text below it holds; empty for any
     int area = 0;       // move
     double seconds = 0; // wait
@@ -277,6 +277,8 @@ private:
     // Moves the finger one part on, or lifts it after the last; true once lifted.
     bool MoveFinger();
     std::optional<Finger> finger_;
+    // The button a push holds down until the next frame lifts it.
+    std::optional<pf::Ref<pf::SceneObject>> pushed_;
     // --- the walk ---
 public:
     static constexpr int kWalkPresses = 200;

@@ -13,7 +13,12 @@ makes it dead since 30 s, so the revival falls 59 min 30 s from now);
 GET "/characters/info/{code}" (which the lobby asks for its voice) answers
 the entered character with no skins and no signatures: the player holds no
 signature levels here; a class a test set for the player answers what was set
-(routes/character_detail.py)."""
+(routes/character_detail.py). POST "/_dev/characters/signatures" {"userNum": n}
+makes that player's info replies (both kinds) carry the growth signatures
+routes/signature.py keeps for the class, as the game server's replies do, so
+the detail screen's signature page opens on the levels its changes start
+from (the first such reply gives the player the service's sample goods, as
+any signature request does)."""
 
 import time
 
@@ -22,6 +27,7 @@ from aiohttp import web
 from .api import envelope, needs_session
 from .character_detail import stored_info
 from .community import TOURNAMENT_START_MS
+from .signature import signatures
 from .users import note
 
 NORMAL, DEAD = 1, 3
@@ -50,12 +56,24 @@ async def active_character(request):
 
 async def character_info(request):
     await note(request)
-    set_by_test = stored_info(request.app, request["session"]["snm"], int(request.match_info["code"]))
-    if set_by_test is not None:
-        return web.json_response(envelope(results=set_by_test))
-    character = character_of(request.app, request["session"]["snm"]) or {}
-    return web.json_response(envelope(results={"character": character, "characterSkins": [],
-                                               "characterSignatureList": [], "characterDocument": {}}))
+    user_num, code = request["session"]["snm"], int(request.match_info["code"])
+    results = stored_info(request.app, user_num, code)
+    if results is None:
+        character = character_of(request.app, user_num) or {}
+        results = {"character": character, "characterSkins": [], "characterSignatureList": [],
+                   "characterDocument": {}}
+    if user_num in request.app["info_signatures"]:
+        # A copy: the stored reply stays as the test set it.
+        results = dict(results, characterSignatureList=signatures(request, code))
+    return web.json_response(envelope(results=results))
+
+
+async def set_info_signatures(request):
+    body = await request.json()
+    if not isinstance(body, dict) or not isinstance(body.get("userNum"), int):
+        raise web.HTTPBadRequest(text='wants {"userNum": n}')
+    request.app["info_signatures"].add(body["userNum"])
+    return web.json_response({"ok": True})
 
 
 async def set_active_character(request):
@@ -84,7 +102,9 @@ async def get_active_characters(request):
 
 def setup(app):
     app["active_characters"] = {}  # userNum -> the entered character, or None for none
+    app["info_signatures"] = set()  # players whose info replies carry signature.py's levels
     app.router.add_get("/characters/activeCharacter", needs_session(True)(active_character))
     app.router.add_get("/characters/info/{code:\\d+}", needs_session(True)(character_info))
     app.router.add_post("/_dev/characters/activeCharacter", set_active_character)
     app.router.add_get("/_dev/characters/activeCharacter", get_active_characters)
+    app.router.add_post("/_dev/characters/signatures", set_info_signatures)
