@@ -100,7 +100,12 @@ async def reward(request):
     entry["rdtm"] = entry["udtm"] = now_ms()
     own["claims"] += 1
     credit(request.app, user_num, row["gds"])
-    return web.json_response(envelope(results={"userCollectionCode": code, "goods": row["gds"]}))
+    # The balances travel in the reply's headers, as with every shop reply, so
+    # the client's counters follow the reward.
+    from .store import balance_headers, state_of
+
+    return web.json_response(envelope(results={"userCollectionCode": code, "goods": row["gds"]}),
+                             headers=balance_headers(state_of(request.app, user_num)))
 
 
 async def set_collections(request):

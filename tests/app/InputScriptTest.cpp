@@ -66,6 +66,17 @@ TEST(InputScript, ReadsEachStepWithItsCondition) {
     EXPECT_EQ(inline_steps[1].condition, "whenever it moves") << "\"when\" only as a word";
 }
 
+TEST(InputScript, APushWaitsForItsButtonOrItsCondition) {
+    const auto steps = app::ParseScript("push Popup/Plus; push Popup/Minus when log ready", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Push);
+    EXPECT_EQ(steps[0].target, "Popup/Plus");
+    EXPECT_EQ(steps[0].when, Step::When::Shows);
+    EXPECT_EQ(steps[0].condition, "Popup/Plus");
+    EXPECT_EQ(steps[1].when, Step::When::Log);
+    EXPECT_EQ(steps[1].condition, "ready");
+}
+
 TEST(InputScript, TheMatchScriptOfTheContentReads) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -100,7 +111,9 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "card 1 at enemy 1", "card 1 on ally 101", "card x on ally 1", "card 1 on ally 1 2",
                          // --- the battle's result ---
                          "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now",
-                         "view now", "view when"};
+                         "view now", "view when",
+                         // --- a button acting on its press ---
+                         "push", "push Plus when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);

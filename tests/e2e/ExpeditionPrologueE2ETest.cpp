@@ -22,8 +22,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr long kPrologueE2EFrames = 36000;
-constexpr double kPrologueE2ESeconds = 120;
+constexpr long kExpeditionPrologueE2EFrames = 36000;
+constexpr double kExpeditionPrologueE2ESeconds = 120;
 constexpr const char* kPrologueTabRead = "Part_PvE/Button_PvEMembership/Sprite_Off";
 constexpr const char* kFirstLine = "[Story] Labyrinth_Prologure: The roads under the old city have opened again, ";
 constexpr const char* kLastLine = "[Story] Labyrinth_Prologure: The gate groans open.";
@@ -55,10 +55,10 @@ TEST_F(ExpeditionPrologueE2E, TheProloguePlaysOurScriptToItsEndAndTheFirstRunPla
                                e2e::kFirstRunPrologue;
     std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--fast", "--steps",
                                      "-v",       "--view", "every:60", "--until",   "scene=PvE",
-                                     "--frames", std::to_string(kPrologueE2EFrames)};
+                                     "--frames", std::to_string(kExpeditionPrologueE2EFrames)};
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
     args.insert(args.end(), {"--script-steps", script});
-    const e2e::ClientRun run = e2e::RunClient(args, kPrologueE2ESeconds);
+    const e2e::ClientRun run = e2e::RunClient(args, kExpeditionPrologueE2ESeconds);
     const std::string tail = run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
 
     ASSERT_TRUE(Has(run, ": until scene=PvE\n")) << tail;

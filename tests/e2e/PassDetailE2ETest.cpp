@@ -21,7 +21,7 @@ namespace {
 
 constexpr long kPassDetailFrames = 9000;
 constexpr double kPassDetailSeconds = 150;
-constexpr int kGuest = 8001; // the development server's guest
+constexpr int kPassDetailGuest = 8001; // the development server's guest
 constexpr const char* kStoryLog = "[Story] E01S01: ";
 // What the reward buttons show: a story reward's text, an asset's amount.
 constexpr const char* kStoryReward = "Story";
@@ -42,7 +42,7 @@ protected:
     }
     nlohmann::json PassState() const {
         return nlohmann::json::parse(
-            dwtest::DevControl(*server, "/_dev/zovuza_pass/state?userNum=" + std::to_string(kGuest)));
+            dwtest::DevControl(*server, "/_dev/zovuza_pass/state?userNum=" + std::to_string(kPassDetailGuest)));
     }
 };
 
