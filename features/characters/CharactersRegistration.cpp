@@ -12,6 +12,7 @@
 #include "features/characters/collection/ZuUIL_Collection.h"
 #include "features/characters/collection/ZuUIL_CollectionBatchDecompose.h"
 #include "features/characters/collection/ZuUIL_Collection_Info.h"
+#include "features/characters/detail/promotion/ZuUIL_CharacterDetail_Promotion_Ani_Popup.h"
 #include "features/characters/detail/promotion/ZuUIL_CharacterDetail_Promotion_Popup.h"
 #include "features/characters/detail/recovery/ZuUIL_CharacterDetail_Recover_Ani_Popup.h"
 #include "features/characters/detail/revival/ZuCharacterDetailRevival.h"
@@ -73,6 +74,11 @@ void RegisterCharacterDetail() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_Voice>("ZuUIL_CharacterDetail_Part_Data_Voice");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Data_Story>("ZuUIL_CharacterDetail_Part_Data_Story");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Stat>("ZuUIL_CharacterDetail_Stat");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Stat_Item>("ZuUIL_CharacterDetail_Stat_Item");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Stat_Item::TEMPLATE_NAME, &ZuUIL_CharacterDetail_Stat_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Stat::MASTERY_ITEM_TEMPLATE,
+                         &ZuUIL_CharacterDetail_Mastery_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Skin>("ZuUIL_CharacterDetail_Skin");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Item, ZuUIScrollViewItem>("ZuUIL_CharacterDetail_Item");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Mastery_Item>("ZuUIL_CharacterDetail_Mastery_Item");
@@ -137,6 +143,10 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Promotion_Popup>("ZuUIL_CharacterDetail_Promotion_Popup");
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Promotion_Popup::TEMPLATE_NAME,
                          &ZuUIL_CharacterDetail_Promotion_Popup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the promotion animation popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Promotion_Ani_Popup>("ZuUIL_CharacterDetail_Promotion_Ani_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Promotion_Ani_Popup::TEMPLATE_NAME,
+                         &ZuUIL_CharacterDetail_Promotion_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the character list ---
     pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
     pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");

@@ -3,6 +3,7 @@
 // it. The skin card builds its own ("UIL_CharacterDetail_Item").
 #include "battle/presentation/SkinRenderer.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Signature.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
@@ -74,7 +75,7 @@ void SkinList(pf::SceneObject& skin) {
 } // namespace
 
 void ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(pf::SceneObject& root) {
-    Place(root, "Stat", 500, 200)->AddComponent<ZuUIL_CharacterDetail_Stat>();
+    ZuUIL_CharacterDetail_Stat::BuildTemplate(*Place(root, "Stat", 500, 200));
     SkinList(*Place(root, "Skin", 400, -250));
     Button(root, "Button_PrevCharacter", -600, 0);
     Button(root, "Button_NextCharacter", 200, 0);
@@ -127,7 +128,8 @@ void ZuUIL_CharacterDetail::BuildTemplate(pf::SceneObject& root) {
     TabBar(root, "Tab_Data", 370, {"BTN_Data_Normal", "BTN_ExperimentLog", "BTN_Voice", "BTN_Story"}, true);
 
     ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(*Place(root, "Part_Normal", 0, 0));
-    for (const char* part : {"Part_Ability_State", "Part_Ability_Skill", "Part_Data_Normal",
+    ZuUIL_CharacterDetail_Part_Ability_State::BuildTemplate(*Place(root, "Part_Ability_State", 0, 0));
+    for (const char* part : {"Part_Ability_Skill", "Part_Data_Normal",
                              "Part_Data_ExperimentLog", "Part_Data_Voice", "Part_Data_Story"})
         Place(root, part, 0, 0);
     ZuUIL_CharacterDetail_Part_Signature::BuildTemplate(*Place(root, "Part_Signature", 0, 0));
