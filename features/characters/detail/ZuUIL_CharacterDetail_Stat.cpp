@@ -184,8 +184,9 @@ void Stat::OnDisable() { Unsubscribe(); }
 void Stat::OnDestroy() { Unsubscribe(); }
 
 void Stat::Subscribe() {
-    Unsubscribe();
     const std::shared_ptr<ZuInvenManager>& inven = ZuPlayerInfo::Get().p_invenManager;
+    if (inven && inven == _inven.lock()) return;
+    Unsubscribe();
     if (!inven) return;
     pf::Ref<Stat> self(this);
     _invenHandler = inven->AddOnUpdateInven([self] {
@@ -238,6 +239,8 @@ void Stat::Clear() {
 
 void Stat::SetData(const CharacterClassData* data) {
     _data = data;
+    // The owned goods of a login that began after the panel was shown.
+    if (IsActiveAndEnabled()) Subscribe();
     Clear();
     if (!data) return;
     CharacterGrade grade = CharacterGrade::FIVE_STAR;
