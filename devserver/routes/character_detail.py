@@ -22,13 +22,21 @@ POST "/_dev/characters/expTicketPrice" {"price": p} set). It answers
 entry with what is left, amount 0 when none is)} and the balances in the
 "X-Yv-<ASSET>" headers. Refused, nothing changed: a count below 1 BAD_COUNT
 (9605), a class the player does not hold NOT_ENOUGH_GOODS (9401), gold
-short of the price NOT_ENOUGH_GOODS (9401)."""
+short of the price NOT_ENOUGH_GOODS (9401).
+
+GET "/characters/enhance/{class}" promotes the player's character of that
+class (held outright: free or bought) by one star once its "ehx" has reached
+the grade's maximum (100 x the grade, or what POST
+"/_dev/characters/gradeExp" {"maxExp": {"<grade>": n, ...}} set), the
+experience starting again from 0: {"character"}. Refused, nothing changed:
+a class not held outright NOT_ENOUGH_GOODS (9401), five stars MAX_LEVEL
+(9604), experience short of the maximum NOT_ENOUGH_EXP (9607)."""
 
 from aiohttp import web
 
 from .api import envelope
 from .api import needs_session
-from .store import adopt_character, balance_headers, refuse, state_of, NOT_ENOUGH_GOODS
+from .store import adopt_character, balance_headers, owned_outright, refuse, state_of, NOT_ENOUGH_GOODS
 from .users import note
 
 SERVER_FAULT = 9999
@@ -109,6 +117,42 @@ async def purchase_exp(request):
                              headers=balance_headers(state))
 
 
+MAX_GRADE = 5
+MAX_LEVEL = 9604
+NOT_ENOUGH_EXP = 9607
+
+
+def grade_max_exp(app, grade):
+    return app["grade_max_exp"].get(grade, 100 * grade)
+
+
+async def enhance(request):
+    await note(request)
+    user_num = request["session"]["snm"]
+    cls = int(request.match_info["characterClass"])
+    state = state_of(request.app, user_num)
+    character = next((c for c in state["characters"] if c.get("cls") == cls and owned_outright(c)), None)
+    if character is None:
+        return refuse(NOT_ENOUGH_GOODS)
+    grade = int(character.get("crd", 1))
+    if grade >= MAX_GRADE:
+        return refuse(MAX_LEVEL)
+    if int(character.get("ehx", 0)) < grade_max_exp(request.app, grade):
+        return refuse(NOT_ENOUGH_EXP)
+    character["crd"] = grade + 1
+    character["ehx"] = 0
+    return web.json_response(envelope(results={"character": dict(character)}))
+
+
+async def set_grade_exp(request):
+    body = await request.json()
+    table = body.get("maxExp") if isinstance(body, dict) else None
+    if not isinstance(table, dict) or not all(k.isdigit() and isinstance(v, int) for k, v in table.items()):
+        raise web.HTTPBadRequest(text='wants {"maxExp": {"<grade>": n, ...}}')
+    request.app["grade_max_exp"] = {int(k): v for k, v in table.items()}
+    return web.json_response({"ok": True})
+
+
 async def set_exp_ticket_price(request):
     body = await request.json()
     price = body.get("price") if isinstance(body, dict) else None
@@ -128,3 +172,6 @@ def setup(app):
     app.router.add_get("/characters/purchaseExp/{characterClass:\\d+}/{count:-?\\d+}",
                        needs_session(True)(purchase_exp))
     app.router.add_post("/_dev/characters/expTicketPrice", set_exp_ticket_price)
+    app["grade_max_exp"] = {}  # grade -> the experience it needs; 100 x the grade when not set
+    app.router.add_get("/characters/enhance/{characterClass:\\d+}", needs_session(True)(enhance))
+    app.router.add_post("/_dev/characters/gradeExp", set_grade_exp)

@@ -75,6 +75,24 @@ class CharacterDetailServerTest(OwnServerCase):
         self.assertEqual(body["rst"]["character"]["ehx"], 85 + 32 * 25)
         self.assertEqual(await self.dev("/_dev/characters/expTicketPrice", {"price": -1}), 400)
 
+    async def test_a_promotion_needs_the_grades_full_experience_and_stops_at_five_stars(self):
+        character = {"cnm": 51, "cls": 2, "ast": 20001, "cpt": 3, "ctt": 1, "crd": 3, "ehx": 299}
+        trial = {"cnm": 52, "cls": 3, "ast": 30001, "cpt": 1, "ctt": 1, "crd": 1, "ehx": 500}
+        for c in (character, trial):
+            self.assertEqual(await self.dev("/_dev/characters/info", {"userNum": 85, "characterClass": c["cls"],
+                                                                      "character": c, "characterSkins": []}), 200)
+        refusals = [("/characters/enhance/2", 9607), ("/characters/enhance/3", 9401), ("/characters/enhance/9", 9401)]
+        for path, code in refusals:
+            self.assertEqual((await self.call("GET", 85, path))["cod"], code, path)
+        self.assertEqual(await self.dev("/_dev/characters/gradeExp", {"maxExp": {"3": 299, "4": 0}}), 200)
+        promoted = (await self.call("GET", 85, "/characters/enhance/2"))["rst"]["character"]
+        self.assertEqual((promoted["crd"], promoted["ehx"]), (4, 0))
+        self.assertEqual((await self.call("GET", 85, "/characters/enhance/2"))["rst"]["character"]["crd"], 5)
+        self.assertEqual((await self.call("GET", 85, "/characters/enhance/2"))["cod"], 9604, "five stars is the top")
+        for body in ({}, {"maxExp": {"x": 1}}, {"maxExp": {"1": "1"}}):
+            self.assertEqual(await self.dev("/_dev/characters/gradeExp", body), 400, body)
+        self.assertEqual(await self.dev("/_dev/characters/gradeExp", {"maxExp": {}}), 200)
+
     async def test_malformed_controls_are_refused(self):
         for body in ({"userNum": 1, "characterClass": 2}, {"userNum": "1", "characterClass": 2, "character": {}},
                      {"userNum": 1, "characterClass": 2, "character": {}, "characterSkins": {}}):
