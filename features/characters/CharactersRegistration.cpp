@@ -33,6 +33,7 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Signature.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Stat_Popup.h"
 #include "features/characters/detail/ZuUIL_Share.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
@@ -147,6 +148,10 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Promotion_Ani_Popup>("ZuUIL_CharacterDetail_Promotion_Ani_Popup");
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Promotion_Ani_Popup::TEMPLATE_NAME,
                          &ZuUIL_CharacterDetail_Promotion_Ani_Popup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the stat popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Stat_Popup>("ZuUIL_CharacterDetail_Stat_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Stat_Popup::TEMPLATE_NAME, &ZuUIL_CharacterDetail_Stat_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
     // --- the character list ---
     pf::TypeRegistry::Register<ZuUIL_Character>("ZuUIL_Character");
     pf::TypeRegistry::Register<ZuUIL_Character_Item, ZuUIScrollViewItem>("ZuUIL_Character_Item");

@@ -16,6 +16,7 @@
 #include "features/characters/detail/ZuCharacterDetailStats.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Stat_Popup.h"
 #include "features/characters/detail/promotion/ZuUIL_CharacterDetail_Promotion_Popup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -305,6 +306,36 @@ TEST_F(CharacterStatsTest, TheGuideOpensTheLinkOrSaysThereIsNone) {
     LocalizationDB::localData["Character/Guide_Link/001"] = "https://guide.example/zividu";
     state->OnClick_Btn_Wiki();
     EXPECT_EQ(pf::Application::LastOpenedUrl(), "https://guide.example/zividu");
+}
+
+// --- the stat popup ---
+
+TEST_F(CharacterStatsTest, ThePopupShowsItsGradesNumbersAndAllMasteriesWithoutTheRandomRow) {
+    using StatPopup = ZuUIL_CharacterDetail_Stat_Popup;
+    StatPopup* popup = ZuUIPopupManager::Instance().p_characterStat();
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        float bonus;
+        const char* random;
+        bool tooltip;
+    } cases[] = {{-0.2f, "[2]", true}, {0.05f, "[2]", false}, {45.f, "[]", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bonus);
+        UseTable(c.bonus, c.random);
+        popup->SetData(std::any(StatPopup::CharacterData{GameDB::character()->Find(1), CharacterGrade::FOUR_STAR}));
+        Frame();
+        EXPECT_EQ(popup->p_sheet().p_rows().size(), 7u);
+        EXPECT_EQ(Active(popup->p_masteryTooltipBtn()), c.tooltip);
+        EXPECT_EQ(Text(popup->p_sheet().p_minLabel(0)), "80");
+        EXPECT_EQ(Text(popup->p_sheet().p_maxLabel(0)), "105.5");
+    }
+    EXPECT_TRUE(Active(popup->p_wikiBtn()));
+    popup->OnClick_Tab(2);
+    EXPECT_EQ(Text(popup->p_sheet().p_minLabel(0)), "40");
+
+    popup->SetData(std::any(GameDB::character()->Find(1))); // not a CharacterData: ignored
+    EXPECT_EQ(popup->p_characterData().characterGrade, CharacterGrade::FOUR_STAR);
+    EXPECT_EQ(Text(popup->p_sheet().p_minLabel(0)), "40");
 }
 
 } // namespace
