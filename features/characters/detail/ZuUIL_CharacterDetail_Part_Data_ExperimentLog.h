@@ -7,6 +7,13 @@
 // popup (p_characterStory) once completed; the profile is complete from the
 // start. Without a document every entry shows its plain record text and
 // cannot be opened.
+//
+// Decided:
+// - The diary's stated size is the server's figure; an entry is shown only
+//   when the diary also carries its row, so a size above the rows sent
+//   hides the entry instead of reading past them.
+// - An entry's click does nothing while its collider is off, also when it
+//   is called directly (a key, a script), as a touch cannot reach it then.
 #include <cstdint>
 #include <string>
 #include <vector>
