@@ -208,6 +208,15 @@ TEST_F(SkillsPageTest, IconsFollowTheClassesSkillsAndTheExpeditionButtonsOpenThe
     EXPECT_EQ(page->p_skillTooltip()->p_skillNameLabel()->Text(), LocalizationDB::Dynamic("Skill_Name/13"));
 }
 
+TEST_F(SkillsPageTest, TheTraitsTextIsTheHeadingABlankLineAndEachGuideLine) {
+    LocalizationDB::localData["{0}의 특성"] = "{0}'s traits";
+    LocalizationDB::localData["Character/Name/001"] = "Zividu";
+    LocalizationDB::localData["Character/Guide_Play/001"] = "Runs fast_Hides well";
+    SkillsPageUnderTest* page = ShowPage(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->p_descLabel()->Text(), "Zividu's traits\n\nRuns fast\nHides well");
+}
+
 TEST_F(SkillsPageTest, ACharacterTheExpeditionCannotPlayShowsLocksAndItsButtonsDoNothing) {
     SkillsPageUnderTest* page = ShowPage(2);
     ASSERT_NE(page, nullptr);
