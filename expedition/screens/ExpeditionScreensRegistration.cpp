@@ -1,10 +1,14 @@
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 
+#include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "core/app/Roles.h"
+#include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIPopupManager.h"
 // --- the expedition ranking ---
 #include "expedition/screens/ranking/ExpeditionDifficultyButtons.h"
 #include "expedition/screens/ranking/ZuUIL_PvE_Ranking.h"
@@ -86,10 +90,27 @@ public:
     }
 };
 
+// The unit popup the character skills page opens on a character's unit.
+class ExpeditionUnitPopup final : public dw::CharacterPvEUnitPopup {
+public:
+    void ShowUnitDetail(std::int32_t classCode, std::int32_t grade, bool selectSkillCombat) override {
+        dw::IUIPopup* found =
+            ZuUIPopupManager::Instance().GetPopupUI(ZuE_UIPopup_Type::GameReadyPvE, "UIL_GameReady_PvE_PopUp");
+        auto* popup = dynamic_cast<ZuUIL_GameReadyPart_PvE_Popup*>(found);
+        if (!popup) {
+            ZuLogger::LogWarning("[ExpeditionUnitPopup] no unit popup");
+            return;
+        }
+        popup->SetData(std::any());
+        popup->ShowDetailPopup(classCode, grade, selectSkillCombat);
+    }
+};
+
 } // namespace
 
 void RegisterExpeditionScreens() {
     dw::SetRole<dw::CharacterPvEMasteryNames>(std::make_unique<ExpeditionMasteryNames>());
+    dw::SetRole<dw::CharacterPvEUnitPopup>(std::make_unique<ExpeditionUnitPopup>());
     using namespace Duskwarden::PvE;
     // --- the expedition ranking ---
     pf::TypeRegistry::Register<ZuUIL_PvE_Ranking>("ZuUIL_PvE_Ranking");

@@ -94,6 +94,18 @@ void RegisterCharacterDetail() {
             page->SelectCharacter(characterClass, false, true);
     };
     dw::ExpectRole<dw::CharacterPvEMasteryNames>("dw::CharacterPvEMasteryNames");
+    // --- the skills page ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_SkillTooltip>("ZuUIL_CharacterDetail_SkillTooltip");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_SkillTooltip_StatusEffectItem>(
+        "ZuUIL_CharacterDetail_SkillTooltip_StatusEffectItem");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_SkillTooltip_StatusEffectItem::TEMPLATE_NAME,
+                         &ZuUIL_CharacterDetail_SkillTooltip_StatusEffectItem::BuildTemplate, pf::TemplateRoot::UI);
+    dw::ExpectRole<dw::CharacterPvEUnitPopup>("dw::CharacterPvEUnitPopup");
+    // --- the experiment log and its record popup ---
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_ExperimentLog_Item>("ZuUIL_CharacterDetail_ExperimentLog_Item");
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Story_Popup>("ZuUIL_CharacterDetail_Story_Popup");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Story_Popup::TEMPLATE_NAME, &ZuUIL_CharacterDetail_Story_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }
 
 // The revival a finished rewarded advert gives: the revival of the detail

@@ -118,6 +118,12 @@ TEST_F(LobbyRolesTest, TheCharacterDetailSlotAndTheMasteryNamesArePlayed) {
     EXPECT_FALSE(names->RankName(Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE::C).empty()) << "the expedition's names";
 }
 
+// The skills page opens the expedition's unit popup through the expedition's role.
+TEST_F(LobbyRolesTest, TheExpeditionPlaysTheUnitPopupOfTheSkillsPage) {
+    app::RegisterGameModules({});
+    EXPECT_NE(dw::RoleOf<dw::CharacterPvEUnitPopup>(), nullptr);
+}
+
 TEST_F(LobbyRolesTest, TheHomeRolesReachTheirManagers) {
     app::RegisterGameModules({});
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/Roles.h"
 #include "core/Hooks.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIPopupManager.h"
@@ -16,6 +17,7 @@
 #include "expedition/screens/ExpeditionScreensRegistration.h"
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Help.h"
 #include "expedition/screens/unitpopup/ZuUIL_GameReadyPart_PvE_Popup.h"
+#include "features/characters/CharactersRoles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
@@ -336,6 +338,22 @@ TEST_F(ExpeditionUnitPopupTest, FromTheCharacterDetailItOpensOnTheGradeAndCardWi
     Open();
     popup->ShowDetailPopup(4, 2, true);
     EXPECT_FALSE(popup->p_detailShown());
+}
+
+// The character skills page reaches the popup through the role the
+// expedition's registration sets: the popup opens, then the unit's detail.
+TEST_F(ExpeditionUnitPopupTest, TheSkillsPagesRoleOpensThePopupOnTheUnitsDetail) {
+    auto* role = dw::RoleOf<dw::CharacterPvEUnitPopup>();
+    ASSERT_NE(role, nullptr);
+    role->ShowUnitDetail(1, 3, true);
+    Popup* popup = ZuUIPopupManager::Instance().p_gameReadyPvE();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->p_detailShown());
+    ZuUIL_GameReadyPart_PvE_Popup_Detail* detail = popup->p_popupDetail();
+    EXPECT_EQ(detail->p_detailStatus()->p_currentGrade(), ZuE_UNIT_GRADE::GRADE_RARE);
+    EXPECT_TRUE(detail->p_combatSkillCardItem()->p_selected());
+    role->ShowUnitDetail(1, 1, false);
+    EXPECT_TRUE(detail->p_passiveSkillCardItem()->p_selected());
 }
 
 class ExpeditionHelpPanelTest : public ExpeditionUnitPopupTest {
