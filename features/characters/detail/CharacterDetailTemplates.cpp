@@ -4,6 +4,7 @@
 #include "battle/presentation/SkinRenderer.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Story.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Voice.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Signature.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
@@ -129,8 +130,9 @@ void ZuUIL_CharacterDetail::BuildTemplate(pf::SceneObject& root) {
 
     ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(*Place(root, "Part_Normal", 0, 0));
     for (const char* part : {"Part_Ability_State", "Part_Ability_Skill", "Part_Data_Normal",
-                             "Part_Data_ExperimentLog", "Part_Data_Voice"})
+                             "Part_Data_ExperimentLog"})
         Place(root, part, 0, 0);
+    ZuUIL_CharacterDetail_Part_Data_Voice::BuildTemplate(*Place(root, "Part_Data_Voice", 0, 0));
     ZuUIL_CharacterDetail_Part_Data_Story::BuildTemplate(*Place(root, "Part_Data_Story", 0, 0));
     ZuUIL_CharacterDetail_Part_Signature::BuildTemplate(*Place(root, "Part_Signature", 0, 0));
     root.AddComponent<ZuUIL_CharacterDetail>();

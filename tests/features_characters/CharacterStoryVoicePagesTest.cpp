@@ -1,7 +1,10 @@
-// The story page of the character detail screen without a server: the
-// episode table, the lock by the D_GROWTH signature level, and a tapped
-// episode's confirmation, fades and story start through the lobby's story
-// role (a double).
+// The story and voice pages of the character detail screen without a
+// server. Story: the episode table, the lock by the D_GROWTH signature level,
+// and a tapped episode's confirmation, fades and story start through the
+// lobby's story role (a double). Voice (no sound banks, so no touch or
+// signature lines): the drop-down of the default voice and the character's
+// voice packs, an unowned pack handing over to the purchase popup, and the
+// lines' titles and locks by the C_GROWTH signature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +34,12 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "ui/widgets/ZuUIScrollView.h"
+#include "core/sound/ZuCharacterVoiceManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/records/OwnedGoods.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Voice.h"
+#include "features/shop/ZuUIL_Purchase_Popup.h"
 
 namespace {
 
@@ -262,3 +271,162 @@ TEST_F(CharacterStoryPageTest, WhileMatchmakingRunsATapOnlyShowsTheBlockingMessa
 }
 
 } // namespace
+
+namespace voicepage {
+
+using namespace detailtest;
+using VoicePage = ZuUIL_CharacterDetail_Part_Data_Voice;
+using VoiceItem = ZuUIL_CharacterDetail_Voice_Item;
+using Duskwarden::Model::CharacterSignature;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::InvenGoods;
+
+// Packs V_A (skin 100102 of class 1), V_B (skin 100202 of class 2), V_X (a
+// skin of nobody).
+const char* const kVoicePacks = "<CharacterVoiceTypeData>"
+                                R"(<CharacterVoiceType_V_A Type="V_A" SoundName="SA" Code="100102"/>)"
+                                R"(<CharacterVoiceType_V_B Type="V_B" SoundName="SB" Code="100202"/>)"
+                                R"(<CharacterVoiceType_V_X Type="V_X" SoundName="SX" Code="999999"/>)"
+                                "</CharacterVoiceTypeData>";
+// Zividu's WIN line opens at 5, its SELECT line at 4.
+const char* const kTrustTable = R"(<CharacterVoiceTypeDetailData><Zividu><SituationType>
+  <Line SituationType="WIN" TrustLevel="5"/><Line SituationType="SELECT" TrustLevel="4"/>
+</SituationType></Zividu></CharacterVoiceTypeDetailData>)";
+
+class CharacterVoicePageTest : public ::testing::Test, protected DetailWorld {
+protected:
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        pf::Time::UseManualClock();
+        DetailWorld::SetUp();
+        auto previous = dwtest::CoreRoles().Resources().loadTextAsset;
+        dwtest::CoreRoles().Resources().loadTextAsset =
+            [previous](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+            const char* text = name == "CharacterVoiceTypeData.xml"          ? kVoicePacks
+                               : name == "CharacterVoiceTypeDetailData.xml" ? kTrustTable
+                                                                            : nullptr;
+            if (text) return std::vector<std::uint8_t>(text, text + std::strlen(text));
+            return previous(name);
+        };
+        ProductDB::Model products;
+        products.products = {MakeProduct("voice-a", 20, "V_A", 3, 500), MakeProduct("voice-b", 20, "V_B", 3, 500),
+                             MakeProduct("voice-x", 20, "V_X", 3, 500)};
+        GameDB::set_product(std::make_shared<ProductDB>(products));
+        ZuPlayerInfo& player = ZuPlayerInfo::Create();
+        player.p_signatureManager = std::make_shared<ZuSignatureManager>();
+        player.p_invenManager = std::make_shared<ZuInvenManager>();
+        Characters({Record(1, CharacterPurchaseType::PURCHASED, 100101),
+                    Record(3, CharacterPurchaseType::PURCHASED, 100301)});
+        Enter(1);
+        screen = Open();
+        ASSERT_NE(screen, nullptr);
+        page = screen->p_partData_Voice();
+        ASSERT_NE(page, nullptr);
+        Frame();
+    }
+    void TearDown() override {
+        DetailWorld::TearDown();
+        ZuPlayerInfo::Clear();
+        pf::Application::Reset();
+        pf::Time::Reset();
+        pf::SetLogEcho(true);
+    }
+    void Frame() { engine.Step(1.f / 60.f); }
+    void ShowFor(int characterClass) {
+        screen->SetSelectedCharacterClassData(characterClass);
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Data_Voice);
+        page->_ChangePart();
+        Frame();
+    }
+    std::vector<VoiceItem*> Items() const {
+        std::vector<VoiceItem*> out;
+        for (VoiceItem* item : page->p_scrollView()->gameObject()->GetComponentsInChildren<VoiceItem>(false))
+            if (item->p_voiceData()) out.push_back(item);
+        return out;
+    }
+    static std::string Text(VoiceItem* item, const char* child) {
+        return ZuObjectFinder::FindChild(item->gameObject(), child)->GetComponent<pf::ui::Label>()->Text();
+    }
+    std::vector<std::string> Contents() const {
+        std::vector<std::string> out;
+        for (VoiceItem* item : Items()) out.push_back(Text(item, "Label_VoiceContents"));
+        return out;
+    }
+    static std::vector<std::string> PackIds() {
+        std::vector<std::string> out;
+        for (const auto& pack : ZuUIManager::Instance().p_characterDetailUI()->p_partData_Voice()->p_listCharacterVoicePack())
+            out.push_back(pack.productId);
+        return out;
+    }
+
+    pf::Engine engine;
+    ZuUIL_CharacterDetail* screen = nullptr;
+    VoicePage* page = nullptr;
+};
+
+const std::vector<std::string> kSituationKeys = {"Character_Detail_Voice_Basic_0", "Character_Detail_Voice_Basic_1",
+                                                 "Character_Detail_Voice_Basic_2", "Character_Detail_Voice_Basic_3",
+                                                 "Character_Detail_Voice_Basic_7", "Character_Detail_Voice_Basic_8"};
+
+TEST_F(CharacterVoicePageTest, TheDefaultVoiceListsTheSixSituationLinesAndTheDropDownOnlyTheCharactersPacks) {
+    ShowFor(1);
+    EXPECT_EQ(page->p_selectType(), VoicePage::VOICE_DEFAULT);
+    EXPECT_EQ(PackIds(), (std::vector<std::string>{"voice-a"}));
+    EXPECT_EQ(Contents(), kSituationKeys);
+    for (VoiceItem* item : Items()) EXPECT_EQ(Text(item, "Label_VoiceTitle"), "SIGNATURE_DATA_VOICE_TYPE_01");
+    ShowFor(3);
+    EXPECT_TRUE(PackIds().empty()) << "a character without packs offers only the default";
+    EXPECT_EQ(Items().size(), 6u);
+}
+
+TEST_F(CharacterVoicePageTest, AnUnownedPackOpensItsPurchaseAndLeavesTheList) {
+    ShowFor(1);
+    page->ComboBox_Voice("voice-a");
+    EXPECT_EQ(page->p_selectType(), VoicePage::VOICE_DEFAULT);
+    ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->p_product().has_value());
+    EXPECT_EQ(popup->p_product()->productId, "voice-a");
+    EXPECT_EQ(Items().size(), 6u);
+}
+
+TEST_F(CharacterVoicePageTest, AnOwnedPackListsItsSituationLinesUnderThePackTitle) {
+    ZuPlayerInfo::Get().p_invenManager->Update(InvenGoods(GoodsType::CHARACTER_VOICE, "V_A", 1), false);
+    ShowFor(1);
+    page->ComboBox_Voice("voice-a");
+    EXPECT_EQ(page->p_selectType(), "voice-a");
+    EXPECT_EQ(Contents(), kSituationKeys);
+    for (VoiceItem* item : Items()) {
+        EXPECT_EQ(Text(item, "Label_VoiceTitle"), "SIGNATURE_DATA_VOICE_TYPE_03");
+        EXPECT_EQ(item->p_voiceData()->p_skinCode(), 100102);
+    }
+    const auto before = Items().front();
+    page->ComboBox_Voice("voice-a");
+    EXPECT_EQ(Items().front(), before) << "choosing the chosen entry again changes nothing";
+    page->_ClosePart();
+    EXPECT_TRUE(page->p_selectType().empty());
+    EXPECT_TRUE(page->p_listVoiceType().empty());
+}
+
+TEST_F(CharacterVoicePageTest, ALineOpensAtItsTrustLevelAndNotBelow) {
+    struct Case {
+        int level; // -1: no C_GROWTH signature
+        bool select, win, ability;
+    };
+    const Case cases[] = {{-1, false, false, true}, {4, true, false, true}, {5, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ZuSignatureManager::Current()->ClearCaching();
+        if (c.level >= 0) ZuSignatureManager::Current()->UpdateCharacterSignature(1, {CharacterSignature::Make(1, 1, 301, c.level)});
+        ShowFor(1);
+        const auto items = Items();
+        ASSERT_EQ(items.size(), 6u);
+        EXPECT_EQ(items[0]->p_isOpen(), c.ability);
+        EXPECT_EQ(items[1]->p_isOpen(), c.select);
+        EXPECT_EQ(items[4]->p_isOpen(), c.win);
+        EXPECT_EQ(ZuObjectFinder::FindChild(items[4]->gameObject(), "Disible")->ActiveSelf(), !c.win);
+        EXPECT_EQ(Text(items[4], "Label_Disible"), "SIGNATURE_DATA_LOCK_LABEL_01");
+    }
+}
+
+} // namespace voicepage
