@@ -215,7 +215,7 @@ TEST_F(CharacterStoryPageTest, AnEpisodeOpensAtItsTrustLevelAndNotBelow) {
 }
 
 TEST_F(CharacterStoryPageTest, TheItemNamesTheEpisodeAndItsLock) {
-    LocalizationDB::localData["SIGNATURE_DATA_NOVEL_TITLE_{0}"] = "Episode {0}";
+    LocalizationDB::localData["SIGNATURE_DATA_NOVEL_TITLE_2"] = "Episode 2";
     LocalizationDB::localData["SIGNATURE_DATA_NOVEL_TYPE_01"] = "Novel";
     LocalizationDB::localData["SIGNATURE_DATA_LOCK_LABEL_01"] = "Trust {0}";
     ShowFor(1);
@@ -241,7 +241,7 @@ TEST_F(CharacterStoryPageTest, ALockedOrCancelledEpisodeStartsNothing) {
 }
 
 TEST_F(CharacterStoryPageTest, AConfirmedEpisodePlaysBehindFadesAndAnotherWaitsForItsEnd) {
-    LocalizationDB::localData["SIGNATURE_DATA_NOVEL_TITLE_{0}"] = "Episode {0}";
+    LocalizationDB::localData["SIGNATURE_DATA_NOVEL_TITLE_2"] = "Episode 2";
     LocalizationDB::localData["SB_APS_1"] = "Play {0}?";
     Trust(1, 4);
     ShowFor(1);

@@ -19,6 +19,7 @@
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/Format.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -170,7 +171,7 @@ void ZuUIL_CharacterDetail_Story_Item::SetData(const std::any& data) {
     _Init();
     _storyData = *story;
     OpenStoryUI(TrustLevelOf(story->p_classType()) >= story->p_trustLevel());
-    if (_lblContents) _lblContents->SetText(LocalizationDB::StringFormat(kContentsKey, story->p_level()));
+    if (_lblContents) _lblContents->SetText(LocalizationDB::Dynamic(pf::FormatOrRaw(kContentsKey, story->p_level())));
     if (_lblTitle) _lblTitle->SetText(LocalizationDB::Dynamic(kTypeKey));
     if (_lblDisible) _lblDisible->SetText(LocalizationDB::StringFormat(kLockKey, story->p_trustLevel()));
 }
