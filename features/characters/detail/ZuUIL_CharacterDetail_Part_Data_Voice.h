@@ -7,6 +7,11 @@
 // touch lines, then the signature lines the character has; a pack only its
 // six situation lines. Each line opens at the C_GROWTH signature's level (no
 // signature: level 0; a line without a trust row: open).
+//
+// Decided:
+// - A pack whose product has no voice row is logged and changes nothing.
+// - After an unowned pack the drop-down is set back to the choice that
+//   still holds, so it never names a list it does not show.
 #include <cstdint>
 #include <optional>
 #include <string>
