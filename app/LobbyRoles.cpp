@@ -40,6 +40,7 @@
 #include "lobby/LobbyTutorial.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
+#include "story/commands/mode/ZuCharacterDetailStoryManager.h"
 #include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
 #include "story/commands/mode/ZuLabyrinthStoryManager.h"
@@ -108,6 +109,13 @@ public:
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(code), std::move(onEnd),
                                                         true, {});
+    }
+    void StartCharacterDetailStory(std::int32_t characterClass, std::int32_t level,
+                                   std::function<void()> onEnd) override {
+        ZuCharacterDetailStoryManager::Instance().StartStory(
+            std::make_shared<ZdCharacterDetailStoryInfo>(
+                static_cast<Duskwarden::Model::ZuE_CharacterClass>(characterClass), level),
+            std::move(onEnd), true, {});
     }
 };
 

@@ -54,6 +54,11 @@ public:
     // ZuCollectionStoryManager.StartStory(ZuCollectionStoryInfo(code), onEnd,
     // destroy at end, no variables): onEnd once the story has ended or failed.
     virtual void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) = 0;
+    // ZuCharacterDetailStoryManager.StartStory(ZdCharacterDetailStoryInfo(
+    // class, level), onEnd, destroy at end, no variables): a character's
+    // story episode; onEnd once it has ended or could not play.
+    virtual void StartCharacterDetailStory(std::int32_t characterClass, std::int32_t level,
+                                           std::function<void()> onEnd) = 0;
 };
 
 } // namespace dw

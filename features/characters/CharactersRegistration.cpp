@@ -88,6 +88,12 @@ void RegisterCharacterDetail() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Skin::ITEM_TEMPLATE, &ZuUIL_CharacterDetail_Item::BuildTemplate,
                          pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Story_Item, ZuUIScrollViewItem>("ZuUIL_CharacterDetail_Story_Item");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Part_Data_Story::ITEM_TEMPLATE,
+                         &ZuUIL_CharacterDetail_Story_Item::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Voice_Item, ZuUIScrollViewItem>("ZuUIL_CharacterDetail_Voice_Item");
+    pf::RegisterTemplate(ZuUIL_CharacterDetail_Part_Data_Voice::ITEM_TEMPLATE,
+                         &ZuUIL_CharacterDetail_Voice_Item::BuildTemplate, pf::TemplateRoot::UI);
     dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [](std::int32_t characterClass) {
         ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
         if (ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr)

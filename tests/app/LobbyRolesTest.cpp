@@ -168,6 +168,13 @@ TEST_F(LobbyRolesTest, WithoutASignedInPlayerTheSkinCollectionAnswersAtOnce) {
     EXPECT_TRUE(answered) << "no manager, no request: the start-up is not left waiting";
 }
 
+TEST_F(LobbyRolesTest, ACharacterEpisodeWithoutItsScriptStillEndsSoTheDetailScreenFadesBackIn) {
+    app::RegisterGameModules({});
+    int ended = 0;
+    dw::RoleOf<dw::LobbyStories>()->StartCharacterDetailStory(1, 99, [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(LobbyRolesTest, EverySideWidgetRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbySocial>()) << "social";

@@ -74,6 +74,7 @@ struct StoriesDouble : dw::LobbyStories {
     std::function<void(std::int32_t, std::int32_t)> startZovuzaStory;
     std::function<bool(std::int32_t)> isValidCollectionStory;
     std::function<void(std::int32_t, std::function<void()>)> startCollectionStory;
+    std::function<void(std::int32_t, std::int32_t, std::function<void()>)> startCharacterDetailStory;
     int CurrentStoryType() override { return currentStoryType ? currentStoryType() : 0; }
     void SetCurrentStoryType(int type) override { lobbyroles::Run(setCurrentStoryType, type); }
     std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
@@ -103,6 +104,14 @@ struct StoriesDouble : dw::LobbyStories {
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         if (startCollectionStory)
             startCollectionStory(code, std::move(onEnd));
+        else if (onEnd)
+            onEnd();
+    }
+    // Without a fill the story ends at once, as one that cannot play.
+    void StartCharacterDetailStory(std::int32_t characterClass, std::int32_t level,
+                                   std::function<void()> onEnd) override {
+        if (startCharacterDetailStory)
+            startCharacterDetailStory(characterClass, level, std::move(onEnd));
         else if (onEnd)
             onEnd();
     }

@@ -8,6 +8,8 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_Skill.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_ExperimentLog.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Normal.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Story.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Voice.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Signature.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
@@ -142,6 +144,11 @@ void ZuUIL_CharacterDetail::BuildTemplate(pf::SceneObject& root) {
         ZuUIL_CharacterDetail_Part_Data_Normal::BuildTemplate(*data);
     if (pf::SceneObject* log = ZuObjectFinder::FindChild(&root, "Part_Data_ExperimentLog"))
         ZuUIL_CharacterDetail_Part_Data_ExperimentLog::BuildTemplate(*log);
+    for (const char* part : {"Part_Ability_State", "Part_Ability_Skill", "Part_Data_Normal",
+                             "Part_Data_ExperimentLog"})
+        Place(root, part, 0, 0);
+    ZuUIL_CharacterDetail_Part_Data_Voice::BuildTemplate(*Place(root, "Part_Data_Voice", 0, 0));
+    ZuUIL_CharacterDetail_Part_Data_Story::BuildTemplate(*Place(root, "Part_Data_Story", 0, 0));
     ZuUIL_CharacterDetail_Part_Signature::BuildTemplate(*Place(root, "Part_Signature", 0, 0));
     root.AddComponent<ZuUIL_CharacterDetail>();
 }
