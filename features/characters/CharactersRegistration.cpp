@@ -35,6 +35,7 @@
 #include "features/characters/detail/ZuUIL_Share.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_ThemeItem.h"
 #include "lobby/LobbyHooks.h"
@@ -148,6 +149,10 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_SkinCollection>("ZuUIL_SkinCollectionPart_SkinCollection");
     pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_CharacterCollection>(
         "ZuUIL_SkinCollectionPart_CharacterCollection");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_CharacterItem, ZuUIScrollViewItem>(
+        "ZuUIL_SkinCollection_CharacterItem");
+    pf::RegisterTemplate(ZuUIL_SkinCollection_CharacterItem::TEMPLATE_NAME,
+                         &ZuUIL_SkinCollection_CharacterItem::BuildTemplate);
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItem, ZuUIScrollViewItem>("ZuUIL_SkinCollection_ThemeItem");
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItemSkinIcon>("ZuUIL_SkinCollection_ThemeItemSkinIcon");
     pf::RegisterTemplate(ZuUIL_SkinCollection::TEMPLATE_NAME, &ZuUIL_SkinCollection::BuildTemplate,

@@ -5,6 +5,7 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
 #include "features/shop/share/ZuUI_Share.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -56,7 +57,9 @@ void ZuUIL_SkinCollection::BuildTemplate(pf::SceneObject& root) {
     ZuUIL_SkinCollectionPart_ThemeCollection::BuildTemplate(*theme);
     theme->SetActive(false);
     Place(root, "Part_SkinCollection", 0, 0)->SetActive(false);
-    Place(root, "Part_CharacterCollection", 0, 0)->SetActive(false);
+    pf::SceneObject* character = Place(root, "Part_CharacterCollection", 0, 0);
+    ZuUIL_SkinCollectionPart_CharacterCollection::BuildTemplate(*character);
+    character->SetActive(false);
     Place(root, SHARE_CHILD, 0, 0)->SetActive(false);
     root.AddComponent<ZuUIL_SkinCollection>();
 }
@@ -88,6 +91,7 @@ void ZuUIL_SkinCollection::_OnCreate() {
         }
     }
     if (_partTheme) _partTheme->Init();
+    if (_partCharacter) _partCharacter->Init();
 }
 
 void ZuUIL_SkinCollection::_ChangeScene(ZuE_UI_PART partType) {

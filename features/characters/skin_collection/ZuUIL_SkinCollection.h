@@ -13,10 +13,10 @@
 //   "UIL_SkinCollection_Share"; it covers the screen with the navigation bar
 //   hidden and brings the bar back when it ends.
 //
-// Least forms still to be completed in place: the skin tab and the character
-// tab (ZuUIL_SkinCollectionPart_SkinCollection, _CharacterCollection: empty
-// parts), and the wallpaper view (the template's "UIL_SkinCollection_Share"
-// carries no card yet; ShowShare logs while none is there).
+// Least forms still to be completed in place: the skin tab
+// (ZuUIL_SkinCollectionPart_SkinCollection: an empty part), and the wallpaper
+// view (the template's "UIL_SkinCollection_Share" carries no card yet;
+// ShowShare logs while none is there).
 #include "platform/engine/Object.h"
 #include "ui/ZuUIPart.h"
 #include "ui/ZuUIScene.h"
@@ -35,13 +35,7 @@ public:
     bool _OnBack() override { return false; }
 };
 
-class ZuUIL_SkinCollectionPart_CharacterCollection : public ZuUIPart {
-public:
-    void Clear() {}
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-};
+class ZuUIL_SkinCollectionPart_CharacterCollection;
 
 class ZuUIL_SkinCollection : public ZuUIScene {
 public:

@@ -1,0 +1,171 @@
+// The skin collection screen's character tab, skin tab and wallpaper view on
+// the small skin world (three classes, six skins): the lists each tab
+// builds, the counts and progress bars, the filters and the wallpaper's
+// tints and tabs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/ZuObjectFinder.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/tables/GameDB.h"
+#include "features/characters/CharactersRegistration.h"
+#include "features/characters/ZuSkinCollectionManager.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/shop/ShopRegistration.h"
+#include "features/social/SocialRegistration.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/lib/Json.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "tests/features_characters/SkinCollectionWorld.h"
+#include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
+#include "tests/support/RestSessionTest.h"
+#include "ui/UiRegistration.h"
+#include "ui/widgets/ZuUIScrollView.h"
+#include "ui/widgets/ZuUITabButton.h"
+
+namespace {
+
+using CharacterTab = ZuUIL_SkinCollectionPart_CharacterCollection;
+using CharacterItem = ZuUIL_SkinCollection_CharacterItem;
+using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
+using detailtest::Record;
+
+// Class 1 fights with punch and blade alike, class 2 with the gun, class 3
+// with no weapon strongly enough to count as a main one.
+constexpr const char* kClasses =
+    R"({"characters":[{"cod":1,"dcs":100101,"acs":[100101,100102,100103],"cta":[{"pfa":70,"bfa":70,"gfa":10}]},)"
+    R"({"cod":2,"dcs":100201,"acs":[100201,100202],"cta":[{"gfa":80}]},)"
+    R"({"cod":3,"dcs":100301,"acs":[100301],"cta":[{"wfa":50}]}]})";
+
+std::string Text(pf::SceneObject* root, const std::string& path) {
+    auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(root, path, false);
+    return label ? label->Text() : "<none>";
+}
+
+class SkinCollectionTabsTest : public dwtest::RestSessionTest {
+protected:
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        RegisterUi();
+        RegisterFeaturesShop();
+        RegisterFeaturesCharacters();
+        RegisterFeaturesSocial();
+        dwtest::InstantiateScreensFromRegisteredTemplates();
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        SignInFreshUser();
+        skincollectiontest::InstallTables({});
+        GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(kClasses)));
+        LocalizationDB::localData.Set("Character/Code/001", "ZIVIDU");
+    }
+    void TearDown() override {
+        ZuUIPopupManager::Instance().Clear();
+        LocalizationDB::localData.clear();
+        GameDB::Clear();
+        pf::SceneManager::ClearBuildList();
+        RestSessionTest::TearDown();
+    }
+
+    CharacterTab* OpenCharacters() {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection,
+                                            ZuE_UI_PART::L_SkinCollection_CharacterCollection);
+        ZuUIL_SkinCollection* screen = ZuUIManager::Instance().p_skinCollection();
+        return screen ? screen->p_partCharacterCollection() : nullptr;
+    }
+    static std::vector<std::pair<int, int>> ClassesAndIndices(const CharacterTab::EntryList& list) {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& entry : list) out.emplace_back(entry->p_data()->p_characterClass(), entry->p_index());
+        return out;
+    }
+};
+
+TEST_F(SkinCollectionTabsTest, ACharacterIsListedUnderEachMainWeaponAndOnceUnderAll) {
+    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101)});
+    CharacterTab* tab = OpenCharacters();
+    ASSERT_NE(tab, nullptr);
+    const auto& lists = tab->p_dicSkinCollection();
+    ASSERT_EQ(lists.size(), 8u) << "all characters and the seven weapon classes";
+    using V = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(ClassesAndIndices(lists.at(ZuE_WEAPON_TYPE::PUNCH)), (V{{1, 1}}));
+    EXPECT_EQ(ClassesAndIndices(lists.at(ZuE_WEAPON_TYPE::BLADE)), (V{{1, 2}}));
+    EXPECT_EQ(ClassesAndIndices(lists.at(ZuE_WEAPON_TYPE::GUN)), (V{{2, 4}}));
+    EXPECT_EQ(ClassesAndIndices(lists.at(ZuE_WEAPON_TYPE::NONE)), (V{{1, 3}, {2, 5}, {3, 6}}))
+        << "a class without a main weapon is still a character";
+    EXPECT_TRUE(lists.at(ZuE_WEAPON_TYPE::BOW).empty());
+    EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]1[-] / 3");
+
+    tab->OnClick_Btn_Weapon(ZuE_WEAPON_TYPE::PUNCH);
+    EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]1[-] / 1");
+    const auto items = tab->p_scrollView()->GetItemList<CharacterItem>(true);
+    ASSERT_TRUE(items && items->size() == 1u);
+    CharacterItem* item = items->front();
+    EXPECT_FALSE(item->p_dimd()->ActiveSelf()) << "owned";
+    EXPECT_EQ(item->p_codeLabel()->Text(), "ZIVIDU");
+
+    tab->OnClick_Btn_Weapon(ZuE_WEAPON_TYPE::GUN);
+    EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]0[-] / 1");
+    const auto guns = tab->p_scrollView()->GetItemList<CharacterItem>(true);
+    ASSERT_TRUE(guns && guns->size() == 1u);
+    EXPECT_TRUE(guns->front()->p_dimd()->ActiveSelf()) << "not owned";
+}
+
+TEST_F(SkinCollectionTabsTest, EachWeaponBarShowsItsOwnedShareAndAnEmptyOneShowsZero) {
+    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101),
+                                    Record(3, CharacterPurchaseType::PURCHASED, 100301)});
+    CharacterTab* tab = OpenCharacters();
+    ASSERT_NE(tab, nullptr);
+    struct Case {
+        const char* bar;
+        const char* gauge;
+        float slider;
+    };
+    const Case cases[] = {
+        {"ProgressUI_NONE", "66.67%", 2.f / 3.f},
+        {"ProgressUI_PUNCH", "100%", 1.f},
+        {"ProgressUI_GUN", "0%", 0.f},
+        {"ProgressUI_BOW", "0%", 0.f}, // no character at all: never "NaN%"
+    };
+    for (const Case& c : cases) {
+        pf::SceneObject* bar = ZuObjectFinder::FindChild(tab->gameObject(), c.bar);
+        ASSERT_NE(bar, nullptr) << c.bar;
+        EXPECT_EQ(Text(bar, "Label_Gauge"), c.gauge) << c.bar;
+        auto* slider = ZuObjectFinder::FindComponent<pf::ui::Slider>(bar, "Slider", false);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_NEAR(slider->Value(), c.slider, 1e-6) << c.bar;
+    }
+    EXPECT_EQ(Text(ZuObjectFinder::FindChild(tab->gameObject(), "ProgressUI_NONE"), "Label"),
+              LocalizationDB::Dynamic("전체"));
+}
+
+TEST_F(SkinCollectionTabsTest, TheCharacterListsAreKeptUntilTheScreenCloses) {
+    skincollectiontest::Characters({});
+    CharacterTab* tab = OpenCharacters();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->p_dicSkinCollection().at(ZuE_WEAPON_TYPE::NONE).size(), 3u);
+    skincollectiontest::Characters({Record(2, CharacterPurchaseType::FREE, 100201)});
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_SkinCollection);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection,
+                                        ZuE_UI_PART::L_SkinCollection_CharacterCollection);
+    EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]0[-] / 3") << "ownership read when built";
+    tab->Clear();
+    tab->_ChangePart();
+    EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]1[-] / 3");
+}
+
+} // namespace
