@@ -38,6 +38,7 @@
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_ThemeItem.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -155,6 +156,7 @@ void RegisterFeaturesCharacters() {
                          &ZuUIL_SkinCollection_CharacterItem::BuildTemplate);
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItem, ZuUIScrollViewItem>("ZuUIL_SkinCollection_ThemeItem");
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItemSkinIcon>("ZuUIL_SkinCollection_ThemeItemSkinIcon");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_Wallpaper>("ZuUIL_SkinCollection_Wallpaper");
     pf::RegisterTemplate(ZuUIL_SkinCollection::TEMPLATE_NAME, &ZuUIL_SkinCollection::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_SkinCollection_ThemeItem::TEMPLATE_NAME, &ZuUIL_SkinCollection_ThemeItem::BuildTemplate);

@@ -17,6 +17,7 @@
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/social/SocialRegistration.h"
 #include "platform/engine/Resources.h"
@@ -26,6 +27,8 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextureWidget.h"
+#include "startup/TemplateParts.h"
 #include "tests/features_characters/SkinCollectionWorld.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
@@ -38,6 +41,7 @@ namespace {
 
 using CharacterTab = ZuUIL_SkinCollectionPart_CharacterCollection;
 using CharacterItem = ZuUIL_SkinCollection_CharacterItem;
+using Wallpaper = ZuUIL_SkinCollection_Wallpaper;
 using Duskwarden::Model::CharacterPurchaseType;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using detailtest::Record;
@@ -87,6 +91,23 @@ protected:
                                             ZuE_UI_PART::L_SkinCollection_CharacterCollection);
         ZuUIL_SkinCollection* screen = ZuUIManager::Instance().p_skinCollection();
         return screen ? screen->p_partCharacterCollection() : nullptr;
+    }
+    // The wallpaper view opened from that tab of the screen.
+    Wallpaper* OpenWallpaper(ZuE_UI_PART part) {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, part);
+        ZuUIL_SkinCollection* screen = ZuUIManager::Instance().p_skinCollection();
+        auto* view = screen ? dynamic_cast<Wallpaper*>(screen->p_share()) : nullptr;
+        if (screen) screen->ShowShare();
+        return view;
+    }
+    static bool Shown(pf::SceneObject* root, const char* name) {
+        pf::SceneObject* child = ZuObjectFinder::FindChild(root, name);
+        return child && child->ActiveInHierarchy();
+    }
+    static std::string ActiveTab(ZuE_TOOGLE_GROUP group) {
+        for (const auto& tab : ZuUITabButton::GroupTabs(group))
+            if (tab && tab->p_selectUI() && tab->p_selectUI()->ActiveSelf()) return tab->gameObject()->Name();
+        return "<none>";
     }
     static std::vector<std::pair<int, int>> ClassesAndIndices(const CharacterTab::EntryList& list) {
         std::vector<std::pair<int, int>> out;
@@ -166,6 +187,89 @@ TEST_F(SkinCollectionTabsTest, TheCharacterListsAreKeptUntilTheScreenCloses) {
     tab->Clear();
     tab->_ChangePart();
     EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]1[-] / 3");
+}
+
+TEST_F(SkinCollectionTabsTest, TheWallpaperStartsOnTheFirstBoardOfTheTabItWasOpenedFrom) {
+    struct Case {
+        ZuE_UI_PART part;
+        const char* root;
+        const char* otherRoot;
+        const char* board;
+        const char* tab;
+        ZuE_TOOGLE_GROUP group;
+    };
+    const Case cases[] = {
+        {ZuE_UI_PART::L_SkinCollection_ThemeCollection, "SkinList", "CharacterList", "SKin_18", "Button_18",
+         ZuE_TOOGLE_GROUP::L_SkinCollectionWallPaper_Skin},
+        {ZuE_UI_PART::L_SkinCollection_CharacterCollection, "CharacterList", "SkinList", "SKin_Punch",
+         "Button_Punch", ZuE_TOOGLE_GROUP::L_SkinCollectionWallPaper_Charcter},
+    };
+    for (const Case& c : cases) {
+        Wallpaper* view = OpenWallpaper(c.part);
+        ASSERT_NE(view, nullptr);
+        pf::SceneObject* go = view->gameObject();
+        EXPECT_TRUE(view->IsShown()) << c.board;
+        EXPECT_TRUE(Shown(go, c.root)) << c.board;
+        EXPECT_FALSE(Shown(go, c.otherRoot)) << c.board;
+        EXPECT_TRUE(Shown(go, c.board));
+        EXPECT_EQ(ActiveTab(c.group), c.tab);
+        int boards = 0;
+        for (int i = 0; i < ZuObjectFinder::FindChild(go, c.root)->transform()->ChildCount(); ++i)
+            boards += ZuObjectFinder::FindChild(go, c.root)->transform()->GetChild(i)->gameObject()->ActiveSelf();
+        EXPECT_EQ(boards, 1) << "one board at a time";
+        view->Close();
+        EXPECT_FALSE(view->IsShown());
+    }
+    Wallpaper* view = OpenWallpaper(ZuE_UI_PART::L_SkinCollection_ThemeCollection);
+    view->SetSkinCollectionUI(2020);
+    EXPECT_FALSE(Shown(view->gameObject(), "SKin_18"));
+    EXPECT_TRUE(Shown(view->gameObject(), "SKin_20"));
+}
+
+TEST_F(SkinCollectionTabsTest, TheWallpaperDarkensOnlyThePicturesOfSkinsNotOwned) {
+    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101)});
+    ZuUIL_SkinCollection* screen = nullptr;
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_ThemeCollection);
+    screen = ZuUIManager::Instance().p_skinCollection();
+    ASSERT_NE(screen, nullptr);
+    auto* view = dynamic_cast<Wallpaper*>(screen->p_share());
+    ASSERT_NE(view, nullptr);
+    pf::SceneObject* board = ZuObjectFinder::FindChild(view->gameObject(), "SKin_18");
+    const pf::Color marked{0.5f, 0.6f, 0.7f, 1.f};
+    for (const char* name : {"Texture_Collection_CharFull_0", "Texture_Collection_CharFull_abc"})
+        dw::templates::Place(*board, name, 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetColor(marked);
+    screen->ShowShare();
+    const auto colour = [&](const char* name) {
+        auto* picture = ZuObjectFinder::FindComponent<pf::ui::TextureWidget>(board, name, false);
+        return picture ? picture->GetColor() : pf::Color{};
+    };
+    EXPECT_EQ(colour("Texture_Collection_CharFull_100101"), (pf::Color{1.f, 1.f, 1.f, 1.f})) << "owned, nested";
+    EXPECT_EQ(colour("Texture_Collection_CharFull_100201"), Wallpaper::SKIN_DISBLE);
+    EXPECT_EQ(colour("Texture_Collection_CharFull_0"), marked) << "no skin code";
+    EXPECT_EQ(colour("Texture_Collection_CharFull_abc"), marked) << "not a number: logged, kept";
+}
+
+TEST_F(SkinCollectionTabsTest, DuringACaptureTheButtonsAndTabsAreHiddenAndBackKeepsTheView) {
+    Wallpaper* view = OpenWallpaper(ZuE_UI_PART::L_SkinCollection_CharacterCollection);
+    ASSERT_NE(view, nullptr);
+    pf::SceneObject* go = view->gameObject();
+    const auto visible = [&] {
+        std::vector<bool> out;
+        for (const char* name : {"Button_Close", "Button_Capture", "Button_Share", "Grid_Character"})
+            out.push_back(Shown(go, name));
+        return out;
+    };
+    EXPECT_EQ(visible(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_FALSE(Shown(go, "Grid_Skin"));
+    view->OnClick_Capture();
+    EXPECT_EQ(visible(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(view->OnBack()) << "the back key is not taken mid-capture";
+    EXPECT_TRUE(view->IsShown());
+    view->OnUIForCapture();
+    EXPECT_EQ(visible(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_FALSE(Shown(go, "Grid_Skin")) << "only the tabs of this view return";
+    view->Close();
+    EXPECT_FALSE(view->IsShown());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
 #include "features/shop/share/ZuUI_Share.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -60,7 +61,9 @@ void ZuUIL_SkinCollection::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* character = Place(root, "Part_CharacterCollection", 0, 0);
     ZuUIL_SkinCollectionPart_CharacterCollection::BuildTemplate(*character);
     character->SetActive(false);
-    Place(root, SHARE_CHILD, 0, 0)->SetActive(false);
+    pf::SceneObject* share = Place(root, SHARE_CHILD, 0, 0);
+    ZuUIL_SkinCollection_Wallpaper::BuildTemplate(*share);
+    share->SetActive(false);
     root.AddComponent<ZuUIL_SkinCollection>();
 }
 

@@ -13,10 +13,8 @@
 //   "UIL_SkinCollection_Share"; it covers the screen with the navigation bar
 //   hidden and brings the bar back when it ends.
 //
-// Least forms still to be completed in place: the skin tab
-// (ZuUIL_SkinCollectionPart_SkinCollection: an empty part), and the wallpaper
-// view (the template's "UIL_SkinCollection_Share" carries no card yet;
-// ShowShare logs while none is there).
+// Least form still to be completed in place: the skin tab
+// (ZuUIL_SkinCollectionPart_SkinCollection: an empty part).
 #include "platform/engine/Object.h"
 #include "ui/ZuUIPart.h"
 #include "ui/ZuUIScene.h"
@@ -50,12 +48,14 @@ public:
     static void BuildTemplate(pf::SceneObject& root);
 
     // The wallpaper view over the screen, the navigation bar hidden until it
-    // ends.
+    // ends; a template without the card is logged.
     void ShowShare();
 
     ZuUIL_SkinCollectionPart_ThemeCollection* p_partThemeCollection() const { return _partTheme.Get(); }
     ZuUIL_SkinCollectionPart_SkinCollection* p_partSkinCollection() const { return _partSkin.Get(); }
     ZuUIL_SkinCollectionPart_CharacterCollection* p_partCharacterCollection() const { return _partCharacter.Get(); }
+    // The wallpaper view.
+    ZuUI_Share* p_share() const { return _share.Get(); }
     // The red dot of the theme tab: a collection's reward waits.
     pf::SceneObject* p_themeRedDot() const { return _goThemeRedDot.Get(); }
 
