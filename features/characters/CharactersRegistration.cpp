@@ -36,6 +36,7 @@
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_ThemeItem.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
@@ -154,6 +155,8 @@ void RegisterFeaturesCharacters() {
         "ZuUIL_SkinCollection_CharacterItem");
     pf::RegisterTemplate(ZuUIL_SkinCollection_CharacterItem::TEMPLATE_NAME,
                          &ZuUIL_SkinCollection_CharacterItem::BuildTemplate);
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_Item, ZuUIScrollViewItem>("ZuUIL_SkinCollection_Item");
+    pf::RegisterTemplate(ZuUIL_SkinCollection_Item::TEMPLATE_NAME, &ZuUIL_SkinCollection_Item::BuildTemplate);
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItem, ZuUIScrollViewItem>("ZuUIL_SkinCollection_ThemeItem");
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItemSkinIcon>("ZuUIL_SkinCollection_ThemeItemSkinIcon");
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_Wallpaper>("ZuUIL_SkinCollection_Wallpaper");

@@ -4,6 +4,7 @@
 // tints and tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
+#include "data/tables/ProductDB.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/social/SocialRegistration.h"
 #include "platform/engine/Resources.h"
@@ -42,6 +45,8 @@ namespace {
 using CharacterTab = ZuUIL_SkinCollectionPart_CharacterCollection;
 using CharacterItem = ZuUIL_SkinCollection_CharacterItem;
 using Wallpaper = ZuUIL_SkinCollection_Wallpaper;
+using SkinTab = ZuUIL_SkinCollectionPart_SkinCollection;
+using SkinItem = ZuUIL_SkinCollection_Item;
 using Duskwarden::Model::CharacterPurchaseType;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using detailtest::Record;
@@ -108,6 +113,26 @@ protected:
         for (const auto& tab : ZuUITabButton::GroupTabs(group))
             if (tab && tab->p_selectUI() && tab->p_selectUI()->ActiveSelf()) return tab->gameObject()->Name();
         return "<none>";
+    }
+    SkinTab* OpenSkins() {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_SkinCollection);
+        ZuUIL_SkinCollection* screen = ZuUIManager::Instance().p_skinCollection();
+        return screen ? screen->p_partSkinCollection() : nullptr;
+    }
+    // Skin code and index of each entry, a ticket entry's code negated.
+    static std::vector<std::pair<int, int>> CodesAndIndices(const SkinTab::EntryList& list) {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& entry : list) {
+            const int code = entry->p_data()->p_skinCode();
+            out.emplace_back(entry->p_isSkinWithLive2dTicket() ? -code : code, entry->p_index());
+        }
+        return out;
+    }
+    static void SellAnimationTicket(int skinCode) {
+        ProductDB::Model products;
+        products.products.push_back(pf::FromJson<Duskwarden::Model::Product>(
+            R"({"pid": "ticket", "pm": 3, "pri": 100, "gs": {"c": "6-)" + std::to_string(skinCode) + R"(", "a": 1}})"));
+        GameDB::set_product(std::make_shared<ProductDB>(products));
     }
     static std::vector<std::pair<int, int>> ClassesAndIndices(const CharacterTab::EntryList& list) {
         std::vector<std::pair<int, int>> out;
@@ -270,6 +295,95 @@ TEST_F(SkinCollectionTabsTest, DuringACaptureTheButtonsAndTabsAreHiddenAndBackKe
     EXPECT_FALSE(Shown(go, "Grid_Skin")) << "only the tabs of this view return";
     view->Close();
     EXPECT_FALSE(view->IsShown());
+}
+
+TEST_F(SkinCollectionTabsTest, TheSkinTabListsEveryNonDefaultSkinByCharacterThenGrade) {
+    using V = std::vector<std::pair<int, int>>;
+    SkinTab* tab = OpenSkins();
+    ASSERT_NE(tab, nullptr);
+    // Class 1's animated 100102 counts as Legend, so Epic 100103 goes first.
+    EXPECT_EQ(CodesAndIndices(tab->p_listAllGradeSkin()), (V{{100103, 2}, {100102, 1}, {100202, 3}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listUCGradeSkin()), (V{{100202, 3}}));
+    EXPECT_TRUE(tab->p_listRGradeSkin().empty());
+    EXPECT_EQ(CodesAndIndices(tab->p_listEGradeSkin()), (V{{100103, 2}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listLGradeSkin()), (V{{100102, 1}}));
+    EXPECT_EQ(tab->p_listAllGradeSkin()[0], tab->p_listEGradeSkin()[0]) << "one entry in both lists";
+    EXPECT_EQ(tab->p_selectSkinItemIndex(), 2) << "the first item drawn selects itself";
+    EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]0[-] / 3");
+
+    struct Case {
+        void (SkinTab::*tab)();
+        std::size_t shown;
+        int selected;
+    };
+    const Case cases[] = {
+        {&SkinTab::OnClick_Btn_UC, 1, 3}, {&SkinTab::OnClick_Btn_L, 1, 1}, {&SkinTab::OnClick_Btn_R, 0, 0},
+        {&SkinTab::OnClick_Btn_All, 3, 2},
+        {&SkinTab::OnClick_Btn_C, 3, 2}, // no list behind it: the view stays as it was
+    };
+    for (const Case& c : cases) {
+        (tab->*c.tab)();
+        const auto items = tab->p_scrollView()->GetItemList<SkinItem>(true);
+        EXPECT_EQ(items ? items->size() : 0u, c.shown);
+        EXPECT_EQ(tab->p_selectSkinItemIndex(), c.selected);
+    }
+}
+
+TEST_F(SkinCollectionTabsTest, ARiggedSkinSoldWithATicketIsListedTwice) {
+    SellAnimationTicket(100102);
+    skincollectiontest::Skins({detailtest::Skin(1, 100102, true)});
+    using V = std::vector<std::pair<int, int>>;
+    SkinTab* tab = OpenSkins();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(CodesAndIndices(tab->p_listAllGradeSkin()), (V{{-100102, 2}, {100103, 3}, {100102, 1}, {100202, 4}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listRGradeSkin()), (V{{-100102, 2}})) << "the plain form keeps the plain grade";
+    const auto& all = tab->p_listAllGradeSkin();
+    EXPECT_TRUE(all[0]->p_isHaveSkin()) << "the plain form owns with the skin";
+    EXPECT_FALSE(all[2]->p_isHaveSkin()) << "the animation is not unlocked";
+
+    tab->OnClick_Btn_All();
+    const auto items = tab->p_scrollView()->GetItemList<SkinItem>(true);
+    ASSERT_TRUE(items && items->size() == 4u);
+    for (SkinItem* item : *items) {
+        const bool ticket = item->p_data()->p_isSkinWithLive2dTicket();
+        const int code = item->p_data()->p_data()->p_skinCode();
+        EXPECT_EQ(item->p_live2D()->gameObject()->ActiveSelf(), code == 100102) << code;
+        if (code == 100102) EXPECT_EQ(item->p_live2D()->IsGray(), ticket);
+        EXPECT_EQ(item->p_dimd()->ActiveSelf(), !item->p_data()->p_isHaveSkin()) << code;
+        EXPECT_EQ(item->p_select()->ActiveSelf(), item->p_data()->p_index() == tab->p_selectSkinItemIndex());
+    }
+    SkinItem* animated = nullptr;
+    for (SkinItem* item : *items)
+        if (item->p_data()->p_index() == 1) animated = item;
+    ASSERT_NE(animated, nullptr);
+    SkinItem* first = tab->p_selectSkinItem();
+    animated->OnClick_Btn_Select();
+    EXPECT_EQ(tab->p_selectSkinItemIndex(), 1);
+    EXPECT_TRUE(animated->p_select()->ActiveSelf());
+    EXPECT_FALSE(first->p_select()->ActiveSelf()) << "the previous selection lets go";
+    EXPECT_TRUE(Shown(tab->gameObject(), "Sprite_Live2D")) << "the preview shows the animated mark";
+    first->OnClick_Btn_Select();
+    EXPECT_FALSE(Shown(tab->gameObject(), "Sprite_Live2D")) << "not for the ticket's plain form";
+}
+
+TEST_F(SkinCollectionTabsTest, SixTouchesOfThePreviewPlaySixDifferentSituationsThenANewOrder) {
+    SkinTab* tab = OpenSkins();
+    ASSERT_NE(tab, nullptr);
+    std::vector<ZuE_CHARACTER_SITUATION> first;
+    for (int i = 0; i < SkinTab::VOICE_COUNT; ++i) {
+        const int at = tab->p_playSoundCount();
+        tab->OnClick_Btn_CharacterView();
+        first.push_back(SkinTab::p_voiceOrder()[at]);
+    }
+    EXPECT_EQ(tab->p_playSoundCount(), 0) << "wraps after six";
+    std::vector<ZuE_CHARACTER_SITUATION> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<ZuE_CHARACTER_SITUATION>{
+                          ZuE_CHARACTER_SITUATION::ABILITY, ZuE_CHARACTER_SITUATION::SELECT,
+                          ZuE_CHARACTER_SITUATION::START, ZuE_CHARACTER_SITUATION::MEET,
+                          ZuE_CHARACTER_SITUATION::WIN, ZuE_CHARACTER_SITUATION::LOSE}));
+    tab->OnClick_Btn_CharacterView();
+    EXPECT_EQ(tab->p_playSoundCount(), 1) << "the seventh touch starts the next cycle";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
 #include "features/shop/share/ZuUI_Share.h"
@@ -57,7 +58,9 @@ void ZuUIL_SkinCollection::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* theme = Place(root, "Part_ThemeCollection", 0, 0);
     ZuUIL_SkinCollectionPart_ThemeCollection::BuildTemplate(*theme);
     theme->SetActive(false);
-    Place(root, "Part_SkinCollection", 0, 0)->SetActive(false);
+    pf::SceneObject* skins = Place(root, "Part_SkinCollection", 0, 0);
+    ZuUIL_SkinCollectionPart_SkinCollection::BuildTemplate(*skins);
+    skins->SetActive(false);
     pf::SceneObject* character = Place(root, "Part_CharacterCollection", 0, 0);
     ZuUIL_SkinCollectionPart_CharacterCollection::BuildTemplate(*character);
     character->SetActive(false);
@@ -94,6 +97,7 @@ void ZuUIL_SkinCollection::_OnCreate() {
         }
     }
     if (_partTheme) _partTheme->Init();
+    if (_partSkin) _partSkin->Init();
     if (_partCharacter) _partCharacter->Init();
 }
 

@@ -12,9 +12,7 @@
 // - The wallpaper view is the share card on the child
 //   "UIL_SkinCollection_Share"; it covers the screen with the navigation bar
 //   hidden and brings the bar back when it ends.
-//
-// Least form still to be completed in place: the skin tab
-// (ZuUIL_SkinCollectionPart_SkinCollection: an empty part).
+
 #include "platform/engine/Object.h"
 #include "ui/ZuUIPart.h"
 #include "ui/ZuUIScene.h"
@@ -25,13 +23,7 @@ class SceneObject;
 class ZuUI_Share;
 class ZuUIL_SkinCollectionPart_ThemeCollection;
 
-class ZuUIL_SkinCollectionPart_SkinCollection : public ZuUIPart {
-public:
-    void Clear() {}
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-};
+class ZuUIL_SkinCollectionPart_SkinCollection;
 
 class ZuUIL_SkinCollectionPart_CharacterCollection;
 
