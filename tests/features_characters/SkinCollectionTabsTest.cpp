@@ -249,6 +249,8 @@ TEST_F(SkinCollectionTabsTest, TheWallpaperStartsOnTheFirstBoardOfTheTabItWasOpe
     view->SetSkinCollectionUI(2020);
     EXPECT_FALSE(Shown(view->gameObject(), "SKin_18"));
     EXPECT_TRUE(Shown(view->gameObject(), "SKin_20"));
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_SkinCollection);
+    EXPECT_FALSE(view->IsShown()) << "a change of tab ends the view";
 }
 
 TEST_F(SkinCollectionTabsTest, TheWallpaperDarkensOnlyThePicturesOfSkinsNotOwned) {

@@ -102,7 +102,7 @@ void ZuUIL_SkinCollection::_OnCreate() {
 }
 
 void ZuUIL_SkinCollection::_ChangeScene(ZuE_UI_PART partType) {
-    if (_share) _share->gameObject()->SetActive(false);
+    HideShare();
     for (const Tab& tab : kTabs)
         if (tab.part == partType) ZuUITabButton::ActiveTabButtonUI(ZuE_TOOGLE_GROUP::L_SkinCollection, tab.button);
 }
@@ -116,6 +116,12 @@ void ZuUIL_SkinCollection::_CloseScene() {
     if (_partTheme) _partTheme->Clear();
     if (_partSkin) _partSkin->Clear();
     if (_partCharacter) _partCharacter->Clear();
+}
+
+void ZuUIL_SkinCollection::HideShare() {
+    if (!_share) return;
+    if (_share->IsShown()) _share->Close();
+    else _share->gameObject()->SetActive(false);
 }
 
 void ZuUIL_SkinCollection::ShowShare() {

@@ -42,6 +42,10 @@ public:
     // The wallpaper view over the screen, the navigation bar hidden until it
     // ends; a template without the card is logged.
     void ShowShare();
+    // Ends the wallpaper view when it is shown (its pictures deleted, the bar
+    // back); each tab calls it as it shows, as a tab change inside the screen
+    // does not pass through _ChangeScene.
+    void HideShare();
 
     ZuUIL_SkinCollectionPart_ThemeCollection* p_partThemeCollection() const { return _partTheme.Get(); }
     ZuUIL_SkinCollectionPart_SkinCollection* p_partSkinCollection() const { return _partSkin.Get(); }

@@ -124,6 +124,7 @@ void CharacterPart::Init() {
 
 void CharacterPart::_ChangePart() {
     Init();
+    if (auto* screen = dynamic_cast<ZuUIL_SkinCollection*>(p_scene())) screen->HideShare();
     if (_dicSkinCollection.empty()) SetSkinData();
     ZuUITabButton::ActiveTabButtonUI(kCharacterGroup, "Tab_All");
     OnClick_Btn_Weapon(ZuE_WEAPON_TYPE::NONE);

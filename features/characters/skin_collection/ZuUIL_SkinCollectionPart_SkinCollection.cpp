@@ -113,6 +113,7 @@ void SkinPart::Init() {
 
 void SkinPart::_ChangePart() {
     Init();
+    if (auto* screen = dynamic_cast<ZuUIL_SkinCollection*>(p_scene())) screen->HideShare();
     if (_listAllGradeSkin.empty()) {
         SetSkinDB();
         RefreshList();
