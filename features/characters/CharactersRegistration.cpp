@@ -37,8 +37,11 @@
 #include "features/characters/detail/ZuUIL_Share.h"
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollection_ThemeItem.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -181,8 +184,15 @@ void RegisterFeaturesCharacters() {
     pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_SkinCollection>("ZuUIL_SkinCollectionPart_SkinCollection");
     pf::TypeRegistry::Register<ZuUIL_SkinCollectionPart_CharacterCollection>(
         "ZuUIL_SkinCollectionPart_CharacterCollection");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_CharacterItem, ZuUIScrollViewItem>(
+        "ZuUIL_SkinCollection_CharacterItem");
+    pf::RegisterTemplate(ZuUIL_SkinCollection_CharacterItem::TEMPLATE_NAME,
+                         &ZuUIL_SkinCollection_CharacterItem::BuildTemplate);
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_Item, ZuUIScrollViewItem>("ZuUIL_SkinCollection_Item");
+    pf::RegisterTemplate(ZuUIL_SkinCollection_Item::TEMPLATE_NAME, &ZuUIL_SkinCollection_Item::BuildTemplate);
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItem, ZuUIScrollViewItem>("ZuUIL_SkinCollection_ThemeItem");
     pf::TypeRegistry::Register<ZuUIL_SkinCollection_ThemeItemSkinIcon>("ZuUIL_SkinCollection_ThemeItemSkinIcon");
+    pf::TypeRegistry::Register<ZuUIL_SkinCollection_Wallpaper>("ZuUIL_SkinCollection_Wallpaper");
     pf::RegisterTemplate(ZuUIL_SkinCollection::TEMPLATE_NAME, &ZuUIL_SkinCollection::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_SkinCollection_ThemeItem::TEMPLATE_NAME, &ZuUIL_SkinCollection_ThemeItem::BuildTemplate);

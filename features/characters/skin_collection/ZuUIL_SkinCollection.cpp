@@ -5,7 +5,10 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_CharacterCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_ThemeCollection.h"
+#include "features/characters/skin_collection/ZuUIL_SkinCollection_Wallpaper.h"
 #include "features/shop/share/ZuUI_Share.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -55,9 +58,15 @@ void ZuUIL_SkinCollection::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* theme = Place(root, "Part_ThemeCollection", 0, 0);
     ZuUIL_SkinCollectionPart_ThemeCollection::BuildTemplate(*theme);
     theme->SetActive(false);
-    Place(root, "Part_SkinCollection", 0, 0)->SetActive(false);
-    Place(root, "Part_CharacterCollection", 0, 0)->SetActive(false);
-    Place(root, SHARE_CHILD, 0, 0)->SetActive(false);
+    pf::SceneObject* skins = Place(root, "Part_SkinCollection", 0, 0);
+    ZuUIL_SkinCollectionPart_SkinCollection::BuildTemplate(*skins);
+    skins->SetActive(false);
+    pf::SceneObject* character = Place(root, "Part_CharacterCollection", 0, 0);
+    ZuUIL_SkinCollectionPart_CharacterCollection::BuildTemplate(*character);
+    character->SetActive(false);
+    pf::SceneObject* share = Place(root, SHARE_CHILD, 0, 0);
+    ZuUIL_SkinCollection_Wallpaper::BuildTemplate(*share);
+    share->SetActive(false);
     root.AddComponent<ZuUIL_SkinCollection>();
 }
 
@@ -88,10 +97,12 @@ void ZuUIL_SkinCollection::_OnCreate() {
         }
     }
     if (_partTheme) _partTheme->Init();
+    if (_partSkin) _partSkin->Init();
+    if (_partCharacter) _partCharacter->Init();
 }
 
 void ZuUIL_SkinCollection::_ChangeScene(ZuE_UI_PART partType) {
-    if (_share) _share->gameObject()->SetActive(false);
+    HideShare();
     for (const Tab& tab : kTabs)
         if (tab.part == partType) ZuUITabButton::ActiveTabButtonUI(ZuE_TOOGLE_GROUP::L_SkinCollection, tab.button);
 }
@@ -105,6 +116,12 @@ void ZuUIL_SkinCollection::_CloseScene() {
     if (_partTheme) _partTheme->Clear();
     if (_partSkin) _partSkin->Clear();
     if (_partCharacter) _partCharacter->Clear();
+}
+
+void ZuUIL_SkinCollection::HideShare() {
+    if (!_share) return;
+    if (_share->IsShown()) _share->Close();
+    else _share->gameObject()->SetActive(false);
 }
 
 void ZuUIL_SkinCollection::ShowShare() {

@@ -12,11 +12,7 @@
 // - The wallpaper view is the share card on the child
 //   "UIL_SkinCollection_Share"; it covers the screen with the navigation bar
 //   hidden and brings the bar back when it ends.
-//
-// Least forms still to be completed in place: the skin tab and the character
-// tab (ZuUIL_SkinCollectionPart_SkinCollection, _CharacterCollection: empty
-// parts), and the wallpaper view (the template's "UIL_SkinCollection_Share"
-// carries no card yet; ShowShare logs while none is there).
+
 #include "platform/engine/Object.h"
 #include "ui/ZuUIPart.h"
 #include "ui/ZuUIScene.h"
@@ -27,21 +23,9 @@ class SceneObject;
 class ZuUI_Share;
 class ZuUIL_SkinCollectionPart_ThemeCollection;
 
-class ZuUIL_SkinCollectionPart_SkinCollection : public ZuUIPart {
-public:
-    void Clear() {}
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-};
+class ZuUIL_SkinCollectionPart_SkinCollection;
 
-class ZuUIL_SkinCollectionPart_CharacterCollection : public ZuUIPart {
-public:
-    void Clear() {}
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-};
+class ZuUIL_SkinCollectionPart_CharacterCollection;
 
 class ZuUIL_SkinCollection : public ZuUIScene {
 public:
@@ -56,12 +40,18 @@ public:
     static void BuildTemplate(pf::SceneObject& root);
 
     // The wallpaper view over the screen, the navigation bar hidden until it
-    // ends.
+    // ends; a template without the card is logged.
     void ShowShare();
+    // Ends the wallpaper view when it is shown (its pictures deleted, the bar
+    // back); each tab calls it as it shows, as a tab change inside the screen
+    // does not pass through _ChangeScene.
+    void HideShare();
 
     ZuUIL_SkinCollectionPart_ThemeCollection* p_partThemeCollection() const { return _partTheme.Get(); }
     ZuUIL_SkinCollectionPart_SkinCollection* p_partSkinCollection() const { return _partSkin.Get(); }
     ZuUIL_SkinCollectionPart_CharacterCollection* p_partCharacterCollection() const { return _partCharacter.Get(); }
+    // The wallpaper view.
+    ZuUI_Share* p_share() const { return _share.Get(); }
     // The red dot of the theme tab: a collection's reward waits.
     pf::SceneObject* p_themeRedDot() const { return _goThemeRedDot.Get(); }
 

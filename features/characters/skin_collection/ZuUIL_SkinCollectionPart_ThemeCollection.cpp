@@ -92,6 +92,7 @@ void Part::Init() {
 
 void Part::_ChangePart() {
     Init();
+    if (auto* screen = dynamic_cast<ZuUIL_SkinCollection*>(p_scene())) screen->HideShare();
     if (_listAllCollection.empty()) RequestUserCollection();
     else if (_selectTab != ZuE_SkinFilteringType::ALL) SetComboBoxAll();
     if (_scr) _scr->MoveToItemPos(0);
