@@ -50,6 +50,8 @@
 // --- the season pass screens ---
 #include "features/shop/pass/ZuUIL_ZovuzaPassCompensation.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassDetail.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchive.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchivePopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
@@ -185,6 +187,15 @@ void RegisterFeaturesShop() {
     pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryArchivePopup::TEMPLATE_NAME,
                          &ZuUIL_ZovuzaPassStoryArchivePopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryArchivePopup::ITEM_TEMPLATE, &ZuUIL_ZovuzaPassStoryItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchive>("ZuUIL_ZovuzaPassArchive");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchiveItem, ZuUIScrollViewItem>("ZuUIL_ZovuzaPassArchiveItem");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassArchive::TEMPLATE_NAME, &ZuUIL_ZovuzaPassArchive::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassArchive::ITEM_TEMPLATE, &ZuUIL_ZovuzaPassArchiveItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchivePopup>("ZuUIL_ZovuzaPassArchivePopup");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassArchivePopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassArchivePopup::BuildTemplate,
                          pf::TemplateRoot::UI);
     dw::LobbyHooks::Get().zovuzaPassDetailSetData = [](std::int32_t episode, std::int32_t status, bool isForce,
                                                        bool isShowYVPassPopup, bool isGoLastStep,
