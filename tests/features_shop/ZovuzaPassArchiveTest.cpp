@@ -27,6 +27,7 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassArchive.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassArchivePopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassDetail.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -80,19 +81,28 @@ protected:
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
-        // Episodes 1 to 4, each cleared at 100 points; a ticket for each.
+        // Episodes 1 to 4 of two steps, each cleared at 100 points; the free
+        // track gives gold twice, the paid one gems and then vorn points; a
+        // plain (1,500) and a premium (4,500) ticket for each.
         ZovuzaPassDB::Model pass;
         ProductDB::Model products;
         for (int episode = 1; episode <= 4; ++episode) {
             pass.zovuzaPass.push_back({episode, 1, 0, false, Goods(GoodsType::ASSET, "GOLD", 10), "2026.12"});
+            pass.zovuzaPass.push_back({episode, 1, 0, true, Goods(GoodsType::ASSET, "GEM", 5), "2026.12"});
             pass.zovuzaPass.push_back({episode, 2, 100, false, Goods(GoodsType::ASSET, "GOLD", 10), "2026.12"});
-            products.products.emplace_back("pass_" + std::to_string(episode),
-                                           Goods(GoodsType::TICKET, "ZOVUZA_PASS_" + std::to_string(episode), 1));
+            pass.zovuzaPass.push_back({episode, 2, 100, true, Goods(GoodsType::ASSET, "VORNPOINT", 5), "2026.12"});
+            const std::string ticket = "ZOVUZA_PASS_" + std::to_string(episode);
+            products.products.emplace_back("pass_" + std::to_string(episode), Goods(GoodsType::TICKET, ticket, 1));
+            products.products.back().price = 1500;
+            products.products.emplace_back("pass_plus_" + std::to_string(episode), Goods(GoodsType::TICKET, ticket, 2));
+            products.products.back().price = 4500;
         }
         GameDB::set_zovuzaPass(std::make_shared<ZovuzaPassDB>(std::move(pass)));
         GameDB::set_product(std::make_shared<ProductDB>(std::move(products)));
         LocalizationDB::LoadDB(SupportLanguage::Korean, {{"SB_IP_26", std::vector<std::string>(16, "resume")},
-                                                         {"SB_IP_08", std::vector<std::string>(16, "start")}});
+                                                         {"SB_IP_08", std::vector<std::string>(16, "start")},
+                                                         {"{0}일", std::vector<std::string>(16, "{0} days")},
+                                                         {"Lobby_LUI/Common/Free", std::vector<std::string>(16, "free")}});
         ZuZovuzaPassManager::Instance().ClearCaching();
         ZuZovuzaPassManager::Instance().p_activeZovuzaPass.reset();
     }
@@ -279,6 +289,128 @@ TEST_F(ZovuzaPassArchiveTest, ThePopupClosesOnAnEntryWithoutTicketAndTouchesWith
     item->SetData(std::any(ZuArchiveItemInfo(0, std::nullopt, std::nullopt, false)));
     item->OnClickItem();
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::None);
+}
+
+// ---------------------------------------------------------------- the preview
+
+TEST_F(ZovuzaPassArchiveTest, AnEpisodeNeverOpenedShowsThePreviewWhosePagesTurnWithinOneToFour) {
+    ZuUIL_ZovuzaPassArchiveItem* item = Item();
+    item->SetData(std::any(Entry(3, std::nullopt, false)));
+    item->OnClickItem();
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(ShownSelf(preview->gameObject()));
+    const auto at = [&](int step, bool left, bool right) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(preview->p_curStep(), step);
+        EXPECT_EQ(ShownSelf(Child(preview, "Button_L")), left);
+        EXPECT_EQ(ShownSelf(Child(preview, "Button_R")), right);
+        for (int page = 1; page <= ZuUIL_ZovuzaPassPreviewPopup::PAGE_COUNT; ++page)
+            EXPECT_EQ(ShownSelf(preview->p_page(page)->gameObject()), page == step) << page;
+    };
+    at(1, false, true);
+    EXPECT_EQ(Text(preview->p_page(1), "Label_Title").rfind("Ep. 3 ", 0), 0u);
+    preview->OnClick_Btn_L();
+    at(1, false, true);
+    for (int i = 0; i < 3; ++i) preview->Onclick_Btn_R();
+    at(4, true, false);
+    preview->Onclick_Btn_R();
+    at(4, true, false);
+    preview->OnClick_Btn_L();
+    at(3, true, true);
+
+    // Closing forgets the episode; the next opening starts at the cover.
+    preview->Close();
+    ASSERT_TRUE(StepUntil([&] { return !ShownSelf(preview->gameObject()); }));
+    EXPECT_EQ(preview->p_curStep(), 0);
+    EXPECT_EQ(preview->p_curEpisode(), 0);
+    preview->SetData(std::any(std::int32_t{2}));
+    at(1, false, true);
+}
+
+TEST_F(ZovuzaPassArchiveTest, TheRewardPageListsEachTierWithItsPriceAndSelectsTheFirstReward) {
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SetData(std::any(std::int32_t{2}));
+    preview->ChangeView(3);
+    auto* rewards = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_3*>(preview->p_page(3));
+    ASSERT_NE(rewards, nullptr);
+    // The free track's equal goods are summed; the premium list leads with the level item.
+    ASSERT_EQ(rewards->p_listFree().size(), 1u);
+    EXPECT_EQ(rewards->p_listFree()[0].p_goods()->amount, 20);
+    ASSERT_EQ(rewards->p_listYV().size(), 2u);
+    ASSERT_EQ(rewards->p_listYVPlus().size(), 3u);
+    EXPECT_TRUE(rewards->p_listYVPlus()[0].p_isLevelItem());
+    EXPECT_EQ(rewards->p_listYVPlus()[0].p_index(), 0);
+    EXPECT_EQ(rewards->p_listYVPlus()[1].p_index(), 1);
+
+    struct Tab {
+        void (ZuUIL_ZovuzaPassPreviewPopup_Preview_3::*press)();
+        const std::vector<ZovuzaPassPreviewPopup_PreviewItemData>& (ZuUIL_ZovuzaPassPreviewPopup_Preview_3::*list)()
+            const;
+        const char* price;
+        bool freeFrame;
+    };
+    using P3 = ZuUIL_ZovuzaPassPreviewPopup_Preview_3;
+    const Tab tabs[] = {{&P3::OnClick_Btn_YVPlus, &P3::p_listYVPlus, "4,500", false},
+                        {&P3::OnClick_Btn_Free, &P3::p_listFree, "free", true},
+                        {&P3::OnClick_Btn_YV, &P3::p_listYV, "1,500", false}};
+    // It opens on the plain tier.
+    EXPECT_EQ(rewards->p_shownList(), &rewards->p_listYV());
+    EXPECT_EQ(Text(rewards, "Label_Price"), "1,500");
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.price);
+        (rewards->*tab.press)();
+        EXPECT_EQ(rewards->p_shownList(), &(rewards->*tab.list)());
+        EXPECT_EQ(Text(rewards, "Label_Price"), tab.price);
+        EXPECT_EQ(ShownSelf(Child(rewards, "FreeFrame")), tab.freeFrame);
+        EXPECT_EQ(ShownSelf(Child(rewards, "YVFrame")), !tab.freeFrame);
+        // Switching tabs drops the selection and takes the new list's first item.
+        ASSERT_TRUE(rewards->p_selectData().has_value());
+        EXPECT_EQ(rewards->p_selectData()->p_index(), (rewards->*tab.list)().front().p_index());
+        EXPECT_EQ(rewards->p_selectData()->p_isLevelItem(), (rewards->*tab.list)().front().p_isLevelItem());
+    }
+
+    // Leaving the page empties the lists; the next showing builds them again.
+    preview->ChangeView(4);
+    EXPECT_TRUE(rewards->p_listYV().empty());
+    preview->ChangeView(3);
+    EXPECT_EQ(rewards->p_listYV().size(), 2u);
+}
+
+TEST_F(ZovuzaPassArchiveTest, TheGuidePageOpensTheEpisodeOnlyWhileNoneRuns) {
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SetData(std::any(std::int32_t{3}));
+    preview->ChangeView(4);
+    auto* guide = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_4*>(preview->p_page(4));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(Text(guide, "Label_Desc_01"), "No.3");
+    EXPECT_EQ(Text(guide, "Label_Desc_02"), "56 days");
+    EXPECT_EQ(Text(guide, "Label_Desc_03"), "2");
+
+    // Another episode runs: refused after the question, before any request.
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass = Progress(1, 0, Status::ACTIVE, 3);
+    guide->OnClick_Btn_Open();
+    EXPECT_EQ(box->Last().message, "ZOVUZAPASS_SP_09");
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(BoxesOf("SB_IP_32"), 1);
+    EXPECT_EQ(Heard("/zovuza/pass/progress/add/"), 0);
+
+    // Cancelling asks nothing either.
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass.reset();
+    guide->OnClick_Btn_Open();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+    engine.Step(0.02f);
+    EXPECT_EQ(Heard("/zovuza/pass/progress/add/"), 0);
+
+    guide->OnClick_Btn_Open();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_ZovuzaPass_Detail; }));
+    EXPECT_EQ(Heard("/zovuza/pass/progress/add/"), 1);
+    ASSERT_TRUE(StepUntil([&] { return !ShownSelf(preview->gameObject()); }));
+    ASSERT_TRUE(ZuZovuzaPassManager::Instance().p_activeZovuzaPass.has_value());
+    EXPECT_EQ(ZuZovuzaPassManager::Instance().p_activeZovuzaPass->episode, 3);
 }
 
 } // namespace
