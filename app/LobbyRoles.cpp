@@ -45,6 +45,7 @@
 #include "story/commands/mode/ZuLabyrinthStoryManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
 #include "story/commands/mode/ZuTutorialStoryManager.h"
+#include "story/commands/mode/ZuZovuzaPassPreviewStroyManager.h"
 #include "story/commands/mode/ZuZovuzaStoryManager.h"
 #include "tutorial/ZuTutorialManager.h"
 
@@ -108,6 +109,10 @@ public:
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(code), std::move(onEnd),
                                                         true, {});
+    }
+    void StartZovuzaPassPreviewStory(std::int32_t episode, std::function<void()> onEnd) override {
+        ZuZovuzaPassPreviewStroyManager::Instance().StartStory(std::make_shared<ZuZovuzaPassPreviewStoryInfo>(episode),
+                                                               std::move(onEnd), true, {});
     }
 };
 

@@ -54,6 +54,10 @@ public:
     // ZuCollectionStoryManager.StartStory(ZuCollectionStoryInfo(code), onEnd,
     // destroy at end, no variables): onEnd once the story has ended or failed.
     virtual void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) = 0;
+    // ZuZovuzaPassPreviewStroyManager.StartStory(ZuZovuzaPassPreviewStoryInfo(episode),
+    // onEnd, destroy at end, no variables): the pass preview's story of the
+    // episode; onEnd once it has ended or failed.
+    virtual void StartZovuzaPassPreviewStory(std::int32_t episode, std::function<void()> onEnd) = 0;
 };
 
 } // namespace dw

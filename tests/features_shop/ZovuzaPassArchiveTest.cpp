@@ -31,6 +31,7 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
@@ -41,6 +42,8 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
@@ -63,6 +66,19 @@ ZovuzaPassProgress Progress(int episode, int point, Status status, int daysLeft)
     p.expireDtm = pf::DateTime::Now().AddDays(daysLeft);
     return p;
 }
+
+// The lobby overlay's matchmaking guard.
+class MatchingDouble : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI, public dw::IMatchingUI {
+public:
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    bool IsWaiting(bool isShowPopup) override {
+        asked.push_back(isShowPopup);
+        return waiting;
+    }
+    void CancelMatch() override {}
+    bool waiting = false;
+    std::vector<bool> asked;
+};
 
 bool ShownSelf(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
@@ -292,6 +308,35 @@ TEST_F(ZovuzaPassArchiveTest, ThePopupClosesOnAnEntryWithoutTicketAndTouchesWith
 }
 
 // ---------------------------------------------------------------- the preview
+
+TEST_F(ZovuzaPassArchiveTest, ThePreviewStoryPlaysTheEpisodeOnlyOutsideMatchmaking) {
+    // The lobby scene, where the matchmaking guard is reached.
+    pf::SceneManager::ClearBuildList();
+    pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(1);
+    engine.Step(0.01f);
+    dwtest::InstantiateScreensFromRegisteredTemplates();
+    auto* matching = pf::SceneObject::Create("UIG_LobbyGlobal")->AddComponent<MatchingDouble>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, matching);
+    auto& stories = dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>();
+    std::vector<std::int32_t> played;
+    stories.startZovuzaPassPreviewStory = [&](std::int32_t episode, std::function<void()>) { played.push_back(episode); };
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SetData(std::any(std::int32_t{4}));
+    preview->ChangeView(2);
+    auto* characters = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_2*>(preview->p_page(2));
+    ASSERT_NE(characters, nullptr);
+
+    matching->waiting = true;
+    characters->OnClick_Btn_Play();
+    EXPECT_EQ(matching->asked, (std::vector<bool>{true})) << "the guard shows its blocking popup";
+    EXPECT_TRUE(played.empty());
+
+    matching->waiting = false;
+    characters->OnClick_Btn_Play();
+    EXPECT_EQ(played, (std::vector<std::int32_t>{4}));
+}
 
 TEST_F(ZovuzaPassArchiveTest, AnEpisodeNeverOpenedShowsThePreviewWhosePagesTurnWithinOneToFour) {
     ZuUIL_ZovuzaPassArchiveItem* item = Item();

@@ -74,6 +74,7 @@ struct StoriesDouble : dw::LobbyStories {
     std::function<void(std::int32_t, std::int32_t)> startZovuzaStory;
     std::function<bool(std::int32_t)> isValidCollectionStory;
     std::function<void(std::int32_t, std::function<void()>)> startCollectionStory;
+    std::function<void(std::int32_t, std::function<void()>)> startZovuzaPassPreviewStory;
     int CurrentStoryType() override { return currentStoryType ? currentStoryType() : 0; }
     void SetCurrentStoryType(int type) override { lobbyroles::Run(setCurrentStoryType, type); }
     std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
@@ -103,6 +104,13 @@ struct StoriesDouble : dw::LobbyStories {
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         if (startCollectionStory)
             startCollectionStory(code, std::move(onEnd));
+        else if (onEnd)
+            onEnd();
+    }
+    // Without a fill the story ends at once, as one that cannot play.
+    void StartZovuzaPassPreviewStory(std::int32_t episode, std::function<void()> onEnd) override {
+        if (startZovuzaPassPreviewStory)
+            startZovuzaPassPreviewStory(episode, std::move(onEnd));
         else if (onEnd)
             onEnd();
     }

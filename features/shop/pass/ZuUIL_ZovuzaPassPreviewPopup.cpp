@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Hooks.h"
+#include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
@@ -16,6 +18,8 @@
 #include "data/tables/ZovuzaPassDB.h"
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/LobbyStories.h"
+#include "lobby/shell/ZuUIL_Lobby.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Format.h"
@@ -65,7 +69,11 @@ void ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate(pf::SceneObject& root) {
     Caption(*cover, "Label_Desc", 0, -250, depth + 1);
     cover->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_1>();
 
-    Place(root, PAGE_NAMES[1], 0, 0)->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_2>();
+    pf::SceneObject* characters = Place(root, PAGE_NAMES[1], 0, 0);
+    dw::templates::Button(*characters, "Button_Play", 300, -250, depth + 1, false);
+    Caption(*characters, "Label_Scenario", 300, -250, depth + 2);
+    Caption(*characters, "Label_TestSubject", -300, 250, depth + 2);
+    characters->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_2>();
 
     pf::SceneObject* rewards = Place(root, PAGE_NAMES[2], 0, 0);
     float x = -300;
@@ -184,6 +192,41 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_1::Show(std::int32_t ep) {
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_1::Close() {
     if (_texSkin) _texSkin->SetMainTexture(nullptr);
+}
+
+// ---------------------------------------------------------------- page 2: characters
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::Show(std::int32_t ep) {
+    _ep = ep;
+    if (_found) return;
+    _found = true;
+    pf::SceneObject* go = gameObject();
+    pf::Ref<ZuUIL_ZovuzaPassPreviewPopup_Preview_2> self(this);
+    ZuUIButton::EventClick(go, "Button_Play", [self] {
+        if (self) self->OnClick_Btn_Play();
+    });
+    PreviewSetLabel(go, "Label_Scenario", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_CHARACTER_BTN_01"));
+    PreviewSetLabel(go, "Label_TestSubject", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_CHARACTER_TITLE_02"));
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::OnClick_Btn_Play() {
+    if (ZuUIL_Lobby::IsWaiting(true)) return;
+    const std::int32_t ep = _ep;
+    const auto play = [ep] {
+        auto* stories = dw::RoleOf<dw::LobbyStories>();
+        const auto fadeIn = [] {
+            if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+                fade->FadeIn(FADE_IN_DELAY, FADE_SECONDS, nullptr);
+        };
+        if (stories)
+            stories->StartZovuzaPassPreviewStory(ep, fadeIn);
+        else
+            fadeIn();
+    };
+    if (auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>())
+        fade->FadeOut(0, FADE_SECONDS, play);
+    else
+        play();
 }
 
 // ---------------------------------------------------------------- page 3: rewards

@@ -64,14 +64,22 @@ private:
     pf::Ref<pf::ui::Label> _lblDesc;
 };
 
-// Least form: the character list and the preview story are still to come.
+// Least form: the preview story's button; the character buttons and the
+// selected skin's picture and texts are still to come.
 class ZuUIL_ZovuzaPassPreviewPopup_Preview_2 : public ZuUIL_ZovuzaPassPreviewPopup_PreviewBase {
 public:
-    void Show(std::int32_t ep) override { _ep = ep; }
+    static constexpr float FADE_SECONDS = 0.5f;
+    static constexpr float FADE_IN_DELAY = 0.3f;
+
+    void Show(std::int32_t ep) override;
     void Close() override {}
+    // Not while matchmaking runs: the screen fades out, the episode's preview
+    // story plays, and the screen fades back in when it ends.
+    void OnClick_Btn_Play();
     std::int32_t p_ep() const { return _ep; }
 
 private:
+    bool _found = false;
     std::int32_t _ep = 0;
 };
 
