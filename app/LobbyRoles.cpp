@@ -105,6 +105,10 @@ public:
     std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) override {
         return ZuZovuzaStoryManager::GetZovuzaPassScenarioTitle(episode, step);
     }
+    ZovuzaPassStoryText ZovuzaPassStory(std::int32_t episode, std::int32_t step) override {
+        auto [episodeTitle, scenarioTitle, body] = ZuZovuzaStoryManager::GetZovuzaStory(episode, step);
+        return {std::move(episodeTitle), std::move(scenarioTitle), std::move(body)};
+    }
     bool IsValidCollectionStory(std::int32_t code) override { return ZuCollectionStoryInfo(code).IsValidScript(); }
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(code), std::move(onEnd),

@@ -48,6 +48,14 @@ public:
     // ZuZovuzaStoryManager.GetZovuzaPassScenarioTitle(episode, step): the
     // chapter's title, as the story's confirmation names it.
     virtual std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) = 0;
+    // ZuZovuzaStoryManager.GetZovuzaStory(episode, step): the episode title,
+    // the chapter title and the chapter's text, for reading it without its script.
+    struct ZovuzaPassStoryText {
+        std::string episodeTitle;
+        std::string scenarioTitle;
+        std::string body;
+    };
+    virtual ZovuzaPassStoryText ZovuzaPassStory(std::int32_t episode, std::int32_t step) = 0;
     // ZuCollectionStoryInfo(code).IsValidScript(): the collection's story
     // script is among the downloaded resources.
     virtual bool IsValidCollectionStory(std::int32_t code) = 0;

@@ -54,6 +54,7 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassArchivePopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
@@ -201,6 +202,9 @@ void RegisterFeaturesShop() {
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_3>("ZuUIL_ZovuzaPassPreviewPopup_Preview_3");
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_4>("ZuUIL_ZovuzaPassPreviewPopup_Preview_4");
     pf::RegisterTemplate(ZuUIL_ZovuzaPassPreviewPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassStoryPopup>("ZuUIL_ZovuzaPassStoryPopup");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassStoryPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchivePopup>("ZuUIL_ZovuzaPassArchivePopup");
     pf::RegisterTemplate(ZuUIL_ZovuzaPassArchivePopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassArchivePopup::BuildTemplate,

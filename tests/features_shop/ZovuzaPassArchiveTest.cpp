@@ -29,6 +29,7 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassDetail.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
@@ -305,6 +306,26 @@ TEST_F(ZovuzaPassArchiveTest, ThePopupClosesOnAnEntryWithoutTicketAndTouchesWith
     item->SetData(std::any(ZuArchiveItemInfo(0, std::nullopt, std::nullopt, false)));
     item->OnClickItem();
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::None);
+}
+
+// ---------------------------------------------------------------- the story text
+
+TEST_F(ZovuzaPassArchiveTest, AChapterWithoutItsScriptIsReadInTheTextPopupAndAZeroStepCloses) {
+    dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>();
+    auto* popup = ZuUIPopupManager::Instance().p_zovuzaPassStory();
+    ASSERT_NE(popup, nullptr);
+    popup->SetData(std::any(std::make_pair(std::int32_t{3}, std::int32_t{2})));
+    ASSERT_TRUE(ShownSelf(popup->gameObject()));
+    EXPECT_EQ(Text(popup, "EpisodeTitle"), "Episode 3");
+    EXPECT_EQ(Text(popup, "ScenarioTitle"), "Title 3-2");
+    EXPECT_EQ(Text(popup, "ScenarioBody"), "Body 3-2");
+
+    for (const auto& at : {std::make_pair(0, 2), std::make_pair(3, 0)}) {
+        SCOPED_TRACE(at.first * 10 + at.second);
+        popup->SetData(std::any(std::make_pair(std::int32_t{3}, std::int32_t{2})));
+        popup->SetData(std::any(std::make_pair(std::int32_t{at.first}, std::int32_t{at.second})));
+        EXPECT_TRUE(StepUntil([&] { return !ShownSelf(popup->gameObject()); }));
+    }
 }
 
 // ---------------------------------------------------------------- the preview

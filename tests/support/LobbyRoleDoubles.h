@@ -97,6 +97,10 @@ struct StoriesDouble : dw::LobbyStories {
     std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) override {
         return "Title " + std::to_string(episode) + "-" + std::to_string(step);
     }
+    ZovuzaPassStoryText ZovuzaPassStory(std::int32_t episode, std::int32_t step) override {
+        const std::string at = std::to_string(episode) + "-" + std::to_string(step);
+        return {"Episode " + std::to_string(episode), "Title " + at, "Body " + at};
+    }
     bool IsValidCollectionStory(std::int32_t code) override {
         return isValidCollectionStory && isValidCollectionStory(code);
     }
