@@ -28,6 +28,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "startup/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
@@ -343,6 +344,14 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::Find() {
     ZuUIButton::EventClick(go, "Button_Open", [self] {
         if (self) self->OnClick_Btn_Open();
     });
+    _goBtnTip02 = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Button_Tip_02"));
+    _goBtnTip03 = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Button_Tip_03"));
+    ZuUIButton::EventClick(go, "Button_Tip_02", [self] {
+        if (self) self->OnClick_Btn_Tip02();
+    });
+    ZuUIButton::EventClick(go, "Button_Tip_03", [self] {
+        if (self) self->OnClick_Btn_Tip03();
+    });
     PreviewSetLabel(go, "Label_Open", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_GUIDE_BTN_01"));
     PreviewSetLabel(go, "Label_Title_Warning", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_GUIDE_CAPTION_TITLE"));
     PreviewSetLabel(go, "Label_Desc_Warning", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_GUIDE_CAPTION_DESC"));
@@ -369,6 +378,18 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::Show(std::int32_t ep) {
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::Close() {
     if (_tex) _tex->SetMainTexture(nullptr);
     _ep = 0;
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::OnClick_Btn_Tip02() {
+    if (auto* tooltip = ZuUIManager::Instance().p_tooltipBox<ZuUIG_ToolTipBox>())
+        tooltip->ShowMessageFromGameText("ZOVUZAPASS_PREVIEW_GUIDE_02_TOOLTIP", _goBtnTip02.Get(),
+                                         E_DIRECTION::BottomRight, 0.f, 0.f);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::OnClick_Btn_Tip03() {
+    if (auto* tooltip = ZuUIManager::Instance().p_tooltipBox<ZuUIG_ToolTipBox>())
+        tooltip->ShowMessageFromGameText("ZOVUZAPASS_PREVIEW_GUIDE_03_TOOLTIP", _goBtnTip03.Get(),
+                                         E_DIRECTION::BottomRight, 0.f, 0.f);
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::OnClick_Btn_Open() {

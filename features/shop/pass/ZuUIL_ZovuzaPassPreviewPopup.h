@@ -118,9 +118,12 @@ public:
     void Show(std::int32_t ep) override;
     void Close() override;
     void OnClick_Btn_Open();
+    void OnClick_Btn_Tip02();
+    void OnClick_Btn_Tip03();
 
 private:
     void Find();
+    pf::Ref<pf::SceneObject> _goBtnTip02, _goBtnTip03;
     pf::Ref<pf::ui::TextureWidget> _tex;
     bool _found = false;
     std::int32_t _ep = 0;
