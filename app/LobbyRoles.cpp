@@ -46,6 +46,7 @@
 #include "story/commands/mode/ZuLabyrinthStoryManager.h"
 #include "story/commands/mode/ZuStoryInfo.h"
 #include "story/commands/mode/ZuTutorialStoryManager.h"
+#include "story/commands/mode/ZuZovuzaPassPreviewStroyManager.h"
 #include "story/commands/mode/ZuZovuzaStoryManager.h"
 #include "tutorial/ZuTutorialManager.h"
 
@@ -105,6 +106,10 @@ public:
     std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) override {
         return ZuZovuzaStoryManager::GetZovuzaPassScenarioTitle(episode, step);
     }
+    ZovuzaPassStoryText ZovuzaPassStory(std::int32_t episode, std::int32_t step) override {
+        auto [episodeTitle, scenarioTitle, body] = ZuZovuzaStoryManager::GetZovuzaStory(episode, step);
+        return {std::move(episodeTitle), std::move(scenarioTitle), std::move(body)};
+    }
     bool IsValidCollectionStory(std::int32_t code) override { return ZuCollectionStoryInfo(code).IsValidScript(); }
     void StartCollectionStory(std::int32_t code, std::function<void()> onEnd) override {
         ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(code), std::move(onEnd),
@@ -116,6 +121,10 @@ public:
             std::make_shared<ZdCharacterDetailStoryInfo>(
                 static_cast<Duskwarden::Model::ZuE_CharacterClass>(characterClass), level),
             std::move(onEnd), true, {});
+    }
+    void StartZovuzaPassPreviewStory(std::int32_t episode, std::function<void()> onEnd) override {
+        ZuZovuzaPassPreviewStroyManager::Instance().StartStory(std::make_shared<ZuZovuzaPassPreviewStoryInfo>(episode),
+                                                               std::move(onEnd), true, {});
     }
 };
 

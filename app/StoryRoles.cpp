@@ -1,5 +1,6 @@
 #include "app/StoryRoles.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/player/ZuPluginLogManager.h"
@@ -41,10 +44,9 @@ public:
         auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
         if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) bar->UIActive(false);
     }
-    // The pass story popup is not built yet: the request is logged.
     void ShowZovuzaPassStory(int episode, int step) override {
-        ZuLogger::Log("[ZovuzaStoryManager] the pass story popup of episode " + std::to_string(episode) + " step " +
-                      std::to_string(step) + " is not available.");
+        if (auto* popup = ZuUIPopupManager::Instance().p_zovuzaPassStory())
+            popup->SetData(std::any(std::make_pair(std::int32_t{episode}, std::int32_t{step})));
     }
 };
 

@@ -48,6 +48,14 @@ public:
     // ZuZovuzaStoryManager.GetZovuzaPassScenarioTitle(episode, step): the
     // chapter's title, as the story's confirmation names it.
     virtual std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) = 0;
+    // ZuZovuzaStoryManager.GetZovuzaStory(episode, step): the episode title,
+    // the chapter title and the chapter's text, for reading it without its script.
+    struct ZovuzaPassStoryText {
+        std::string episodeTitle;
+        std::string scenarioTitle;
+        std::string body;
+    };
+    virtual ZovuzaPassStoryText ZovuzaPassStory(std::int32_t episode, std::int32_t step) = 0;
     // ZuCollectionStoryInfo(code).IsValidScript(): the collection's story
     // script is among the downloaded resources.
     virtual bool IsValidCollectionStory(std::int32_t code) = 0;
@@ -59,6 +67,10 @@ public:
     // story episode; onEnd once it has ended or could not play.
     virtual void StartCharacterDetailStory(std::int32_t characterClass, std::int32_t level,
                                            std::function<void()> onEnd) = 0;
+    // ZuZovuzaPassPreviewStroyManager.StartStory(ZuZovuzaPassPreviewStoryInfo(episode),
+    // onEnd, destroy at end, no variables): the pass preview's story of the
+    // episode; onEnd once it has ended or failed.
+    virtual void StartZovuzaPassPreviewStory(std::int32_t episode, std::function<void()> onEnd) = 0;
 };
 
 } // namespace dw

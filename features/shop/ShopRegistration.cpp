@@ -50,7 +50,11 @@
 // --- the season pass screens ---
 #include "features/shop/pass/ZuUIL_ZovuzaPassCompensation.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassDetail.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchive.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchivePopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
@@ -185,6 +189,25 @@ void RegisterFeaturesShop() {
     pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryArchivePopup::TEMPLATE_NAME,
                          &ZuUIL_ZovuzaPassStoryArchivePopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryArchivePopup::ITEM_TEMPLATE, &ZuUIL_ZovuzaPassStoryItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchive>("ZuUIL_ZovuzaPassArchive");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchiveItem, ZuUIScrollViewItem>("ZuUIL_ZovuzaPassArchiveItem");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassArchive::TEMPLATE_NAME, &ZuUIL_ZovuzaPassArchive::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassArchive::ITEM_TEMPLATE, &ZuUIL_ZovuzaPassArchiveItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup>("ZuUIL_ZovuzaPassPreviewPopup");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_1>("ZuUIL_ZovuzaPassPreviewPopup_Preview_1");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_2>("ZuUIL_ZovuzaPassPreviewPopup_Preview_2");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_3>("ZuUIL_ZovuzaPassPreviewPopup_Preview_3");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_4>("ZuUIL_ZovuzaPassPreviewPopup_Preview_4");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassPreviewPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassStoryPopup>("ZuUIL_ZovuzaPassStoryPopup");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassStoryPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassArchivePopup>("ZuUIL_ZovuzaPassArchivePopup");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassArchivePopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassArchivePopup::BuildTemplate,
                          pf::TemplateRoot::UI);
     dw::LobbyHooks::Get().zovuzaPassDetailSetData = [](std::int32_t episode, std::int32_t status, bool isForce,
                                                        bool isShowYVPassPopup, bool isGoLastStep,

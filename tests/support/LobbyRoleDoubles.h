@@ -75,6 +75,7 @@ struct StoriesDouble : dw::LobbyStories {
     std::function<bool(std::int32_t)> isValidCollectionStory;
     std::function<void(std::int32_t, std::function<void()>)> startCollectionStory;
     std::function<void(std::int32_t, std::int32_t, std::function<void()>)> startCharacterDetailStory;
+    std::function<void(std::int32_t, std::function<void()>)> startZovuzaPassPreviewStory;
     int CurrentStoryType() override { return currentStoryType ? currentStoryType() : 0; }
     void SetCurrentStoryType(int type) override { lobbyroles::Run(setCurrentStoryType, type); }
     std::optional<ZovuzaStoryScriptInfo> GetZovuzaStoryScriptInfo() override {
@@ -97,6 +98,10 @@ struct StoriesDouble : dw::LobbyStories {
     std::string ZovuzaPassScenarioTitle(std::int32_t episode, std::int32_t step) override {
         return "Title " + std::to_string(episode) + "-" + std::to_string(step);
     }
+    ZovuzaPassStoryText ZovuzaPassStory(std::int32_t episode, std::int32_t step) override {
+        const std::string at = std::to_string(episode) + "-" + std::to_string(step);
+        return {"Episode " + std::to_string(episode), "Title " + at, "Body " + at};
+    }
     bool IsValidCollectionStory(std::int32_t code) override {
         return isValidCollectionStory && isValidCollectionStory(code);
     }
@@ -112,6 +117,12 @@ struct StoriesDouble : dw::LobbyStories {
                                    std::function<void()> onEnd) override {
         if (startCharacterDetailStory)
             startCharacterDetailStory(characterClass, level, std::move(onEnd));
+        else if (onEnd)
+            onEnd();
+    }
+    void StartZovuzaPassPreviewStory(std::int32_t episode, std::function<void()> onEnd) override {
+        if (startZovuzaPassPreviewStory)
+            startZovuzaPassPreviewStory(episode, std::move(onEnd));
         else if (onEnd)
             onEnd();
     }

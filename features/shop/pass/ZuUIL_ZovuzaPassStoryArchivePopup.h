@@ -5,9 +5,6 @@
 // rows, in table order, open once the progress holds the row's points
 // (claiming the reward is not needed). An open row plays its chapter through
 // the lobby's story role; a closed one says which step opens it.
-//
-// This is the chapter list only: the archive screen of all episodes and the
-// story text popup are still to come.
 #include <any>
 #include <cstdint>
 #include <tuple>

@@ -1,0 +1,482 @@
+// The season pass's entry screen and its resume popup, against the
+// development server's pass state: the order and look of the entries, what a
+// touch opens, the codex's episode opened at once, and the one-active-episode
+// rule of the resume button.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/app/ZuObjectFinder.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/records/Goods.h"
+#include "data/records/ProductRecords.h"
+#include "data/records/ZovuzaPassRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "data/tables/ZovuzaPassDB.h"
+#include "features/shop/ShopRegistration.h"
+#include "features/shop/ZuZovuzaPassManager.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchive.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchivePopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassDetail.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Json.h"
+#include "platform/ui/Label.h"
+#include "tests/support/DevControl.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
+#include "tests/support/LobbyRoleDoubles.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "ui/UiRegistration.h"
+#include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
+
+namespace {
+
+using Duskwarden::Model::Goods;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::Product;
+using Duskwarden::Model::ZovuzaPassProgress;
+using Status = Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS;
+using Box = dwtest::RecordingMessageBox;
+
+constexpr std::int32_t S(Status status) { return static_cast<std::int32_t>(status); }
+
+ZovuzaPassProgress Progress(int episode, int point, Status status, int daysLeft) {
+    ZovuzaPassProgress p;
+    p.episode = episode;
+    p.point = point;
+    p.status = S(status);
+    p.expireDtm = pf::DateTime::Now().AddDays(daysLeft);
+    return p;
+}
+
+// The lobby overlay's matchmaking guard.
+class MatchingDouble : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI, public dw::IMatchingUI {
+public:
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    bool IsWaiting(bool isShowPopup) override {
+        asked.push_back(isShowPopup);
+        return waiting;
+    }
+    void CancelMatch() override {}
+    bool waiting = false;
+    std::vector<bool> asked;
+};
+
+bool ShownSelf(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
+
+class ZovuzaPassArchiveTest : public dwtest::RestSessionTest {
+protected:
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        SignInFreshUser();
+        dwtest::StartInEmptyScene();
+        RegisterUi();
+        RegisterFeaturesShop();
+        dwtest::InstantiateScreensFromRegisteredTemplates();
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        // Episodes 1 to 4 of two steps, each cleared at 100 points; the free
+        // track gives gold twice, the paid one gems and then vorn points; a
+        // plain (1,500) and a premium (4,500) ticket for each.
+        ZovuzaPassDB::Model pass;
+        ProductDB::Model products;
+        for (int episode = 1; episode <= 4; ++episode) {
+            pass.zovuzaPass.push_back({episode, 1, 0, false, Goods(GoodsType::ASSET, "GOLD", 10), "2026.12"});
+            pass.zovuzaPass.push_back({episode, 1, 0, true, Goods(GoodsType::ASSET, "GEM", 5), "2026.12"});
+            pass.zovuzaPass.push_back({episode, 2, 100, false, Goods(GoodsType::ASSET, "GOLD", 10), "2026.12"});
+            pass.zovuzaPass.push_back({episode, 2, 100, true, Goods(GoodsType::ASSET, "VORNPOINT", 5), "2026.12"});
+            const std::string ticket = "ZOVUZA_PASS_" + std::to_string(episode);
+            products.products.emplace_back("pass_" + std::to_string(episode), Goods(GoodsType::TICKET, ticket, 1));
+            products.products.back().price = 1500;
+            products.products.emplace_back("pass_plus_" + std::to_string(episode), Goods(GoodsType::TICKET, ticket, 2));
+            products.products.back().price = 4500;
+        }
+        GameDB::set_zovuzaPass(std::make_shared<ZovuzaPassDB>(std::move(pass)));
+        GameDB::set_product(std::make_shared<ProductDB>(std::move(products)));
+        LocalizationDB::LoadDB(SupportLanguage::Korean, {{"SB_IP_26", std::vector<std::string>(16, "resume")},
+                                                         {"SB_IP_08", std::vector<std::string>(16, "start")},
+                                                         {"{0}일", std::vector<std::string>(16, "{0} days")},
+                                                         {"Lobby_LUI/Common/Free", std::vector<std::string>(16, "free")}});
+        ZuZovuzaPassManager::Instance().ClearCaching();
+        ZuZovuzaPassManager::Instance().p_activeZovuzaPass.reset();
+    }
+    void TearDown() override {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        ZuZovuzaPassManager::Instance().ClearCaching();
+        ZuZovuzaPassManager::Instance().p_activeZovuzaPass.reset();
+        LocalizationDB::ResetForTests();
+        pf::PlayerPrefs::Reset();
+        pf::Application::Reset();
+        RestSessionTest::TearDown();
+    }
+
+    void ServerPass(const std::vector<ZovuzaPassProgress>& progress) {
+        nlohmann::json body = {{"userNum", userNum}, {"progress", nlohmann::json::array()},
+                               {"rewards", nlohmann::json::array()}};
+        for (const ZovuzaPassProgress& p : progress) body["progress"].push_back(nlohmann::json::parse(pf::ToJson(p)));
+        dwtest::DevControl(*server, "/_dev/zovuza_pass/state", body.dump());
+    }
+    int Heard(const std::string& prefix) {
+        int n = 0;
+        for (const auto& entry : nlohmann::json::parse(dwtest::DevControl(*server, "/_dev/requests")))
+            n += entry.value("path", "").rfind(prefix, 0) == 0;
+        return n;
+    }
+    ZuUIL_ZovuzaPassArchive* OpenArchive() {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Archive, ZuE_UI_PART::None);
+        engine.Step(0.02f);
+        return ZuUIManager::Instance().p_zovuzaPassArchive();
+    }
+    // An entry item on its own, built from the registered template.
+    ZuUIL_ZovuzaPassArchiveItem* Item() {
+        pf::SceneObject* root = pf::SceneObject::Create("Item");
+        ZuUIL_ZovuzaPassArchiveItem::BuildTemplate(*root);
+        auto* item = root->GetComponent<ZuUIL_ZovuzaPassArchiveItem>();
+        item->Init();
+        return item;
+    }
+    static pf::SceneObject* Child(pf::Component* parent, const char* name) {
+        return parent ? ZuObjectFinder::FindChild(parent->gameObject(), name) : nullptr;
+    }
+    static std::string Text(pf::Component* parent, const char* name) {
+        pf::SceneObject* child = Child(parent, name);
+        auto* label = child ? child->GetComponent<pf::ui::Label>() : nullptr;
+        return label ? label->Text() : "<no label>";
+    }
+    int BoxesOf(const std::string& key) const {
+        int n = 0;
+        for (const auto& shown : box->shown) n += shown.message == key;
+        return n;
+    }
+    static ZuArchiveItemInfo Entry(int episode, std::optional<ZovuzaPassProgress> progress, bool clear) {
+        return {episode, Goods(GoodsType::TICKET, "ZOVUZA_PASS_" + std::to_string(episode), 1), std::move(progress),
+                clear};
+    }
+
+    Box* box = nullptr;
+};
+
+TEST_F(ZovuzaPassArchiveTest, TheListIsNewestFirstWithThePlaceholderLast) {
+    ServerPass({Progress(2, 50, Status::DISABLE, 10), Progress(4, 50, Status::ACTIVE, 10)});
+    ZuUIL_ZovuzaPassArchive* archive = OpenArchive();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !archive->p_itemInfoList().empty(); }));
+    const auto& list = archive->p_itemInfoList();
+    ASSERT_EQ(list.size(), 5u);
+    const int episodes[] = {4, 3, 2, 1, 0};
+    const bool withProgress[] = {true, false, true, false, false};
+    for (size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i].episode, episodes[i]);
+        EXPECT_EQ(list[i].progress.has_value(), withProgress[i]);
+        EXPECT_EQ(list[i].ticket.has_value(), episodes[i] != 0);
+        EXPECT_FALSE(list[i].isClear);
+    }
+    // The archive is where the pass screens return to, not the screen before it.
+    EXPECT_EQ(ZuUIManager::Instance().p_reservationScene(), ZuE_UI_SCENE::None);
+}
+
+TEST_F(ZovuzaPassArchiveTest, AnEntryShowsItsConditionByProgressClearAndExpiry) {
+    struct Case {
+        const char* name;
+        std::optional<ZovuzaPassProgress> progress;
+        bool clear;
+        bool condition, clearBg, clearMark, expireBg, expireMark, timer;
+    };
+    const Case cases[] = {
+        {"never opened", std::nullopt, false, true, false, false, false, false, false},
+        {"paused, time left", Progress(1, 50, Status::DISABLE, 3), false, true, false, false, true, false, true},
+        {"active, time left", Progress(1, 50, Status::ACTIVE, 3), false, true, true, false, false, false, true},
+        // A countdown already past its end hides its label.
+        {"active, expired", Progress(1, 50, Status::ACTIVE, -1), false, true, true, false, true, true, false},
+        {"paused, expired", Progress(1, 50, Status::DISABLE, -1), false, true, false, false, true, true, false},
+        {"cleared, expired", Progress(1, 100, Status::ACTIVE, -1), true, true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZuUIL_ZovuzaPassArchiveItem* item = Item();
+        item->SetData(std::any(Entry(1, c.progress, c.clear)));
+        EXPECT_EQ(ShownSelf(Child(item, "Condition")), c.condition);
+        EXPECT_EQ(ShownSelf(Child(item, "Sprite_Bg_Clear")), c.clearBg);
+        EXPECT_EQ(ShownSelf(Child(item, "Sprite_Clear")), c.clearMark);
+        EXPECT_EQ(ShownSelf(Child(item, "Sprite_Bg_Expiration")), c.expireBg);
+        EXPECT_EQ(ShownSelf(Child(item, "Sprite_Expiration")), c.expireMark);
+        auto* timer = Child(item, "Label_Time")->GetComponent<ZuUIL_ExpiredTimeLabel>();
+        EXPECT_EQ(ShownSelf(timer->gameObject()), c.timer);
+        ASSERT_TRUE(item->p_bindItemInfo().has_value());
+    }
+
+    // The placeholder shows its picture only; what it held before is gone.
+    ZuUIL_ZovuzaPassArchiveItem* item = Item();
+    item->SetData(std::any(Entry(1, Progress(1, 50, Status::ACTIVE, -1), false)));
+    item->SetData(std::any(ZuArchiveItemInfo(0, std::nullopt, std::nullopt, false)));
+    EXPECT_FALSE(ShownSelf(Child(item, "Condition")));
+    EXPECT_FALSE(ShownSelf(Child(item, "Sprite_Expiration")));
+    EXPECT_EQ(Text(item, "Label_Title"), "");
+    EXPECT_FALSE(item->p_bindItemInfo().has_value());
+
+    // Only the running episode is marked selected.
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass = Progress(2, 0, Status::ACTIVE, 3);
+    item->SetData(std::any(Entry(2, Progress(2, 0, Status::ACTIVE, 3), false)));
+    EXPECT_TRUE(ShownSelf(Child(item, "Sprite_Selected")));
+    item->SetData(std::any(Entry(1, Progress(1, 0, Status::DISABLE, 3), false)));
+    EXPECT_FALSE(ShownSelf(Child(item, "Sprite_Selected")));
+}
+
+TEST_F(ZovuzaPassArchiveTest, TheCodexsEpisodeOpensAtOnceWithItsStoryList) {
+    ServerPass({Progress(3, 50, Status::ACTIVE, 10)});
+    // The codex sets the episode on the loaded screen, then changes to it.
+    ZuUIL_ZovuzaPassArchive* archive = OpenArchive();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !archive->p_itemInfoList().empty(); }));
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_ZovuzaPass_Archive);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+    archive->SetWantShowEpisode(3);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Archive, ZuE_UI_PART::None);
+    ASSERT_TRUE(StepUntil([] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_ZovuzaPass_Detail; }));
+    auto* stories = ZuUIPopupManager::Instance().p_zovuzaPassStoryArchive();
+    ASSERT_NE(stories, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ShownSelf(stories->gameObject()); }));
+    // Leaving the archive forgets the episode: the next visit shows the list only.
+    EXPECT_EQ(archive->p_wantShowEpisode(), 0);
+}
+
+TEST_F(ZovuzaPassArchiveTest, APausedEpisodeResumesThroughThePopupOnlyWhileNoneRuns) {
+    ServerPass({Progress(3, 50, Status::DISABLE, 10)});
+    ZuUIL_ZovuzaPassArchive* archive = OpenArchive();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !archive->p_itemInfoList().empty(); }));
+    ZuUIL_ZovuzaPassArchiveItem* item = Item();
+    item->SetData(std::any(archive->p_itemInfoList()[1]));
+    ASSERT_EQ(item->p_bindItemInfo()->episode, 3);
+    item->OnClickItem();
+    auto* popup = ZuUIPopupManager::Instance().p_zovuzaPassArchive();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ShownSelf(popup->gameObject()));
+    EXPECT_FALSE(popup->p_isFirst());
+    EXPECT_EQ(Text(popup, "Label_Info"), "resume");
+
+    // Another episode runs: refused before the server is asked.
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass = Progress(1, 0, Status::ACTIVE, 3);
+    popup->OnClickButton();
+    EXPECT_EQ(BoxesOf("SB_IP_32"), 1);
+    EXPECT_EQ(Heard("/zovuza/pass/progress/status/"), 0);
+    EXPECT_TRUE(ShownSelf(popup->gameObject()));
+
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass.reset();
+    popup->OnClickButton();
+    ASSERT_TRUE(StepUntil([] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_ZovuzaPass_Detail; }));
+    EXPECT_EQ(Heard("/zovuza/pass/progress/status/1"), 1);
+    ASSERT_TRUE(StepUntil([&] { return !ShownSelf(popup->gameObject()); }));
+}
+
+TEST_F(ZovuzaPassArchiveTest, ThePopupClosesOnAnEntryWithoutTicketAndTouchesWithoutOneAreRefused) {
+    auto* popup = ZuUIPopupManager::Instance().p_zovuzaPassArchive();
+    ASSERT_NE(popup, nullptr);
+    popup->SetData(std::any(std::make_pair(ZuArchiveItemInfo(2, std::nullopt, std::nullopt, false), false)));
+    EXPECT_TRUE(StepUntil([&] { return !ShownSelf(popup->gameObject()); }));
+    EXPECT_FALSE(popup->p_bindItemInfo().has_value());
+
+    // The placeholder entry leads nowhere.
+    ZuUIL_ZovuzaPassArchiveItem* item = Item();
+    item->SetData(std::any(ZuArchiveItemInfo(0, std::nullopt, std::nullopt, false)));
+    item->OnClickItem();
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::None);
+}
+
+// ---------------------------------------------------------------- the story text
+
+TEST_F(ZovuzaPassArchiveTest, AChapterWithoutItsScriptIsReadInTheTextPopupAndAZeroStepCloses) {
+    dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>();
+    auto* popup = ZuUIPopupManager::Instance().p_zovuzaPassStory();
+    ASSERT_NE(popup, nullptr);
+    popup->SetData(std::any(std::make_pair(std::int32_t{3}, std::int32_t{2})));
+    ASSERT_TRUE(ShownSelf(popup->gameObject()));
+    EXPECT_EQ(Text(popup, "EpisodeTitle"), "Episode 3");
+    EXPECT_EQ(Text(popup, "ScenarioTitle"), "Title 3-2");
+    EXPECT_EQ(Text(popup, "ScenarioBody"), "Body 3-2");
+
+    for (const auto& at : {std::make_pair(0, 2), std::make_pair(3, 0)}) {
+        SCOPED_TRACE(at.first * 10 + at.second);
+        popup->SetData(std::any(std::make_pair(std::int32_t{3}, std::int32_t{2})));
+        popup->SetData(std::any(std::make_pair(std::int32_t{at.first}, std::int32_t{at.second})));
+        EXPECT_TRUE(StepUntil([&] { return !ShownSelf(popup->gameObject()); }));
+    }
+}
+
+// ---------------------------------------------------------------- the preview
+
+TEST_F(ZovuzaPassArchiveTest, ThePreviewStoryPlaysTheEpisodeOnlyOutsideMatchmaking) {
+    // The lobby scene, where the matchmaking guard is reached.
+    pf::SceneManager::ClearBuildList();
+    pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(1);
+    engine.Step(0.01f);
+    dwtest::InstantiateScreensFromRegisteredTemplates();
+    auto* matching = pf::SceneObject::Create("UIG_LobbyGlobal")->AddComponent<MatchingDouble>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, matching);
+    auto& stories = dwtest::Play<dw::LobbyStories, dwtest::StoriesDouble>();
+    std::vector<std::int32_t> played;
+    stories.startZovuzaPassPreviewStory = [&](std::int32_t episode, std::function<void()>) { played.push_back(episode); };
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SetData(std::any(std::int32_t{4}));
+    preview->ChangeView(2);
+    auto* characters = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_2*>(preview->p_page(2));
+    ASSERT_NE(characters, nullptr);
+
+    matching->waiting = true;
+    characters->OnClick_Btn_Play();
+    EXPECT_EQ(matching->asked, (std::vector<bool>{true})) << "the guard shows its blocking popup";
+    EXPECT_TRUE(played.empty());
+
+    matching->waiting = false;
+    characters->OnClick_Btn_Play();
+    EXPECT_EQ(played, (std::vector<std::int32_t>{4}));
+}
+
+TEST_F(ZovuzaPassArchiveTest, AnEpisodeNeverOpenedShowsThePreviewWhosePagesTurnWithinOneToFour) {
+    ZuUIL_ZovuzaPassArchiveItem* item = Item();
+    item->SetData(std::any(Entry(3, std::nullopt, false)));
+    item->OnClickItem();
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(ShownSelf(preview->gameObject()));
+    const auto at = [&](int step, bool left, bool right) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(preview->p_curStep(), step);
+        EXPECT_EQ(ShownSelf(Child(preview, "Button_L")), left);
+        EXPECT_EQ(ShownSelf(Child(preview, "Button_R")), right);
+        for (int page = 1; page <= ZuUIL_ZovuzaPassPreviewPopup::PAGE_COUNT; ++page)
+            EXPECT_EQ(ShownSelf(preview->p_page(page)->gameObject()), page == step) << page;
+    };
+    at(1, false, true);
+    EXPECT_EQ(Text(preview->p_page(1), "Label_Title").rfind("Ep. 3 ", 0), 0u);
+    preview->OnClick_Btn_L();
+    at(1, false, true);
+    for (int i = 0; i < 3; ++i) preview->Onclick_Btn_R();
+    at(4, true, false);
+    preview->Onclick_Btn_R();
+    at(4, true, false);
+    preview->OnClick_Btn_L();
+    at(3, true, true);
+
+    // Closing forgets the episode; the next opening starts at the cover.
+    preview->Close();
+    ASSERT_TRUE(StepUntil([&] { return !ShownSelf(preview->gameObject()); }));
+    EXPECT_EQ(preview->p_curStep(), 0);
+    EXPECT_EQ(preview->p_curEpisode(), 0);
+    preview->SetData(std::any(std::int32_t{2}));
+    at(1, false, true);
+}
+
+TEST_F(ZovuzaPassArchiveTest, TheRewardPageListsEachTierWithItsPriceAndSelectsTheFirstReward) {
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SetData(std::any(std::int32_t{2}));
+    preview->ChangeView(3);
+    auto* rewards = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_3*>(preview->p_page(3));
+    ASSERT_NE(rewards, nullptr);
+    // The free track's equal goods are summed; the premium list leads with the level item.
+    ASSERT_EQ(rewards->p_listFree().size(), 1u);
+    EXPECT_EQ(rewards->p_listFree()[0].p_goods()->amount, 20);
+    ASSERT_EQ(rewards->p_listYV().size(), 2u);
+    ASSERT_EQ(rewards->p_listYVPlus().size(), 3u);
+    EXPECT_TRUE(rewards->p_listYVPlus()[0].p_isLevelItem());
+    EXPECT_EQ(rewards->p_listYVPlus()[0].p_index(), 0);
+    EXPECT_EQ(rewards->p_listYVPlus()[1].p_index(), 1);
+
+    struct Tab {
+        void (ZuUIL_ZovuzaPassPreviewPopup_Preview_3::*press)();
+        const std::vector<ZovuzaPassPreviewPopup_PreviewItemData>& (ZuUIL_ZovuzaPassPreviewPopup_Preview_3::*list)()
+            const;
+        const char* price;
+        bool freeFrame;
+    };
+    using P3 = ZuUIL_ZovuzaPassPreviewPopup_Preview_3;
+    const Tab tabs[] = {{&P3::OnClick_Btn_YVPlus, &P3::p_listYVPlus, "4,500", false},
+                        {&P3::OnClick_Btn_Free, &P3::p_listFree, "free", true},
+                        {&P3::OnClick_Btn_YV, &P3::p_listYV, "1,500", false}};
+    // It opens on the plain tier.
+    EXPECT_EQ(rewards->p_shownList(), &rewards->p_listYV());
+    EXPECT_EQ(Text(rewards, "Label_Price"), "1,500");
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.price);
+        (rewards->*tab.press)();
+        EXPECT_EQ(rewards->p_shownList(), &(rewards->*tab.list)());
+        EXPECT_EQ(Text(rewards, "Label_Price"), tab.price);
+        EXPECT_EQ(ShownSelf(Child(rewards, "FreeFrame")), tab.freeFrame);
+        EXPECT_EQ(ShownSelf(Child(rewards, "YVFrame")), !tab.freeFrame);
+        // Switching tabs drops the selection and takes the new list's first item.
+        ASSERT_TRUE(rewards->p_selectData().has_value());
+        EXPECT_EQ(rewards->p_selectData()->p_index(), (rewards->*tab.list)().front().p_index());
+        EXPECT_EQ(rewards->p_selectData()->p_isLevelItem(), (rewards->*tab.list)().front().p_isLevelItem());
+    }
+
+    // Leaving the page empties the lists; the next showing builds them again.
+    preview->ChangeView(4);
+    EXPECT_TRUE(rewards->p_listYV().empty());
+    preview->ChangeView(3);
+    EXPECT_EQ(rewards->p_listYV().size(), 2u);
+}
+
+TEST_F(ZovuzaPassArchiveTest, TheGuidePageOpensTheEpisodeOnlyWhileNoneRuns) {
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->SetData(std::any(std::int32_t{3}));
+    preview->ChangeView(4);
+    auto* guide = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_4*>(preview->p_page(4));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(Text(guide, "Label_Desc_01"), "No.3");
+    EXPECT_EQ(Text(guide, "Label_Desc_02"), "56 days");
+    EXPECT_EQ(Text(guide, "Label_Desc_03"), "2");
+
+    // Another episode runs: refused after the question, before any request.
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass = Progress(1, 0, Status::ACTIVE, 3);
+    guide->OnClick_Btn_Open();
+    EXPECT_EQ(box->Last().message, "ZOVUZAPASS_SP_09");
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(BoxesOf("SB_IP_32"), 1);
+    EXPECT_EQ(Heard("/zovuza/pass/progress/add/"), 0);
+
+    // Cancelling asks nothing either.
+    ZuZovuzaPassManager::Instance().p_activeZovuzaPass.reset();
+    guide->OnClick_Btn_Open();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+    engine.Step(0.02f);
+    EXPECT_EQ(Heard("/zovuza/pass/progress/add/"), 0);
+
+    guide->OnClick_Btn_Open();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_ZovuzaPass_Detail; }));
+    EXPECT_EQ(Heard("/zovuza/pass/progress/add/"), 1);
+    ASSERT_TRUE(StepUntil([&] { return !ShownSelf(preview->gameObject()); }));
+    ASSERT_TRUE(ZuZovuzaPassManager::Instance().p_activeZovuzaPass.has_value());
+    EXPECT_EQ(ZuZovuzaPassManager::Instance().p_activeZovuzaPass->episode, 3);
+}
+
+} // namespace
