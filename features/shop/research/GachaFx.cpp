@@ -1,0 +1,218 @@
+#include "features/shop/research/GachaFx.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log/ZuLogger.h"
+#include "core/sound/SoundEnums.h"
+#include "core/sound/ZuSoundManager.h"
+#include "features/shop/research/GachaShowEffect.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/lib/Color.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "ui/ZuUIComponent.h"
+
+namespace {
+
+pf::Color Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    return pf::Color::FromColor32(pf::Color32{r, g, b, a});
+}
+
+template <class T>
+T* At(const std::vector<pf::Ref<T>>& list, int n) {
+    return n >= 0 && static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)].Get() : nullptr;
+}
+
+} // namespace
+
+void Gacha_FX::Play(const std::vector<pf::Ref<pf::ParticleSystem>>& list, int n) {
+    if (auto* fx = At(list, n)) fx->Play();
+}
+
+void Gacha_FX::Stop(const std::vector<pf::Ref<pf::ParticleSystem>>& list, int n) {
+    if (auto* fx = At(list, n)) fx->Stop();
+}
+
+void Gacha_FX::backcolor_blue() {
+    ZuUIComponent::SetSpriteGradient(back.Get(), true, Rgba(21, 30, 51, 255), Rgba(109, 170, 255, 255));
+}
+
+void Gacha_FX::backcolor_purple() {
+    ZuUIComponent::SetSpriteGradient(back.Get(), true, Rgba(24, 22, 49, 255), Rgba(159, 135, 255, 255));
+}
+
+void Gacha_FX::PanelAtStart() {
+    if (back) back->SetHeight(PANEL_START_HEIGHT);
+    for (const auto& m : mark)
+        if (m) m->SetFillAmount(0.f);
+}
+
+void Gacha_FX::backpanel() {
+    PanelAtStart();
+    if (back) back->SetEnabled(true);
+    _backPanelRunning = true;
+    _backPanelEnding = false;
+}
+
+void Gacha_FX::backpanel_end() {
+    PanelAtStart();
+    _backPanelRunning = false;
+}
+
+void Gacha_FX::backfix() {
+    if (back) back->SetHeight(PANEL_FULL_HEIGHT);
+}
+
+void Gacha_FX::Update() {
+    if (_backPanelRunning) StepBackPanel();
+}
+
+void Gacha_FX::StepBackPanel() {
+    // The panel has passed its full height on the previous frame: this is
+    // the frame after, where the routine ends.
+    if (_backPanelEnding) {
+        _backPanelRunning = false;
+        _backPanelEnding = false;
+        return;
+    }
+    const float h = static_cast<float>(PANEL_BASE) - (fxpos ? fxpos->LocalPosition().y : 0.f);
+    const int height = static_cast<int>(h); // truncated, as the widget sizes are whole units
+    if (back) back->SetHeight(height);
+    if (height >= MARK_START)
+        for (const auto& m : mark)
+            if (m) m->SetFillAmount(static_cast<float>(height - MARK_START) / MARK_SPAN);
+    if (h > static_cast<float>(PANEL_FULL_HEIGHT)) _backPanelEnding = true;
+}
+
+void Gacha_FX::check_gold() {
+    show_gold(4);
+    for (int i : {0, 1})
+        if (auto* s = At(finger, i)) s->SetColor(Rgba(255, 197, 71, 255));
+    for (int i : {2, 3, 4})
+        if (auto* s = At(finger, i)) s->SetEnabled(false);
+}
+
+void Gacha_FX::reset() {
+    if (auto* s = At(finger, 0)) s->SetColor(Rgba(78, 178, 255, 76));
+    if (auto* s = At(finger, 1)) s->SetColor(Rgba(255, 255, 255, 255));
+    for (int i : {2, 3, 4})
+        if (auto* s = At(finger, i)) s->SetEnabled(true);
+    if (skip) skip->SetActive(false);
+}
+
+void Gacha_FX::skipactive() {
+    if (skip) skip->SetActive(true);
+}
+
+void Gacha_FX::skipeffect() {
+    const auto clear = [](const pf::Ref<pf::ParticleSystem>& fx) {
+        if (fx) fx->Stop(true, pf::ParticleSystemStopBehavior::StopEmittingAndClear);
+    };
+    // The last blue system is the ambient one of the scanner; it keeps
+    // playing through the skip.
+    for (std::size_t i = 0; i + 1 < blue_fx.size(); ++i) clear(blue_fx[i]);
+    for (const auto& fx : purple_fx) clear(fx);
+    for (const auto& fx : gold_fx) clear(fx);
+    if (_colorname == "blue") {
+        backcolor_blue();
+        show_blue(2);
+    } else if (_colorname == "purple") {
+        backcolor_purple();
+        show_purple(2);
+    } else if (_colorname == "gold") {
+        if (back) back->SetEnabled(false);
+        show_gold(2);
+    }
+}
+
+void Gacha_FX::showtex() {
+    if (tex) tex->Skip();
+}
+
+void Gacha_FX::gachasound(const std::string& label) {
+    ZuSoundManager& sound = ZuSoundManager::Instance();
+    if (label == "start") sound.PlayFx(ZuE_SOUND_FX_TYPE::USE_RADAR);
+    else if (label == "flip") sound.PlayFx(ZuE_SOUND_FX_TYPE::ITEM_EQUIP);
+    else if (label == "id") {
+        sound.PlayFx(ZuE_SOUND_FX_TYPE::GACHA_ID);
+        ZuLogger::Log("soundok");
+    } else if (label == "pang") sound.PlayFx(ZuE_SOUND_FX_TYPE::GACHA_SFX);
+    else if (label == "line") sound.PlayFx(ZuE_SOUND_FX_TYPE::GACHA_FAKE);
+    else if (label == "pika") sound.PlayFx(ZuE_SOUND_FX_TYPE::GACHA_PIKA);
+    else if (label == "stop") sound.StopFx();
+}
+
+void Gacha_FxResize::Awake() {
+    const pf::Vector3 scale = transform()->LocalScale();
+    _baseX = scale.x;
+    _baseY = scale.y;
+    _baseZ = scale.z;
+}
+
+void Gacha_FxResize::OnEnable() {
+    if (pf::Screen::Width() <= 0) return;
+    const float ratio = static_cast<float>(pf::Screen::Height()) / static_cast<float>(pf::Screen::Width());
+    if (ratio < 0.65f) return;
+    const float factor = 1.f - (ratio - 0.5f);
+    transform()->SetLocalScale(pf::Vector3(_baseX * factor, _baseY * factor, _baseZ * factor));
+}
+
+void Gacha_TextAnimation::OnEnable() {
+    if (auto* sprite = gameObject()->GetComponent<pf::ui::Sprite>()) sprite->SetFillAmount(0.f);
+}
+
+void Gacha_TextAnimation::Update() {
+    auto* sprite = gameObject()->GetComponent<pf::ui::Sprite>();
+    if (sprite && sprite->FillAmount() < 1.f) sprite->SetFillAmount(std::min(1.f, sprite->FillAmount() + STEP));
+}
+
+void Gacha_AlphaAnimation::OnEnable() {
+    _widget = pf::Ref<pf::ui::Widget>(gameObject()->GetComponent<pf::ui::Widget>());
+    _value = 1.f;
+    _falling = true;
+}
+
+void Gacha_AlphaAnimation::Update() {
+    if (_widget) _widget->SetAlpha(_value);
+    if (_falling) {
+        if (_value > LOW) {
+            _value -= STEP;
+        } else {
+            _falling = false;
+            _value += STEP;
+        }
+    } else {
+        _value += STEP;
+        if (_value >= 1.f) _falling = true;
+    }
+}
+
+void RegisterGachaFx() {
+    pf::TypeRegistry::Register<Gacha_FX, pf::ScriptBehaviour>("Gacha_FX")
+        .Method("show_blue", &Gacha_FX::show_blue)
+        .Method("show_purple", &Gacha_FX::show_purple)
+        .Method("show_gold", &Gacha_FX::show_gold)
+        .Method("stop_blue", &Gacha_FX::stop_blue)
+        .Method("stop_purple", &Gacha_FX::stop_purple)
+        .Method("stop_gold", &Gacha_FX::stop_gold)
+        .Method("backcolor_blue", &Gacha_FX::backcolor_blue)
+        .Method("backcolor_purple", &Gacha_FX::backcolor_purple)
+        .Method("colorname", &Gacha_FX::colorname)
+        .Method("backpanel", &Gacha_FX::backpanel)
+        .Method("backpanel_end", &Gacha_FX::backpanel_end)
+        .Method("backfix", &Gacha_FX::backfix)
+        .Method("check_gold", &Gacha_FX::check_gold)
+        .Method("reset", &Gacha_FX::reset)
+        .Method("skipactive", &Gacha_FX::skipactive)
+        .Method("skipeffect", &Gacha_FX::skipeffect)
+        .Method("showtex", &Gacha_FX::showtex)
+        .Method("gachasound", &Gacha_FX::gachasound);
+    pf::TypeRegistry::Register<Gacha_FxResize, pf::ScriptBehaviour>("Gacha_FxResize");
+    pf::TypeRegistry::Register<Gacha_TextAnimation, pf::ScriptBehaviour>("Gacha_TextAnimation");
+    pf::TypeRegistry::Register<Gacha_AlphaAnimation, pf::ScriptBehaviour>("Gacha_AlphaAnimation");
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The small components the research draw's reveal clips call at fixed
+// points. They are cosmetic: nothing here changes a draw except showtex,
+// which completes the reveal picture (GachaShowEffect::Skip). The per-frame
+// helpers step by a fixed amount per rendered frame, not per second, so their
+// speed follows the frame rate as the clips were timed for.
+//
+// Gacha_FX is the effect switchboard: particle lists by colour, the back
+// panel (a gradient sprite whose height follows the clip-driven fxpos), the
+// finger sprites, the skip object. Every clip event is registered by name
+// (RegisterTypes), with its int or text argument.
+//
+// Decided: an index outside a particle or sprite list, and a part the
+// template did not set, are skipped with no effect: a clip event must never
+// take the draw down.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/ScriptBehaviour.h"
+
+namespace pf {
+class ParticleSystem;
+class Transform;
+namespace ui {
+class Sprite;
+class Widget;
+} // namespace ui
+} // namespace pf
+class GachaShowEffect;
+
+class Gacha_FX : public pf::ScriptBehaviour {
+public:
+    static constexpr int PANEL_START_HEIGHT = 8;
+    static constexpr int PANEL_FULL_HEIGHT = 510;
+    static constexpr int PANEL_BASE = 264;
+    static constexpr int MARK_START = 40;
+    static constexpr float MARK_SPAN = 450.f;
+
+    std::vector<pf::Ref<pf::ParticleSystem>> blue_fx, purple_fx, gold_fx;
+    pf::Ref<pf::Transform> fxpos;
+    std::vector<pf::Ref<pf::ui::Sprite>> finger;
+    pf::Ref<pf::ui::Sprite> back;
+    std::vector<pf::Ref<pf::ui::Sprite>> mark;
+    pf::Ref<pf::SceneObject> skip;
+    pf::Ref<GachaShowEffect> tex;
+    std::string _colorname;
+
+    void show_blue(int n) { Play(blue_fx, n); }
+    void show_purple(int n) { Play(purple_fx, n); }
+    void show_gold(int n) { Play(gold_fx, n); }
+    void stop_blue(int n) { Stop(blue_fx, n); }
+    void stop_purple(int n) { Stop(purple_fx, n); }
+    void stop_gold(int n) { Stop(gold_fx, n); }
+    void backcolor_blue();
+    void backcolor_purple();
+    void colorname(const std::string& name) { _colorname = name; }
+    void backpanel();
+    void backpanel_end();
+    void backfix();
+    void check_gold();
+    void reset();
+    void skipactive();
+    void skipeffect();
+    void showtex();
+    // "start", "flip", "id", "pang", "line", "pika" play their effect,
+    // "stop" stops every effect; any other label is silent.
+    void gachasound(const std::string& label);
+
+    bool p_isBackPanelRunning() const { return _backPanelRunning; }
+
+    void Update() override;
+    void OnDisable() override { _backPanelRunning = false; }
+
+private:
+    static void Play(const std::vector<pf::Ref<pf::ParticleSystem>>& list, int n);
+    static void Stop(const std::vector<pf::Ref<pf::ParticleSystem>>& list, int n);
+    void PanelAtStart();
+    void StepBackPanel();
+
+    bool _backPanelRunning = false;
+    bool _backPanelEnding = false;
+};
+
+// Scales an effect down on squarer screens: from a height-to-width ratio of
+// 0.65 up, the scale it was made with times (1 - (ratio - 0.5)), so a 4:3
+// screen (0.75) draws it at 75 %; wider screens keep it.
+class Gacha_FxResize : public pf::ScriptBehaviour {
+public:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    float _baseX = 1.f, _baseY = 1.f, _baseZ = 1.f;
+};
+
+// Fills its sprite from empty by 0.05 a frame each time it is shown.
+class Gacha_TextAnimation : public pf::ScriptBehaviour {
+public:
+    static constexpr float STEP = 0.05f;
+    void OnEnable() override;
+    void Update() override;
+};
+
+// Pulses its widget's alpha between 0.4 and 1 by 0.025 a frame, starting at
+// 1 and falling.
+class Gacha_AlphaAnimation : public pf::ScriptBehaviour {
+public:
+    static constexpr float STEP = 0.025f;
+    static constexpr float LOW = 0.4f;
+    void OnEnable() override;
+    void Update() override;
+    float p_value() const { return _value; }
+
+private:
+    pf::Ref<pf::ui::Widget> _widget;
+    float _value = 1.f;
+    bool _falling = true;
+};
+
+void RegisterGachaFx();
