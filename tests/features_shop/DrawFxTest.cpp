@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Color.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/support/EmptyScene.h"
 
 namespace {
@@ -164,6 +165,82 @@ TEST_F(DrawFxTest, TheAlphaPulsesBetweenItsBoundsAndTheTextFillsInTwentyFrames) 
     EXPECT_LT(sprite->FillAmount(), 1.f);
     engine.Step(kFrame);
     EXPECT_FLOAT_EQ(sprite->FillAmount(), 1.f);
+}
+
+// The gauge's digits: the units first, places above the value hidden, the
+// value held to 0..100, halves rounded to even.
+TEST_F(DrawFxTest, TheGaugeShowsItsPercentageInDigitSpritesUnitsFirst) {
+    pf::SceneObject* gauge = Child("Number");
+    gauge->SetActive(false);
+    std::vector<pf::ui::Sprite*> places; // by name descending: "3" units, "2" tens, "1" hundreds
+    for (const char* name : {"1", "2", "3"}) {
+        pf::SceneObject* digit = pf::SceneObject::Create(name);
+        digit->transform()->SetParent(gauge->transform());
+        places.push_back(digit->AddComponent<pf::ui::Sprite>());
+    }
+    pf::Transform* cursor = Child("cursor")->transform();
+    auto* number = gauge->AddComponent<GachaNumberEffect>();
+    number->cursor = pf::Ref<pf::Transform>(cursor);
+    gauge->SetActive(true);
+    const auto shown = [&](pf::ui::Sprite* s) { return s->Enabled() ? s->SpriteName() : std::string("-"); };
+    const struct {
+        float y;
+        int value;
+        const char *hundreds, *tens, *units;
+    } rows[] = {
+        {-200.f, 0, "-", "-", "Gacha_Num_00"},
+        {-172.f, 7, "-", "-", "Gacha_Num_07"},
+        {-158.f, 10, "-", "Gacha_Num_01", "Gacha_Num_00"},
+        {-140.f, 15, "-", "Gacha_Num_01", "Gacha_Num_05"},
+        {-190.f, 2, "-", "-", "Gacha_Num_02"}, // 2.5 rounds half to even: 2
+        {200.f, 100, "Gacha_Num_01", "Gacha_Num_00", "Gacha_Num_00"},
+        {260.f, 100, "Gacha_Num_01", "Gacha_Num_00", "Gacha_Num_00"},
+        {-260.f, 0, "-", "-", "Gacha_Num_00"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.y);
+        cursor->SetLocalPosition(pf::Vector3(0.f, r.y, 0.f));
+        engine.Step(kFrame);
+        EXPECT_EQ(number->p_value(), r.value);
+        EXPECT_EQ(shown(places[2]), r.units);
+        EXPECT_EQ(shown(places[1]), r.tens);
+        EXPECT_EQ(shown(places[0]), r.hundreds);
+    }
+
+    // Without a cursor the component switches itself off.
+    pf::SceneObject* bare = Child("bare");
+    bare->SetActive(false);
+    auto* lone = bare->AddComponent<GachaNumberEffect>();
+    bare->SetActive(true);
+    EXPECT_FALSE(lone->Enabled());
+}
+
+// The older reveal: the white fill first, then the picture's fade; hidden,
+// both start over.
+TEST_F(DrawFxTest, TheOlderRevealFillsThenFadesInAndStartsOverWhenShownAgain) {
+    pf::SceneObject* show = Child("show");
+    show->SetActive(false);
+    auto* white = show->AddComponent<pf::ui::TextureWidget>();
+    pf::SceneObject* picture = pf::SceneObject::Create("Texture_Widget");
+    picture->transform()->SetParent(show->transform());
+    auto* widget = picture->AddComponent<pf::ui::TextureWidget>();
+    widget->SetAlpha(0.f);
+    show->AddComponent<Gacha_Show>();
+    show->SetActive(true);
+    engine.Step(kFrame);
+    EXPECT_FLOAT_EQ(white->FillAmount(), 0.f) << "the first frame starts the fill";
+    int frames = 1;
+    while (white->FillAmount() < 1.f && frames < 100) {
+        engine.Step(kFrame);
+        ++frames;
+        if (white->FillAmount() < 1.f) EXPECT_FLOAT_EQ(widget->Alpha(), 0.f) << "no fade before the fill";
+    }
+    EXPECT_NEAR(frames, 51, 1) << "about 50 frames of fill";
+    for (int i = 0; i < 25; ++i) engine.Step(kFrame);
+    EXPECT_GE(widget->Alpha(), 1.f);
+    show->SetActive(false);
+    EXPECT_FLOAT_EQ(white->FillAmount(), 0.f);
+    EXPECT_FLOAT_EQ(widget->Alpha(), 0.f);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
@@ -13,7 +14,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lib/Color.h"
+#include "platform/lib/Format.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
 #include "ui/ZuUIComponent.h"
 
@@ -192,6 +195,62 @@ void Gacha_AlphaAnimation::Update() {
     }
 }
 
+void Gacha_Show::OnEnable() {
+    _white = pf::Ref<pf::ui::Widget>(gameObject()->GetComponent<pf::ui::TextureWidget>());
+    pf::SceneObject* child = ZuUIComponent::FindChildObject(transform(), "Texture_Widget");
+    _child = pf::Ref<pf::ui::Widget>(child ? child->GetComponent<pf::ui::Widget>() : nullptr);
+}
+
+void Gacha_Show::Update() {
+    if (auto* white = dynamic_cast<pf::ui::BasicSprite*>(_white.Get())) white->SetFillAmount(_fill);
+    const bool filled = _fill >= 1.f;
+    _fill += FILL_STEP;
+    if (filled) {
+        if (_child) _child->SetAlpha(_alpha);
+        _alpha += FADE_STEP;
+    }
+}
+
+void Gacha_Show::OnDisable() {
+    if (auto* white = dynamic_cast<pf::ui::BasicSprite*>(_white.Get())) white->SetFillAmount(0.f);
+    if (_child) _child->SetAlpha(0.f);
+    _fill = 0.f;
+    _alpha = 0.f;
+}
+
+void GachaNumberEffect::OnEnable() {
+    _digits.clear();
+    std::vector<pf::ui::Sprite*> found;
+    const std::function<void(pf::Transform*)> collect = [&](pf::Transform* t) {
+        if (auto* sprite = t->gameObject()->GetComponent<pf::ui::Sprite>()) found.push_back(sprite);
+        for (int i = 0; i < t->ChildCount(); ++i) collect(t->GetChild(i));
+    };
+    collect(transform());
+    std::stable_sort(found.begin(), found.end(), [](const pf::ui::Sprite* a, const pf::ui::Sprite* b) {
+        return a->gameObject()->Name() > b->gameObject()->Name();
+    });
+    for (auto* sprite : found) _digits.emplace_back(sprite);
+    _value = -1;
+    if (!cursor) SetEnabled(false);
+}
+
+void GachaNumberEffect::Update() {
+    if (!cursor) return;
+    const float percent = (cursor->LocalPosition().y - minY) / (maxY - minY) * 100.f;
+    const int value = std::clamp(static_cast<int>(std::nearbyint(percent)), 0, 100);
+    if (value == _value) return;
+    _value = value;
+    int rest = value;
+    for (std::size_t place = 0; place < _digits.size(); ++place) {
+        pf::ui::Sprite* sprite = _digits[place].Get();
+        if (!sprite) continue;
+        const bool shown = place == 0 || rest > 0;
+        sprite->SetEnabled(shown);
+        if (shown) sprite->SetSpriteName(pf::Format(SPRITE_NAME_FORMAT, rest % 10));
+        rest /= 10;
+    }
+}
+
 void RegisterGachaFx() {
     pf::TypeRegistry::Register<Gacha_FX, pf::ScriptBehaviour>("Gacha_FX")
         .Method("show_blue", &Gacha_FX::show_blue)
@@ -215,4 +274,6 @@ void RegisterGachaFx() {
     pf::TypeRegistry::Register<Gacha_FxResize, pf::ScriptBehaviour>("Gacha_FxResize");
     pf::TypeRegistry::Register<Gacha_TextAnimation, pf::ScriptBehaviour>("Gacha_TextAnimation");
     pf::TypeRegistry::Register<Gacha_AlphaAnimation, pf::ScriptBehaviour>("Gacha_AlphaAnimation");
+    pf::TypeRegistry::Register<Gacha_Show, pf::ScriptBehaviour>("Gacha_Show");
+    pf::TypeRegistry::Register<GachaNumberEffect, pf::ScriptBehaviour>("GachaNumberEffect");
 }

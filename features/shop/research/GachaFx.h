@@ -118,4 +118,49 @@ private:
     bool _falling = true;
 };
 
+// The reveal picture's older form: its own white texture fills by 0.02 a
+// frame (about 50 frames), then the child "Texture_Widget" fades in by 0.05
+// a frame (20 frames); hidden, both start over.
+class Gacha_Show : public pf::ScriptBehaviour {
+public:
+    static constexpr float FILL_STEP = 0.02f;
+    static constexpr float FADE_STEP = 0.05f;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    pf::Ref<pf::ui::Widget> _white;
+    pf::Ref<pf::ui::Widget> _child;
+    float _fill = 0.f;
+    float _alpha = 0.f;
+};
+
+// The gauge's percentage in digit sprites: (cursor's local y + 200) / 400 x
+// 100, rounded to the nearest (halves to even), from 0 at y = -200 to 100 at
+// y = 200. The sprites under it (its own included), by object name
+// descending, show the units, the tens, the hundreds, each the sprite
+// "Gacha_Num_{0:00}" of its digit.
+//
+// Decided: the value is held to 0..100 (the cursor may overshoot in the
+// clip); the units always show (0 shows one "0"), and a place above the
+// value's highest digit is hidden, so 7 shows "7", 15 "15" and 100 "100"
+// rather than leading zeros.
+class GachaNumberEffect : public pf::ScriptBehaviour {
+public:
+    static constexpr const char* SPRITE_NAME_FORMAT = "Gacha_Num_{0:00}";
+    static constexpr float minY = -200.f;
+    static constexpr float maxY = 200.f;
+    pf::Ref<pf::Transform> cursor;
+
+    void OnEnable() override;
+    void Update() override;
+    int p_value() const { return _value; }
+    const std::vector<pf::Ref<pf::ui::Sprite>>& p_digits() const { return _digits; }
+
+private:
+    std::vector<pf::Ref<pf::ui::Sprite>> _digits;
+    int _value = -1;
+};
+
 void RegisterGachaFx();
