@@ -243,4 +243,46 @@ TEST_F(DrawFxTest, TheOlderRevealFillsThenFadesInAndStartsOverWhenShownAgain) {
     EXPECT_FLOAT_EQ(widget->Alpha(), 0.f);
 }
 
+// The hold gauge: about 42 frames of holding reach the success state; a
+// release before winds back down and goes dark; hidden, it starts over.
+TEST_F(DrawFxTest, TheHoldGaugeSucceedsAfterFortyTwoFramesAndWindsDownWhenReleasedEarly) {
+    pf::SceneObject* touch = Child("Touch");
+    touch->SetActive(false);
+    pf::SceneObject* glowRoot = pf::SceneObject::Create("GlowAnimation");
+    glowRoot->transform()->SetParent(touch->transform());
+    for (const char* name : {"BgGlow", "FingerGlow"}) {
+        pf::SceneObject* part = pf::SceneObject::Create(name);
+        part->transform()->SetParent(glowRoot->transform());
+        part->AddComponent<pf::ui::Sprite>();
+    }
+    auto* gauge = touch->AddComponent<Gacha_TouchEvent>();
+    gauge->particle = fx->gold_fx[0];
+    touch->SetActive(true);
+    EXPECT_FALSE(gauge->p_glow()->Enabled()) << "dark at the start";
+
+    gauge->press();
+    for (int i = 0; i < 41; ++i) engine.Step(kFrame);
+    EXPECT_EQ(gauge->p_lastState(), "Gacha_Text_On");
+    EXPECT_EQ(gauge->p_height(), 8 + 6 * 41);
+    engine.Step(kFrame);
+    EXPECT_GT(gauge->p_height(), Gacha_TouchEvent::TOP_HEIGHT);
+    engine.Step(kFrame);
+    EXPECT_EQ(gauge->p_lastState(), "Gacha_Success");
+    EXPECT_FALSE(gauge->particle->IsPlaying());
+
+    touch->SetActive(false);
+    EXPECT_EQ(gauge->p_height(), Gacha_TouchEvent::START_HEIGHT);
+    EXPECT_FLOAT_EQ(gauge->p_finger()->FillAmount(), 0.f);
+    touch->SetActive(true);
+    gauge->press();
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    EXPECT_TRUE(gauge->p_glow()->Enabled());
+    gauge->release();
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    EXPECT_EQ(gauge->p_lastState(), "Gacha_Text_Off");
+    EXPECT_EQ(gauge->p_height(), Gacha_TouchEvent::START_HEIGHT);
+    EXPECT_FALSE(gauge->p_glow()->Enabled()) << "wound down to dark";
+    EXPECT_FALSE(gauge->particle->IsPlaying());
+}
+
 } // namespace

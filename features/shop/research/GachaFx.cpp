@@ -8,6 +8,7 @@
 #include "core/sound/SoundEnums.h"
 #include "core/sound/ZuSoundManager.h"
 #include "features/shop/research/GachaShowEffect.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
@@ -251,6 +252,65 @@ void GachaNumberEffect::Update() {
     }
 }
 
+void Gacha_TouchEvent::Awake() {
+    pf::Transform* glow = transform()->Find("GlowAnimation/BgGlow");
+    pf::Transform* finger = transform()->Find("GlowAnimation/FingerGlow");
+    _glow = pf::Ref<pf::ui::Sprite>(glow ? glow->gameObject()->GetComponent<pf::ui::Sprite>() : nullptr);
+    _finger = pf::Ref<pf::ui::Sprite>(finger ? finger->gameObject()->GetComponent<pf::ui::Sprite>() : nullptr);
+    if (_glow) _glow->SetEnabled(false);
+}
+
+void Gacha_TouchEvent::PlayState(const char* state) {
+    _lastState = state;
+    if (ani) ani->Play(state);
+}
+
+void Gacha_TouchEvent::Place() {
+    if (_glow) _glow->SetDimensions(WIDTH, _h);
+    if (_finger) _finger->SetFillAmount(_f);
+    if (particle) particle->transform()->SetLocalPosition(pf::Vector3(0.f, _y, 0.f));
+}
+
+void Gacha_TouchEvent::Dark() {
+    if (_glow) _glow->SetEnabled(false);
+    if (particle) particle->Stop();
+}
+
+void Gacha_TouchEvent::Update() {
+    if (_pressed && _h <= TOP_HEIGHT) {
+        if (_glow) _glow->SetEnabled(true);
+        if (particle && !particle->IsPlaying()) particle->Play();
+        PlayState("Gacha_Text_On");
+        Place();
+        _f += 0.025f;
+        _y -= 6.2f;
+        _h += 6;
+    } else if (_h >= START_HEIGHT + 1 && _h <= TOP_HEIGHT) {
+        PlayState("Gacha_Text_Off");
+        Place();
+        _f -= 0.025f;
+        _y += 6.2f;
+        _h -= 6;
+    } else {
+        if (_h > TOP_HEIGHT) {
+            PlayState("Gacha_Success");
+            if (particle) particle->Stop();
+        }
+        if (_h <= START_HEIGHT) Dark();
+        return;
+    }
+    if (_h <= START_HEIGHT) Dark();
+}
+
+void Gacha_TouchEvent::OnDisable() {
+    if (_finger) _finger->SetFillAmount(0.f);
+    if (_glow) _glow->SetDimensions(WIDTH, START_HEIGHT);
+    if (particle) particle->transform()->SetLocalPosition(pf::Vector3(0.f, _y, 0.f));
+    _h = START_HEIGHT;
+    _f = 0.f;
+    _y = 128.f;
+}
+
 void RegisterGachaFx() {
     pf::TypeRegistry::Register<Gacha_FX, pf::ScriptBehaviour>("Gacha_FX")
         .Method("show_blue", &Gacha_FX::show_blue)
@@ -276,4 +336,7 @@ void RegisterGachaFx() {
     pf::TypeRegistry::Register<Gacha_AlphaAnimation, pf::ScriptBehaviour>("Gacha_AlphaAnimation");
     pf::TypeRegistry::Register<Gacha_Show, pf::ScriptBehaviour>("Gacha_Show");
     pf::TypeRegistry::Register<GachaNumberEffect, pf::ScriptBehaviour>("GachaNumberEffect");
+    pf::TypeRegistry::Register<Gacha_TouchEvent, pf::ScriptBehaviour>("Gacha_TouchEvent")
+        .Method("press", &Gacha_TouchEvent::press)
+        .Method("release", &Gacha_TouchEvent::release);
 }

@@ -20,6 +20,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 
 namespace pf {
+class Animator;
 class ParticleSystem;
 class Transform;
 namespace ui {
@@ -161,6 +162,44 @@ public:
 private:
     std::vector<pf::Ref<pf::ui::Sprite>> _digits;
     int _value = -1;
+};
+
+// The older hold gauge of the scanner: while pressed the glow under it grows
+// by 6 a frame (the finger fill by 0.025, the particles climbing by 6.2)
+// until it passes 259, about 42 frames, the success state; released early it
+// winds back down to 8 and goes dark. Hidden, it starts over.
+class Gacha_TouchEvent : public pf::ScriptBehaviour {
+public:
+    static constexpr int START_HEIGHT = 8;
+    static constexpr int TOP_HEIGHT = 259;
+    static constexpr int WIDTH = 240;
+    pf::Ref<pf::Animator> ani;
+    pf::Ref<pf::ParticleSystem> particle;
+
+    void press() { _pressed = true; }
+    void release() { _pressed = false; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+    int p_height() const { return _h; }
+    const std::string& p_lastState() const { return _lastState; }
+    pf::ui::Sprite* p_glow() const { return _glow.Get(); }
+    pf::ui::Sprite* p_finger() const { return _finger.Get(); }
+
+private:
+    void PlayState(const char* state);
+    void Place();
+    void Dark();
+
+    pf::Ref<pf::ui::Sprite> _glow;
+    pf::Ref<pf::ui::Sprite> _finger;
+    bool _pressed = false;
+    int _h = START_HEIGHT;
+    float _f = 0.f;
+    float _y = 128.f;
+    std::string _lastState;
 };
 
 void RegisterGachaFx();
