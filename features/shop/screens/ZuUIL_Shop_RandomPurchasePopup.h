@@ -8,9 +8,12 @@
 // block shows the new deal.
 //
 // Decided:
-// - The reroll taps before a reply are kept apart by the button's debounce
-//   and by the product manager, which sends nothing for a used-up deal; the
-//   server counts each reroll against the deal's limit.
+// - A reroll reply that names no signature the table knows closes the popup
+//   as any unshowable deal does; the recommend page still shows the new deal.
+// - Two reroll taps more than the button's debounce apart before the first
+//   reply both go out; the server counts each against the deal's limit and
+//   refuses past it, and a failed request never answers, so a wait flag could
+//   stay set for good.
 #include <any>
 #include <optional>
 #include <string>
