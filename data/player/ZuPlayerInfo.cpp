@@ -260,17 +260,7 @@ const SkillData* GetActivatedPotentialSkillData(const User& user) {
 
 } // namespace Duskwarden::Model
 
-bool ZuPlayerInfo::IsPickUpEventProgress(const PickUpApi::PickUpEvent& event) {
-    if (!event.json.IsObject()) return false;
-    const pf::JsonValue end = event.json.Get("endDtm");
-    if (end.IsNull()) return false;
-    try {
-        return pf::DateTime::Now() < end.As<pf::DateTime>();
-    } catch (const pf::Exception& e) {
-        ZuLogger::LogError(std::string("[ZuPlayerInfo.IsPickUpEventProgress] endDtm is no date: ") + e.what());
-        return false;
-    }
-}
+bool ZuPlayerInfo::IsPickUpEventProgress(const PickUpApi::PickUpEvent& event) { return event.IsProgress(); }
 
 bool ZuPlayerInfo::IsActiveConfirmedPickUpEvent() const {
     return p_pickUpEvents && !p_pickUpEvents->empty() && IsPickUpEventProgress(p_pickUpEvents->front());

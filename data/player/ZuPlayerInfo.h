@@ -251,8 +251,8 @@ public:
     // not yet rewarded; the two need not be the same record.
     bool IsActiveAttendanceEvent() const;
 
-    // PickUpEvent.IsProgress: the device's local time now is before the
-    // event's "endDtm" (its start plays no part). An event whose end is
+    // PickUpEvent.IsProgress: from the event's start (none given counts as
+    // started) up to its end by the device clock. An event whose end is
     // missing or no date is not in progress.
     static bool IsPickUpEventProgress(const PickUpApi::PickUpEvent& event);
     // The pick-up events are there, and the first of them is in progress.

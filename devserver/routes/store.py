@@ -50,9 +50,11 @@ client's product table holds for them (the server reads none of those rows).
   "/users/{u}/freeRevival/{class}": the same without charge, {"user",
   "character"}. POST "/users/{u}" answers the entered character in "acn".
 - POST "/_dev/store/scenario" {"userNum", "roster": "lobby"|"store"|"shop",
-  "dropPurchaseReply": bool}: rebuilds that user's state from the samples;
-  with dropPurchaseReply the purchases are applied and the connection is
-  then closed without an answer.
+  "dropPurchaseReply": bool, "daily": "dna"}: rebuilds that user's state from
+  the samples; with dropPurchaseReply the purchases are applied and the
+  connection is then closed without an answer; with "daily": "dna" the
+  daily deals and the reroll pool are content/store/dna_daily.json's (a
+  random DNA deal rerolled to other signatures).
 - GET "/_dev/store/state?userNum=n": {"purchaseRequests", "balances",
   "characters", "skins", "history"}.
 """
@@ -71,6 +73,7 @@ CATALOGUE = ("store", "catalogue.json")
 SHOP_CATALOGUE = ("store", "shop_catalogue.json")
 ROSTER = ("store", "roster.json")
 SHOP_ROSTER = ("store", "shop_roster.json")
+DNA_DAILY = ("store", "dna_daily.json")
 LOBBY_ROSTER = ("lobby", "characters.json")
 TOURNAMENT_START_MS = 1714521600000
 
@@ -480,6 +483,13 @@ async def set_scenario(request):
     roster = body.get("roster") if body.get("roster") in ("store", "shop") else "lobby"
     state = build_state(request.app, user_num, roster)
     state["dropPurchaseReply"] = bool(body.get("dropPurchaseReply", False))
+    if body.get("daily") == "dna":
+        # The random DNA deal in place of the plain one, and a pool of other
+        # signatures for its rerolls.
+        sample = content_json(request.app, *DNA_DAILY)
+        state["catalogue"] = dict(state["catalogue"], rerollPool=copy.deepcopy(sample["rerollPool"]))
+        state["daily"] = [dict(d, un=user_num, rdtm=now_ms(), edtm=now_ms() + 86400000)
+                          for d in copy.deepcopy(sample["dailyProducts"])]
     request.app["store_users"][user_num] = state
     return web.json_response({"ok": True})
 

@@ -21,6 +21,12 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
+#include "data/tables/SignatureDB.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/model/GoodsTexts.h"
+#include "platform/ui/Sprite.h"
+#include "ui/base/ZuUIButton.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuBannerConfig.h"
 #include "features/shop/ZuProductManager.h"
@@ -29,6 +35,7 @@
 #include "features/shop/screens/ZuUIL_ShopCategoryItem.h"
 #include "features/shop/screens/ZuUIL_ShopItem.h"
 #include "features/shop/screens/ZuUIL_ShopPart.h"
+#include "features/shop/screens/ZuUIL_Shop_RandomPurchasePopup.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/DailyApi.h"
@@ -490,6 +497,166 @@ TEST_F(ShopPagesTest, ABuyOnTheRecommendPageRefillsItFromTheServer) {
     Buy("shop_pack_beginners");
     ASSERT_TRUE(StepUntil([&] { return viewer->p_infoList().size() == 5 && viewer->p_infoList()[3].isPurchased; }))
         << "the page read the products again and refilled";
+}
+
+// ---------------------------------------------------------------- the random DNA deal
+
+class RandomDnaDealTest : public ShopPagesTest {
+protected:
+    void SetUp() override {
+        ShopPagesTest::SetUp();
+        SignatureDB::Model model;
+        int code = 1;
+        for (auto type : {ZuScript::GameDB::ZuE_SignatureType::A_GROWTH, ZuScript::GameDB::ZuE_SignatureType::B_GROWTH,
+                          ZuScript::GameDB::ZuE_SignatureType::C_GROWTH}) {
+            SignatureData row;
+            row.code = code++;
+            row.characterClass = 1;
+            row.signatureType = type;
+            row.goodsSubType = "Zividu-" + PfEnumTable(type).ToString(type);
+            model.signatureList.push_back(row);
+        }
+        GameDB::set_signature(std::make_shared<SignatureDB>(model));
+        dwtest::DevControl(*server, "/_dev/store/scenario",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "roster": "shop", "daily": "dna"})");
+        ReadShopState();
+        shop = Open(PagePart::L_Shop_Recommend);
+        ASSERT_NE(shop, nullptr);
+        popup = ZuUIPopupManager::Instance().p_shopRandomPurchase();
+        ASSERT_NE(popup, nullptr);
+    }
+
+    ZuUIL_ShopItem* DnaTile() {
+        for (const auto& item : shop->p_partRecommend()->p_dailyProductCategory()->p_shopItemList()) {
+            auto* tile = dynamic_cast<ZuUIL_ShopItem*>(item.Get());
+            if (tile && tile->gameObject()->ActiveSelf() && tile->p_reRollTag() && tile->p_reRollTag()->ActiveSelf())
+                return tile;
+        }
+        return nullptr;
+    }
+    static void Tap(pf::SceneObject* object) {
+        auto* button = object ? object->GetComponent<ZuUIButton>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->_time = pf::DateTime::MinValue; // taps of a test come faster than the double-tap guard
+        button->OnClick();
+    }
+    void TapChild(const char* name) { Tap(ZuObjectFinder::FindChild(popup->gameObject(), name)); }
+    bool PopupOpen() const { return popup->gameObject()->ActiveSelf() && !popup->p_isClosing(); }
+    // The fades run on the game clock.
+    void Settle() {
+        for (int i = 0; i < 20; ++i) engine.Step(0.02f);
+    }
+    int RequestsTo(const std::string& prefix) {
+        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
+        int count = 0;
+        for (std::size_t i = 0; i < seen.Size(); ++i)
+            if (seen.At(i).Get("path").AsString().rfind(prefix, 0) == 0) ++count;
+        return count;
+    }
+    // This user's rerolls and purchase requests as the server counted them.
+    int Rerolls() { return RequestsTo("/dailyProduct/reroll/" + std::to_string(userNum) + "/"); }
+    std::int64_t Purchases() {
+        return pf::JsonValue::Parse(
+                   dwtest::DevControl(*server, "/_dev/store/state?userNum=" + std::to_string(userNum)))
+            .Get("purchaseRequests")
+            .AsInt64();
+    }
+    static std::string SignatureName(const char* type) { return GoodsTexts::GetSignatureName("Zividu", type); }
+
+    ZuUIL_Shop* shop = nullptr;
+    ZuUIL_Shop_RandomPurchasePopup* popup = nullptr;
+};
+
+// The DNA tile opens its own popup: the signature, the rerolls used and the
+// gem price; buying closes it at once, also when the purchase is then
+// refused for want of gems, and nothing reaches the server.
+TEST_F(RandomDnaDealTest, TheDnaTileOpensThePopupWhoseBuyClosesItEvenWhenThePurchaseIsRefused) {
+    ZuUIL_ShopItem* tile = DnaTile();
+    ASSERT_NE(tile, nullptr);
+    Tap(tile->gameObject());
+    ASSERT_TRUE(PopupOpen());
+    ASSERT_TRUE(popup->p_bindDailyProduct().has_value());
+    EXPECT_EQ(popup->p_bindDailyProduct()->buySubType, "Zividu-A_GROWTH");
+    EXPECT_EQ(popup->p_reRollLabel()->Text(), "0 / 3");
+    EXPECT_EQ(popup->p_priceLabel()->Text(), "120");
+    EXPECT_EQ(popup->p_assetSprite()->SpriteName(), "Common_Icon_Gem");
+    EXPECT_EQ(popup->p_descLabel()->Text(),
+              LocalizationDB::StringFormat(ZuUIL_Shop_RandomPurchasePopup::DESC_KEY,
+                                           popup->p_bindDailyProduct()->GetLocalizationName()));
+
+    const std::size_t boxes = box->shown.size();
+    TapChild("Button_Purchase");
+    Settle();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf()) << "closed without waiting for the purchase";
+    EXPECT_GT(box->shown.size(), boxes) << "the 50 gems held do not cover 120: the shortage box";
+    EXPECT_EQ(Purchases(), 0);
+}
+
+// Each reroll fills the popup in place from the reply and refills the
+// recommend page; at 3 of 3 the button sends nothing; the last, free draw
+// shows the free text without a currency icon and is still bought through
+// the purchase flow.
+TEST_F(RandomDnaDealTest, RerollsFillThePopupAndThePageUpToTheLimitAndAFreeDealIsStillBought) {
+    Tap(DnaTile()->gameObject());
+    ASSERT_TRUE(PopupOpen());
+    const struct {
+        const char* type;
+        const char* count;
+        const char* price;
+        const char* icon;
+    } draws[] = {
+        {"B_GROWTH", "1 / 3", nullptr, ""},
+        {"C_GROWTH", "2 / 3", "150", "Common_Icon_Gem"},
+        {"B_GROWTH", "3 / 3", nullptr, ""},
+    };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(draw.count);
+        TapChild("ReRoll");
+        ASSERT_TRUE(StepUntil([&] { return popup->p_reRollLabel()->Text() == draw.count; }));
+        EXPECT_TRUE(PopupOpen()) << "filled in place";
+        EXPECT_EQ(popup->p_bindDailyProduct()->buySubType, std::string("Zividu-") + draw.type);
+        EXPECT_EQ(popup->p_priceLabel()->Text(), draw.price ? draw.price : LocalizationDB::Dynamic("무료"));
+        EXPECT_EQ(popup->p_assetSprite()->SpriteName(), draw.icon);
+        ZuUIL_ShopItem* tile = DnaTile();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->p_goodsDesc()->Text(), SignatureName(draw.type)) << "the page's daily block follows";
+    }
+    EXPECT_EQ(Rerolls(), 3);
+    TapChild("ReRoll");
+    Settle();
+    EXPECT_EQ(Rerolls(), 3) << "3 of 3: nothing is sent";
+    EXPECT_EQ(popup->p_reRollLabel()->Text(), "3 / 3");
+
+    TapChild("Button_Purchase");
+    EXPECT_FALSE(PopupOpen());
+    ASSERT_TRUE(StepUntil([&] {
+        const pf::JsonValue history =
+            pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/store/state?userNum=" + std::to_string(userNum)))
+                .Get("history");
+        return history.Size() > 0 && history.At(history.Size() - 1).Get("pid").AsString() == "daily_dna";
+    })) << "the free deal is bought through the purchase flow";
+}
+
+// What the popup cannot show closes it: data of another kind, a deal whose
+// signature the table does not know; the buttons of a popup never filled
+// do nothing.
+TEST_F(RandomDnaDealTest, DataThePopupCannotShowClosesIt) {
+    UserDailyProduct unknown;
+    unknown.productId = "daily_dna";
+    unknown.buyGoodsType = GoodsType::DNA;
+    unknown.buySubType = "Zividu-D_GROWTH";
+    for (const std::any& data : {std::any(std::string("daily_dna")), std::any(unknown)}) {
+        popup->SetData(data);
+        Settle();
+        EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    }
+    EXPECT_FALSE(popup->p_bindDailyProduct().has_value());
+    const int before = Rerolls();
+    popup->OnClickReRollButton();
+    popup->OnClickPurchaseButton();
+    Settle();
+    EXPECT_EQ(Rerolls(), before);
+    EXPECT_EQ(Purchases(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "features/shop/screens/ZuUIL_ShopItem.h"
 #include "features/shop/screens/ZuUIL_ShopPackageItem.h"
 #include "features/shop/screens/ZuUIL_ShopPart.h"
+#include "features/shop/screens/ZuUIL_Shop_RandomPurchasePopup.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -69,6 +70,9 @@ void RegisterShopScreens() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ShopBannerItem_FirstInAppPack::TEMPLATE_NAME,
                          &ZuUIL_ShopBannerItem_FirstInAppPack::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Shop_RandomPurchasePopup>("ZuUIL_Shop_RandomPurchasePopup");
+    pf::RegisterTemplate(ZuUIL_Shop_RandomPurchasePopup::TEMPLATE_NAME, &ZuUIL_Shop_RandomPurchasePopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
     // The signature screens may ship the icon's template first.
     if (!pf::Resources::Load<pf::Template>(ZuUIL_ShopItem::DNA_ICON_TEMPLATE))
         pf::RegisterTemplate(ZuUIL_ShopItem::DNA_ICON_TEMPLATE, &BuildDnaIconTemplate, pf::TemplateRoot::UI);

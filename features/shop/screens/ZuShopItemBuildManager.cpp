@@ -21,6 +21,7 @@
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
 #include "features/shop/screens/ZuUIL_ShopItem.h"
 #include "features/shop/screens/ZuUIL_ShopPackageItem.h"
+#include "features/shop/screens/ZuUIL_Shop_RandomPurchasePopup.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 
 namespace {
@@ -210,6 +211,17 @@ void ZuShopItemBuildManager::RenderDailyProduct(ZuUIL_ShopItem* card, const User
     const UserDailyProduct deal = dailyProduct;
     card->SetOnClickEvent([deal, price] {
         if (deal.purchased) return;
+        if (deal.buyGoodsType == GoodsType::DNA) {
+            // The deal's own checks first (once a day, the league's goods);
+            // the DNA popup buys or rerolls the deal itself.
+            ZuProductManager::Instance().ProgressPurchasable(
+                ZuProductConfig::GetProductName(deal.productId), [deal](bool purchasable) {
+                    if (!purchasable) return;
+                    if (auto* popup = ZuUIPopupManager::Instance().p_shopRandomPurchase())
+                        popup->SetData(std::any(deal));
+                });
+            return;
+        }
         auto* popup = ZuUIPopupManager::Instance().p_simplePurchase();
         if (!popup) return;
         popup->SetData(std::any(ZuUIL_Simple_Purchase_Popup::PopupData{

@@ -11,8 +11,9 @@
 //   owns, like any product bought, shows faded with "구매완료".
 // - A tap opens the purchase popup; a skin's popup gets the player's skins
 //   beside it, so its own rules decide whether it can be bought. Daily deals
-//   open the simple confirmation that buys through ZuPurchaseManager (DNA
-//   deals too, until their own popup is built).
+//   open the simple confirmation that buys through ZuPurchaseManager; a DNA
+//   deal, once the product manager's checks allow it, opens the random DNA
+//   popup, which buys or rerolls it.
 #include <string>
 
 #include "data/records/ProductRecords.h"
