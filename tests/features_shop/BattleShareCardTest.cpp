@@ -10,6 +10,7 @@
 
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/background/BackGroundMapEffect.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
@@ -24,6 +25,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -74,6 +79,16 @@ Ingame* StartResultScene() {
     camera->SetTag("MainCamera");
     pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Result"), camera);
     return session;
+}
+
+// The area picture behind the card, which the card darkens while shown.
+BackGroundMapEffect* BuildAreaPicture() {
+    pf::SceneObject* root = pf::SceneObject::Create("BackGroundMapEffect");
+    pf::SceneObject* picture = pf::SceneObject::Create("BackGround");
+    picture->transform()->SetParent(root->transform(), false);
+    picture->AddComponent<pf::SpriteRenderer>()->SetSharedMaterial(
+        pf::Material::Create(pf::Shader::Find(BackgroundShader::SearchShaderName)));
+    return root->AddComponent<BackGroundMapEffect>();
 }
 
 class BattleShareCard : public ::testing::Test {
@@ -277,12 +292,16 @@ TEST_F(BattleShareCard, TheMessageShowsAsTypedAndAFlaggedWordEmptiesIt) {
 
 TEST_F(BattleShareCard, TheBackKeyWaitsForACaptureThenClosesTheCardAndReopensTheResult) {
     Ingame_Result& result = *Ingame_Result::inst();
+    BackGroundMapEffect* background = BuildAreaPicture();
+    background->SetColorDark(); // as the match's end leaves it
+    const auto darkened = [background] { return background->shader->GetFloat("_Weight") == 0.7f; };
     Ingame_Result::OpenAndShow();
     Frames(5);
     result.OnClickSnsBtn();
     Frames(5);
     ASSERT_FALSE(result.IsOpened()) << "the card takes the result screen's place";
     ASSERT_TRUE(card->IsShown());
+    EXPECT_TRUE(darkened());
     Type("see you");
     card->OnClick_Capture();
     Frames(2);
@@ -297,6 +316,7 @@ TEST_F(BattleShareCard, TheBackKeyWaitsForACaptureThenClosesTheCardAndReopensThe
     EXPECT_EQ(pictures->saved.size(), 1u);
     result.OnBackKey(dw::BackKeyTarget::ResultShare);
     EXPECT_FALSE(card->IsShown());
+    EXPECT_FALSE(darkened());
     EXPECT_FALSE(result.IsBackKeyActive(dw::BackKeyTarget::ResultShare));
     EXPECT_EQ(card->p_input()->Value(), "") << "the next card starts empty";
     Frames(5);
