@@ -85,6 +85,8 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     FromTemplateAbove(*camera, "UI/GameOverEffect", "GameOverEffect");
     FromTemplateAbove(*camera, "UI/GameWinEffect", "GameWinEffect");
     FromTemplateAbove(*camera, "UI/Ingame_Result", "Ingame_Result");
+    // --- the result's share card (the shop's), hidden until the result's share button ---
+    FromTemplateAbove(*camera, "UI/ZuUIB_Share", "ZuUIB_Share");
     // --- The league change overlays over the result screen ---
     FromTemplateAbove(*camera, "UI/RankUpEffect", "RankUpEffect");
     FromTemplateAbove(*camera, "UI/RankDownEffect", "RankDownEffect");

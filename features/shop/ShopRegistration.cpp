@@ -55,6 +55,7 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
+#include "features/shop/share/ZuUIB_Share.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
@@ -254,4 +255,8 @@ void RegisterFeaturesShop() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ZovuzaPassYVPassPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassYVPassPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- the battle result share card (the battle scene's, the result screen's share slots) ---
+    ZuUIB_Share::RegisterType();
+    pf::RegisterTemplate(ZuUIB_Share::TEMPLATE_NAME, &ZuUIB_Share::BuildTemplate, pf::TemplateRoot::UI);
+    ZuUIB_Share::FillResultScreenSlots();
 }

@@ -56,7 +56,8 @@ struct ResultScreenHooks {
     // values are the field type + 1000 and end in "N"); empty when unknown.
     std::function<std::string(int value)> storyBackgroundName;
     // ZuUI_Share.Show with no end callback: the share card of the match;
-    // the card is shown; ZuUI_Share.Close.
+    // the card is shown; the card's back (ZuUI_Share.OnBack: a capture
+    // under way keeps it open, else it closes).
     std::function<void()> zuUIShareShow;
     std::function<bool()> zuUIShareIsShown;
     std::function<void()> zuUIShareClose;
