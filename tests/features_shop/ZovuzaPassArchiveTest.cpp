@@ -37,6 +37,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/features_shop/ZovuzaPassTestSupport.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
@@ -57,7 +58,8 @@ using Duskwarden::Model::ZovuzaPassProgress;
 using Status = Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS;
 using Box = dwtest::RecordingMessageBox;
 
-constexpr std::int32_t S(Status status) { return static_cast<std::int32_t>(status); }
+using dwtest::pass::S;
+using dwtest::pass::ShownSelf;
 
 ZovuzaPassProgress Progress(int episode, int point, Status status, int daysLeft) {
     ZovuzaPassProgress p;
@@ -81,7 +83,6 @@ public:
     std::vector<bool> asked;
 };
 
-bool ShownSelf(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
 class ZovuzaPassArchiveTest : public dwtest::RestSessionTest {
 protected:

@@ -44,6 +44,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "tests/features_shop/ZovuzaPassTestSupport.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
@@ -62,7 +63,8 @@ using Duskwarden::Model::ZovuzaPassReward;
 using Status = Duskwarden::Model::ZuE_ZOVUZA_PASS_STATUS;
 using Box = dwtest::RecordingMessageBox;
 
-constexpr std::int32_t S(Status status) { return static_cast<std::int32_t>(status); }
+using dwtest::pass::S;
+using dwtest::pass::ShownSelf;
 
 // The client's pass table: episode 1 as the server's sample holds it (steps
 // at 0, 100 and 250 points), and a longer episode 5 only the client reads,
@@ -121,7 +123,6 @@ ZovuzaPassReward Claim(int episode, int step, bool paid) {
 }
 
 bool Shown(const pf::SceneObject* object) { return object && object->ActiveInHierarchy(); }
-bool ShownSelf(const pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
 class ZovuzaPassScreenTest : public dwtest::RestSessionTest {
 protected:

@@ -2,7 +2,6 @@
 // bars, pictures and parts ("UIL_CharacterDetail"), and the main page inside
 // it. The skin card builds its own ("UIL_CharacterDetail_Item").
 #include "battle/presentation/SkinRenderer.h"
-#include "core/app/ZuObjectFinder.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_Skill.h"
@@ -135,18 +134,9 @@ void ZuUIL_CharacterDetail::BuildTemplate(pf::SceneObject& root) {
 
     ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(*Place(root, "Part_Normal", 0, 0));
     ZuUIL_CharacterDetail_Part_Ability_State::BuildTemplate(*Place(root, "Part_Ability_State", 0, 0));
-    for (const char* part : {"Part_Ability_Skill", "Part_Data_Normal",
-                             "Part_Data_ExperimentLog", "Part_Data_Voice", "Part_Data_Story"})
-        Place(root, part, 0, 0);
-    if (pf::SceneObject* skills = ZuObjectFinder::FindChild(&root, "Part_Ability_Skill"))
-        ZuUIL_CharacterDetail_Part_Ability_Skill::BuildTemplate(*skills);
-    if (pf::SceneObject* data = ZuObjectFinder::FindChild(&root, "Part_Data_Normal"))
-        ZuUIL_CharacterDetail_Part_Data_Normal::BuildTemplate(*data);
-    if (pf::SceneObject* log = ZuObjectFinder::FindChild(&root, "Part_Data_ExperimentLog"))
-        ZuUIL_CharacterDetail_Part_Data_ExperimentLog::BuildTemplate(*log);
-    for (const char* part : {"Part_Ability_State", "Part_Ability_Skill", "Part_Data_Normal",
-                             "Part_Data_ExperimentLog"})
-        Place(root, part, 0, 0);
+    ZuUIL_CharacterDetail_Part_Ability_Skill::BuildTemplate(*Place(root, "Part_Ability_Skill", 0, 0));
+    ZuUIL_CharacterDetail_Part_Data_Normal::BuildTemplate(*Place(root, "Part_Data_Normal", 0, 0));
+    ZuUIL_CharacterDetail_Part_Data_ExperimentLog::BuildTemplate(*Place(root, "Part_Data_ExperimentLog", 0, 0));
     ZuUIL_CharacterDetail_Part_Data_Voice::BuildTemplate(*Place(root, "Part_Data_Voice", 0, 0));
     ZuUIL_CharacterDetail_Part_Data_Story::BuildTemplate(*Place(root, "Part_Data_Story", 0, 0));
     ZuUIL_CharacterDetail_Part_Signature::BuildTemplate(*Place(root, "Part_Signature", 0, 0));
