@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BaselineRuns.h"
+#include "bench/LobbyBenchScene.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -41,13 +42,6 @@ constexpr int kCollectionBenchEntries = 1000;
 
 dwbench::BaselineRuns refillRuns;
 
-pf::SceneObject* InstantiateTemplate(const std::string& name) {
-    auto* source = pf::Resources::Load<pf::Template>(name);
-    pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-    if (object) object->SetName(name);
-    return object;
-}
-
 // The sample and 999 character DNA entries of five classes and four growth
 // types, with many equal amounts, so every sort meets ties. The inventory
 // keeps one entry per sub type: a number between class and type keeps them
@@ -70,15 +64,7 @@ struct CollectionStage {
     ZuUIL_Collection* screen = nullptr;
 
     CollectionStage() {
-        pf::SetLogEcho(std::getenv("DW_BENCH_LOG") != nullptr);
-        pf::Time::Reset();
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterFeaturesCharacters();
-        dwtest::CoreRoles().Resources().loadInstantiate = &InstantiateTemplate;
+        bench::StartLobbyBenchScene(&RegisterFeaturesCharacters);
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BaselineRuns.h"
+#include "bench/LobbyBenchScene.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/ProductRecords.h"
 #include "data/tables/GameDB.h"
@@ -41,13 +42,6 @@ constexpr int kShopBenchTiles = 12;
 
 dwbench::BaselineRuns bareRuns;
 
-pf::SceneObject* InstantiateTemplate(const std::string& name) {
-    auto* source = pf::Resources::Load<pf::Template>(name);
-    pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-    if (object) object->SetName(name);
-    return object;
-}
-
 struct ShopStage {
     pf::Engine engine;
     pf::SceneObject* page = nullptr;
@@ -55,15 +49,7 @@ struct ShopStage {
     std::vector<std::string> ids;
 
     ShopStage() {
-        pf::SetLogEcho(std::getenv("DW_BENCH_LOG") != nullptr);
-        pf::Time::Reset();
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterFeaturesShop();
-        dwtest::CoreRoles().Resources().loadInstantiate = &InstantiateTemplate;
+        bench::StartLobbyBenchScene(&RegisterFeaturesShop);
         ProductDB::Model model;
         for (int i = 0; i < kShopBenchTiles; ++i) {
             Duskwarden::Model::Product product("gold-" + std::to_string(i),

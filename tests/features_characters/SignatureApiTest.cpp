@@ -27,6 +27,7 @@
 #include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/support/MatchingLobbyGlobal.h"
 
 namespace {
 
@@ -35,20 +36,7 @@ using Type = ZuScript::GameDB::ZuE_SignatureType;
 using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::InvenGoods;
 
-class FakeLobbyGlobal : public pf::ScriptBehaviour,
-                        public dw::IUIGlobal,
-                        public dw::ILobbyGlobalUI,
-                        public dw::IMatchingUI {
-public:
-    dw::IMatchingUI* p_matchingUI() override { return this; }
-    bool IsWaiting(bool isShowPopup) override {
-        asked.push_back(isShowPopup);
-        return waiting;
-    }
-    void CancelMatch() override {}
-    bool waiting = false;
-    std::vector<bool> asked;
-};
+using FakeLobbyGlobal = dwtest::MatchingLobbyGlobal;
 
 class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:

@@ -41,6 +41,7 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/support/MatchingLobbyGlobal.h"
 
 namespace {
 
@@ -48,20 +49,7 @@ using Duskwarden::Model::Goods;
 using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::ZovuzaPassReward;
 
-class FakeLobbyGlobal : public pf::ScriptBehaviour,
-                        public dw::IUIGlobal,
-                        public dw::ILobbyGlobalUI,
-                        public dw::IMatchingUI {
-public:
-    dw::IMatchingUI* p_matchingUI() override { return this; }
-    bool IsWaiting(bool isShowPopup) override {
-        asked.push_back(isShowPopup);
-        return waiting;
-    }
-    void CancelMatch() override {}
-    bool waiting = false;
-    std::vector<bool> asked;
-};
+using FakeLobbyGlobal = dwtest::MatchingLobbyGlobal;
 
 struct RewardPopupDouble : dw::ShopRewardPopup {
     struct Shown {

@@ -30,6 +30,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/MatchingLobbyGlobal.h"
 #include "tests/ui/GlobalScreenFixture.h"
 #include "ui/lobbykit/LobbyPanelManager.h"
 #include "ui/lobbykit/Lobby_Panel.h"
@@ -52,20 +53,7 @@ constexpr const char* kFree = "{0}(은)는 사용 가능한 닉네임입니다. 
 class Host : public pf::ScriptBehaviour {};
 
 // The lobby's overlay with its matchmaking control.
-class FakeLobbyGlobal : public pf::ScriptBehaviour,
-                        public dw::IUIGlobal,
-                        public dw::ILobbyGlobalUI,
-                        public dw::IMatchingUI {
-public:
-    dw::IMatchingUI* p_matchingUI() override { return this; }
-    bool IsWaiting(bool isShowPopup) override {
-        asked.push_back(isShowPopup);
-        return waiting;
-    }
-    void CancelMatch() override {}
-    bool waiting = false;
-    std::vector<bool> asked;
-};
+using FakeLobbyGlobal = dwtest::MatchingLobbyGlobal;
 
 class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
