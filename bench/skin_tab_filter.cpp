@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/BaselineRuns.h"
+#include "bench/LobbyBenchScene.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -27,8 +27,6 @@
 #include "features/characters/skin_collection/ZuUIL_SkinCollection.h"
 #include "features/characters/skin_collection/ZuUIL_SkinCollectionPart_SkinCollection.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -36,7 +34,6 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CoreRoleDoubles.h"
-#include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -44,13 +41,6 @@ namespace {
 constexpr int kSkinBenchEntries = 1000;
 
 dwbench::BaselineRuns refillRuns;
-
-pf::SceneObject* InstantiateTemplate(const std::string& name) {
-    auto* source = pf::Resources::Load<pf::Template>(name);
-    pf::SceneObject* object = source ? pf::Instantiate(source) : nullptr;
-    if (object) object->SetName(name);
-    return object;
-}
 
 // Three default looks and 1,000 other skins of three classes, all five grades
 // mixed, so every class's group meets equal grades.
@@ -75,15 +65,7 @@ struct SkinTabStage {
     ZuUIL_SkinCollectionPart_SkinCollection* part = nullptr;
 
     SkinTabStage() {
-        pf::SetLogEcho(std::getenv("DW_BENCH_LOG") != nullptr);
-        pf::Time::Reset();
-        pf::Time::UseManualClock();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterFeaturesCharacters();
-        dwtest::CoreRoles().Resources().loadInstantiate = &InstantiateTemplate;
+        bench::StartLobbyBenchScene(&RegisterFeaturesCharacters);
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };

@@ -15,6 +15,7 @@
 #include "app/LobbyRoles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuTimer.h"
+#include "core/config/ZuGameConfig.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/story/ScriptAsset.h"
 #include "core/text/LocalizationDB.h"
@@ -437,6 +438,9 @@ class ExpeditionPrologueTest : public ExpeditionEntryTest {
 protected:
     void SetUp() override {
         ExpeditionEntryTest::SetUp();
+        // The preferences persist in the test's folder from run to run: every
+        // case starts before the first prologue.
+        ZuGameConfig::Delete("PvEPrologue");
         Kestrova::ServiceTable::Clear();
         RegisterStoryEngine();
         pf::canvas::RegisterCanvasTypes();

@@ -80,8 +80,10 @@ TEST_F(StatPromotionTest, AFullGradePromotesOnceAndOpensTheSceneWithBothGrades) 
     stat->OnClick_Btn_Promotion(); // a second tap while the first is out
     AniPopup* popup = ZuUIPopupManager::Instance().p_characterPromotionAni();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return popup->gameObject()->ActiveSelf(); }));
-    EXPECT_TRUE(popup->p_data().isPromotionSuccess);
+    // The popup is made when first asked for, before the reply: the scene
+    // opens when the reply fills it.
+    ASSERT_TRUE(StepUntil([&] { return popup->p_data().isPromotionSuccess; }));
+    EXPECT_TRUE(popup->gameObject()->ActiveSelf());
     EXPECT_EQ(popup->p_data().curCharacterGrade, CharacterGrade::TWO_STAR);
     EXPECT_EQ(popup->p_data().nextCharacterGrade, CharacterGrade::THREE_STAR);
     EXPECT_EQ(popup->p_data().character.characterClass, 1);

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/app/Roles.h"
-#include "platform/engine/Application.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
-#include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
@@ -16,8 +14,8 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/SkillDB.h"
 #include "features/characters/CharactersRoles.h"
+#include "features/characters/detail/ZuCharacterDetailStats.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
-#include "lobby/shell/ZuUIL_Lobby.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Format.h"
@@ -338,12 +336,7 @@ void ZuUIL_CharacterDetail_Part_Ability_Skill::_ClosePart() {
 
 void ZuUIL_CharacterDetail_Part_Ability_Skill::UpdateDesc() {
     if (!_descLabel || !_selectedCharacterClassData) return;
-    std::string text =
-        Korean::ReplaceJosa(LocalizationDB::StringFormat("{0}의 특성", _selectedCharacterClassData->Name()));
-    text += "\n";
-    if (const auto guide = _selectedCharacterClassData->Guide_play())
-        for (const std::string& line : *guide) text += "\n" + line;
-    _descLabel->SetText(text);
+    _descLabel->SetText(ZuCharacterDetailStats::TraitsText(*_selectedCharacterClassData));
 }
 
 void ZuUIL_CharacterDetail_Part_Ability_Skill::ShowSkillTooltip(int idx) {
@@ -369,12 +362,5 @@ void ZuUIL_CharacterDetail_Part_Ability_Skill::OpenPvEUnit(bool selectSkillComba
 }
 
 void ZuUIL_CharacterDetail_Part_Ability_Skill::OnClick_Btn_Wiki() {
-    if (ZuUIL_Lobby::IsWaiting(true) || !_selectedCharacterClassData) return;
-    const std::string link = _selectedCharacterClassData->GuideLink();
-    if (link.empty()) {
-        if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-            box->ShowMessageFromGameText("URL이 존재하지 않거나 \\n 올바르지 않습니다.", ZuE_MESSAGE_BOX_TYPE::ERROR_OK, {});
-        return;
-    }
-    pf::Application::OpenURL(link);
+    if (_selectedCharacterClassData) ZuCharacterDetailStats::OpenGuide(_selectedCharacterClassData);
 }
