@@ -8,6 +8,7 @@
 #include "platform/ui/PlayTween.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
+#include "platform/ui/TextureColorAnimation.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Tweener.h"
 #include "platform/ui/UiTypes.h"
@@ -33,6 +34,12 @@ std::string DescribeTexture(const TextureWidget& t) {
 std::string DescribeAnimation(const SpriteAnimation& a) {
     std::string text = "frame " + std::to_string(a.Frames() ? a.FrameIndex() + 1 : 0) + "/" + std::to_string(a.Frames());
     if (!a.IsPlaying()) text += " paused";
+    return text;
+}
+
+std::string DescribeTint(const TextureColorAnimation& a) {
+    std::string text = "tint towards #" + ToHtmlStringRGBA(a.color.ToColor32());
+    if (a.IsAnimating()) text += " at " + ViewNumber(a.Progress());
     return text;
 }
 
@@ -62,6 +69,7 @@ void RegisterUiVisualTypes() {
         .Method("Pause", &SpriteAnimation::Pause)
         .Method("ResetToBeginning", &SpriteAnimation::ResetToBeginning)
         .Method("RebuildSpriteList", &SpriteAnimation::RebuildSpriteList);
+    TypeRegistry::Register<TextureColorAnimation, ScriptBehaviour>("UI.TextureColorAnimation");
 
     TypeRegistry::Register<Tweener, ScriptBehaviour>("UI.Tweener")
         .Method("Play", static_cast<void (Tweener::*)()>(&Tweener::Play))
@@ -85,6 +93,7 @@ void RegisterUiVisualTypes() {
     HeadlessView::RegisterDescriber<Sprite>(DescribeSprite);
     HeadlessView::RegisterDescriber<TextureWidget>(DescribeTexture);
     HeadlessView::RegisterDescriber<SpriteAnimation>(DescribeAnimation);
+    HeadlessView::RegisterDescriber<TextureColorAnimation>(DescribeTint);
     HeadlessView::RegisterDescriber<Tweener>(DescribeTweener);
 }
 
