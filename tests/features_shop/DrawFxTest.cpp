@@ -1,7 +1,9 @@
 // The reveal clips' effect helpers, stepped frame by frame: the skip by the
 // stored colour (the last blue system keeps playing), the back panel that
 // follows fxpos and stops one frame after passing its full height or at
-// backpanel_end, the 4:3 scale-down, and the alpha pulse's bounds.
+// backpanel_end, the 4:3 scale-down, and the alpha pulse's bounds; the sounds
+// by label through the sound manager; the point draw's touch colours by
+// grade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +13,18 @@
 #include "features/shop/research/GachaFx.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Color.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureColorAnimation.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/UiTypes.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/SoundTestFixture.h"
 
 namespace {
 
@@ -283,6 +289,188 @@ TEST_F(DrawFxTest, TheHoldGaugeSucceedsAfterFortyTwoFramesAndWindsDownWhenReleas
     EXPECT_EQ(gauge->p_height(), Gacha_TouchEvent::START_HEIGHT);
     EXPECT_FALSE(gauge->p_glow()->Enabled()) << "wound down to dark";
     EXPECT_FALSE(gauge->particle->IsPlaying());
+}
+
+// --- the point draw's touch colours ---
+
+class PointTouchTest : public DrawFxTest {
+protected:
+    // Two glow sprites and two textures, each with its tint animation (the
+    // second texture without one), the two particle systems and four
+    // entries per colour list, all different.
+    void SetUp() override {
+        DrawFxTest::SetUp();
+        pf::ui::RegisterUiTypes();
+        RegisterGachaFx();
+        touch = Child("VornsPoint_Touch");
+        touch->SetActive(false);
+        point = touch->AddComponent<VornsPoint_Touch>();
+        for (int i = 0; i < 2; ++i) {
+            pf::SceneObject* glow = Part("glow");
+            point->_sprite.emplace_back(glow->AddComponent<pf::ui::Sprite>());
+            glow->AddComponent<pf::ui::TextureColorAnimation>();
+        }
+        for (int i = 0; i < 2; ++i) {
+            pf::SceneObject* texture = Part("tex");
+            point->_tex.emplace_back(texture->AddComponent<pf::ui::TextureWidget>());
+            if (i == 0) texture->AddComponent<pf::ui::TextureColorAnimation>();
+        }
+        point->fx = pf::Ref<pf::ParticleSystem>(Part("fx")->AddComponent<pf::ParticleSystem>());
+        point->bg_fx = pf::Ref<pf::ParticleSystem>(Part("bg_fx")->AddComponent<pf::ParticleSystem>());
+        for (int g = 0; g < 4; ++g) {
+            const auto c = static_cast<std::uint8_t>(10 * g);
+            point->_color.push_back(pf::Color::FromColor32({static_cast<std::uint8_t>(200 + c), 0, 0, 255}));
+            point->_fx_color.push_back(pf::Color::FromColor32({0, static_cast<std::uint8_t>(200 + c), 0, 255}));
+            point->_bg_color.push_back(pf::Color::FromColor32({0, 0, static_cast<std::uint8_t>(200 + c), 128}));
+        }
+        touch->SetActive(true);
+    }
+    pf::SceneObject* Part(const char* name) {
+        pf::SceneObject* part = pf::SceneObject::Create(name);
+        part->transform()->SetParent(touch->transform());
+        return part;
+    }
+    pf::ui::TextureColorAnimation* SpriteTint(int i) const { return point->p_spriteAnimations()[i].Get(); }
+    // Long enough for every tint animation to arrive.
+    void Settle() {
+        for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+    }
+
+    pf::SceneObject* touch = nullptr;
+    VornsPoint_Touch* point = nullptr;
+};
+
+TEST_F(PointTouchTest, EachGradesColoursReachTheParticlesSpritesAndTextures) {
+    using Grade = VornsPoint_Touch::Grade;
+    ASSERT_EQ(point->p_spriteAnimations().size(), 2u);
+    ASSERT_EQ(point->p_texAnimations().size(), 2u);
+    EXPECT_EQ(point->p_texAnimations()[1].Get(), nullptr) << "a texture without an animation has none";
+    const auto& color = point->_color;
+    const auto& fxColor = point->_fx_color;
+    const auto& bgColor = point->_bg_color;
+    for (Grade grade : {Grade::Grade_B, Grade::Grade_A, Grade::Grade_S, Grade::Normal}) {
+        const int g = static_cast<int>(grade);
+        SCOPED_TRACE(g);
+        point->color_reset();
+        Settle();
+        point->p_grade = grade;
+        point->grade_change();
+        EXPECT_EQ(point->_tex[0]->GetColor(), color[g]) << "the first texture is tinted at once";
+        EXPECT_EQ(point->fx->Main().startColor, color[g]);
+        const bool normal = grade == Grade::Normal;
+        EXPECT_EQ(point->bg_fx->Main().startColor, normal ? bgColor[0] : color[g]);
+        EXPECT_EQ(point->_sprite[0]->Enabled(), !normal) << "Normal has no glow";
+        EXPECT_EQ(SpriteTint(0)->color, normal ? bgColor[0] : bgColor[g]);
+        EXPECT_EQ(SpriteTint(1)->color, bgColor[g]);
+        EXPECT_EQ(point->p_texAnimations()[0]->color, fxColor[g]);
+        Settle();
+        EXPECT_EQ(point->_sprite[0]->GetColor(), normal ? bgColor[0] : bgColor[g]);
+        EXPECT_EQ(point->_sprite[1]->GetColor(), bgColor[g]);
+        EXPECT_EQ(point->_tex[0]->GetColor(), fxColor[g]) << "from the grade's tint to its effect colour";
+        EXPECT_EQ(point->_tex[1]->GetColor(), pf::Color(1.f, 1.f, 1.f, 1.f)) << "no animation, no tint";
+    }
+
+    // After Normal, the reset lights the first sprite again and brings every
+    // part back to the first entries.
+    point->color_reset();
+    EXPECT_TRUE(point->_sprite[0]->Enabled());
+    EXPECT_EQ(point->fx->Main().startColor, color[0]);
+    EXPECT_EQ(point->_tex[0]->GetColor(), color[0]);
+    Settle();
+    EXPECT_EQ(point->_sprite[0]->GetColor(), bgColor[0]);
+    EXPECT_EQ(point->_sprite[1]->GetColor(), bgColor[0]);
+    EXPECT_EQ(point->_tex[0]->GetColor(), fxColor[0]);
+}
+
+TEST_F(PointTouchTest, AGradePastTheListsOrMissingPartsLeaveThosePartsAndACopyColoursItsOwn) {
+    point->_fx_color.resize(1);
+    point->p_grade = VornsPoint_Touch::Grade::Grade_S;
+    point->grade_change();
+    EXPECT_EQ(point->fx->Main().startColor, point->_color[3]);
+    EXPECT_EQ(point->p_texAnimations()[0]->color, pf::Color(1.f, 1.f, 1.f, 1.f)) << "no entry 3: left as it was";
+    point->p_grade = static_cast<VornsPoint_Touch::Grade>(7);
+    point->grade_change();
+    EXPECT_EQ(point->fx->Main().startColor, point->_color[3]);
+
+    pf::SceneObject* bare = Child("bare");
+    bare->SetActive(false);
+    auto* empty = bare->AddComponent<VornsPoint_Touch>();
+    empty->_sprite.emplace_back();
+    empty->_tex.emplace_back();
+    bare->SetActive(true);
+    empty->grade_change();
+    empty->color_reset();
+    EXPECT_EQ(empty->p_spriteAnimations().size(), 1u);
+
+    // A copy of the effect colours the copy's parts, never the original's.
+    point->_fx_color = point->_color;
+    point->p_grade = VornsPoint_Touch::Grade::Grade_A;
+    pf::SceneObject* copyObject = pf::Instantiate(touch);
+    auto* copy = copyObject->GetComponent<VornsPoint_Touch>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->fx.Get(), point->fx.Get());
+    copy->grade_change();
+    EXPECT_EQ(copy->fx->Main().startColor, point->_color[2]);
+    EXPECT_EQ(copy->_tex[0]->GetColor(), point->_color[2]);
+    EXPECT_EQ(point->fx->Main().startColor, point->_color[3]) << "the original keeps its colours";
+    EXPECT_NE(copy->p_texAnimations()[0].Get(), point->p_texAnimations()[0].Get());
+    EXPECT_FALSE(point->_tex[0]->GetColor() == point->_color[2]);
+}
+
+// --- the sounds by label ---
+
+class GachaSoundTest : public soundtest::SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        InitWith(Event(kGacha) + "," + Event(kItem));
+        fx = pf::SceneObject::Create("Gacha_FX")->AddComponent<Gacha_FX>();
+    }
+    // Live instances of the event started at `second` of its timeline (the
+    // effect table's entry), read before the clock moves on.
+    static int StartedAt(const std::string& path, int second) {
+        int count = 0;
+        for (const soundtest::EventInstance& instance : SoundingOf(path))
+            if (PositionMs(instance) == second * 1000) ++count;
+        return count;
+    }
+    static int Sounding() { return static_cast<int>(SoundingOf(kGacha).size() + SoundingOf(kItem).size()); }
+
+    static inline const std::string kGacha = "event:/SFX/Gacha";
+    static inline const std::string kItem = "event:/SFX/Item";
+    Gacha_FX* fx = nullptr;
+};
+
+TEST_F(GachaSoundTest, EachLabelPlaysItsEffectOnlyIdLogsAndOtherLabelsAreSilent) {
+    const struct {
+        const char* label;
+        const std::string* path; // none: silent
+        int second;
+    } cases[] = {
+        {"start", &kItem, 41}, {"flip", &kItem, 6},    {"id", &kGacha, 0},    {"pang", &kGacha, 2},
+        {"line", &kGacha, 6},  {"pika", &kGacha, 11},  {"ID", nullptr, 0},    {"Start", nullptr, 0},
+        {"", nullptr, 0},      {"soundok", nullptr, 0}, {"id ", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        manager().StopFx();
+        lines.clear();
+        fx->gachasound(c.label);
+        if (c.path) {
+            EXPECT_EQ(Sounding(), 1);
+            EXPECT_EQ(StartedAt(*c.path, c.second), 1);
+        } else {
+            EXPECT_EQ(Sounding(), 0);
+        }
+        EXPECT_EQ(Logged("soundok"), std::string(c.label) == "id");
+    }
+
+    // "stop" silences every effect that plays.
+    fx->gachasound("id");
+    fx->gachasound("start");
+    ASSERT_EQ(Sounding(), 2);
+    fx->gachasound("stop");
+    EXPECT_EQ(Sounding(), 0);
 }
 
 } // namespace

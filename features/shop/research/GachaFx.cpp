@@ -17,6 +17,7 @@
 #include "platform/lib/Color.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureColorAnimation.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
 #include "ui/ZuUIComponent.h"
@@ -30,6 +31,22 @@ pf::Color Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
 template <class T>
 T* At(const std::vector<pf::Ref<T>>& list, int n) {
     return n >= 0 && static_cast<std::size_t>(n) < list.size() ? list[static_cast<std::size_t>(n)].Get() : nullptr;
+}
+
+const pf::Color* At(const std::vector<pf::Color>& list, int n) {
+    return n >= 0 && static_cast<std::size_t>(n) < list.size() ? &list[static_cast<std::size_t>(n)] : nullptr;
+}
+
+void StartColor(const pf::Ref<pf::ParticleSystem>& system, const pf::Color* color) {
+    if (system && color) system->Main().startColor = *color;
+}
+
+void Animate(pf::ui::TextureColorAnimation* animation, const pf::Color* color) {
+    if (animation && color) animation->SetColor(*color);
+}
+
+void Tint(pf::ui::TextureWidget* texture, const pf::Color* color) {
+    if (texture && color) texture->SetColor(*color);
 }
 
 } // namespace
@@ -311,6 +328,52 @@ void Gacha_TouchEvent::OnDisable() {
     _y = 128.f;
 }
 
+void VornsPoint_Touch::Awake() {
+    // One animation per texture and per sprite, by index: the tint animation
+    // on that part's object, or none.
+    const auto animationsOf = [](const auto& parts) {
+        std::vector<pf::Ref<pf::ui::TextureColorAnimation>> found;
+        for (const auto& part : parts)
+            found.emplace_back(part ? part->gameObject()->template GetComponent<pf::ui::TextureColorAnimation>()
+                                    : nullptr);
+        return found;
+    };
+    _texAnimation = animationsOf(_tex);
+    _spriteAnimation = animationsOf(_sprite);
+}
+
+void VornsPoint_Touch::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    for (auto& texture : _tex) pf::RemapClonedRef(texture, remap);
+    for (auto& sprite : _sprite) pf::RemapClonedRef(sprite, remap);
+    pf::RemapClonedRef(fx, remap);
+    pf::RemapClonedRef(bg_fx, remap);
+}
+
+void VornsPoint_Touch::grade_change() {
+    const int grade = static_cast<int>(p_grade);
+    StartColor(fx, At(_color, grade));
+    if (p_grade != Grade::Normal) {
+        StartColor(bg_fx, At(_color, grade));
+        Animate(At(_spriteAnimation, 0), At(_bg_color, grade));
+    } else {
+        StartColor(bg_fx, At(_bg_color, 0));
+        if (auto* glow = At(_sprite, 0)) glow->SetEnabled(false);
+    }
+    Animate(At(_spriteAnimation, 1), At(_bg_color, grade));
+    // The tint first, so the texture animations run from the grade's colour.
+    Tint(At(_tex, 0), At(_color, grade));
+    for (const auto& animation : _texAnimation) Animate(animation.Get(), At(_fx_color, grade));
+}
+
+void VornsPoint_Touch::color_reset() {
+    StartColor(fx, At(_color, 0));
+    if (auto* glow = At(_sprite, 0)) glow->SetEnabled(true);
+    for (const auto& animation : _spriteAnimation) Animate(animation.Get(), At(_bg_color, 0));
+    Tint(At(_tex, 0), At(_color, 0));
+    for (const auto& animation : _texAnimation) Animate(animation.Get(), At(_fx_color, 0));
+}
+
 void RegisterGachaFx() {
     pf::TypeRegistry::Register<Gacha_FX, pf::ScriptBehaviour>("Gacha_FX")
         .Method("show_blue", &Gacha_FX::show_blue)
@@ -339,4 +402,7 @@ void RegisterGachaFx() {
     pf::TypeRegistry::Register<Gacha_TouchEvent, pf::ScriptBehaviour>("Gacha_TouchEvent")
         .Method("press", &Gacha_TouchEvent::press)
         .Method("release", &Gacha_TouchEvent::release);
+    pf::TypeRegistry::Register<VornsPoint_Touch, pf::ScriptBehaviour>("VornsPoint_Touch")
+        .Method("grade_change", &VornsPoint_Touch::grade_change)
+        .Method("color_reset", &VornsPoint_Touch::color_reset);
 }

@@ -13,11 +13,13 @@
 // Decided: an index outside a particle or sprite list, and a part the
 // template did not set, are skipped with no effect: a clip event must never
 // take the draw down.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Color.h"
 
 namespace pf {
 class Animator;
@@ -25,6 +27,8 @@ class ParticleSystem;
 class Transform;
 namespace ui {
 class Sprite;
+class TextureColorAnimation;
+class TextureWidget;
 class Widget;
 } // namespace ui
 } // namespace pf
@@ -200,6 +204,38 @@ private:
     float _f = 0.f;
     float _y = 128.f;
     std::string _lastState;
+};
+
+// The point draw's touch effect, coloured by the grade drawn: the particle
+// systems' start colour, the first texture's tint and the tint animations of
+// the sprites and textures (the ones on their objects, found at creation).
+// The colour lists are indexed by grade; entry 0 is also the resting look
+// that color_reset brings back. Normal has no glow behind it: the first
+// sprite is switched off and bg_fx takes the resting background colour.
+//
+// Decided: as in Gacha_FX, a grade past the end of a list, or a part the
+// template did not set, leaves that part as it is.
+class VornsPoint_Touch : public pf::ScriptBehaviour {
+public:
+    enum class Grade { Normal = 0, Grade_B = 1, Grade_A = 2, Grade_S = 3 };
+
+    Grade p_grade = Grade::Normal;
+    std::vector<pf::Color> _color, _fx_color, _bg_color;
+    std::vector<pf::Ref<pf::ui::TextureWidget>> _tex;
+    std::vector<pf::Ref<pf::ui::Sprite>> _sprite;
+    pf::Ref<pf::ParticleSystem> fx, bg_fx;
+
+    void Awake() override;
+    // A copy made from the template colours its own parts.
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
+    void grade_change();
+    void color_reset();
+
+    const std::vector<pf::Ref<pf::ui::TextureColorAnimation>>& p_texAnimations() const { return _texAnimation; }
+    const std::vector<pf::Ref<pf::ui::TextureColorAnimation>>& p_spriteAnimations() const { return _spriteAnimation; }
+
+private:
+    std::vector<pf::Ref<pf::ui::TextureColorAnimation>> _texAnimation, _spriteAnimation;
 };
 
 void RegisterGachaFx();
