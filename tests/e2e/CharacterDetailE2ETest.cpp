@@ -168,7 +168,7 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
         // 28-37: the open episode played to its end, 38-39: the page again.
         " tap UIL_CharacterDetail_Story_Item reading Episode 2;"
         " view when log {0}; key Return; wait 0.3; key Return; key Return when log {1}; wait 0.3; key Return;"
-        " view when log End Script; wait 3; view; wait 0.1;"
+        " view when log End Script; wait 4; view; wait 0.1;"
         // 40-42: the voice page; 43-50: a locked line, two open ones.
         " tap BTN_Voice; view when shows UIL_CharacterDetail_Voice_Item reading First trust; wait 0.1;"
         " tap UIL_CharacterDetail_Voice_Item reading A second tap; wait 0.2;"
