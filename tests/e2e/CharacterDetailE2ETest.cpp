@@ -136,9 +136,6 @@ protected:
         }
         return listed;
     }
-    static std::size_t After(const std::string& out, const std::string& text, std::size_t from = 0) {
-        return out.find(text, from);
-    }
 };
 
 TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAndHisSignatureLevels) {
@@ -183,12 +180,9 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
     const std::string tail = Tail(out);
     ASSERT_TRUE(Has(run, "script: step 53 view")) << "every step ran\n" << tail;
 
-    // What the pages open by: the server's levels for Zividu, D_GROWTH 3
-    // and C_GROWTH 4.
-    const std::map<std::string, int> levels = ServerLevels();
-    ASSERT_EQ(levels.count("401"), 1u);
-    EXPECT_EQ(levels.at("401"), 3);
-    EXPECT_EQ(levels.at("301"), 4);
+    // What the pages open by: the server's levels for Zividu, C_GROWTH
+    // (301) 4 and D_GROWTH (401) 3.
+    EXPECT_EQ(ServerLevels(), (std::map<std::string, int>{{"101", 2}, {"201", 0}, {"301", 4}, {"401", 3}}));
 
     // --- ability ---
     // Grade 1's row: attack 30 (+2 a level), defence 10 (+1), health 700
