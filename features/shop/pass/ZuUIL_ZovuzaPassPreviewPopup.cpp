@@ -508,6 +508,8 @@ void ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::SetData(const std::any& data) {
         return;
     }
     _data = *item;
+    // A reused item shows its frame only once it is selected again.
+    SelectUI(false);
     PreviewShow(_sprReward.Get(), false);
     PreviewShow(_texReward.Get(), false);
     PreviewShow(_sprGrade.Get(), false);
