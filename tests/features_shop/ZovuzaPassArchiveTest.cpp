@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -753,6 +755,28 @@ TEST_F(ZovuzaPassArchiveTest, TheStartPopupOpensANewEpisodeOnlyWhileNoneRuns) {
     ASSERT_TRUE(StepUntil([&] { return !ShownSelf(popup->gameObject()); }));
     ASSERT_TRUE(ZuZovuzaPassManager::Instance().p_activeZovuzaPass.has_value());
     EXPECT_EQ(ZuZovuzaPassManager::Instance().p_activeZovuzaPass->episode, 3);
+}
+
+// ---------------------------------------------------------------- the shipped texts
+
+// Every fixed key the archive, its popups and the preview look up has a text
+// in the shipped database, so no screen shows a key.
+TEST(ZovuzaPassArchiveTexts, TheShippedTextsHoldEveryFixedKeyOfTheArchiveAndPreview) {
+    std::set<std::string> keys;
+    std::istringstream lines(dwtest::ReadBundleFile("gametext/GameText.strings.bytes"));
+    for (std::string line; std::getline(lines, line);)
+        if (const auto bar = line.find("┃"); bar != std::string::npos) keys.insert(line.substr(0, bar));
+    for (const char* key :
+         {"SB_IP_01", "SB_IP_08", "SB_IP_26", "SB_IP_32", "SB_IP_33", "SB_IP_56", "ZOVUZAPASS_REVIEW_BTN_01",
+          "ZOVUZAPASS_SP_02", "ZOVUZAPASS_SP_09", "ZOVUZAPASS_STORY_COLLECTION_01",
+          "ZOVUZAPASS_PREVIEW_CHARACTER_BTN_01", "ZOVUZAPASS_PREVIEW_CHARACTER_TITLE_02",
+          "ZOVUZAPASS_PURCHASE_YVPASS_01", "ZOVUZAPASS_PURCHASE_YVPASS_PLUS_01", "ZOVUZAPASS_FREE_01",
+          "ZOVUZAPASS_PREVIEW_REWARD_20LEVEL_01", "ZOVUZAPASS_PREVIEW_GUIDE_BTN_01",
+          "ZOVUZAPASS_PREVIEW_GUIDE_CAPTION_TITLE", "ZOVUZAPASS_PREVIEW_GUIDE_CAPTION_DESC",
+          "ZOVUZAPASS_PREVIEW_GUIDE_01", "ZOVUZAPASS_PREVIEW_GUIDE_02", "ZOVUZAPASS_PREVIEW_GUIDE_03",
+          "ZOVUZAPASS_PREVIEW_GUIDE_02_TOOLTIP", "ZOVUZAPASS_PREVIEW_GUIDE_03_TOOLTIP", "{0}일",
+          "Lobby_LUI/Common/Free"})
+        EXPECT_TRUE(keys.count(key)) << key;
 }
 
 } // namespace
