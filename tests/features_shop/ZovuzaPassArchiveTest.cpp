@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "battle/presentation/SkinRenderer.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
 #include "core/ui/ZuUIManager.h"
@@ -755,6 +757,54 @@ TEST_F(ZovuzaPassArchiveTest, TheStartPopupOpensANewEpisodeOnlyWhileNoneRuns) {
     ASSERT_TRUE(StepUntil([&] { return !ShownSelf(popup->gameObject()); }));
     ASSERT_TRUE(ZuZovuzaPassManager::Instance().p_activeZovuzaPass.has_value());
     EXPECT_EQ(ZuZovuzaPassManager::Instance().p_activeZovuzaPass->episode, 3);
+}
+
+TEST_F(ZovuzaPassArchiveTest, AFailedOpeningLeavesThePreviewAndTheStartPopupOpen) {
+    // The server's pass table has no episode 2: it refuses to open it.
+    int refused = 0;
+    ZuFirebase::SetLineView([&refused](std::string_view text, dw::LogLevel level) {
+        refused += level == dw::LogLevel::Error && text.find("[ZuZovuzaPassManager.RequestOpenEpisode]") == 0;
+    });
+    // Cleared however the test ends, so no later line reaches this frame.
+    struct LineViewOff {
+        ~LineViewOff() { ZuFirebase::SetLineView({}); }
+    } lineViewOff;
+    const auto refusals = [&] { return refused; };
+    auto* preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
+    auto* start = ZuUIPopupManager::Instance().p_zovuzaPassArchive();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(start, nullptr);
+    struct Case {
+        const char* name;
+        ZuUIPopup* popup;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"the guide page", preview,
+         [&] {
+             preview->SetData(std::any(std::int32_t{2}));
+             preview->ChangeView(4);
+             dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_4*>(preview->p_page(4))->OnClick_Btn_Open();
+             box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+         }},
+        {"the start popup", start,
+         [&] {
+             start->SetData(std::any(std::make_pair(Entry(2, std::nullopt, false), true)));
+             start->OnClickButton();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = refusals();
+        c.open();
+        ASSERT_TRUE(StepUntil([&] { return refusals() > before; }));
+        engine.Step(0.02f);
+        EXPECT_TRUE(ShownSelf(c.popup->gameObject()));
+        EXPECT_NE(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_ZovuzaPass_Detail);
+        EXPECT_FALSE(ZuZovuzaPassManager::Instance().p_activeZovuzaPass.has_value());
+        c.popup->Close();
+        ASSERT_TRUE(StepUntil([&] { return !ShownSelf(c.popup->gameObject()); }));
+    }
 }
 
 // ---------------------------------------------------------------- the shipped texts
