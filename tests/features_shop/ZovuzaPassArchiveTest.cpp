@@ -645,10 +645,14 @@ TEST_F(ZovuzaPassPreviewTest, EachRewardShowsItsIconGradeAndAnimatedMark) {
         EXPECT_EQ(c.levelTag, sprite->SpriteName() == "Tag_Lv20");
         auto* grade = Child(item, "Sprite_SkinGrade")->GetComponent<pf::ui::Sprite>();
         EXPECT_EQ(ShownSelf(grade->gameObject()), *c.grade != '\0');
-        if (*c.grade) EXPECT_EQ(grade->SpriteName(), c.grade);
+        if (*c.grade) {
+            EXPECT_EQ(grade->SpriteName(), c.grade);
+        }
         auto* mark = Child(item, "Sprite_Live2D")->GetComponent<pf::ui::Sprite>();
         EXPECT_EQ(ShownSelf(mark->gameObject()), c.mark != 0);
-        if (c.mark) EXPECT_EQ(mark->IsGray(), c.mark == 2);
+        if (c.mark) {
+            EXPECT_EQ(mark->IsGray(), c.mark == 2);
+        }
     }
 
     // A plain skin has no animated mark; anything but item data unbinds.
