@@ -204,6 +204,11 @@ void RegisterFeaturesShop() {
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_4>("ZuUIL_ZovuzaPassPreviewPopup_Preview_4");
     pf::RegisterTemplate(ZuUIL_ZovuzaPassPreviewPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item>("ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item");
+    pf::TypeRegistry::Register<ZuUIL_ZovuzaPassPreviewPopup_PreviewItem, ZuUIScrollViewItem>(
+        "ZuUIL_ZovuzaPassPreviewPopup_PreviewItem");
+    pf::RegisterTemplate(ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::TEMPLATE_NAME,
+                         &ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::BuildTemplate, pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassStoryPopup>("ZuUIL_ZovuzaPassStoryPopup");
     pf::RegisterTemplate(ZuUIL_ZovuzaPassStoryPopup::TEMPLATE_NAME, &ZuUIL_ZovuzaPassStoryPopup::BuildTemplate,
                          pf::TemplateRoot::UI);

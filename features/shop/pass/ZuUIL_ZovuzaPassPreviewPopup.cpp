@@ -1,8 +1,11 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
 #include "core/app/SlotCalls.h"
@@ -12,7 +15,9 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/model/GoodsResource.h"
 #include "data/model/GoodsTexts.h"
+#include "data/records/ZuAtlasType.h"
 #include "data/records/ZovuzaPassRecords.h"
+#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ZovuzaPassDB.h"
@@ -20,16 +25,23 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyStories.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "startup/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
+#include "ui/ZuUIComponent.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUIScrollView.h"
+#include "ui/widgets/ZuUITabButton.h"
 
 namespace {
 
@@ -52,6 +64,62 @@ pf::Texture* TicketTexture(std::int32_t episode) {
     return resource ? resource->GetTexture() : nullptr;
 }
 
+constexpr ZuE_TOOGLE_GROUP PREVIEW_TAB_GROUP = ZuE_TOOGLE_GROUP::L_ZovuzaPassPreview;
+constexpr const char* PREVIEW_LEVEL_TAG = "Tag_Lv20";
+constexpr const char* PREVIEW_DEFAULT_STATE = "Default";
+constexpr const char* PREVIEW_STATES[] = {"Preview_01", "Preview_02", "Preview_03", "Preview_04"};
+constexpr float PREVIEW_STATE_SECONDS = 0.5f;
+
+// Every page's state runs from the idle default; one machine for all popups.
+pf::AnimatorController* PreviewController() {
+    static pf::Ref<pf::AnimatorController> cached;
+    if (cached) return cached.Get();
+    auto* controller = pf::AnimatorController::Create(ZuUIL_ZovuzaPassPreviewPopup::TEMPLATE_NAME);
+    auto& layer = controller->Layer(0);
+    layer.AddState(PREVIEW_DEFAULT_STATE, pf::AnimationClip::Create("zovuzapass_preview_default", 0.f)).defaultState =
+        true;
+    for (const char* state : PREVIEW_STATES)
+        layer.AddState(state, pf::AnimationClip::Create(std::string("zovuzapass_preview_") + state,
+                                                        PREVIEW_STATE_SECONDS));
+    cached = pf::Ref<pf::AnimatorController>(controller);
+    return controller;
+}
+
+void PreviewShow(pf::Component* component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
+
+// The icon the pass shows for a goods: its texture when the lookup names no
+// sprite, else the sprite from its atlas.
+void PreviewGoodsIcon(pf::ui::Sprite* sprite, pf::ui::TextureWidget* texture, const Goods& goods) {
+    const auto [spriteName, atlasName, picture] = ZuZovuzaPassManager::GetZovuzaPassRewardIcon(goods);
+    if (spriteName.empty()) {
+        PreviewShow(texture, true);
+        ZuUIComponent::SetTexture(texture, picture, false);
+        return;
+    }
+    PreviewShow(sprite, true);
+    pf::ui::Atlas* atlas = atlasName.empty() ? nullptr : ZuResourceManager::Instance().LoadAtlas(atlasName);
+    if (atlas)
+        ZuUIComponent::SetSprite(sprite, atlas, spriteName, false);
+    else
+        ZuUIComponent::SetSprite(sprite, spriteName, false);
+}
+
+void PreviewLevelTag(pf::ui::Sprite* sprite) {
+    PreviewShow(sprite, true);
+    if (pf::ui::Atlas* atlas = ZuResourceManager::Instance().LoadAtlas(ZuE_ATLAS_TYPE::LobbyUI_2nd))
+        ZuUIComponent::SetSprite(sprite, atlas, PREVIEW_LEVEL_TAG, false);
+    else
+        ZuUIComponent::SetSprite(sprite, PREVIEW_LEVEL_TAG, false);
+}
+
+bool PreviewIsSkin(GoodsType type) { return type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN_TICKET; }
+
+ZuUIL_ZovuzaPassPreviewPopup* PreviewPopupOf(const pf::Component* component) {
+    return component ? component->GetComponentInParent<ZuUIL_ZovuzaPassPreviewPopup>(true) : nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- popup
@@ -71,9 +139,21 @@ void ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate(pf::SceneObject& root) {
     cover->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_1>();
 
     pf::SceneObject* characters = Place(root, PAGE_NAMES[1], 0, 0);
+    Place(*characters, "Texture_Skin", -150, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth);
+    Caption(*characters, "Label_Comment", -150, -200, depth + 1);
+    Caption(*characters, "Label_Name", 300, 150, depth + 1);
+    Caption(*characters, "Label_Desc", 300, 50, depth + 1);
     dw::templates::Button(*characters, "Button_Play", 300, -250, depth + 1, false);
     Caption(*characters, "Label_Scenario", 300, -250, depth + 2);
     Caption(*characters, "Label_TestSubject", -300, 250, depth + 2);
+    for (int i = 1; i <= ZuUIL_ZovuzaPassPreviewPopup_Preview_2::CHARACTER_BUTTON_COUNT; ++i) {
+        const std::string name = "Button_Character_0" + std::to_string(i);
+        pf::SceneObject* button =
+            dw::templates::Hit<pf::ui::Sprite>(*characters, name.c_str(), -500, 250 - 150.f * i, 120, 120, depth + 1)
+                ->gameObject();
+        Place(*button, "Texture_SkinThum", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
+        Place(*button, "Sprite_Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 3);
+    }
     characters->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_2>();
 
     pf::SceneObject* rewards = Place(root, PAGE_NAMES[2], 0, 0);
@@ -81,6 +161,7 @@ void ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate(pf::SceneObject& root) {
     for (const char* tab : {"Button_YV", "Button_YV_Plus", "Button_Free"}) {
         dw::templates::Button(*rewards, tab, x, 250, depth + 1, false);
         pf::SceneObject* button = ZuObjectFinder::FindChild(rewards, tab);
+        Place(*button, "Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
         Caption(*button, "Label_Selected", 0, 0, depth + 2);
         Caption(*button, "Label_UnSelected", 0, 0, depth + 2);
         x += 300;
@@ -90,6 +171,27 @@ void ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate(pf::SceneObject& root) {
     Place(*rewards, "Price", 300, -250);
     Caption(*rewards, "Label_Price", 300, -250, depth + 1);
     Caption(*rewards, "Label_GoodsName", 300, 150, depth + 1);
+    // The selected reward's own views come before the list, whose items hold
+    // children of the same names.
+    Place(*rewards, "Tex_Goods", 300, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 1);
+    Place(*rewards, "Sprite_Goods", 300, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 1);
+    // The skin view shows what the renderer draws; hiding it hides the skin.
+    pf::SceneObject* skinView =
+        dw::templates::Hit<pf::ui::TextureWidget>(*rewards, "Tex_RendererSkin", 300, 0, 480, 640, depth)->gameObject();
+    pf::SceneObject* picture = Place(*skinView, "SkinRenderer", 0, 0);
+    pf::CreateChild(*picture, "Live2D", pf::TemplateRoot::UI);
+    SkinRenderer::BuildPicture(*picture);
+    pf::SceneObject* view = Place(*rewards, "ScrollView", -300, -20);
+    auto* clip = view->AddComponent<pf::ui::Panel>();
+    clip->SetClipping(pf::ui::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.f, 0.f, 520.f, 440.f});
+    auto* grid = Place(*view, "Grid", -180, 160)->AddComponent<pf::ui::Grid>();
+    grid->cellWidth = 130.f;
+    grid->cellHeight = 130.f;
+    grid->maxPerLine = 4;
+    auto* list = view->AddComponent<ZuUIScrollView>();
+    list->movement = pf::ui::ScrollView::Movement::Vertical;
+    list->p_findAlreadyItem(false);
     rewards->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_3>();
 
     pf::SceneObject* guide = Place(root, PAGE_NAMES[3], 0, 0);
@@ -106,12 +208,27 @@ void ZuUIL_ZovuzaPassPreviewPopup::BuildTemplate(pf::SceneObject& root) {
     }
     guide->AddComponent<ZuUIL_ZovuzaPassPreviewPopup_Preview_4>();
 
+    root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(PreviewController());
     root.AddComponent<ZuUIL_ZovuzaPassPreviewPopup>();
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::BuildTemplate(pf::SceneObject& root) {
+    using dw::templates::Hit;
+    using dw::templates::Place;
+    constexpr int depth = 12;
+    Hit<pf::ui::Sprite>(root, "Button", 0, 0, 120, 120, depth);
+    Place(root, "Texture_Goods", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 1);
+    Place(root, "Sprite_Goods", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 1);
+    Place(root, "Sprite_SkinGrade", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
+    Place(root, "Sprite_Live2D", 40, 40)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 3);
+    Place(root, "Sprite_Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 4);
+    root.AddComponent<ZuUIL_ZovuzaPassPreviewPopup_PreviewItem>();
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup::_OnCreate() {
     pf::SceneObject* go = gameObject();
     pf::Ref<ZuUIL_ZovuzaPassPreviewPopup> self(this);
+    _ani = pf::Ref<pf::Animator>(go->GetComponent<pf::Animator>());
     _goBtnL = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Button_L"));
     _goBtnR = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Button_R"));
     ZuUIButton::EventClick(go, "Button_L", [self] {
@@ -159,6 +276,19 @@ void ZuUIL_ZovuzaPassPreviewPopup::Onclick_Btn_R() {
     if (_curStep + 1 <= PAGE_COUNT) ChangeView(_curStep + 1);
 }
 
+void ZuUIL_ZovuzaPassPreviewPopup::Preview2_SetUIData(ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item* item) {
+    if (auto* page = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_2*>(p_page(2))) page->SetUI(item);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup::Preview3_SetUIData(ZuUIL_ZovuzaPassPreviewPopup_PreviewItem* item) {
+    if (auto* page = dynamic_cast<ZuUIL_ZovuzaPassPreviewPopup_Preview_3*>(p_page(3))) page->SetItemData(item);
+}
+
+bool ZuUIL_ZovuzaPassPreviewPopup::Preview3_IsSelectData() const {
+    const auto* page = dynamic_cast<const ZuUIL_ZovuzaPassPreviewPopup_Preview_3*>(p_page(3));
+    return page && !page->p_selectData();
+}
+
 void ZuUIL_ZovuzaPassPreviewPopup::_Close() {
     // The shown page lets go of what it holds, so the next opening starts clean.
     if (ZuUIL_ZovuzaPassPreviewPopup_PreviewBase* shown = _curView.Get()) {
@@ -168,6 +298,22 @@ void ZuUIL_ZovuzaPassPreviewPopup::_Close() {
     _curView = {};
     _curStep = 0;
     _curEpisode = 0;
+}
+
+// ---------------------------------------------------------------- pages
+
+pf::Animator* ZuUIL_ZovuzaPassPreviewPopup_PreviewBase::Animator() {
+    if (!_ani) _ani = pf::Ref<pf::Animator>(GetComponentInParent<pf::Animator>(true));
+    return _ani.Get();
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewBase::ResetAnimation() {
+    if (pf::Animator* animator = Animator()) animator->Rebind();
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewBase::PlayAnimation(const char* state) {
+    ResetAnimation();
+    if (pf::Animator* animator = Animator()) animator->Play(state);
 }
 
 // ---------------------------------------------------------------- page 1: cover
@@ -189,25 +335,132 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_1::Show(std::int32_t ep) {
         _lblTitle->SetText(
             pf::Format("Ep. {0} {1}", ep, ticket && ticket->goods ? GoodsTexts::GetName(*ticket->goods) : std::string()));
     if (_lblDesc) _lblDesc->SetText(LocalizationDB::Dynamic(pf::Format("GoodsDesc/TICKET/ZOVUZA_PASS_{0}", ep)));
+    PlayAnimation(PREVIEW_STATES[0]);
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_1::Close() {
     if (_texSkin) _texSkin->SetMainTexture(nullptr);
+    ResetAnimation();
 }
 
 // ---------------------------------------------------------------- page 2: characters
 
-void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::Show(std::int32_t ep) {
-    _ep = ep;
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item::Init() {
+    if (_isInit) return;
+    _isInit = true;
+    pf::SceneObject* go = gameObject();
+    ZuObjectFinder::FindComponent(go, "Texture_SkinThum", _texSkin, false);
+    _goSelect = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Selected"));
+    if (_goSelect) _goSelect->SetActive(false);
+    pf::Ref<ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item> self(this);
+    ZuUIButton::EventClick(go, [self] {
+        if (self) self->OnClick_Btn_Info();
+    });
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item::SetUI(std::int32_t skinCode) {
+    Init();
+    _skinCode = skinCode;
+    if (_texSkin) _texSkin->SetMainTexture(CharacterDB::GetProfileSprite(skinCode));
+    if (!gameObject()->ActiveSelf()) gameObject()->SetActive(true);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item::SelectUI(bool select) {
+    Init();
+    if (_goSelect) _goSelect->SetActive(select);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2Item::OnClick_Btn_Info() {
+    if (ZuUIL_ZovuzaPassPreviewPopup* popup = PreviewPopupOf(this)) popup->Preview2_SetUIData(this);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::Find() {
     if (_found) return;
     _found = true;
     pf::SceneObject* go = gameObject();
+    ZuObjectFinder::FindComponent(go, "Texture_Skin", _texSkin, false);
+    ZuObjectFinder::FindComponent(go, "Label_Comment", _lblComment, false);
+    ZuObjectFinder::FindComponent(go, "Label_Name", _lblName, false);
+    ZuObjectFinder::FindComponent(go, "Label_Desc", _lblDesc, false);
     pf::Ref<ZuUIL_ZovuzaPassPreviewPopup_Preview_2> self(this);
     ZuUIButton::EventClick(go, "Button_Play", [self] {
         if (self) self->OnClick_Btn_Play();
     });
     PreviewSetLabel(go, "Label_Scenario", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_CHARACTER_BTN_01"));
     PreviewSetLabel(go, "Label_TestSubject", LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_CHARACTER_TITLE_02"));
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::Show(std::int32_t ep) {
+    Find();
+    _ep = ep;
+    std::vector<const CharacterSkinData*> skins;
+    const CharacterDB* characters = GameDB::character();
+    if (const ZovuzaPassDB* table = GameDB::zovuzaPass(); table && characters)
+        for (const ZovuzaPassData& row : table->GetEpisodeData(ep)) {
+            if (!row.goods || row.goods->goodsType() != GoodsType::CHARACTER_SKIN) continue;
+            if (const CharacterSkinData* skin = characters->FindSkinData(row.goods->GetIntSubType()))
+                skins.push_back(skin);
+        }
+    // Stable, so equal skins keep the table's order on every showing.
+    std::stable_sort(skins.begin(), skins.end(), [](const CharacterSkinData* a, const CharacterSkinData* b) {
+        return a->p_existLive2D() && !b->p_existLive2D();
+    });
+    _skinCodes.clear();
+    for (const CharacterSkinData* skin : skins) _skinCodes.push_back(skin->p_skinCode());
+
+    if (!_itemsAdded) {
+        _itemsAdded = true;
+        for (int i = 1; i <= CHARACTER_BUTTON_COUNT; ++i) {
+            pf::SceneObject* button = ZuObjectFinder::FindChild(gameObject(), "Button_Character_0" + std::to_string(i));
+            if (!button) continue;
+            Item* item = button->GetComponent<Item>();
+            if (!item) item = button->AddComponent<Item>();
+            _listItem.emplace_back(item);
+        }
+    }
+    for (std::size_t i = 0; i < _listItem.size(); ++i) {
+        Item* item = _listItem[i].Get();
+        if (!item) continue;
+        if (i < _skinCodes.size())
+            item->SetUI(_skinCodes[i]);
+        else
+            item->gameObject()->SetActive(false);
+    }
+    // Without a reward skin nothing is selected: the page shows no character
+    // rather than the first button's leftovers.
+    if (!_skinCodes.empty() && !_listItem.empty() && _listItem.front()) _listItem.front()->OnClick_Btn_Info();
+    PlayAnimation(PREVIEW_STATES[1]);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::SetUI(Item* item) {
+    if (!item) return;
+    if (_selectItem && _selectItem->p_skinCode() == item->p_skinCode()) return;
+    if (Item* previous = _selectItem.Get()) previous->SelectUI(false);
+    _selectItem = pf::Ref<Item>(item);
+    item->SelectUI(true);
+    const std::int32_t skinCode = item->p_skinCode();
+    if (_texSkin)
+        _texSkin->SetMainTexture(
+            ZuResourceManager::Instance().LoadTexture2D(pf::Format("CharFull_{0:00000}", skinCode), false));
+    if (_lblComment) _lblComment->SetText(LocalizationDB::Dynamic(pf::Format("skinDesc_{0:00000}", skinCode)));
+    const CharacterDB* characters = GameDB::character();
+    const CharacterSkinData* skin = characters ? characters->FindSkinData(skinCode) : nullptr;
+    const std::int32_t characterNumber = skin ? skin->p_characterClass() : 0;
+    const CharacterClassData* character = skin ? characters->Find(characterNumber) : nullptr;
+    if (_lblName)
+        _lblName->SetText(pf::Format("{0} ({1})", character ? character->Name() : std::string(),
+                                     LocalizationDB::Character("Code", characterNumber)));
+    // Not every character has words in every episode.
+    if (_lblDesc)
+        _lblDesc->SetText(LocalizationDB::IgnoreDynamic(
+            pf::Format("Ismpass/Episode{0}/Character_Desc_{1}", _ep, characterNumber)));
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::Close() {
+    if (Item* selected = _selectItem.Get()) selected->SelectUI(false);
+    _selectItem = {};
+    if (_texSkin) _texSkin->SetMainTexture(nullptr);
+    ResetAnimation();
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::OnClick_Btn_Play() {
@@ -232,37 +485,108 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_2::OnClick_Btn_Play() {
 
 // ---------------------------------------------------------------- page 3: rewards
 
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::_Init() {
+    if (_isInit) return;
+    _isInit = true;
+    pf::SceneObject* go = gameObject();
+    pf::Ref<ZuUIL_ZovuzaPassPreviewPopup_PreviewItem> self(this);
+    ZuUIButton::EventClick(go, "Button", [self] {
+        if (self) self->OnClick_Btn_Info();
+    });
+    _goSelect = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Selected"));
+    ZuObjectFinder::FindComponent(go, "Sprite_Goods", _sprReward, false);
+    ZuObjectFinder::FindComponent(go, "Sprite_Live2D", _sprLive2D, false);
+    ZuObjectFinder::FindComponent(go, "Sprite_SkinGrade", _sprGrade, false);
+    ZuObjectFinder::FindComponent(go, "Texture_Goods", _texReward, false);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::SetData(const std::any& data) {
+    _Init();
+    const auto* item = std::any_cast<ItemData>(&data);
+    if (!item) {
+        _data.reset();
+        return;
+    }
+    _data = *item;
+    // A reused item shows its frame only once it is selected again.
+    SelectUI(false);
+    PreviewShow(_sprReward.Get(), false);
+    PreviewShow(_texReward.Get(), false);
+    PreviewShow(_sprGrade.Get(), false);
+    PreviewShow(_sprLive2D.Get(), false);
+    if (item->p_isLevelItem()) {
+        PreviewLevelTag(_sprReward.Get());
+    } else if (const std::optional<Goods>& goods = item->p_goods()) {
+        PreviewGoodsIcon(_sprReward.Get(), _texReward.Get(), *goods);
+        const CharacterDB* characters = GameDB::character();
+        const CharacterSkinData* skin =
+            PreviewIsSkin(goods->goodsType()) && characters ? characters->FindSkinData(goods->GetIntSubType()) : nullptr;
+        if (skin) {
+            // A ticket unlocks the animated form, so it shows that form's grade.
+            const bool ticket = goods->goodsType() == GoodsType::LIVE2D_SKIN_TICKET;
+            const std::string grade = CharacterDB::GetSkinGradeBgSprite(ticket ? skin->p_gradeLive2D() : skin->p_grade());
+            if (!grade.empty() && _sprGrade) {
+                PreviewShow(_sprGrade.Get(), true);
+                _sprGrade->SetSpriteName(grade);
+            }
+            if (skin->p_existLive2D() && _sprLive2D) {
+                PreviewShow(_sprLive2D.Get(), true);
+                _sprLive2D->SetGray(!ticket);
+            }
+        }
+    }
+    if (ZuUIL_ZovuzaPassPreviewPopup* popup = PreviewPopupOf(this); popup && popup->Preview3_IsSelectData())
+        OnClick_Btn_Info();
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::SelectUI(bool active) {
+    _Init();
+    if (_goSelect) _goSelect->SetActive(active);
+}
+
+void ZuUIL_ZovuzaPassPreviewPopup_PreviewItem::OnClick_Btn_Info() {
+    if (!_data) return;
+    if (ZuUIL_ZovuzaPassPreviewPopup* popup = PreviewPopupOf(this)) popup->Preview3_SetUIData(this);
+}
+
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::Find() {
     if (_found) return;
     _found = true;
     pf::SceneObject* go = gameObject();
     pf::Ref<ZuUIL_ZovuzaPassPreviewPopup_Preview_3> self(this);
-    const std::pair<const char*, const char*> tabs[] = {{"Button_YV", "ZOVUZAPASS_PURCHASE_YVPASS_01"},
-                                                        {"Button_YV_Plus", "ZOVUZAPASS_PURCHASE_YVPASS_PLUS_01"},
-                                                        {"Button_Free", "ZOVUZAPASS_FREE_01"}};
-    for (const auto& [name, key] : tabs) {
-        pf::SceneObject* tab = ZuObjectFinder::FindChild(go, name);
+    using Press = void (ZuUIL_ZovuzaPassPreviewPopup_Preview_3::*)();
+    const std::tuple<const char*, const char*, Press> tabs[] = {
+        {"Button_YV", "ZOVUZAPASS_PURCHASE_YVPASS_01", &ZuUIL_ZovuzaPassPreviewPopup_Preview_3::OnClick_Btn_YV},
+        {"Button_YV_Plus", "ZOVUZAPASS_PURCHASE_YVPASS_PLUS_01",
+         &ZuUIL_ZovuzaPassPreviewPopup_Preview_3::OnClick_Btn_YVPlus},
+        {"Button_Free", "ZOVUZAPASS_FREE_01", &ZuUIL_ZovuzaPassPreviewPopup_Preview_3::OnClick_Btn_Free}};
+    for (const auto& [name, key, press] : tabs) {
+        const Press call = press;
+        pf::SceneObject* tab = ZuUITabButton::EventClick(PREVIEW_TAB_GROUP, go, name, [self, call] {
+            if (self) (self.Get()->*call)();
+        });
         PreviewSetLabel(tab, "Label_Selected", LocalizationDB::Dynamic(key));
         PreviewSetLabel(tab, "Label_UnSelected", LocalizationDB::Dynamic(key));
     }
-    ZuUIButton::EventClick(go, "Button_YV", [self] {
-        if (self) self->OnClick_Btn_YV();
-    });
-    ZuUIButton::EventClick(go, "Button_YV_Plus", [self] {
-        if (self) self->OnClick_Btn_YVPlus();
-    });
-    ZuUIButton::EventClick(go, "Button_Free", [self] {
-        if (self) self->OnClick_Btn_Free();
-    });
     _goFreeBG = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "FreeFrame"));
     _goYVBG = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "YVFrame"));
+    _goPrice = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Price"));
     ZuObjectFinder::FindComponent(go, "Label_Price", _lblPrice, false);
     ZuObjectFinder::FindComponent(go, "Label_GoodsName", _lblGoodsName, false);
+    // Before the list makes items: they hold children of the same names.
+    ZuObjectFinder::FindComponent(go, "Sprite_Goods", _sprGoods, false);
+    ZuObjectFinder::FindComponent(go, "Tex_Goods", _texGoods, false);
+    ZuObjectFinder::FindComponent(go, "Tex_RendererSkin", _texSkinView, false);
+    ZuObjectFinder::FindComponent(go, "SkinRenderer", _renderer, false);
+    ZuObjectFinder::FindComponent(go, "ScrollView", _scr, false);
+    if (_scr) _scr->SetTemplate(Item::TEMPLATE_NAME);
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::Show(std::int32_t ep) {
     Find();
     if (_listYV.empty()) {
+        _listFree.clear();
+        _listYVPlus.clear();
         std::vector<ZovuzaPassData> freeRows, paidRows;
         if (const ZovuzaPassDB* table = GameDB::zovuzaPass())
             for (const ZovuzaPassData& row : table->GetEpisodeData(ep)) (row.paid ? paidRows : freeRows).push_back(row);
@@ -277,17 +601,32 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::Show(std::int32_t ep) {
             _listYVPlus.emplace_back(index, goods, false);
         }
     }
+    // Once per page: the scale is absolute but the height offset adds up.
+    if (_renderer && !_padSized) {
+        _padSized = true;
+        ZuUIManager::Instance().PadSkinSize(_renderer->gameObject(), PAD_SKIN_SIZE, PAD_SKIN_OFFSET_Y);
+    }
+    ZuUITabButton::ActiveTabButtonUI(PREVIEW_TAB_GROUP, "Button_YV");
     _ep = ep;
     OnClick_Btn_YV();
+    if (_scr) _scr->RePosition(false);
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::SetUI(const std::vector<ItemData>& list, bool isFree) {
     if (_goFreeBG) _goFreeBG->SetActive(isFree);
     if (_goYVBG) _goYVBG->SetActive(!isFree);
+    if (Item* selected = _selectItem.Get()) selected->SelectUI(false);
+    _selectItem = {};
     _selectData.reset();
+    // A tier without rewards shows none rather than the last tier's.
+    PreviewShow(_texGoods.Get(), false);
+    PreviewShow(_sprGoods.Get(), false);
+    PreviewShow(_texSkinView.Get(), false);
+    if (_lblGoodsName) _lblGoodsName->SetText(std::string());
     _shownList = &list;
     // The list's first item selects itself once it holds data.
-    if (!list.empty()) SetItemData(list.front());
+    if (_scr) _scr->SetData(list, false, false);
+    PlayAnimation(PREVIEW_STATES[2]);
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::OnClick_Btn_YV() {
@@ -307,30 +646,49 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::OnClick_Btn_Free() {
     SetUI(_listFree, true);
 }
 
-void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::SetItemData(const ItemData& item) {
-    if (_selectData && _selectData->p_index() == item.p_index()) return;
-    _selectData = item;
-    if (!_lblGoodsName) return;
-    if (item.p_isLevelItem()) {
-        _lblGoodsName->SetText(LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_REWARD_20LEVEL_01"));
+void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::SetItemData(Item* item) {
+    if (!item || !item->p_data()) return;
+    const ItemData data = *item->p_data();
+    if (_selectData && _selectData->p_index() == data.p_index()) return;
+    if (Item* previous = _selectItem.Get()) previous->SelectUI(false);
+    _selectItem = pf::Ref<Item>(item);
+    item->SelectUI(true);
+    _selectData = data;
+    PreviewShow(_texGoods.Get(), false);
+    PreviewShow(_sprGoods.Get(), false);
+    PreviewShow(_texSkinView.Get(), false);
+    if (data.p_isLevelItem()) {
+        PreviewLevelTag(_sprGoods.Get());
+        if (_lblGoodsName) _lblGoodsName->SetText(LocalizationDB::Dynamic("ZOVUZAPASS_PREVIEW_REWARD_20LEVEL_01"));
         return;
     }
-    const std::optional<Goods>& goods = item.p_goods();
+    const std::optional<Goods>& goods = data.p_goods();
     if (!goods) return;
     const GoodsType type = goods->goodsType();
-    if (type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN_TICKET)
-        _lblGoodsName->SetText(LocalizationDB::CharacterSkinName(goods->GetIntSubType()));
-    else
+    if (PreviewIsSkin(type)) {
+        PreviewShow(_texSkinView.Get(), true);
+        if (SkinRenderer* renderer = _renderer.Get()) {
+            renderer->ClearSkin();
+            renderer->SetSkin(goods->GetIntSubType(), type == GoodsType::LIVE2D_SKIN_TICKET, false, true);
+        }
+        if (_lblGoodsName) _lblGoodsName->SetText(LocalizationDB::CharacterSkinName(goods->GetIntSubType()));
+        return;
+    }
+    PreviewGoodsIcon(_sprGoods.Get(), _texGoods.Get(), *goods);
+    if (_lblGoodsName)
         _lblGoodsName->SetText(pf::Format("{0} {1}", GoodsTexts::GetName(*goods),
                                           LocalizationDB::StringFormat("{0}개", goods->amount)));
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_3::Close() {
+    if (_scr) _scr->Clear(true);
     _shownList = nullptr;
+    _selectItem = {};
     _selectData.reset();
     _listYV.clear();
     _listYVPlus.clear();
     _listFree.clear();
+    ResetAnimation();
 }
 
 // ---------------------------------------------------------------- page 4: guide
@@ -373,11 +731,13 @@ void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::Show(std::int32_t ep) {
     PreviewSetLabel(go, "Label_Desc_03", std::to_string(steps));
     if (_tex)
         _tex->SetMainTexture(ZuResourceManager::Instance().LoadTexture2D(pf::Format("ZovuzaPass_{0:00}", ep), false));
+    PlayAnimation(PREVIEW_STATES[3]);
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::Close() {
     if (_tex) _tex->SetMainTexture(nullptr);
     _ep = 0;
+    ResetAnimation();
 }
 
 void ZuUIL_ZovuzaPassPreviewPopup_Preview_4::OnClick_Btn_Tip02() {
