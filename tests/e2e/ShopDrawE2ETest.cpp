@@ -26,8 +26,8 @@
 namespace {
 
 // The lobby comes at frame 500 to 1,200 (the replies keep real time); a draw
-// takes some 250 frames after it (the hold, the opening, the reveal, the
-// result).
+// takes some 120 frames after it (the hold, the opening, the reveal, the
+// result, the room faded in again).
 constexpr long kShopDrawFrames = 3000;
 constexpr double kShopDrawSeconds = 90;
 // The guest the sign-in makes (routes/users.py).
@@ -181,6 +181,7 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
     EXPECT_EQ(before.find("FadeLock"), std::string::npos) << "on sale\n" << before;
     const std::string after = card(views[1]);
     EXPECT_EQ(LabelText(after, "Label_FadeLock"), "Purchased") << after;
+    EXPECT_EQ(e2e::CountOf(run.out, ": box \"알림\": Zahir 구매하시겠습니까?"), 1) << "asked once\n" << tail;
 
     // The server's gems and characters, and the bar showing the same gems.
     EXPECT_EQ(Balance("GEM"), 50 - 40);
