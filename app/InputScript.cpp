@@ -266,6 +266,17 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.target = std::string(argument);
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
+        } else if (verb == "hold") {
+            // --- a held press: the path may hold spaces, the seconds are its last word ---
+            const auto last = argument.find_last_of(" \t");
+            if (last == std::string_view::npos) throw bad("hold needs an object path and seconds");
+            const auto seconds = NumberIn(Trim(argument.substr(last)), 0, 60);
+            if (!seconds || *seconds <= 0) throw bad("hold needs seconds, more than 0 up to 60");
+            step.action = ScriptStep::Action::Hold;
+            step.target = std::string(Trim(argument.substr(0, last)));
+            step.seconds = *seconds;
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
         } else if (verb == "confirm") {
             // --- the battle's result ---
             if (!argument.empty()) throw bad("confirm takes no argument");
@@ -274,7 +285,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             throw bad(
                 "unknown step \"" + std::string(verb) +
                 "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm, "
-                "story, collection, scenario, touch or push)");
+                "story, collection, scenario, touch, push or hold)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -378,7 +389,7 @@ void InputScript::OnLogLine(std::string_view text) {
 bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag needs its object on screen, whatever else it waits for.
     const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag ||
-                         step.action == ScriptStep::Action::Push;
+                         step.action == ScriptStep::Action::Push || step.action == ScriptStep::Action::Hold;
     if (touches && !FindShown(step.target, step.targetReading)) return false;
     if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target, step.targetReading))) return false;
     // The expedition's picks wait for what their screens would wait for.
@@ -469,6 +480,14 @@ std::string InputScript::Act(const ScriptStep& step) {
         pushed_ = pf::Ref<pf::SceneObject>(object);
         return {};
     }
+    case ScriptStep::Action::Hold: {
+        pf::SceneObject* object = FindShown(step.target);
+        if (!object) return "\"" + step.target + "\" is not on screen";
+        // Game time: a manual clock's frames decide how long it is held.
+        pf::ui::UiCamera::NotifyBool(object, pf::ui::UiEventKind::Press, true);
+        held_ = Held{pf::Ref<pf::SceneObject>(object), pf::Time::TimeAsDouble() + step.seconds};
+        return {};
+    }
     }
     return "unknown step";
 }
@@ -486,6 +505,17 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
     if (pushed_) {
         pf::ui::UiCamera::NotifyBool(pushed_->Get(), pf::ui::UiEventKind::Press, false);
         pushed_.reset();
+        ++next_;
+        seen_.clear();
+        began_ = -1;
+        return;
+    }
+    // A held press keeps the script at its step until its time is up; the
+    // press may have taken the object away (null-safe).
+    if (held_) {
+        if (pf::Time::TimeAsDouble() < held_->releaseAt) return;
+        pf::ui::UiCamera::NotifyBool(held_->pressed.Get(), pf::ui::UiEventKind::Press, false);
+        held_.reset();
         ++next_;
         seen_.clear();
         began_ = -1;
@@ -521,8 +551,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             return;
         }
         lines.push_back("script: step " + number + " " + step.text);
-        // The drag's and the push's steps end when the finger or button is lifted.
-        if (finger_ || pushed_) return;
+        // The drag's, the push's and the hold's steps end when the finger or button is lifted.
+        if (finger_ || pushed_ || held_) return;
         ++next_;
         seen_.clear();
         began_ = -1;

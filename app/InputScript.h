@@ -29,6 +29,10 @@
 //                            screen does: the server is asked to enter it,
 //                            and its answer opens the preparation (a path
 //                            district: the unlock screen)
+//   hold PATH SECONDS [when COND]  press the object at PATH, keep it pressed
+//                            until SECONDS of game time have passed, then
+//                            release it: a control that acts while held
+//                            (a gauge that fills under the finger)
 //   key NAME [when COND]     press the key of that engine name ("Space",
 //                            "Alpha1", "F") and release it in the next frame
 //   card N on SIDE K [when COND]  once the battle waits for the player's card,
@@ -136,14 +140,14 @@ struct ScriptStep {
     enum class Action {
         Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
         Scenario,
-        Touch, Push
+        Touch, Push, Hold
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag, push: the path
     std::string targetReading; // tap: a text the object or a text below it holds; empty for any
     int area = 0;       // move
-    double seconds = 0; // wait
+    double seconds = 0; // wait, hold
     When when = When::Now;
     std::string condition; // shows: a path; scene: a name; log: a text
     std::string reading;   // shows: a text a label of the object holds; empty for any
@@ -279,6 +283,13 @@ private:
     std::optional<Finger> finger_;
     // The button a push holds down until the next frame lifts it.
     std::optional<pf::Ref<pf::SceneObject>> pushed_;
+    // --- a held press ---
+    // The object a hold keeps pressed, and the game time it is lifted at.
+    struct Held {
+        pf::Ref<pf::SceneObject> pressed;
+        double releaseAt = 0;
+    };
+    std::optional<Held> held_;
     // --- the walk ---
 public:
     static constexpr int kWalkPresses = 200;

@@ -26,6 +26,8 @@ every run and in every language.
   grade, "rdp", "cbr", and "cs" or "cha" for a new skin or character}}.
 - A kind without a draw row, or whose list draws nothing, is refused (9155)
   before anything is debited.
+- The store's "dropPurchaseReply" loses a draw's reply as any purchase's:
+  drawn, debited and recorded, then the connection closed unanswered.
 
 Control paths (JSON):
 - POST "/_dev/roulette/scenario" {"userNum", "seed", "balances"}: with a

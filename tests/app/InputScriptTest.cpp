@@ -77,6 +77,18 @@ TEST(InputScript, APushWaitsForItsButtonOrItsCondition) {
     EXPECT_EQ(steps[1].condition, "ready");
 }
 
+TEST(InputScript, AHoldNamesItsObjectAndItsSeconds) {
+    const auto steps = app::ParseScript("hold Open_Lock/Box 0.8; hold Scanner Box 2 when log ready", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Hold);
+    EXPECT_EQ(steps[0].target, "Open_Lock/Box");
+    EXPECT_DOUBLE_EQ(steps[0].seconds, 0.8);
+    EXPECT_EQ(steps[0].when, Step::When::Shows);
+    EXPECT_EQ(steps[0].condition, "Open_Lock/Box");
+    EXPECT_EQ(steps[1].target, "Scanner Box") << "the path may hold spaces";
+    EXPECT_EQ(steps[1].when, Step::When::Log);
+}
+
 TEST(InputScript, TheMatchScriptOfTheContentReads) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -113,7 +125,10 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "confirm now", "confirm 1", "confirm when", "end", "end game", "end turn now",
                          "view now", "view when",
                          // --- a button acting on its press ---
-                         "push", "push Plus when"};
+                         "push", "push Plus when",
+                         // --- a held press ---
+                         "hold", "hold Box", "hold Box 0", "hold Box -1", "hold Box 61", "hold Box soon",
+                         "hold Box 1 when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -348,6 +363,39 @@ TEST_F(InputScriptRun, ADragPressesMovesTheFingerInEvenPartsThenReleases) {
     EXPECT_EQ(pf::Input::GetTouch(0).phase, pf::TouchPhase::Ended);
     EXPECT_EQ(moves, 9);
     EXPECT_TRUE(script.Done());
+}
+
+// The press stays down for the step's game time; the next step waits.
+TEST_F(InputScriptRun, AHoldPressesItsObjectUntilItsGameTimeHasPassedThenReleasesIt) {
+    pf::SceneObject* lock = pf::SceneObject::Create("Open_Lock");
+    pf::SceneObject* box = pf::SceneObject::Create("Box");
+    box->SetParentObject(lock);
+    std::vector<std::pair<pf::SceneObject*, bool>> presses;
+    pf::ui::UiCamera::onGenericEvent = [&presses](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2 state) {
+        if (kind == pf::ui::UiEventKind::Press) presses.emplace_back(go, state.x != 0.f);
+    };
+
+    app::InputScript script(app::ParseScript("hold Open_Lock/Box 0.5; move 9", ';'), app::ScriptCalls{Move});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 hold Open_Lock/Box 0.5"}));
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{box, true}}));
+    // Thirty frames of 1/60 s make the half second: held through the 29th,
+    // lifted by the 31st (the clock's rounding may take one frame more).
+    for (int frame = 1; frame < 30; ++frame) {
+        EXPECT_TRUE(Frame(script).empty()) << "frame " << frame;
+        EXPECT_EQ(presses.size(), 1u) << "frame " << frame;
+    }
+    for (int frame = 30; frame <= 31 && presses.size() == 1; ++frame) EXPECT_TRUE(Frame(script).empty());
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{box, true}, {box, false}}));
+    EXPECT_EQ(moves, 0) << "the step after it looks in the next frame";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
+    EXPECT_TRUE(script.Done());
+
+    // An object taken away while held is released without a fault.
+    app::InputScript gone(app::ParseScript("hold Open_Lock/Box 0.1"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(gone), (Lines{"script: step 1 hold Open_Lock/Box 0.1"}));
+    pf::Destroy(lock);
+    for (int frame = 0; frame < 8; ++frame) Frame(gone);
+    EXPECT_TRUE(gone.Done());
 }
 
 } // namespace

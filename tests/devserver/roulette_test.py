@@ -111,6 +111,19 @@ class RouletteServerTest(OwnServerCase):
                          [r["rgs"] for r in other["rst"]["provideResult"]["prt"]],
                          "the refusal took nothing from the generator")
 
+    async def test_a_draw_whose_reply_the_store_drops_is_drawn_and_debited_once(self):
+        user = 8330
+        await self.dev("/_dev/store/scenario", {"userNum": user, "dropPurchaseReply": True})
+        await self.dev("/_dev/roulette/scenario", {"userNum": user, "seed": 2, "balances": {"VORNPOINT": 1000}})
+        with self.assertRaises(Exception):
+            await self.buy(user, "roulette_vp_1")
+        state = await self.dev(f"/_dev/roulette/state?userNum={user}")
+        self.assertEqual([[d["c"] for d in draw] for draw in state["draws"]], [["1-GOLD"]])
+        self.assertEqual(state["balances"]["VORNPOINT"], 900)
+        self.assertEqual(state["balances"]["GOLD"], 5000 + 500, "what the draw gave is kept")
+        store = await self.dev(f"/_dev/store/state?userNum={user}")
+        self.assertEqual(store["purchaseRequests"], 1)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -47,6 +47,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/UiCamera.h"
 #include "platform/ui/Tweener.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
@@ -148,8 +149,10 @@ protected:
         pending = nullptr;
         done(std::nullopt, reply, std::nullopt);
     }
+    // The widget kit's click on the product area, as a finger's tap sends it
+    // to every component there.
     void TapProduct(ZuUIL_TechnologyGacha* screen) {
-        screen->p_productQueue()->gameObject()->GetComponent<pf::ui::EventTrigger>()->OnClick();
+        pf::ui::UiCamera::Notify(screen->p_productQueue()->gameObject(), pf::ui::UiEventKind::Click);
     }
     static void TapButton(pf::SceneObject* object) {
         auto* button = object->GetComponent<OvikTweenButton>();
@@ -414,6 +417,47 @@ TEST_F(DrawPresentationTest, TheConfirmButtonAndTheBackKeyReturnToTheResearchRoo
     Open(DrawProduct("SEASON_ROULETTE", 1));
     EXPECT_TRUE(ZuUIManager::Instance().p_technologyGachaUI()->OnBack());
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+}
+
+// A purchase that ends without a reply to show leaves the box's gauge full
+// and deaf: the draw goes back to the room instead of sending again.
+TEST_F(DrawPresentationTest, ADrawWhosePurchaseEndsWithoutAReplyToShowReturnsToTheRoomAndSendsNothingMore) {
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    ZuUIL_TechnologyGacha* screen = Open(DrawProduct("SEASON_ROULETTE", 1));
+    Unlock(screen);
+    ASSERT_EQ(sent.size(), 1u);
+    // Another product's failure is not this draw's.
+    ZuPurchaseManager::Instance().onPurchaseFailed.Raise("another_product");
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_TechnologyGacha);
+    EXPECT_TRUE(screen->p_isPurchasing());
+
+    // A reply that granted nothing: no callback comes.
+    auto done = std::move(pending);
+    done(std::nullopt, ZuPurchaseManager::PurchaseResult{}, std::nullopt);
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+    EXPECT_FALSE(screen->p_isPurchasing());
+    EXPECT_FALSE(Shown(screen->p_skipButton()));
+    EXPECT_EQ(sent.size(), 1u) << "not sent again";
+
+    // Opened again the box is ready, and a later failure of the same product
+    // after the draw closed takes the player nowhere.
+    screen = Open(DrawProduct("SEASON_ROULETTE", 1));
+    EXPECT_EQ(screen->p_openLock()->p_state(), Lock::Forward);
+    Unlock(screen);
+    ASSERT_EQ(sent.size(), 2u);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Shop, ZuE_UI_PART::L_Shop_Recommend);
+    ZuPurchaseManager::Instance().onPurchaseFailed.Raise(DrawProduct("SEASON_ROULETTE", 1).productId);
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Shop);
+
+    // A price the player does not hold: the shortage box, nothing sent, the room.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    Product dear = DrawProduct("SEASON_ROULETTE", 1);
+    dear.price = 100;
+    screen = Open(dear);
+    Unlock(screen);
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+    EXPECT_FALSE(screen->p_isPurchasing());
 }
 
 TEST_F(DrawPresentationTest, AReplyWithoutResultsShowsNothingAndAResultWithoutGoodsIsLeftOut) {

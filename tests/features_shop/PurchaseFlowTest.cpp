@@ -204,11 +204,16 @@ TEST_F(PurchaseFlowTest, ALostReplyShowsTheFailureSendsOnceAndTheReReadShowsWhat
     const std::int64_t gems = ServerBalance("GEM");
     int refreshed = 0;
     ZuPurchaseManager::Instance().onRefresh.Add([&] { ++refreshed; });
+    std::vector<std::string> failed;
+    const pf::EventToken watch =
+        ZuPurchaseManager::Instance().onPurchaseFailed.Add([&](const std::string& id) { failed.push_back(id); });
     bool called = false;
     ZuPurchaseManager::Instance().PurchaseItem(&Row("char_3_gem"), [&](const Result&) { called = true; }, true);
     ASSERT_TRUE(StepUntil([&] {
         return !box->shown.empty() && box->Last().type == ZuE_MESSAGE_BOX_TYPE::ERROR_OK;
     })) << testing::PrintToString(box->Messages());
+    ZuPurchaseManager::Instance().onPurchaseFailed.Remove(watch);
+    EXPECT_EQ(failed, std::vector<std::string>{"char_3_gem"}) << "a screen waiting on the callback hears of it once";
     EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("실패"));
     ASSERT_TRUE(StepUntil([&] { return refreshed >= 2; })) << "the products and the owned goods read again";
     EXPECT_FALSE(called) << "a failed purchase never calls back";

@@ -244,9 +244,10 @@ void ZuUIL_TechnologyGacha::_OnCreate() {
         pf::SceneObject* area = product->gameObject();
         auto* component = area->GetComponent<GachaProductQueue>();
         _productQueue = pf::Ref<GachaProductQueue>(component ? component : area->AddComponent<GachaProductQueue>());
-        auto* trigger = area->GetComponent<pf::ui::EventTrigger>();
-        if (!trigger) trigger = area->AddComponent<pf::ui::EventTrigger>();
-        pf::ui::EventDelegate::Set(trigger->onClick, pf::ui::EventDelegate(_productQueue.Get(), "OnClick"));
+        // The queue sits on the product area, so the widget kit's click
+        // reaches its OnClick by name. The area's trigger is not bound to it
+        // as well: one tap would then run OnClick twice, completing a reveal
+        // and opening the next item at once.
     }
     if (pf::Transform* result = transform()->Find(RESULT_PATH)) {
         pf::SceneObject* panel = result->gameObject();
@@ -326,12 +327,31 @@ void ZuUIL_TechnologyGacha::PurchaseGacha() {
     }
     _purchasing = true;
     pf::Ref<ZuUIL_TechnologyGacha> self(this);
-    ZuPurchaseManager::Instance().Purchase(&*_product, [self](const std::shared_ptr<ZuPurchaseManager::PurchaseResult>& res) {
+    ZuPurchaseManager& purchases = ZuPurchaseManager::Instance();
+    StopWatchingFailure();
+    _failureToken = purchases.onPurchaseFailed.Add([self, productId = _product->productId](const std::string& failed) {
+        if (self && failed == productId) self->OnPurchaseFailed();
+    });
+    purchases.Purchase(&*_product, [self](const std::shared_ptr<ZuPurchaseManager::PurchaseResult>& res) {
         dw::endpoint::HideLoading();
         if (!self) return;
+        self->StopWatchingFailure();
         self->_purchasing = false;
         self->OnPurchased(res);
     });
+}
+
+void ZuUIL_TechnologyGacha::StopWatchingFailure() {
+    if (_failureToken) ZuPurchaseManager::Instance().onPurchaseFailed.Remove(_failureToken);
+    _failureToken = {};
+}
+
+void ZuUIL_TechnologyGacha::OnPurchaseFailed() {
+    StopWatchingFailure();
+    if (!_purchasing) return;
+    _purchasing = false;
+    ZuLogger::LogWarning("[ZuUIL_TechnologyGacha] the draw's purchase ended without a reply to show");
+    if (gameObject()->ActiveInHierarchy()) CloseGacha();
 }
 
 void ZuUIL_TechnologyGacha::OnPurchased(const std::shared_ptr<ZuPurchaseManager::PurchaseResult>& res) {
@@ -442,6 +462,8 @@ bool ZuUIL_TechnologyGacha::_OnBack() {
 }
 
 void ZuUIL_TechnologyGacha::_CloseScene() {
+    // A failure that comes after the screen closed takes the player nowhere.
+    StopWatchingFailure();
     _drawing = false;
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     ZuSoundManager::Instance().PlayBgm(player && player->p_invenManager ? player->p_invenManager->LobbyBGM()

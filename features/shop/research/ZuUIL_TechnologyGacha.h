@@ -20,9 +20,18 @@
 //   confirm button shows, for the other draws the total stays hidden and
 //   the confirm button shows at once.
 //
-// Decided: the screen does not show the loading overlay itself before
-// buying: a purchase refused before any request (matchmaking, a shortage
-// box) would leave it up for its whole time-out.
+// Decided:
+// - The screen does not show the loading overlay itself before buying: a
+//   purchase refused before any request (matchmaking, a shortage box) would
+//   leave it up for its whole time-out.
+// - A draw whose purchase ends without a reply to show (refused before it is
+//   sent, as by a shortage box; a lost or failed reply; a reply that granted
+//   nothing) returns to the screen the draw was opened from, under the
+//   purchase's box: the scanner box's gauge stays full and takes no more
+//   presses, and the screen has no back button, so staying would leave the
+//   player nowhere to go. The purchase is not sent again (the server may
+//   have drawn); the re-read after a lost reply shows there what the server
+//   did.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +41,7 @@
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/lib/Event.h"
 #include "ui/ZuUIScene.h"
 
 namespace pf {
@@ -90,6 +100,8 @@ protected:
 private:
     void OpenDraw();
     void OnPurchased(const std::shared_ptr<ZuPurchaseManager::PurchaseResult>& res);
+    void OnPurchaseFailed();
+    void StopWatchingFailure();
     void ShowResultStep();
     bool ShowsCreditTotal() const;
     pf::Routine Opening(bool anyGold);
@@ -104,6 +116,7 @@ private:
     pf::Ref<pf::SceneObject> _creditTotal;
     pf::Ref<pf::ui::Label> _creditTotalLabel;
     pf::RoutineHandle _openingRoutine;
+    pf::EventToken _failureToken;
     std::int32_t _creditTotalValue = 0;
     bool _drawing = false;
     bool _resultShown = false;

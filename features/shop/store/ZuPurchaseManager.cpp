@@ -98,10 +98,14 @@ void ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod method, PurchaseRoute ro
 // --- the entry ---
 
 void ZuPurchaseManager::Purchase(const Product* product, PurchaseCallback callback, bool isCheckCurrency) {
-    if (IsMatching()) return;
+    if (IsMatching()) {
+        if (product) onPurchaseFailed.Raise(product->productId);
+        return;
+    }
     if (product && product->purchaseMethod == PurchaseMethod::IAP) {
         if (auto* box = PurchaseBox())
             box->ShowMessageFromGameText("try_to_pay_IAP_popup_shop", ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+        onPurchaseFailed.Raise(product->productId);
         return;
     }
     PurchaseItem(product, std::move(callback), isCheckCurrency);
@@ -109,7 +113,10 @@ void ZuPurchaseManager::Purchase(const Product* product, PurchaseCallback callba
 
 void ZuPurchaseManager::Purchase(const UserDailyProduct* dailyProduct, PurchaseCallback callback,
                                  bool isCheckCurrency) {
-    if (IsMatching()) return;
+    if (IsMatching()) {
+        if (dailyProduct) onPurchaseFailed.Raise(dailyProduct->productId);
+        return;
+    }
     PurchaseDailyItem(dailyProduct, std::move(callback), isCheckCurrency);
 }
 
@@ -121,7 +128,10 @@ void ZuPurchaseManager::PurchaseItem(const Product* product, PurchaseCallback ca
     const std::optional<Duskwarden::Model::Promotion> promotion =
         ZuProductManager::Instance().GetPromotion(product->productId);
     const std::int64_t price = promotion ? promotion->getSalePrice(product) : static_cast<std::int64_t>(product->price);
-    if (isCheckCurrency && !CheckAssetCurrency(product->purchaseMethod, price)) return;
+    if (isCheckCurrency && !CheckAssetCurrency(product->purchaseMethod, price)) {
+        onPurchaseFailed.Raise(product->productId);
+        return;
+    }
     if (promotion) {
         PurchasePromotionItem(product->productId, promotion->promotionType, promotion->promotionId,
                               std::move(callback));
@@ -134,6 +144,7 @@ void ZuPurchaseManager::PurchaseItem(const Product* product, PurchaseCallback ca
         const auto route = Routes().find(PurchaseMethod::LABYRINTH_POINT);
         if (route == Routes().end()) {
             ZuLogger::LogWarning("no purchase route for LABYRINTH_POINT: " + product->productId);
+            onPurchaseFailed.Raise(product->productId);
             return;
         }
         const std::string productId = product->productId;
@@ -154,7 +165,10 @@ void ZuPurchaseManager::PurchaseDailyItem(const UserDailyProduct* dailyProduct, 
         ZuLogger::LogError("dailyProduct is Null");
         return;
     }
-    if (isCheckCurrency && !CheckAssetCurrency(dailyProduct->paySubType, dailyProduct->payAmount)) return;
+    if (isCheckCurrency && !CheckAssetCurrency(dailyProduct->paySubType, dailyProduct->payAmount)) {
+        onPurchaseFailed.Raise(dailyProduct->productId);
+        return;
+    }
     PurchaseDailyProduct(dailyProduct->productId, std::move(callback));
 }
 
@@ -278,6 +292,7 @@ void ZuPurchaseManager::PurchasedResultProcess(const std::string& productId,
         if (auto* box = PurchaseBox())
             box->ShowMessage(LocalizationDB::Dynamic("실패"), message, ZuE_MESSAGE_BOX_TYPE::ERROR_OK, nullptr);
         ReloadAfterFailure();
+        onPurchaseFailed.Raise(productId);
         return;
     }
     if (!res->provideResult) {
@@ -285,6 +300,7 @@ void ZuPurchaseManager::PurchasedResultProcess(const std::string& productId,
         // of a purchase.
         ZuLogger::LogWarning("[ZuPurchaseManager] the purchase reply of " + productId + " has no provideResult");
         dw::endpoint::HideLoading();
+        onPurchaseFailed.Raise(productId);
         return;
     }
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_BTN_PURCHASE);

@@ -101,6 +101,13 @@ public:
 
     // Raised after a purchase is applied; the shop pages refill on it.
     pf::Event<> onRefresh;
+    // Raised with the product id when a purchase ends without its callback:
+    // refused before it is sent (matchmaking, an IAP product, a shortage
+    // box, no route for its method), or sent and ended by a failed or lost
+    // reply (its box shown, the re-read under way) or by a reply that granted
+    // nothing. A screen waiting on the callback learns here that none will
+    // come. A null product names none and raises nothing.
+    pf::Event<const std::string&> onPurchaseFailed;
 
 private:
     static std::map<PurchaseMethod, PurchaseRoute>& Routes();
