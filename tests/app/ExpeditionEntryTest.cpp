@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +38,7 @@
 #include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "ui/ZuUIG_ToolTipBox.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GameReadyPartsFixture.h"
 #include "tests/support/DevControl.h"
@@ -447,29 +446,18 @@ protected:
         RegisterStoryActors();
         RegisterStoryCommands();
         // The prologue as the story bundle ships it, with its text lines.
-        const std::string script = ReadSourceFile("content/bundles/story/Labyrinth_Prologure.kesto");
+        const std::string script = dwtest::ReadBundleFile("story/Labyrinth_Prologure.kesto");
         ASSERT_FALSE(script.empty());
         dwtest::CoreRoles().Resources().loadAsset = [script](const std::string& name) -> pf::Asset* {
             return name == "Labyrinth_Prologure.kesto" ? ScriptAsset::Create(name, script) : nullptr;
         };
-        std::istringstream texts(ReadSourceFile("content/bundles/gametext/GameText.strings.bytes"));
-        const std::string key = "Labyrinth_Prologure\xE2\x94\x83";
-        for (std::string line; std::getline(texts, line);)
-            if (line.rfind(key, 0) == 0)
-                LocalizationDB::localData.Set(
-                    "Labyrinth_Prologure", line.substr(key.size(), line.find("\xE2\x94\x83", key.size()) - key.size()));
+        LocalizationDB::localData.Set("Labyrinth_Prologure", dwtest::ShippedGameText("Labyrinth_Prologure"));
     }
     void TearDown() override {
         dwtest::CoreRoles().Reset();
         Kestrova::Engine::Destroy();
         Kestrova::ServiceTable::Clear();
         ExpeditionEntryTest::TearDown();
-    }
-    static std::string ReadSourceFile(const std::string& path) {
-        std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
     }
     static bool StoryWaits() {
         const auto players = Kestrova::Engine::GetAllServices<Kestrova::ScriptPlayer>();

@@ -71,54 +71,24 @@ protected:
         return levels;
     }
 
-    // --- the view's text ---
-    // The object `name` (its line starts with "name:" after the indent, or
-    // is the name alone) and everything below it; empty when the view has none.
-    static std::string Block(const std::string& view, const std::string& name, std::size_t from = 0) {
-        for (std::size_t at = view.find(name, from); at != std::string::npos; at = view.find(name, at + 1)) {
-            const std::size_t line = view.rfind('\n', at) + 1;
-            const std::size_t after = at + name.size();
-            if (view.find_first_not_of(' ', line) != at || (after < view.size() && view[after] != ':' && view[after] != '\n'))
-                continue;
-            const std::size_t indent = at - line;
-            std::size_t end = view.find('\n', at);
-            while (end != std::string::npos && end + 1 < view.size()) {
-                const std::size_t next = view.find_first_not_of(' ', end + 1);
-                if (next == std::string::npos || next - (end + 1) <= indent) break;
-                end = view.find('\n', end + 1);
-            }
-            return view.substr(line, end == std::string::npos ? std::string::npos : end - line);
-        }
-        return {};
-    }
-    // The text of the label `name` in `block` (its first one), or "<none>".
-    static std::string LabelText(const std::string& block, const std::string& name) {
-        const std::string label = name + ": Label \"";
-        const std::size_t at = block.find(label);
-        if (at == std::string::npos) return "<none>";
-        // The text runs to the line's last quote (a label may end the block).
-        const std::size_t from = at + label.size();
-        const std::string line = block.substr(from, block.find('\n', from) - from);
-        return line.substr(0, line.rfind('"'));
-    }
     // The stats page's eight numbers: attack, defence, health, stamina, each
     // the grade's base and its value at the top level.
     static std::vector<std::string> StatNumbers(const std::string& view) {
-        const std::string page = Block(view, "Part_Ability_State");
+        const std::string page = e2e::ViewBlock(view, "Part_Ability_State");
         std::vector<std::string> numbers;
         for (const char* row : {"Attack", "Defence", "Health", "Stamina"}) {
-            const std::string block = Block(page, row);
-            numbers.push_back(LabelText(block, "Label_MinValue"));
-            numbers.push_back(LabelText(block, "Label_MaxValue"));
+            const std::string block = e2e::ViewBlock(page, row);
+            numbers.push_back(e2e::ViewLabel(block, "Label_MinValue"));
+            numbers.push_back(e2e::ViewLabel(block, "Label_MaxValue"));
         }
         return numbers;
     }
     // Which of the five star tabs show their "Selected" child.
     static std::vector<bool> StarsSelected(const std::string& view) {
-        const std::string page = Block(view, "Part_Ability_State");
+        const std::string page = e2e::ViewBlock(view, "Part_Ability_State");
         std::vector<bool> selected;
         for (int i = 0; i < 5; ++i)
-            selected.push_back(Block(Block(page, pf::Format("Button_Star_{0}", i)), "Selected").size() > 0);
+            selected.push_back(e2e::ViewBlock(e2e::ViewBlock(page, pf::Format("Button_Star_{0}", i)), "Selected").size() > 0);
         return selected;
     }
     // The scroll view's items of `page`: their contents label, and the lock's
@@ -126,13 +96,13 @@ protected:
     using Listed = std::vector<std::pair<std::string, std::string>>;
     static Listed Items(const std::string& view, const std::string& page, const std::string& item,
                         const std::string& contents) {
-        const std::string grid = Block(Block(view, page), "Grid");
+        const std::string grid = e2e::ViewBlock(e2e::ViewBlock(view, page), "Grid");
         Listed listed;
         for (std::size_t at = grid.find(item + "(Clone)"); at != std::string::npos;
              at = grid.find(item + "(Clone)", at + 1)) {
-            const std::string block = Block(grid, grid.substr(at, grid.find(':', at) - at), at);
-            const std::string lock = Block(block, "Disible");
-            listed.emplace_back(LabelText(block, contents), lock.empty() ? "" : LabelText(lock, "Label_Disible"));
+            const std::string block = e2e::ViewBlock(grid, grid.substr(at, grid.find(':', at) - at), at);
+            const std::string lock = e2e::ViewBlock(block, "Disible");
+            listed.emplace_back(e2e::ViewLabel(block, contents), lock.empty() ? "" : e2e::ViewLabel(lock, "Label_Disible"));
         }
         return listed;
     }
@@ -187,7 +157,7 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
     // --- ability ---
     // Grade 1's row: attack 30 (+2 a level), defence 10 (+1), health 700
     // (+10), stamina 400 (+5); the top level is 17 levels up.
-    const std::string main = Block(ViewAfter(out, "script: step 3 view"), "Grid_Stat");
+    const std::string main = e2e::ViewBlock(ViewAfter(out, "script: step 3 view"), "Grid_Stat");
     std::vector<std::string> bars;
     for (std::size_t at = main.find("Slider_"); at != std::string::npos; at = main.find("Slider_", at + 1))
         bars.push_back(main.substr(at, main.find('\n', at) - at));
@@ -200,7 +170,7 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
     const std::string first = ViewAfter(out, "script: step 6 view");
     EXPECT_EQ(StatNumbers(first), (std::vector<std::string>{"30", "64", "10", "27", "700", "870", "400", "485"})) << first;
     EXPECT_EQ(StarsSelected(first), (std::vector<bool>{true, false, false, false, false}));
-    EXPECT_EQ(LabelText(Block(Block(first, "Part_Ability_State"), "Attack"), "Label_Stat"), "Attack");
+    EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(e2e::ViewBlock(first, "Part_Ability_State"), "Attack"), "Label_Stat"), "Attack");
     const std::string second = ViewAfter(out, "script: step 9 view");
     EXPECT_EQ(StatNumbers(second), (std::vector<std::string>{"33", "67", "11", "28", "760", "930", "420", "505"}))
         << second;
@@ -210,21 +180,21 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
     EXPECT_EQ(StarsSelected(third), (std::vector<bool>{true, true, true, false, false}));
 
     // --- skills ---
-    const std::string classic = Block(ViewAfter(out, "script: step 17 view"), "Part_Ability_Skill");
-    const std::string tip = Block(classic, "SkillTooltip");
-    EXPECT_EQ(LabelText(tip, "Label_SkillName"), "Night Watch") << classic;
-    EXPECT_EQ(LabelText(tip, "Label_SkillType"), "Type: Passive\\nCooldown: 30s");
-    EXPECT_EQ(LabelText(tip, "Label_Desc"), "[BABABA]Sees a step coming before it lands.[-]");
+    const std::string classic = e2e::ViewBlock(ViewAfter(out, "script: step 17 view"), "Part_Ability_Skill");
+    const std::string tip = e2e::ViewBlock(classic, "SkillTooltip");
+    EXPECT_EQ(e2e::ViewLabel(tip, "Label_SkillName"), "Night Watch") << classic;
+    EXPECT_EQ(e2e::ViewLabel(tip, "Label_SkillType"), "Type: Passive\\nCooldown: 30s");
+    EXPECT_EQ(e2e::ViewLabel(tip, "Label_Desc"), "[BABABA]Sees a step coming before it lands.[-]");
     // It can miss and crit; it aims at characters.
     EXPECT_EQ(tip.find("Sprite_NotMiss"), std::string::npos) << tip;
     EXPECT_NE(tip.find("Sprite_NotCritical"), std::string::npos) << tip;
     EXPECT_NE(tip.find("Sprite_NotAnimal"), std::string::npos) << tip;
-    const std::string team = Block(ViewAfter(out, "script: step 20 view"), "Part_Ability_Skill");
-    EXPECT_NE(Block(team, "Button_TeamSkill_Second").find("Sprite_SkillIcon: Sprite /SkillIcon_102"), std::string::npos)
+    const std::string team = e2e::ViewBlock(ViewAfter(out, "script: step 20 view"), "Part_Ability_Skill");
+    EXPECT_NE(e2e::ViewBlock(team, "Button_TeamSkill_Second").find("Sprite_SkillIcon: Sprite /SkillIcon_102"), std::string::npos)
         << team;
-    const std::string teamTip = Block(team, "SkillTooltip");
-    EXPECT_EQ(LabelText(teamTip, "Label_SkillName"), "Hide") << team;
-    EXPECT_EQ(LabelText(teamTip, "Label_SkillType"), "Type: Field\\nCooldown: 60s");
+    const std::string teamTip = e2e::ViewBlock(team, "SkillTooltip");
+    EXPECT_EQ(e2e::ViewLabel(teamTip, "Label_SkillName"), "Hide") << team;
+    EXPECT_EQ(e2e::ViewLabel(teamTip, "Label_SkillType"), "Type: Field\\nCooldown: 60s");
 
     // --- story ---
     const Listed episodes = {{"Episode 1", ""}, {"Episode 2", ""}, {"Episode 3", "Unlocks at trust 4"}};
@@ -249,7 +219,7 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
         at = next;
     }
     // The story screen hides its skip button for these episodes.
-    const std::string story = Block(ViewAfter(out, "script: step 29 view"), "UIContent");
+    const std::string story = e2e::ViewBlock(ViewAfter(out, "script: step 29 view"), "UIContent");
     EXPECT_NE(story.find("LogButton:"), std::string::npos) << story;
     EXPECT_EQ(story.find("SkipButton:"), std::string::npos) << story;
     // Back on the page as it was: the same list, the screen faded in, the
@@ -276,7 +246,7 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
                       {"First trust", ""},
                       {"Deep trust", "Unlocks at trust 6"}}))
         << voice;
-    EXPECT_EQ(LabelText(Block(voice, "UI_ComboBox"), "Label_Select"), "Default");
+    EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(voice, "UI_ComboBox"), "Label_Select"), "Default");
     EXPECT_EQ(out.find(kLockedTouchLine), std::string::npos) << "the locked line is silent\n" << tail;
     const std::size_t touch = out.find(std::string(kTouchLine) + " starts");
     const std::size_t touchStops = out.find(std::string(kTouchLine) + " stops");

@@ -106,28 +106,9 @@ protected:
         return {};
     }
 
-    // --- the view's text ---
-    // The object `name` (its line starts with "name:" after the indent) and
-    // everything below it; empty when the view has none.
-    static std::string Block(const std::string& view, const std::string& name, std::size_t from = 0) {
-        for (std::size_t at = view.find(name + ":", from); at != std::string::npos;
-             at = view.find(name + ":", at + 1)) {
-            const std::size_t line = view.rfind('\n', at) + 1;
-            if (view.find_first_not_of(' ', line) != at) continue;
-            const std::size_t indent = at - line;
-            std::size_t end = view.find('\n', at);
-            while (end != std::string::npos && end + 1 < view.size()) {
-                const std::size_t next = view.find_first_not_of(' ', end + 1);
-                if (next == std::string::npos || next - (end + 1) <= indent) break;
-                end = view.find('\n', end + 1);
-            }
-            return view.substr(line, end == std::string::npos ? std::string::npos : end - line);
-        }
-        return {};
-    }
     // The amounts the goods collection's list shows ("30개"), in its order.
     static std::vector<int> Listed(const std::string& view) {
-        const std::string list = Block(Block(view, "UIL_Collection"), "ScrollView");
+        const std::string list = e2e::ViewBlock(e2e::ViewBlock(view, "UIL_Collection"), "ScrollView");
         std::vector<int> amounts;
         const std::string label = "Label_Desc: Label \"";
         for (std::size_t at = list.find(label); at != std::string::npos; at = list.find(label, at + 1)) {
@@ -218,8 +199,8 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 11 view")) << "every step ran\n" << tail;
-    const std::string page = Block(ViewAfter(run.out, "script: step 11 view"), "SignatureDetailView");
-    EXPECT_NE(Block(page, "SelectSignatureIcon").find("LevelLabel: Label \"3\""), std::string::npos) << page;
+    const std::string page = e2e::ViewBlock(ViewAfter(run.out, "script: step 11 view"), "SignatureDetailView");
+    EXPECT_NE(e2e::ViewBlock(page, "SelectSignatureIcon").find("LevelLabel: Label \"3\""), std::string::npos) << page;
 
     const CollectionCounts levels = ServerLevels();
     EXPECT_EQ(levels, (CollectionCounts{{"101", 3}, {"201", 0}, {"301", 4}, {"401", 1}}))
@@ -261,15 +242,15 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
 
     ASSERT_TRUE(Has(run, "script: step 14 view")) << "every step ran\n" << tail;
     const auto menuEntry = [](const std::string& view) {
-        return Block(Block(view, "HamburgerWindow"), "BTN_Collection");
+        return e2e::ViewBlock(e2e::ViewBlock(view, "HamburgerWindow"), "BTN_Collection");
     };
     // Rows by their name: the row's block holds it.
     const auto row = [](const std::string& view, const std::string& name) {
-        const std::string grid = Block(Block(view, "Part_ThemeCollection"), "Grid");
+        const std::string grid = e2e::ViewBlock(e2e::ViewBlock(view, "Part_ThemeCollection"), "Grid");
         for (std::size_t at = grid.find("UIL_SkinCollection_ThemeItem"); at != std::string::npos;
              at = grid.find("UIL_SkinCollection_ThemeItem", at + 1)) {
             const std::size_t colon = grid.find(':', at);
-            const std::string item = Block(grid, grid.substr(at, colon - at), at);
+            const std::string item = e2e::ViewBlock(grid, grid.substr(at, colon - at), at);
             if (item.find("Label_ThemaName: Label \"" + name + "\"") != std::string::npos) return item;
         }
         return std::string();
@@ -283,14 +264,14 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
     EXPECT_TRUE(HasDot(menuEntry(before))) << "the reward waits\n" << menuEntry(before);
     const std::string waiting = row(tab, "First Encounter");
     EXPECT_TRUE(HasDot(waiting) && waiting.find("Label_GetReward: Label \"Claim\"") != std::string::npos) << waiting;
-    EXPECT_TRUE(HasDot(Block(tab, "BTN_ThemaCollection"))) << tab;
+    EXPECT_TRUE(HasDot(e2e::ViewBlock(tab, "BTN_ThemaCollection"))) << tab;
 
     const std::string done = row(claimed, "First Encounter");
     ASSERT_FALSE(done.empty()) << claimed;
     EXPECT_FALSE(HasDot(done)) << done;
     EXPECT_NE(done.find("Sprite_Clear:"), std::string::npos) << "shown as complete\n" << done;
     EXPECT_EQ(done.find("Button_Get"), std::string::npos) << "nothing more to claim\n" << done;
-    EXPECT_FALSE(HasDot(Block(claimed, "BTN_ThemaCollection"))) << claimed;
+    EXPECT_FALSE(HasDot(e2e::ViewBlock(claimed, "BTN_ThemaCollection"))) << claimed;
     ASSERT_FALSE(menuEntry(after).empty()) << after;
     EXPECT_FALSE(HasDot(menuEntry(after))) << menuEntry(after);
 

@@ -108,6 +108,41 @@ inline std::vector<std::string> ShownInOrder(const std::string& out, const std::
     return seen;
 }
 
+// --- the view's text ---
+// The object `name` of a printed view (its line is the name alone, or the
+// name, ":" and its components, after the indent) and every line below it
+// indented deeper; the first at or after `from`, empty when there is none.
+inline std::string ViewBlock(const std::string& view, const std::string& name, std::size_t from = 0) {
+    for (std::size_t at = view.find(name, from); at != std::string::npos; at = view.find(name, at + 1)) {
+        const std::size_t line = at == 0 ? 0 : view.rfind('\n', at - 1) + 1;
+        const char after = at + name.size() < view.size() ? view[at + name.size()] : '\n';
+        if (view.find_first_not_of(' ', line) != at || (after != ':' && after != '\n')) continue;
+        const std::size_t indent = at - line;
+        std::size_t end = view.find('\n', at);
+        while (end != std::string::npos && end + 1 < view.size()) {
+            const std::size_t next = view.find_first_not_of(' ', end + 1);
+            if (next == std::string::npos || next - (end + 1) <= indent) break;
+            end = view.find('\n', end + 1);
+        }
+        return view.substr(line, end == std::string::npos ? std::string::npos : end - line);
+    }
+    return {};
+}
+
+// The text of the first label `name` in `block`; "-" when there is none. A
+// label's text is printed in quotes, unescaped: it ends at the quote that
+// ends the line or comes before the next component (" | ").
+inline std::string ViewLabel(const std::string& block, const std::string& name) {
+    const std::string label = name + ": Label \"";
+    const std::size_t at = block.find(label);
+    if (at == std::string::npos) return "-";
+    const std::size_t from = at + label.size();
+    const std::string line = block.substr(from, block.find('\n', from) - from);
+    for (std::size_t quote = line.find('"'); quote != std::string::npos; quote = line.find('"', quote + 1))
+        if (quote + 1 == line.size() || line.compare(quote + 1, 3, " | ") == 0) return line.substr(0, quote);
+    return line;
+}
+
 // --- the first run's prologue ---
 // A player's first new run plays the expedition's prologue before the start
 // is sent: Return at each of its four waits, as each line reaches the log.

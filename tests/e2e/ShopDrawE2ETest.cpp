@@ -97,41 +97,15 @@ protected:
         }
         return views;
     }
-    // The object `name` (its line is "name", or "name:" and its components,
-    // after the indent) and everything below it; empty when the view has none.
-    static std::string Block(const std::string& view, const std::string& name, std::size_t from = 0) {
-        for (std::size_t at = view.find(name, from); at != std::string::npos; at = view.find(name, at + 1)) {
-            const std::size_t line = view.rfind('\n', at) + 1;
-            const char after = at + name.size() < view.size() ? view[at + name.size()] : '\n';
-            if (view.find_first_not_of(' ', line) != at || (after != ':' && after != '\n')) continue;
-            const std::size_t indent = at - line;
-            std::size_t end = view.find('\n', at);
-            while (end != std::string::npos && end + 1 < view.size()) {
-                const std::size_t next = view.find_first_not_of(' ', end + 1);
-                if (next == std::string::npos || next - (end + 1) <= indent) break;
-                end = view.find('\n', end + 1);
-            }
-            return view.substr(line, end == std::string::npos ? std::string::npos : end - line);
-        }
-        return {};
-    }
-    // The text of the first label `name` in `block`; "-" when there is none.
-    static std::string LabelText(const std::string& block, const std::string& name) {
-        const std::string label = name + ": Label \"";
-        std::size_t at = block.find(label);
-        if (at == std::string::npos) return "-";
-        at += label.size();
-        return block.substr(at, block.find('"', at) - at);
-    }
     // The count the navigation bar shows beside `icon` ("Common_Icon_Gold"),
     // digits only ("5,500" -> 5500); -1 when it shows none.
     static long BarCount(const std::string& view, const std::string& icon) {
-        const std::string bar = Block(view, "Tb_MainGoods");
+        const std::string bar = e2e::ViewBlock(view, "Tb_MainGoods");
         return CountAfter(bar, icon);
     }
     // The count of the goods list's row of `icon`; -1 when it has none.
     static long ListCount(const std::string& view, const std::string& icon) {
-        return CountAfter(Block(view, "GoodsListWindow"), icon);
+        return CountAfter(e2e::ViewBlock(view, "GoodsListWindow"), icon);
     }
     static long CountAfter(const std::string& block, const std::string& icon) {
         std::size_t at = block.find("Sprite /" + icon + "\n");
@@ -167,20 +141,20 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
     const std::vector<std::string> views = Views(run.out);
     ASSERT_EQ(views.size(), 2u) << tail;
     const auto card = [](const std::string& view) {
-        const std::string table = Block(view, "TableScrollViewAnchor");
+        const std::string table = e2e::ViewBlock(view, "TableScrollViewAnchor");
         for (std::size_t at = table.find("UIL_ShopItem:"); at != std::string::npos;
              at = table.find("UIL_ShopItem:", at + 1)) {
-            const std::string item = Block(table, "UIL_ShopItem", at);
-            if (LabelText(item, "Label_GoodsName") == "Zahir") return item;
+            const std::string item = e2e::ViewBlock(table, "UIL_ShopItem", at);
+            if (e2e::ViewLabel(item, "Label_GoodsName") == "Zahir") return item;
         }
         return std::string();
     };
     const std::string before = card(views[0]);
     ASSERT_FALSE(before.empty()) << views[0];
-    EXPECT_EQ(LabelText(before, "Label_Price"), "40") << before;
+    EXPECT_EQ(e2e::ViewLabel(before, "Label_Price"), "40") << before;
     EXPECT_EQ(before.find("FadeLock"), std::string::npos) << "on sale\n" << before;
     const std::string after = card(views[1]);
-    EXPECT_EQ(LabelText(after, "Label_FadeLock"), "Purchased") << after;
+    EXPECT_EQ(e2e::ViewLabel(after, "Label_FadeLock"), "Purchased") << after;
     EXPECT_EQ(e2e::CountOf(run.out, ": box \"알림\": Zahir 구매하시겠습니까?"), 1) << "asked once\n" << tail;
 
     // The server's gems and characters, and the bar showing the same gems.
@@ -227,16 +201,16 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     // Each reveal shows its item once completed (the skin has no name in the
     // game text); each result card pays back only what the server paid.
     for (int i = 0; i < 3; ++i) {
-        const std::string reveal = Block(views[2 * i], "Product");
+        const std::string reveal = e2e::ViewBlock(views[2 * i], "Product");
         ASSERT_FALSE(reveal.empty()) << views[2 * i];
-        EXPECT_EQ(LabelText(Block(reveal, "NameBox"), "Label"), i == 0 ? "Gold" : "") << reveal;
-        const std::string card = Block(Block(views[2 * i + 1], "One"), "Card");
+        EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(reveal, "NameBox"), "Label"), i == 0 ? "Gold" : "") << reveal;
+        const std::string card = e2e::ViewBlock(e2e::ViewBlock(views[2 * i + 1], "One"), "Card");
         ASSERT_FALSE(card.empty()) << views[2 * i + 1];
-        const std::string credit = Block(card, "CreditEffect");
+        const std::string credit = e2e::ViewBlock(card, "CreditEffect");
         if (i < 2) {
             EXPECT_TRUE(credit.empty()) << "no duplicate\n" << card;
         } else {
-            EXPECT_EQ(LabelText(Block(credit, "Reward"), "Label"), pf::Format("+{0}", kSkinCredit)) << card;
+            EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(credit, "Reward"), "Label"), pf::Format("+{0}", kSkinCredit)) << card;
         }
     }
 
@@ -276,8 +250,8 @@ TEST_F(ShopDrawE2E, ADrawWhoseReplyIsLostIsDrawnOnceAndTheRoomShowsTheServersBal
     const std::vector<std::string> views = Views(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
     const std::string room = views[0];
-    EXPECT_FALSE(Block(room, "UIL_Technology").empty()) << room;
-    EXPECT_TRUE(Block(room, "UIL_TechnologyGacha").empty()) << "the draw screen closed\n" << room;
+    EXPECT_FALSE(e2e::ViewBlock(room, "UIL_Technology").empty()) << room;
+    EXPECT_TRUE(e2e::ViewBlock(room, "UIL_TechnologyGacha").empty()) << "the draw screen closed\n" << room;
 
     const pf::JsonValue draws = DrawState().Get("draws");
     ASSERT_EQ(draws.Size(), 1u) << "drawn once\n" << draws.Dump();

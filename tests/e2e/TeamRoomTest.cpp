@@ -120,24 +120,6 @@ protected:
         }
         return views;
     }
-    // The lines of an object's block in a view: from its line to the next
-    // line indented no deeper.
-    static std::string Block(const std::string& view, const std::string& name) {
-        const std::size_t line = view.find(" " + name + ":");
-        const std::size_t bare = view.find(" " + name + "\n");
-        const std::size_t begin = std::min(line, bare);
-        if (begin == std::string::npos) return {};
-        const std::size_t lineStart = view.rfind('\n', begin) + 1;
-        const std::size_t indent = view.find_first_not_of(' ', lineStart) - lineStart;
-        std::size_t end = view.find('\n', begin);
-        while (end != std::string::npos && end + 1 < view.size()) {
-            const std::size_t next = end + 1;
-            const std::size_t depth = view.find_first_not_of(' ', next) - next;
-            if (depth <= indent) break;
-            end = view.find('\n', next);
-        }
-        return view.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
-    }
 
     std::unique_ptr<dwtest::BattlePeer> peer;
     std::unique_ptr<dwtest::BattlePeer> matching;
@@ -278,7 +260,7 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     };
     for (const Card& card : {Card{"Player_01", "dev", "Zividu"}, Card{"Player_02", "Moss", "Cathy"},
                              Card{"Player_03", "[[]ff0000]Ash", "Eva"}}) {
-        const std::string block = Block(pick, card.object);
+        const std::string block = e2e::ViewBlock(pick, card.object);
         EXPECT_NE(block.find(std::string("Label_Nickname: Label \"") + card.nickname + "\""), std::string::npos) << block;
         EXPECT_NE(block.find(std::string("Label_ChracterName: Label \"") + card.character + "\""), std::string::npos)
             << block;
@@ -288,7 +270,7 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     EXPECT_NE(pick.find("Label_Ready: Label \"준비완료\""), std::string::npos) << pick;
     // The skin list, its focus on the picked skin only.
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Block(pick, "UIL_GameWaiting_TeamRoom_Skin_Item(Clone)" + std::to_string(i))
+        EXPECT_EQ(e2e::ViewBlock(pick, "UIL_GameWaiting_TeamRoom_Skin_Item(Clone)" + std::to_string(i))
                           .find("Sprite_Focus") != std::string::npos,
                   i == 0)
             << i << "\n" << pick;
@@ -303,7 +285,7 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     std::size_t stampAt = std::string::npos;
     std::string full;
     for (const std::string& view : ViewsFrom(out, revealAt)) {
-        const std::string team = Block(view, "Part_Team");
+        const std::string team = e2e::ViewBlock(view, "Part_Team");
         if (team.empty()) continue;
         const std::size_t red = GridNames(team, "Grid_RedTeam").size(), blue = GridNames(team, "Grid_BlueTeam").size();
         if (shown.empty() || shown.back() != red + blue) shown.push_back(red + blue);

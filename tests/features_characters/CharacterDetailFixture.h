@@ -32,6 +32,10 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/social/SocialRegistration.h"
 #include "features/shop/ZuProductManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
@@ -107,22 +111,28 @@ inline CharacterSkin Skin(int characterClass, int code, bool owned, SkinEnableTy
     return skin;
 }
 
+// The lobby scene with the character screens and the screens they open
+// (shop, social) made from their registered templates; lists make their
+// items from the registered item templates.
+inline void LoadCharacterScreens() {
+    pf::SceneManager::ClearBuildList();
+    pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
+    pf::SceneManager::LoadScene(1);
+    RegisterUi();
+    RegisterFeaturesShop();
+    RegisterFeaturesCharacters();
+    RegisterFeaturesSocial();
+    dwtest::InstantiateScreensFromRegisteredTemplates();
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+}
+
 // Sets the screen's world up; the test then opens the screen (Open).
 class DetailWorld {
 public:
     void SetUp() {
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterFeaturesShop();
-        RegisterFeaturesCharacters();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        // The skin list makes its cards from the registered card template.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        LoadCharacterScreens();
         dwtest::CoreRoles().Resources().loadTextAsset =
             [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const std::string text = name == "CharacterSkinData.xml" ? SkinCatalogue()
@@ -180,6 +190,28 @@ public:
     }
 
     dwtest::RecordingMessageBox* box = nullptr;
+};
+
+// A detail-screen test without a server: the log kept quiet, the manual
+// clock, a fresh player; a frame is a sixtieth of a second.
+class OfflineDetailTest : public ::testing::Test, protected DetailWorld {
+protected:
+    void SetUp() override {
+        pf::SetLogEcho(false);
+        pf::Time::UseManualClock();
+        DetailWorld::SetUp();
+        ZuPlayerInfo::Create();
+    }
+    void TearDown() override {
+        DetailWorld::TearDown();
+        ZuPlayerInfo::Clear();
+        pf::Application::Reset();
+        pf::Time::Reset();
+        pf::SetLogEcho(true);
+    }
+    void Frame() { engine.Step(1.f / 60.f); }
+
+    pf::Engine engine;
 };
 
 } // namespace detailtest

@@ -47,14 +47,11 @@ using pf::TimeSpan;
 using Part = ZuE_UI_PART;
 using SkinData = ZuUIL_CharacterDetail_Item::SkinData;
 
-class CharacterDetailScreenTest : public ::testing::Test, protected DetailWorld {
+class CharacterDetailScreenTest : public OfflineDetailTest {
 protected:
     CharacterDetailScreenTest() : wall(pf::DateTime(2026, 3, 1, 12, 0, 0, pf::DateTimeKind::Utc)) {}
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        DetailWorld::SetUp();
-        ZuPlayerInfo::Create();
+        OfflineDetailTest::SetUp();
         Characters({Record(1, CharacterPurchaseType::PURCHASED, 100101, CharacterGrade::TWO_STAR),
                     Record(2, CharacterPurchaseType::NONE, 100201, CharacterGrade::THREE_STAR),
                     Record(3, CharacterPurchaseType::TRIAL, 100301)});
@@ -65,14 +62,6 @@ protected:
         ASSERT_NE(page, nullptr);
         Frame();
     }
-    void TearDown() override {
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
-    void Frame() { engine.Step(1.f / 60.f); }
     // A tap on a tab, a second after the last, so the tab's debounce never
     // drops it unless a test asks for that.
     void TapTab(const char* tab) {
@@ -108,7 +97,6 @@ protected:
     }
 
     pf::ManualWallClock wall;
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
     Page* page = nullptr;
 };

@@ -58,13 +58,10 @@ std::string Table(float bonus, const std::string& random) {
            R"(]},{"cod":2,"dcs":100201,"acs":[100201],"cta":[)" + blocks + R"(]},{"cod":3,"dcs":100301,"acs":[100301]}]})";
 }
 
-class CharacterStatsTest : public ::testing::Test, protected DetailWorld {
+class CharacterStatsTest : public OfflineDetailTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        DetailWorld::SetUp();
-        ZuPlayerInfo::Create();
+        OfflineDetailTest::SetUp();
         ZuPlayerInfo::Get().p_invenManager = std::make_shared<ZuInvenManager>();
         dwtest::CoreRoles().Resources().loadTextAsset =
             [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
@@ -88,17 +85,9 @@ protected:
         stat = page->p_characterDetailStat();
         ASSERT_NE(stat, nullptr);
     }
-    void TearDown() override {
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
     static void UseTable(float bonus, const std::string& random) {
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(Table(bonus, random))));
     }
-    void Frame() { engine.Step(1.f / 60.f); }
     static Character& RecordOf(int characterClass) {
         for (Character& c : *ZuPlayerInfo::Get().p_characters)
             if (c.characterClass == characterClass) return c;
@@ -123,7 +112,6 @@ protected:
         return screen->p_partAbility_State();
     }
 
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
     ZuUIL_CharacterDetail_Part_Normal* page = nullptr;
     Stat* stat = nullptr;

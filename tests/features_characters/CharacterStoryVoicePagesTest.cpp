@@ -92,13 +92,11 @@ public:
     int blocked = 0;
 };
 
-class CharacterStoryPageTest : public ::testing::Test, protected DetailWorld {
+class CharacterStoryPageTest : public OfflineDetailTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        DetailWorld::SetUp();
+        OfflineDetailTest::SetUp();
         auto previous = dwtest::CoreRoles().Resources().loadTextAsset;
         dwtest::CoreRoles().Resources().loadTextAsset =
             [previous](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
@@ -127,14 +125,9 @@ protected:
     }
     void TearDown() override {
         dw::SetRole<dw::LobbyStories>(static_cast<dw::LobbyStories*>(nullptr));
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
         ZuFirebase::SetLineView({});
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
+        OfflineDetailTest::TearDown();
     }
-    void Frame() { engine.Step(1.f / 60.f); }
     bool Logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     static void Trust(int characterClass, int level) {
         ZuSignatureManager::Current()->UpdateCharacterSignature(characterClass,
@@ -154,7 +147,6 @@ protected:
         return out;
     }
 
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
     Story* page = nullptr;
     FadeDouble* fade = nullptr;
@@ -293,12 +285,10 @@ const char* const kTrustTable = R"(<CharacterVoiceTypeDetailData><Zividu><Situat
   <Line SituationType="WIN" TrustLevel="5"/><Line SituationType="SELECT" TrustLevel="4"/>
 </SituationType></Zividu></CharacterVoiceTypeDetailData>)";
 
-class CharacterVoicePageTest : public ::testing::Test, protected DetailWorld {
+class CharacterVoicePageTest : public OfflineDetailTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        DetailWorld::SetUp();
+        OfflineDetailTest::SetUp();
         auto previous = dwtest::CoreRoles().Resources().loadTextAsset;
         dwtest::CoreRoles().Resources().loadTextAsset =
             [previous](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
@@ -324,14 +314,6 @@ protected:
         ASSERT_NE(page, nullptr);
         Frame();
     }
-    void TearDown() override {
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
-    void Frame() { engine.Step(1.f / 60.f); }
     void ShowFor(int characterClass) {
         screen->SetSelectedCharacterClassData(characterClass);
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Data_Voice);
@@ -359,7 +341,6 @@ protected:
         return out;
     }
 
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
     VoicePage* page = nullptr;
 };

@@ -50,13 +50,10 @@ constexpr const char* kDataPageCharacters = R"({
     {"cod":2,"siz":3,"spc":[{"csc":2,"d":0},{"csc":2,"d":1,"dt":1,"f":4},{"csc":2,"d":1,"dt":2,"f":4}]}
   ]})";
 
-class DataPagesTest : public ::testing::Test, protected DetailWorld {
+class DataPagesTest : public OfflineDetailTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        DetailWorld::SetUp();
-        ZuPlayerInfo::Create();
+        OfflineDetailTest::SetUp();
         ZuPlayerInfo::Get().p_signatureManager = std::make_shared<ZuSignatureManager>();
         GameDB::set_character(
             std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(kDataPageCharacters)));
@@ -84,14 +81,6 @@ protected:
         ASSERT_NE(screen, nullptr);
         Frame();
     }
-    void TearDown() override {
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
-    void Frame() { engine.Step(1.f / 60.f); }
 
     void Show(int characterClass, ZuE_UI_PART part) {
         // Through the main page: a switch to the part shown now is ignored.
@@ -118,7 +107,6 @@ protected:
         return ZuUIPopupManager::Instance().p_characterStory();
     }
 
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
 };
 

@@ -29,13 +29,10 @@ using AniPopup = ZuUIL_CharacterDetail_Promotion_Ani_Popup;
 
 constexpr float kDt = 0.01f;
 
-class PromotionAniPopupTest : public ::testing::Test, protected DetailWorld {
+class PromotionAniPopupTest : public OfflineDetailTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        DetailWorld::SetUp();
-        ZuPlayerInfo::Create();
+        OfflineDetailTest::SetUp();
         Characters({Record(1, CharacterPurchaseType::PURCHASED, 100101, CharacterGrade::THREE_STAR),
                     Record(2, CharacterPurchaseType::PURCHASED, 100201, CharacterGrade::TWO_STAR)});
         Enter(1);
@@ -46,13 +43,6 @@ protected:
         engine.Step(kDt);
         popup = ZuUIPopupManager::Instance().p_characterPromotionAni();
         ASSERT_NE(popup, nullptr);
-    }
-    void TearDown() override {
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
     }
     static AniPopup::PopupData Data(bool success) {
         AniPopup::PopupData data;
@@ -85,7 +75,6 @@ protected:
         return shown;
     }
 
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
     AniPopup* popup = nullptr;
 };

@@ -121,13 +121,10 @@ constexpr const char* kSkillPageRows = R"({"skillData":[
   {"rid":903,"sid":903,"stp":4,"scol":4}
 ]})";
 
-class SkillsPageTest : public ::testing::Test, protected DetailWorld {
+class SkillsPageTest : public OfflineDetailTest {
 protected:
     void SetUp() override {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        DetailWorld::SetUp();
-        ZuPlayerInfo::Create();
+        OfflineDetailTest::SetUp();
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
             R"({"characters":[{"cod":1,"dcs":100101,"acs":[100101],"skil":[11,12,13,14]},)"
             R"({"cod":2,"dcs":100201,"acs":[100201],"skil":[11,12]},{"cod":3,"dcs":100301,"acs":[100301],"skil":[99]}]})")));
@@ -148,14 +145,6 @@ protected:
         ASSERT_NE(screen, nullptr);
         Frame();
     }
-    void TearDown() override {
-        DetailWorld::TearDown();
-        ZuPlayerInfo::Clear();
-        pf::Application::Reset();
-        pf::Time::Reset();
-        pf::SetLogEcho(true);
-    }
-    void Frame() { engine.Step(1.f / 60.f); }
 
     SkillsPageUnderTest* ShowPage(int characterClass) {
         screen->SetSelectedCharacterClassData(characterClass);
@@ -179,7 +168,6 @@ protected:
         Frame();
     }
 
-    pf::Engine engine;
     ZuUIL_CharacterDetail* screen = nullptr;
     std::vector<SkillUnitPopupCall> unitCalls;
 };

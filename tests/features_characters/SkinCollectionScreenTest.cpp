@@ -71,17 +71,7 @@ class SkinCollectionScreenTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterFeaturesShop();
-        RegisterFeaturesCharacters();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        detailtest::LoadCharacterScreens();
         SignInFreshUser();
         // The server's table has 1 (two skins) and 2 (two skins); the client's
         // adds 3 (one skin) and 9 (eight skins), which the server lists only

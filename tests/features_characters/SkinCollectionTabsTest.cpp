@@ -67,17 +67,7 @@ class SkinCollectionTabsTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        RegisterUi();
-        RegisterFeaturesShop();
-        RegisterFeaturesCharacters();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        detailtest::LoadCharacterScreens();
         SignInFreshUser();
         skincollectiontest::InstallTables({});
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(kClasses)));

@@ -2,11 +2,8 @@
 // the episode plays (no skip button, the slower print speed, the lobby music
 // back at the end) and a body line that would be a command refusing it.
 #include "tests/story_commands/StoryModeRun.h"
-
-#include <fstream>
-#include <sstream>
-
 #include "story/commands/mode/ZuCharacterDetailStoryManager.h"
+#include "tests/support/ContentFiles.h"
 
 namespace characterdetailstory_test {
 
@@ -21,25 +18,6 @@ struct PlayerDataDouble : dw::StoryPlayerData {
         return "Lobby_01";
     }
 };
-
-std::string ReadShipped(const std::string& path) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The first language's text of a key in the shipped text database.
-std::string ShippedText(const std::string& key) {
-    std::istringstream lines(ReadShipped("content/bundles/gametext/GameText.strings.bytes"));
-    const std::string separator = "\xE2\x94\x83";
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(key + separator, 0) != 0) continue;
-        const std::size_t from = key.size() + separator.size();
-        return line.substr(from, line.find(separator, from) - from);
-    }
-    return {};
-}
 
 class CharacterDetailStoryTest : public StoryModeTest {
 protected:
@@ -114,9 +92,9 @@ TEST_F(CharacterDetailStoryTest, ABodyLineThatWouldBeACommandRefusesTheEpisode) 
 // Zividu's first episode as the story bundle ships it with its text plays
 // both lines and ends through its end command.
 TEST_F(CharacterDetailStoryTest, TheShippedFirstEpisodeOfZividuPlaysItsLinesAndEnds) {
-    const std::string body = ShippedText("Zividu/Dialogue/1");
+    const std::string body = dwtest::ShippedGameText("Zividu/Dialogue/1");
     ASSERT_FALSE(body.empty());
-    AddStory("Dialogue_Zividu_1", ReadShipped("content/bundles/story/Dialogue_Zividu_1.kesto"), body,
+    AddStory("Dialogue_Zividu_1", dwtest::ReadBundleFile("story/Dialogue_Zividu_1.kesto"), body,
              "Zividu/Dialogue/1");
     Start(CharacterClass::Zividu, 1);
     ASSERT_TRUE(PlayUntil([&] { return ended > 0; }));

@@ -3,35 +3,11 @@
 // then the end callback and the engine destroyed; every way a story can fail
 // to load still reaching the end callback; and the prologue as the story
 // bundle ships it.
-#include <fstream>
-#include <sstream>
 
 #include "tests/story_commands/StoryModeRun.h"
+#include "tests/support/ContentFiles.h"
 
 namespace storymode_test {
-
-namespace {
-
-std::string ReadShippedStoryFile(const std::string& path) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The first language's text of a key in the shipped text database.
-std::string ShippedGameText(const std::string& key) {
-    std::istringstream lines(ReadShippedStoryFile("content/bundles/gametext/GameText.strings.bytes"));
-    const std::string separator = "\xE2\x94\x83";
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(key + separator, 0) != 0) continue;
-        const std::size_t from = key.size() + separator.size();
-        return line.substr(from, line.find(separator, from) - from);
-    }
-    return {};
-}
-
-} // namespace
 
 TEST_F(StoryModeTest, AStoryPlaysWithItsVariablesAndEndsThroughItsEndCommand) {
     AddStory("Test_Story", "A: first\n@set seen=1\nB: second\n@endStory",
@@ -127,9 +103,9 @@ TEST_F(StoryModeTest, AStoryWhoseEngineIsDestroyedEndsAndTheNextStoryPlays) {
 // Our own prologue, as the story bundle ships it with its text, parses,
 // greets the player by name and ends through its end command.
 TEST_F(StoryModeTest, TheShippedPrologueGreetsThePlayerByNameAndEnds) {
-    const std::string body = ShippedGameText("Labyrinth_Prologure");
+    const std::string body = dwtest::ShippedGameText("Labyrinth_Prologure");
     ASSERT_FALSE(body.empty());
-    AddStory("Labyrinth_Prologure", ReadShippedStoryFile("content/bundles/story/Labyrinth_Prologure.kesto"), body);
+    AddStory("Labyrinth_Prologure", dwtest::ReadBundleFile("story/Labyrinth_Prologure.kesto"), body);
     StartLabyrinth("Labyrinth_Prologure", true, {{"nickName", "Tester"}});
     ASSERT_TRUE(PlayUntil([&] { return ended > 0; }));
     EXPECT_TRUE(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());

@@ -3,6 +3,7 @@
 // source tree; tests that read content define it).
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace dwtest {
@@ -15,5 +16,18 @@ inline std::string ReadContentFile(const std::string& path) {
 
 // The bytes of content/bundles/<path>; empty when the file is missing.
 inline std::string ReadBundleFile(const std::string& path) { return ReadContentFile("bundles/" + path); }
+
+// The first language's text of `key` in the shipped text database; empty
+// when the key is missing.
+inline std::string ShippedGameText(const std::string& key) {
+    std::istringstream lines(ReadBundleFile("gametext/GameText.strings.bytes"));
+    const std::string separator = "\xE2\x94\x83";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key + separator, 0) != 0) continue;
+        const std::size_t from = key.size() + separator.size();
+        return line.substr(from, line.find(separator, from) - from);
+    }
+    return {};
+}
 
 } // namespace dwtest

@@ -4,11 +4,15 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "ui/base/ZuUIButton.h"
@@ -25,6 +29,61 @@ bool IsSelfOrBelow(const pf::SceneObject* object, const pf::SceneObject* top) {
 } // namespace
 
 // --- ZuUIComboBox ---
+
+namespace {
+
+constexpr float kComboRowHeight = 40.f;
+
+pf::SceneObject* ComboChild(pf::SceneObject& parent, const char* name, float x, float y) {
+    pf::SceneObject* child = pf::CreateChild(parent, name);
+    child->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
+    return child;
+}
+
+// A touchable sprite of the box's row size.
+pf::SceneObject* ComboHit(pf::SceneObject& parent, const char* name, int width, int depth) {
+    pf::SceneObject* child = ComboChild(parent, name, 0, 0);
+    auto* sprite = child->AddComponent<pf::ui::Sprite>();
+    sprite->SetDimensions(width, int(kComboRowHeight));
+    sprite->SetDepth(depth);
+    child->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(width), kComboRowHeight, 0.f));
+    return child;
+}
+
+void ComboCaption(pf::SceneObject& parent, const char* name, int depth) {
+    ComboChild(parent, name, 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(depth);
+}
+
+} // namespace
+
+pf::SceneObject* ZuUIComboBox::BuildTemplate(pf::SceneObject& parent, const char* name, float x, float y, int width,
+                                             int rows, int depth) {
+    const float listHeight = float(rows) * kComboRowHeight;
+    pf::SceneObject* combo = ComboChild(parent, name, x, y);
+    combo->AddComponent<pf::ui::Panel>()->SetDepth(depth);
+    pf::SceneObject* select = ComboHit(*combo, "Btn_SeletedBox", width, depth + 1);
+    ComboCaption(*select, "Label_Select", depth + 2);
+    ComboChild(*combo, "Arrow", float(width) / 2.f - 10.f, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
+    pf::SceneObject* row = ComboHit(*combo, "ListItem", width, depth + 1);
+    ComboChild(*row, "Sprite_SelectBG", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
+    ComboCaption(*row, "Label_Type", depth + 3);
+    // The list hangs under the button, its first row at the top of the clip.
+    pf::SceneObject* listBox = ComboChild(*combo, "ListBox", 0, -(listHeight / 2.f + kComboRowHeight / 2.f));
+    pf::SceneObject* view = ComboChild(*listBox, "ScrollView", 0, 0);
+    auto* clip = view->AddComponent<pf::ui::Panel>();
+    clip->SetDepth(depth + 1);
+    clip->SetClipping(pf::ui::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.f, 0.f, float(width), listHeight});
+    auto* grid = ComboChild(*view, "Container", 0, listHeight / 2.f - kComboRowHeight / 2.f)->AddComponent<pf::ui::Grid>();
+    grid->cellWidth = float(width);
+    grid->cellHeight = kComboRowHeight;
+    grid->maxPerLine = 1;
+    auto* list = view->AddComponent<ZuUIScrollView>();
+    list->movement = pf::ui::ScrollView::Movement::Vertical;
+    list->p_findAlreadyItem(false);
+    combo->AddComponent<ZuUIComboBox>();
+    return combo;
+}
 
 pf::SceneObject* ZuUIComboBox::Part(std::string_view name) {
     pf::SceneObject* found = ZuObjectFinder::FindChild(gameObject(), name);

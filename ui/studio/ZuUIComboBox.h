@@ -76,6 +76,12 @@ public:
     // A copy finds its own parts.
     ZuUIComboBox(const ZuUIComboBox& other) : pf::ScriptBehaviour(other) {}
 
+    // A template's box: the parts above, `width` wide, its list `rows` rows
+    // of 40 under the button, at `depth` and up to three above. Gives the
+    // box's object; the box is added to it.
+    static pf::SceneObject* BuildTemplate(pf::SceneObject& parent, const char* name, float x, float y, int width,
+                                          int rows, int depth);
+
     void Awake() override;
     void Update() override;
     void OnDisable() override;

@@ -304,29 +304,7 @@ void ZuUIL_Collection::BuildTemplate(pf::SceneObject& root) {
     list->movement = pf::ui::ScrollView::Movement::Vertical;
     list->p_findAlreadyItem(false);
     // The sort choice: a select button over a list box of three rows.
-    pf::SceneObject* combo = Place(root, "SortingComboBox", 420, 280);
-    combo->SetActive(false);
-    combo->AddComponent<pf::ui::Panel>()->SetDepth(30);
-    pf::SceneObject* select = Hit<pf::ui::Sprite>(*combo, "Btn_SeletedBox", 0, 0, 200, 40, 31)->gameObject();
-    Caption(*select, "Label_Select", 0, 0, 32);
-    Place(*combo, "Arrow", 90, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(32);
-    pf::SceneObject* row = Hit<pf::ui::Sprite>(*combo, "ListItem", 0, 0, 200, 40, 31)->gameObject();
-    Place(*row, "Sprite_SelectBG", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(32);
-    Caption(*row, "Label_Type", 0, 0, 33);
-    pf::SceneObject* listBox = Place(*combo, "ListBox", 0, -80);
-    pf::SceneObject* comboView = Place(*listBox, "ScrollView", 0, 0);
-    auto* comboClip = comboView->AddComponent<pf::ui::Panel>();
-    comboClip->SetDepth(31);
-    comboClip->SetClipping(pf::ui::Clipping::SoftClip);
-    comboClip->SetBaseClipRegion({0.f, 0.f, 200.f, 120.f});
-    auto* comboGrid = Place(*comboView, "Container", 0, 40)->AddComponent<pf::ui::Grid>();
-    comboGrid->cellWidth = 200.f;
-    comboGrid->cellHeight = 40.f;
-    comboGrid->maxPerLine = 1;
-    auto* comboList = comboView->AddComponent<ZuUIScrollView>();
-    comboList->movement = pf::ui::ScrollView::Movement::Vertical;
-    comboList->p_findAlreadyItem(false);
-    combo->AddComponent<ZuUIComboBox>();
+    ZuUIComboBox::BuildTemplate(root, "SortingComboBox", 420, 280, 200, 3, 30)->SetActive(false);
 
     Hit<pf::ui::Widget>(root, "DragScrollView", -160, -40, 1000, 560, 4)
         ->gameObject()

@@ -85,28 +85,7 @@ void ZuUIL_CharacterDetail_Part_Data_Voice::BuildTemplate(pf::SceneObject& root)
     grid->cellHeight = 100.f;
 
     // The voice choice: a select button over a list box of rows.
-    pf::SceneObject* combo = Place(root, "UI_ComboBox", 220, 240);
-    combo->AddComponent<pf::ui::Panel>()->SetDepth(40);
-    pf::SceneObject* select = Hit<pf::ui::Sprite>(*combo, "Btn_SeletedBox", 0, 0, 240, 40, 41)->gameObject();
-    Caption(*select, "Label_Select", 0, 0, 42);
-    Place(*combo, "Arrow", 110, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(42);
-    pf::SceneObject* row = Hit<pf::ui::Sprite>(*combo, "ListItem", 0, 0, 240, 40, 41)->gameObject();
-    Place(*row, "Sprite_SelectBG", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(42);
-    Caption(*row, "Label_Type", 0, 0, 43);
-    pf::SceneObject* listBox = Place(*combo, "ListBox", 0, -100);
-    pf::SceneObject* comboView = Place(*listBox, "ScrollView", 0, 0);
-    auto* comboClip = comboView->AddComponent<pf::ui::Panel>();
-    comboClip->SetDepth(41);
-    comboClip->SetClipping(pf::ui::Clipping::SoftClip);
-    comboClip->SetBaseClipRegion({0.f, 0.f, 240.f, 160.f});
-    auto* comboGrid = Place(*comboView, "Container", 0, 60)->AddComponent<pf::ui::Grid>();
-    comboGrid->cellWidth = 240.f;
-    comboGrid->cellHeight = 40.f;
-    comboGrid->maxPerLine = 1;
-    auto* comboList = comboView->AddComponent<ZuUIScrollView>();
-    comboList->movement = pf::ui::ScrollView::Movement::Vertical;
-    comboList->p_findAlreadyItem(false);
-    combo->AddComponent<ZuUIComboBox>();
+    ZuUIComboBox::BuildTemplate(root, "UI_ComboBox", 220, 240, 240, 4, 40);
     root.AddComponent<ZuUIL_CharacterDetail_Part_Data_Voice>();
 }
 
