@@ -73,7 +73,7 @@ protected:
         products.products = {MakeProduct("exp-ticket", 13, PromotionPopup::TICKET_SUB_TYPE, 2, kTicketPrice + 0.9f)};
         GameDB::set_product(std::make_shared<ProductDB>(products));
         SignInFreshUser();
-        firstRequest = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests")).Size();
+        MarkRequests();
         Characters({Record(1, CharacterPurchaseType::PURCHASED, 100101), Record(2, CharacterPurchaseType::PURCHASED, 100201)});
         Enter(1);
         screen = Open();
@@ -138,16 +138,7 @@ protected:
     void Settle() {
         for (int i = 0; i < 10; ++i) engine.Step(0.1f);
     }
-    int Received(const std::string& path) const {
-        const pf::JsonValue all = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        // The server's log holds every test's requests: this test's only.
-        for (std::size_t i = firstRequest; i < all.Size(); ++i)
-            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
 
-    std::size_t firstRequest = 0;
     ZuUIL_CharacterDetail* screen = nullptr;
     PromotionPopup* popup = nullptr;
 };

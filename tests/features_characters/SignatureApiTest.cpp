@@ -93,13 +93,6 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
         return result.value_or(Result{});
     }
-    int Received(const std::string& path) const {
-        const pf::JsonValue all = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < all.Size(); ++i)
-            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
 
     dwtest::RecordingMessageBox* box = nullptr;
     FakeLoading* loading = nullptr;

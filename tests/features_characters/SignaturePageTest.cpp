@@ -91,7 +91,7 @@ protected:
         LocalizationDB::localData["SIGNATURE_GENERATE_LABEL_03"] = "{0} of {1}";
         LocalizationDB::localData["SIGNATURE_GENERATE_LABEL_01"] = "owned {0}";
         SignInFreshUser();
-        firstRequest = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests")).Size();
+        MarkRequests();
         Characters({Record(1, CharacterPurchaseType::PURCHASED, 100101), Record(2, CharacterPurchaseType::NONE, 100201)});
         Enter(1);
         screen = Open();
@@ -132,14 +132,6 @@ protected:
         const InvenGoods* goods = ZuPlayerInfo::Get().p_invenManager->GetInvenGoods(GoodsType::DNA, subType);
         return goods ? goods->amount : 0;
     }
-    int Received(const std::string& path) const {
-        const pf::JsonValue all = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        // The server's log holds every test's requests: this test's only.
-        for (std::size_t i = firstRequest; i < all.Size(); ++i)
-            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
     int Boxes(const char* key) const {
         int count = 0;
         for (const auto& shown : box->shown)
@@ -174,7 +166,6 @@ protected:
         engine.Step(0.6f);
     }
 
-    std::size_t firstRequest = 0;
     ZuUIL_CharacterDetail* screen = nullptr;
 };
 

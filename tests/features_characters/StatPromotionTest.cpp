@@ -39,7 +39,7 @@ protected:
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
             R"({"characters":[{"cod":1,"dcs":100101,"acs":[100101]}]})")));
         SignInFreshUser();
-        firstRequest = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests")).Size();
+        MarkRequests();
         // The server holds the character at two stars with the grade's 200 points.
         dwtest::DevControl(*server, "/_dev/characters/info",
                            R"({"userNum": )" + std::to_string(userNum) +
@@ -60,16 +60,7 @@ protected:
         DetailWorld::TearDown();
         RestSessionTest::TearDown();
     }
-    int Received(const std::string& path) const {
-        const pf::JsonValue all = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        // The server's log holds every test's requests: this test's only.
-        for (std::size_t i = firstRequest; i < all.Size(); ++i)
-            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
 
-    std::size_t firstRequest = 0;
     ZuUIL_CharacterDetail* screen = nullptr;
     ZuUIL_CharacterDetail_Stat* stat = nullptr;
 };

@@ -23,6 +23,8 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/lib/Json.h"
+#include "tests/support/DevControl.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RealTimeSteps.h"
 
@@ -64,9 +66,23 @@ protected:
         return dwtest::StepUntilReal(engine, done, 10);
     }
 
+    // The server's log holds every test's requests: Received counts those
+    // after the last MarkRequests (all of them without one).
+    void MarkRequests() {
+        firstRequest = pf::JsonValue::Parse(DevControl(*server, "/_dev/requests")).Size();
+    }
+    int Received(const std::string& path) const {
+        const pf::JsonValue all = pf::JsonValue::Parse(DevControl(*server, "/_dev/requests"));
+        int count = 0;
+        for (std::size_t i = firstRequest; i < all.Size(); ++i)
+            if (all.At(i).Get("path").IsString() && all.At(i).Get("path").AsString() == path) ++count;
+        return count;
+    }
+
     pf::Engine engine; // its static reset empties the slots, the tables and the player
     std::string savedRoot;
     std::int64_t userNum = 0;
+    std::size_t firstRequest = 0;
 
 private:
     static inline std::int64_t nextUser = 62000;
