@@ -1,6 +1,7 @@
 #include "features/shop/ZuZovuzaPassManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <any>
 #include <memory>
 #include <optional>
@@ -19,9 +20,11 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/PurchaseMethod.h"
+#include "data/records/ZuEnum.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "features/shop/pass/PassQuestPage.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -45,6 +48,7 @@ constexpr const char* TAG_PROGRESS = "[ZuZovuzaPassManager.RequestZovuzaPassProg
 constexpr const char* TAG_EPISODE = "[ZuZovuzaPassManager.RequestZovuzaPassEpisode] ";
 constexpr const char* TAG_OPEN = "[ZuZovuzaPassManager.RequestOpenEpisode] ";
 constexpr const char* TAG_STATUS = "[ZuZovuzaPassManager.RequestUpdatreEpisodeStatus] ";
+constexpr const char* TAG_PAID = "[ZuZovuzaPassManager.RequestPaidEpisode] ";
 constexpr const char* TAG_POINT = "[ZuZovuzaPassManager.RequestPaidPointStep] ";
 constexpr const char* TAG_REWARD = "[ZuZovuzaPassManager.RequestReward] ";
 constexpr const char* TAG_REWARD_ALL = "[ZuZovuzaPassManager.RequestRewardAvailable] ";
@@ -70,37 +74,46 @@ dw::IMessageBox* PassBox() { return ZuUIManager::Instance().p_messageBox<dw::IMe
 
 const ZovuzaPassDB* PassTable() { return GameDB::zovuzaPass(); }
 
-// The order of the merged currencies, supply boxes and boosters.
-int PassAssetOrder(const std::string& subType) {
-    static const char* const order[] = {"GEM", "EXPERIMENT_MEMORY", "GOLD", "VORNPOINT"};
-    for (int i = 0; i < 4; ++i)
-        if (subType == order[i]) return i;
-    return 4;
+// The position of a sub type in its kind's order; one outside the order is
+// -1, so it comes before every listed one.
+template <std::size_t N>
+int PassOrderOf(const std::string& subType, const char* const (&order)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (subType == order[i]) return static_cast<int>(i);
+    return -1;
 }
-int PassSupplyBoxOrder(const std::string& subType) {
-    static const char* const order[] = {"OFFENSIVE_BOX", "DEFENSIVE_BOX", "ICE_BOX"};
-    for (int i = 0; i < 3; ++i)
-        if (subType == order[i]) return i;
-    return 3;
-}
-int PassBoosterOrder(const std::string& subType) {
-    static const char* const order[] = {"GOLD", "VORNPOINT"};
-    for (int i = 0; i < 2; ++i)
-        if (subType == order[i]) return i;
-    return 2;
-}
-// A potential skill's sub type begins with its character specialty; equal
-// specialties keep their order (stable sort).
-std::string PassSpecialty(const Goods& goods) {
-    const std::string& sub = goods.subType();
-    const std::size_t dash = sub.find('-');
-    return dash == std::string::npos ? sub : sub.substr(0, dash);
+constexpr const char* const ASSET_ORDER[] = {"GEM", "EXPERIMENT_MEMORY", "GOLD", "VORNPOINT"};
+constexpr const char* const SUPPLY_BOX_ORDER[] = {"OFFENSIVE_BOX", "DEFENSIVE_BOX", "ICE_BOX"};
+constexpr const char* const BOOSTER_ORDER[] = {"GOLD", "VORNPOINT", "CHARACTER_EXP"};
+
+// A potential skill orders by the specialty its skill row names; a sub type
+// without a row (logged by the table) comes first.
+std::int64_t PassSpecialty(const Goods& goods) {
+    const ProductDB* products = GameDB::product();
+    const auto* row = products ? products->FindPotentialSkillData(goods.subType()) : nullptr;
+    return row ? row->characterSpecialty : std::numeric_limits<std::int64_t>::min();
 }
 
 } // namespace
 
+namespace {
+// Frees a request's key when the last copy of its reply handler goes, that
+// is when the request has ended, whether or not it called back.
+struct PassKeyRelease {
+    PassKeyRelease(std::weak_ptr<std::set<std::string>> keys_, std::string key_)
+        : keys(std::move(keys_)), key(std::move(key_)) {}
+    PassKeyRelease(const PassKeyRelease&) = delete;
+    PassKeyRelease& operator=(const PassKeyRelease&) = delete;
+    ~PassKeyRelease() {
+        if (auto held = keys.lock()) held->erase(key);
+    }
+    std::weak_ptr<std::set<std::string>> keys;
+    std::string key;
+};
+} // namespace
+
 bool ZuZovuzaPassManager::BeginOnce(const std::string& key, const char* tag) {
-    if (!inFlight_.insert(key).second) {
+    if (!inFlight_->insert(key).second) {
         ZuLogger::LogWarning(std::string(tag) + "already waiting for a reply: " + key);
         return false;
     }
@@ -114,13 +127,15 @@ void ZuZovuzaPassManager::SendChange(std::string key, const char* tag, MakeReque
                                      bool (*usable)(const Result&), const char* missing, Callback callback,
                                      Apply apply) {
     if (!BeginOnce(key, tag)) return;
+    auto release = std::make_shared<PassKeyRelease>(inFlight_, key);
     dw::endpoint::ShowLoading();
     RequestDelegate::request<Result>(
-        makeRequest(), [key, tag, usable, missing, callback = std::move(callback), apply = std::move(apply)](
+        makeRequest(), [release, tag, usable, missing, callback = std::move(callback), apply = std::move(apply)](
                                 std::optional<RequestDelegateError> error, std::optional<Result> result) {
             dw::endpoint::HideLoading();
             ZuZovuzaPassManager& self = Instance();
-            self.EndOnce(key);
+            // Free before calling back: a callback may ask again at once.
+            if (auto held = release->keys.lock()) held->erase(release->key);
             if (error || !result || !usable(*result)) {
                 const RequestDelegateError failed = PassFailure(error, missing);
                 ZuLogger::LogError(tag + failed.message);
@@ -263,7 +278,7 @@ void ZuZovuzaPassManager::RequestUpdateEpisodeStatus(const ZovuzaPassProgress& p
 void ZuZovuzaPassManager::RequestPaidEpisode(const ZovuzaPassProgress& progress, bool premium,
                                              OneProgressCallback callback) {
     SendChange<ZovuzaPassApi::ProgressResult>(
-        "paid/" + std::to_string(progress.episode), TAG_OPEN, [&] { return ZovuzaPassApi::paidProgress(progress, premium); },
+        "paid/" + std::to_string(progress.episode), TAG_PAID, [&] { return ZovuzaPassApi::paidProgress(progress, premium); },
         HasProgress, "no progress in the reply", std::move(callback),
         [premium](ZuZovuzaPassManager& self, const ZovuzaPassApi::ProgressResult& result,
                   const OneProgressCallback& done) {
@@ -326,12 +341,29 @@ void ZuZovuzaPassManager::RequestRewardAvailable(std::int32_t episode, const Zov
 
 void ZuZovuzaPassManager::UpdateProgress(const ZovuzaPassProgress& progress) {
     if (p_activeZovuzaPass && p_activeZovuzaPass->episode == progress.episode) {
-        if (progress.status == PassCode(Status::DISABLE))
-            p_activeZovuzaPass.reset();
-        else
-            p_activeZovuzaPass = progress;
+        p_activeZovuzaPass = progress;
+        // The quest screen's pass page keeps its own copy between openings;
+        // it gets the stopped record too, so it stops offering the episode.
+        if (auto* page = dw::RoleOf<dw::PassQuestPage>()) page->SetIsmPassProgress(progress);
+        if (progress.status == PassCode(Status::DISABLE)) p_activeZovuzaPass.reset();
     }
     progressByEpisode_[progress.episode] = progress;
+}
+
+void ZuZovuzaPassManager::UpdateProgress(const std::vector<ZovuzaPassProgress>* list) {
+    if (!list) return;
+    // A copy: a page that hands a record back must not change the walk.
+    const std::vector<ZovuzaPassProgress> records = *list;
+    for (const ZovuzaPassProgress& progress : records) UpdateProgress(progress);
+}
+
+void ZuZovuzaPassManager::AddActiveZovuzaPassPoint(std::int32_t addPoint) {
+    if (!p_activeZovuzaPass) return;
+    ZovuzaPassProgress progress = *p_activeZovuzaPass;
+    // In 64 bits: a large grant must not wrap below the bound.
+    progress.point = static_cast<std::int32_t>(
+        std::min<std::int64_t>(MAX_POINT, static_cast<std::int64_t>(progress.point) + addPoint));
+    UpdateProgress(progress);
 }
 
 void ZuZovuzaPassManager::UpdateReward(const ZovuzaPassReward& reward) {
@@ -419,8 +451,15 @@ void ZuZovuzaPassManager::GoToEpisode(std::int32_t episode, const std::optional<
             popup->SetData(std::any(episode));
         return;
     }
-    if (progress->status == PassCode(Status::DISABLE)) {
-        if (!IsExpiredProgress(&*progress)) {
+    // A status the client does not know reads as stopped, as the records'
+    // enumeration reads unknown numbers; a display status (200 and up) is no
+    // record status, so it leads nowhere.
+    const std::int32_t status = ZuEnum::IsDefinedInt<Status>(progress->status)
+                                    ? progress->status
+                                    : PassCode(Status::DISABLE);
+    if (status == PassCode(Status::DISABLE)) {
+        // Resumable only with time left: an expiry of exactly now is over.
+        if (progress->expireDtm > pf::DateTime::Now()) {
             if (auto* popup = dynamic_cast<ZuUIPopup*>(popups.GetPopupUI(ZuE_UIPopup_Type::ZovuzaPassArchive,
                                                                           "UIL_ZovuzaPass_Popup")))
                 popup->SetData(std::any(std::make_pair(ZuArchiveItemInfo(episode, ticket, progress, cleared), false)));
@@ -428,7 +467,7 @@ void ZuZovuzaPassManager::GoToEpisode(std::int32_t episode, const std::optional<
         }
         return showDetail(Status::EXPIRED);
     }
-    if (progress->status == PassCode(Status::ACTIVE)) showDetail(Status::ACTIVE);
+    if (status == PassCode(Status::ACTIVE)) showDetail(Status::ACTIVE);
 }
 
 void ZuZovuzaPassManager::PurchaseYvPass(const ZovuzaPassProgress& progress, bool premium,
@@ -465,7 +504,7 @@ void ZuZovuzaPassManager::PurchaseYvPass(const ZovuzaPassProgress& progress, boo
 
 std::int32_t ZuZovuzaPassManager::GetEpisodePassPrice(std::int32_t episode, bool premium) {
     const auto cached = priceByEpisode_.find(episode);
-    if (cached != priceByEpisode_.end()) return premium ? cached->second.second : cached->second.first;
+    if (cached != priceByEpisode_.end()) return GetPassPrice(premium, cached->second);
     const ProductDB* products = GameDB::product();
     const Duskwarden::Model::Product* normal = products ? products->GetZovuzaPassTicket(episode) : nullptr;
     const Duskwarden::Model::Product* paid = products ? products->GetPremiumZovuzaPassTicket(episode) : nullptr;
@@ -476,7 +515,28 @@ std::int32_t ZuZovuzaPassManager::GetEpisodePassPrice(std::int32_t episode, bool
     const std::pair<std::int32_t, std::int32_t> prices{static_cast<std::int32_t>(normal->price),
                                                        static_cast<std::int32_t>(paid->price)};
     priceByEpisode_[episode] = prices;
-    return premium ? prices.second : prices.first;
+    return GetPassPrice(premium, prices);
+}
+
+std::vector<ZovuzaPassData> ZuZovuzaPassManager::GetEpisodeSkinPassDataList(std::int32_t episode) {
+    std::vector<ZovuzaPassData> skins;
+    const ZovuzaPassDB* table = PassTable();
+    if (!table) return skins;
+    for (ZovuzaPassData& row : table->GetEpisodeData(episode))
+        if (row.goods && row.goods->goodsType() == GoodsType::CHARACTER_SKIN) skins.push_back(std::move(row));
+    return skins;
+}
+
+std::vector<Goods> ZuZovuzaPassManager::GetEpisodeSkinGoodsList(std::int32_t episode) {
+    std::vector<Goods> goods;
+    for (const ZovuzaPassData& row : GetEpisodeSkinPassDataList(episode)) goods.push_back(*row.goods);
+    return goods;
+}
+
+std::vector<std::int32_t> ZuZovuzaPassManager::GetEpisodeSkinCodeList(std::int32_t episode) {
+    std::vector<std::int32_t> codes;
+    for (const ZovuzaPassData& row : GetEpisodeSkinPassDataList(episode)) codes.push_back(row.goods->GetIntSubType());
+    return codes;
 }
 
 // ---- reward presentation ----
@@ -539,20 +599,28 @@ std::vector<Goods>& ZuZovuzaPassManager::SortList(std::vector<Goods>& goods, Sor
     switch (sortType) {
     case SortType::ASSET:
         std::stable_sort(goods.begin(), goods.end(),
-                         [](const Goods& a, const Goods& b) { return PassAssetOrder(a.subType()) < PassAssetOrder(b.subType()); });
+                         [](const Goods& a, const Goods& b) {
+                             return PassOrderOf(a.subType(), ASSET_ORDER) < PassOrderOf(b.subType(), ASSET_ORDER);
+                         });
         break;
-    case SortType::POTENTIAL_SKILL:
-        std::stable_sort(goods.begin(), goods.end(),
-                         [](const Goods& a, const Goods& b) { return PassSpecialty(a) < PassSpecialty(b); });
+    case SortType::POTENTIAL_SKILL: {
+        // One table look-up per goods, not per comparison.
+        std::vector<std::pair<std::int64_t, Goods>> keyed;
+        keyed.reserve(goods.size());
+        for (Goods& g : goods) keyed.emplace_back(PassSpecialty(g), std::move(g));
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) goods[i] = std::move(keyed[i].second);
         break;
+    }
     case SortType::SUPPLY_BOX:
         std::stable_sort(goods.begin(), goods.end(), [](const Goods& a, const Goods& b) {
-            return PassSupplyBoxOrder(a.subType()) < PassSupplyBoxOrder(b.subType());
+            return PassOrderOf(a.subType(), SUPPLY_BOX_ORDER) < PassOrderOf(b.subType(), SUPPLY_BOX_ORDER);
         });
         break;
     case SortType::BOOSTER:
         std::stable_sort(goods.begin(), goods.end(), [](const Goods& a, const Goods& b) {
-            return PassBoosterOrder(a.subType()) < PassBoosterOrder(b.subType());
+            return PassOrderOf(a.subType(), BOOSTER_ORDER) < PassOrderOf(b.subType(), BOOSTER_ORDER);
         });
         break;
     case SortType::NONE:

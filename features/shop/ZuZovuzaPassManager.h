@@ -18,7 +18,10 @@
 //   purchase, claim, claim-all) is refused while the same request for the
 //   same episode (and, for a claim, step and track) is still waiting for its
 //   reply: the second press logs one line, sends nothing and its callback is
-//   never called; the first request's callback still runs. The purchase
+//   never called; the first request's callback still runs. The wait ends
+//   when the request does, also when the request runner answers a refusal
+//   itself (the shortage box of 9135) and never calls back, so a refused
+//   purchase can be tried again. The purchase
 //   popups close before their purchase ends, so nothing else stops a second
 //   buy.
 // - The bodies of the POST calls are the client's copy of the progress; the
@@ -26,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -141,12 +145,21 @@ public:
 
     // ---- the caches ----
     // Stores the progress under its episode; the active episode's replaces
-    // the active progress (cleared when its status is DISABLE).
+    // the active progress and goes to the quest screen's pass page
+    // (dw::PassQuestPage) before the active progress is cleared for a
+    // DISABLE status.
     void UpdateProgress(const ZovuzaPassProgress& progress);
+    // Each record as above, in order; no list: nothing.
+    void UpdateProgress(const std::vector<ZovuzaPassProgress>* list);
+    // The active progress's points raised by addPoint, bounded by MAX_POINT,
+    // and stored as above; without an active progress nothing changes.
+    void AddActiveZovuzaPassPoint(std::int32_t addPoint);
     // Adds the claim unless one of the same step and track is stored; a claim
     // carrying a skin stores the skin among the player's skins.
     void UpdateReward(const ZovuzaPassReward& reward);
-    // Forgets every cache (progress, claims, episodes, prices).
+    // Forgets every cache (progress, claims, episodes, prices); the active
+    // progress stays. Prices are forgotten too so that a lobby entry after a
+    // table reload shows the tickets' new prices.
     void ClearCaching();
     const ZovuzaPassProgress* GetProgress(std::int32_t episode) const;
     std::vector<ZovuzaPassProgress> GetAllProgress() const;
@@ -162,7 +175,7 @@ public:
     // The points reach every step of the episode (the pass table).
     static bool IsClearProgress(const ZovuzaPassProgress& progress);
     // A request of that key is waiting for its reply.
-    bool IsInFlight(const std::string& key) const { return inFlight_.count(key) != 0; }
+    bool IsInFlight(const std::string& key) const { return inFlight_->count(key) != 0; }
 
     // ---- navigation and purchase ----
     void GoToEpisode(const ZuArchiveItemInfo& info, bool openStory);
@@ -179,6 +192,15 @@ public:
     // The price of the episode's plain or premium pass ticket, cached per
     // episode; 450 / 1470 (logged) when a ticket product is missing.
     std::int32_t GetEpisodePassPrice(std::int32_t episode, bool premium);
+    // The premium price (second) when premium, else the plain one (first).
+    static std::int32_t GetPassPrice(bool premium, const std::pair<std::int32_t, std::int32_t>& prices) {
+        return premium ? prices.second : prices.first;
+    }
+    // The episode's pass table rows whose goods are CHARACTER_SKIN, in table
+    // order; their goods; their sub types as skin codes.
+    static std::vector<ZovuzaPassData> GetEpisodeSkinPassDataList(std::int32_t episode);
+    static std::vector<Goods> GetEpisodeSkinGoodsList(std::int32_t episode);
+    static std::vector<std::int32_t> GetEpisodeSkinCodeList(std::int32_t episode);
 
     // ---- reward presentation ----
     // (sprite name, atlas name, texture) of a reward's icon.
@@ -188,9 +210,17 @@ public:
     // skins, other skins, music, assets, tickets, potential skills, supply
     // boxes, boosters (equal sub types summed); other goods types dropped.
     static std::vector<Goods> GetZovuzaPassRewardList(const std::vector<ZovuzaPassData>& rows);
-    // Sums the amounts of goods with equal sub types (a copy of the first of
-    // each carries the sum), in first-appearance order.
+    // Sums the amounts of goods with equal goods types and sub types (a copy
+    // of the first of each carries the sum; the inputs keep theirs), in
+    // first-appearance order. The type is part of the key because a list of
+    // mixed kinds holds GOLD both as a currency and as a booster.
     static std::vector<Goods> MergeGoods(const std::vector<Goods>& goods);
+    // Sorts in place, keeping the order of equal keys: ASSET by GEM,
+    // EXPERIMENT_MEMORY, GOLD, VORNPOINT; SUPPLY_BOX by OFFENSIVE_BOX,
+    // DEFENSIVE_BOX, ICE_BOX; BOOSTER by GOLD, VORNPOINT, CHARACTER_EXP (a
+    // sub type outside its order comes first); POTENTIAL_SKILL by the skill
+    // row's characterSpecialty (a sub type without a row first); NONE by the
+    // pass reward order of the goods types.
     enum class SortType { NONE, ASSET, POTENTIAL_SKILL, SUPPLY_BOX, BOOSTER };
     static std::vector<Goods>& SortList(std::vector<Goods>& goods, SortType sortType);
 
@@ -199,7 +229,6 @@ private:
     ZuZovuzaPassManager() = default;
 
     bool BeginOnce(const std::string& key, const char* tag);
-    void EndOnce(const std::string& key) { inFlight_.erase(key); }
     // Sends a request that spends or grants, once per key while its reply is
     // out; `apply` gets a reply that holds what `usable` asks (defined in the
     // .cpp, its only user). The request is made only once the key is free:
@@ -212,7 +241,10 @@ private:
     std::map<std::int32_t, std::vector<ZovuzaPassReward>> rewardsByEpisode_;
     std::vector<std::int32_t> episodeList_;
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> priceByEpisode_; // plain, premium
-    std::set<std::string> inFlight_;
+    // Shared with the requests' key releases, which may outlive a frame of
+    // the manager's use (a reply the request runner handles itself ends the
+    // request without calling back).
+    std::shared_ptr<std::set<std::string>> inFlight_ = std::make_shared<std::set<std::string>>();
 
 public:
     // The pass the player runs now; none without one.

@@ -6,6 +6,7 @@
 // request that goes out once however often it is pressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -368,6 +369,58 @@ TEST_F(ZovuzaPassCallsTest, ThePassPurchaseAsksAndBuysOnlyWithEnoughExperimentMe
     EXPECT_EQ(pass.GetEpisodePassPrice(3, true), 2400);
     EXPECT_EQ(pass.GetEpisodePassPrice(9, true), 1470) << "no ticket: the standard price";
     EXPECT_EQ(pass.GetEpisodePassPrice(9, false), 450);
+}
+
+TEST_F(ZovuzaPassCallsTest, ACachedEpisodeIsAnsweredAtOnceWithoutAskingTheServer) {
+    SetPass(100, false, 0);
+    ZuZovuzaPassManager& pass = ZuZovuzaPassManager::Instance();
+    int answers = 0;
+    const auto count = [&](const ZovuzaPassProgress* p, const std::vector<ZovuzaPassReward>*, const RequestDelegateError*) {
+        if (p) ++answers;
+    };
+    pass.RequestZovuzaPassEpisode(1, count, false);
+    ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
+    pass.RequestZovuzaPassEpisode(1, count, false);
+    EXPECT_EQ(answers, 2) << "from the cache, before any frame";
+    const std::string episodePath = "/zovuza/pass/progress/" + std::to_string(userNum) + "/1";
+    EXPECT_EQ(Received(episodePath), 1);
+    pass.RequestZovuzaPassEpisode(1, count, true);
+    ASSERT_TRUE(StepUntil([&] { return answers == 3; }));
+    EXPECT_EQ(Received(episodePath), 2) << "force asks again";
+}
+
+// A shortage the request runner answers with its own box never calls back;
+// the purchase can still be tried again. A refusal that reaches the manager
+// is logged under the request's own name and changes nothing.
+TEST_F(ZovuzaPassCallsTest, ARefusedPassPurchaseCanBeTriedAgainAndLogsItsOwnRequest) {
+    const ZovuzaPassProgress progress = SetPass(100, false, 0);
+    ZuZovuzaPassManager& pass = ZuZovuzaPassManager::Instance();
+    const std::string path = "/zovuza/pass/progress/paid/progress/False";
+    Answer shortage;
+    pass.RequestPaidEpisode(progress, false, Into(shortage));
+    ASSERT_TRUE(StepUntil([&] { return Received(path) == 1 && !pass.IsInFlight("paid/1"); }));
+    pass.RequestPaidEpisode(progress, false, Into(shortage));
+    ASSERT_TRUE(StepUntil([&] { return Received(path) == 2; })) << "the second press is sent";
+    ASSERT_TRUE(StepUntil([&] { return !pass.IsInFlight("paid/1"); }));
+
+    const ZovuzaPassProgress paid = SetPass(100, true, 5000);
+    refreshes.clear();
+    std::vector<std::string> errors;
+    ZuFirebase::SetLineView([&errors](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Error) errors.emplace_back(text);
+    });
+    Answer twice;
+    pass.RequestPaidEpisode(paid, false, Into(twice)); // the pass is already bought
+    ASSERT_TRUE(StepUntil([&] { return twice.called; }));
+    ZuFirebase::SetLineView({});
+    EXPECT_TRUE(twice.error);
+    EXPECT_FALSE(twice.progress);
+    EXPECT_TRUE(refreshes.empty());
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) {
+                               return line.rfind("[ZuZovuzaPassManager.RequestPaidEpisode] ", 0) == 0;
+                           }),
+              errors.end());
 }
 
 } // namespace
