@@ -55,7 +55,6 @@
 #include "features/shop/pass/ZuUIL_ZovuzaPassPreviewPopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryArchivePopup.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassStoryPopup.h"
-#include "features/shop/pass/PassQuestPage.h"
 #include "features/shop/share/ZuUIB_Share.h"
 #include "lobby/LobbyHooks.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
@@ -242,8 +241,6 @@ void RegisterFeaturesShop() {
     // --- the draw ---
     RegisterResearchScreens();
     // --- season pass ---
-    // The quest screen's module plays the pass page the manager keeps current.
-    dw::ExpectRole<dw::PassQuestPage>("dw::PassQuestPage");
     VP_SceneEffect::RegisterType();
     VP_Random_Number::RegisterType();
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassReward>(ZuUIL_ZovuzaPassReward::TYPE_NAME);

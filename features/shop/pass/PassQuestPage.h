@@ -7,9 +7,9 @@
 // page's badge, bar and paid state follow on its next redraw without asking
 // the server again.
 //
-// The quest screen's module plays it (set in its registration); features_shop
-// expects a player. Without one, or while no quest screen exists, the record
-// is only stored by the manager.
+// The quest screen's module plays it (set in its registration). Without a
+// player, or while no quest screen exists, the record is only stored by the
+// manager.
 #include "data/records/ZovuzaPassRecords.h"
 
 namespace dw {

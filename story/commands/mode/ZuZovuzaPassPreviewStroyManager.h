@@ -2,10 +2,9 @@
 // The season pass preview's story: one script per episode
 // ("ZovuzaPassPreview_Episode_{n}"), its text under "Ismpass/Episode{n}/Preview",
 // without a title. The pass preview starts it through the lobby's story role;
-// it prints a little slower than the other stories.
-//
-// A least form: it plays the script as the base does; what the preview story
-// does beyond that is still to come.
+// it plays without a skip button, prints a little slower than the other
+// stories, and gives the lobby its own music back when it ends, before the
+// preview's end callback.
 #include <cstdint>
 #include <string>
 
@@ -28,6 +27,7 @@ public:
     static constexpr float SCRIPT_PLAY_SPEED = 0.8f;
 
     void StartSetting() override;
+    void FinishStory() override;
 
 private:
     friend class ZuSingleton<ZuZovuzaPassPreviewStroyManager>;
