@@ -1,8 +1,8 @@
 #include "features/shop/ZuZovuzaPassManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <any>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -339,15 +339,17 @@ void ZuZovuzaPassManager::RequestRewardAvailable(std::int32_t episode, const Zov
 
 // ---- the caches ----
 
-void ZuZovuzaPassManager::UpdateProgress(const ZovuzaPassProgress& progress) {
-    if (p_activeZovuzaPass && p_activeZovuzaPass->episode == progress.episode) {
-        p_activeZovuzaPass = progress;
-        // The quest screen's pass page keeps its own copy between openings;
-        // it gets the stopped record too, so it stops offering the episode.
-        if (auto* page = dw::RoleOf<dw::PassQuestPage>()) page->SetIsmPassProgress(progress);
-        if (progress.status == PassCode(Status::DISABLE)) p_activeZovuzaPass.reset();
-    }
+void ZuZovuzaPassManager::UpdateProgress(const ZovuzaPassProgress& given) {
+    // A copy: the record may be the active progress itself, which a stop
+    // clears below.
+    const ZovuzaPassProgress progress = given;
     progressByEpisode_[progress.episode] = progress;
+    if (!p_activeZovuzaPass || p_activeZovuzaPass->episode != progress.episode) return;
+    p_activeZovuzaPass = progress;
+    // The quest screen's pass page keeps its own copy between openings; it
+    // gets the stopped record too, so it stops offering the episode.
+    if (auto* page = dw::RoleOf<dw::PassQuestPage>()) page->SetIsmPassProgress(progress);
+    if (progress.status == PassCode(Status::DISABLE)) p_activeZovuzaPass.reset();
 }
 
 void ZuZovuzaPassManager::UpdateProgress(const std::vector<ZovuzaPassProgress>* list) {
