@@ -198,12 +198,14 @@ void ZuUIL_Quest::OnDestroy() {
 }
 
 void ZuUIL_Quest::_ChangeScene(ZuE_UI_PART partType) {
-    const char* tab = "Tab_Daily";
-    if (partType == ZuE_UI_PART::L_Quest_Weekly || partType == ZuE_UI_PART::L_Quest_Zovuza ||
-        partType == ZuE_UI_PART::L_Quest_Growth)
-        tab = KindOf(partType)->tab;
-    ZuUITabButton::ActiveTabButtonUI(ZuE_TOOGLE_GROUP::L_Quest, tab);
+    ZuUITabButton::ActiveTabButtonUI(ZuE_TOOGLE_GROUP::L_Quest, TabOf(partType));
     RequestData(false);
+}
+
+const char* ZuUIL_Quest::TabOf(ZuE_UI_PART part) {
+    if (part == ZuE_UI_PART::L_Quest_Weekly || part == ZuE_UI_PART::L_Quest_Zovuza || part == ZuE_UI_PART::L_Quest_Growth)
+        return KindOf(part)->tab;
+    return "Tab_Daily";
 }
 
 ZuUIL_Tab* ZuUIL_Quest::p_tab(ZuE_UI_PART part) const {
@@ -341,7 +343,10 @@ void ZuUIL_Quest::UpdateData() {
         break;
     default: break;
     }
-    if (!countdown.empty()) {
+    // Only towards a renewal still ahead: a list whose first quest has
+    // already expired (the server has not renewed it yet) would otherwise
+    // end its countdown at once and fetch again after every fetch.
+    if (!countdown.empty() && countdown.front().getExpireDtmInUTC() > pf::DateTime::UtcNow()) {
         _countdownRunning = true;
         StartRoutine(UpdateExpiredTime(countdown.front().getExpireDtmInUTC()), "UpdateExpiredTime");
     }

@@ -13,6 +13,9 @@
 //   back on) and the screen keeps what it showed.
 // - The renewal countdown counts one second per second waited, as the
 //   engine's scaled clock runs; a countdown that runs out fetches again.
+//   A list whose first quest has already expired shows no countdown:
+//   counting to a past renewal would fetch again after every fetch while
+//   the server has not renewed the quests yet.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +66,9 @@ public:
     };
     static const std::vector<KindInfo>& Kinds();
     static const KindInfo* KindOf(ZuE_UI_PART part);
+    // The tab an opening on the part selects: the daily tab for any part
+    // but the weekly, pass and growth ones.
+    static const char* TabOf(ZuE_UI_PART part);
 
     static void BuildTemplate(pf::SceneObject& root);
 
