@@ -328,6 +328,31 @@ TEST_F(QuestScreenTest, ACountdownThatRunsOutFetchesOnceMoreAndAPastRenewalNone)
     EXPECT_EQ(Received("/quest/all"), fetched + 1);
 }
 
+TEST_F(QuestScreenTest, AFailedRequestOfTheGroupEndsItAndAFailedFetchKeepsTheList) {
+    ZuUIL_Quest* screen = Open(Part::L_Quest_Daily);
+    // (failing path, the server's daily quest for the next fetch, the list shown after)
+    const std::vector<std::tuple<std::string, int, std::vector<int>>> cases = {
+        {"/quest/clear/check", 102, {102}}, // the fetch itself went through and redrew
+        {"/quest/all", 101, {102}},         // the fetch failed: the list stays
+    };
+    for (const auto& [path, questId, after] : cases) {
+        SCOPED_TRACE(path);
+        dwtest::DevControl(*server, "/_dev/quest/state",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "fail": {")" + path + R"(": 9999}})");
+        SetQuests(R"({"qpid": 1, "qd": )" + std::to_string(questId) +
+                  R"(, "c": false, "r": false, "rt": 1, "ed": 1893456000000})");
+        const int asked = Received(path);
+        screen->RequestData(true);
+        EXPECT_TRUE(loading->shown);
+        ASSERT_TRUE(StepUntil([&] { return Received(path) > asked && !loading->shown; })) << "the group ended";
+        for (int i = 0; i < 3; ++i) engine.Step(1.f / 60.f);
+        EXPECT_TRUE(ApiErrorHandler::IsReTry) << "the retry dialog is back on";
+        EXPECT_EQ(QuestIds(screen->p_shownList()), after);
+        dwtest::DevControl(*server, "/_dev/quest/state",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "fail": {")" + path + R"(": 0}})");
+    }
+}
+
 TEST_F(QuestScreenTest, ACellShowsItsButtonBarAndTagByTheRecord) {
     struct Case {
         QuestProgress record;
