@@ -36,7 +36,6 @@ dw_module(startup            startup             LINKS core net data ui)
 dw_module(battle_connection  battle/connection   LINKS net data)
 dw_module(battle             battle              LINKS ui battle_connection platform_rig)
 dw_module(tutorial           tutorial            LINKS ui battle)
-dw_module(features_social    features/social     LINKS data ui)
 dw_module(features_spectator features/spectator  LINKS battle)
 dw_module(story_engine       story/engine        LINKS core platform_canvas)
 dw_module(story_actors       story/actors        LINKS story_engine)
@@ -45,6 +44,9 @@ dw_module(settings           settings            LINKS ui battle)
 dw_module(lobby              lobby               LINKS ui startup battle)
 dw_module(features_shop      features/shop       LINKS data ui lobby)
 dw_module(features_codex     features/codex      LINKS data ui lobby)
+# The quests carry the season pass's progress on to the pass manager and play
+# the pass manager's quest page, so the social screens sit above the shop.
+dw_module(features_social    features/social     LINKS data ui features_shop)
 # The character screens buy through the shop's purchase flow, announce rewards
 # with the social popups and revive by the settings' rewarded advert; the
 # expedition's unit panels show their mastery rows.

@@ -1,11 +1,45 @@
 #include "features/social/SocialRegistration.h"
 
+#include <memory>
+
+#include "core/app/Roles.h"
+#include "core/ui/ZuUIManager.h"
+#include "features/shop/pass/PassQuestPage.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "features/social/quests/ZuUIL_Quest.h"
+#include "features/social/quests/ZuUIL_QuestParts.h"
+#include "features/social/quests/ZuUIL_Quest_Item.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
+
+namespace {
+
+// The quest screen's pass page as the pass manager sees it: while the
+// screen exists, the running episode's newer record goes to its page.
+class QuestScreenPassPage final : public dw::PassQuestPage {
+public:
+    void SetIsmPassProgress(const Duskwarden::Model::ZovuzaPassProgress& progress) override {
+        ZuUIL_Quest* screen = ZuUIManager::Instance().p_quest();
+        ZuUIL_QuestPart_Zovuza* page = screen ? screen->p_partZovuza() : nullptr;
+        if (page) page->p_ismPassProgress = progress;
+    }
+};
+
+} // namespace
 
 void RegisterFeaturesSocial() {
     // --- the reward popup ---
     pf::TypeRegistry::Register<ZuUIL_RewardPopup>("ZuUIL_RewardPopup");
     pf::RegisterTemplate(ZuUIL_RewardPopup::TEMPLATE_NAME, &ZuUIL_RewardPopup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the quest screen ---
+    pf::TypeRegistry::Register<ZuUIL_Quest>("ZuUIL_Quest");
+    pf::TypeRegistry::Register<ZuUIL_QuestPart_Daily>("ZuUIL_QuestPart_Daily");
+    pf::TypeRegistry::Register<ZuUIL_QuestPart_Weekly>("ZuUIL_QuestPart_Weekly");
+    pf::TypeRegistry::Register<ZuUIL_QuestPart_Zovuza>("ZuUIL_QuestPart_Zovuza");
+    pf::TypeRegistry::Register<ZuUIL_QuestPart_Growth>("ZuUIL_QuestPart_Growth");
+    pf::TypeRegistry::Register<ZuUIL_Quest_Item, ZuUIScrollViewItem>("ZuUIL_Quest_Item");
+    pf::RegisterTemplate(ZuUIL_Quest::TEMPLATE_NAME, &ZuUIL_Quest::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Quest::ITEM_TEMPLATE, &ZuUIL_Quest_Item::BuildTemplate);
+    dw::SetRole<dw::PassQuestPage>(std::make_unique<QuestScreenPassPage>());
 }

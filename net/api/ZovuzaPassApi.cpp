@@ -77,16 +77,21 @@ ZovuzaPassApi::RequestPtr ZovuzaPassApi::addRewardAvailable(std::int32_t episode
     return Once("POST", AddRewardAvailablePath(episode), dw::endpoint::Body(progress));
 }
 
-void ZovuzaPassApi::RequestGetProgressList(std::function<void(const ProgressListResult&)> resCallback) {
+void ZovuzaPassApi::RequestGetProgressList(std::function<void(const ProgressListResult&)> resCallback,
+                                           std::function<void()> errCallback) {
     const std::optional<std::int64_t> own = dw::endpoint::OwnUserNum("ZovuzaPassApi.RequestGetProgressList");
-    if (!own) return;
+    if (!own) {
+        if (errCallback) errCallback();
+        return;
+    }
     RequestDelegate::request<ProgressListResult>(
-        getProgressList(*own), [resCallback = std::move(resCallback)](std::optional<RequestDelegateError> error,
-                                                                      std::optional<ProgressListResult> result) {
-            if (error) {
-                ZuLogger::LogError(error->message);
+        getProgressList(*own), [resCallback = std::move(resCallback), errCallback = std::move(errCallback)](
+                                   std::optional<RequestDelegateError> error, std::optional<ProgressListResult> result) {
+            if (error || !result) {
+                if (error) ZuLogger::LogError(error->message);
+                if (errCallback) errCallback();
                 return;
             }
-            if (result && resCallback) resCallback(*result);
+            if (resCallback) resCallback(*result);
         });
 }

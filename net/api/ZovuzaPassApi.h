@@ -87,9 +87,10 @@ public:
 
     // The signed-in player's progress list for callers outside the pass
     // manager (the quest screen); the manager's caches are not touched. A
-    // failure logs its message with no callback; before sign-in nothing is
-    // sent.
-    static void RequestGetProgressList(std::function<void(const ProgressListResult&)> resCallback);
+    // failure logs its message; before sign-in nothing is sent. Either way
+    // errCallback runs when given, so a caller waiting on the reply can end.
+    static void RequestGetProgressList(std::function<void(const ProgressListResult&)> resCallback,
+                                       std::function<void()> errCallback = {});
 };
 PF_JSON_FIELDS(ZovuzaPassApi::ProgressListResult, progressList);
 PF_JSON_FIELDS(ZovuzaPassApi::ProgressResult, zovuzaPassProgress);

@@ -18,6 +18,7 @@
 #include "data/player/ZuTimeCacheService.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
+#include "features/shop/pass/PassQuestPage.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/ZuStatisticsManager.h"
 #include "lobby/LobbyBroadcasts.h"
@@ -103,6 +104,7 @@ TEST_F(LobbyRolesTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyEvents>()) << "vote and tournament";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCharacters>()) << "characters";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyItemCatalogue>()) << "codex";
+    EXPECT_NE(dw::RoleOf<dw::PassQuestPage>(), nullptr) << "the quest screen's pass page";
     const std::vector<std::string> unset = dw::UnsetRoles();
     for (const std::string& name : unset)
         EXPECT_NE(name.rfind("dw::Lobby", 0), 0u) << name << " is a lobby role without a player";
