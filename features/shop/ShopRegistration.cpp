@@ -11,6 +11,7 @@
 #include "core/Hooks.h"
 #include "core/app/CoreShop.h"
 #include "core/app/Roles.h"
+#include "features/shop/pass/PassQuestPage.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/PlayerShopSkins.h"
@@ -180,6 +181,9 @@ public:
 } // namespace
 
 void RegisterFeaturesShop() {
+    // The pass manager hands the running episode's records to the quest
+    // screen's pass page, which the social module plays.
+    dw::ExpectRole<dw::PassQuestPage>("dw::PassQuestPage");
     // --- the season pass screens (the detail screen, its track and story list, the lobby's slot) ---
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassDetail>("ZuUIL_ZovuzaPassDetail");
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassCompensation>("ZuUIL_ZovuzaPassCompensation");
