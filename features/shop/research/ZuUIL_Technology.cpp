@@ -20,6 +20,7 @@
 #include "net/api/ProductApi.h"
 #include "net/api/UserApi.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -198,7 +199,9 @@ void ZuUIL_Technology::AddTemplatePart(const TabInfo& tab) {
     // The part's class is the template's; the room only needs its hooks.
     ZuUIPart* part = AddPart<ZuUIPart>(tab.part, tab.partObject);
     if (!part) {
-        ZuLogger::LogError(std::string("[ZuUIL_Technology] no tab template: ") + tab.partObject);
+        // A template without a part leaves its instance behind: drop it.
+        if (pf::Transform* stray = transform()->Find(tab.partObject)) pf::DestroyImmediate(stray->gameObject());
+        ZuLogger::LogError(std::string("[ZuUIL_Technology] no tab page of template ") + tab.partObject);
         return;
     }
     part->gameObject()->SetActive(false);
