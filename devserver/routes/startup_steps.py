@@ -5,8 +5,8 @@
 Notices of type PROMOTION (3) are three banners of content/promotion/ with ids the client must not rely
 on (it renumbers them); notices of type GACHA (4) are the research draws' promotion pictures of
 content/promotion/gacha_notices.json, one per draw kind named by "styp"; every other type has none.
-POST "/_dev/notices/scenario" {"failGacha": n} makes the next n GACHA requests answer 9000 (a server
-error) and forgets the count of GACHA requests; GET "/_dev/notices/state" gives {"gachaRequests"}.
+POST "/_dev/notices/scenario" {"failGacha": n, "code": c} makes the next n GACHA requests answer the
+code c (9000, a server error, when not given) and forgets the count of GACHA requests; GET "/_dev/notices/state" gives {"gachaRequests"}.
 The task list is two scenario tasks of the player.
 
 Fault variant: under "/faulty/{n}/" the same paths, and the settings change POST "/users/{userNum}",
@@ -49,7 +49,7 @@ async def notices(request):
         state["requests"] += 1
         if state["fail"] > 0:
             state["fail"] -= 1
-            return web.json_response(envelope(code=SERVER_ERROR, msg="gacha notices unavailable"))
+            return web.json_response(envelope(code=state["code"], msg="gacha notices unavailable"))
         found = _gacha_notices(request, language)
     return web.json_response(envelope(results={"notices": found}))
 
@@ -75,6 +75,7 @@ async def set_notice_scenario(request):
     body = await request.json()
     state = _gacha_state(request.app)
     state["fail"] = int(body.get("failGacha", 0))
+    state["code"] = int(body.get("code", SERVER_ERROR))
     state["requests"] = 0
     return web.json_response({"ok": True})
 
@@ -109,7 +110,7 @@ def faulty(handler):
 
 def setup(app):
     signed_in = needs_session(True)
-    app["gacha_notices"] = {"fail": 0, "requests": 0}
+    app["gacha_notices"] = {"fail": 0, "code": SERVER_ERROR, "requests": 0}
     app.router.add_post("/_dev/notices/scenario", set_notice_scenario)
     app.router.add_get("/_dev/notices/state", get_notice_state)
     routes = [

@@ -52,6 +52,9 @@ class GachaNoticesTest(OwnServerCase):
         self.assertEqual((await self.notices("GACHA"))["cod"], 200)
         self.assertEqual((await self.notices("PROMOTION"))["cod"], 200, "other types never fail")
         self.assertEqual(await self.requests(), 2)
+        await self.control({"failGacha": 1, "code": 9012})
+        self.assertEqual((await self.notices("GACHA"))["cod"], 9012, "the code asked for")
+        self.assertEqual(await self.requests(), 1, "counted again from the switch")
 
 
 if __name__ == "__main__":

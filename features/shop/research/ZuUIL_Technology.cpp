@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "core/app/OvikAsync.h"
 #include "core/app/ZuObjectFinder.h"
@@ -19,7 +20,9 @@
 #include "net/api/NoticeApi.h"
 #include "net/api/ProductApi.h"
 #include "net/api/UserApi.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Wait.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
@@ -53,6 +56,26 @@ bool SendSafely(const char* what, const std::function<void()>& send) {
         ZuLogger::LogError(std::string("[ZuUIL_Technology] could not ask for ") + what + ": " + e.what());
         return false;
     }
+}
+
+// A task's report, made at most once: a late reply after the time-out (or the
+// reverse) is ignored.
+struct OnceReport {
+    explicit OnceReport(Callbcak_Bool done_) : done(std::move(done_)) {}
+    void Report(bool ok) {
+        if (fired) return;
+        fired = true;
+        if (done) done(ok);
+    }
+    Callbcak_Bool done;
+    bool fired = false;
+};
+
+pf::Routine NoticeTimeout(std::shared_ptr<OnceReport> report) {
+    co_await pf::WaitForSeconds(OvikAsync::kLoadingCloseTime);
+    if (report->fired) co_return;
+    ZuLogger::LogError("[ZuUIL_Technology] no answer to the draw notices");
+    report->Report(false);
 }
 
 void SetShown(pf::SceneObject* object, bool show) {
@@ -260,18 +283,25 @@ void ZuUIL_Technology::RequestShow(ZuE_UI_PART part) {
                                     }))
                                     done(true);
                             },
-                            [](Callbcak_Bool done) {
-                                if (!SendSafely("the draw notices", [done] {
+                            [self](Callbcak_Bool done) {
+                                auto report = std::make_shared<OnceReport>(std::move(done));
+                                if (!SendSafely("the draw notices", [report] {
                                         NoticeApi::RequestNotice(
                                             Duskwarden::Model::NoticeType::GACHA,
-                                            [done](const NoticeApi::NoticeResult& result) {
+                                            [report](const NoticeApi::NoticeResult& result) {
+                                                if (report->fired) return;
                                                 if (ZuPlayerInfo* info = ZuPlayerInfo::Instance())
                                                     info->p_gachaNotices = result.notices;
-                                                done(true);
+                                                report->Report(true);
                                             },
-                                            [done] { done(false); });
-                                    }))
-                                    done(false);
+                                            [report] { report->Report(false); });
+                                    })) {
+                                    report->Report(false);
+                                    return;
+                                }
+                                // The request runner answers some server codes with its own box
+                                // and no reply at all: the group ends when the overlay closes.
+                                if (self) self->StartRoutine(NoticeTimeout(report), "NoticeTimeout");
                             },
                         })
         ->OnFail([] { ZuLogger::LogError("[ZuUIL_Technology] the draw notices could not be read"); })

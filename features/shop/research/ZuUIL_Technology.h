@@ -21,9 +21,12 @@
 //   panel opens its draws.
 //
 // Decided: a failed notice request still lets the part fill (from the
-// product state and whatever notices are kept) and ends the request group.
-// Leaving the group pending would keep the retry dialog of every later
-// request switched off and the tab empty.
+// product state and whatever notices are kept) and ends the request group;
+// so does a request the runner answers with its own box and never calls back
+// for, once the loading overlay has closed itself (10 s). Leaving the group
+// pending would keep the retry dialog of every later request switched off and
+// the tab empty. The next part shown asks for the notices again. A request
+// that cannot be sent at all is logged and counts as failed.
 #include <array>
 #include <string>
 
