@@ -62,7 +62,8 @@ public:
         part = FindPart<T>(type, childName);
     }
     // The part `type` made from a template under this screen's object through
-    // the UI manager, its T added when the template has none.
+    // the UI manager, its T added when the template has none (an abstract T
+    // is only found: none when the template holds no such part).
     template <class T>
     T* AddPart(ZuE_UI_PART type, const std::string& templateName) {
         if (IsDuplicate(type)) return dynamic_cast<T*>(GetPart(type));

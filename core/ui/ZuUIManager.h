@@ -47,6 +47,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/app/Callbacks.h"
@@ -196,7 +197,9 @@ public:
         O* object = CreateUI(parent, templateName);
         if (!object) return nullptr;
         T* found = object->template GetComponent<T>();
-        if (!found && addComponent) found = object->template AddComponent<T>();
+        // An abstract T (a role the template's own class plays) is only found.
+        if constexpr (!std::is_abstract_v<T>)
+            if (!found && addComponent) found = object->template AddComponent<T>();
         return found;
     }
 

@@ -3,12 +3,17 @@
 "/scenario/clearedScenario"), both with the session of a log-in.
 
 Notices of type PROMOTION (3) are three banners of content/promotion/ with ids the client must not rely
-on (it renumbers them); every other type has none. The task list is two scenario tasks of the player.
+on (it renumbers them); notices of type GACHA (4) are the research draws' promotion pictures of
+content/promotion/gacha_notices.json, one per draw kind named by "styp"; every other type has none.
+POST "/_dev/notices/scenario" {"failGacha": n, "code": c} makes the next n GACHA requests answer the
+code c (9000, a server error, when not given) and forgets the count of GACHA requests; GET "/_dev/notices/state" gives {"gachaRequests"}.
+The task list is two scenario tasks of the player.
 
 Fault variant: under "/faulty/{n}/" the same paths, and the settings change POST "/users/{userNum}",
 answer HTTP 503 for the first n requests of that exact path and as above after, so a test sees a step
 retry. Every request is noted in the app's "requests" list like the user endpoints."""
 import hashlib
+import json
 import os
 
 from aiohttp import web
@@ -17,6 +22,8 @@ from .api import envelope, needs_session
 from .users import modify, note
 
 PROMOTION = "PROMOTION"
+GACHA = "GACHA"
+SERVER_ERROR = 9000
 _FAULT_HITS = {}
 
 
@@ -37,7 +44,44 @@ async def notices(request):
             entry = {"id": number, "typ": PROMOTION, "loc": language}
             entry.update(_banner(request, name))
             found.append(entry)
+    elif kind in (GACHA, "4"):
+        state = _gacha_state(request.app)
+        state["requests"] += 1
+        if state["fail"] > 0:
+            state["fail"] -= 1
+            return web.json_response(envelope(code=state["code"], msg="gacha notices unavailable"))
+        found = _gacha_notices(request, language)
     return web.json_response(envelope(results={"notices": found}))
+
+
+def _gacha_state(app):
+    return app["gacha_notices"]
+
+
+def _gacha_notices(request, language):
+    path = os.path.join(request.app["content_dir"], "promotion", "gacha_notices.json")
+    with open(path, encoding="utf-8") as f:
+        sample = json.load(f)
+    found = []
+    for notice in sample["notices"]:
+        entry = {"id": notice["id"], "typ": GACHA, "loc": language, "styp": notice["subType"],
+                 "tit": notice["title"]}
+        entry.update(_banner(request, notice["image"]))
+        found.append(entry)
+    return found
+
+
+async def set_notice_scenario(request):
+    body = await request.json()
+    state = _gacha_state(request.app)
+    state["fail"] = int(body.get("failGacha", 0))
+    state["code"] = int(body.get("code", SERVER_ERROR))
+    state["requests"] = 0
+    return web.json_response({"ok": True})
+
+
+async def get_notice_state(request):
+    return web.json_response({"gachaRequests": _gacha_state(request.app)["requests"]})
 
 
 async def cleared_scenario(request):
@@ -66,6 +110,9 @@ def faulty(handler):
 
 def setup(app):
     signed_in = needs_session(True)
+    app["gacha_notices"] = {"fail": 0, "code": SERVER_ERROR, "requests": 0}
+    app.router.add_post("/_dev/notices/scenario", set_notice_scenario)
+    app.router.add_get("/_dev/notices/state", get_notice_state)
     routes = [
         ("GET", "/notices/{type}/locale/{language}/{platform}", notices),
         ("GET", "/scenario/clearedScenario", cleared_scenario),
