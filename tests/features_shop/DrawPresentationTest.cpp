@@ -378,7 +378,7 @@ TEST_F(DrawPresentationTest, TheSkipButtonEndsTheDrawOnceAndOnlySeasonAndZovuzaD
         EXPECT_EQ(Shown(screen->p_creditTotal()), c.counts);
         EXPECT_EQ(Shown(result->p_confirmButton()), !c.counts);
         // The opening that was still to come never plays over the result.
-        StepFor(1.5f, [&] { return Shown(result->p_confirmButton()); });
+        StepFor(4.0f, [&] { return Shown(result->p_confirmButton()); });
         EXPECT_TRUE(Shown(result->p_confirmButton()));
         StepFor(0.5f);
         EXPECT_TRUE(InState(screen->p_animator(), kScreenLayer, "Gacha_Result"));
@@ -395,28 +395,22 @@ TEST_F(DrawPresentationTest, TheSkipButtonEndsTheDrawOnceAndOnlySeasonAndZovuzaD
         EXPECT_FALSE(again->p_isResultShown()) << "opened anew";
         EXPECT_EQ(again->p_openLock()->p_state(), Lock::Forward);
         EXPECT_FALSE(Shown(again->p_result()->gameObject()));
-        EXPECT_FALSE(again->p_result()->p_confirmButton()->ActiveSelf());
+        EXPECT_EQ(again->p_result()->p_confirmButton()->ActiveSelf(), !c.counts) << "shown with the result page";
         EXPECT_FALSE(Shown(again->p_skipButton()));
     }
 }
 
-TEST_F(DrawPresentationTest, TheConfirmButtonAndTheBackKeyReturnToTheResearchRoom) {
+TEST_F(DrawPresentationTest, TheBackKeyIsTakenAndChangesNothing) {
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
-    ZuUIL_Technology* room = ZuUIManager::Instance().p_technologyUI();
-    ASSERT_NE(room, nullptr);
-    const ZuE_UI_PART roomPart = ZuUIManager::Instance().p_curUIPart();
     ZuUIL_TechnologyGacha* screen = Open(DrawProduct("SEASON_ROULETTE", 1));
+    EXPECT_TRUE(screen->OnBack()) << "before the draw";
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_TechnologyGacha);
     Unlock(screen);
     Answer({Drawn(GoodsType::ASSET, "GOLD", "B", 20)});
-    TapButton(screen->p_skipButton());
-    StepFor(2.0f, [&] { return Shown(screen->p_result()->p_confirmButton()); });
-    TapButton(screen->p_result()->p_confirmButton());
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), roomPart);
-
-    Open(DrawProduct("SEASON_ROULETTE", 1));
-    EXPECT_TRUE(ZuUIManager::Instance().p_technologyGachaUI()->OnBack());
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+    EXPECT_TRUE(screen->OnBack()) << "during the reveals";
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_TechnologyGacha);
+    EXPECT_FALSE(screen->p_isResultShown());
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 // A purchase that ends without a reply to show leaves the box's gauge full

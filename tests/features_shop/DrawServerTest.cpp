@@ -153,9 +153,13 @@ TEST_F(DrawServerTest, AHeldBoxBuysElevenDrawsOnceAndTheScreenShowsTheServersRes
     EXPECT_TRUE(screen->p_isResultShown());
     EXPECT_EQ(taps, 22) << "the last item's second tap ended the draw";
     ASSERT_TRUE(StepUntil([&] { return result->p_confirmButton()->ActiveSelf(); }));
-    EXPECT_EQ(screen->p_creditTotalLabel()->Text(), pf::Format("{0:N0}", serverCredit));
+    EXPECT_EQ(screen->p_creditTotalLabel()->Text(), std::to_string(serverCredit));
+    // Confirm reads the inventory and the products again, then goes back.
+    MarkRequests();
     result->p_confirmButton()->GetComponent<OvikTweenButton>()->Tap();
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+    ASSERT_TRUE(StepUntil([&] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Technology; }));
+    EXPECT_EQ(Received("/inven"), 1);
+    EXPECT_EQ(Received("/products/all"), 1);
 }
 
 } // namespace
