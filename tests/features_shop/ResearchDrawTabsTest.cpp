@@ -1,5 +1,4 @@
-// The research room's gem draw panel, its season and Zovuza tabs and the
-// event draw tab, on a stand-in room that records what the tabs ask of it:
+// The research room's gem draw panel and its event draw tab, on a stand-in room that records what the tabs ask of it:
 // the prices and the sale of each kind, the confirmation and shortage boxes
 // at the price and one under it, the matchmaking guard, the draw handed to
 // the draw screen (count, kind, the tab reserved to come back to); the event
@@ -25,7 +24,6 @@
 #include "features/shop/research/ZuResearchRoom.h"
 #include "features/shop/research/ZuUIL_TechnologyGacha.h"
 #include "features/shop/research/ZuUIL_TechnologyPart_Event.h"
-#include "features/shop/research/ZuUIL_TechnologyPart_SeasonAndZovuza.h"
 #include "features/shop/research/ZuUIL_Technology_SeasonAndZovuza.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/Application.h"
@@ -146,19 +144,11 @@ protected:
     ZuUIL_TechnologyPart_Event* event = nullptr;
 };
 
-TEST_F(ResearchDrawTabsTest, EachTabAsksTheRoomToShowItAndTheButtonsOpenTheRoomsPopupsForTheirKind) {
+TEST_F(ResearchDrawTabsTest, TheEventTabAsksTheRoomToShowItAndTheButtonsOpenTheRoomsPopupsForTheirKind) {
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(event, nullptr);
-    auto* season = room->AddPart<ZuUIL_TechnologyPart_Season>(ZuE_UI_PART::L_Technology_Season, "Part_Season");
-    auto* zovuza = room->AddPart<ZuUIL_TechnologyPart_Zovuza>(ZuE_UI_PART::L_Technology_Zovuza, "Part_Zovuza");
-    ASSERT_NE(season, nullptr);
-    ASSERT_NE(zovuza, nullptr);
-    room->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::L_Technology_Season);
-    room->ChangeScene(ZuE_UI_PART::L_Technology_Season, ZuE_UI_PART::L_Technology_Zovuza);
-    room->ChangeScene(ZuE_UI_PART::L_Technology_Zovuza, ZuE_UI_PART::L_Technology_Event);
-    EXPECT_EQ(room->shown, (std::vector<ZuE_UI_PART>{ZuE_UI_PART::L_Technology_Season, ZuE_UI_PART::L_Technology_Zovuza,
-                                                     ZuE_UI_PART::L_Technology_Event}));
-    EXPECT_FALSE(season->_OnBack());
+    room->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::L_Technology_Event);
+    EXPECT_EQ(room->shown, (std::vector<ZuE_UI_PART>{ZuE_UI_PART::L_Technology_Event}));
     EXPECT_FALSE(event->_OnBack());
 
     panel->UpdateData(ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);

@@ -4,7 +4,6 @@
 #include "features/shop/research/ZuUIL_Technology.h"
 #include "features/shop/research/ZuUIL_TechnologyGacha.h"
 #include "features/shop/research/ZuUIL_TechnologyPart_Event.h"
-#include "features/shop/research/ZuUIL_TechnologyPart_SeasonAndZovuza.h"
 #include "features/shop/research/ZuUIL_Technology_SeasonAndZovuza.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -16,10 +15,9 @@ void RegisterResearchScreens() {
     pf::RegisterTemplate(ZuUIL_Technology::TEMPLATE_NAME, &ZuUIL_Technology::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_TechnologyGacha::TEMPLATE_NAME, &ZuUIL_TechnologyGacha::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // The room's season, Zovuza and event tabs and the panel the first two share.
+    // The room's gem draw panel (its season and Zovuza tabs) and its event tab.
     ZuUIL_Technology_SeasonAndZovuza::RegisterType();
     ZuUIL_TechnologyPart_Event::RegisterType();
-    RegisterSeasonAndZovuzaTabs();
     pf::RegisterTemplate(ZuUIL_Technology_SeasonAndZovuza::TEMPLATE_NAME, &ZuUIL_Technology_SeasonAndZovuza::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_TechnologyPart_Event::TEMPLATE_NAME, &ZuUIL_TechnologyPart_Event::BuildTemplate,
