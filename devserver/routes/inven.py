@@ -23,7 +23,11 @@ POST "/_dev/inven/membership" {"userNum": n, "availableGem": m}).
 
 POST "/_dev/inven/goods" {"userNum": n, "goods": [entries]} adds the entries
 (owned-goods records: "c", "a", "n", "ia") to that user's owned goods, for
-tests that need goods no player starts with."""
+tests that need goods no player starts with.
+
+POST "/_dev/inven/fail" {"userNum": n, "code": c} answers that user's next
+GET "/inven" with the error code c (nothing changed), for tests of a client
+that must go on after a failed read of its goods."""
 
 from aiohttp import web
 
@@ -87,7 +91,16 @@ def type_code(request):
 
 async def inven(request):
     await note(request)
+    code = request.app["inven_fail"].pop(request["session"]["snm"], None)
+    if code is not None:
+        return refused(code, "scripted failure")
     return inven_reply(state(request)["goods"], True)
+
+
+async def set_fail(request):
+    body = await request.json()
+    request.app["inven_fail"][int(body["userNum"])] = int(body["code"])
+    return web.json_response({"ok": True})
 
 
 async def inven_of_type(request):
@@ -241,6 +254,7 @@ async def set_membership(request):
 def setup(app):
     app["inven"] = {}
     app["inven_membership"] = {}
+    app["inven_fail"] = {}
     signed_in = needs_session(True)
     lab = "{lab:\\d+}"
     routes = [
@@ -262,3 +276,4 @@ def setup(app):
         app.router.add_route(method, path, signed_in(handler))
     app.router.add_post("/_dev/inven/goods", add_goods)
     app.router.add_post("/_dev/inven/membership", set_membership)
+    app.router.add_post("/_dev/inven/fail", set_fail)

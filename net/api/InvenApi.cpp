@@ -80,6 +80,24 @@ void InvenApi::RequestInven(Callback<InvenResult> callback) {
     });
 }
 
+void InvenApi::RequestInven(Callback<InvenResult> callback, std::function<void()> onError) {
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<InvenResult>(
+        Inven(), true,
+        [callback = std::move(callback), onError = std::move(onError)](std::optional<RequestDelegateError> error,
+                                                                        std::optional<InvenResult> result) {
+            dw::endpoint::HideLoading();
+            if (error || !result) {
+                if (error) ZuLogger::LogError(error->message);
+                if (onError) onError();
+                return;
+            }
+            ReplaceOwnedGoods(*result);
+            if (auto* tournament = dw::RoleOf<dw::NetTournament>()) tournament->SetStartDtm(result->tournamentStartDtm);
+            if (callback) callback(*result);
+        });
+}
+
 void InvenApi::RequestSaveInven(const std::vector<InvenGoods>& invenGoodsList, Callback<InvenResult> callback) {
     dw::endpoint::Request<InvenResult>(SaveInven(invenGoodsList), std::move(callback), ReplaceOwnedGoods);
 }

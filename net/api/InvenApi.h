@@ -91,6 +91,9 @@ public:
     // every player owns), the tournament's start time becomes the reply's,
     // then the callback.
     static void RequestInven(Callback<InvenResult> callback);
+    // The same; a failed request (logged) calls onError instead, for callers
+    // that must go on either way.
+    static void RequestInven(Callback<InvenResult> callback, std::function<void()> onError);
     // Saves which owned goods are in use: the reply's goods replace the
     // manager's, then the callback. The tournament's start time stays.
     static void RequestSaveInven(const std::vector<InvenGoods>& invenGoodsList, Callback<InvenResult> callback);

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The skin collections of each player and their rewards, and the owned goods' use and sale by
-a sub type that is one path segment; checked with aiohttp's client against a real server
+a sub type that is one path segment, and a scripted failure of the next inventory read; checked with aiohttp's client against a real server
 process."""
 import json
 import os
@@ -80,6 +80,13 @@ class CollectionsServerTest(OwnServerCase):
         self.assertNotIn("27-" + sub, owned(sold))
         self.assertEqual((await self.get(76, "/inven/sell/EXPERIENCE_TICKET/" + segment))["cod"], NOT_OWN_INVEN_GOODS)
         self.assertEqual((await self.get(76, "/inven/sell/BGM/" + segment))["cod"], NOT_SELLABLE)
+
+    async def test_a_scripted_failure_answers_the_next_inventory_read_only(self):
+        await self.dev("/_dev/inven/fail", {"userNum": 77, "code": 9999})
+        self.assertEqual((await self.get(77, "/inven"))["cod"], 9999)
+        again = await self.get(77, "/inven")
+        self.assertEqual(again["cod"], 200)
+        self.assertTrue(again["rst"]["invenGoodsList"], "the goods are as they were")
 
 
 if __name__ == "__main__":

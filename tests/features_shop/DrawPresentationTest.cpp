@@ -10,6 +10,7 @@
 
 #include <any>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -378,7 +379,7 @@ TEST_F(DrawPresentationTest, TheSkipButtonEndsTheDrawOnceAndOnlySeasonAndZovuzaD
         EXPECT_EQ(Shown(screen->p_creditTotal()), c.counts);
         EXPECT_EQ(Shown(result->p_confirmButton()), !c.counts);
         // The opening that was still to come never plays over the result.
-        StepFor(1.5f, [&] { return Shown(result->p_confirmButton()); });
+        StepFor(4.0f, [&] { return Shown(result->p_confirmButton()); });
         EXPECT_TRUE(Shown(result->p_confirmButton()));
         StepFor(0.5f);
         EXPECT_TRUE(InState(screen->p_animator(), kScreenLayer, "Gacha_Result"));
@@ -395,28 +396,113 @@ TEST_F(DrawPresentationTest, TheSkipButtonEndsTheDrawOnceAndOnlySeasonAndZovuzaD
         EXPECT_FALSE(again->p_isResultShown()) << "opened anew";
         EXPECT_EQ(again->p_openLock()->p_state(), Lock::Forward);
         EXPECT_FALSE(Shown(again->p_result()->gameObject()));
-        EXPECT_FALSE(again->p_result()->p_confirmButton()->ActiveSelf());
+        EXPECT_EQ(again->p_result()->p_confirmButton()->ActiveSelf(), !c.counts) << "shown with the result page";
         EXPECT_FALSE(Shown(again->p_skipButton()));
     }
 }
 
-TEST_F(DrawPresentationTest, TheConfirmButtonAndTheBackKeyReturnToTheResearchRoom) {
-    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
-    ZuUIL_Technology* room = ZuUIManager::Instance().p_technologyUI();
-    ASSERT_NE(room, nullptr);
-    const ZuE_UI_PART roomPart = ZuUIManager::Instance().p_curUIPart();
+// The season and Zovuza draws' credit: 10 a card at once, then the
+// duplicates' credit counted in over a second between two pauses of one.
+TEST_F(DrawPresentationTest, TheCreditTotalShowsTheFixedCreditThenCountsInTheDuplicatesBeforeTheConfirmButton) {
     ZuUIL_TechnologyGacha* screen = Open(DrawProduct("SEASON_ROULETTE", 1));
     Unlock(screen);
-    Answer({Drawn(GoodsType::ASSET, "GOLD", "B", 20)});
+    Answer({Drawn(GoodsType::CHARACTER_SKIN, "10102", "A", 50, true, 1.5f)});
+    EXPECT_EQ(screen->p_fixCredit(), 10);
+    EXPECT_EQ(screen->p_addCredit(), 75);
     TapButton(screen->p_skipButton());
-    StepFor(2.0f, [&] { return Shown(screen->p_result()->p_confirmButton()); });
-    TapButton(screen->p_result()->p_confirmButton());
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), roomPart);
+    pf::ui::Label* total = screen->p_creditTotalLabel();
+    pf::ui::Label* logic = screen->p_logicCreditLabel();
+    pf::SceneObject* confirm = screen->p_result()->p_confirmButton();
+    EXPECT_EQ(total->Text(), "10");
+    EXPECT_EQ(logic->Text(), "(10 + 0)");
+    StepFor(0.9f);
+    EXPECT_EQ(total->Text(), "10") << "the first pause";
+    EXPECT_FALSE(Shown(confirm));
+    const float counting = StepFor(2.0f, [&] { return total->Text() == "85"; }) ;
+    EXPECT_LE(counting, 1.0f + 0.1f + 2 * kFrame) << "the pause's end and one second of counting";
+    EXPECT_EQ(logic->Text(), "(10 + 75)");
+    EXPECT_FALSE(Shown(confirm));
+    const float pause = StepFor(2.0f, [&] { return Shown(confirm); });
+    EXPECT_NEAR(pause, 1.0f, 2 * kFrame + 0.021f) << "the last pause";
+    EXPECT_EQ(total->Text(), "85");
 
-    Open(DrawProduct("SEASON_ROULETTE", 1));
-    EXPECT_TRUE(ZuUIManager::Instance().p_technologyGachaUI()->OnBack());
+    // No duplicate: the fixed credit, no breakdown, the button at once.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    screen = Open(DrawProduct("SEASON_ROULETTE", 11));
+    Unlock(screen);
+    Answer(std::vector<ProvideResult>(11, Drawn(GoodsType::ASSET, "GOLD", "B", 20, false, 1.5f)));
+    TapButton(screen->p_skipButton());
+    EXPECT_EQ(screen->p_creditTotalLabel()->Text(), "110");
+    EXPECT_EQ(screen->p_logicCreditLabel()->Text(), "");
+    EXPECT_TRUE(Shown(screen->p_result()->p_confirmButton()));
+}
+
+TEST_F(DrawPresentationTest, TheDuplicatesCreditIsSummedInSinglePrecisionAndTruncated) {
+    struct Case {
+        const char* what;
+        std::vector<ProvideResult> results;
+        std::int32_t credit;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"rate x credit", {Drawn(GoodsType::ASSET, "GOLD", "A", 50, true, 1.5f)}, 75},
+        {"1.5 in all counts 1",
+         {Drawn(GoodsType::ASSET, "GOLD", "D", 1, true, 0.75f), Drawn(GoodsType::ASSET, "GOLD", "D", 1, true, 0.75f)},
+         1},
+        {"new goods pay nothing", {Drawn(GoodsType::ASSET, "GOLD", "S", 200, false, 1.5f)}, 0},
+        {"a rate of 1", {Drawn(GoodsType::ASSET, "GOLD", "S", 200, true, 1.0f), Drawn(GoodsType::ASSET, "GOLD", "C", 10, true, 1.0f)}, 210},
+        {"a rate that is no number", {Drawn(GoodsType::ASSET, "GOLD", "S", 200, true, nan)}, 0},
+        {"a rate past the integers", {Drawn(GoodsType::ASSET, "GOLD", "S", 200, true, 1e30f)}, std::numeric_limits<std::int32_t>::max()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZuUIL_TechnologyGacha::AddCredit(c.results), c.credit) << c.what;
+    EXPECT_EQ(ZuUIL_TechnologyGacha::FixCredit(11), 110);
+    ProvideResult bare;
+    bare.isDuplication = true;
+    bare.creditBonusRate = 2.0f;
+    EXPECT_EQ(ZuUIL_TechnologyGacha::AddCredit({bare}), 0) << "no goods, no grade";
+}
+
+TEST_F(DrawPresentationTest, AReplyShortOfTheDrawsCardsShowsWhatCameAndAFullGaugeWithoutAProductBuysNothing) {
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    std::vector<std::string> errors;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Error) errors.emplace_back(text);
+    });
+    ZuUIL_TechnologyGacha* screen = Open(DrawProduct("SEASON_ROULETTE", 11));
+    Unlock(screen);
+    Answer({Drawn(GoodsType::ASSET, "GOLD", "B", 20), Drawn(GoodsType::ASSET, "GEM", "C", 10)});
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "[ZuUIL_TechnologyGacha] 2 results for a draw of 11: those shown are all"),
+              errors.end());
+    EXPECT_TRUE(Shown(screen->p_skipButton()));
+    TapButton(screen->p_skipButton());
+    EXPECT_TRUE(screen->p_result()->p_elevenResult()[1]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(screen->p_result()->p_elevenResult()[2]->gameObject()->ActiveSelf());
+    EXPECT_EQ(screen->p_fixCredit(), 110) << "the credit of the draw bought";
+
+    // A draw tab whose kind has nothing on sale leaves no product: the full
+    // gauge sends nothing and takes the player back.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TechnologyGacha, ZuE_UI_PART::None);
+    screen->SetData(ZuUIL_TechnologyGacha::ZuE_GACHA_TYPE::ONCE, Duskwarden::Model::ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);
+    ASSERT_FALSE(screen->p_gachaProduct().has_value());
+    Unlock(screen);
+    ZuFirebase::SetLineView({});
+    EXPECT_EQ(sent.size(), 1u);
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+}
+
+TEST_F(DrawPresentationTest, TheBackKeyIsTakenAndChangesNothing) {
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    ZuUIL_TechnologyGacha* screen = Open(DrawProduct("SEASON_ROULETTE", 1));
+    EXPECT_TRUE(screen->OnBack()) << "before the draw";
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_TechnologyGacha);
+    Unlock(screen);
+    Answer({Drawn(GoodsType::ASSET, "GOLD", "B", 20)});
+    EXPECT_TRUE(screen->OnBack()) << "during the reveals";
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_TechnologyGacha);
+    EXPECT_FALSE(screen->p_isResultShown());
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 // A purchase that ends without a reply to show leaves the box's gauge full

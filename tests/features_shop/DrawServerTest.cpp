@@ -153,9 +153,39 @@ TEST_F(DrawServerTest, AHeldBoxBuysElevenDrawsOnceAndTheScreenShowsTheServersRes
     EXPECT_TRUE(screen->p_isResultShown());
     EXPECT_EQ(taps, 22) << "the last item's second tap ended the draw";
     ASSERT_TRUE(StepUntil([&] { return result->p_confirmButton()->ActiveSelf(); }));
-    EXPECT_EQ(screen->p_creditTotalLabel()->Text(), pf::Format("{0:N0}", serverCredit));
+    EXPECT_EQ(screen->p_creditTotalLabel()->Text(), std::to_string(serverCredit));
+    // Confirm reads the inventory and the products again, then goes back.
+    MarkRequests();
     result->p_confirmButton()->GetComponent<OvikTweenButton>()->Tap();
-    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+    ASSERT_TRUE(StepUntil([&] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Technology; }));
+    EXPECT_EQ(Received("/inven"), 1);
+    EXPECT_EQ(Received("/products/all"), 1);
+}
+
+// A failed inventory read on confirm still ends the refresh: the player is
+// back in the room, not left on the result page.
+TEST_F(DrawServerTest, ConfirmGoesBackToTheRoomEvenWhenTheInventoryReadFails) {
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    ZuUIL_Technology* room = ZuUIManager::Instance().p_technologyUI();
+    room->SetGachaProductId("roulette_season_1");
+    dwtest::TapWidget(room, ZuUIL_Technology::GACHA_BUTTON);
+    ZuUIL_TechnologyGacha* screen = ZuUIManager::Instance().p_technologyGachaUI();
+    auto* touch = screen->p_openLock()->transform()->Find("Box")->gameObject()->GetComponent<pf::ui::EventTrigger>();
+    touch->OnPress(true);
+    ASSERT_TRUE(StepUntil([&] { return screen->p_openLock()->p_state() == GachaOpenLock::AnimationState::Complete; }));
+    touch->OnPress(false);
+    ASSERT_TRUE(StepUntil([&] { return screen->p_skipButton()->ActiveSelf(); })) << "the reply came";
+    screen->OnClickSkip();
+    GachaResult* result = screen->p_result();
+    ASSERT_TRUE(StepUntil([&] { return result->p_confirmButton()->ActiveSelf(); }));
+
+    dwtest::DevControl(*server, "/_dev/inven/fail", R"({"userNum": )" + std::to_string(userNum) + R"(, "code": 9999})");
+    MarkRequests();
+    result->p_confirmButton()->GetComponent<OvikTweenButton>()->Tap();
+    ASSERT_TRUE(StepUntil([&] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Technology; }));
+    EXPECT_EQ(Received("/inven"), 1);
+    EXPECT_EQ(Received("/products/all"), 1);
+    EXPECT_FALSE(screen->p_isClosing());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "features/shop/research/ZuUIL_Technology_Item.h"
 #include "features/shop/research/ZuUIL_Technology_MileageAndCredit.h"
 #include "features/shop/research/ZuUIL_TechnologyGacha.h"
+#include "features/shop/research/ZuUIL_TechnologyPart_Event.h"
+#include "features/shop/research/ZuUIL_Technology_SeasonAndZovuza.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -31,5 +33,12 @@ void RegisterResearchScreens() {
     RegisterGachaFx();
     pf::RegisterTemplate(ZuUIL_Technology::TEMPLATE_NAME, &ZuUIL_Technology::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_TechnologyGacha::TEMPLATE_NAME, &ZuUIL_TechnologyGacha::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // The room's gem draw panel (its season and Zovuza tabs) and its event tab.
+    ZuUIL_Technology_SeasonAndZovuza::RegisterType();
+    ZuUIL_TechnologyPart_Event::RegisterType();
+    pf::RegisterTemplate(ZuUIL_Technology_SeasonAndZovuza::TEMPLATE_NAME, &ZuUIL_Technology_SeasonAndZovuza::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_TechnologyPart_Event::TEMPLATE_NAME, &ZuUIL_TechnologyPart_Event::BuildTemplate,
                          pf::TemplateRoot::UI);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "core/app/OvikAsync.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/config/ZuConstants.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -14,12 +16,17 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductTableRecords.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "features/shop/ZuProductManager.h"
 #include "features/shop/research/GachaOpenLock.h"
 #include "features/shop/research/GachaProductQueue.h"
 #include "features/shop/research/GachaResult.h"
 #include "features/shop/research/GachaResultItem.h"
 #include "features/shop/research/GachaShowEffect.h"
 #include "net/api/EndpointApi.h"
+#include "net/api/InvenApi.h"
+#include "net/api/ProductApi.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/BoxCollider.h"
@@ -219,7 +226,10 @@ void ZuUIL_TechnologyGacha::BuildTemplate(pf::SceneObject& root) {
         Card(*eleven, name.c_str(), x, i < 6 ? 130.0f : -130.0f, depth);
     }
     SkinnedButton(*result, "Confirm", 0, -300, depth + 10);
-    Caption(*Place(*result, "CreditTotal", 400, -300), "Label", 0, 0, depth + 10);
+    pf::SceneObject* total = Place(*result, "TotalCredit", 400, -300);
+    Caption(*total, "Label", -120, 0, depth + 10);
+    Caption(*total, "Number_01", 0, 0, depth + 10);
+    Caption(*total, "Number_02", 120, 0, depth + 10);
     result->AddComponent<GachaResult>();
     result->SetActive(false);
 
@@ -267,9 +277,11 @@ void ZuUIL_TechnologyGacha::_OnCreate() {
             if (auto* button = card->gameObject()->GetComponent<OvikTweenButton>())
                 pf::ui::EventDelegate::Set(button->onClick, pf::ui::EventDelegate(card, "OnClick"));
     }
-    if (pf::Transform* total = transform()->Find(CREDIT_TOTAL_PATH)) {
-        _creditTotal = pf::Ref<pf::SceneObject>(total->gameObject());
-        ZuObjectFinder::FindComponent(total->gameObject(), "Label", _creditTotalLabel, false);
+    if (pf::SceneObject* total = ZuObjectFinder::FindChild(go, TOTAL_CREDIT)) {
+        _totalCreditObject = pf::Ref<pf::SceneObject>(total);
+        ZuUIManager::Instance().SetUILabel(total, "Label", "GACHA_GET_CREDIT_LABEL_01", true);
+        ZuObjectFinder::FindComponent(total, "Number_01", _totalCreditLabel, false);
+        ZuObjectFinder::FindComponent(total, "Number_02", _logicCreditLabel, false);
     }
     if (pf::SceneObject* skip = ZuObjectFinder::FindChild(go, "SkipBtn")) {
         _skipButton = pf::Ref<pf::SceneObject>(skip);
@@ -281,7 +293,66 @@ void ZuUIL_TechnologyGacha::_OnCreate() {
 
 // ---------------------------------------------------------------- the draw
 
-void ZuUIL_TechnologyGacha::SetGachaProduct(const Duskwarden::Model::Product& product) { _product = product; }
+// ---------------------------------------------------------------- the draw
+
+void ZuUIL_TechnologyGacha::SetData(ZuE_GACHA_TYPE gachaType, ZuE_ROULETTE_TYPE rouletteType) {
+    if (gachaType == ZuE_GACHA_TYPE::NONE) {
+        CloseScene();
+        return;
+    }
+    _product.reset();
+    const ProductDB* table = GameDB::product();
+    const ZuProductManager& products = ZuProductManager::Instance();
+    const Duskwarden::Model::Product* chosen = nullptr;
+    if (table)
+        for (const Duskwarden::Model::Product* candidate :
+             table->FindRouletteList(Duskwarden::Model::PurchaseMethod::GEM, static_cast<std::int32_t>(gachaType)))
+            if (candidate && products.IsAvailableProduct(candidate->productId, rouletteType)) {
+                chosen = candidate;
+                break;
+            }
+    if (!chosen) {
+        ZuLogger::LogError("gachaProduct is null");
+        return;
+    }
+    _product = *chosen;
+    _gachaType = gachaType;
+    _rouletteType = rouletteType;
+    ActiveTotalCredit(rouletteType);
+}
+
+void ZuUIL_TechnologyGacha::SetData(ZuE_ROULETTE_TYPE rouletteType, const Duskwarden::Model::Product* product) {
+    if (!product) {
+        CloseScene();
+        return;
+    }
+    if (!ZuProductManager::Instance().IsAvailableProduct(product->productId, rouletteType)) {
+        ZuLogger::LogError(pf::Format("{0} is Not Available || {1} || {2}", "product", product->productId,
+                                      PfEnumTable(ZuE_ROULETTE_TYPE{}).ToString(rouletteType)));
+        _product.reset();
+        return;
+    }
+    _product = *product;
+    _gachaType = product->goods && product->goods->amount == 1 ? ZuE_GACHA_TYPE::ONCE : ZuE_GACHA_TYPE::ELEVEN;
+    _rouletteType = rouletteType;
+    ActiveTotalCredit(rouletteType);
+}
+
+void ZuUIL_TechnologyGacha::SetGachaProduct(const Duskwarden::Model::Product& product) {
+    _product = product;
+    _gachaType = product.goods && product.goods->amount == 1 ? ZuE_GACHA_TYPE::ONCE : ZuE_GACHA_TYPE::ELEVEN;
+    const auto kind = product.goods ? PfEnumTable(ZuE_ROULETTE_TYPE{}).TryParse(product.goods->subType())
+                                    : std::optional<ZuE_ROULETTE_TYPE>{};
+    _rouletteType = kind.value_or(ZuE_ROULETTE_TYPE::VORNPOINT_ROULETTE);
+    ActiveTotalCredit(_rouletteType);
+}
+
+void ZuUIL_TechnologyGacha::ActiveTotalCredit(ZuE_ROULETTE_TYPE rouletteType) {
+    const bool counts =
+        rouletteType == ZuE_ROULETTE_TYPE::SEASON_ROULETTE || rouletteType == ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE;
+    if (_totalCreditObject) _totalCreditObject->SetActive(counts);
+    if (_result) _result->ShowConfirmButton(!counts);
+}
 
 void ZuUIL_TechnologyGacha::_ChangeScene(ZuE_UI_PART /*part*/) {
     // The manager still names the screen this one was opened from.
@@ -297,11 +368,11 @@ void ZuUIL_TechnologyGacha::_ChangeScene(ZuE_UI_PART /*part*/) {
 void ZuUIL_TechnologyGacha::OpenDraw() {
     if (_openingRoutine) StopRoutine(_openingRoutine);
     _openingRoutine = {};
-    StopRoutine("CountCredit");
+    StopRoutine("TotalCreditCounting");
     _drawing = false;
     _resultShown = false;
     _purchasing = false;
-    _creditTotalValue = 0;
+    _closing = false;
     if (_productQueue) {
         _productQueue->Clear();
         _productQueue->onGachaFinished = nullptr;
@@ -311,6 +382,7 @@ void ZuUIL_TechnologyGacha::OpenDraw() {
         _result->gameObject()->SetActive(false);
         _result->ShowConfirmButton(false);
     }
+    SetCreditLabel(std::string(), std::string());
     if (_animator) {
         _animator->Rebind();
         _animator->Play("Gacha_Reset");
@@ -322,7 +394,9 @@ void ZuUIL_TechnologyGacha::OpenDraw() {
 void ZuUIL_TechnologyGacha::PurchaseGacha() {
     if (_purchasing || _drawing) return;
     if (!_product) {
+        // The gauge is full and takes no more presses: the player goes back.
         ZuLogger::LogError("[ZuUIL_TechnologyGacha] no draw product was chosen");
+        ReturnToResearch();
         return;
     }
     _purchasing = true;
@@ -351,7 +425,8 @@ void ZuUIL_TechnologyGacha::OnPurchaseFailed() {
     if (!_purchasing) return;
     _purchasing = false;
     ZuLogger::LogWarning("[ZuUIL_TechnologyGacha] the draw's purchase ended without a reply to show");
-    if (gameObject()->ActiveInHierarchy()) CloseGacha();
+    // The purchase manager reads the server's state again itself.
+    if (gameObject()->ActiveInHierarchy()) ReturnToResearch();
 }
 
 void ZuUIL_TechnologyGacha::OnPurchased(const std::shared_ptr<ZuPurchaseManager::PurchaseResult>& res) {
@@ -359,6 +434,8 @@ void ZuUIL_TechnologyGacha::OnPurchased(const std::shared_ptr<ZuPurchaseManager:
         res && res->provideResult ? GrantedResults(*res->provideResult) : std::vector<ProvideResult>{};
     if (results.empty()) {
         ZuLogger::LogError("No gacha purchase result");
+        // Nothing to show: the full gauge would leave the player nowhere.
+        if (gameObject()->ActiveInHierarchy()) ReturnToResearch();
         return;
     }
     // The server has granted the draw: a screen closed meanwhile shows
@@ -367,12 +444,16 @@ void ZuUIL_TechnologyGacha::OnPurchased(const std::shared_ptr<ZuPurchaseManager:
         ZuLogger::LogWarning("[ZuUIL_TechnologyGacha] the draw's reply came after the screen closed");
         return;
     }
+    const std::int32_t cards = _product && _product->goods ? _product->goods->amount : 0;
+    if (static_cast<std::int32_t>(results.size()) < cards)
+        ZuLogger::LogError(pf::Format("[ZuUIL_TechnologyGacha] {0} results for a draw of {1}: those shown are all",
+                                      results.size(), cards));
     _drawing = true;
     _resultShown = false;
     pf::Ref<ZuUIL_TechnologyGacha> self(this);
     if (_productQueue) {
         _productQueue->onGachaFinished = [self] {
-            if (self) self->ShowResultStep();
+            if (self) self->ShowResult();
         };
         _productQueue->Clear();
         _productQueue->PlayGacha(results);
@@ -384,17 +465,27 @@ void ZuUIL_TechnologyGacha::OnPurchased(const std::shared_ptr<ZuPurchaseManager:
         return grade == ZuE_RouletteGoodsGrade::S || grade == ZuE_RouletteGoodsGrade::SS;
     });
     _openingRoutine = StartRoutine(Opening(anyGold));
-    const std::int32_t draws = _product && _product->goods ? _product->goods->amount : 0;
-    _creditTotalValue = CreditTotal(draws, results);
+    _fixCredit = FixCredit(cards);
+    _addCredit = AddCredit(results);
     if (_skipButton) _skipButton->SetActive(true);
 }
 
-std::int32_t ZuUIL_TechnologyGacha::CreditTotal(std::int32_t drawCount, const std::vector<ProvideResult>& results) {
-    std::int32_t total = drawCount * FIXED_CREDIT_PER_DRAW;
+std::int32_t ZuUIL_TechnologyGacha::FixCredit(std::int32_t drawCount) {
+    return drawCount * ZuConstants::Roulette::ADDITIONAL_CREDIT_PER_AMOUNT;
+}
+
+std::int32_t ZuUIL_TechnologyGacha::AddCredit(const std::vector<ProvideResult>& results) {
+    float sum = 0.0f;
     for (const ProvideResult& result : results)
         if (result.isDuplication && result.rouletteGoods)
-            total += GachaResultItem::CreditOf(result.rouletteGoods->rouletteGoodsGrade.credit, result.creditBonusRate);
-    return total;
+            sum += result.creditBonusRate * static_cast<float>(result.rouletteGoods->rouletteGoodsGrade.credit);
+    // A rate the server sent wrong must not turn into an undefined integer.
+    if (!std::isfinite(sum)) return 0;
+    if (sum >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (sum <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
 }
 
 pf::Routine ZuUIL_TechnologyGacha::Opening(bool anyGold) {
@@ -404,18 +495,7 @@ pf::Routine ZuUIL_TechnologyGacha::Opening(bool anyGold) {
     if (_animator) _animator->SetTrigger(trigger);
 }
 
-void ZuUIL_TechnologyGacha::OnClickSkip() {
-    if (!_drawing) return;
-    ShowResultStep();
-}
-
-bool ZuUIL_TechnologyGacha::ShowsCreditTotal() const {
-    if (!_product || !_product->goods) return false;
-    const auto type = PfEnumTable(ZuE_ROULETTE_TYPE{}).TryParse(_product->goods->subType());
-    return type == ZuE_ROULETTE_TYPE::SEASON_ROULETTE || type == ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE;
-}
-
-void ZuUIL_TechnologyGacha::ShowResultStep() {
+void ZuUIL_TechnologyGacha::ShowResult() {
     // The last reveal and the skip button may both ask for it.
     if (!_drawing || _resultShown) return;
     _resultShown = true;
@@ -429,37 +509,75 @@ void ZuUIL_TechnologyGacha::ShowResultStep() {
     if (_skipButton) _skipButton->SetActive(false);
     if (!_result) return;
     _result->ShowResult();
-    if (!ShowsCreditTotal()) {
-        if (_creditTotal) _creditTotal->SetActive(false);
+    if (_totalCreditObject && _totalCreditObject->ActiveSelf()) {
+        _result->ShowConfirmButton(false);
+        StartRoutine(TotalCreditCounting(CREDIT_COUNT_TIME), "TotalCreditCounting");
+    } else {
         _result->ShowConfirmButton(true);
-        return;
     }
-    _result->ShowConfirmButton(false);
-    if (_creditTotal) _creditTotal->SetActive(true);
-    StartRoutine(CountCredit(_creditTotalValue), "CountCredit");
 }
 
-pf::Routine ZuUIL_TechnologyGacha::CountCredit(std::int32_t total) {
-    float elapsed = 0.0f;
-    for (;;) {
-        const float part = std::min(1.0f, elapsed / CREDIT_COUNT_TIME);
-        const auto shown = static_cast<std::int32_t>(std::nearbyint(static_cast<float>(total) * part));
-        if (_creditTotalLabel) _creditTotalLabel->SetText(pf::Format("{0:N0}", shown));
-        if (part >= 1.0f) break;
-        co_yield nullptr;
-        elapsed += pf::Time::DeltaTime();
+void ZuUIL_TechnologyGacha::SetCreditLabel(const std::string& totalCredit, const std::string& logicCredit) {
+    if (_totalCreditLabel) _totalCreditLabel->SetText(totalCredit);
+    if (_logicCreditLabel) _logicCreditLabel->SetText(logicCredit);
+}
+
+pf::Routine ZuUIL_TechnologyGacha::TotalCreditCounting(float duration) {
+    const std::int32_t fix = _fixCredit;
+    const std::int32_t add = _addCredit;
+    if (add < 1) {
+        SetCreditLabel(pf::Format("{0}", fix), std::string());
+        if (_result) _result->ShowConfirmButton(true);
+        co_return;
     }
+    SetCreditLabel(pf::Format("{0}", fix), pf::Format("({0} + 0)", fix));
+    co_await pf::WaitForSeconds(CREDIT_PAUSE);
+    float t = 0.0f;
+    while (t <= duration) {
+        t += pf::Time::DeltaTime() / duration;
+        const float c = std::clamp(t, 0.0f, 1.0f);
+        const float eased = c * c * (3.0f - 2.0f * c);
+        const auto counted = static_cast<std::int32_t>(static_cast<float>(add) * eased);
+        SetCreditLabel(pf::Format("{0}", fix + counted), pf::Format("({0} + {1})", fix, counted));
+        co_yield nullptr;
+    }
+    co_await pf::WaitForSeconds(CREDIT_PAUSE);
     if (_result) _result->ShowConfirmButton(true);
 }
 
 void ZuUIL_TechnologyGacha::CloseGacha() {
-    ZuUIManager::Instance().ChangeScene(_returnScene, _returnPart);
+    if (_closing) return;
+    _closing = true;
+    pf::Ref<ZuUIL_TechnologyGacha> self(this);
+    // Each read reports whatever its outcome, so the refresh always ends.
+    OvikAsync::Parallel({[](Callbcak_Bool report) {
+                             InvenApi::RequestInven([report](const InvenApi::InvenResult&) { report(true); },
+                                                    [report] { report(false); });
+                         },
+                         [](Callbcak_Bool report) {
+                             ZuProductManager::Instance().UpdateAllProduct(
+                                 [report](const ProductApi::ProductAllResult*) { report(true); });
+                         }})
+        ->Execute([self](bool) {
+            if (!self) return;
+            self->_closing = false;
+            ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+            ZuSoundManager::Instance().PlayBgm(player && player->p_invenManager ? player->p_invenManager->LobbyBGM()
+                                                                                 : std::string("Lobby_Bgm"));
+            // Something else may have taken the player elsewhere meanwhile.
+            if (ZuUIManager::Instance().p_curUIScene() == self->sceneType) self->ReturnToResearch();
+        });
 }
 
-bool ZuUIL_TechnologyGacha::_OnBack() {
-    CloseGacha();
-    return true;
+void ZuUIL_TechnologyGacha::ReturnToResearch() {
+    ZuUIManager& ui = ZuUIManager::Instance();
+    if (ui.p_reservationScene() == ZuE_UI_SCENE::L_Technology)
+        ui.ChangeScene(ZuE_UI_SCENE::L_Technology, ui.p_reservationPart());
+    else
+        ui.ChangeScene(_returnScene, _returnPart);
 }
+
+bool ZuUIL_TechnologyGacha::_OnBack() { return true; }
 
 void ZuUIL_TechnologyGacha::_CloseScene() {
     // A failure that comes after the screen closed takes the player nowhere.
