@@ -13,9 +13,11 @@ index, so a run repeats. The price is debited from the user's shop balances
   Refused, changing nothing: an unknown event (9601), an event not running
   (before its start or from its end, 9602), an empty box (9603), a balance
   below the draw's price (9401).
-- POST "/_dev/pickup/scenario" {"userNum", "strayIndex": n}: the user's next
-  reply names the prize n instead of the one drawn (the draw is not applied),
-  as a faulty server would.
+- POST "/_dev/pickup/scenario" {"userNum", "strayIndex": n,
+  "endsWithoutRecord": bool}: with "strayIndex" the user's next reply names
+  the prize n instead of the one drawn (the draw is not applied), as a faulty
+  server would; with "endsWithoutRecord" the draw that empties a box answers
+  "userPickUpEvent" null, as the live server ends a box.
 - GET "/_dev/pickup/state?userNum=n": {"events", "userPickUpEvents"}.
 """
 import copy
@@ -48,7 +50,8 @@ def state_of(app, user_num):
             event["endDtm"] = start + int(event.pop("endInMs", 0))
             events.append(event)
         users[user_num] = {"seed": int(sample.get("seed", 0)), "events": events,
-                           "rewarded": {e["eventId"]: [] for e in events}, "strayIndex": None}
+                           "rewarded": {e["eventId"]: [] for e in events}, "strayIndex": None,
+                           "endsWithoutRecord": False}
     return users[user_num]
 
 
@@ -107,6 +110,8 @@ async def pickup(request):
         shop["balances"][asset] = shop["balances"].get(asset, 0) - price
     rewarded.append(prize["index"])
     user_event = {"eventId": event_id, "rewardedIndexList": list(rewarded)}
+    if state["endsWithoutRecord"] and len(rewarded) == len(event["goodsList"]):
+        user_event = None
     results = {"userPickUpEvent": user_event, "provideResult": {"gs": prize["rewardGoods"]},
                "userPickUpLastIndex": prize["index"]}
     return store.answer(shop, results)
@@ -117,6 +122,8 @@ async def set_scenario(request):
     state = state_of(request.app, int(body.get("userNum", 0)))
     stray = body.get("strayIndex")
     state["strayIndex"] = int(stray) if stray is not None else None
+    if "endsWithoutRecord" in body:
+        state["endsWithoutRecord"] = bool(body["endsWithoutRecord"])
     return web.json_response({"ok": True})
 
 
