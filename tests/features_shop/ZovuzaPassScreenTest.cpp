@@ -44,6 +44,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "tests/features_shop/ZovuzaPassTestSupport.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
