@@ -9,7 +9,9 @@ index, so a run repeats. The price is debited from the user's shop balances
 (routes/store.py), which the reply's "X-Yv-<ASSET>" headers carry.
 
 - GET "/event/pickup/{eventId}": {"userPickUpEvent": {"eventId",
-  "rewardedIndexList"}, "provideResult": {"gs"}, "userPickUpLastIndex"}.
+  "rewardedIndexList"}, "provideResult": {"gs", "prt": [{"gs", "rgs"}]},
+  "userPickUpLastIndex"}: "prt" holds the one grant, its "rgs" the prize's
+  goods with its grade ("rgg").
   Refused, changing nothing: an unknown event (9601), an event not running
   (before its start or from its end, 9602), an empty box (9603), a balance
   below the draw's price (9401).
@@ -59,6 +61,12 @@ def refuse(code):
     return web.json_response(envelope(code, "refused", 0, None))
 
 
+def provided(prize):
+    goods = dict(prize["rewardGoods"])
+    drawn = dict(goods, rgg=prize.get("grade", {}))
+    return {"gs": goods, "prt": [{"gs": goods, "rgs": drawn}]}
+
+
 def draw_one(state, user_num, event, remaining):
     drawn = len(state["rewarded"][event["eventId"]])
     rng = random.Random("%d-%d-%d-%d" % (state["seed"], user_num, event["eventId"], drawn))
@@ -103,7 +111,7 @@ async def pickup(request):
         # A faulty reply: it names another prize and nothing is applied.
         state["strayIndex"] = None
         user_event = {"eventId": event_id, "rewardedIndexList": rewarded + [stray]}
-        results = {"userPickUpEvent": user_event, "provideResult": {"gs": prize["rewardGoods"]},
+        results = {"userPickUpEvent": user_event, "provideResult": provided(prize),
                    "userPickUpLastIndex": stray}
         return store.answer(shop, results)
     if asset is not None and price > 0:
@@ -112,7 +120,7 @@ async def pickup(request):
     user_event = {"eventId": event_id, "rewardedIndexList": list(rewarded)}
     if state["endsWithoutRecord"] and len(rewarded) == len(event["goodsList"]):
         user_event = None
-    results = {"userPickUpEvent": user_event, "provideResult": {"gs": prize["rewardGoods"]},
+    results = {"userPickUpEvent": user_event, "provideResult": provided(prize),
                "userPickUpLastIndex": prize["index"]}
     return store.answer(shop, results)
 
