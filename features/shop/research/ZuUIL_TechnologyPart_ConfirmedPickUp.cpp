@@ -172,6 +172,8 @@ void ZuUIL_TechnologyPart_ConfirmedPickUp::OnClick_Btn_Tip() {
 }
 
 void ZuUIL_TechnologyPart_ConfirmedPickUp::OnClick_Btn_Gacha_One() {
+    // One pick at a time: the block covers the button while one is presented.
+    if (_isPlayEffect) return;
     auto* lobby = ZuUIManager::Instance().p_lobbyGlobalUI<dw::ILobbyGlobalUI>();
     if (dw::IMatchingUI* matching = lobby ? lobby->p_matchingUI() : nullptr; matching && matching->IsWaiting(true))
         return;
