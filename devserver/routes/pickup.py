@@ -9,13 +9,17 @@ index, so a run repeats. The price is debited from the user's shop balances
 (routes/store.py), which the reply's "X-Yv-<ASSET>" headers carry.
 
 - GET "/event/pickup/{eventId}": {"userPickUpEvent": {"eventId",
-  "rewardedIndexList"}, "provideResult": {"gs"}, "userPickUpLastIndex"}.
+  "rewardedIndexList"}, "provideResult": {"gs", "prt": [{"gs", "rgs"}]},
+  "userPickUpLastIndex"}: "prt" holds the one grant, its "rgs" the prize's
+  goods with its grade ("rgg").
   Refused, changing nothing: an unknown event (9601), an event not running
   (before its start or from its end, 9602), an empty box (9603), a balance
   below the draw's price (9401).
-- POST "/_dev/pickup/scenario" {"userNum", "strayIndex": n}: the user's next
-  reply names the prize n instead of the one drawn (the draw is not applied),
-  as a faulty server would.
+- POST "/_dev/pickup/scenario" {"userNum", "strayIndex": n,
+  "endsWithoutRecord": bool}: with "strayIndex" the user's next reply names
+  the prize n instead of the one drawn (the draw is not applied), as a faulty
+  server would; with "endsWithoutRecord" the draw that empties a box answers
+  "userPickUpEvent" null, as the live server ends a box.
 - GET "/_dev/pickup/state?userNum=n": {"events", "userPickUpEvents"}.
 """
 import copy
@@ -48,12 +52,19 @@ def state_of(app, user_num):
             event["endDtm"] = start + int(event.pop("endInMs", 0))
             events.append(event)
         users[user_num] = {"seed": int(sample.get("seed", 0)), "events": events,
-                           "rewarded": {e["eventId"]: [] for e in events}, "strayIndex": None}
+                           "rewarded": {e["eventId"]: [] for e in events}, "strayIndex": None,
+                           "endsWithoutRecord": False}
     return users[user_num]
 
 
 def refuse(code):
     return web.json_response(envelope(code, "refused", 0, None))
+
+
+def provided(prize):
+    goods = dict(prize["rewardGoods"])
+    drawn = dict(goods, rgg=prize.get("grade", {}))
+    return {"gs": goods, "prt": [{"gs": goods, "rgs": drawn}]}
 
 
 def draw_one(state, user_num, event, remaining):
@@ -100,14 +111,16 @@ async def pickup(request):
         # A faulty reply: it names another prize and nothing is applied.
         state["strayIndex"] = None
         user_event = {"eventId": event_id, "rewardedIndexList": rewarded + [stray]}
-        results = {"userPickUpEvent": user_event, "provideResult": {"gs": prize["rewardGoods"]},
+        results = {"userPickUpEvent": user_event, "provideResult": provided(prize),
                    "userPickUpLastIndex": stray}
         return store.answer(shop, results)
     if asset is not None and price > 0:
         shop["balances"][asset] = shop["balances"].get(asset, 0) - price
     rewarded.append(prize["index"])
     user_event = {"eventId": event_id, "rewardedIndexList": list(rewarded)}
-    results = {"userPickUpEvent": user_event, "provideResult": {"gs": prize["rewardGoods"]},
+    if state["endsWithoutRecord"] and len(rewarded) == len(event["goodsList"]):
+        user_event = None
+    results = {"userPickUpEvent": user_event, "provideResult": provided(prize),
                "userPickUpLastIndex": prize["index"]}
     return store.answer(shop, results)
 
@@ -117,6 +130,8 @@ async def set_scenario(request):
     state = state_of(request.app, int(body.get("userNum", 0)))
     stray = body.get("strayIndex")
     state["strayIndex"] = int(stray) if stray is not None else None
+    if "endsWithoutRecord" in body:
+        state["endsWithoutRecord"] = bool(body["endsWithoutRecord"])
     return web.json_response({"ok": True})
 
 

@@ -1,7 +1,8 @@
 """The user endpoints that the sign-in and the lobby's first requests call:
 the guest check, the device log-in and the provider authentication (with the
 provider-token check), the settings change and the nickname requests, and the
-lobby's potential-skill list, free-draw time, event list and play counts.
+lobby's potential-skill list, event list and play counts (the free draw's
+paths are routes/free_draw.py's).
 
 A player is known by the encrypted user number "ENC-<userNum>"; any other
 text is no player: code 9063 (NO_USER_EXISTS) without an error action, which
@@ -320,19 +321,6 @@ async def potential_skill_list(request):
     }))
 
 
-async def free_draw_time(request):
-    await note(request)
-    return web.json_response(envelope(results={"remainTime": 3600}))
-
-
-async def free_draw(request):
-    await note(request)
-    grant = {"gs": {"c": "1-VORNPOINT", "a": 30},
-             "igs": {"c": "12-LABYRINTH_TICKET", "a": 2, "n": 31, "ia": False, "ed": now_ms()}}
-    return web.json_response(envelope(results={"ProvideResult": {"prt": [grant]},
-                                               "lastFreeVpRouletteDtm": now_ms()}))
-
-
 async def event_list(request):
     await note(request)
     return web.json_response(envelope(results={"attendanceEventRecords": [{"eid": 1}, {"eid": 2}]}))
@@ -369,7 +357,5 @@ def setup(app):
     app.router.add_post("/users/{userNum:\\d+}/initNickname", signed_in(nickname))
     app.router.add_post("/users/{userNum:\\d+}/nickname/duplicationCheck", signed_in(duplication_check))
     app.router.add_get("/users/{userNum:\\d+}/potentialSkillList", signed_in(potential_skill_list))
-    app.router.add_get("/users/remainFreeVpRouletteTime", signed_in(free_draw_time))
-    app.router.add_get("/users/freeVpRoulette", signed_in(free_draw))
     app.router.add_get("/users/playCount", signed_in(play_count))
     app.router.add_get("/event/list", signed_in(event_list))

@@ -75,6 +75,21 @@ class PickUpServerTest(OwnServerCase):
         body, _ = await self.draw(8620)
         self.assertEqual(body["rst"]["userPickUpEvent"]["rewardedIndexList"], [body["rst"]["userPickUpLastIndex"]])
 
+    async def test_a_box_that_ends_without_a_record_answers_its_last_draw_with_none(self):
+        user = 611
+        async with self.http.post(self.base + "/_dev/pickup/scenario",
+                                  json={"userNum": user, "endsWithoutRecord": True}) as reply:
+            self.assertEqual(reply.status, 200)
+        async with self.http.post(self.base + "/_dev/store/scenario", json={"userNum": user}) as reply:
+            self.assertEqual(reply.status, 200)
+        records = []
+        for _ in range(4):
+            body, _headers = await self.draw(user)
+            self.assertEqual(body["cod"], 200, body)
+            records.append(body["rst"]["userPickUpEvent"])
+        self.assertTrue(all(r is not None for r in records[:3]))
+        self.assertIsNone(records[3], "the draw that empties the box")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -102,8 +102,8 @@ TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin
     StartStore(false);
     // The purchase is announced by the reward popup, which OK closes.
     const std::string script = kBuy +
-                               " tap UIL_RewardPopup/Button_OK when shows"
-                               " UIL_RewardPopup/Label_Desc reading 캐릭터를 구매했습니다.;"
+                               " tap UIL_RewardPopup/BTN_OK when shows"
+                               " UIL_RewardPopup/MessagePivot/Label_Desc reading 캐릭터를 구매했습니다.;"
                                " tap Skin/ScrollView/Grid/UIL_CharacterDetail_Item when shows"
                                " Button_Entry/Label_Title reading 출전하기;"
                                " tap Grid_Buttons/Button_Entry;"

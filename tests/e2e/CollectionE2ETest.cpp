@@ -233,7 +233,7 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
         "tap BTN_Hamburger when log LobbyData Request - Complete;"
         " view when shows HamburgerWindow/BTN_Collection; wait 0.1; tap HamburgerWindow/BTN_Collection;"
         " view when shows Reward/Button_Get; wait 0.1; tap Reward/Button_Get;"
-        " view when shows UIL_RewardPopup/Label_Desc reading 500; wait 0.1; tap UIL_RewardPopup/Button_OK;"
+        " view when shows UIL_RewardPopup/MessagePivot/Label_Desc reading 500; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " tap BTN_Home; wait 0.5; tap BTN_Hamburger when shows UIL_Lobby/BTN_Collection;"
         " view when shows HamburgerWindow/BTN_Collection";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),

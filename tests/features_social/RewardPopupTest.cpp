@@ -1,10 +1,13 @@
 // The reward popup as the lobby's popup manager makes it: the description and
-// the title each hidden when empty, the icon from the atlas and sprite, and
-// OK that closes and only then runs the caller's close action.
+// the title each hidden when empty (the table closing the gap), the icon from
+// the atlas and sprite, and every way of closing it (OK, the close button,
+// the back key) running the caller's close action once the fade has ended.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ui/ZuUIPopupManager.h"
 #include "features/social/SocialRegistration.h"
@@ -35,6 +38,10 @@ protected:
         ASSERT_NE(popup, nullptr);
     }
     void Open(Info info) { popup->SetData(std::any(std::move(info))); }
+    // Frames past the closing fade.
+    void Fade() {
+        for (int i = 0; i < 20; ++i) engine.Step(0.05f);
+    }
 
     pf::Engine engine;
     ZuUIL_RewardPopup* popup = nullptr;
@@ -61,21 +68,59 @@ TEST_F(RewardPopupTest, ShowsTheDescriptionTheIconAndATitleOnlyWhenGiven) {
 
 TEST_F(RewardPopupTest, OkClosesAndThenRunsTheCloseActionOnce) {
     int ran = 0;
-    bool closingWhenRun = false;
+    bool shownWhenRun = true;
     Open({"done", "", "", [&] {
               ++ran;
-              closingWhenRun = popup->p_isClosing();
+              shownWhenRun = popup->p_isClosing();
           }, ""});
-    dwtest::TapWidget(popup, "Button_OK");
+    dwtest::TapWidget(popup, "BTN_OK");
+    EXPECT_TRUE(popup->p_isClosing());
+    EXPECT_EQ(ran, 0) << "not before the fade has ended";
+    Fade();
     EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(closingWhenRun) << "the popup is closed before the action";
+    EXPECT_FALSE(shownWhenRun) << "the popup has closed before the action";
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
     popup->OnClickOk();
+    Fade();
     EXPECT_EQ(ran, 1) << "the action ran once";
 
     // Without an action OK only closes.
     Open({"done", "", "", nullptr, ""});
-    dwtest::TapWidget(popup, "Button_OK");
-    EXPECT_TRUE(popup->p_isClosing());
+    dwtest::TapWidget(popup, "BTN_OK");
+    Fade();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+}
+
+// Each way out of the popup runs the action, as OK does.
+TEST_F(RewardPopupTest, TheCloseButtonAndTheBackKeyRunTheActionToo) {
+    const struct {
+        const char* way;
+        std::function<void(ZuUIL_RewardPopup*)> close;
+    } ways[] = {
+        {"close button", [](ZuUIL_RewardPopup* p) { dwtest::TapWidget(p, "BTN_Close"); }},
+        {"back key", [](ZuUIL_RewardPopup* p) { EXPECT_TRUE(p->OnBack()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        int ran = 0;
+        Open({"done", "", "", [&] { ++ran; }, ""});
+        way.close(popup);
+        Fade();
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    }
+}
+
+// A second reward shown while the first is up replaces it: only the second
+// reward's action runs.
+TEST_F(RewardPopupTest, ARewardShownOverAnotherDropsTheEarlierAction) {
+    std::vector<std::string> ran;
+    Open({"first", "", "", [&] { ran.push_back("first"); }, ""});
+    Open({"second", "", "", [&] { ran.push_back("second"); }, "Title"});
+    EXPECT_EQ(popup->p_descriptionLabel()->Text(), "second");
+    dwtest::TapWidget(popup, "BTN_OK");
+    Fade();
+    EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
 }
 
 } // namespace

@@ -24,6 +24,8 @@ PickUpApi::UserPickUpEvent ZuPickUpDraw::UserEventOf(std::int32_t eventId) {
     return none;
 }
 
+bool ZuPickUpDraw::IsBoxEnd(const PickUpApi::PickUpResult& result) { return !result.userPickUpEvent.json.IsObject(); }
+
 bool ZuPickUpDraw::IsValidReply(const PickUpApi::PickUpEvent& event, const PickUpApi::UserPickUpEvent& before,
                                 const PickUpApi::PickUpResult& result) {
     const std::int32_t last = result.userPickUpLastIndex;
@@ -31,6 +33,7 @@ bool ZuPickUpDraw::IsValidReply(const PickUpApi::PickUpEvent& event, const PickU
     const bool inBox = std::any_of(box.begin(), box.end(), [&](const auto& prize) { return prize.index == last; });
     const std::vector<std::int32_t> drawn = before.rewardedIndexList();
     const bool fresh = std::find(drawn.begin(), drawn.end(), last) == drawn.end();
+    if (IsBoxEnd(result)) return inBox && fresh;
     const std::vector<std::int32_t> after = result.userPickUpEvent.rewardedIndexList();
     const bool recorded = std::find(after.begin(), after.end(), last) != after.end();
     return inBox && fresh && recorded && result.userPickUpEvent.eventId() == event.eventId();
@@ -69,14 +72,88 @@ bool ZuPickUpDraw::Draw(const PickUpApi::PickUpEvent& event, Callback callback) 
             return;
         }
         auto& held = ZuPlayerInfo::Get().p_userPickUpEvents;
-        if (!held) held.emplace();
-        auto same = std::find_if(held->begin(), held->end(),
-                                 [&](const PickUpApi::UserPickUpEvent& record) { return record.eventId() == event.eventId(); });
-        if (same != held->end())
-            *same = result.userPickUpEvent;
-        else
+        if (IsBoxEnd(result)) {
+            // The server has ended the box: neither the event nor the
+            // player's draws of it are offered any more.
+            ZuPlayerInfo::Get().p_pickUpEvents.reset();
+            held.reset();
+        } else if (!held || held->empty()) {
+            if (!held) held.emplace();
             held->push_back(result.userPickUpEvent);
+        } else {
+            auto same = std::find_if(held->begin(), held->end(), [&](const PickUpApi::UserPickUpEvent& record) {
+                return record.eventId() == result.userPickUpEvent.eventId();
+            });
+            if (same != held->end())
+                *same = result.userPickUpEvent;
+            else
+                ZuLogger::LogError("[ZuUIL_TechnologyPart_ConfirmedPickUp.OnClick_Btn_Gacha_One] idx2 is smaller than 0");
+        }
         if (callback) callback(result);
     });
     return true;
+}
+
+const PickUpApi::PickUpEvent* ZuPickUpDraw::CurrentEvent() {
+    const auto& events = ZuPlayerInfo::Get().p_pickUpEvents;
+    return events && !events->empty() ? &events->front() : nullptr;
+}
+
+bool ZuPickUpDraw::IsExistPickUpEvent() {
+    const auto& held = ZuPlayerInfo::Get().p_userPickUpEvents;
+    return held && !held->empty() && held->front().json.IsObject() && held->front().json.Get("rewardedIndexList").IsArray();
+}
+
+std::vector<std::int32_t> ZuPickUpDraw::DrawnIndexes() {
+    if (!IsExistPickUpEvent()) return {};
+    return ZuPlayerInfo::Get().p_userPickUpEvents->front().rewardedIndexList();
+}
+
+bool ZuPickUpDraw::IsGetItem(const PickUpApi::PickUpEventGoods& goods) {
+    const std::vector<std::int32_t> drawn = DrawnIndexes();
+    return std::find(drawn.begin(), drawn.end(), goods.index) != drawn.end();
+}
+
+float ZuPickUpDraw::GetProbability(const PickUpApi::PickUpEventGoods& goods) {
+    const PickUpApi::PickUpEvent* event = CurrentEvent();
+    return GetProbability(event ? event->goodsList() : std::vector<PickUpApi::PickUpEventGoods>{}, DrawnIndexes(),
+                          goods);
+}
+
+float ZuPickUpDraw::GetProbability(const std::vector<PickUpApi::PickUpEventGoods>& box,
+                                   const std::vector<std::int32_t>& drawn, const PickUpApi::PickUpEventGoods& goods) {
+    float taken = 0.f;
+    for (std::int32_t index : drawn) {
+        const auto prize = std::find_if(box.begin(), box.end(), [&](const auto& g) { return g.index == index; });
+        if (prize != box.end()) taken += prize->prob;
+    }
+    float left = 1.f - taken;
+    if (left <= 0.f) {
+        left = 0.f;
+        for (const PickUpApi::PickUpEventGoods& prize : box)
+            if (std::find(drawn.begin(), drawn.end(), prize.index) == drawn.end()) left += prize.prob;
+        if (left <= 0.f) return 0.f;
+    }
+    return goods.prob / left;
+}
+
+std::optional<PickUpApi::PickUpEventGoods> ZuPickUpDraw::MainGoods(const std::vector<PickUpApi::PickUpEventGoods>& box) {
+    const auto lowest = std::min_element(box.begin(), box.end(), [](const auto& a, const auto& b) {
+        return a.prob < b.prob || (a.prob == b.prob && a.index < b.index);
+    });
+    if (lowest == box.end()) return std::nullopt;
+    return *lowest;
+}
+
+float ZuPickUpDraw::MainGauge(std::size_t drawn, std::size_t subItemCount) {
+    if (subItemCount < 2) return 0.f;
+    return static_cast<float>(drawn) / static_cast<float>(subItemCount - 1);
+}
+
+std::optional<std::pair<PurchaseMethod, float>> ZuPickUpDraw::NextPrice(const PickUpApi::PickUpEvent& event,
+                                                                         std::size_t drawn) {
+    const std::vector<PurchaseMethod> methods = event.purchaseMethod();
+    const std::vector<float> prices = event.price();
+    if (drawn >= methods.size() || drawn >= prices.size()) return std::nullopt;
+    return std::make_pair(methods[drawn], prices[drawn]);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -34,45 +35,57 @@ void ShowText(pf::ui::Label* label, const std::string& text) {
 } // namespace
 
 void ZuUIL_RewardPopup::BuildTemplate(pf::SceneObject& root) {
-    MakeChild(root, "Label_Title")->AddComponent<pf::ui::Label>();
-    MakeChild(root, "Label_Desc")->AddComponent<pf::ui::Label>();
-    MakeChild(root, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
-    MakeChild(*MakeChild(root, "Button_OK"), "Label")->AddComponent<pf::ui::Label>();
+    pf::SceneObject* pivot = MakeChild(root, TABLE);
+    pivot->AddComponent<pf::ui::Table>()->columns = 1;
+    MakeChild(*pivot, "Label_Title")->AddComponent<pf::ui::Label>();
+    MakeChild(*pivot, "Label_Desc")->AddComponent<pf::ui::Label>();
+    MakeChild(*pivot, "Sprite_RewardIcon")->AddComponent<pf::ui::Sprite>();
+    MakeChild(*MakeChild(root, OK_BUTTON), "Label")->AddComponent<pf::ui::Label>();
+    MakeChild(*MakeChild(root, CLOSE_BUTTON), "Label")->AddComponent<pf::ui::Label>();
     root.AddComponent<ZuUIL_RewardPopup>();
 }
 
 void ZuUIL_RewardPopup::_OnCreate() {
     pf::SceneObject* self = gameObject();
+    _table = Find<pf::ui::Table>(self, TABLE);
     _titleLabel = Find<pf::ui::Label>(self, "Label_Title");
     _descriptionLabel = Find<pf::ui::Label>(self, "Label_Desc");
-    _iconSprite = Find<pf::ui::Sprite>(self, "Sprite_Icon");
-    if (pf::SceneObject* ok = ZuUIComponent::FindChildObject(self->transform(), "Button_OK")) {
-        pf::Ref<ZuUIL_RewardPopup> me(this);
+    _iconSprite = Find<pf::ui::Sprite>(self, "Sprite_RewardIcon");
+    pf::Ref<ZuUIL_RewardPopup> me(this);
+    if (pf::SceneObject* ok = ZuUIComponent::FindChildObject(self->transform(), OK_BUTTON)) {
         ZuUIButton::EventClick(ok, [me] {
             if (me) me->OnClickOk();
         });
         ZuUIComponent::SetLabel(ok->transform(), "Label", LocalizationDB::Dynamic("확인"));
     }
+    if (pf::SceneObject* close = ZuUIComponent::FindChildObject(self->transform(), CLOSE_BUTTON))
+        ZuUIButton::EventClick(close, [me] {
+            if (me) me->Close();
+        });
 }
 
 void ZuUIL_RewardPopup::_SetData(const std::any& data) {
     const auto* given = std::any_cast<ZuRewardInfo>(&data);
     if (!given) return;
+    // A reward shown over another one replaces it; the earlier action is
+    // dropped, since its reward is no longer what closing answers.
     _info = *given;
     ShowText(_titleLabel.Get(), _info.title);
     ShowText(_descriptionLabel.Get(), _info.description);
     auto* resources = dw::RoleOf<dw::CoreResources>();
     pf::ui::Atlas* atlas = resources && !_info.atlas.empty() ? resources->LoadAtlas(_info.atlas) : nullptr;
     if (atlas)
-        ZuUIComponent::SetSprite(_iconSprite.Get(), atlas, _info.spriteName, false);
+        ZuUIComponent::SetSprite(_iconSprite.Get(), atlas, _info.spriteName, true);
     else
-        ZuUIComponent::SetSprite(_iconSprite.Get(), _info.spriteName, false);
+        ZuUIComponent::SetSprite(_iconSprite.Get(), _info.spriteName, true);
+    if (pf::ui::Table* table = _table.Get()) table->Reposition();
 }
 
-void ZuUIL_RewardPopup::OnClickOk() {
-    // The action may open this popup again; it runs on a copy, after the close.
+void ZuUIL_RewardPopup::OnClickOk() { Close(); }
+
+void ZuUIL_RewardPopup::_Close() {
+    // Taken first: the action may open this popup again with a new reward.
     const std::function<void()> action = std::move(_info.closeAction);
     _info.closeAction = nullptr;
-    Close();
     if (action) action();
 }
