@@ -25,6 +25,7 @@
 #include "data/records/ProductTableRecords.h"
 #include "data/records/ProvideResult.h"
 #include "data/tables/GameDB.h"
+#include "net/api/ApiConstants.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/research/GachaOpenLock.h"
@@ -93,6 +94,10 @@ bool Shown(const pf::SceneObject* object) { return object && object->ActiveInHie
 class DrawPresentationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The research room asks for the free point draw's time when it opens:
+        // nothing listens on the discard port, so that request fails, logged.
+        savedRoot = ApiConstants::apiRoot;
+        ApiConstants::apiRoot = "http://127.0.0.1:9/";
         dwtest::StartInEmptyScene();
         RegisterUi();
         RegisterFeaturesShop();
@@ -108,6 +113,7 @@ protected:
     }
     void TearDown() override {
         ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        ApiConstants::apiRoot = savedRoot;
         ZuPlayerInfo::Clear();
         pf::PlayerPrefs::Reset();
         pf::Application::Reset();
@@ -167,6 +173,7 @@ protected:
     pf::Engine engine;
     std::vector<std::string> sent;
     ZuPurchaseManager::RouteDone pending;
+    std::string savedRoot;
 };
 
 TEST_F(DrawPresentationTest, AHeldBoxFillsAReleasedOneFallsBackAndAFullHoldBuysOnce) {

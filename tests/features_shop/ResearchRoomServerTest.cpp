@@ -30,7 +30,7 @@
 namespace {
 
 using Part = ZuE_UI_PART;
-constexpr const char* kProducts = "/products/all";
+constexpr const char* kRoomProducts = "/products/all";
 
 class ResearchRoomServerTest : public dwtest::RestSessionTest {
 protected:
@@ -80,7 +80,7 @@ TEST_F(ResearchRoomServerTest, ATabFillsAfterTheProductsAndTheDrawNoticesAndLate
     ASSERT_NE(Room(), nullptr);
     EXPECT_FALSE(MileageShows()) << "not before both replies";
     ASSERT_TRUE(StepUntil([&] { return MileageShows(); }));
-    EXPECT_EQ(Received(kProducts), 1);
+    EXPECT_EQ(Received(kRoomProducts), 1);
     EXPECT_EQ(NoticeRequests(), 1);
     const auto& notices = ZuPlayerInfo::Instance()->p_gachaNotices;
     ASSERT_EQ(notices.size(), 3u);
@@ -93,7 +93,7 @@ TEST_F(ResearchRoomServerTest, ATabFillsAfterTheProductsAndTheDrawNoticesAndLate
         << "filled at once";
     Room()->OnClick_Tab(Part::L_Technology_Mileage);
     for (int i = 0; i < 20; ++i) engine.Step(0.02f);
-    EXPECT_EQ(Received(kProducts), 1);
+    EXPECT_EQ(Received(kRoomProducts), 1);
     EXPECT_EQ(NoticeRequests(), 1);
 }
 

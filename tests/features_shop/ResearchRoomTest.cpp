@@ -89,9 +89,9 @@ protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
         RegisterUi();
-        RegisterFeaturesShop();
-        // The peers' tab pages as their templates would hold them; the pick-up
-        // tab's template holds no part, as one not (yet) registered gives none.
+        // Stand-ins for the other tabs' pages, registered first so they are
+        // the ones found by name; the pick-up tab's template holds no part, as
+        // one not registered gives none.
         pf::TypeRegistry::Register<FakeDrawPanel>("FakeDrawPanel");
         pf::TypeRegistry::Register<FakeEventPart>("FakeEventPart");
         pf::TypeRegistry::Register<FakeVornPointPart>("FakeVornPointPart");
@@ -102,6 +102,7 @@ protected:
         pf::RegisterTemplate("Part_VornPoint", [](pf::SceneObject& root) { root.AddComponent<FakeVornPointPart>(); },
                              pf::TemplateRoot::UI);
         pf::RegisterTemplate("Part_ConfirmedPickUp", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
+        RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);

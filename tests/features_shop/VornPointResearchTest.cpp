@@ -40,7 +40,7 @@
 namespace {
 
 using Card = ZuUIL_TechnologyVornPoint_Item;
-using Kind = ZuUIL_TechnologyVornPoint::ZuE_GACHA_TYPE;
+using DrawKind = ZuUIL_TechnologyVornPoint::ZuE_GACHA_TYPE;
 using Duskwarden::Model::ProvideResult;
 
 struct VornRewardPopupDouble : dw::ShopRewardPopup {
@@ -163,7 +163,7 @@ TEST_F(VornPointResearchTest, ADueFreeDrawIsAskedWithTheFreeTextNeedsNoPointsAnd
     dwtest::TapWidget(tab, "Button_Gacha_One");
     ZuUIL_TechnologyVornPoint* screen = AcceptDraw("보른즈룰렛 무료 뽑기팝업");
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->p_gachaType(), Kind::Free);
+    EXPECT_EQ(screen->p_gachaType(), DrawKind::Free);
     ASSERT_TRUE(StepUntil([&] { return screen->p_results().size() == 1 && AllCards(Card::ZuE_STATE::Ready, screen); }));
     EXPECT_EQ(State("/_dev/freeDraw/state").Get("draws").AsInt64(), 1);
     EXPECT_TRUE(screen->OnBack()) << "the draw is in: the back key waits for the OK button";

@@ -20,6 +20,7 @@
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
 #include "tests/net/EndpointTest.h"
+#include "tests/support/DevControl.h"
 #include "tests/net/SignedInDevServerTest.h"
 
 namespace {
@@ -361,6 +362,8 @@ TEST_F(UserApiDevServerTest, TheLobbysFirstRequestsDecodeTheirReplies) {
     ASSERT_TRUE(counts->characterPlayCount);
     EXPECT_EQ(counts->characterPlayCount->Get("7").AsInt64(), 12);
 
+    // A new player's free draw comes due an hour after the first look: due now.
+    dwtest::DevControl(*server, "/_dev/freeDraw/scenario", R"({"userNum": 8003, "remainTime": 0})");
     const auto [e5, draw] = Run<UserApi::FreeVpRouletteResult>(UserApi::freeVpRoulette());
     ASSERT_FALSE(e5);
     ASSERT_EQ(draw->ProvideResult.results.size(), 1u);

@@ -6,10 +6,17 @@
 // draw kind. The room plays this role; a tab finds it as its screen (or, for
 // the shared panel, as the screen above it) and does without it when the
 // screen is another.
+#include <functional>
+
+#include "core/ui/ZuTextureLoader.h"
 #include "core/ui/ZuUITypes.h"
 #include "data/records/ProductTableRecords.h"
 
-class ZuTextureLoader;
+namespace pf {
+class ScriptBehaviour;
+class Texture;
+} // namespace pf
+
 class ZuUIRotateControl;
 
 class ZuResearchRoom {
@@ -22,4 +29,12 @@ public:
     virtual ZuTextureLoader* p_textureLoader() const = 0;
     virtual void OpenGachaInfo(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType) = 0;
     virtual void OpenGachaPreview(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType) = 0;
+
+    // The room's spinner shown or hidden after `delay`; nothing without one.
+    void ShowSpinner(bool show, float delay) const;
+    // A promotion picture through the room's texture loader, run as a
+    // routine of `owner` (so it ends with the tab); `done` may get none
+    // after a failed download, and is never called without a loader.
+    void LoadPromotionTexture(pf::ScriptBehaviour& owner, ZuTextureLoader::TextureInfo info,
+                              std::function<void(pf::Texture*)> done) const;
 };

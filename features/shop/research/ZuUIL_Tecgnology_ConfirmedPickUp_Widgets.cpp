@@ -15,6 +15,7 @@
 #include "data/records/GoodsTypeExtension.h"
 #include "data/records/ProductTableRecords.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
+#include "features/shop/research/PickUpBoxParts.h"
 #include "features/shop/research/ZuPickUpDraw.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
@@ -34,25 +35,6 @@ using Duskwarden::Model::GoodsTypeExtension;
 using Duskwarden::Model::RouletteGoodsGradeExtend;
 using Duskwarden::Resource::ArtResourceType;
 
-namespace {
-
-template <class T>
-pf::Ref<T> Find(pf::SceneObject* root, const char* name) {
-    return pf::Ref<T>(root ? ZuObjectFinder::FindComponent<T>(root, name, true) : nullptr);
-}
-
-void Show(const pf::Component* widget, bool show) {
-    if (widget) widget->gameObject()->SetActive(show);
-}
-
-void ShowLobbyNaviBar(bool show) {
-    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
-    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr)
-        bar->gameObject()->SetActive(show);
-}
-
-} // namespace
-
 // --- the main prize ---
 
 void ZuUIL_Tecgnology_ConfirmedPickUp_MainItem::Build(pf::SceneObject& root) {
@@ -66,9 +48,9 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_MainItem::Build(pf::SceneObject& root) {
 
 void ZuUIL_Tecgnology_ConfirmedPickUp_MainItem::Awake() {
     pf::SceneObject* self = gameObject();
-    _skinNameLabel = Find<pf::ui::Label>(self, "Label_SkinName");
-    _progressSlider = Find<pf::ui::Slider>(self, "Slider_Progress");
-    _descLabel = Find<pf::ui::Label>(self, "Label_Desc");
+    _skinNameLabel = pickupbox::Find<pf::ui::Label>(self, "Label_SkinName");
+    _progressSlider = pickupbox::Find<pf::ui::Slider>(self, "Slider_Progress");
+    _descLabel = pickupbox::Find<pf::ui::Label>(self, "Label_Desc");
     _clearObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(self, "Sprite_Clear"));
 }
 
@@ -100,10 +82,10 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_SubItem::Build(pf::SceneObject& parent, co
 
 void ZuUIL_Tecgnology_ConfirmedPickUp_SubItem::Awake() {
     pf::SceneObject* self = gameObject();
-    _goodsSprite = Find<pf::ui::Sprite>(self, "Sprite_Goods");
-    _goodsTexture = Find<pf::ui::TextureWidget>(self, "Texture_Goods");
-    _goodsNameLabel = Find<pf::ui::Label>(self, "Label_GoodsName");
-    _quantityLabel = Find<pf::ui::Label>(self, "Label_GoodsQuantity");
+    _goodsSprite = pickupbox::Find<pf::ui::Sprite>(self, "Sprite_Goods");
+    _goodsTexture = pickupbox::Find<pf::ui::TextureWidget>(self, "Texture_Goods");
+    _goodsNameLabel = pickupbox::Find<pf::ui::Label>(self, "Label_GoodsName");
+    _quantityLabel = pickupbox::Find<pf::ui::Label>(self, "Label_GoodsQuantity");
     _clearObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(self, "Clear"));
     _selectedObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(self, "Sprite_Line"));
     pf::Ref<ZuUIL_Tecgnology_ConfirmedPickUp_SubItem> me(this);
@@ -121,18 +103,18 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_SubItem::SetData(const PickUpApi::PickUpEv
     const auto resource = GoodsExtension::ResourceMeta(reward);
     if (resource && resource->GetArtResourceType() == ArtResourceType::Texture) {
         ZuUIComponent::SetLabel(_goodsNameLabel.Get(), GoodsTypeExtension::GetName(reward.goodsType()));
-        Show(_goodsSprite.Get(), false);
-        Show(_goodsTexture.Get(), true);
+        pickupbox::Show(_goodsSprite.Get(), false);
+        pickupbox::Show(_goodsTexture.Get(), true);
         ZuUIComponent::SetLabel(_quantityLabel.Get(), "");
         // A voice pack shows its character's thumbnail instead of a texture.
         if (reward.goodsType() != GoodsType::CHARACTER_VOICE)
             ZuUIComponent::SetTexture(_goodsTexture.Get(), resource->GetTexture(""), false);
     } else {
         ZuUIComponent::SetLabel(_goodsNameLabel.Get(), GoodsTexts::GetName(reward));
-        Show(_goodsSprite.Get(), true);
+        pickupbox::Show(_goodsSprite.Get(), true);
         ZuUIComponent::SetSprite(_goodsSprite.Get(), GoodsTexts::GetSpriteName(reward).value_or(""), false);
         ZuUIComponent::SetLabel(_quantityLabel.Get(), std::to_string(reward.amount));
-        Show(_goodsTexture.Get(), false);
+        pickupbox::Show(_goodsTexture.Get(), false);
     }
     if (_clearObj) _clearObj->SetActive(obtained);
     Select(false);
@@ -225,7 +207,7 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_Info::InitComponent() {
     if (pf::SceneObject* grid = price ? ZuObjectFinder::FindChild(price, "Grid_Info") : nullptr)
         for (int i = 0; i < grid->transform()->ChildCount(); ++i) {
             pf::SceneObject* row = grid->transform()->GetChild(i)->gameObject();
-            _infoPriceItems.push_back({Find<pf::ui::Label>(row, "Label_Title"), Find<pf::ui::Label>(row, "Label_Gem")});
+            _infoPriceItems.push_back({pickupbox::Find<pf::ui::Label>(row, "Label_Title"), pickupbox::Find<pf::ui::Label>(row, "Label_Gem")});
         }
     if (pf::SceneObject* header =
             probability ? ZuObjectFinder::FindChild(probability, "UIL_Technology_GachaInfoItem_Info") : nullptr) {
@@ -236,8 +218,8 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_Info::InitComponent() {
     if (pf::SceneObject* grid = probability ? ZuObjectFinder::FindChild(probability, "Grid") : nullptr)
         for (int i = 0; i < grid->transform()->ChildCount(); ++i) {
             pf::SceneObject* row = grid->transform()->GetChild(i)->gameObject();
-            _prob_gachaInfo_itemList.push_back({Find<pf::ui::Label>(row, "Label_Type"), Find<pf::ui::Label>(row, "Label_Name"),
-                                                Find<pf::ui::Label>(row, "Label_Prob")});
+            _prob_gachaInfo_itemList.push_back({pickupbox::Find<pf::ui::Label>(row, "Label_Type"), pickupbox::Find<pf::ui::Label>(row, "Label_Name"),
+                                                pickupbox::Find<pf::ui::Label>(row, "Label_Prob")});
         }
 }
 
@@ -289,5 +271,5 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_Info::UpdateProbability() {
 
 void ZuUIL_Tecgnology_ConfirmedPickUp_Info::Close() {
     gameObject()->SetActive(false);
-    ShowLobbyNaviBar(true);
+    pickupbox::ShowLobbyNaviBar(true);
 }

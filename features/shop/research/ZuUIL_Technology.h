@@ -33,6 +33,7 @@
 #include "core/ui/ZuUITypes.h"
 #include "data/records/ProductTableRecords.h"
 #include "features/shop/research/TechnologyRoomPanels.h"
+#include "features/shop/research/ZuResearchRoom.h"
 #include "ui/ZuUIPart.h"
 #include "ui/ZuUIScene.h"
 
@@ -73,7 +74,7 @@ class ZuUIL_TechnologyPart_Credit : public ZuUIL_TechnologyPart_Shared {
     ZuE_UI_PART PartId() const override { return ZuE_UI_PART::L_Technology_Credit; }
 };
 
-class ZuUIL_Technology : public ZuUIScene {
+class ZuUIL_Technology : public ZuUIScene, public ZuResearchRoom {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIL_Technology";
     static constexpr const char* GACHA_BUTTON = "BTN_Gacha";
@@ -94,7 +95,7 @@ public:
 
     static void BuildTemplate(pf::SceneObject& root);
 
-    void RequestShow(ZuE_UI_PART part);
+    void RequestShow(ZuE_UI_PART part) override;
     void UpdateData(ZuE_UI_PART part);
     void ActiveTab(ZuE_UI_PART part);
     void CheckActiveTab();
@@ -105,12 +106,12 @@ public:
     bool IsTabShown(ZuE_UI_PART part) const;
     pf::SceneObject* TabObject(ZuE_UI_PART part) const;
 
-    void OpenGachaInfo(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType);
-    void OpenGachaPreview(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType);
+    void OpenGachaInfo(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType) override;
+    void OpenGachaPreview(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType) override;
     void OnClick_Tab(ZuE_UI_PART part);
 
-    ZuTextureLoader* p_textureLoader() const { return _textureLoader.Get(); }
-    ZuUIRotateControl* p_rotateControl() const { return _rotateControl.Get(); }
+    ZuTextureLoader* p_textureLoader() const override { return _textureLoader.Get(); }
+    ZuUIRotateControl* p_rotateControl() const override { return _rotateControl.Get(); }
     ZuUIL_Tab* p_vornPointTab() const { return _vornPointTab.Get(); }
     ZuUIL_TechnologyDrawPanel* p_seasonAndZovuza() const { return _seasonAndZovuza.Get(); }
     ZuUIL_Technology_MileageAndCredit* p_mileageAndCredit() const { return _mileageAndCredit.Get(); }

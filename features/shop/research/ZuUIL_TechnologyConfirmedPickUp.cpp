@@ -11,6 +11,7 @@
 #include "data/records/ProductTableRecords.h"
 #include "data/records/PurchaseMethod.h"
 #include "features/shop/pass/ShopRewardPopup.h"
+#include "features/shop/research/PickUpBoxParts.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "platform/engine/Animator.h"
@@ -32,21 +33,6 @@ using Duskwarden::Resource::ArtResourceType;
 
 namespace {
 
-void ShowLobbyNaviBar(bool show) {
-    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
-    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr)
-        bar->gameObject()->SetActive(show);
-}
-
-template <class T>
-pf::Ref<T> Find(pf::SceneObject* root, const char* name) {
-    return pf::Ref<T>(root ? ZuObjectFinder::FindComponent<T>(root, name, true) : nullptr);
-}
-
-void Show(const pf::Component* widget, bool show) {
-    if (widget) widget->gameObject()->SetActive(show);
-}
-
 pf::AnimatorController* PopupController() {
     static pf::Ref<pf::AnimatorController> cached;
     if (cached) return cached.Get();
@@ -63,10 +49,10 @@ pf::AnimatorController* PopupController() {
 
 void ZuUIL_TechnologyConfirmedPickUp_Item::Awake() {
     pf::SceneObject* self = gameObject();
-    _goodsTexture = Find<pf::ui::TextureWidget>(self, "Texture_Goods");
-    _skinTexture = Find<pf::ui::TextureWidget>(self, "Texture_Skin");
-    _goodsSprite = Find<pf::ui::Sprite>(self, "Sprite_Goods");
-    _goodsNameLabel = Find<pf::ui::Label>(self, "Label_Name");
+    _goodsTexture = pickupbox::Find<pf::ui::TextureWidget>(self, "Texture_Goods");
+    _skinTexture = pickupbox::Find<pf::ui::TextureWidget>(self, "Texture_Skin");
+    _goodsSprite = pickupbox::Find<pf::ui::Sprite>(self, "Sprite_Goods");
+    _goodsNameLabel = pickupbox::Find<pf::ui::Label>(self, "Label_Name");
 }
 
 void ZuUIL_TechnologyConfirmedPickUp_Item::SetData(const ProvideResult& result) {
@@ -76,19 +62,19 @@ void ZuUIL_TechnologyConfirmedPickUp_Item::SetData(const ProvideResult& result) 
     const auto resource = GoodsExtension::ResourceMeta(goods);
     if (!resource) return;
     if (resource->GetArtResourceType() == ArtResourceType::Texture) {
-        Show(_goodsSprite.Get(), false);
+        pickupbox::Show(_goodsSprite.Get(), false);
         ZuUIComponent::SetLabel(_goodsNameLabel.Get(), GoodsTexts::GetName(goods));
         const GoodsType type = goods.goodsType();
         const bool skin = type == GoodsType::CHARACTER_SKIN || type == GoodsType::LIVE2D_SKIN;
         const bool voice = type == GoodsType::CHARACTER_VOICE;
-        Show(_skinTexture.Get(), skin);
-        Show(_goodsTexture.Get(), !skin && !voice);
+        pickupbox::Show(_skinTexture.Get(), skin);
+        pickupbox::Show(_goodsTexture.Get(), !skin && !voice);
         if (!voice)
             ZuUIComponent::SetTexture(skin ? _skinTexture.Get() : _goodsTexture.Get(), resource->GetTexture(""), false);
     } else {
-        Show(_skinTexture.Get(), false);
-        Show(_goodsTexture.Get(), false);
-        Show(_goodsSprite.Get(), true);
+        pickupbox::Show(_skinTexture.Get(), false);
+        pickupbox::Show(_goodsTexture.Get(), false);
+        pickupbox::Show(_goodsSprite.Get(), true);
         ZuUIComponent::SetSprite(_goodsSprite.Get(), GoodsTexts::GetSpriteName(goods).value_or(""), false);
         ZuUIComponent::SetLabel(_goodsNameLabel.Get(), GoodsTexts::GetNameWithAmount(goods));
     }
@@ -122,7 +108,7 @@ void ZuUIL_TechnologyConfirmedPickUp::_OnCreate() {
     for (auto* item : self->GetComponentsInChildren<ZuUIL_TechnologyConfirmedPickUp_Item>(true)) _items.emplace_back(item);
 }
 
-void ZuUIL_TechnologyConfirmedPickUp::OnEnable() { ShowLobbyNaviBar(false); }
+void ZuUIL_TechnologyConfirmedPickUp::OnEnable() { pickupbox::ShowLobbyNaviBar(false); }
 
 void ZuUIL_TechnologyConfirmedPickUp::_SetData(const std::any& data) {
     const auto* given = std::any_cast<PopupData>(&data);
@@ -136,7 +122,7 @@ void ZuUIL_TechnologyConfirmedPickUp::_SetData(const std::any& data) {
 bool ZuUIL_TechnologyConfirmedPickUp::_OnBack() { return !(_confirmBtnObj && _confirmBtnObj->ActiveSelf()); }
 
 void ZuUIL_TechnologyConfirmedPickUp::_Close() {
-    ShowLobbyNaviBar(true);
+    pickupbox::ShowLobbyNaviBar(true);
     // Taken first: the action may open this popup again.
     std::function<void()> cb = std::move(_popupData.cb);
     _popupData.cb = nullptr;

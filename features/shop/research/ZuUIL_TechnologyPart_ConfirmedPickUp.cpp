@@ -14,7 +14,8 @@
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "features/shop/research/ResearchTabHost.h"
+#include "features/shop/research/ZuResearchRoom.h"
+#include "features/shop/research/PickUpBoxParts.h"
 #include "features/shop/research/ZuPickUpDraw.h"
 #include "features/shop/research/ZuUIL_Tecgnology_ConfirmedPickUp_Widgets.h"
 #include "features/shop/research/ZuUIL_TechnologyConfirmedPickUp.h"
@@ -39,11 +40,6 @@ using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::ProvideResult;
 
 namespace {
-
-ZuUIL_LobbyGlobalUI_NaviBar* NaviBar() {
-    auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
-    return overlay ? overlay->p_lobbyNaviBar() : nullptr;
-}
 
 dw::IMessageBox* Box() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
@@ -105,7 +101,7 @@ bool ZuUIL_TechnologyPart_ConfirmedPickUp::_OnBack() {
 }
 
 void ZuUIL_TechnologyPart_ConfirmedPickUp::_ChangePart() {
-    auto* room = dynamic_cast<ResearchTabHost*>(p_scene());
+    auto* room = dynamic_cast<ZuResearchRoom*>(p_scene());
     if (room) room->RequestShow(ZuE_UI_PART::L_Technology_ConfirmedPickUp);
     SetPrice();
     const PickUpApi::PickUpEvent* event = ZuPickUpDraw::CurrentEvent();
@@ -113,9 +109,8 @@ void ZuUIL_TechnologyPart_ConfirmedPickUp::_ChangePart() {
         room->ShowSpinner(true, 1.5f);
         pf::Ref<ZuUIL_TechnologyPart_ConfirmedPickUp> me(this);
         // The tab's background is always the Korean picture.
-        room->LoadPromotionTexture("ko", event->bigSizeImage(), event->json.Get("bigSizeImageHash").IsString()
-                                                                     ? event->json.Get("bigSizeImageHash").AsString()
-                                                                     : std::string(),
+        const pf::JsonValue hash = event->json.Get("bigSizeImageHash");
+        room->LoadPromotionTexture(*this, {"ko", event->bigSizeImage(), hash.IsString() ? hash.AsString() : std::string()},
                                    [me](pf::Texture* texture) {
                                        if (me) me->SetBgTexture(texture);
                                    });
@@ -168,7 +163,7 @@ void ZuUIL_TechnologyPart_ConfirmedPickUp::SetData_SubItems() {
 
 void ZuUIL_TechnologyPart_ConfirmedPickUp::OnClick_Btn_Tip() {
     if (_info) _info->gameObject()->SetActive(true);
-    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = NaviBar()) bar->gameObject()->SetActive(false);
+    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = pickupbox::NaviBar()) bar->gameObject()->SetActive(false);
 }
 
 void ZuUIL_TechnologyPart_ConfirmedPickUp::OnClick_Btn_Gacha_One() {
@@ -300,10 +295,10 @@ void ZuUIL_TechnologyPart_ConfirmedPickUp::OnResultClosed() {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
     else
         _ChangePart();
-    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = NaviBar()) bar->GoodsListRefresh();
+    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = pickupbox::NaviBar()) bar->GoodsListRefresh();
 }
 
 void ZuUIL_TechnologyPart_ConfirmedPickUp::SetBgTexture(pf::Texture* texture) {
     ZuUIComponent::SetTexture(_bgTexture.Get(), texture, false);
-    if (auto* room = dynamic_cast<ResearchTabHost*>(p_scene())) room->ShowSpinner(false, 1.5f);
+    if (auto* room = dynamic_cast<ZuResearchRoom*>(p_scene())) room->ShowSpinner(false, 1.5f);
 }

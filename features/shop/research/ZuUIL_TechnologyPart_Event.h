@@ -24,7 +24,7 @@
 #include "data/records/ProductRecords.h"
 #include "data/records/ProductTableRecords.h"
 #include "platform/engine/Object.h"
-#include "ui/ZuUIPart.h"
+#include "features/shop/research/TechnologyRoomPanels.h"
 
 namespace pf {
 class SceneObject;
@@ -40,7 +40,7 @@ class ZuResearchRoom;
 class ZuUIButton;
 class ZuUIL_ExpiredTimeLabel;
 
-class ZuUIL_TechnologyPart_Event : public ZuUIPart {
+class ZuUIL_TechnologyPart_Event : public ZuUIL_TechnologyEventPart {
 public:
     static constexpr const char* TEMPLATE_NAME = "Part_Event";
 
@@ -51,7 +51,7 @@ public:
     void _ClosePart() override {}
     bool _OnBack() override { return false; }
 
-    void UpdateData();
+    void UpdateData() override;
     void OnClickInfoButton();
     void OnClickPreviewButton();
     void OnClickGachaButton();

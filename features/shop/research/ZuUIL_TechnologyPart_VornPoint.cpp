@@ -13,7 +13,7 @@
 #include "data/records/PurchaseMethod.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
-#include "features/shop/research/ResearchTabHost.h"
+#include "features/shop/research/ZuResearchRoom.h"
 #include "net/api/UserApi.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
@@ -117,7 +117,7 @@ void ZuUIL_TechnologyPart_VornPoint::_ChangePart() {
     SetGachaOneBtnForFree(false);
     StopAllRoutines();
     const unsigned serial = ++_showSerial;
-    auto* room = dynamic_cast<ResearchTabHost*>(p_scene());
+    auto* room = dynamic_cast<ZuResearchRoom*>(p_scene());
     if (room) room->RequestShow(ZuE_UI_PART::L_Technology_VornPoint);
     pf::Ref<ZuUIL_TechnologyPart_VornPoint> me(this);
     UserApi::RequestFreeVpRouletteTime([me, serial](const UserApi::FreeVpRouletteTimeResult& result) {
@@ -127,7 +127,7 @@ void ZuUIL_TechnologyPart_VornPoint::_ChangePart() {
     room->ShowSpinner(true, 1.5f);
     for (const Duskwarden::Model::Notice& notice : ZuPlayerInfo::Get().p_gachaNotices) {
         if (notice.subType != "VORNPOINT_ROULETTE") continue;
-        room->LoadPromotionTexture(notice.locale, notice.bigSizeImage, notice.imageHash, [me](pf::Texture* texture) {
+        room->LoadPromotionTexture(*this, {notice.locale, notice.bigSizeImage, notice.imageHash}, [me](pf::Texture* texture) {
             if (me) me->SetPromotionTexture(texture);
         });
         break;
@@ -200,5 +200,5 @@ void ZuUIL_TechnologyPart_VornPoint::OnClick_Btn_GachaSix() { ShowGachaMessageBo
 
 void ZuUIL_TechnologyPart_VornPoint::SetPromotionTexture(pf::Texture* texture) {
     ZuUIComponent::SetTexture(_promotionTexture.Get(), texture, false);
-    if (auto* room = dynamic_cast<ResearchTabHost*>(p_scene())) room->ShowSpinner(false, 1.5f);
+    if (auto* room = dynamic_cast<ZuResearchRoom*>(p_scene())) room->ShowSpinner(false, 1.5f);
 }

@@ -27,6 +27,8 @@
 
 using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::ProvideResult;
+using Duskwarden::Model::RouletteGoodsGradeExtend;
+using Duskwarden::Model::ZuE_RouletteGoodsGrade;
 using State = ZuUIL_TechnologyVornPoint_Item::ZuE_STATE;
 
 pf::AnimatorController* ZuUIL_TechnologyVornPoint_Item::CardController() {

@@ -25,6 +25,7 @@
 
 #include "data/records/ProductRecords.h"
 #include "data/records/ProductTableRecords.h"
+#include "features/shop/research/TechnologyRoomPanels.h"
 #include "features/shop/research/ZuUIL_TechnologyGacha.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -39,7 +40,7 @@ class TextureWidget;
 } // namespace pf
 class ZuResearchRoom;
 
-class ZuUIL_Technology_SeasonAndZovuza : public pf::ScriptBehaviour {
+class ZuUIL_Technology_SeasonAndZovuza : public ZuUIL_TechnologyDrawPanel {
 public:
     using GachaType = ZuUIL_TechnologyGacha::ZuE_GACHA_TYPE;
     static constexpr const char* TEMPLATE_NAME = "SeasonAndZovuza";
@@ -47,7 +48,7 @@ public:
     static void BuildTemplate(pf::SceneObject& root);
     static void RegisterType();
 
-    void UpdateData(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType);
+    void UpdateData(Duskwarden::Model::ZuE_ROULETTE_TYPE rouletteType) override;
     // None leaves the image and the spinner as they are.
     void SetPromotionTexture(pf::Texture* texture);
     void OnClick_Btn_Info();
