@@ -259,7 +259,7 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_Info::UpdateProbability() {
         }
         const PickUpApi::PickUpEventGoods& goods = sorted[i];
         const bool drawn = ZuPickUpDraw::IsGetItem(goods);
-        const pf::Color32 colour = drawn ? pf::Color32(143, 143, 143, 255)
+        const pf::Color32 colour = drawn ? pf::Color32{143, 143, 143, 255}
                                          : RouletteGoodsGradeExtend::GetLabelColor(goods.grade);
         ZuUIComponent::SetLabel(row.type.Get(), GoodsTypeExtension::GetName(goods.rewardGoods.goodsType()));
         ZuUIComponent::SetLabel(row.name.Get(), GoodsTexts::GetName(goods.rewardGoods));
