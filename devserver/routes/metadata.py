@@ -134,6 +134,10 @@ async def table(request):
     if key in flags.get("norows", ()):
         return web.json_response(envelope({}))
     model = json.loads(text)
+    if key == "product":
+        # The draw schedules a test opened through the research draws' switch.
+        from .roulette import open_schedules
+        open_schedules(request.app, model)
     if key in flags.get("big", ()):
         grow_first_list(model, 24 << 20)
     if key in flags.get("norow", ()):

@@ -33,12 +33,17 @@ Control paths (JSON):
 - POST "/_dev/roulette/scenario" {"userNum", "seed", "balances"}: with a
   seed the user's generator restarts from it and the recorded draws are
   forgotten; the balances given are set in the shop's state of the user.
+  With "open": [kinds] ("SEASON_ROULETTE") those kinds' draw rows are served
+  in the game-data table open from a day ago for 30 days (the sample's
+  windows are fixed dates a run's clock passes), and the user's product list
+  ("productIds") names those kinds' draw products, so the client offers them.
 - GET "/_dev/roulette/state?userNum=n": {"seed", "draws": one list a
   purchase, each entry {"c", "a", "grade", "duplicate", "credit"}},
   "balances"}.
 """
 import copy
 import math
+import time
 
 from aiohttp import web
 
@@ -83,6 +88,29 @@ def product_of(app, product_id):
     """A draw product of the game-data table, or None."""
     return next((p for p in table(app).get("products", [])
                  if p.get("pid") == product_id and code_of(p.get("gs") or {})[0] == GOODS_ROULETTE), None)
+
+
+DAY_MS = 86400000
+OPEN_DAYS = 30
+
+
+def open_schedules(app, model):
+    """The game-data table `model` with the draw rows of the opened kinds
+    open around now (in place)."""
+    kinds = app.get("roulette_open") or set()
+    if not kinds:
+        return model
+    now = int(time.time() * 1000)
+    for row in model.get("roulettes", []):
+        if row.get("t") in kinds:
+            row["sd"] = now - DAY_MS
+            row["ed"] = now + OPEN_DAYS * DAY_MS
+    return model
+
+
+def products_of_kinds(app, kinds):
+    return [p["pid"] for p in table(app).get("products", [])
+            if code_of(p.get("gs") or {})[0] == GOODS_ROULETTE and code_of(p.get("gs") or {})[1] in kinds]
 
 
 def user_of(app, user_num):
@@ -197,6 +225,10 @@ async def set_scenario(request):
         request.app["roulette_users"][user_num] = {"seed": seed, "rng": seed & MASK, "draws": []}
     balances = body.get("balances") or {}
     state_of(request.app, user_num)["balances"].update({k: int(v) for k, v in balances.items()})
+    if "open" in body:
+        kinds = set(str(k) for k in body["open"] or [])
+        request.app["roulette_open"] = kinds
+        state_of(request.app, user_num)["openDraws"] = products_of_kinds(request.app, kinds)
     return web.json_response({"ok": True})
 
 

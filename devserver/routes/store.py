@@ -206,7 +206,7 @@ def product_fields(state):
     return {"newProduct": catalogue.get("newProduct", []), "promotions": catalogue.get("promotions", []),
             "userPromotions": catalogue.get("userPromotions", []), "purchaseHistories": state["history"],
             "ownCharacters": copy.deepcopy(owned), "ownSkins": [s for s in state["skins"] if s.get("own")],
-            "productIds": [p["pid"] for p in catalogue.get("products", [])]}
+            "productIds": [p["pid"] for p in catalogue.get("products", [])] + state.get("openDraws", [])}
 
 
 def grant(state, goods):

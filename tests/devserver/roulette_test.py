@@ -7,6 +7,7 @@ import json
 import math
 import os
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -123,6 +124,43 @@ class RouletteServerTest(OwnServerCase):
         self.assertEqual(state["balances"]["GOLD"], 5000 + 500, "what the draw gave is kept")
         store = await self.dev(f"/_dev/store/state?userNum={user}")
         self.assertEqual(store["purchaseRequests"], 1)
+
+    async def test_an_opened_kind_is_served_open_now_and_named_in_the_users_products(self):
+        user, other = 8340, 8341
+
+        async def draw_rows():
+            async with self.http.get(self.base + "/metaData/product/") as reply:
+                rows = (await reply.json())["rst"]["roulettes"]
+            return next(r for r in rows if r["t"] == "SEASON_ROULETTE"), next(r for r in rows if r["t"] == "EVENT_ROULETTE")
+
+        async def product_ids(who):
+            async with self.http.get(self.base + "/products/all", headers=signed_in(who)) as reply:
+                return (await reply.json())["rst"]["productIds"]
+
+        for who in (user, other):
+            await self.dev("/_dev/store/scenario", {"userNum": who})
+        sample_season, sample_event = table_entries_rows()
+        season, event = await draw_rows()
+        self.assertEqual((season["sd"], season["ed"]), (sample_season["sd"], sample_season["ed"]), "untouched unasked")
+        self.assertNotIn("roulette_season_11", await product_ids(user))
+
+        await self.dev("/_dev/roulette/scenario", {"userNum": user, "open": ["SEASON_ROULETTE"]})
+        now = time.time() * 1000
+        season, event = await draw_rows()
+        self.assertLess(season["sd"], now)
+        self.assertGreater(season["ed"], now + 29 * 86400000)
+        self.assertEqual((event["sd"], event["ed"]), (sample_event["sd"], sample_event["ed"]), "only the kind asked")
+        ids = await product_ids(user)
+        self.assertIn("roulette_season_1", ids)
+        self.assertIn("roulette_season_11", ids)
+        self.assertNotIn("roulette_vp_1", ids)
+        self.assertNotIn("roulette_season_11", await product_ids(other), "the products are the user's")
+
+
+def table_entries_rows():
+    with open(os.path.join(ROOT, "content", "metaData", "product.json"), encoding="utf-8") as f:
+        rows = json.load(f)["roulettes"]
+    return next(r for r in rows if r["t"] == "SEASON_ROULETTE"), next(r for r in rows if r["t"] == "EVENT_ROULETTE")
 
 
 if __name__ == "__main__":
