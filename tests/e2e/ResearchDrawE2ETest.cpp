@@ -25,32 +25,32 @@ namespace {
 
 // The lobby comes at frame 500 to 1,200; the eleven reveals, the result and
 // the free draw take some 900 frames after it.
-constexpr long kFrames = 4000;
-constexpr double kSeconds = 120;
+constexpr long kResearchDrawFrames = 4000;
+constexpr double kResearchDrawSeconds = 120;
 // The guest the sign-in makes (routes/users.py).
-constexpr int kGuest = 8001;
-constexpr int kGems = 2000;
+constexpr int kResearchDrawGuest = 8001;
+constexpr int kResearchDrawGems = 2000;
 // Ten plus one season draws (content/metaData/product.json), paying ten
 // credits a card besides the duplicates' refunds (content/store/roulette.json).
 constexpr const char* kElevenProduct = "/products/purchase/normal/roulette_season_11";
 constexpr int kElevenPrice = 1500;
-constexpr int kCards = 11;
+constexpr int kResearchDrawCards = 11;
 constexpr int kCreditPerCard = 10;
 // Seed 7 draws skin 104202 more than once, so the total holds refunds.
-constexpr int kSeed = 7;
+constexpr int kResearchDrawSeed = 7;
 
 class ResearchDrawE2E : public e2e::RoadTest {
 protected:
     pf::JsonValue StoreState() const {
-        return pf::JsonValue::Parse(dwtest::DevControl(*server, pf::Format("/_dev/store/state?userNum={0}", kGuest)));
+        return pf::JsonValue::Parse(dwtest::DevControl(*server, pf::Format("/_dev/store/state?userNum={0}", kResearchDrawGuest)));
     }
     pf::JsonValue DrawState() const {
         return pf::JsonValue::Parse(
-            dwtest::DevControl(*server, pf::Format("/_dev/roulette/state?userNum={0}", kGuest)));
+            dwtest::DevControl(*server, pf::Format("/_dev/roulette/state?userNum={0}", kResearchDrawGuest)));
     }
     pf::JsonValue FreeDrawState() const {
         return pf::JsonValue::Parse(
-            dwtest::DevControl(*server, pf::Format("/_dev/freeDraw/state?userNum={0}", kGuest)));
+            dwtest::DevControl(*server, pf::Format("/_dev/freeDraw/state?userNum={0}", kResearchDrawGuest)));
     }
     // Where each GET of `path` stands in the server's requests, in order.
     std::vector<std::size_t> Positions(const std::string& path) const {
@@ -65,35 +65,15 @@ protected:
         for (std::size_t at : positions) n += at > after ? 1 : 0;
         return n;
     }
-    // The views the script's view steps printed, in order.
-    static std::vector<std::string> Views(const std::string& out) {
-        std::vector<std::string> views;
-        for (std::size_t at = out.find("--- view: "); at != std::string::npos; at = out.find("--- view: ", at + 1)) {
-            if (out.substr(at, out.find('\n', at) - at).find(", script ---") == std::string::npos) continue;
-            views.push_back(out.substr(at, out.find("--- view: ", at + 1) - at));
-        }
-        return views;
-    }
-    // The gems the navigation bar shows, digits only ("1,500" -> 1500); -1
-    // when it shows none.
-    static long BarGems(const std::string& view) {
-        const std::string bar = e2e::ViewBlock(view, "Tb_MainGoods");
-        std::size_t at = bar.find("Sprite /Common_Icon_Gem\n");
-        if (at == std::string::npos || (at = bar.find("Label_Count: Label \"", at)) == std::string::npos) return -1;
-        std::string digits;
-        for (at += std::string("Label_Count: Label \"").size(); at < bar.size() && bar[at] != '"'; ++at)
-            if (bar[at] >= '0' && bar[at] <= '9') digits += bar[at];
-        return digits.empty() ? -1 : std::stol(digits);
-    }
 };
 
 TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabsFreeDrawEndsInTheRewardPopup) {
     StartServer();
-    dwtest::DevControl(*server, "/_dev/store/scenario", pf::Format(R"({{"userNum": {0}}})", kGuest));
+    dwtest::DevControl(*server, "/_dev/store/scenario", pf::Format(R"({{"userNum": {0}}})", kResearchDrawGuest));
     dwtest::DevControl(*server, "/_dev/roulette/scenario",
                        pf::Format(R"({{"userNum": {0}, "seed": {1}, "balances": {{"GEM": {2}}}, "open": ["SEASON_ROULETTE"]}})",
-                                  kGuest, kSeed, kGems));
-    dwtest::DevControl(*server, "/_dev/freeDraw/scenario", pf::Format(R"({{"userNum": {0}, "remainTime": 0}})", kGuest));
+                                  kResearchDrawGuest, kResearchDrawSeed, kResearchDrawGems));
+    dwtest::DevControl(*server, "/_dev/freeDraw/scenario", pf::Format(R"({{"userNum": {0}, "remainTime": 0}})", kResearchDrawGuest));
 
     // The confirmation box is answered OK by the run's --answer; the lock
     // fills in some 0.56 s held. The total counts up over 1 s of game time.
@@ -101,17 +81,17 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     // entry logged) and their 0.5 s opening has played.
     std::string script = "tap BTN_Technology when log LobbyData Request - Complete;"
                          " tap UIL_Technology_Tab_Season; tap Button_Gacha_Eleven; hold Open_Lock/Box 0.8;";
-    for (int card = 0; card < kCards; ++card) script += " tap MainContent/Product; wait 0.1; tap MainContent/Product; wait 0.1;";
+    for (int card = 0; card < kResearchDrawCards; ++card) script += " tap MainContent/Product; wait 0.1; tap MainContent/Product; wait 0.1;";
     script += " view when shows Result/Confirm; wait 1.2; view; tap Result/Confirm;"
               " view when shows UIL_Technology/Part_Season; wait 0.1; tap UIL_Technology_Tab_VPRoulette;"
               " tap Button_Gacha_One when shows Button_Gacha_One/Label_Free;"
               " view when log [InvenContext.Update] TICKET, LABYRINTH_TICKET; wait 0.6; tap Cards/Card_01;"
               " view when shows UIL_RewardPopup; wait 0.1";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kFrames, "none"), kSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kResearchDrawFrames, "none"), kResearchDrawSeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 60 view when shows UIL_RewardPopup")) << "every step ran\n" << tail;
-    const std::vector<std::string> views = Views(run.out);
+    const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 5u) << tail;
     EXPECT_EQ(e2e::CountOf(run.out, ": box \"알림\": Draw ten plus one? [OK] [Cancel]"), 1) << "asked once\n" << tail;
 
@@ -119,7 +99,7 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     // make the total the result shows, split into its two parts.
     const pf::JsonValue draws = DrawState().Get("draws");
     ASSERT_EQ(draws.Size(), 1u) << draws.Dump();
-    ASSERT_EQ(draws.At(0).Size(), static_cast<std::size_t>(kCards)) << draws.Dump();
+    ASSERT_EQ(draws.At(0).Size(), static_cast<std::size_t>(kResearchDrawCards)) << draws.Dump();
     long refunds = 0;
     long drawnGems = 0;
     for (std::size_t i = 0; i < draws.At(0).Size(); ++i) {
@@ -128,7 +108,7 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
         if (card.Get("c").AsString() == "1-GEM") drawnGems += static_cast<long>(card.Get("a").As<double>());
     }
     EXPECT_GT(refunds, 0) << "the seed draws a duplicate\n" << draws.Dump();
-    const long fixed = kCards * kCreditPerCard;
+    const long fixed = kResearchDrawCards * kCreditPerCard;
     const std::string total = e2e::ViewBlock(e2e::ViewBlock(views[1], "Result"), "TotalCredit");
     ASSERT_FALSE(total.empty()) << views[1];
     EXPECT_EQ(e2e::ViewLabel(total, "Number_01"), std::to_string(fixed + refunds)) << total;
@@ -153,10 +133,10 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
 
     // The gems: the price taken, the drawn gems added, shown as the server has them.
     const long gems = static_cast<long>(StoreState().Get("balances").Get("GEM").As<double>());
-    EXPECT_EQ(gems, kGems - kElevenPrice + drawnGems);
+    EXPECT_EQ(gems, kResearchDrawGems - kElevenPrice + drawnGems);
     EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(room, "Button_Gacha_Eleven"), "Label_Money"),
               std::to_string(kElevenPrice)) << room;
-    EXPECT_EQ(BarGems(views[2]), gems) << views[2];
+    EXPECT_EQ(e2e::BarCount(views[2], "Common_Icon_Gem"), gems) << views[2];
 
     // The free draw is due: the point tab shows its red dot.
     EXPECT_FALSE(e2e::ViewBlock(e2e::ViewBlock(room, "UIL_Technology_Tab_VPRoulette"), "Sprite_RedDot").empty())

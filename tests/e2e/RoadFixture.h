@@ -143,6 +143,33 @@ inline std::string ViewLabel(const std::string& block, const std::string& name) 
     return line;
 }
 
+// The views the script's view steps printed, in order.
+inline std::vector<std::string> ScriptViews(const std::string& out) {
+    std::vector<std::string> views;
+    for (std::size_t at = out.find("--- view: "); at != std::string::npos; at = out.find("--- view: ", at + 1)) {
+        if (out.substr(at, out.find('\n', at) - at).find(", script ---") == std::string::npos) continue;
+        views.push_back(out.substr(at, out.find("--- view: ", at + 1) - at));
+    }
+    return views;
+}
+
+// The count a goods row of `block` shows beside `icon` ("Common_Icon_Gold"),
+// digits only ("5,500" -> 5500); -1 when it shows none.
+inline long ViewCount(const std::string& block, const std::string& icon) {
+    std::size_t at = block.find("Sprite /" + icon + "\n");
+    if (at == std::string::npos || (at = block.find("Label_Count: Label \"", at)) == std::string::npos) return -1;
+    at += std::string("Label_Count: Label \"").size();
+    std::string digits;
+    for (; at < block.size() && block[at] != '"'; ++at)
+        if (block[at] >= '0' && block[at] <= '9') digits += block[at];
+    return digits.empty() ? -1 : std::stol(digits);
+}
+
+// The count the navigation bar shows beside `icon`; -1 when it shows none.
+inline long BarCount(const std::string& view, const std::string& icon) {
+    return ViewCount(ViewBlock(view, "Tb_MainGoods"), icon);
+}
+
 // --- the first run's prologue ---
 // A player's first new run plays the expedition's prologue before the start
 // is sent: Return at each of its four waits, as each line reaches the log.

@@ -88,33 +88,9 @@ protected:
     }
 
     // --- the view's text ---
-    // The views the script's view steps printed, in order.
-    static std::vector<std::string> Views(const std::string& out) {
-        std::vector<std::string> views;
-        for (std::size_t at = out.find("--- view: "); at != std::string::npos; at = out.find("--- view: ", at + 1)) {
-            if (out.substr(at, out.find('\n', at) - at).find(", script ---") == std::string::npos) continue;
-            views.push_back(out.substr(at, out.find("--- view: ", at + 1) - at));
-        }
-        return views;
-    }
-    // The count the navigation bar shows beside `icon` ("Common_Icon_Gold"),
-    // digits only ("5,500" -> 5500); -1 when it shows none.
-    static long BarCount(const std::string& view, const std::string& icon) {
-        const std::string bar = e2e::ViewBlock(view, "Tb_MainGoods");
-        return CountAfter(bar, icon);
-    }
     // The count of the goods list's row of `icon`; -1 when it has none.
     static long ListCount(const std::string& view, const std::string& icon) {
-        return CountAfter(e2e::ViewBlock(view, "GoodsListWindow"), icon);
-    }
-    static long CountAfter(const std::string& block, const std::string& icon) {
-        std::size_t at = block.find("Sprite /" + icon + "\n");
-        if (at == std::string::npos || (at = block.find("Label_Count: Label \"", at)) == std::string::npos) return -1;
-        at += std::string("Label_Count: Label \"").size();
-        std::string digits;
-        for (; at < block.size() && block[at] != '"'; ++at)
-            if (block[at] >= '0' && block[at] <= '9') digits += block[at];
-        return digits.empty() ? -1 : std::stol(digits);
+        return e2e::ViewCount(e2e::ViewBlock(view, "GoodsListWindow"), icon);
     }
     // Whether a message box the run printed holds `text`.
     static bool ShowsBox(const std::string& out, const std::string& text) {
@@ -138,7 +114,7 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 6 view")) << "every step ran\n" << tail;
-    const std::vector<std::string> views = Views(run.out);
+    const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << tail;
     const auto card = [](const std::string& view) {
         const std::string table = e2e::ViewBlock(view, "TableScrollViewAnchor");
@@ -159,8 +135,8 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
 
     // The server's gems and characters, and the bar showing the same gems.
     EXPECT_EQ(Balance("GEM"), 50 - 40);
-    EXPECT_EQ(BarCount(views[1], "Common_Icon_Gem"), Balance("GEM")) << views[1];
-    EXPECT_EQ(BarCount(views[0], "Common_Icon_Gem"), 50) << views[0];
+    EXPECT_EQ(e2e::BarCount(views[1], "Common_Icon_Gem"), Balance("GEM")) << views[1];
+    EXPECT_EQ(e2e::BarCount(views[0], "Common_Icon_Gem"), 50) << views[0];
     const pf::JsonValue state = StoreState();
     bool owned = false;
     const pf::JsonValue characters = state.Get("characters");
@@ -183,7 +159,7 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 30 view")) << "every step ran\n" << tail;
-    const std::vector<std::string> views = Views(run.out);
+    const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 7u) << tail;
 
     // What the server drew, in order.
@@ -219,8 +195,8 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     EXPECT_EQ(Balance("GOLD"), 5000 + 500);
     EXPECT_EQ(Balance("CREDIT"), kSkinCredit);
     const std::string room = views[6];
-    EXPECT_EQ(BarCount(room, "Common_Icon_VornPoint"), Balance("VORNPOINT")) << room;
-    EXPECT_EQ(BarCount(room, "Common_Icon_Gold"), Balance("GOLD")) << room;
+    EXPECT_EQ(e2e::BarCount(room, "Common_Icon_VornPoint"), Balance("VORNPOINT")) << room;
+    EXPECT_EQ(e2e::BarCount(room, "Common_Icon_Gold"), Balance("GOLD")) << room;
     EXPECT_EQ(ListCount(room, "Common_Icon_Credit"), Balance("CREDIT")) << room;
     // The skin is the player's on the server.
     bool skinOwned = false;
@@ -247,7 +223,7 @@ TEST_F(ShopDrawE2E, ADrawWhoseReplyIsLostIsDrawnOnceAndTheRoomShowsTheServersBal
 
     ASSERT_TRUE(Has(run, "script: step 4 view")) << "the draw came back to the room\n" << tail;
     EXPECT_TRUE(ShowsBox(run.out, "실패")) << "the failure box\n" << tail;
-    const std::vector<std::string> views = Views(run.out);
+    const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
     const std::string room = views[0];
     EXPECT_FALSE(e2e::ViewBlock(room, "UIL_Technology").empty()) << room;
@@ -260,8 +236,8 @@ TEST_F(ShopDrawE2E, ADrawWhoseReplyIsLostIsDrawnOnceAndTheRoomShowsTheServersBal
     EXPECT_EQ(Sent("GET", kDrawProduct), 1);
     EXPECT_EQ(Balance("VORNPOINT"), 1000 - kDrawPrice);
     EXPECT_EQ(Balance("GOLD"), 5000 + 500);
-    EXPECT_EQ(BarCount(room, "Common_Icon_VornPoint"), Balance("VORNPOINT")) << room;
-    EXPECT_EQ(BarCount(room, "Common_Icon_Gold"), Balance("GOLD")) << room;
+    EXPECT_EQ(e2e::BarCount(room, "Common_Icon_VornPoint"), Balance("VORNPOINT")) << room;
+    EXPECT_EQ(e2e::BarCount(room, "Common_Icon_Gold"), Balance("GOLD")) << room;
     // The re-read after the failure, once each.
     EXPECT_EQ(Sent("GET", "/products/all", kDrawProduct), 1);
     EXPECT_EQ(Sent("GET", "/inven", kDrawProduct), 1);

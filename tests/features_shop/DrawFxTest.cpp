@@ -402,7 +402,9 @@ TEST_F(PointTouchTest, AGradePastTheListsOrMissingPartsLeaveThosePartsAndACopyCo
     empty->color_reset();
     EXPECT_EQ(empty->p_spriteAnimations().size(), 1u);
 
-    // A copy of the effect colours the copy's parts, never the original's.
+    // An effect instantiated from the template points at its own parts (it
+    // remaps its part lists and particle systems into the copied tree), so a
+    // grade change colours the new parts and leaves the template's alone.
     point->_fx_color = point->_color;
     point->p_grade = VornsPoint_Touch::Grade::Grade_A;
     pf::SceneObject* copyObject = pf::Instantiate(touch);
@@ -412,7 +414,7 @@ TEST_F(PointTouchTest, AGradePastTheListsOrMissingPartsLeaveThosePartsAndACopyCo
     copy->grade_change();
     EXPECT_EQ(copy->fx->Main().startColor, point->_color[2]);
     EXPECT_EQ(copy->_tex[0]->GetColor(), point->_color[2]);
-    EXPECT_EQ(point->fx->Main().startColor, point->_color[3]) << "the original keeps its colours";
+    EXPECT_EQ(point->fx->Main().startColor, point->_color[3]) << "the template keeps its colours";
     EXPECT_NE(copy->p_texAnimations()[0].Get(), point->p_texAnimations()[0].Get());
     EXPECT_FALSE(point->_tex[0]->GetColor() == point->_color[2]);
 }
