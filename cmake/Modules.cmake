@@ -102,7 +102,7 @@ function(dw_module_tests module)
   endif()
   set(exe ${module}_tests)
   add_executable(${exe} ${srcs})
-  target_link_libraries(${exe} PRIVATE ${module} GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  target_link_libraries(${exe} PRIVATE ${module} GTest::gtest GTest::gmock test_main ${ARGN})
   target_compile_definitions(${exe} PRIVATE
     DW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${module}/data"
     DW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -188,10 +188,12 @@ TEST_F(MatchingSocketTest, TheSeatKeyNeverReachesTheLog) {
 TEST_F(MatchingSocketTest, ASecondSocketContinuesTheRequestCount) {
     EnterQueue();
     const std::int64_t last = MatchingSocket::LastRequestId();
+    const pf::Ref<MatchingSocket> first(socket);
     socket->Close();
     engine.Step(0.016f);
+    ASSERT_FALSE(first) << "closing destroys the socket, so the next one is new";
     MatchingSocket* second = ZuNetworkManager::Instance().CreateMatchingSocket();
-    ASSERT_NE(second, socket);
+    ASSERT_NE(second, nullptr);
     second->EnterRankMatching(77001, 1200, BattleOptionParam{});
     ASSERT_TRUE(StepUntil([&] { return Received("EnterMatching").size() == 2; }));
     EXPECT_EQ(Received("EnterMatching")[1]["rid"], last + 1);

@@ -51,23 +51,30 @@ TEST_F(NavigatorPlannerTest, TheCleaversTreeGivesEachMissingMaterialItsValueAndR
 }
 
 TEST_F(NavigatorPlannerTest, EachHeldEntryOfASiblingRaisesTheMissingMaterialBy13) {
+    // The Edged Haft's two materials, each way round: a held first material
+    // raises the second, a held second one the first.
     const struct {
-        std::vector<std::int32_t> woodStacks; // quantities of held Wood Haft entries
-        int knifeValue;
+        std::int32_t held;
+        std::vector<std::int32_t> stacks; // quantities of its held entries
+        std::int32_t missing;
+        int missingValue;
     } cases[] = {
-        {{}, 31},
-        {{1}, 44},
-        {{3}, 44}, // per entry, not per unit
-        {{1, 1}, 57},
+        {kWoodHaft, {}, kPocketKnife, 31},
+        {kWoodHaft, {1}, kPocketKnife, 44},
+        {kWoodHaft, {3}, kPocketKnife, 44}, // per entry, not per unit
+        {kWoodHaft, {1, 1}, kPocketKnife, 57},
+        {kPocketKnife, {}, kWoodHaft, 25},
+        {kPocketKnife, {1}, kWoodHaft, 38},
+        {kPocketKnife, {1, 1}, kWoodHaft, 51},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.woodStacks.size());
+        SCOPED_TRACE(::testing::Message() << "held " << c.held << " x" << c.stacks.size());
         session->player->inventory->FieldItems.clear();
-        for (std::int32_t quantity : c.woodStacks) Hold(kWoodHaft, quantity);
+        for (std::int32_t quantity : c.stacks) Hold(c.held, quantity);
         const NaviInfo plan = Plan(kStormCleaver);
-        EXPECT_EQ(*plan.valueSortItems.Find(&Row(kPocketKnife)), c.knifeValue);
-        EXPECT_EQ(plan.existItems.ContainsKey(&Row(kWoodHaft)), !c.woodStacks.empty()) << "one unit used up";
-        EXPECT_EQ(plan.getLackingItems().ContainsKey(&Row(kWoodHaft)), c.woodStacks.empty());
+        EXPECT_EQ(*plan.valueSortItems.Find(&Row(c.missing)), c.missingValue);
+        EXPECT_EQ(plan.existItems.ContainsKey(&Row(c.held)), !c.stacks.empty()) << "one unit used up";
+        EXPECT_EQ(plan.getLackingItems().ContainsKey(&Row(c.held)), c.stacks.empty());
     }
 }
 

@@ -21,11 +21,14 @@ TEST(ScenarioSessionTest, TheNewSessionIsCurrentAndOutlivesTheSceneLoad) {
     ASSERT_EQ(Ingame::inst(), nullptr);
 
     dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
-    Ingame* first = Ingame::inst();
-    ASSERT_NE(first, nullptr);
+    const pf::Ref<Ingame> first(Ingame::inst());
+    ASSERT_TRUE(first);
     EXPECT_TRUE(first->p_isScenario());
     dw::RoleOf<dw::CoreBattleSession>()->InitScenarioSession();
-    EXPECT_NE(Ingame::inst(), first) << "a new one each time";
+    engine.Step(0.1f);
+    EXPECT_FALSE(first) << "the first session ended: a new one each time";
+    ASSERT_NE(Ingame::inst(), nullptr);
+    EXPECT_TRUE(Ingame::inst()->p_isScenario());
 
     Ingame* session = Ingame::inst();
     pf::SceneManager::LoadScene(6);

@@ -77,13 +77,13 @@ bool ClientProcess::ReadSome(int ms) {
     return true;
 }
 
-bool ClientProcess::WaitFor(const std::string& text, double seconds) {
+bool ClientProcess::WaitFor(const std::string& text, double seconds, int times) {
     const auto deadline = After(seconds);
-    while (out_.find(text) == std::string::npos) {
+    while (CountOf(out_, text) < times) {
         const int left = MillisLeft(deadline);
         if (left == 0 || !ReadSome(left)) break;
     }
-    return out_.find(text) != std::string::npos;
+    return CountOf(out_, text) >= times;
 }
 
 int ClientProcess::Finish(double seconds) {

@@ -16,9 +16,9 @@ public:
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;
 
-    // Reads until `text` is in the output, the client ends or `seconds` of
-    // real time pass; true when the text was seen.
-    bool WaitFor(const std::string& text, double seconds);
+    // Reads until `text` is in the output `times` times, the client ends or
+    // `seconds` of real time pass; true when it was seen that often.
+    bool WaitFor(const std::string& text, double seconds, int times = 1);
     // Reads to the end; a client still running after `seconds` is killed
     // (timedOut() then tells). Returns the exit code, -1 when killed.
     int Finish(double seconds);

@@ -3,6 +3,7 @@
 // maintenance, and a REST server that is down when the client starts.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,12 +76,15 @@ TEST_F(StartUpFaults, AfterTheDownloadsErrorBoxAStartWithoutTheFaultSucceeds) {
 TEST_F(StartUpFaults, ASignInDuringMaintenanceShowsItsBoxAndNeverReachesTheLobby) {
     StartServer(R"({"login": "maintenance"})");
     // OK on the maintenance box leads to the community page and the start
-    // scene again, so the run goes round until its frame limit.
-    ClientRun run = RunClient(Args("scene=LobbyScene", e2e::kGuestSignIn, 900));
-    ASSERT_FALSE(run.timedOut) << run.out;
-    EXPECT_TRUE(Has(run, ": box \"점검안내\": 서버 점검이 진행중입니다.")) << run.out;
-    EXPECT_FALSE(Has(run, ": scene LobbyScene")) << run.out;
-    EXPECT_TRUE(Has(run, "stopped at frame 900: frames\n")) << run.out;
+    // scene again, so the run goes round: the box a second time shows it did,
+    // however many frames the replies took.
+    const char* const kMaintenanceBox = ": box \"점검안내\": 서버 점검이 진행중입니다.";
+    ClientProcess client(Args("scene=LobbyScene", e2e::kGuestSignIn, 360000));
+    const bool twice = client.WaitFor(kMaintenanceBox, 60, 2);
+    client.Signal(SIGKILL);
+    client.Finish(10);
+    ASSERT_TRUE(twice) << client.out();
+    EXPECT_EQ(client.out().find(": scene LobbyScene"), std::string::npos) << client.out();
     EXPECT_EQ(Requests().find("\"/users/"), std::string::npos) << "nothing after the refused sign-in";
 }
 

@@ -31,6 +31,7 @@ constexpr std::int32_t kBow = 501;
 constexpr std::int32_t kBullets = 600;
 constexpr std::int32_t kArrows = 601;
 constexpr std::int32_t kMeal = 700;
+constexpr std::int32_t kDrink = 701;
 constexpr std::int32_t kTrap = 800;
 
 ItemData BagRow(std::int32_t code, ItemType type, ZuE_WEAPON_TYPE weapon = ZuE_WEAPON_TYPE::NONE,
@@ -58,6 +59,8 @@ protected:
                        BagRow(kArrows, ItemType::AMMO, ZuE_WEAPON_TYPE::NONE, LoadableType::ARROW),
                        BagRow(kMeal, ItemType::HEALTH_FOOD, ZuE_WEAPON_TYPE::NONE, LoadableType::NONE,
                               {ItemBaseStat(ItemBaseAbility::ITEM_HPRCVRY, 30)}),
+                       BagRow(kDrink, ItemType::STAMINA_FOOD, ZuE_WEAPON_TYPE::NONE, LoadableType::NONE,
+                              {ItemBaseStat(ItemBaseAbility::ITEM_SPRCVRY, 30)}),
                        BagRow(kTrap, ItemType::TRAP)};
         GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
         dwtest::RecordToasts(toasts, {}, &toastSeconds);
@@ -178,6 +181,39 @@ TEST_F(BagPanelUseTest, FoodHealsALivingUnitOnceAndIsKeptAtFullHpOrOnAFallenUnit
     EXPECT_EQ(Held(kMeal), 1) << "a fallen unit is not fed";
     EXPECT_FALSE(unit->p_isAlive());
     EXPECT_EQ(ToPanel(SearchId::BATTLE_UI_RECOVERY_HP).size(), 1u);
+}
+
+TEST_F(BagPanelUseTest, FoodAndDrinkAreTakenJustBelowTheirMaximumAndKeptAtIt) {
+    const FieldItem meal = Hold(kMeal, 2, "m-1");
+    const FieldItem drink = Hold(kDrink, 2, "d-1");
+    const struct {
+        const FieldItem* item;
+        std::int32_t code;
+        bool health;
+        float belowMax; // how far under the maximum the unit stands
+        bool taken;
+    } cases[] = {
+        {&meal, kMeal, true, 1, true},    {&meal, kMeal, true, 0, false},
+        {&drink, kDrink, false, 1, true}, {&drink, kDrink, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.health ? "meal" : "drink") << " at max - " << c.belowMax);
+        toasts.clear();
+        if (c.health)
+            unit->set_p_CurHP(unit->p_MaxHP - c.belowMax);
+        else
+            unit->set_p_CurStamina(unit->p_MaxStamina - c.belowMax);
+        const int before = Held(c.code);
+        Use(*c.item);
+        EXPECT_EQ(Held(c.code), c.taken ? before - 1 : before);
+        if (c.taken) {
+            EXPECT_TRUE(toasts.empty());
+            EXPECT_EQ(c.health ? unit->p_CurHP() : unit->p_CurStamina(), c.health ? unit->p_MaxHP : unit->p_MaxStamina)
+                << "capped at the maximum";
+        } else {
+            EXPECT_EQ(toasts, std::vector<std::string>{c.health ? "PVE_BATTLE_HP_FULL_TM" : "PVE_BATTLE_SP_FULL_TM"});
+        }
+    }
 }
 
 TEST_F(BagPanelUseTest, ATrapIsNotUsedButTheListIsRedrawnAndARequestWithoutAUnitIsIgnored) {

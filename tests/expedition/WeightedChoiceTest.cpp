@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@ constexpr const char* kNoResult = "확률이 이상하네? 여기까지 오면 �
 constexpr float kWeightedChoiceStep = 1.0f / (1u << 24); // the generator's real draws come in these steps
 
 // Hands the engine's generator the raw bits that make each real draw the
-// given value (a multiple of kWeightedChoiceStep in [0, 1]), in turn, over and over.
+// given value (a multiple of kWeightedChoiceStep in [0, 1]), in turn, over and
+// over. A choice that keeps drawing far past its script (a no-repeat draw that
+// never finds a new index) throws, so its test fails instead of hanging.
 class ScriptedDraws : public pf::Random {
 public:
     explicit ScriptedDraws(std::vector<float> draws) : pf::Random(0), draws_(std::move(draws)) {}
     std::uint64_t NextUInt64() override {
+        if (i_ >= kMaxRounds * draws_.size())
+            throw std::runtime_error("the choice went on drawing after " + std::to_string(i_) + " draws");
         constexpr unsigned __int128 kBound = (1u << 24) + 1;
         const auto k = static_cast<unsigned __int128>(std::llround(draws_[i_++ % draws_.size()] / kWeightedChoiceStep));
         // The least raw value whose scaled high part is k, lifted clear of
@@ -33,6 +38,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kMaxRounds = 100;
     std::vector<float> draws_;
     std::size_t i_ = 0;
 };

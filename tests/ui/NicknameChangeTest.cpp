@@ -395,6 +395,15 @@ TEST_F(NicknameTest, TooFewGemsForTheListedPriceOffersTheShopEvenUnderAPromotion
     EXPECT_EQ(ui().p_curUIPart(), ZuE_UI_PART::L_Shop_IAP);
 }
 
+TEST_F(NicknameTest, GemsEqualToTheListedPriceGoOnToTheDuplicateCheck) {
+    // Only a price above the gems is a shortage; one gem fewer is the shortage case above.
+    product->price = 300.0f;
+    gems = 300;
+    Confirm("Polar");
+    EXPECT_EQ(checks, Strings{"Polar"});
+    EXPECT_TRUE(box->shown.empty()) << "no shortage box";
+}
+
 TEST_F(NicknameTest, WhileMatchmakingRunsTheConfirmStops) {
     lobby->waiting = true;
     Confirm("Polar");

@@ -54,12 +54,12 @@ protected:
 
 TEST_F(OvikImageRendererTest, ASpriteReferenceReplacesTheEditorWidget) {
     ASSERT_EQ(slot->tcomp.Get(), placed);
+    const pf::Ref<pf::ui::Sprite> editorSprite(placed);
     slot->SetResource(OvikSprite(atlas, "Icon"));
     EXPECT_EQ(slot->renderMode(), OvikImageRenderer::RenderMode::Sprite);
     EXPECT_FALSE(slot->tcomp);
     pf::ui::Sprite* sprite = slot->uiSprite.Get();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_NE(sprite, placed);
     EXPECT_EQ(sprite->GetAtlas(), atlas);
     EXPECT_EQ(sprite->SpriteName(), "Icon");
     EXPECT_EQ(slot->widget(), sprite);
@@ -67,6 +67,8 @@ TEST_F(OvikImageRendererTest, ASpriteReferenceReplacesTheEditorWidget) {
     EXPECT_EQ(back.atlas.Get(), atlas);
     EXPECT_EQ(back.spriteName, "Icon");
     EndFrame();
+    EXPECT_FALSE(editorSprite) << "the editor's sprite is destroyed, not reused";
+    EXPECT_TRUE(slot->uiSprite) << "the slot's own sprite lives on";
     EXPECT_EQ(go->GetComponents<pf::ui::Widget>().size(), 1u);
     EXPECT_TRUE(logErrors.empty());
 }

@@ -116,9 +116,9 @@ TEST_F(ZuUIG_DoorTest, ADestroyedDoorIsLoadedAgainOnTheNextAccess) {
     pf::Destroy(first->gameObject());
     Frames(1);
     EXPECT_FALSE(first);
-    ZuUIG_Door* second = ui().p_door();
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first.Raw());
+    // The old door reads as gone, so a live door here is a new one.
+    const pf::Ref<ZuUIG_Door> second(ui().p_door());
+    EXPECT_TRUE(second);
 }
 
 TEST_F(ZuUIG_DoorTest, TheLoadingOverlayTakesTheBackKeyWhileItShows) {
