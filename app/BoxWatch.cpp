@@ -75,8 +75,9 @@ void BoxWatch::AfterFrame(std::vector<std::string>& lines) {
         pf::SceneObject* go = box->gameObject();
         pf::SceneObject* ok = ShownButton(go, "BTN_OK");
         pf::SceneObject* cancel = ShownButton(go, "BTN_Cancel");
-        const ZuMessageBoxInfo* request = box->p_messageBoxInfo();
-        const bool fresh = seen_[box] != request;
+        const std::weak_ptr<const ZuMessageBoxInfo> request = box->p_currentRequest();
+        const std::weak_ptr<const ZuMessageBoxInfo>& last = seen_[box];
+        const bool fresh = last.owner_before(request) || request.owner_before(last);
         if (fresh) {
             seen_[box] = request;
             answered_[box] = false;

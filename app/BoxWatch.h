@@ -18,6 +18,7 @@
 //   guard, the answer to the request's handler) runs as for a player.
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ private:
     // The names pressed in their current time on screen.
     std::map<std::string, bool> pressed_;
     // The request each box showed when last seen, so a request prints once.
-    std::map<const pf::Object*, const ZuMessageBoxInfo*> seen_;
+    // Weak, so a later request is told apart from it even at a reused address.
+    std::map<const pf::Object*, std::weak_ptr<const ZuMessageBoxInfo>> seen_;
     std::map<const pf::Object*, bool> answered_;
 };
 

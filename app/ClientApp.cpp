@@ -22,6 +22,7 @@
 #include "platform/audio/RuntimeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/lib/Random.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/Log.h"
@@ -43,6 +44,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
 constexpr double kFastStep = 1.0 / 60.0;
+// The longest a --fast frame waits for the background work still out: one
+// frame of real time.
+constexpr std::chrono::microseconds kFastWorkWait{16667};
 constexpr std::int64_t kTicksPerSecond = 10'000'000; // DateTime ticks of 100 ns
 // Longer than the request's own time-out, so the runner reports first.
 constexpr double kServerCheckCapSeconds = 30.0;
@@ -409,7 +413,13 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
             const auto due = started + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(frame * kFastStep / options.speed));
             if (due > Clock::now()) std::this_thread::sleep_until(due);
-        } else if (!manual) {
+        } else if (manual) {
+            // Work on other threads (requests, downloads, file reads) takes real
+            // time that no frame shortens: while some is out, the frames keep to
+            // real time, so a frame limit covers a loaded machine's slow replies
+            // as it would a phone's, where unpaced frames used it up at once.
+            pf::BackgroundWork::WaitIdle(kFastWorkWait);
+        } else {
             nextDeadline += framePeriod;
             const auto now = Clock::now();
             // After a stall, pace from now rather than racing to catch up.

@@ -15,7 +15,10 @@
 // - Every stop ends with Application::Quit, so components get their quit
 //   call and changed preferences are saved, as when the game exits on a phone.
 // - Real mode sleeps to the target frame rate (Application's, 60 when unset)
-//   and steps the measured real delta; --fast steps 1/60 s on a manual clock.
+//   and steps the measured real delta; --fast steps 1/60 s on a manual clock,
+//   unpaced, except that while work on other threads is out (a request, a
+//   download, a file read: pf::BackgroundWork) a frame waits up to 1/60 s of
+//   real time for it to end, so network waits cost frames at a phone's rate.
 // - --speed X steps 1/60 s a frame on the manual clock as --fast does, but
 //   paced: frame N runs no earlier than N/60/X s of real time after the
 //   start. Sockets, servers and the overdue-reply watch of a match meet real

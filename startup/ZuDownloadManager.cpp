@@ -6,6 +6,7 @@
 
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Application.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
@@ -198,7 +199,8 @@ pf::Routine ZuDownloadManager::_UpdateDown(std::shared_ptr<ZuDownInfo> downInfo)
     const std::string key = KeyOf(downInfo->_fileName);
     const std::string url = downInfo->_webPath + downInfo->_fileName;
     WorkerGuard guard{std::make_shared<WebGet>(), {}};
-    guard.thread = std::thread([get = guard.get, url, stall = StallTimeoutMs, max = MaxBodyBytes] {
+    guard.thread = std::thread([work = pf::BackgroundWork::Token(), get = guard.get, url, stall = StallTimeoutMs,
+                                max = MaxBodyBytes] {
         RunGet(get, url, stall, max);
     });
     ZuLogger::Log("_UpdateDown - " + url);

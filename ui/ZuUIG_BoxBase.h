@@ -67,6 +67,10 @@ public:
     bool p_isShowing() const;
     // The request on screen, none while hidden.
     const ZuMessageBoxInfo* p_current() const { return _current.get(); }
+    // The same request as the one owner shares it: a watcher that keeps it as
+    // a weak pointer can tell the next request from it, which a raw pointer
+    // cannot once the first is freed and its memory reused.
+    std::weak_ptr<const ZuMessageBoxInfo> p_currentRequest() const { return _current; }
     const std::deque<std::shared_ptr<ZuMessageBoxInfo>>& p_msgQueue() const { return msgQueue; }
     bool p_isErrorBox() const { return isErrorBox; }
     bool p_isOnBack() const { return isOnBack; }

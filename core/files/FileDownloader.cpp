@@ -10,6 +10,7 @@
 #include "core/config/OvikFileHandler.h"
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Object.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Digest.h"
@@ -208,7 +209,7 @@ pf::Routine FileDownloader::PerformDownload(std::shared_ptr<RequestState> state)
             thread.join();
         }
     } guard{.state = state, .thread = {}};
-    guard.thread = std::thread([state, alive = guard.alive] {
+    guard.thread = std::thread([work = pf::BackgroundWork::Token(), state, alive = guard.alive] {
         DownloadThread(state);
         alive->store(false);
     });

@@ -9,6 +9,7 @@
 
 #include "core/log/ZuLogger.h"
 #include "net/http/HttpRequestFactory.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/lib/Gzip.h"
 #include "platform/lib/HttpTransport.h"
 #include "platform/lib/Uri.h"
@@ -81,7 +82,9 @@ void NetHttpRequest::InternalOpen(const std::optional<std::string>& body, const 
     request.store(attempt);
     auto self = std::static_pointer_cast<NetHttpRequest>(shared_from_this());
     try {
-        std::thread(&NetHttpRequest::Worker, std::move(self), attempt).detach();
+        std::thread([work = pf::BackgroundWork::Token(), self = std::move(self), attempt]() mutable {
+            Worker(std::move(self), std::move(attempt));
+        }).detach();
     } catch (...) {
         attempt->alive.store(false);
         request.store(nullptr);

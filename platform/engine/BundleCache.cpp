@@ -1,6 +1,7 @@
 #include "platform/engine/BundleCache.h"
 
 #include "platform/engine/Application.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -235,7 +236,8 @@ void BundleRequest::SendWebRequest() {
     std::string folder = Caching::CacheFolder();
     std::weak_ptr<BundleRequest> weak = self;
     // The limits as they stand when the request is sent, read here on the main thread.
-    shared_->worker = std::thread([shared = shared_, queue, weak, url = url_, hash = hash_, crc = crc_, folder,
+    shared_->worker = std::thread([work = BackgroundWork::Token(), shared = shared_, queue, weak, url = url_,
+                                   hash = hash_, crc = crc_, folder,
                                    name, cap = MaxDownloadBytes, deadline = DownloadDeadlineMs] {
         HttpRequest request = HttpTransport::Get(url);
         request.followRedirects = true;

@@ -1,4 +1,5 @@
 #include "platform/engine/Ping.h"
+#include "platform/lib/BackgroundWork.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -83,7 +84,7 @@ Ping::Ping(std::string address) : ip_(std::move(address)), state_(std::make_shar
     }
     // The worker holds the state, so a ping dropped before its answer ends
     // on its own without touching freed memory.
-    std::thread([state = state_, address = ip_] {
+    std::thread([work = BackgroundWork::Token(), state = state_, address = ip_] {
         if (auto ms = MeasureConnect(address)) {
             state->time = *ms;
             state->done = true;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/engine/Task.h"
+#include "platform/lib/BackgroundWork.h"
 
 namespace pf {
 
@@ -32,7 +33,7 @@ Task<T> RunOnWorker(Work work) {
     TaskCompletionSource<T> source;
     WorkerThreads::Started();
     try {
-        std::thread([source, work = std::move(work)]() mutable {
+        std::thread([counted = BackgroundWork::Token(), source, work = std::move(work)]() mutable {
             struct Done {
                 ~Done() { WorkerThreads::Finished(); }
             } done;

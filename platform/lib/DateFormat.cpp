@@ -631,15 +631,15 @@ std::optional<DateFormat::Parsed> Iso(std::string_view s) {
 
 // --- free-form ---
 
-struct Token {
+struct DateToken {
     enum Kind { Number, Word, Sep } kind;
     std::string_view text;
     int value = 0;
     size_t pos = 0;
 };
 
-std::vector<Token> Tokenize(std::string_view s) {
-    std::vector<Token> out;
+std::vector<DateToken> Tokenize(std::string_view s) {
+    std::vector<DateToken> out;
     for (size_t i = 0; i < s.size();) {
         char c = s[i];
         if (ascii::IsSpace(c) || c == ',') {
@@ -651,7 +651,7 @@ std::vector<Token> Tokenize(std::string_view s) {
                 if (v < 100'000'000) v = v * 10 + (s[j] - '0');
                 ++j;
             }
-            out.push_back({Token::Number, s.substr(i, j - i), static_cast<int>(v), i});
+            out.push_back({DateToken::Number, s.substr(i, j - i), static_cast<int>(v), i});
             i = j;
         } else if (static_cast<unsigned char>(c) >= 0x80 || ascii::IsLetter(c)) {
             size_t j = i;
@@ -661,10 +661,10 @@ std::vector<Token> Tokenize(std::string_view s) {
                 ++j;
             // A point after a word ("A.D.", "p.m.") belongs to it.
             if (j < s.size() && s[j] == '.' && j > i) ++j;
-            out.push_back({Token::Word, s.substr(i, j - i), 0, i});
+            out.push_back({DateToken::Word, s.substr(i, j - i), 0, i});
             i = j;
         } else {
-            out.push_back({Token::Sep, s.substr(i, 1), 0, i});
+            out.push_back({DateToken::Sep, s.substr(i, 1), 0, i});
             ++i;
         }
     }
@@ -693,7 +693,7 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
     const DateTimeFormatInfo& dfi = culture.dateTime;
     std::string_view s = ascii::Trim(text);
     if (auto iso = Iso(s)) return *iso;
-    std::vector<Token> t = Tokenize(s);
+    std::vector<DateToken> t = Tokenize(s);
     Fields r;
     struct Num {
         int value;
@@ -703,23 +703,23 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
     bool timeSeen = false;
     auto fail = [] { throw ParseFailure{}; };
     for (size_t k = 0; k < t.size(); ++k) {
-        const Token& tok = t[k];
-        if (tok.kind == Token::Number) {
-            bool startsTime = k + 1 < t.size() && t[k + 1].kind == Token::Sep &&
+        const DateToken& tok = t[k];
+        if (tok.kind == DateToken::Number) {
+            bool startsTime = k + 1 < t.size() && t[k + 1].kind == DateToken::Sep &&
                               (t[k + 1].text == ":" || t[k + 1].text == dfi.timeSeparator.substr(0, 1));
             if (startsTime && !timeSeen) {
                 timeSeen = true;
                 r.hour = tok.value;
-                if (tok.text.size() > 2 || k + 2 >= t.size() || t[k + 2].kind != Token::Number || t[k + 2].text.size() > 2) fail();
+                if (tok.text.size() > 2 || k + 2 >= t.size() || t[k + 2].kind != DateToken::Number || t[k + 2].text.size() > 2) fail();
                 r.minute = t[k + 2].value;
                 k += 2;
-                if (k + 2 < t.size() && t[k + 1].kind == Token::Sep && t[k + 1].text == ":" && t[k + 2].kind == Token::Number) {
+                if (k + 2 < t.size() && t[k + 1].kind == DateToken::Sep && t[k + 1].text == ":" && t[k + 2].kind == DateToken::Number) {
                     if (t[k + 2].text.size() > 2) fail();
                     r.second = t[k + 2].value;
                     k += 2;
-                    if (k + 2 < t.size() && t[k + 1].kind == Token::Sep &&
+                    if (k + 2 < t.size() && t[k + 1].kind == DateToken::Sep &&
                         (t[k + 1].text == "." || t[k + 1].text == culture.number.decimalSeparator) &&
-                        t[k + 2].kind == Token::Number && t[k + 2].pos == t[k + 1].pos + 1) {
+                        t[k + 2].kind == DateToken::Number && t[k + 2].pos == t[k + 1].pos + 1) {
                         size_t at = t[k + 2].pos;
                         if (!FractionTicks(s, at, r.fraction)) fail();
                         k += 2;
@@ -731,7 +731,7 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
             nums.push_back({tok.value, tok.text.size()});
             continue;
         }
-        if (tok.kind == Token::Word) {
+        if (tok.kind == DateToken::Word) {
             std::string_view w = tok.text;
             auto is = [w](std::string_view name) { return ascii::EqualsIgnoreCase(w, name); };
             std::string_view bare = w;
@@ -766,8 +766,8 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
                 r.offset = TimeSpan::Zero;
                 r.utc = true;
                 // "GMT+09:00" carries its own offset after the name.
-                if (k + 2 < t.size() && t[k + 1].kind == Token::Sep && (t[k + 1].text == "+" || t[k + 1].text == "-") &&
-                    t[k + 2].kind == Token::Number) {
+                if (k + 2 < t.size() && t[k + 1].kind == DateToken::Sep && (t[k + 1].text == "+" || t[k + 1].text == "-") &&
+                    t[k + 2].kind == DateToken::Number) {
                     size_t at = t[k + 1].pos;
                     TimeSpan o;
                     if (OffsetText(s, at, t[k + 2].text.size() == 4, 2, o)) {
@@ -784,7 +784,7 @@ DateFormat::Parsed FreeForm(std::string_view text, const Culture& culture, DateT
         }
         // Separators: date ones are skipped; a sign after the time starts an offset.
         std::string_view sep = tok.text;
-        if ((sep == "+" || sep == "-") && timeSeen && !r.offset && k + 1 < t.size() && t[k + 1].kind == Token::Number) {
+        if ((sep == "+" || sep == "-") && timeSeen && !r.offset && k + 1 < t.size() && t[k + 1].kind == DateToken::Number) {
             size_t at = tok.pos;
             TimeSpan o;
             if (!OffsetText(s, at, t[k + 1].text.size() == 4, 2, o)) fail();

@@ -3,6 +3,8 @@
 // page's groups and the player's whole.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/lobby/PresetPageFixture.h"
 
 namespace {
@@ -100,14 +102,15 @@ TEST_F(PresetPage, ARefusedNameAsksAgainAndAnAcceptedOneRenamesTheGroup) {
     EXPECT_EQ(asked->textOK, "확인");
 
     // The refused name's error box answers ERROR_OK to the request's handler.
-    const ZuMessageBoxInfo_Input* first = asked;
+    // Held, so the next request cannot take its memory and compare equal.
+    const std::shared_ptr<const ZuMessageBoxInfo> first = input->p_currentRequest().lock();
     const auto refused = asked->handler;
     input->Close();
     EXPECT_EQ(Asked(input), nullptr);
     refused(Confirm::ERROR_OK);
     asked = Asked(input);
     ASSERT_NE(asked, nullptr) << "the rename box opens again";
-    EXPECT_NE(asked, first);
+    EXPECT_NE(asked, first.get());
     // Any other answer ends the flow.
     asked->handler(Confirm::CANCEL);
     EXPECT_EQ(Asked(input), asked) << "no second box";

@@ -294,7 +294,10 @@ void ZuUIScrollView::OnInitializeItem(pf::SceneObject* go, int /*wrapIndex*/, in
     const bool known = std::any_of(_itemList.begin(), _itemList.end(), [item](const auto& r) { return r.Get() == item; });
     if (!known) _itemList.emplace_back(item);
     item->_data = ZuUIScrollViewItem::Data{realIndex, _dataList[static_cast<size_t>(realIndex)]};
-    item->SetData(item->_data->data);
+    // A copy of its own: an item that clears itself while it takes the data
+    // (a first-use set-up, say) drops its binding, and the entry with it.
+    const std::any data = item->_data->data;
+    item->SetData(data);
 }
 
 void ZuUIScrollView::Clear(bool isForce) {
