@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -20,6 +24,7 @@
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/records/LeagueRecords.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/LeagueDB.h"
 #include "data/tables/QuestDB.h"
 #include "features/social/SocialRegistration.h"
 #include "features/social/ZuLobbyQuestManager.h"
@@ -38,7 +43,6 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "tests/lobby/SampleLeagues.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
@@ -100,6 +104,23 @@ std::shared_ptr<QuestDB> SampleQuestTable(const std::vector<int>& leftOut = {}) 
     return std::make_shared<QuestDB>(std::move(model));
 }
 
+// The league rows of the shipped "LeagueTypeData.xml" as the league table.
+bool PagesLoadLeagues() {
+    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string xml = text.str();
+    if (xml.empty()) return false;
+    dwtest::CoreRoles().Resources().loadTextAsset =
+        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+        if (name != "LeagueTypeData.xml") return std::nullopt;
+        return std::vector<std::uint8_t>(xml.begin(), xml.end());
+    };
+    GameDB::set_league(std::make_shared<LeagueDB>(LeagueDB::Model{}));
+    return GameDB::league()->Find(League::FOX5) != nullptr;
+}
+
 class QuestPagesTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
@@ -123,7 +144,7 @@ protected:
                                                  global->AddComponent<PagesMatching>());
         LocalizationDB::localData.clear();
         GameDB::set_quest(SampleQuestTable());
-        ASSERT_TRUE(dwtest::LoadSampleLeagues());
+        ASSERT_TRUE(PagesLoadLeagues());
         SignInFreshUser();
         dwtest::DevControl(*server, "/_dev/quest/state",
                            R"({"userNum": )" + std::to_string(userNum) + R"(, "sample": "pages.json"})");
