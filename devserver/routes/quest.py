@@ -32,9 +32,14 @@ change nothing:
   {"progressList"} of renewal 11, 12, 13.
 - GET "/quest/shareGameResult", "/quest/replaceProgress/{qpid}":
   {"quest": true} (false for a progress id the user does not hold).
-- POST "/_dev/quest/state" {"userNum", "quests": [records],
+- POST "/_dev/quest/state" {"userNum", "quests": [records], "sample": name,
   "expiredReward": bool, "fail": {path: code}}: replaces what is given; a
-  path in "fail" answers that code (code 0 drops it again).
+  path in "fail" answers that code (code 0 drops it again). "sample" takes
+  the records of another sample of content/quest/ (a bare file name, such
+  as "pages.json": every quest page's kinds, the weekly awards 1001 to 1003
+  with four weekly quests rewarded, growth quests of four leagues and a
+  herbivorous-wide one, a paid and two free pass quests); a name with a
+  path in it, or one that is not there, is refused with 400.
 - GET "/_dev/quest/state?userNum=n": {"quests", "requests" (count per path)}.
 """
 import copy
@@ -194,9 +199,25 @@ async def replace_progress(request, user_num, state):
     return web.json_response(envelope(results={"quest": held}))
 
 
+def sample_quests(app, name):
+    """The records of a sample of content/quest/, or None for a name that is
+    not a bare file name there."""
+    if not isinstance(name, str) or not name.endswith(".json") or "/" in name or "\\" in name or name.startswith("."):
+        return None
+    try:
+        return copy.deepcopy(content_json(app, "quest", name).get("quests", []))
+    except (OSError, ValueError):
+        return None
+
+
 async def set_state(request):
     body = await request.json()
     state = state_of(request.app, int(body.get("userNum", 0)))
+    if "sample" in body:
+        quests = sample_quests(request.app, body["sample"])
+        if quests is None:
+            return web.json_response({"error": "sample"}, status=400)
+        state["quests"] = quests
     if "quests" in body:
         state["quests"] = copy.deepcopy(body["quests"])
     if "expiredReward" in body:

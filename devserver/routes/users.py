@@ -54,6 +54,7 @@ import time
 
 from aiohttp import web
 
+from . import statistics
 from .api import envelope, needs_session
 from .research import pages_of
 
@@ -328,7 +329,8 @@ async def event_list(request):
 
 async def play_count(request):
     await note(request)
-    return web.json_response(envelope(results={"characterPlayCount": {"1": 3, "7": 12}}))
+    counts = statistics.play_count_for(request.app, request["session"]["snm"])
+    return web.json_response(envelope(results={"characterPlayCount": {"1": 3, "7": 12} if counts is None else counts}))
 
 
 def setup(app):

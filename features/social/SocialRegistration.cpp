@@ -5,8 +5,11 @@
 #include "core/app/Roles.h"
 #include "core/ui/ZuUIManager.h"
 #include "features/shop/pass/PassQuestPage.h"
+#include "features/social/popups/ZuUIL_Quest_Help_Popup.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
+#include "features/social/quests/ZuUIL_QuestPart_Growth.h"
+#include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
 #include "features/social/quests/ZuUIL_QuestParts.h"
 #include "features/social/quests/ZuUIL_Quest_Item.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -41,5 +44,13 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_Quest_Item, ZuUIScrollViewItem>("ZuUIL_Quest_Item");
     pf::RegisterTemplate(ZuUIL_Quest::TEMPLATE_NAME, &ZuUIL_Quest::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Quest::ITEM_TEMPLATE, &ZuUIL_Quest_Item::BuildTemplate);
+    // --- the quest pages' own views and the growth help ---
+    pf::TypeRegistry::Register<ZuUIL_QuestWeekly_Award_Item>("ZuUIL_QuestWeekly_Award_Item");
+    pf::TypeRegistry::Register<ZuUIL_QuestGrowth_Item, ZuUIScrollViewItem>("ZuUIL_QuestGrowth_Item");
+    pf::TypeRegistry::Register<ZuUIL_QuestZovuza_Item, ZuUIScrollViewItem>("ZuUIL_QuestZovuza_Item");
+    pf::RegisterTemplate(ZuUIL_QuestZovuza_Item::TEMPLATE_NAME, &ZuUIL_QuestZovuza_Item::BuildTemplate);
+    pf::TypeRegistry::Register<ZuUIL_Quest_Help_Popup>("ZuUIL_Quest_Help_Popup");
+    pf::RegisterTemplate(ZuUIL_Quest_Help_Popup::TEMPLATE_NAME, &ZuUIL_Quest_Help_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
     dw::SetRole<dw::PassQuestPage>(std::make_unique<QuestScreenPassPage>());
 }

@@ -129,10 +129,10 @@ TEST_F(LobbyRolesTest, TheExpeditionPlaysTheUnitPopupOfTheSkillsPage) {
 TEST_F(LobbyRolesTest, TheHomeRolesReachTheirManagers) {
     app::RegisterGameModules({});
 
-    ZuStatisticsManager::Instance().p_requestTimes()["rank"] = pf::DateTime::Now();
+    ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::STATISTICS_PLAY_COUNT);
     ZuTimeCacheService::Instance().SetRequestTimeNow(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL);
     dw::RoleOf<dw::LobbySocial>()->ClearStatisticsRequestTimeTable();
-    EXPECT_TRUE(ZuStatisticsManager::Instance().p_requestTimes().empty());
+    EXPECT_TRUE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::STATISTICS_PLAY_COUNT, 60));
     dw::RoleOf<dw::LobbyExpedition>()->ClearStatisticsRequestTimeTable();
     EXPECT_TRUE(ZuTimeCacheService::Instance().IsSpanOverMinutes(ZuE_TimeCacheType::PVE_STATISTICS_RANKING_CALL, 60))
         << "both throttles";

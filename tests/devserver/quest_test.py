@@ -87,6 +87,25 @@ class QuestServerTest(OwnServerCase):
         state = await self.dev(f"/_dev/quest/state?userNum={user}")
         self.assertEqual(state["requests"]["/quest/clear/check"], 2)
 
+    async def test_the_pages_sample_replaces_the_list_and_a_name_with_a_path_is_refused(self):
+        user = 8406
+        await self.dev("/_dev/quest/state", {"userNum": user, "sample": "pages.json"})
+        listed = (await self.call(user, "/quest/all"))["rst"]["progressList"]
+        ids = [q["qd"] for q in listed]
+        self.assertTrue({1001, 1002, 1003, 311, 391, 20601}.issubset(ids))
+        self.assertEqual(sum(1 for q in listed if q["rt"] == 2 and q["r"] and q["qd"] < 1001), 4)
+        self.assertFalse(any(q["rt"] in (1, 4) for q in listed), "no daily quests")
+        # Award 1001 (3 weekly quests) is claimable and grants its gems.
+        claimed = await self.call(user, "/quest/clear/8111")
+        self.assertEqual(claimed["rst"]["reward"], {"c": "1-GEM", "a": 10})
+        for name in ["../quest/pages.json", "/etc/passwd", "missing.json", ".pages.json", 7]:
+            with self.subTest(name=name):
+                call = self.http.post(self.base + "/_dev/quest/state", json={"userNum": user, "sample": name})
+                async with call as reply:
+                    self.assertEqual(reply.status, 400)
+        self.assertIn(8111, [q["qpid"] for q in (await self.call(user, "/quest/all"))["rst"]["progressList"]],
+                      "a refused sample changes nothing")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -25,6 +25,7 @@
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
+#include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
 #include "features/social/quests/ZuUIL_QuestParts.h"
 #include "features/social/quests/ZuUIL_Quest_Item.h"
 #include "platform/engine/Resources.h"

@@ -17,6 +17,8 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "features/social/quests/ZuUIL_QuestPart_Growth.h"
+#include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
 #include "features/social/quests/ZuUIL_QuestParts.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -127,9 +129,15 @@ void ZuUIL_Quest::BuildTemplate(pf::SceneObject& root) {
 
     Button(root, "Button_AllReceive", 480, -300, 20);
     Place(root, "Part_Daily", 0, 0)->AddComponent<ZuUIL_QuestPart_Daily>();
-    Place(root, "Part_Weekly", 0, 0)->AddComponent<ZuUIL_QuestPart_Weekly>();
-    Place(root, "Part_Zovuza", 0, 0)->AddComponent<ZuUIL_QuestPart_Zovuza>();
-    Place(root, "Part_Growth", 0, 0)->AddComponent<ZuUIL_QuestPart_Growth>();
+    pf::SceneObject* weekly = Place(root, "Part_Weekly", 0, 0);
+    ZuUIL_QuestPart_Weekly::BuildPage(*weekly);
+    weekly->AddComponent<ZuUIL_QuestPart_Weekly>();
+    pf::SceneObject* pass = Place(root, "Part_Zovuza", 0, 0);
+    ZuUIL_QuestPart_Zovuza::BuildPage(*pass);
+    pass->AddComponent<ZuUIL_QuestPart_Zovuza>();
+    pf::SceneObject* growth = Place(root, "Part_Growth", 0, 0);
+    ZuUIL_QuestPart_Growth::BuildPage(*growth);
+    growth->AddComponent<ZuUIL_QuestPart_Growth>();
     root.AddComponent<ZuUIL_Quest>();
 }
 

@@ -24,6 +24,11 @@ using Duskwarden::Model::QuestRenewalType;
 using Duskwarden::Model::QuestSceneType;
 
 void ZuUIL_Quest_Item::BuildTemplate(pf::SceneObject& root) {
+    BuildCell(root);
+    root.AddComponent<ZuUIL_Quest_Item>();
+}
+
+void ZuUIL_Quest_Item::BuildCell(pf::SceneObject& root) {
     using dw::templates::Button;
     using dw::templates::Caption;
     using dw::templates::Place;
@@ -42,7 +47,6 @@ void ZuUIL_Quest_Item::BuildTemplate(pf::SceneObject& root) {
     Button(root, "Btn_Receive", 350, 0, 10);
     Place(root, "Sprite_RedDot", 430, 30)->AddComponent<pf::ui::Sprite>()->SetDepth(12);
     Place(root, "Clear", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(13);
-    root.AddComponent<ZuUIL_Quest_Item>();
 }
 
 void ZuUIL_Quest_Item::InitCommon() {

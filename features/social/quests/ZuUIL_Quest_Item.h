@@ -33,6 +33,8 @@ public:
     ZuUIL_Quest_Item(const ZuUIL_Quest_Item& other) : ZuUIScrollViewItem(other) {}
 
     static void BuildTemplate(pf::SceneObject& root);
+    // The children of a cell, without its component (the pass cell's too).
+    static void BuildCell(pf::SceneObject& root);
 
     using ZuUIScrollViewItem::SetData;
     // Shows a QuestProgress; anything else is ignored.
