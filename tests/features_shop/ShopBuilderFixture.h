@@ -42,6 +42,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
@@ -97,6 +98,7 @@ constexpr const char* kBuilderProductXml = R"(<ProductData>
   <LIGHT_LUNCH_BOX ProductId="box_credit" ResourceName="Shop_Box_01"/>
   <RANDOM_DNA ProductId="dna_daily" ResourceName="Shop_Dna_01"/>
   <OBSERVER ProductId="pve_goods" ResourceName="Shop_Observer_01"/>
+  <DALIY_GOLD_1000 ProductId="daily_gold" ResourceName="Shop_Gold_Daily"/>
   <DAILY_PACK_A ProductId="pack_daily_a"/>
   <BEGINNERS_PACK ProductId="pack_beginners"/>
   <NICKY_ACTUATION_PACK_01 ProductId="pack_skinvoice"/>
@@ -154,15 +156,17 @@ inline ProductDB::Model BuilderProducts() {
     return model;
 }
 
-class ShopBuilderFixture : public ::testing::Test {
+// The shop and the player, started by a suite's SetUp and stopped by its
+// TearDown; offline, requests go to the discard port.
+class ShopBuilderWorld {
 protected:
-    void SetUp() override {
+    void StartShop(bool offline) {
         dwtest::StartInEmptyScene();
         RegisterUi();
         RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         savedRoot = ApiConstants::apiRoot;
-        ApiConstants::apiRoot = "http://127.0.0.1:9/"; // nothing listens on the discard port
+        if (offline) ApiConstants::apiRoot = "http://127.0.0.1:9/"; // nothing listens on the discard port
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
@@ -184,9 +188,16 @@ protected:
         ZuProductConfig::LoadData();
         ZuProductManager::ResetInstanceForTests();
         ZuPurchaseManager::ResetInstanceForTests();
+        SetUpPlayer();
+        card = MakeTile<ZuUIL_ShopItem>(ZuUIL_ShopItem::TEMPLATE_NAME);
+    }
+    // A mouse-league player with gems and expedition points who owns the
+    // first character; a signed-in player keeps the rest of the record.
+    void SetUpPlayer() {
         ZuPlayerInfo& player = ZuPlayerInfo::Get();
-        Duskwarden::Model::User user;
+        Duskwarden::Model::User user = player.p_user() ? *player.p_user() : Duskwarden::Model::User{};
         user.league = Duskwarden::Model::League::MOUSE1;
+        user.gold = 10000;
         user.gem = 10000;
         user.labyrinthPoint = 5000;
         player.UpdateUserData(user);
@@ -196,11 +207,9 @@ protected:
         player.p_characters = std::vector<Duskwarden::Model::Character>{owned};
         player.p_characterSkins = std::vector<CharacterSkin>{};
         player.p_potentialList = std::vector<Duskwarden::Model::UserPotentialSkill>{};
-        player.p_invenManager = std::make_shared<ZuInvenManager>();
-        card = MakeTile<ZuUIL_ShopItem>(ZuUIL_ShopItem::TEMPLATE_NAME);
-        ASSERT_NE(card, nullptr);
+        if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
     }
-    void TearDown() override {
+    void StopShop(bool offline) {
         ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
         ZuPlayerInfo& player = ZuPlayerInfo::Get();
         player.p_characters.reset();
@@ -216,7 +225,7 @@ protected:
         LocalizationDB::ResetForTests();
         GameDB::Clear();
         ApiConstants::apiRoot = savedRoot;
-        pf::Application::Reset();
+        if (offline) pf::Application::Reset();
     }
 
     template <class T>
@@ -270,11 +279,22 @@ protected:
     std::string LockText() const { return card->p_notLabel()->Text(); }
     std::string Price() const { return card->p_priceLabel()->Text(); }
 
-    pf::Engine engine;
     dwtest::RecordingMessageBox* box = nullptr;
     ZuUIL_ShopItem* card = nullptr;
     std::vector<std::string> textsSet;
     std::string savedRoot;
+};
+
+class ShopBuilderFixture : public ::testing::Test, protected ShopBuilderWorld {
+protected:
+    void SetUp() override {
+        StartShop(true);
+        ASSERT_NE(card, nullptr);
+    }
+    void TearDown() override { StopShop(true); }
+
+    // The lines logged during the test; it holds the engine too.
+    dw::test::CapturedLog log;
 };
 
 } // namespace shopbuild
