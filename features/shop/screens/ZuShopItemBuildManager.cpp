@@ -74,47 +74,47 @@ const ProductDB* BuildProducts() { return GameDB::product(); }
 const CharacterDB* BuildCharacters() { return GameDB::character(); }
 dw::IMessageBox* BuildBox() { return ZuUIManager::Instance().p_messageBox<dw::IMessageBox>(); }
 
-std::string Text(const char* key) { return LocalizationDB::Dynamic(key); }
+std::string BuildText(const char* key) { return LocalizationDB::Dynamic(key); }
 
 // A product's price cut to a whole number, as the price labels show it.
-std::string WholePrice(float price) { return std::to_string(static_cast<std::int64_t>(std::floor(price))); }
+std::string BuildWholePrice(float price) { return std::to_string(static_cast<std::int64_t>(std::floor(price))); }
 // The price as .NET writes a float ("1500", "12.5").
-std::string DecimalPrice(float price) { return pf::Format("{0}", price); }
+std::string BuildDecimalPrice(float price) { return pf::Format("{0}", price); }
 
-bool IsGoldOrGem(PurchaseMethod method) { return method == PurchaseMethod::GOLD || method == PurchaseMethod::GEM; }
+bool BuildIsGoldOrGem(PurchaseMethod method) { return method == PurchaseMethod::GOLD || method == PurchaseMethod::GEM; }
 
 // The common rule: gold and gems show their icon and the whole price; any
 // other currency shows neither, and the tile reads "구매불가".
-std::pair<std::string, std::string> CommonPrice(const Product& product) {
-    if (!IsGoldOrGem(product.purchaseMethod)) return {};
-    return {WholePrice(product.price), PurchaseMethodExtension::GetSpriteName(product.purchaseMethod)};
+std::pair<std::string, std::string> BuildCommonPrice(const Product& product) {
+    if (!BuildIsGoldOrGem(product.purchaseMethod)) return {};
+    return {BuildWholePrice(product.price), PurchaseMethodExtension::GetSpriteName(product.purchaseMethod)};
 }
 
 // The discount strikes the shown price through; a tile without a price (a
 // currency the shop cannot take, a lock) keeps showing why.
-void ShowDiscount(ZuUIL_ShopItem* card, const std::string& price, std::int32_t salePrice) {
+void BuildShowDiscount(ZuUIL_ShopItem* card, const std::string& price, std::int32_t salePrice) {
     if (price.empty() || price == "0" || card->p_isActiveLock()) return;
     card->SetDiscount(salePrice);
 }
 
 // The tap of a tile that offers nothing: the product shown before is gone.
-void DropTap(ZuUIL_ShopItem* card) {
+void BuildDropTap(ZuUIL_ShopItem* card) {
     card->SetOnClickEvent([] {});
 }
 
-bool IsGemAsset(const Product& product) { return product.goods && product.goods->IsTargetAssetType(::AssetType::GEM); }
+bool BuildIsGemAsset(const Product& product) { return product.goods && product.goods->IsTargetAssetType(::AssetType::GEM); }
 
-League PlayerLeague() {
+League BuildPlayerLeague() {
     const auto& user = ZuPlayerInfo::Get().p_user();
     return user ? user->league : League::NONE;
 }
 
-bool OwnsCharacter(std::int32_t characterClass) {
+bool BuildOwnsCharacter(std::int32_t characterClass) {
     return ZuPlayerInfo::Get().IsOwnCharacter(static_cast<ZuE_CharacterClass>(characterClass), true);
 }
 
 // The player's skin list holds a skin of that type (owned or not).
-bool HoldsSkin(std::int32_t skinType) {
+bool BuildHoldsSkin(std::int32_t skinType) {
     const auto& skins = ZuPlayerInfo::Get().p_characterSkins;
     return skins && std::any_of(skins->begin(), skins->end(),
                                 [&](const CharacterSkin& s) { return s.characterSkinType == skinType; });
@@ -123,59 +123,59 @@ bool HoldsSkin(std::int32_t skinType) {
 // A text format from the text database filled with one value; a format the
 // data broke shows as it is.
 template <class T>
-std::string FillFormat(const std::string& format, const T& value) {
+std::string BuildFillFormat(const std::string& format, const T& value) {
     return Korean::ReplaceJosa(pf::FormatOrRaw(format, value));
 }
 
 // The atlas name of a product's picture in the popup; an entry that names
 // none draws from the common atlas (an empty name would be the popup's
 // message-only layout).
-std::string PopupAtlasName(ProductName name) {
+std::string BuildPopupAtlas(ProductName name) {
     const std::string atlas = ZuProductConfig::GetAtlasName(name);
     return atlas.empty() ? std::string(ZuUIL_Simple_Purchase_Popup::COMMON_ATLAS) : atlas;
 }
 
 using BuildOffer = ZuUIL_Simple_Purchase_Popup::PopupData;
 
-void OpenSimplePurchase(BuildOffer offer) {
+void BuildOpenSimplePurchase(BuildOffer offer) {
     if (auto* popup = ZuUIPopupManager::Instance().p_simplePurchase()) popup->SetData(std::any(std::move(offer)));
 }
 
 // After a purchase of the item taps the inventory reads itself again at its
 // next showing.
-void RaiseInventoryRefresh(const std::shared_ptr<ZuPurchaseManager::PurchaseResult>&) {
+void BuildRaiseInventoryRefresh(const std::shared_ptr<ZuPurchaseManager::PurchaseResult>&) {
     if (auto inven = ZuPlayerInfo::Get().p_invenManager) inven->set_p_isInstantForceRefresh(true);
 }
 
-void OpenPurchasePopup(std::any data) {
+void BuildOpenPurchasePopup(std::any data) {
     if (auto* popup = ZuUIPopupManager::Instance().p_purchase()) popup->SetData(data);
 }
 
 // What the skin forms share once the skin record is known.
-void RenderSkinRecord(ZuUIL_ShopItem* card, const CharacterSkin& skin) {
+void BuildRenderSkinRecord(ZuUIL_ShopItem* card, const CharacterSkin& skin) {
     const ProductDB* table = BuildProducts();
     const Product* product = table ? table->FindCharacterSkin(skin.characterSkinType) : nullptr;
     if (!product) {
         card->RenderCharacterSkinItem(std::to_string(skin.characterSkinType), CharacterDB::GetSkinTexture(0, false), "",
                                       "", 0, pf::Rect(0.f, 0.f, 0.f, 0.f));
         card->SetFade(true);
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(true);
         return;
     }
-    const auto [price, icon] = CommonPrice(*product);
-    const bool limitedMethod = !IsGoldOrGem(product->purchaseMethod);
+    const auto [price, icon] = BuildCommonPrice(*product);
+    const bool limitedMethod = !BuildIsGoldOrGem(product->purchaseMethod);
     const CharacterDB* characters = BuildCharacters();
     const CharacterSkinData* row = characters ? characters->FindSkinData(skin.characterSkinType) : nullptr;
     if (!row) {
         ZuLogger::LogError("[ZuShopItemBuildManager.RenderSkin] skin row is Null || " +
                            std::to_string(skin.characterSkinType));
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
-    const bool baseSkinMissing = row->p_parentSkin() != 0 && !HoldsSkin(row->p_parentSkin());
-    const bool characterOwned = OwnsCharacter(skin.characterClass);
+    const bool baseSkinMissing = row->p_parentSkin() != 0 && !BuildHoldsSkin(row->p_parentSkin());
+    const bool characterOwned = BuildOwnsCharacter(skin.characterClass);
     const auto grade = skin.activeLive2D ? row->p_gradeLive2D() : row->p_grade();
     card->RenderCharacterSkinItem(LocalizationDB::CharacterSkinName(skin.characterSkinType),
                                   CharacterDB::GetSkinTexture(skin.characterSkinType, false), price, icon,
@@ -183,17 +183,17 @@ void RenderSkinRecord(ZuUIL_ShopItem* card, const CharacterSkin& skin) {
     const bool trialRunning = !skin.owned && skin.skinEnableType == Duskwarden::Model::SkinEnableType::EXPERIENCE &&
                               ZuProductManager::IsExperienceSkin(skin);
     using B = ZuShopItemBuildManager;
-    B::CheckActiveLock(card, limitedMethod, Text(kBuildLimitedSkinKey), false);
-    B::CheckActiveLock(card, !skin.owned && !characterOwned, Text(kBuildNoCharacterKey), false);
-    B::CheckActiveLock(card, baseSkinMissing, Text(kBuildNoBaseSkinKey), false);
-    B::CheckActiveLock(card, product->purchaseMethod != PurchaseMethod::GEM, Text(kBuildLimitedSkinKey), false);
-    B::CheckActiveLock(card, skin.owned, Text(kBuildOwnedKey), false);
-    B::CheckActiveLock(card, trialRunning && characterOwned, Text(kBuildTrialKey), false);
+    B::CheckActiveLock(card, limitedMethod, BuildText(kBuildLimitedSkinKey), false);
+    B::CheckActiveLock(card, !skin.owned && !characterOwned, BuildText(kBuildNoCharacterKey), false);
+    B::CheckActiveLock(card, baseSkinMissing, BuildText(kBuildNoBaseSkinKey), false);
+    B::CheckActiveLock(card, product->purchaseMethod != PurchaseMethod::GEM, BuildText(kBuildLimitedSkinKey), false);
+    B::CheckActiveLock(card, skin.owned, BuildText(kBuildOwnedKey), false);
+    B::CheckActiveLock(card, trialRunning && characterOwned, BuildText(kBuildTrialKey), false);
     if (ZuProductManager::Instance().GetPromotion(product->productId)) {
         card->SetSaleTag(true);
         if (characterOwned && !skin.owned)
             if (const auto sale = ZuProductManager::Instance().GetSalePrice(product->productId))
-                ShowDiscount(card, price, *sale);
+                BuildShowDiscount(card, price, *sale);
     }
     const int skinCode = product->goods ? product->goods->GetIntSubType() : skin.characterSkinType;
     card->SetOnClickEvent([skinCode] { ZuShopItemBuildManager::OnClickSkinItem(skinCode); });
@@ -242,14 +242,14 @@ void ZuShopItemBuildManager::RenderCategoryShopItem(ZuUIL_ShopItem* card, const 
     const Product* product = table ? table->Find(productId) : nullptr;
     if (!product) {
         ZuLogger::LogError("[ZuShopItemBuildManager.RenderCategoryItem] product is Null");
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
     const GoodsType type = product->goods ? product->goods->goodsType() : GoodsType::NONE;
     switch (type) {
     case GoodsType::PACK:
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     case GoodsType::CHARACTER: RenderCharacter(card, product, productId); return;
@@ -271,17 +271,17 @@ void ZuShopItemBuildManager::RenderCharacter(ZuUIL_ShopItem* card, const Product
         card->RenderCharacterSkinItem(productId, CharacterDB::GetSkinTexture(0, false), "", "", 0,
                                       pf::Rect(0.f, 0.f, 0.f, 0.f));
         card->SetFade(true);
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(true);
         return;
     }
-    const auto [price, icon] = CommonPrice(*product);
+    const auto [price, icon] = BuildCommonPrice(*product);
     const CharacterDB* characters = BuildCharacters();
     const std::int32_t characterClass = product->goods ? product->goods->GetIntSubType() : 0;
     const CharacterClassData* row = characters ? characters->Find(characterClass) : nullptr;
     if (!row) {
         ZuLogger::LogError("[ZuShopItemBuildManager.RenderCharacter] character row is Null || " + product->productId);
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
@@ -291,7 +291,7 @@ void ZuShopItemBuildManager::RenderCharacter(ZuUIL_ShopItem* card, const Product
     if (!skinRow)
         ZuLogger::LogError("[ZuShopItemBuildManager.RenderCharacter] default skin row is Null || " +
                            std::to_string(row->defaultSkinCode));
-    const bool owned = OwnsCharacter(characterClass);
+    const bool owned = BuildOwnsCharacter(characterClass);
     int grade = 0;
     if (skinRow)
         grade = static_cast<int>(ZuProductManager::Instance().IsActiveLive2D(row->defaultSkinCode)
@@ -300,11 +300,11 @@ void ZuShopItemBuildManager::RenderCharacter(ZuUIL_ShopItem* card, const Product
     card->RenderCharacterSkinItem(row->Name(), row->DefaultSkin(), price, icon, grade,
                                   CharacterDB::GetCharacterItemRect(row->defaultSkinCode));
     CheckActiveLock(card, !owned, std::string(), false);
-    CheckActiveLock(card, product->purchaseMethod == PurchaseMethod::NONE, Text(kBuildNotPurchasableKey), false);
-    CheckActiveLock(card, owned, Text(kBuildOwnedKey), false);
+    CheckActiveLock(card, product->purchaseMethod == PurchaseMethod::NONE, BuildText(kBuildNotPurchasableKey), false);
+    CheckActiveLock(card, owned, BuildText(kBuildOwnedKey), false);
     if (const auto promotion = ZuProductManager::Instance().GetPromotion(product->productId)) {
         card->SetSaleTag(true);
-        if (!owned) ShowDiscount(card, price, promotion->getSalePrice(product));
+        if (!owned) BuildShowDiscount(card, price, promotion->getSalePrice(product));
     }
     const Product copy = *product;
     card->SetOnClickEvent([copy] { OnClickCharacterItem(&copy); });
@@ -316,16 +316,16 @@ void ZuShopItemBuildManager::RenderSkin(ZuUIL_ShopItem* card, const Product& pro
     const std::optional<CharacterSkin> skin = ZuProductManager::Instance().GetCharacterSkinData(&product);
     if (!skin) {
         ZuLogger::Debug("[ZuShopItemBuildManager.RenderSkin] no skin record || " + product.productId);
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
-    RenderSkinRecord(card, *skin);
+    BuildRenderSkinRecord(card, *skin);
 }
 
 void ZuShopItemBuildManager::RenderSkin(ZuUIL_ShopItem* card, const CharacterSkin& skin) {
     if (!card) return;
-    RenderSkinRecord(card, skin);
+    BuildRenderSkinRecord(card, skin);
 }
 
 void ZuShopItemBuildManager::RenderVoicePack(ZuUIL_ShopItem* card, const Product& product) {
@@ -335,7 +335,7 @@ void ZuShopItemBuildManager::RenderVoicePack(ZuUIL_ShopItem* card, const Product
     const CharacterVoiceType* voice = table ? table->FindCharacterVoice(subType) : nullptr;
     if (!voice) {
         ZuLogger::Debug("[ZuShopItemBuildManager.RenderCategoryItem] " + subType + " is Null");
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
@@ -344,21 +344,21 @@ void ZuShopItemBuildManager::RenderVoicePack(ZuUIL_ShopItem* card, const Product
     if (!row) {
         card->RenderVoicePackItem("", nullptr, "", "");
         card->SetFade(true);
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(true);
         return;
     }
-    const auto [price, icon] = CommonPrice(product);
+    const auto [price, icon] = BuildCommonPrice(product);
     card->RenderVoicePackItem(product.goods ? GoodsTexts::GetName(*product.goods) : std::string(),
                               CharacterDB::GetProfileSprite(voice->p_skinCode()), price, icon);
     card->SetFade(false);
     const ZuInvenManager* inven = ZuPlayerInfo::Get().p_invenManager.get();
     const bool owned = inven && product.goods && inven->GetInvenGoods(product.goods->goodsType(), subType);
-    CheckActiveLock(card, product.purchaseMethod != PurchaseMethod::GEM, Text(kBuildNotPurchasableKey), false);
-    CheckActiveLock(card, owned, Text(kBuildOwnedKey), false);
+    CheckActiveLock(card, product.purchaseMethod != PurchaseMethod::GEM, BuildText(kBuildNotPurchasableKey), false);
+    CheckActiveLock(card, owned, BuildText(kBuildOwnedKey), false);
     if (const auto promotion = ZuProductManager::Instance().GetPromotion(product.productId)) {
-        card->SetValueTag(FillFormat(Text(kBuildPercentKey), promotion->discountPercent));
-        if (OwnsCharacter(row->characterNum)) ShowDiscount(card, price, promotion->getSalePrice(&product));
+        card->SetValueTag(BuildFillFormat(BuildText(kBuildPercentKey), promotion->discountPercent));
+        if (BuildOwnsCharacter(row->characterNum)) BuildShowDiscount(card, price, promotion->getSalePrice(&product));
     }
     const Product copy = product;
     card->SetOnClickEvent([copy] { OnClickVoiceItem(&copy); });
@@ -370,7 +370,7 @@ void ZuShopItemBuildManager::RenderPotential(ZuUIL_ShopItem* card, const Product
     const ProductDB* table = BuildProducts();
     const auto* row = table && product.goods ? table->FindPotentialSkillData(product.goods->subType()) : nullptr;
     if (!row) {
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
@@ -382,10 +382,10 @@ void ZuShopItemBuildManager::RenderPotential(ZuUIL_ShopItem* card, const Product
     const std::int32_t amount = product.goods ? product.goods->amount : 0;
     const std::int32_t days = std::max<std::int32_t>(1, amount - 2);
     card->RenderPotentialItem(ZuProductConfig::GetLocalizationName(name), ZuProductConfig::GetAtlas(name),
-                              ZuProductConfig::GetSpriteName(name), FillFormat(Text(kBuildDaysKey), days),
-                              DecimalPrice(product.price), PurchaseMethodExtension::GetSpriteName(product.purchaseMethod));
-    if (!owned && static_cast<int>(PlayerLeague()) < static_cast<int>(row->minimumLeague))
-        card->SetFade(true, FillFormat(Text(kBuildLeagueKey),
+                              ZuProductConfig::GetSpriteName(name), BuildFillFormat(BuildText(kBuildDaysKey), days),
+                              BuildDecimalPrice(product.price), PurchaseMethodExtension::GetSpriteName(product.purchaseMethod));
+    if (!owned && static_cast<int>(BuildPlayerLeague()) < static_cast<int>(row->minimumLeague))
+        card->SetFade(true, BuildFillFormat(BuildText(kBuildLeagueKey),
                                        Duskwarden::Model::LeagueExtension::GetLocalizationName(row->minimumLeague)));
     const Product copy = product;
     card->SetOnClickEvent([copy] { OnClickPotentialItem(&copy); });
@@ -401,16 +401,16 @@ void ZuShopItemBuildManager::RenderProduct(ZuUIL_ShopItem* card, const Product& 
         switch (product.purchaseMethod) {
         case PurchaseMethod::IAP:
             price = ZuProductManager::Instance().GetLocalizedPrice(product);
-            creditTag = IsGemAsset(product);
+            creditTag = BuildIsGemAsset(product);
             break;
         case PurchaseMethod::GOLD:
         case PurchaseMethod::GEM:
         case PurchaseMethod::VORNPOINT:
         case PurchaseMethod::EXPERIMENT_MEMORY:
             if (productName == ProductName::DALIY_EM_3) {
-                price = Text(kBuildFreeKey);
+                price = BuildText(kBuildFreeKey);
             } else {
-                price = DecimalPrice(product.price);
+                price = BuildDecimalPrice(product.price);
                 icon = PurchaseMethodExtension::GetSpriteName(product.purchaseMethod);
             }
             break;
@@ -435,7 +435,7 @@ void ZuShopItemBuildManager::RenderProduct(ZuUIL_ShopItem* card, const Product& 
     card->RenderItem(name, atlas, sprite, desc, price, icon, bought);
     if (bought) {
         // The lock says why, the fade and the grey picture stay.
-        card->SetActiveLock(Text(kBuildBoughtKey));
+        card->SetActiveLock(BuildText(kBuildBoughtKey));
         card->SetFade(true);
     }
     card->SetCreditTag(creditTag);
@@ -451,14 +451,14 @@ void ZuShopItemBuildManager::RenderDailyProduct(ZuUIL_ShopItem* card, const User
     }
     if (!dailyProduct) {
         ZuLogger::LogError("dailyProduct is Null");
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
     std::string price, icon;
-    if (!dailyProduct->purchased && IsGoldOrGem(dailyProduct->paySubType)) {
+    if (!dailyProduct->purchased && BuildIsGoldOrGem(dailyProduct->paySubType)) {
         if (dailyProduct->payAmount < 1) {
-            price = Text(kBuildFreeKey);
+            price = BuildText(kBuildFreeKey);
         } else {
             price = std::to_string(dailyProduct->payAmount);
             icon = PurchaseMethodExtension::GetSpriteName(dailyProduct->paySubType);
@@ -466,7 +466,7 @@ void ZuShopItemBuildManager::RenderDailyProduct(ZuUIL_ShopItem* card, const User
     }
     card->RenderDailyItem(*dailyProduct, price, icon);
     if (dailyProduct->purchased) {
-        card->SetActiveLock(Text(kBuildBoughtKey));
+        card->SetActiveLock(BuildText(kBuildBoughtKey));
         card->SetFade(true);
     }
     const UserDailyProduct deal = *dailyProduct;
@@ -480,13 +480,13 @@ void ZuShopItemBuildManager::RenderMembership(ZuUIL_ShopItem* card, ProductName 
     const ProductDB* table = BuildProducts();
     const Product* product = table ? table->Find(ZuProductConfig::GetProductId(productName)) : nullptr;
     if (!product) {
-        DropTap(card);
+        BuildDropTap(card);
         card->SetActive(false);
         return;
     }
     std::string price, icon;
-    if (IsGoldOrGem(product->purchaseMethod)) {
-        price = DecimalPrice(product->price);
+    if (BuildIsGoldOrGem(product->purchaseMethod)) {
+        price = BuildDecimalPrice(product->price);
         icon = PurchaseMethodExtension::GetSpriteName(product->purchaseMethod);
     } else if (product->purchaseMethod == PurchaseMethod::IAP) {
         price = ZuProductManager::Instance().GetLocalizedPrice(*product);
@@ -527,7 +527,7 @@ void ZuShopItemBuildManager::RenderPackage(ZuUIL_ShopPackageItem* card, const Pr
     }
     std::string soldOut;
     if (isPurchased)
-        soldOut = Text(packData->packDetailType == PackDetailType::DAILY ? kBuildDailySoldOutKey : kBuildBoughtKey);
+        soldOut = BuildText(packData->packDetailType == PackDetailType::DAILY ? kBuildDailySoldOutKey : kBuildBoughtKey);
     // A package on promotion is sold at its sale price; a store price has no icon.
     const std::string price = ZuProductManager::Instance().GetLocalizedPrice(*product);
     const std::string icon = product->purchaseMethod == PurchaseMethod::IAP
@@ -583,13 +583,13 @@ void ZuShopItemBuildManager::OnClickItem(const Product* product) {
     if (name == ProductName::NONE) return;
     if (ZuProductConfig::IsMatchingPackageDetailType(name, PackDetailType::DAILY) &&
         !ZuPurchaseManager::Instance().GetPurchaseHistory(product->productId).empty()) {
-        if (auto* box = BuildBox()) box->ShowMessage(Text(kBuildDailyPackSoldOutKey), std::string(),
+        if (auto* box = BuildBox()) box->ShowMessage(BuildText(kBuildDailyPackSoldOutKey), std::string(),
                                                      ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
         return;
     }
-    std::string price = WholePrice(product->price);
+    std::string price = BuildWholePrice(product->price);
     if (name == ProductName::DALIY_EM_3)
-        price = Text(kBuildFreeKey);
+        price = BuildText(kBuildFreeKey);
     else if (product->purchaseMethod == PurchaseMethod::IAP)
         price = ZuProductManager::Instance().GetLocalizedPrice(*product);
     else if (const auto promotion = ZuProductManager::Instance().GetPromotion(product->productId))
@@ -602,27 +602,27 @@ void ZuShopItemBuildManager::OnClickItem(const Product* product) {
         }
         std::string message;
         if (ZuProductConfig::IsMatchingPackageDetailType(name, PackDetailType::ACTUATION))
-            message = Text(kBuildNoRefundKey);
+            message = BuildText(kBuildNoRefundKey);
         else if (name == ProductName::DAILY_PACK_A)
-            message = Text("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_A");
+            message = BuildText("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_A");
         else if (name == ProductName::DAILY_PACK_B)
-            message = Text("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_B");
+            message = BuildText("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_B");
         else if (name == ProductName::DAILY_PACK_C)
-            message = Text("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_C");
+            message = BuildText("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_C");
         else
-            message = FillFormat(ZuProductConfig::GetLocalizationPopupDesc(name), copy.goods ? copy.goods->amount : 0);
+            message = BuildFillFormat(ZuProductConfig::GetLocalizationPopupDesc(name), copy.goods ? copy.goods->amount : 0);
         BuildOffer offer;
         offer.message = std::move(message);
-        offer.atlas = PopupAtlasName(name);
+        offer.atlas = BuildPopupAtlas(name);
         offer.spriteName = ZuProductConfig::GetSpriteName(name);
         offer.purchaseMethod = copy.purchaseMethod;
         offer.price = price;
         offer.isShowToolTip = name == ProductName::EXPERT_RESEARCH_SUPPORT;
         if (offer.isShowToolTip) offer.toolTipKey = ZuProductConfig::GetLocalizationPopupTooltipKey(name);
-        offer.isShowCreditTag = IsGemAsset(copy);
+        offer.isShowCreditTag = BuildIsGemAsset(copy);
         offer.isFree = name == ProductName::DALIY_EM_3;
-        offer.callback = [copy] { ZuPurchaseManager::Instance().Purchase(&copy, RaiseInventoryRefresh, true); };
-        OpenSimplePurchase(std::move(offer));
+        offer.callback = [copy] { ZuPurchaseManager::Instance().Purchase(&copy, BuildRaiseInventoryRefresh, true); };
+        BuildOpenSimplePurchase(std::move(offer));
     });
 }
 
@@ -633,12 +633,12 @@ void ZuShopItemBuildManager::OnClickCharacterItem(const Product* product) {
     }
     const CharacterClassData* row = ZuProductManager::Instance().GetCharacterClassData(product);
     if (!row) return;
-    if (OwnsCharacter(row->characterNum)) {
+    if (BuildOwnsCharacter(row->characterNum)) {
         if (auto* box = BuildBox())
-            box->ShowMessage(Text(kBuildCharacterOwnedKey), std::string(), ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+            box->ShowMessage(BuildText(kBuildCharacterOwnedKey), std::string(), ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
         return;
     }
-    std::string price = WholePrice(product->price);
+    std::string price = BuildWholePrice(product->price);
     if (const auto promotion = ZuProductManager::Instance().GetPromotion(product->productId))
         price = pf::Format("[s]{0}[/s] {1}", price, promotion->getSalePrice(product));
     BuildOffer offer;
@@ -649,14 +649,14 @@ void ZuShopItemBuildManager::OnClickCharacterItem(const Product* product) {
     offer.price = std::move(price);
     const Product copy = *product;
     offer.callback = [copy] { ZuPurchaseManager::Instance().Purchase(&copy, nullptr, true); };
-    OpenSimplePurchase(std::move(offer));
+    BuildOpenSimplePurchase(std::move(offer));
 }
 
 void ZuShopItemBuildManager::OnClickSkinItem(int skinType) {
     ZuUIL_Purchase_Popup::PopupData data;
     data.skinList = ZuProductManager::Instance().GetAllSkinList();
     data.skinType = skinType;
-    OpenPurchasePopup(std::any(std::move(data)));
+    BuildOpenPurchasePopup(std::any(std::move(data)));
 }
 
 void ZuShopItemBuildManager::OnClickVoiceItem(const Product* product) {
@@ -666,7 +666,7 @@ void ZuShopItemBuildManager::OnClickVoiceItem(const Product* product) {
     }
     ZuUIL_Purchase_Popup::PopupData data;
     data.product = *product;
-    OpenPurchasePopup(std::any(std::move(data)));
+    BuildOpenPurchasePopup(std::any(std::move(data)));
 }
 
 void ZuShopItemBuildManager::OnClickPotentialItem(const Product* product) {
@@ -675,7 +675,7 @@ void ZuShopItemBuildManager::OnClickPotentialItem(const Product* product) {
         return;
     }
     ZuProductManager& products = ZuProductManager::Instance();
-    std::string price = WholePrice(product->price);
+    std::string price = BuildWholePrice(product->price);
     if (const auto promotion = products.GetPromotion(product->productId))
         price = std::to_string(promotion->getSalePrice(product));
     const auto [row, skill, name] = products.GetPotentialSkillData(product);
@@ -685,7 +685,7 @@ void ZuShopItemBuildManager::OnClickPotentialItem(const Product* product) {
         return;
     }
     const std::string skillDesc = skill ? skill->GetDesc(false) : std::string();
-    if (static_cast<int>(PlayerLeague()) < static_cast<int>(row->minimumLeague)) {
+    if (static_cast<int>(BuildPlayerLeague()) < static_cast<int>(row->minimumLeague)) {
         if (auto* box = BuildBox()) box->ShowMessage(skillDesc, std::string(), ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
         return;
     }
@@ -698,7 +698,7 @@ void ZuShopItemBuildManager::OnClickPotentialItem(const Product* product) {
     offer.price = std::move(price);
     const Product copy = *product;
     offer.callback = [copy] { ZuPurchaseManager::Instance().Purchase(&copy, nullptr, true); };
-    OpenSimplePurchase(std::move(offer));
+    BuildOpenSimplePurchase(std::move(offer));
 }
 
 void ZuShopItemBuildManager::OnClickPackageItem(const Product* product, const PackData* packData) {
@@ -713,7 +713,7 @@ void ZuShopItemBuildManager::OnClickPackageItem(const Product* product, const Pa
     ZuUIL_Purchase_Popup::PackagePopupData data;
     data.product = *product;
     data.packData = *packData;
-    OpenPurchasePopup(std::any(std::move(data)));
+    BuildOpenPurchasePopup(std::any(std::move(data)));
 }
 
 void ZuShopItemBuildManager::OnClickDailyItem(const UserDailyProduct* dailyProduct) {
@@ -725,7 +725,7 @@ void ZuShopItemBuildManager::OnClickDailyItem(const UserDailyProduct* dailyProdu
     const ProductName name = ZuProductConfig::GetProductName(dailyProduct->productId);
     if (name == ProductName::NONE) return;
     const std::string price =
-        name == ProductName::DALIY_EM_3 ? Text(kBuildFreeKey) : std::to_string(dailyProduct->payAmount);
+        name == ProductName::DALIY_EM_3 ? BuildText(kBuildFreeKey) : std::to_string(dailyProduct->payAmount);
     const UserDailyProduct deal = *dailyProduct;
     ZuProductManager::Instance().ProgressPurchasable(name, [deal, name, price](bool isPurchasable) {
         if (!isPurchasable) {
@@ -737,15 +737,15 @@ void ZuShopItemBuildManager::OnClickDailyItem(const UserDailyProduct* dailyProdu
             return;
         }
         BuildOffer offer;
-        offer.message = FillFormat(ZuProductConfig::GetLocalizationPopupDesc(name), deal.buyAmount);
-        offer.atlas = PopupAtlasName(name);
+        offer.message = BuildFillFormat(ZuProductConfig::GetLocalizationPopupDesc(name), deal.buyAmount);
+        offer.atlas = BuildPopupAtlas(name);
         offer.spriteName = ZuProductConfig::GetSpriteName(name);
         offer.purchaseMethod = deal.paySubType;
         offer.price = price;
         offer.isShowToolTip = name == ProductName::EXPERT_RESEARCH_SUPPORT;
         if (offer.isShowToolTip) offer.toolTipKey = ZuProductConfig::GetLocalizationPopupTooltipKey(name);
         offer.isFree = name == ProductName::DALIY_EM_3;
-        offer.callback = [deal] { ZuPurchaseManager::Instance().Purchase(&deal, RaiseInventoryRefresh, true); };
-        OpenSimplePurchase(std::move(offer));
+        offer.callback = [deal] { ZuPurchaseManager::Instance().Purchase(&deal, BuildRaiseInventoryRefresh, true); };
+        BuildOpenSimplePurchase(std::move(offer));
     });
 }
