@@ -35,6 +35,32 @@ protected:
     bool Discounted() const { return Shown(card->p_discount()); }
 };
 
+// ---------------------------------------------------------------- the lock step
+
+TEST_F(ShopItemBuilderTest, ALockStepActsOnlyWhenItsFlagHoldsAndATextLessStepOnlyClearsTheFade) {
+    struct Case {
+        const char* why;
+        bool flag;
+        const char* text;
+        bool faded;
+        const char* lock;
+    };
+    const Case cases[] = {
+        {"a false flag changes nothing", false, "Not yet", true, ""},
+        {"no text: the fade goes, no lock", true, "", false, ""},
+        {"a text locks the tile", true, "Not yet", false, "Not yet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        card->RenderItem("Gold", nullptr, "Gold_Pile", "desc", "300", kCellGem, false);
+        card->SetFade(true);
+        Build::CheckActiveLock(card, c.flag, c.text, false);
+        EXPECT_EQ(Faded(), c.faded);
+        EXPECT_EQ(LockText(), c.lock);
+        EXPECT_EQ(Price(), *c.lock ? "" : "300");
+    }
+}
+
 // ---------------------------------------------------------------- characters
 
 TEST_F(ShopItemBuilderTest, ACharacterTileLocksByCurrencyAndOwnershipAndDiscountsOnlyWhatItShowsAPriceFor) {
