@@ -2,7 +2,8 @@
 """The shop's state on the development server: each purchase route debits once per request and
 grants its goods, refuses what may not be bought, answers the balances in its headers, keeps a
 lost reply's purchase, and serves the characters, skins, revivals and daily deals from the same
-state; checked with aiohttp's client against a real server process."""
+state; a coupon is used once, whatever its code holds; checked with aiohttp's client against a real
+server process."""
 import os
 import sys
 import unittest
