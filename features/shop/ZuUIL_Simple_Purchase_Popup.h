@@ -45,7 +45,7 @@ public:
         std::string price; // empty: the plain confirm button
         std::function<void()> callback; // the price or confirm button's action
         bool isShowToolTip = false;     // the tooltip button beside the picture
-        std::string toolTipKey;         // its text's key
+        std::string toolTipKey = {};    // its text's key
         bool isShowCreditTag = false;   // the credit tag beside the picture
         bool isFree = false;            // the price without a currency icon
     };
