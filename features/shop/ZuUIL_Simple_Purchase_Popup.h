@@ -45,7 +45,7 @@ public:
         std::string price; // empty: the plain confirm button
         std::function<void()> callback; // the price or confirm button's action
         bool isShowToolTip = false;     // the tooltip button beside the picture
-        std::string toolTipKey;         // its text's key
+        std::string toolTipKey = {};    // its text's key
         bool isShowCreditTag = false;   // the credit tag beside the picture
         bool isFree = false;            // the price without a currency icon
     };
@@ -56,9 +56,14 @@ public:
     void UpdateButtonData();
     // The price or confirm button: the caller's action, then the close.
     void OnClickPurchase();
+    // The global tooltip with the text of the data's key, below and left of
+    // the tooltip button.
+    void OnClickToolTip();
 
     const PopupData& p_data() const { return _data; }
+    pf::SceneObject* p_creditTag() const { return _creditTag.Get(); }
     pf::SceneObject* p_imageGroup() const { return _imageGroup.Get(); }
+    pf::SceneObject* p_toolTipButton() const { return _toolTipButton.Get(); }
     pf::SceneObject* p_onlyMessageGroup() const { return _onlyMessageGroup.Get(); }
     pf::SceneObject* p_purchaseButton() const { return _purchaseButton.Get(); }
     pf::SceneObject* p_okButton() const { return _okButton.Get(); }
@@ -77,7 +82,9 @@ protected:
 
 private:
     PopupData _data;
+    pf::Ref<pf::SceneObject> _creditTag;
     pf::Ref<pf::SceneObject> _imageGroup;
+    pf::Ref<pf::SceneObject> _toolTipButton;
     pf::Ref<pf::ui::Sprite> _iconSprite;
     pf::Ref<pf::ui::Label> _imageMessageLabel;
     pf::Ref<pf::SceneObject> _onlyMessageGroup;
