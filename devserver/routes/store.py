@@ -36,6 +36,12 @@ client's product table holds for them (the server reads none of those rows).
   product's (9151), a price the balance does not cover (9401), a character
   already owned outright (9083), a skin already owned (9084), a once-only
   product or a daily deal already bought (9504).
+- GET "/products/coupon/{code}" (one percent-decoded segment, so "?", "#",
+  "%", "/" and ".." arrive in the code): a coupon of content/store/coupons.json
+  is used once per user, its goods mailed as an unread gift (the mailbox of
+  routes/mail.py), {"couponCode", "mailNum"}; refused, changing nothing: an
+  unknown code (9120), one used already (9122), an expired one (9123). Every
+  code received is recorded as decoded.
 - GET "/dailyProduct/all/{u}": {"allDailyProducts"}; GET
   "/dailyProduct/reroll/{u}/{productId}": the deal is replaced by the next of the
   reroll pool (9503 once the rerolls are used up, 9502 for another user's
@@ -56,17 +62,17 @@ client's product table holds for them (the server reads none of those rows).
   daily deals and the reroll pool are content/store/dna_daily.json's (a
   random DNA deal rerolled to other signatures).
 - GET "/_dev/store/state?userNum=n": {"purchaseRequests", "balances",
-  "characters", "skins", "history"}.
+  "characters", "skins", "history", "daily", "couponRequests" (the codes as
+  decoded), "couponsUsed"}.
 """
 import copy
 import math
 import struct
 import time
-import urllib.parse
 
 from aiohttp import web
 
-from . import roulette
+from . import mail, roulette
 from .api import content_json, envelope, needs_session
 
 CATALOGUE = ("store", "catalogue.json")
@@ -74,6 +80,7 @@ SHOP_CATALOGUE = ("store", "shop_catalogue.json")
 ROSTER = ("store", "roster.json")
 SHOP_ROSTER = ("store", "shop_roster.json")
 DNA_DAILY = ("store", "dna_daily.json")
+COUPONS = ("store", "coupons.json")
 LOBBY_ROSTER = ("lobby", "characters.json")
 TOURNAMENT_START_MS = 1714521600000
 
@@ -85,6 +92,9 @@ ALREADY_OWN_SKIN = 9084
 NOT_OWN_DAILY = 9502
 NO_MORE_REROLL = 9503
 ALREADY_PURCHASED = 9504
+COUPON_CODE_MISSMATCHED = 9120
+ALREADY_USED_COUPON = 9122
+EXPIRE_COUPON = 9123
 
 GOODS_CHARACTER = 2
 GOODS_SKIN = 4
@@ -108,7 +118,7 @@ def own(request):
 
 async def note(request):
     body = await request.read()
-    request.app["requests"].append({"path": request.path, "method": request.method})
+    request.app["requests"].append({"path": request.path, "method": request.method, "bodyLength": len(body)})
     return body
 
 
@@ -145,7 +155,7 @@ def build_state(app, user_num, roster="lobby"):
     entered = next((c["cnm"] for c in characters if c.get("cpt") in (FREE, PURCHASED)), 0)
     return {"catalogue": catalogue, "balances": dict(catalogue.get("balances", {})), "characters": characters,
             "skins": skins, "history": [], "daily": daily, "rerolled": 0, "entered": entered,
-            "purchaseRequests": 0, "dropPurchaseReply": False}
+            "purchaseRequests": 0, "dropPurchaseReply": False, "couponRequests": [], "couponsUsed": []}
 
 
 def state_of(app, user_num):
@@ -304,7 +314,9 @@ async def purchase(request, product_id, promotion=None, daily=False, extra=None)
 
 
 def segment(request, name="productId"):
-    return urllib.parse.unquote(request.match_info[name])
+    # aiohttp hands the segment decoded already; decoding it again would
+    # turn an id holding "%41" into another id.
+    return request.match_info[name]
 
 
 async def purchase_normal(request):
@@ -388,6 +400,27 @@ async def daily_reroll(request):
     deal["rrc"] = deal.get("rrc", 0) + 1
     deal["pcs"] = False
     return answer(state, {"allDailyProducts": state["daily"]})
+
+
+async def coupon(request):
+    await note(request)
+    state = state_of(request.app, own(request))
+    code = request.match_info["code"]
+    state["couponRequests"].append(code)
+    entry = next((c for c in content_json(request.app, *COUPONS)["coupons"] if c["code"] == code), None)
+    if entry is None:
+        return refuse(COUPON_CODE_MISSMATCHED)
+    if entry.get("expired"):
+        return refuse(EXPIRE_COUPON)
+    if code in state["couponsUsed"]:
+        return refuse(ALREADY_USED_COUPON)
+    state["couponsUsed"].append(code)
+    box = mail.mailbox(request)
+    number = max((m["mnm"] for m in box), default=500) + 1
+    box.append({"mnm": number, "typ": mail.GIFT, "tit": "coupon", "ctt": code, "sts": mail.UNREAD, "snm": 0,
+                "snk": "dev", "cdt": now_ms(),
+                "attachement": {"man": 9000 + number, "mnm": number, "gs": copy.deepcopy(entry["goods"])}})
+    return answer(state, {"couponCode": code, "mailNum": number})
 
 
 async def characters(request):
@@ -501,7 +534,8 @@ async def get_state(request):
         return web.json_response({"error": "userNum"}, status=400)
     state = state_of(request.app, user_num)
     return web.json_response({key: state[key] for key in
-                              ("purchaseRequests", "balances", "characters", "skins", "history", "daily")})
+                              ("purchaseRequests", "balances", "characters", "skins", "history", "daily",
+                               "couponRequests", "couponsUsed")})
 
 
 def setup(app):
@@ -518,6 +552,7 @@ def setup(app):
         ("GET", "/products/purchase/daily/" + pid, purchase_daily),
         ("GET", "/tournament/shop/purchase/" + pid, purchase_tournament),
         ("GET", "/vote/shop/purchase/" + pid, purchase_vote),
+        ("GET", "/products/coupon/{code:[^/]+}", coupon),
         ("GET", "/dailyProduct/all/{userNum:\\d+}", daily_all),
         ("GET", "/dailyProduct/reroll/{userNum:\\d+}/{productId}", daily_reroll),
         ("GET", "/characters", characters),

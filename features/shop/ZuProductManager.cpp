@@ -73,7 +73,7 @@ const Duskwarden::Model::InvenGoods* OwnedMembership(const std::string& subType)
 void ZuProductManager::UpdateAllProduct(std::function<void(const ProductApi::ProductAllResult*)> callback) {
     std::shared_ptr<Tolvane::Http::HttpRequest> request;
     try {
-        request = ProductApi::all();
+        request = ProductApi::ProductAll();
     } catch (const std::exception& e) {
         // No server address yet: the state stays as it is.
         ZuLogger::LogError(std::string("[ZuProductManager] /products/all not sent: ") + e.what());
@@ -98,7 +98,7 @@ void ZuProductManager::UpdateAllProduct(std::function<void(const ProductApi::Pro
 }
 
 void ZuProductManager::UpdateNewProduct(std::function<void(const ProductApi::NewProductResult&)> callback) {
-    dw::endpoint::Request<ProductApi::NewProductResult>(ProductApi::newProduct(), std::move(callback),
+    dw::endpoint::Request<ProductApi::NewProductResult>(ProductApi::newProducts(), std::move(callback),
                                                         [this](const ProductApi::NewProductResult& reply) {
                                                             newProducts = reply.newProduct;
                                                             OnUpdateNewProducts.Raise();
@@ -107,14 +107,14 @@ void ZuProductManager::UpdateNewProduct(std::function<void(const ProductApi::New
 
 void ZuProductManager::UpdateProductHistory(std::function<void(const ProductApi::PurchaseHistoryResult&)> callback) {
     dw::endpoint::Request<ProductApi::PurchaseHistoryResult>(
-        ProductApi::purchaseHistory(), std::move(callback), [this](const ProductApi::PurchaseHistoryResult& reply) {
+        ProductApi::productsHistory(), std::move(callback), [this](const ProductApi::PurchaseHistoryResult& reply) {
             ZuPurchaseManager::Instance().AddPurchaseHistory(reply.purchaseHistories);
             OnUpdatePurchaseHistories.Raise();
         });
 }
 
 void ZuProductManager::UpdatePromotions(std::function<void(const ProductApi::PromotionResult&)> callback) {
-    dw::endpoint::Request<ProductApi::PromotionResult>(ProductApi::promotions(), std::move(callback),
+    dw::endpoint::Request<ProductApi::PromotionResult>(ProductApi::PromotionInfo(), std::move(callback),
                                                        [this](const ProductApi::PromotionResult& reply) {
                                                            promotions = reply.promotions;
                                                            OnUpdatePromotions.Raise();

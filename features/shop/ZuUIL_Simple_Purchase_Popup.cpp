@@ -6,6 +6,7 @@
 #include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/records/PurchaseMethod.h"
 #include "features/shop/PopupWidgets.h"
 #include "platform/engine/SceneObject.h"
@@ -15,15 +16,19 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "ui/ZuUIComponent.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 
 void ZuUIL_Simple_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     shop::PopupMakeChild(root, "BTN_Close");
+    shop::PopupMakeChild(root, "Credit");
     pf::SceneObject* image = shop::PopupMakeChild(root, "IncludeImage");
     shop::PopupMakeChild(*image, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
+    shop::PopupMakeChild(*image, "Button_ToolTip");
     shop::PopupMakeChild(*image, "Label_Message")->AddComponent<pf::ui::Label>();
     shop::PopupMakeChild(*shop::PopupMakeChild(root, "OnlyMessage"), "Label_Message")->AddComponent<pf::ui::Label>();
     pf::SceneObject* purchase = shop::PopupMakeChild(root, "Button_Purchase");
+    purchase->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* table = shop::PopupMakeChild(*purchase, "Table");
     table->AddComponent<pf::ui::Table>();
     shop::PopupMakeChild(*table, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
@@ -35,8 +40,10 @@ void ZuUIL_Simple_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
 void ZuUIL_Simple_Purchase_Popup::_OnCreate() {
     pf::SceneObject* self = gameObject();
     SetCloseButton("BTN_Close");
+    _creditTag = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Credit"));
     _imageGroup = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "IncludeImage"));
     _iconSprite = shop::PopupFind<pf::ui::Sprite>(_imageGroup.Get(), "Sprite_Icon");
+    _toolTipButton = pf::Ref<pf::SceneObject>(shop::PopupChild(_imageGroup.Get(), "Button_ToolTip"));
     _imageMessageLabel = shop::PopupFind<pf::ui::Label>(_imageGroup.Get(), "Label_Message");
     _onlyMessageGroup = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "OnlyMessage"));
     _onlyMessageLabel = shop::PopupFind<pf::ui::Label>(_onlyMessageGroup.Get(), "Label_Message");
@@ -46,6 +53,9 @@ void ZuUIL_Simple_Purchase_Popup::_OnCreate() {
     _priceLabel = shop::PopupFind<pf::ui::Label>(_priceTable.Get(), "Label");
     _okButton = pf::Ref<pf::SceneObject>(shop::PopupChild(self, "Button_OK"));
     pf::Ref<ZuUIL_Simple_Purchase_Popup> me(this);
+    if (_toolTipButton) ZuUIButton::EventClick(_toolTipButton.Get(), [me] {
+        if (me) me->OnClickToolTip();
+    });
     const auto purchase = [me] {
         if (me) me->OnClickPurchase();
     };
@@ -57,8 +67,8 @@ void ZuUIL_Simple_Purchase_Popup::_OnCreate() {
 }
 
 void ZuUIL_Simple_Purchase_Popup::Clear() {
-    for (pf::SceneObject* object :
-         {_imageGroup.Get(), _onlyMessageGroup.Get(), _purchaseButton.Get(), _okButton.Get()})
+    for (pf::SceneObject* object : {_creditTag.Get(), _imageGroup.Get(), _toolTipButton.Get(), _onlyMessageGroup.Get(),
+                                    _purchaseButton.Get(), _okButton.Get()})
         ZuUIComponent::SetActive(object, false);
 }
 
@@ -75,7 +85,9 @@ void ZuUIL_Simple_Purchase_Popup::_SetData(const std::any& data) {
 }
 
 void ZuUIL_Simple_Purchase_Popup::UpdateImgData() {
+    ZuUIComponent::SetActive(_creditTag.Get(), _data.isShowCreditTag);
     ZuUIComponent::SetActive(_imageGroup.Get(), true);
+    ZuUIComponent::SetActive(_toolTipButton.Get(), _data.isShowToolTip);
     auto* resources = dw::RoleOf<dw::CoreResources>();
     pf::ui::Atlas* atlas = resources ? resources->LoadAtlas(_data.atlas) : nullptr;
     if (atlas)
@@ -95,8 +107,16 @@ void ZuUIL_Simple_Purchase_Popup::UpdateButtonData() {
         ZuUIComponent::SetActive(_okButton.Get(), true);
     } else {
         ZuUIComponent::SetActive(_purchaseButton.Get(), true);
-        ZuUIComponent::SetSprite(_currencySprite.Get(),
-                                 Duskwarden::Model::PurchaseMethodExtension::GetSpriteName(_data.purchaseMethod), false);
+        // A free price keeps the button's layout but drops the icon; the
+        // table closes the gap when it is laid out again below.
+        if (_currencySprite) {
+            ZuUIComponent::SetActive(_currencySprite->gameObject(), !_data.isFree);
+            ZuUIComponent::SetSprite(_currencySprite.Get(),
+                                     _data.isFree ? std::string()
+                                                  : Duskwarden::Model::PurchaseMethodExtension::GetSpriteName(
+                                                        _data.purchaseMethod),
+                                     false);
+        }
     }
     ZuUIComponent::SetLabel(_priceLabel.Get(), _data.price);
     if (auto* table = _priceTable ? _priceTable->GetComponent<pf::ui::Table>() : nullptr) table->Reposition();
@@ -107,4 +127,10 @@ void ZuUIL_Simple_Purchase_Popup::OnClickPurchase() {
     const std::function<void()> callback = _data.callback;
     if (callback) callback();
     Close();
+}
+
+void ZuUIL_Simple_Purchase_Popup::OnClickToolTip() {
+    auto* tooltip = ZuUIManager::Instance().p_tooltipBox<ZuUIG_ToolTipBox>();
+    if (!tooltip) return;
+    tooltip->ShowMessageFromGameText(_data.toolTipKey, _toolTipButton.Get(), E_DIRECTION::BottomLeft, 0, 0);
 }

@@ -7,12 +7,9 @@
 // close without it. The popup knows nothing of products: the caller's
 // action buys.
 //
-// Decided:
-// - An empty atlas name is the message-only layout; callers that show a
-//   picture name its atlas. The lobby's message-only openings and the
-//   expedition shop's exchange goods both come here.
-// - The credit tag, the tooltip button and free prices are not offered: no
-//   caller asks for them yet.
+// The picture comes from the common atlas unless the caller names another;
+// an empty atlas name is the message-only layout, which the lobby's
+// message-only openings use.
 #include <any>
 #include <functional>
 #include <string>
@@ -33,15 +30,24 @@ class ZuUIL_Simple_Purchase_Popup : public ZuUIPopup {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIL_Simple_Purchase_Popup";
     static constexpr const char* OK_KEY = "확인";
+    static constexpr const char* COMMON_ATLAS = "Common";
     static void BuildTemplate(pf::SceneObject& root);
 
+    // What an opening shows and does. Fields past `callback` were added
+    // later; positional openings name only the first six, so keep the order.
     struct PopupData {
         std::string message;
-        std::string atlas; // empty: the message alone
+        // A ZuE_ATLAS_TYPE name; the common atlas unless the caller names
+        // another. Empty: the message alone, without tag or tooltip.
+        std::string atlas = COMMON_ATLAS;
         std::string spriteName;
         Duskwarden::Model::PurchaseMethod purchaseMethod = Duskwarden::Model::PurchaseMethod::NONE;
         std::string price; // empty: the plain confirm button
-        std::function<void()> callback;
+        std::function<void()> callback; // the price or confirm button's action
+        bool isShowToolTip = false;     // the tooltip button beside the picture
+        std::string toolTipKey = {};    // its text's key
+        bool isShowCreditTag = false;   // the credit tag beside the picture
+        bool isFree = false;            // the price without a currency icon
     };
 
     void Clear();
@@ -50,9 +56,14 @@ public:
     void UpdateButtonData();
     // The price or confirm button: the caller's action, then the close.
     void OnClickPurchase();
+    // The global tooltip with the text of the data's key, below and left of
+    // the tooltip button.
+    void OnClickToolTip();
 
     const PopupData& p_data() const { return _data; }
+    pf::SceneObject* p_creditTag() const { return _creditTag.Get(); }
     pf::SceneObject* p_imageGroup() const { return _imageGroup.Get(); }
+    pf::SceneObject* p_toolTipButton() const { return _toolTipButton.Get(); }
     pf::SceneObject* p_onlyMessageGroup() const { return _onlyMessageGroup.Get(); }
     pf::SceneObject* p_purchaseButton() const { return _purchaseButton.Get(); }
     pf::SceneObject* p_okButton() const { return _okButton.Get(); }
@@ -71,7 +82,9 @@ protected:
 
 private:
     PopupData _data;
+    pf::Ref<pf::SceneObject> _creditTag;
     pf::Ref<pf::SceneObject> _imageGroup;
+    pf::Ref<pf::SceneObject> _toolTipButton;
     pf::Ref<pf::ui::Sprite> _iconSprite;
     pf::Ref<pf::ui::Label> _imageMessageLabel;
     pf::Ref<pf::SceneObject> _onlyMessageGroup;

@@ -16,15 +16,19 @@ ProductApi::RequestPtr ProductApi::SendOnce(std::string_view method, const std::
     return request;
 }
 
-ProductApi::RequestPtr ProductApi::all() { return HttpRequestFactory::Get(ApiConstants::Url("/products/all")); }
+ProductApi::RequestPtr ProductApi::ProductAll() {
+    return HttpRequestFactory::Get(ApiConstants::Url("/products/all"));
+}
 
-ProductApi::RequestPtr ProductApi::newProduct() { return HttpRequestFactory::Get(ApiConstants::Url("/products/new")); }
-
-ProductApi::RequestPtr ProductApi::promotions() {
+ProductApi::RequestPtr ProductApi::PromotionInfo() {
     return HttpRequestFactory::Get(ApiConstants::Url("/products/promotions"));
 }
 
-ProductApi::RequestPtr ProductApi::purchaseHistory() {
+ProductApi::RequestPtr ProductApi::newProducts() {
+    return HttpRequestFactory::Get(ApiConstants::Url("/products/new"));
+}
+
+ProductApi::RequestPtr ProductApi::productsHistory() {
     return HttpRequestFactory::Get(ApiConstants::Url("/products/purchase/history"));
 }
 
@@ -42,6 +46,10 @@ std::string ProductApi::DailyPurchasePath(std::string_view productId) {
     return ApiConstants::Url("/products/purchase/daily/{0}", ApiConstants::PathSegment(productId));
 }
 
+std::string ProductApi::CouponPath(std::string_view code) {
+    return ApiConstants::Url("/products/coupon/{0}", ApiConstants::PathSegment(code));
+}
+
 ProductApi::RequestPtr ProductApi::purchase(std::string_view productId) {
     return SendOnce("GET", PurchasePath(productId));
 }
@@ -55,6 +63,4 @@ ProductApi::RequestPtr ProductApi::purchaseDaily(std::string_view productId) {
     return SendOnce("GET", DailyPurchasePath(productId));
 }
 
-ProductApi::RequestPtr ProductApi::rerollDaily(std::int64_t userNum, std::string_view productId) {
-    return SendOnce("GET", ApiConstants::Url("/dailyProduct/reroll/{0}/{1}", userNum, ApiConstants::PathSegment(productId)));
-}
+ProductApi::RequestPtr ProductApi::Coupon(std::string_view code) { return SendOnce("GET", CouponPath(code)); }

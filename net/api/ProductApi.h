@@ -1,11 +1,15 @@
 #pragma once
 // The shop's server paths and reply records: the product state (all, new,
 // promotions, purchase history), the three purchases of in-game currency
-// products (normal, promotion, daily) and the daily deals.
+// products (normal, promotion, daily) and the coupons. The daily deals'
+// paths are DailyApi's. The builders keep no state; the caller hands the
+// started request to RequestDelegate::request with the reply named here.
 //
 // Decided:
-// - A product id is one path segment, percent-encoded ("/", "?" and "%"
-//   included): an id from the product table must never reach another path.
+// - A product id and a coupon code are each one path segment,
+//   percent-encoded ("/", "?", "#", "%" included, ".." as "%2E%2E"): an id
+//   from the product table or a code the player typed must never reach
+//   another path or add a query.
 // - Every purchase is sent once: the HTTP layer does not resend it after a
 //   time-out (the server may have carried it out), and the runner offers no
 //   retry of it; the purchase flow re-reads the state instead.
@@ -69,13 +73,13 @@ public:
     };
 
     // GET "/products/all": ProductAllResult.
-    static RequestPtr all();
-    // GET "/products/new": NewProductResult.
-    static RequestPtr newProduct();
+    static RequestPtr ProductAll();
     // GET "/products/promotions": PromotionResult.
-    static RequestPtr promotions();
+    static RequestPtr PromotionInfo();
+    // GET "/products/new": NewProductResult.
+    static RequestPtr newProducts();
     // GET "/products/purchase/history": PurchaseHistoryResult.
-    static RequestPtr purchaseHistory();
+    static RequestPtr productsHistory();
     // GET "/products/purchase/normal/{productId}", sent once: PurchaseResult.
     static RequestPtr purchase(std::string_view productId);
     // POST "/products/purchase/promotion/{productId}/{type}/{id}" without a
@@ -84,15 +88,18 @@ public:
                                         std::int32_t promotionId);
     // GET "/products/purchase/daily/{productId}", sent once: PurchaseResult.
     static RequestPtr purchaseDaily(std::string_view productId);
-    // GET "/dailyProduct/reroll/{userNum}/{productId}", sent once (a reroll
-    // costs): DailyApi::DailyProductResult.
-    static RequestPtr rerollDaily(std::int64_t userNum, std::string_view productId);
+    // GET "/products/coupon/{code}", sent once (a coupon is used up by it):
+    // any object; on success the coupon's goods wait in the mailbox. The
+    // code goes as given: the settings page strips its dashes and drops an
+    // empty one first.
+    static RequestPtr Coupon(std::string_view code);
 
     // The paths alone, as the builders above send them.
     static std::string PurchasePath(std::string_view productId);
     static std::string PromotionPurchasePath(std::string_view productId, std::int32_t promotionType,
                                              std::int32_t promotionId);
     static std::string DailyPurchasePath(std::string_view productId);
+    static std::string CouponPath(std::string_view code);
 
     // A request that changes the server's state, opened and sent with no
     // resend by the HTTP layer.

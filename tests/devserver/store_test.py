@@ -2,11 +2,14 @@
 """The shop's state on the development server: each purchase route debits once per request and
 grants its goods, refuses what may not be bought, answers the balances in its headers, keeps a
 lost reply's purchase, and serves the characters, skins, revivals and daily deals from the same
-state; checked with aiohttp's client against a real server process."""
+state; a coupon is used once, whatever its code holds; checked with aiohttp's client against a real
+server process."""
 import os
 import sys
 import unittest
 import urllib.parse
+
+import yarl
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from battlepeer_test import OwnServerCase  # noqa: E402
@@ -20,6 +23,9 @@ INVALID_PROMOTION = 9151
 NOT_ENOUGH_GOODS = 9401
 NOT_OWN_DAILY = 9502
 NO_MORE_REROLL = 9503
+COUPON_CODE_MISSMATCHED = 9120
+ALREADY_USED_COUPON = 9122
+EXPIRE_COUPON = 9123
 
 
 class StoreServerTest(OwnServerCase):
@@ -149,6 +155,34 @@ class StoreServerTest(OwnServerCase):
         self.assertEqual(body["cod"], NO_MORE_REROLL, "one past the limit")
         body, _ = await self.call("GET", user, f"/dailyProduct/reroll/{user}/no_such_deal")
         self.assertEqual(body["cod"], NOT_OWN_DAILY, "no deal of that product")
+
+    async def test_a_coupon_is_used_once_and_its_goods_mailed(self):
+        user = 8127
+        body, _ = await self.call("GET", user, "/products/coupon/DUSKWELCOME")
+        self.assertEqual(body["cod"], 200, body)
+        async with self.http.get(self.base + "/mails", headers=signed_in(user)) as reply:
+            mails = (await reply.json())["rst"]["mails"]
+        gift = next(m for m in mails if m["mnm"] == body["rst"]["mailNum"])
+        self.assertEqual(gift["attachement"]["gs"], {"c": "3-GEM", "a": 100})
+        for code, refusal in (("DUSKWELCOME", ALREADY_USED_COUPON), ("OLDSPRING", EXPIRE_COUPON),
+                              ("NOSUCHCODE", COUPON_CODE_MISSMATCHED)):
+            with self.subTest(code=code):
+                body, _ = await self.call("GET", user, "/products/coupon/" + code)
+                self.assertEqual(body["cod"], refusal)
+        self.assertEqual((await self.state(user))["couponsUsed"], ["DUSKWELCOME"])
+
+    async def test_a_coupon_code_is_one_segment_decoded_once(self):
+        user = 8128
+        # Sent as written: the client library would resolve "%2E%2E" otherwise.
+        cases = [("A/B?C#D%41..E", 200), ("..", COUPON_CODE_MISSMATCHED), ("x%41", COUPON_CODE_MISSMATCHED)]
+        for code, cod in cases:
+            with self.subTest(code=code):
+                raw = "%2E%2E" if code == ".." else urllib.parse.quote(code, safe="")
+                url = yarl.URL(self.base + "/products/coupon/" + raw, encoded=True)
+                async with self.http.get(url, headers=signed_in(user)) as reply:
+                    self.assertEqual(reply.status, 200)
+                    self.assertEqual((await reply.json())["cod"], cod)
+        self.assertEqual((await self.state(user))["couponRequests"], [code for code, _ in cases])
 
     async def test_the_shop_roster_and_the_pages_catalogue_join_the_state(self):
         user = 8131

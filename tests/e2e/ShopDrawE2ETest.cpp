@@ -1,9 +1,9 @@
 // The shop and the research draw end to end: the client binary signs in as a
 // guest on the development server and the input script drives the screens.
 // - The shop (the home screen's "BTN_Shop"): the recommend page's new
-//   character bought for gems through its purchase popup; the card shows it
-//   bought, the bar's gems are the server's, the server holds the character,
-//   one purchase request.
+//   character bought for gems through the simple purchase popup; the card
+//   shows it owned, the bar's gems are the server's, the server holds the
+//   character, one purchase request.
 // - The research room ("BTN_Technology", "BTN_Gacha"): the point draw held
 //   open, revealed and confirmed three times on a seeded server: gold, a
 //   new skin, the same skin again paying back its credits. The reveals and
@@ -102,14 +102,14 @@ protected:
 
 TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBought) {
     StartServer();
-    // The card's tap opens the purchase popup; its price button asks once
-    // more (answered OK), then buys. The page refills after the purchase.
+    // The card's tap opens the simple purchase popup, which asks; its price
+    // button buys. The page refills after the purchase: the card is owned.
     const std::string script =
         "tap BTN_Shop when log LobbyData Request - Complete;"
         " view when shows UIL_ShopItem/Label_GoodsName reading Zahir; wait 0.1;"
         " tap UIL_ShopItem reading Zahir;"
-        " tap UIL_Purchase_Popup/Button_Purchase when shows UIL_Purchase_Popup/Label_Name reading Zahir;"
-        " view when shows FadeLock/Label_FadeLock reading Purchased";
+        " tap UIL_Simple_Purchase_Popup/Button_Purchase when shows UIL_Simple_Purchase_Popup/Button_Purchase;"
+        " view when shows UIL_ShopItem/Label_Not_Img reading 보유중";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopDrawFrames, "none"), kShopDrawSeconds);
     const std::string tail = Tail(run.out);
 
@@ -130,8 +130,8 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
     EXPECT_EQ(e2e::ViewLabel(before, "Label_Price"), "40") << before;
     EXPECT_EQ(before.find("FadeLock"), std::string::npos) << "on sale\n" << before;
     const std::string after = card(views[1]);
-    EXPECT_EQ(e2e::ViewLabel(after, "Label_FadeLock"), "Purchased") << after;
-    EXPECT_EQ(e2e::CountOf(run.out, ": box \"알림\": Zahir 구매하시겠습니까?"), 1) << "asked once\n" << tail;
+    EXPECT_EQ(e2e::ViewLabel(after, "Label_Not_Img"), "보유중") << after;
+    EXPECT_EQ(e2e::ViewLabel(after, "Label_Price"), "") << "an owned character has no price\n" << after;
 
     // The server's gems and characters, and the bar showing the same gems.
     EXPECT_EQ(Balance("GEM"), 50 - 40);

@@ -50,6 +50,8 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
+#include "ui/ZuUIComponent.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 
 namespace {
 
@@ -191,6 +193,79 @@ TEST_F(PurchasePopupsTest, OnlyThePriceOrConfirmButtonRunsTheAction) {
         EXPECT_EQ(ran, before + 1);
         EXPECT_TRUE(popup->p_isClosing());
     }
+}
+
+// The credit tag and the tooltip belong to the picture layout; a free price
+// drops the currency icon. The rows run on the one reused popup, so each row
+// also checks that the last row's flags are gone.
+TEST_F(PurchasePopupsTest, TheCreditTagTooltipAndFreePriceFollowTheirFlags) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> atlas; // none: the data's default
+        std::string price;
+        bool creditTag, toolTip, free;
+        bool picture, tagShown, toolTipShown, iconShown;
+    };
+    const std::vector<Case> cases = {
+        {"all three flags", "Common", "무료", true, true, true, true, true, true, false},
+        {"no flags: the gem icon again", "Common", "300", false, false, false, true, false, false, true},
+        {"the default atlas is the picture layout", std::nullopt, "300", true, false, false, true, true, false, true},
+        {"message only: no tag, no tooltip", "", "300", true, true, false, false, false, false, true},
+        {"free without a price is the plain confirm", "Common", "", false, false, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simple::PopupData data;
+        data.message = "buy?";
+        if (c.atlas) data.atlas = *c.atlas;
+        data.spriteName = "Goods_Gem";
+        data.purchaseMethod = PurchaseMethod::GEM;
+        data.price = c.price;
+        data.isShowCreditTag = c.creditTag;
+        data.isShowToolTip = c.toolTip;
+        data.isFree = c.free;
+        Simple* popup = OpenSimple(data);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(PopupShown(popup->p_imageGroup()), c.picture);
+        EXPECT_EQ(PopupShown(popup->p_creditTag()), c.tagShown);
+        EXPECT_EQ(PopupShown(popup->p_toolTipButton()), c.toolTipShown);
+        EXPECT_EQ(PopupShown(popup->p_purchaseButton()), !c.price.empty());
+        EXPECT_EQ(PopupShown(popup->p_okButton()), c.price.empty());
+        if (!c.price.empty()) {
+            EXPECT_EQ(PopupShown(popup->p_currencySprite()), c.iconShown);
+            EXPECT_EQ(popup->p_currencySprite()->SpriteName(), c.iconShown ? "Common_Icon_Gem" : "");
+            EXPECT_EQ(popup->p_priceLabel()->Text(), c.price);
+        }
+    }
+}
+
+TEST_F(PurchasePopupsTest, TheTooltipButtonShowsTheKeysTextBelowLeftOfItAndBuysNothing) {
+    pf::SceneObject* tipObject = dwtest::InstantiateRegisteredTemplate("UIG_TooltipBox");
+    ASSERT_NE(tipObject, nullptr);
+    auto* tip = tipObject->GetComponent<ZuUIG_ToolTipBox>();
+    ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_TooltipBox, tip);
+    int ran = 0;
+    Simple::PopupData data;
+    data.message = "buy?";
+    data.price = "300";
+    data.purchaseMethod = PurchaseMethod::GEM;
+    data.isShowToolTip = true;
+    data.toolTipKey = "확인";
+    data.callback = [&] { ++ran; };
+    Simple* popup = OpenSimple(data);
+    ASSERT_NE(popup, nullptr);
+    dwtest::TapWidget(popup, "IncludeImage/Button_ToolTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->gameObject()->ActiveSelf());
+    pf::SceneObject* message = ZuUIComponent::FindChildObject(tip->transform(), "Label_Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<pf::ui::Label>()->Text(), LocalizationDB::Dynamic("확인"));
+    const pf::Vector3 button = popup->p_toolTipButton()->transform()->Position();
+    const pf::Vector3 box = tip->p_box()->transform()->Position();
+    EXPECT_LT(box.x, button.x);
+    EXPECT_LT(box.y, button.y);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(popup->p_isClosing());
 }
 
 TEST_F(PurchasePopupsTest, ASkinIsOfferedUnlessOwnedOrNotForSale) {

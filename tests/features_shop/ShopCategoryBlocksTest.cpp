@@ -98,7 +98,8 @@ protected:
             if (name != "ProductData.xml") return std::nullopt;
             const std::string xml = R"(<ProductData><BEGINNERS_PACK ProductId="pack-a"/>)"
                                     R"(<CHARACTER_PACK ProductId="pack-b"/><CHARACTER_PACK2 ProductId="pack-c"/>)"
-                                    R"(<LEAGUE_UP_ELEPHANT ProductId="pack-d"/></ProductData>)";
+                                    R"(<LEAGUE_UP_ELEPHANT ProductId="pack-d"/>)"
+                                    R"(<GOLD_5600 ProductId="gold-0"/><GOLD_70000 ProductId="gold-2"/></ProductData>)";
             return std::vector<std::uint8_t>(xml.begin(), xml.end());
         };
         ZuProductConfig::LoadData();
@@ -216,11 +217,11 @@ TEST_F(ShopCategoryBlocksTest, ATapOnATileOpensThePurchaseOfWhatItShowsNow) {
     std::reverse(refilled.begin(), refilled.end());
     block->SetData(Type::GOLD, std::any(refilled));
     TapTile(0);
-    ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->gameObject()->ActiveSelf());
-    ASSERT_TRUE(popup->p_product().has_value());
-    EXPECT_EQ(popup->p_product()->productId, "gold-2") << "the refill replaced the tile's handler";
+    ZuUIL_Simple_Purchase_Popup* offer = ZuUIPopupManager::Instance().p_simplePurchase();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->gameObject()->ActiveSelf());
+    EXPECT_EQ(offer->p_data().price, "12") << "the refill replaced the tile's handler: gold-2 costs 12";
+    offer->Close();
 
     UserDailyProduct deal;
     deal.productId = "gold-0";

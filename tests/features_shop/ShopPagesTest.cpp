@@ -79,6 +79,7 @@ constexpr const char* kPagesProductXml = R"(<ProductData>
   <LEAGUE_UP_FOX ProductId="shop_pack_fox"/>
   <DAILY_PACK_B ProductId="shop_pack_daily_b"/>
   <NICKY_ACTUATION_PACK_01 ProductId="shop_pack_skinvoice"/>
+  <RANDOM_DNA ProductId="daily_dna"/>
 </ProductData>)";
 
 constexpr const char* kPagesBannerXml = R"(<BannerTypeData>
