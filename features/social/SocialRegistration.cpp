@@ -5,6 +5,13 @@
 #include "core/app/Roles.h"
 #include "core/ui/ZuUIManager.h"
 #include "features/shop/pass/PassQuestPage.h"
+#include "features/social/events/ZuEventPopupBase.h"
+#include "features/social/events/ZuUIL_EventPopup.h"
+#include "features/social/events/ZuUIL_EventPopup_Attendance.h"
+#include "features/social/events/ZuUIL_EventPopup_Attendance_Item.h"
+#include "features/social/events/ZuUIL_EventPopup_Attendance_Tidewatch.h"
+#include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
+#include "features/social/events/ZuUIL_EventPopup_UseGem.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestParts.h"
@@ -42,4 +49,34 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_Quest::TEMPLATE_NAME, &ZuUIL_Quest::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Quest::ITEM_TEMPLATE, &ZuUIL_Quest_Item::BuildTemplate);
     dw::SetRole<dw::PassQuestPage>(std::make_unique<QuestScreenPassPage>());
+    // --- the event popup and its pages ---
+    pf::TypeRegistry::Register<ZuUIL_EventPopup>("ZuUIL_EventPopup");
+    pf::TypeRegistry::Register<ZuEventPopupBase>("ZuEventPopupBase");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance, ZuEventPopupBase>("ZuUIL_EventPopup_Attendance");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance_Repeat, ZuEventPopupBase>(
+        "ZuUIL_EventPopup_Attendance_Repeat");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance_Tidewatch, ZuEventPopupBase>(
+        "ZuUIL_EventPopup_Attendance_Tidewatch");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_FirstInapp, ZuEventPopupBase>("ZuUIL_EventPopup_FirstInapp");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_UseGem, ZuEventPopupBase>("ZuUIL_EventPopup_UseGem");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance_Item>("ZuUIL_EventPopup_Attendance_Item");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_FirstInapp_Item>("ZuUIL_EventPopup_FirstInapp_Item");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_UseGem_Item, ZuUIScrollViewItem>("ZuUIL_EventPopup_UseGem_Item");
+    pf::RegisterTemplate(ZuUIL_EventPopup::TEMPLATE_NAME, &ZuUIL_EventPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::ATTENDANCE_TEMPLATE, &ZuUIL_EventPopup_Attendance::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::REPEAT_TEMPLATE, &ZuUIL_EventPopup_Attendance_Repeat::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::TIDEWATCH_TEMPLATE,
+                         &ZuUIL_EventPopup_Attendance_Tidewatch::BuildTidewatchTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::SKIN_REWARD_TEMPLATE,
+                         &ZuUIL_EventPopup_Attendance_Tidewatch::BuildSkinRewardTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::FIRST_INAPP_TEMPLATE, &ZuUIL_EventPopup_FirstInapp::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::USE_GEM_TEMPLATE, &ZuUIL_EventPopup_UseGem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup_Attendance_Item::TEMPLATE_NAME,
+                         &ZuUIL_EventPopup_Attendance_Item::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE, &ZuUIL_EventPopup_UseGem_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }
