@@ -232,7 +232,8 @@ void ZuUIL_EventPopup_FirstInapp_Item::OnClick_Btn_Get() {
     if (!_goods) return;
     UserApi::RequestFirstIAPEventReward(
         _goods->subType(), [](const std::optional<UserApi::FirstIAPEventRewardResult>& result) {
-            if (!result) {
+            // A refusal by a server code comes back as an empty reply.
+            if (!result || (!result->attendanceEventRecord && !result->provideResult.goods)) {
                 ZuLogger::LogError("[EventFirstInapp] the first-purchase reward was not granted");
                 return;
             }

@@ -8,9 +8,10 @@
 // escaped path segment) and announces the character through the reward
 // popup; dismissing it refills the page from the reply's record.
 //
-// Decided: a claim that fails changes nothing and the player may try again;
-// a reply without its record still announces what was granted but replaces
-// and refills nothing.
+// Decided: a claim that fails (a reply with neither the record nor a grant,
+// as a refusal by a server code arrives) changes nothing and the player may
+// try again; a reply without its record still announces what was granted
+// but replaces and refills nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
