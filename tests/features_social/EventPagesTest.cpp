@@ -5,6 +5,8 @@
 // headlines and the map too long for the template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "features/social/events/ZuUIL_EventPopup_Attendance.h"
 #include "features/social/events/ZuUIL_EventPopup_Attendance_Item.h"
 #include "features/social/events/ZuUIL_EventPopup_Attendance_Tidewatch.h"
+#include "features/social/events/ZuUIL_EventPopup_UseGem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -266,6 +269,74 @@ TEST_F(EventPagesTest, EachBoardNamesItsOwnFirstPrize) {
     auto* board = Make<Board>("UIL_EventPopup_SkinReward_Attendance", PageRecord(101, 1, false));
     EXPECT_EQ(board->p_firstRewardName()->Text(), Board::SKIN_PRIZE_KEY);
     EXPECT_TRUE(board->p_rewards()[0].IsReceived()) << "today, counted earlier";
+}
+
+// ---------------------------------------------------------------- the gem page
+
+using PagesGemGoal = Duskwarden::Model::QuestProgress;
+using PagesGemKind = Duskwarden::Model::QuestRenewalType;
+
+PagesGemGoal PageGoal(int questId, bool cleared, bool rewarded, double expiresInSeconds = 86400) {
+    PagesGemGoal goal;
+    goal.questId = questId;
+    goal.cleared = cleared;
+    goal.rewarded = rewarded;
+    goal.renewalType = PagesGemKind::GEM_ACCUMULATE_EVENT;
+    goal.expireDtm = pf::DateTime::Now().AddSeconds(expiresInSeconds);
+    return goal;
+}
+
+TEST_F(EventPagesTest, GemGoalsSortClaimableInProgressRewardedExpiredThenById) {
+    std::vector<PagesGemGoal> goals = {PageGoal(5, true, true, -10), PageGoal(4, true, true), PageGoal(3, false, false),
+                                  PageGoal(9, true, false),     PageGoal(2, true, false), PageGoal(1, false, false)};
+    std::sort(goals.begin(), goals.end(), &ZuUIL_EventPopup_UseGem::ProgressCompare);
+    std::vector<int> ids;
+    for (const auto& goal : goals) ids.push_back(goal.questId);
+    EXPECT_EQ(ids, (std::vector<int>{2, 9, 1, 3, 4, 5}));
+}
+
+// The first kind to arrive stays until the page is hidden.
+TEST_F(EventPagesTest, TheGemPageKeepsTheFirstKindItWasGiven) {
+    pf::SceneObject* go = dwtest::InstantiateRegisteredTemplate("UIL_EventPopup_UseGem");
+    auto* page = go->GetComponent<ZuUIL_EventPopup_UseGem>();
+    PagesGemGoal vote = PageGoal(7, false, false);
+    vote.renewalType = PagesGemKind::VOTE_SPEND_EVENT;
+    page->UpdateData(PagesGemKind::VOTE_SPEND_EVENT, {vote});
+    page->UpdateData(PagesGemKind::GEM_ACCUMULATE_EVENT, {PageGoal(8, true, false)});
+    EXPECT_EQ(page->p_curType(), PagesGemKind::VOTE_SPEND_EVENT);
+    ASSERT_EQ(page->p_shownList().size(), 1u);
+    EXPECT_EQ(page->p_shownList()[0].questId, 7);
+    EXPECT_EQ(page->p_title()->Text(), "SB_VU_001");
+    EXPECT_EQ(page->p_time()->Text(), "SB_VU_003");
+    EXPECT_FALSE(page->p_goToShop()->ActiveSelf());
+    go->SetActive(false);
+    EXPECT_EQ(page->p_curType(), PagesGemKind::NONE);
+}
+
+TEST_F(EventPagesTest, AGemGoalsButtonFollowsItsState) {
+    const struct {
+        const char* name;
+        PagesGemGoal goal;
+        const char* label;
+        bool confirm, clear;
+    } cases[] = {
+        {"claimable", PageGoal(1, true, false), "획득", true, false},
+        {"in progress", PageGoal(1, false, false), "QUEST_BTN_CONDITION_01", false, false},
+        {"rewarded", PageGoal(1, true, true), "완료", false, true},
+        {"cleared but expired", PageGoal(1, true, false, -5), "만료", false, false},
+    };
+    pf::SceneObject* go = dwtest::InstantiateRegisteredTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE);
+    auto* item = go->GetComponent<ZuUIL_EventPopup_UseGem_Item>();
+    item->Init();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        item->SetData(std::any(c.goal));
+        EXPECT_EQ(item->p_buttonLabel()->Text(), c.label);
+        EXPECT_EQ(item->p_confirm()->ActiveSelf(), c.confirm);
+        EXPECT_EQ(item->p_clear()->ActiveSelf(), c.clear);
+    }
+    item->SetData(std::any(std::string("not a goal")));
+    EXPECT_FALSE(item->p_info());
 }
 
 } // namespace
