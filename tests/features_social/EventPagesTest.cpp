@@ -38,8 +38,8 @@
 namespace {
 
 using Duskwarden::Model::AttendanceEventRecord;
-using Item = ZuUIL_EventPopup_Attendance_Item;
-using Board = ZuUIL_EventPopup_Attendance_Tidewatch;
+using PagesItem = ZuUIL_EventPopup_Attendance_Item;
+using PagesBoard = ZuUIL_EventPopup_Attendance_Tidewatch;
 
 AttendanceEventRecord PageRecord(int eventId, int count, bool countedNow) {
     AttendanceEventRecord record;
@@ -157,11 +157,11 @@ TEST_F(EventPagesTest, CellsDrawTheirRewardByKind) {
     EXPECT_EQ(cells[3]->p_title()->Text(), "");
     EXPECT_EQ(cells[3]->p_bottomDesc()->Text(), "");
     // The last day's skin: the full-body picture at 522 x 522 on its backdrop.
-    Item* last = page->p_lastItem();
+    PagesItem* last = page->p_lastItem();
     EXPECT_EQ(last->p_title()->Text(), "7회차 보상");
     EXPECT_EQ(dwtest::NamedPictures::NameOf(last->p_texture()->MainTexture()), "CharFull_10101");
-    EXPECT_EQ(last->p_texture()->Width(), Item::MAX_SIZE);
-    EXPECT_EQ(last->p_texture()->Height(), Item::MAX_SIZE);
+    EXPECT_EQ(last->p_texture()->Width(), PagesItem::MAX_SIZE);
+    EXPECT_EQ(last->p_texture()->Height(), PagesItem::MAX_SIZE);
     EXPECT_TRUE(last->p_backMark()->ActiveSelf());
 
     // A lantern on the last day: its picture without the backdrop.
@@ -212,7 +212,7 @@ TEST_F(EventPagesTest, ABoardStampsEarlierDaysAndTodayAfterTheAnnouncement) {
     dwtest::CoreRoles().Resources().loadTexture2D = [named](const std::string& name, bool preload) -> pf::Texture2D* {
         return name.rfind("GoodsTex_Thum_", 0) == 0 ? nullptr : named(name, preload);
     };
-    auto* board = Make<Board>("UIL_EventPopup_Tidewatch_Attendance", PageRecord(100, 2, true));
+    auto* board = Make<PagesBoard>("UIL_EventPopup_Tidewatch_Attendance", PageRecord(100, 2, true));
     ASSERT_NE(board, nullptr);
     auto& slots = board->p_rewards();
     ASSERT_GE(slots.size(), 3u);
@@ -230,19 +230,19 @@ TEST_F(EventPagesTest, ABoardStampsEarlierDaysAndTodayAfterTheAnnouncement) {
 
     // The announcer without a thumbnail: the "rainbow" texture at height 75.
     EXPECT_EQ(dwtest::NamedPictures::NameOf(slots[0].textureIcon->MainTexture()), "rainbow");
-    EXPECT_EQ(slots[0].textureIcon->Height(), Board::ANNOUNCE_ICON_HEIGHT);
+    EXPECT_EQ(slots[0].textureIcon->Height(), PagesBoard::ANNOUNCE_ICON_HEIGHT);
     EXPECT_FALSE(slots[0].spriteIcon->gameObject()->ActiveSelf());
     EXPECT_TRUE(slots[1].spriteIcon->gameObject()->ActiveSelf());
-    EXPECT_EQ(slots[1].spriteIcon->Height(), Board::SPRITE_ICON_HEIGHT);
+    EXPECT_EQ(slots[1].spriteIcon->Height(), PagesBoard::SPRITE_ICON_HEIGHT);
     EXPECT_EQ(slots[1].labelAttendanceDay->Text(), "2회차");
     EXPECT_EQ(board->p_firstRewardTitle()->Text(), "1회차 보상");
-    EXPECT_EQ(board->p_firstRewardName()->Text(), Board::ANNIVERSARY_PRIZE_KEY);
+    EXPECT_EQ(board->p_firstRewardName()->Text(), PagesBoard::ANNIVERSARY_PRIZE_KEY);
     EXPECT_EQ(board->p_title()->Text(), "AttendanceEvent/Name/100");
     EXPECT_EQ(board->p_period()->Text(), "만료일 : 2030.03.04");
 }
 
 TEST_F(EventPagesTest, ClosingStampsTodayEvenBeforeTheStampRan) {
-    auto* board = Make<Board>("UIL_EventPopup_Tidewatch_Attendance", PageRecord(100, 3, true));
+    auto* board = Make<PagesBoard>("UIL_EventPopup_Tidewatch_Attendance", PageRecord(100, 3, true));
     EXPECT_FALSE(board->p_rewards()[2].IsReceived());
     board->Close();
     EXPECT_TRUE(board->p_rewards()[2].IsReceived());
@@ -253,7 +253,7 @@ TEST_F(EventPagesTest, ClosingStampsTodayEvenBeforeTheStampRan) {
 // and today's stamp stay as the template had them.
 TEST_F(EventPagesTest, AMapLongerThanTheSlotsFillsWhatFitsAndStops) {
     EventPagesLog log;
-    auto* board = Make<Board>("UIL_EventPopup_SkinReward_Attendance", PageRecord(101, 1, false));
+    auto* board = Make<PagesBoard>("UIL_EventPopup_SkinReward_Attendance", PageRecord(101, 1, false));
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->p_rewards().size(), 7u);
     EXPECT_EQ(board->p_rewards()[6].p_Day, 7);
@@ -266,8 +266,8 @@ TEST_F(EventPagesTest, EachBoardNamesItsOwnFirstPrize) {
     // A fitting map for 101: the same skin first, three days.
     GameDB::set_attendanceEvent(std::make_shared<AttendanceEventDB>(pf::FromJson<AttendanceEventDB::Model>(
         R"({"attendanceEvent": [{"eid": 101, "rwd": {"1": {"c": "4-03309", "a": 1}, "2": {"c": "1-GOLD", "a": 1}}}]})")));
-    auto* board = Make<Board>("UIL_EventPopup_SkinReward_Attendance", PageRecord(101, 1, false));
-    EXPECT_EQ(board->p_firstRewardName()->Text(), Board::SKIN_PRIZE_KEY);
+    auto* board = Make<PagesBoard>("UIL_EventPopup_SkinReward_Attendance", PageRecord(101, 1, false));
+    EXPECT_EQ(board->p_firstRewardName()->Text(), PagesBoard::SKIN_PRIZE_KEY);
     EXPECT_TRUE(board->p_rewards()[0].IsReceived()) << "today, counted earlier";
 }
 

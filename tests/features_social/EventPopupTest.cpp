@@ -53,7 +53,7 @@ namespace {
 using Duskwarden::Model::AttendanceEventRecord;
 using Duskwarden::Model::QuestProgress;
 using Duskwarden::Model::QuestRenewalType;
-using Id = AttendanceEventRecord::EventID;
+using PopupEventId = AttendanceEventRecord::EventID;
 
 class EventPopupNotMatching : public pf::ScriptBehaviour,
                               public dw::IUIGlobal,
@@ -207,7 +207,7 @@ TEST_F(EventPopupTest, TheBoardsLeadTheTabsTheGemPageIsLastAndAMissingPageShowsT
     ZuLobbyQuestManager::Instance().Refresh(
         std::vector<QuestProgress>{GemGoal(1, 1, QuestRenewalType::GEM_ACCESSCODE_EVENT)});
     Hold({Held(1, 2, false), Held(100, 1, false), Held(101, 1, false), Held(4, 1, false)});
-    ZuUIL_EventPopup* popup = Open(ZuUIL_EventPopup::PopupInfo{Id::FIRST_INAPP});
+    ZuUIL_EventPopup* popup = Open(ZuUIL_EventPopup::PopupInfo{PopupEventId::FIRST_INAPP});
     EXPECT_EQ(Keys(*popup), (std::vector<int>{101, 100, 1, 4}));
     EXPECT_EQ(TabRow(*popup), (std::vector<std::string>{"Tab_NEW_YEAR_ATTENDANCE", "Tab_SIXTH_ATTENDANCE",
                                                           "Tab_NEW_USER", "Tab_SEASON_VOTE"}));
@@ -216,7 +216,7 @@ TEST_F(EventPopupTest, TheBoardsLeadTheTabsTheGemPageIsLastAndAMissingPageShowsT
     EXPECT_EQ(ShownKey(*popup), 101) << "no first-purchase page: the first tab";
     EXPECT_FALSE(RewardShown()) << "nothing was counted now";
 
-    Open(ZuUIL_EventPopup::PopupInfo{Id::NEW_USER});
+    Open(ZuUIL_EventPopup::PopupInfo{PopupEventId::NEW_USER});
     EXPECT_EQ(ShownKey(*popup), 1);
 }
 
@@ -363,7 +363,7 @@ TEST_F(EventPopupTest, TheGemPageShowsTheFirstListThatAnswers) {
     ZuLobbyQuestManager::Instance().Refresh(
         std::vector<QuestProgress>{GemGoal(1, 1, QuestRenewalType::GEM_ACCESSCODE_EVENT)});
     Hold({});
-    ZuUIL_EventPopup* popup = Open(ZuUIL_EventPopup::PopupInfo{Id::SEASON_VOTE});
+    ZuUIL_EventPopup* popup = Open(ZuUIL_EventPopup::PopupInfo{PopupEventId::SEASON_VOTE});
     auto* page = dynamic_cast<ZuUIL_EventPopup_UseGem*>(popup->GetPart(4));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(StepUntil([&] {

@@ -28,7 +28,7 @@
 
 using Duskwarden::Model::Goods;
 using Duskwarden::Model::GoodsType;
-using EventID = Duskwarden::Model::AttendanceEventRecord::EventID;
+using TidewatchEventId = Duskwarden::Model::AttendanceEventRecord::EventID;
 
 namespace {
 
@@ -217,9 +217,9 @@ void ZuUIL_EventPopup_Attendance_Tidewatch::_SetData(const AttendanceEventRecord
     ZuUIComponent::SetLabel(_labelFirstRewardTitle.Get(),
                             LocalizationDB::StringFormat(ZuUIL_EventPopup_Attendance::LAST_DAY_KEY, 1));
     std::string prize;
-    if (record.eventId == static_cast<int>(EventID::SIXTH_ATTENDANCE))
+    if (record.eventId == static_cast<int>(TidewatchEventId::SIXTH_ATTENDANCE))
         prize = LocalizationDB::Dynamic(ANNIVERSARY_PRIZE_KEY);
-    else if (record.eventId == static_cast<int>(EventID::NEW_YEAR_ATTENDANCE))
+    else if (record.eventId == static_cast<int>(TidewatchEventId::NEW_YEAR_ATTENDANCE))
         prize = LocalizationDB::Dynamic(SKIN_PRIZE_KEY);
     ZuUIComponent::SetLabel(_labelFirstRewardName.Get(), prize);
     ZuUIComponent::SetLabel(_labelPriod.Get(), ZuUIL_EventPopup_Attendance::ExpiryLine(record));

@@ -13,6 +13,7 @@
 // try again; a reply without its record still announces what was granted
 // but replaces and refills nothing.
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
