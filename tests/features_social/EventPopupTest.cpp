@@ -30,6 +30,7 @@
 #include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
 #include "features/social/events/ZuUIL_EventPopup_UseGem.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "lobby/LobbyHooks.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -325,6 +326,19 @@ TEST_F(EventPopupTest, ClaimingACharacterAnnouncesItReloadsTheCharactersAndRefil
     Dismiss();
     EXPECT_TRUE(page->p_endObj()->ActiveSelf());
     EXPECT_TRUE(page->p_itemList()[0]->p_dimmedBtn()->ActiveSelf());
+}
+
+TEST_F(EventPopupTest, ACellsDetailClosesThePopupAndSelectsItsCharacterOnTheDetailScreen) {
+    std::vector<std::int32_t> selected;
+    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [&](std::int32_t c) { selected.push_back(c); };
+    Hold({Held(3, 0, false)});
+    ZuUIL_EventPopup* popup = Open();
+    auto* page = dynamic_cast<ZuUIL_EventPopup_FirstInapp*>(popup->GetPart(3));
+    ASSERT_NE(page, nullptr);
+    dwtest::TapWidget(page, "Item_2/Btn_Detail");
+    EXPECT_EQ(selected, (std::vector<std::int32_t>{34}));
+    EXPECT_TRUE(popup->p_isClosing());
+    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = nullptr;
 }
 
 // A refused claim and a reply without its record: the first changes nothing,

@@ -24,9 +24,11 @@
 // Opening data: none, or a PopupInfo naming the page to show (the first tab
 // when that page does not exist).
 //
-// Decided: when the event list request fails, the records held stay and
-// the opening goes on with the pages it has, rather than leaving an open
-// popup with no page shown.
+// Decided: when the event list request fails (or answers without its
+// list), the records held stay and the opening goes on with the pages it
+// has, rather than leaving an open popup with no page shown. The reply to
+// an opening that a later opening has replaced is dropped, so one opening
+// announces the queue once.
 #include <any>
 #include <deque>
 #include <string>
