@@ -4,7 +4,16 @@ the player's number, the favourites the player's groups of "/navpreset",
 the running pass the active episode of the pass state, routes/zovuza_pass.py),
 the tutorial list (the sample's, with what the player started or
 cleared on this server, routes/tutorial.py), the player's broadcast record and room and the listed
-rooms and the vote phases. The other start-up paths (settings, goods,
+rooms and the vote phases. The attendance records are kept per player from the sample's
+"attendanceEventRecords": the first lobby entry of a day (in Korea) counts
+every calendar once, up to its table row's reward days, and marks it counted
+now ("atv"); a later entry that day marks none. The first-purchase record
+(event 3) is not counted: its count is the purchase the sample already holds.
+"/event/list" answers the same records. GET "/users/firstInAppEvent/{sub type}"
+grants the character of that sub type among the first-purchase row's rewards
+once: the record becomes rewarded and the reply holds it with the granted
+goods; a record not counted or already rewarded, or a sub type the row lacks,
+is refused with 9999 and no error action, changing nothing. The other start-up paths (settings, goods,
 potentials, mini league, the season-pass progress of routes/zovuza_pass.py, the skin collections
 "/colletions/list" of routes/collections.py, and the characters, skins and daily deals of the
 shop's state, routes/store.py) live with their services.
@@ -25,6 +34,13 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
 - POST "/_dev/lobby/fail" {"path": p, "code": c}: the start-up path p (as
   requested) answers the server code c (default 9999) with no error action
   until the switch is set again; {"path": ""} ends it.
+- POST "/_dev/attendance/state" {"userNum": n, "records": [...],
+  "countedToday": true}: the player's attendance records as the lobby and
+  "/event/list" answer them; with "countedToday" false (the default) the
+  next lobby entry counts them as a new day's.
+- POST "/_dev/attendance/bare" {"path": p}: the attendance path p ("/event/list"
+  or "/users/firstInAppEvent") answers a success without its record or list
+  (the reward still granted) until the switch is set again; {"path": ""} ends it.
 - POST "/_dev/lobby/broadcast" {"myRoomEndsInMs": n, "roomsOf": ["own", 5]}:
   the player's broadcast record and own room, which ends n ms from now
   (negative: ended; absent: no record, no room), and the listed rooms, one
@@ -50,6 +66,9 @@ SERVER_FAULT = 9999  # the server error without an error action: the caller gets
 NO_ACTION = 0
 LOBBY_FILES = ("lobby", "lobby.json")
 VOTE_FILES = ("lobby", "votePhases.json")
+ATTENDANCE_TABLE_FILES = ("metaData", "attendanceEvent.json")
+FIRST_INAPP = 3
+KST_OFFSET_S = 9 * 3600
 
 START_UP_PATHS = [re.compile(p) for p in (
     r"^/lobby$", r"^/users/\d+$", r"^/characters/skins$", r"^/characters$", r"^/inven$",
@@ -130,7 +149,93 @@ async def lobby(request):
     passes = pass_state_of(request.app, own(request))["progress"]
     active = [p for _, p in sorted(passes.items()) if p.get("ss") == PASS_ACTIVE]
     record["activeZovuzaPass"] = copy.deepcopy(active[0]) if active else None
+    record["attendanceEventRecords"] = copy.deepcopy(counted_attendance(request, record))
     return web.json_response(envelope(results=record))
+
+
+def kst_day():
+    return int((time.time() + KST_OFFSET_S) // 86400)
+
+
+def attendance_rows(request):
+    table = read_content(request, ATTENDANCE_TABLE_FILES)
+    return {row["eid"]: row for row in table.get("attendanceEvent", [])}
+
+
+def attendance_of(request, sample=None):
+    """The player's records, made from the lobby sample on first use."""
+    states = request.app["attendance"]
+    user = own(request)
+    if user not in states:
+        if sample is None:
+            sample = read_content(request, LOBBY_FILES)
+        states[user] = {"records": copy.deepcopy(sample.get("attendanceEventRecords") or []), "countedDay": None}
+    return states[user]
+
+
+def counted_attendance(request, sample):
+    state = attendance_of(request, sample)
+    today = kst_day()
+    first_today = state["countedDay"] != today
+    state["countedDay"] = today
+    rows = attendance_rows(request)
+    for rec in state["records"]:
+        if rec.get("eid") == FIRST_INAPP:
+            continue
+        days = len((rows.get(rec.get("eid")) or {}).get("rwd") or {})
+        counts = first_today and rec.get("cnt", 0) < days
+        if counts:
+            rec["cnt"] = rec.get("cnt", 0) + 1
+            rec["lad"] = int(time.time() * 1000)
+        if first_today:
+            rec["atv"] = counts
+        else:
+            rec["atv"] = False
+    return state["records"]
+
+
+def bare(request, path):
+    return request.app["attendance_bare"] and path.startswith(request.app["attendance_bare"])
+
+
+async def event_list(request):
+    await note(request)
+    if bare(request, "/event/list"):
+        return web.json_response(envelope(results={}))
+    records = attendance_of(request)["records"]
+    return web.json_response(envelope(results={"attendanceEventRecords": copy.deepcopy(records)}))
+
+
+async def first_in_app_reward(request):
+    await note(request)
+    sub_type = request.match_info["subType"]
+    state = attendance_of(request)
+    rec = next((r for r in state["records"] if r.get("eid") == FIRST_INAPP), None)
+    row = attendance_rows(request).get(FIRST_INAPP) or {}
+    goods = next((g for g in (row.get("rwd") or {}).values() if g.get("c") == "2-" + sub_type), None)
+    if rec is None or rec.get("cnt", 0) < 1 or rec.get("rwd"):
+        return web.json_response(envelope(SERVER_FAULT, "the first-purchase reward is not open", NO_ACTION, None))
+    if goods is None:
+        return web.json_response(envelope(SERVER_FAULT, "no such first-purchase reward", NO_ACTION, None))
+    rec["rwd"] = True
+    if bare(request, "/users/firstInAppEvent"):
+        return web.json_response(envelope(results={"provideResult": {"gs": dict(goods)}}))
+    return web.json_response(envelope(results={
+        "attendanceEventRecord": copy.deepcopy(rec), "provideResult": {"gs": dict(goods)}, "userPromotion": None}))
+
+
+async def set_attendance(request):
+    body = await request.json()
+    request.app["attendance"][int(body["userNum"])] = {
+        "records": list(body.get("records") or []),
+        "countedDay": kst_day() if body.get("countedToday") else None}
+    return web.json_response({"ok": True})
+
+
+async def set_attendance_bare(request):
+    body = await request.json()
+    request.app["attendance_bare"] = str(body.get("path", ""))
+    return web.json_response({"ok": True})
 
 
 async def tutorials(request):
@@ -207,6 +312,8 @@ def setup(app):
     app["lobby_hold"] = {"ms": 0, "delays": {}, "since": None, "opened": asyncio.Event()}
     app["lobby_fail"] = {"path": "", "code": SERVER_FAULT}
     app["lobby_broadcast"] = {}
+    app["attendance"] = {}  # userNum -> {"records", "countedDay"}
+    app["attendance_bare"] = ""
     app.middlewares.append(start_up_switches)
     signed_in = needs_session(True)
     routes = [
@@ -215,6 +322,8 @@ def setup(app):
         ("GET", "/broadcast/getInfo/{userNum:\\d+}", my_broadcast),
         ("GET", "/broadcast/getAllRoom", broadcast_rooms),
         ("GET", "/vote/phase", vote_phase),
+        ("GET", "/event/list", event_list),
+        ("GET", "/users/firstInAppEvent/{subType}", first_in_app_reward),
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
@@ -222,3 +331,5 @@ def setup(app):
     app.router.add_get("/_dev/lobby/seen", seen)
     app.router.add_post("/_dev/lobby/fail", set_fail)
     app.router.add_post("/_dev/lobby/broadcast", set_broadcast)
+    app.router.add_post("/_dev/attendance/state", set_attendance)
+    app.router.add_post("/_dev/attendance/bare", set_attendance_bare)

@@ -322,11 +322,6 @@ async def potential_skill_list(request):
     }))
 
 
-async def event_list(request):
-    await note(request)
-    return web.json_response(envelope(results={"attendanceEventRecords": [{"eid": 1}, {"eid": 2}]}))
-
-
 async def play_count(request):
     await note(request)
     counts = statistics.play_count_for(request.app, request["session"]["snm"])
@@ -360,4 +355,3 @@ def setup(app):
     app.router.add_post("/users/{userNum:\\d+}/nickname/duplicationCheck", signed_in(duplication_check))
     app.router.add_get("/users/{userNum:\\d+}/potentialSkillList", signed_in(potential_skill_list))
     app.router.add_get("/users/playCount", signed_in(play_count))
-    app.router.add_get("/event/list", signed_in(event_list))

@@ -6,6 +6,13 @@
 #include "core/ui/ZuUIManager.h"
 #include "features/shop/pass/PassQuestPage.h"
 #include "features/social/popups/ZuUIL_Quest_Help_Popup.h"
+#include "features/social/events/ZuEventPopupBase.h"
+#include "features/social/events/ZuUIL_EventPopup.h"
+#include "features/social/events/ZuUIL_EventPopup_Attendance.h"
+#include "features/social/events/ZuUIL_EventPopup_Attendance_Item.h"
+#include "features/social/events/ZuUIL_EventPopup_Attendance_Tidewatch.h"
+#include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
+#include "features/social/events/ZuUIL_EventPopup_UseGem.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
@@ -53,4 +60,34 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_Quest_Help_Popup::TEMPLATE_NAME, &ZuUIL_Quest_Help_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
     dw::SetRole<dw::PassQuestPage>(std::make_unique<QuestScreenPassPage>());
+    // --- the event popup and its pages ---
+    pf::TypeRegistry::Register<ZuUIL_EventPopup>("ZuUIL_EventPopup");
+    pf::TypeRegistry::Register<ZuEventPopupBase>("ZuEventPopupBase");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance, ZuEventPopupBase>("ZuUIL_EventPopup_Attendance");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance_Repeat, ZuEventPopupBase>(
+        "ZuUIL_EventPopup_Attendance_Repeat");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance_Tidewatch, ZuEventPopupBase>(
+        "ZuUIL_EventPopup_Attendance_Tidewatch");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_FirstInapp, ZuEventPopupBase>("ZuUIL_EventPopup_FirstInapp");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_UseGem, ZuEventPopupBase>("ZuUIL_EventPopup_UseGem");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_Attendance_Item>("ZuUIL_EventPopup_Attendance_Item");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_FirstInapp_Item>("ZuUIL_EventPopup_FirstInapp_Item");
+    pf::TypeRegistry::Register<ZuUIL_EventPopup_UseGem_Item, ZuUIScrollViewItem>("ZuUIL_EventPopup_UseGem_Item");
+    pf::RegisterTemplate(ZuUIL_EventPopup::TEMPLATE_NAME, &ZuUIL_EventPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::ATTENDANCE_TEMPLATE, &ZuUIL_EventPopup_Attendance::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::REPEAT_TEMPLATE, &ZuUIL_EventPopup_Attendance_Repeat::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::TIDEWATCH_TEMPLATE,
+                         &ZuUIL_EventPopup_Attendance_Tidewatch::BuildTidewatchTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::SKIN_REWARD_TEMPLATE,
+                         &ZuUIL_EventPopup_Attendance_Tidewatch::BuildSkinRewardTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::FIRST_INAPP_TEMPLATE, &ZuUIL_EventPopup_FirstInapp::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup::USE_GEM_TEMPLATE, &ZuUIL_EventPopup_UseGem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup_Attendance_Item::TEMPLATE_NAME,
+                         &ZuUIL_EventPopup_Attendance_Item::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE, &ZuUIL_EventPopup_UseGem_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }

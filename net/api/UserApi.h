@@ -173,13 +173,15 @@ public:
     struct FreeVpRouletteTimeResult {
         std::int32_t remainTime = 0; // seconds until the next free draw; below 1: one is available
     };
+    // A reply without its record (or its list) leaves it none, so the
+    // caller keeps what it holds.
     struct FirstIAPEventRewardResult {
-        Duskwarden::Model::AttendanceEventRecord attendanceEventRecord;
+        std::optional<Duskwarden::Model::AttendanceEventRecord> attendanceEventRecord;
         Duskwarden::Model::ProvideResult provideResult;
         Duskwarden::Model::Promotion userPromotion;
     };
     struct EventListResult {
-        std::vector<Duskwarden::Model::AttendanceEventRecord> attendanceEventRecords;
+        std::optional<std::vector<Duskwarden::Model::AttendanceEventRecord>> attendanceEventRecords;
     };
 
     using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;

@@ -355,7 +355,8 @@ TEST_F(UserApiDevServerTest, TheLobbysFirstRequestsDecodeTheirReplies) {
 
     const auto [e3, events] = Run<UserApi::EventListResult>(UserApi::EventList());
     ASSERT_FALSE(e3);
-    EXPECT_EQ(events->attendanceEventRecords.size(), 2u);
+    ASSERT_TRUE(events->attendanceEventRecords);
+    EXPECT_EQ(events->attendanceEventRecords->size(), 2u);
 
     const auto [e4, counts] = Run<UserApi::CharacterPlayCountResult>(UserApi::characterPlayCount());
     ASSERT_FALSE(e4);
