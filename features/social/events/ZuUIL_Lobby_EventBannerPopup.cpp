@@ -1,7 +1,5 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopup.h"
 
-#include <cmath>
-
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
@@ -126,12 +124,9 @@ void ZuUIL_Lobby_EventBannerPopup_Base::SetCountdown() const {
 }
 
 void ZuUIL_Lobby_EventBannerPopup_Base::SetPrice() const {
-    if (!_popupInfo.product) return;
-    const Product& product = *_popupInfo.product;
-    const auto promotion = ZuProductManager::Instance().GetPromotion(product.productId);
-    const std::int32_t amount =
-        promotion ? promotion->getSalePrice(&product) : static_cast<std::int32_t>(std::floor(product.price));
-    SetText("Label_Price", ZuProductManager::GetLocalizedPrice(product, amount));
+    // The sale price, else the price rounded down; a store product's the
+    // store's own text.
+    if (_popupInfo.product) SetText("Label_Price", ZuProductManager::Instance().GetLocalizedPrice(*_popupInfo.product));
 }
 
 void ZuUIL_Lobby_EventBannerPopup_Base::GoToPackagePage() {
