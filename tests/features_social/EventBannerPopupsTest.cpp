@@ -294,6 +294,17 @@ TEST_F(EventBannerPopupsTest, TheFirstPurchaseAndGemPopupsMarkTodayInTheDevicesZ
     EXPECT_EQ(config.GetLatestShowGemAccumulateEventDay(), "2026-08-02") << "marked when it is shown";
 }
 
+TEST_F(EventBannerPopupsTest, AFirstPurchasePopupQueuedBehindAPackTheyBuyIsNotCountedAsSeen) {
+    QueueInfo first = Event(ZuE_BANNER_TYPE::FIRST_IAP);
+    first.bannerConfig.sortOrder = 20;
+    Open({first, Pack(ProductName::LEAGUE_UP_FOX)});
+    ASSERT_EQ(Shown(), QueueKind::PromotionPack);
+    ASSERT_NE(viewer->PopupObject(QueueKind::FirstInApp), nullptr) << "made with the queue, hidden";
+    dwtest::TapWidget(viewer->PopupObject(QueueKind::PromotionPack), "Btn_Buy");
+    Fade();
+    EXPECT_EQ(ZuUserConfig::Instance().GetLatestShownFirstIAPEventDay(), "") << "so the next lobby visit shows it";
+}
+
 // ---------------------------------------------------------------- the kinds
 
 TEST_F(EventBannerPopupsTest, TheFirstPurchaseSlotsShowTheRewardedCharactersAndASlotWithoutOneOnlyItsFreeLabel) {

@@ -194,6 +194,7 @@ void ZuUIL_Lobby_EventBannerPopup_FirstInApp::_OnCreate() {
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInApp::SetData(const PopupInfo& info) {
     ZuUIL_Lobby_EventBannerPopup_Base::SetData(info);
+    _shown = true;
     const AttendanceEventDB* events = GameDB::attendanceEvent();
     const auto* event = events ? events->Find(static_cast<std::int32_t>(AttendanceEventRecord::EventID::FIRST_INAPP))
                                : nullptr;
@@ -227,7 +228,8 @@ void ZuUIL_Lobby_EventBannerPopup_FirstInApp::SetData(const PopupInfo& info) {
 }
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInApp::OnDisable() {
-    ZuUserConfig::Instance().SetLatestShownFirstIAPEventDay(pf::DateTime::Now());
+    if (_shown) ZuUserConfig::Instance().SetLatestShownFirstIAPEventDay(pf::DateTime::Now());
+    _shown = false;
     ZuUIL_Lobby_EventBannerPopup_Base::OnDisable();
 }
 

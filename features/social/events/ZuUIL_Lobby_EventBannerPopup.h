@@ -13,6 +13,11 @@
 // - The first-purchase popup writes today into LatestShownFirstIAPEventDay
 //   when it is hidden, the gem accumulation popup into
 //   LatestShowGemAccumulateEventDay when it is shown: each once a day.
+//
+// Decided: the first-purchase popup marks the day only when it is hidden
+// after it was shown. Every kind's object is made when the queue opens and
+// the ones not shown are hidden at once; a first-purchase popup queued
+// behind a pack the player then buys would otherwise count as seen today.
 #include <optional>
 #include <string>
 
@@ -102,6 +107,10 @@ public:
 
 protected:
     void _OnCreate() override;
+
+private:
+    // Filled since it was last hidden: only a popup the player saw marks the day.
+    bool _shown = false;
 };
 
 class ZuUIL_Lobby_EventBannerPopup_FirstInAppPack : public ZuUIL_Lobby_EventBannerPopup_Base {
