@@ -47,7 +47,7 @@ void SetEventBannerText(const pf::Ref<pf::ui::Label>& label, const std::string& 
     if (label) label->SetText(text);
 }
 
-void PlaceTexture(pf::SceneObject& root, const char* name, float x, float y, int depth) {
+void PlaceEventBannerTexture(pf::SceneObject& root, const char* name, float x, float y, int depth) {
     Place(root, name, x, y)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth);
 }
 
@@ -78,7 +78,7 @@ pf::DateTime ZuUIL_Lobby_EventBanner_Base::BannerInfo::GetExpiredTime() const {
 // ---------------------------------------------------------------- the base
 
 void ZuUIL_Lobby_EventBanner_Base::BuildBaseTemplate(pf::SceneObject& root) {
-    PlaceTexture(root, "Texture_Banner", 0, 0, kEventBannerDepth);
+    PlaceEventBannerTexture(root, "Texture_Banner", 0, 0, kEventBannerDepth);
     Caption(root, "Label_Title", 0, 40, kEventBannerDepth + 2);
     pf::SceneObject* time = Place(root, "Label_Time", 0, -40);
     time->AddComponent<pf::ui::Label>()->SetDepth(kEventBannerDepth + 2);
@@ -153,8 +153,8 @@ void ZuUIL_Lobby_EventBanner_PromotionPack::SetData(const BannerInfo& info) {
 void ZuUIL_Lobby_EventBanner_SkinPack::BuildTemplate(pf::SceneObject& root) {
     BuildBaseTemplate(root);
     Caption(root, "Label_Value", 0, 0, kEventBannerDepth + 2);
-    PlaceTexture(root, "Texture_Skin", 100, 0, kEventBannerDepth + 1);
-    PlaceTexture(root, "Texture_SkinThum", 140, -30, kEventBannerDepth + 1);
+    PlaceEventBannerTexture(root, "Texture_Skin", 100, 0, kEventBannerDepth + 1);
+    PlaceEventBannerTexture(root, "Texture_SkinThum", 140, -30, kEventBannerDepth + 1);
     root.AddComponent<ZuUIL_Lobby_EventBanner_SkinPack>();
 }
 
@@ -229,7 +229,7 @@ void ZuUIL_Lobby_EventBanner_ConfirmedPickUp::_SetBannerTexture(pf::Texture* tex
 
 void ZuUIL_Lobby_EventBanner_FirstInAppPack::BuildTemplate(pf::SceneObject& root) {
     BuildBaseTemplate(root);
-    PlaceTexture(root, "Texture_Skin", 100, 0, kEventBannerDepth + 1);
+    PlaceEventBannerTexture(root, "Texture_Skin", 100, 0, kEventBannerDepth + 1);
     root.AddComponent<ZuUIL_Lobby_EventBanner_FirstInAppPack>();
 }
 

@@ -36,9 +36,9 @@ using dw::templates::Caption;
 using dw::templates::Place;
 
 constexpr int kBannerPopupDepth = 4;
-constexpr const char* kBuyButton = "Btn_Buy";
-constexpr const char* kBuyLabel = "Label_Buy";
-constexpr const char* kBuyText = "Lobby_LUI/Dimmed_Popup_BTN/DailyPack";
+constexpr const char* kBannerPopupBuyButton = "Btn_Buy";
+constexpr const char* kBannerPopupBuyLabel = "Label_Buy";
+constexpr const char* kBannerPopupBuyText = "Lobby_LUI/Dimmed_Popup_BTN/DailyPack";
 
 void ShowBannerPopupObject(pf::SceneObject* object, bool show) {
     if (object && object->ActiveSelf() != show) object->SetActive(show);
@@ -80,7 +80,7 @@ void ZuUIL_Lobby_EventBannerPopup_Base::Bind() {
     if (_created) return;
     _created = true;
     pf::Ref<ZuUIL_Lobby_EventBannerPopup_Base> self(this);
-    for (const char* name : {kBuyButton, "Btn_Link"})
+    for (const char* name : {kBannerPopupBuyButton, "Btn_Link"})
         if (ZuObjectFinder::FindChild(gameObject(), name))
             ZuUIButton::EventClick(
                 gameObject(), name, [self] { if (self) self->OnClickButton(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
@@ -137,7 +137,7 @@ void ZuUIL_Lobby_EventBannerPopup_Base::GoToPackagePage() {
 // ---------------------------------------------------------------- league-up packs
 
 void ZuUIL_Lobby_EventBannerPopup_PromotionPack::BuildTemplate(pf::SceneObject& root) {
-    BuildBaseTemplate(root, kBuyButton, kBuyLabel);
+    BuildBaseTemplate(root, kBannerPopupBuyButton, kBannerPopupBuyLabel);
     PlaceBannerPopupTexture(root, "Texture_Banner", 0, 0);
     for (const char* name : {"Label_Desc", "Label_GoodsDesc", "Label_Value", "Label_Price"})
         Caption(root, name, 0, 0, kBannerPopupDepth + 2);
@@ -145,7 +145,7 @@ void ZuUIL_Lobby_EventBannerPopup_PromotionPack::BuildTemplate(pf::SceneObject& 
 }
 
 void ZuUIL_Lobby_EventBannerPopup_PromotionPack::_OnCreate() {
-    SetText(kBuyLabel, LocalizationDB::Dynamic(kBuyText));
+    SetText(kBannerPopupBuyLabel, LocalizationDB::Dynamic(kBannerPopupBuyText));
     SetText("Label_GoodsDesc", LocalizationDB::Dynamic("Lobby_LUI/Shop_Banner_Promotion_Add/ElephantPack"));
 }
 
@@ -178,7 +178,7 @@ void ZuUIL_Lobby_EventBannerPopup_PromotionPack::SetData(const PopupInfo& info) 
 // ---------------------------------------------------------------- the first-purchase event
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInApp::BuildTemplate(pf::SceneObject& root) {
-    BuildBaseTemplate(root, kBuyButton, kBuyLabel);
+    BuildBaseTemplate(root, kBannerPopupBuyButton, kBannerPopupBuyLabel);
     for (int slot = 1; slot <= 3; ++slot) {
         pf::SceneObject* info = Place(root, pf::Format("CharacterInfo_{0:00}", slot).c_str(), -300.f + 300.f * slot, 0);
         for (const char* name : {"Label_Name", "Label_CharacterTitle", "Label_Gem", "Label_Free"})
@@ -189,7 +189,7 @@ void ZuUIL_Lobby_EventBannerPopup_FirstInApp::BuildTemplate(pf::SceneObject& roo
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInApp::_OnCreate() {
     SetText("Label_Title", LocalizationDB::Dynamic("SB_FP_001"));
-    SetText(kBuyLabel, LocalizationDB::Dynamic("SB_FP_004"));
+    SetText(kBannerPopupBuyLabel, LocalizationDB::Dynamic("SB_FP_004"));
 }
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInApp::SetData(const PopupInfo& info) {
@@ -241,7 +241,7 @@ void ZuUIL_Lobby_EventBannerPopup_FirstInApp::OnClickButton() {
 // ---------------------------------------------------------------- first-purchase skin packs
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInAppPack::BuildTemplate(pf::SceneObject& root) {
-    BuildBaseTemplate(root, kBuyButton, kBuyLabel);
+    BuildBaseTemplate(root, kBannerPopupBuyButton, kBannerPopupBuyLabel);
     PlaceBannerPopupTexture(root, "Texture_Banner", 0, 0);
     PlaceBannerPopupTexture(root, "Texture_Skin", 200, 0);
     Caption(root, "Label_Price", 0, -200, kBannerPopupDepth + 2);
@@ -250,7 +250,7 @@ void ZuUIL_Lobby_EventBannerPopup_FirstInAppPack::BuildTemplate(pf::SceneObject&
 
 void ZuUIL_Lobby_EventBannerPopup_FirstInAppPack::SetData(const PopupInfo& info) {
     ZuUIL_Lobby_EventBannerPopup_Base::SetData(info);
-    SetText(kBuyLabel, LocalizationDB::Dynamic(kBuyText));
+    SetText(kBannerPopupBuyLabel, LocalizationDB::Dynamic(kBannerPopupBuyText));
     SetBannerPopupTexture(TextureOf("Texture_Banner"), info.bannerConfig.GetDimdPopupTexture());
     SetText("Label_Title", info.bannerConfig.GetName());
     SetPrice();
@@ -261,7 +261,7 @@ void ZuUIL_Lobby_EventBannerPopup_FirstInAppPack::SetData(const PopupInfo& info)
 // ---------------------------------------------------------------- skin and voice packs
 
 void ZuUIL_Lobby_EventBannerPopup_SkinPack::BuildTemplate(pf::SceneObject& root) {
-    BuildBaseTemplate(root, kBuyButton, kBuyLabel);
+    BuildBaseTemplate(root, kBannerPopupBuyButton, kBannerPopupBuyLabel);
     PlaceBannerPopupTexture(root, "Texture_Banner", 0, 0);
     PlaceBannerPopupTexture(root, "Texture_Skin", 200, 0);
     PlaceBannerPopupTexture(root, "Texture_SkinThum", 300, -100);
@@ -273,7 +273,7 @@ void ZuUIL_Lobby_EventBannerPopup_SkinPack::BuildTemplate(pf::SceneObject& root)
 void ZuUIL_Lobby_EventBannerPopup_SkinPack::SetData(const PopupInfo& info) {
     ZuUIL_Lobby_EventBannerPopup_Base::SetData(info);
     const ZuBannerConfig::Definition& config = info.bannerConfig;
-    SetText(kBuyLabel, LocalizationDB::Dynamic(kBuyText));
+    SetText(kBannerPopupBuyLabel, LocalizationDB::Dynamic(kBannerPopupBuyText));
     SetBannerPopupTexture(TextureOf("Texture_Banner"), config.GetDimdPopupTexture());
     SetText("Label_Title", config.GetName());
     SetText("Label_Value", config.GetLabel(ZuE_BannerLabelType::WORTH));
@@ -287,7 +287,7 @@ void ZuUIL_Lobby_EventBannerPopup_SkinPack::SetData(const PopupInfo& info) {
 // ---------------------------------------------------------------- daily packs
 
 void ZuUIL_Lobby_EventBannerPopup_DailyPack::BuildTemplate(pf::SceneObject& root) {
-    BuildBaseTemplate(root, kBuyButton, kBuyLabel);
+    BuildBaseTemplate(root, kBannerPopupBuyButton, kBannerPopupBuyLabel);
     Caption(root, "Label_Desc", 0, 160, kBannerPopupDepth + 2);
     Caption(root, "Label_Value", 0, 120, kBannerPopupDepth + 2);
     for (const char* letter : {"A", "B", "C"}) {
@@ -302,7 +302,7 @@ void ZuUIL_Lobby_EventBannerPopup_DailyPack::_OnCreate() {
     SetText("Label_Title", LocalizationDB::Dynamic("Lobby_LUI/Dimmed_Popup_Title/DailyPack"));
     SetText("Label_Desc", LocalizationDB::Dynamic("Lobby_LUI/Dimmed_Popup_Desc/DailyPack"));
     SetText("Label_Value", LocalizationDB::Dynamic("가치"));
-    SetText(kBuyLabel, LocalizationDB::Dynamic("Lobby_LUI/Dimmed_Popup_BTN/DailyPack"));
+    SetText(kBannerPopupBuyLabel, LocalizationDB::Dynamic("Lobby_LUI/Dimmed_Popup_BTN/DailyPack"));
     for (const char* letter : {"A", "B", "C"}) {
         pf::SceneObject* desc = ZuObjectFinder::FindChild(gameObject(), std::string("Desc_") + letter);
         pf::SceneObject* title = desc ? ZuObjectFinder::FindChild(desc, "Label_Title") : nullptr;

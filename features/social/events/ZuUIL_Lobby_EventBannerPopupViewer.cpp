@@ -17,9 +17,9 @@ namespace {
 
 using Duskwarden::Model::ProductName;
 using Duskwarden::Model::ZuProductConfig;
-using PopupKind = ZuUIL_Lobby_EventBannerPopupViewer::ZuE_TYPE;
+using BannerQueueKind = ZuUIL_Lobby_EventBannerPopupViewer::ZuE_TYPE;
 
-bool IsPopupPack(ProductName name, PackDetailType kind) {
+bool IsBannerQueuePack(ProductName name, PackDetailType kind) {
     return name != ProductName::NONE && ZuProductConfig::IsMatchingPackageDetailType(name, kind);
 }
 
@@ -39,27 +39,27 @@ void ZuUIL_Lobby_EventBannerPopupViewer::BuildTemplate(pf::SceneObject& root) {
 ZuUIL_Lobby_EventBannerPopupViewer::ZuE_TYPE ZuUIL_Lobby_EventBannerPopupViewer::GetPopupType(
     const ZuBannerConfig::Definition& config) {
     switch (config.p_bannerType()) {
-    case ZuE_BANNER_TYPE::FIRST_IAP: return PopupKind::FirstInApp;
-    case ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT: return PopupKind::GemAccumulateEvent;
+    case ZuE_BANNER_TYPE::FIRST_IAP: return BannerQueueKind::FirstInApp;
+    case ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT: return BannerQueueKind::GemAccumulateEvent;
     case ZuE_BANNER_TYPE::Product: break;
-    default: return PopupKind::None;
+    default: return BannerQueueKind::None;
     }
     const ProductName name = config.p_productName();
-    if (IsPopupPack(name, PackDetailType::ACTUATION)) return PopupKind::SkinPack;
-    if (IsPopupPack(name, PackDetailType::LEAGUE_UP)) return PopupKind::PromotionPack;
-    if (IsPopupPack(name, PackDetailType::DAILY)) return PopupKind::DailyPack;
-    if (IsPopupPack(name, PackDetailType::FIRST_IAP)) return PopupKind::FirstInAppPack;
-    return PopupKind::None;
+    if (IsBannerQueuePack(name, PackDetailType::ACTUATION)) return BannerQueueKind::SkinPack;
+    if (IsBannerQueuePack(name, PackDetailType::LEAGUE_UP)) return BannerQueueKind::PromotionPack;
+    if (IsBannerQueuePack(name, PackDetailType::DAILY)) return BannerQueueKind::DailyPack;
+    if (IsBannerQueuePack(name, PackDetailType::FIRST_IAP)) return BannerQueueKind::FirstInAppPack;
+    return BannerQueueKind::None;
 }
 
 const char* ZuUIL_Lobby_EventBannerPopupViewer::GetPopupTemplate(ZuE_TYPE type) {
     switch (type) {
-    case PopupKind::PromotionPack: return ZuUIL_Lobby_EventBannerPopup_PromotionPack::TEMPLATE_NAME;
-    case PopupKind::FirstInApp: return ZuUIL_Lobby_EventBannerPopup_FirstInApp::TEMPLATE_NAME;
-    case PopupKind::FirstInAppPack: return ZuUIL_Lobby_EventBannerPopup_FirstInAppPack::TEMPLATE_NAME;
-    case PopupKind::SkinPack: return ZuUIL_Lobby_EventBannerPopup_SkinPack::TEMPLATE_NAME;
-    case PopupKind::DailyPack: return ZuUIL_Lobby_EventBannerPopup_DailyPack::TEMPLATE_NAME;
-    case PopupKind::GemAccumulateEvent: return ZuUIL_Lobby_EventBannerPopup_GemAccumulateEvent::TEMPLATE_NAME;
+    case BannerQueueKind::PromotionPack: return ZuUIL_Lobby_EventBannerPopup_PromotionPack::TEMPLATE_NAME;
+    case BannerQueueKind::FirstInApp: return ZuUIL_Lobby_EventBannerPopup_FirstInApp::TEMPLATE_NAME;
+    case BannerQueueKind::FirstInAppPack: return ZuUIL_Lobby_EventBannerPopup_FirstInAppPack::TEMPLATE_NAME;
+    case BannerQueueKind::SkinPack: return ZuUIL_Lobby_EventBannerPopup_SkinPack::TEMPLATE_NAME;
+    case BannerQueueKind::DailyPack: return ZuUIL_Lobby_EventBannerPopup_DailyPack::TEMPLATE_NAME;
+    case BannerQueueKind::GemAccumulateEvent: return ZuUIL_Lobby_EventBannerPopup_GemAccumulateEvent::TEMPLATE_NAME;
     default: return nullptr;
     }
 }
@@ -79,7 +79,7 @@ void ZuUIL_Lobby_EventBannerPopupViewer::_SetData(const std::any& data) {
     pf::SceneObject* center = _centerObjTr ? _centerObjTr.Get() : gameObject();
     for (const PopupInfo& info : _infos) {
         const ZuE_TYPE type = GetPopupType(info.bannerConfig);
-        if (type == PopupKind::None || PopupObject(type)) continue;
+        if (type == BannerQueueKind::None || PopupObject(type)) continue;
         auto* popup = CreateUI<ZuUIL_Lobby_EventBannerPopup_Base>(center, GetPopupTemplate(type), false);
         if (!popup) {
             ZuLogger::LogError(std::string("[ZuUIL_Lobby_EventBannerPopupViewer._SetData] no popup from ") +

@@ -27,7 +27,7 @@ namespace {
 using Duskwarden::Model::AttendanceEventRecord;
 using Duskwarden::Model::ProductName;
 using Duskwarden::Model::ZuProductConfig;
-using BannerKind = ZuUIL_Lobby_EventBannerViewer::ZuE_TYPE;
+using StripPageKind = ZuUIL_Lobby_EventBannerViewer::ZuE_TYPE;
 
 bool IsStripPack(ProductName name, PackDetailType kind) {
     return name != ProductName::NONE && ZuProductConfig::IsMatchingPackageDetailType(name, kind);
@@ -37,7 +37,7 @@ void ShowStripObject(pf::SceneObject* object, bool show) {
     if (object && object->ActiveSelf() != show) object->SetActive(show);
 }
 
-bool HasBegin(const pf::DateTime& begin) { return begin.Ticks() != pf::DateTime::MinValue.Ticks(); }
+bool StripHasBegin(const pf::DateTime& begin) { return begin.Ticks() != pf::DateTime::MinValue.Ticks(); }
 
 } // namespace
 
@@ -61,28 +61,28 @@ ZuUIL_Lobby_EventBannerViewer::ZuE_TYPE ZuUIL_Lobby_EventBannerViewer::GetBanner
                                                                                      ProductName productName) {
     switch (bannerType) {
     case ZuE_BANNER_TYPE::Product:
-        if (IsStripPack(productName, PackDetailType::ACTUATION)) return BannerKind::SkinPack;
+        if (IsStripPack(productName, PackDetailType::ACTUATION)) return StripPageKind::SkinPack;
         if (IsStripPack(productName, PackDetailType::LEAGUE_UP) || IsStripPack(productName, PackDetailType::DAILY))
-            return BannerKind::PromotionPack;
-        if (IsStripPack(productName, PackDetailType::FIRST_IAP)) return BannerKind::FirstInAppPack;
-        return productName == ProductName::NEW_CHARACTER_PACK ? BannerKind::Normal : BannerKind::None;
-    case ZuE_BANNER_TYPE::FIRST_IAP: return BannerKind::Normal;
-    case ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT: return BannerKind::GemAccumulateEvent;
-    case ZuE_BANNER_TYPE::CONFIRMED_PICK_UP: return BannerKind::ConfiremdPickUp;
-    case ZuE_BANNER_TYPE::VOTE: return BannerKind::Vote;
+            return StripPageKind::PromotionPack;
+        if (IsStripPack(productName, PackDetailType::FIRST_IAP)) return StripPageKind::FirstInAppPack;
+        return productName == ProductName::NEW_CHARACTER_PACK ? StripPageKind::Normal : StripPageKind::None;
+    case ZuE_BANNER_TYPE::FIRST_IAP: return StripPageKind::Normal;
+    case ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT: return StripPageKind::GemAccumulateEvent;
+    case ZuE_BANNER_TYPE::CONFIRMED_PICK_UP: return StripPageKind::ConfiremdPickUp;
+    case ZuE_BANNER_TYPE::VOTE: return StripPageKind::Vote;
     }
-    return BannerKind::None;
+    return StripPageKind::None;
 }
 
 const char* ZuUIL_Lobby_EventBannerViewer::GetBannerTemplate(ZuE_TYPE type) {
     switch (type) {
-    case BannerKind::Normal: return ZuUIL_Lobby_EventBanner_Normal::TEMPLATE_NAME;
-    case BannerKind::PromotionPack: return ZuUIL_Lobby_EventBanner_PromotionPack::TEMPLATE_NAME;
-    case BannerKind::SkinPack: return ZuUIL_Lobby_EventBanner_SkinPack::TEMPLATE_NAME;
-    case BannerKind::ConfiremdPickUp: return ZuUIL_Lobby_EventBanner_ConfirmedPickUp::TEMPLATE_NAME;
-    case BannerKind::FirstInAppPack: return ZuUIL_Lobby_EventBanner_FirstInAppPack::TEMPLATE_NAME;
-    case BannerKind::GemAccumulateEvent: return ZuUIL_Lobby_EventBanner_GemAccumulateEvent::TEMPLATE_NAME;
-    case BannerKind::Vote: return ZuUIL_Lobby_EventBanner_Vote::TEMPLATE_NAME;
+    case StripPageKind::Normal: return ZuUIL_Lobby_EventBanner_Normal::TEMPLATE_NAME;
+    case StripPageKind::PromotionPack: return ZuUIL_Lobby_EventBanner_PromotionPack::TEMPLATE_NAME;
+    case StripPageKind::SkinPack: return ZuUIL_Lobby_EventBanner_SkinPack::TEMPLATE_NAME;
+    case StripPageKind::ConfiremdPickUp: return ZuUIL_Lobby_EventBanner_ConfirmedPickUp::TEMPLATE_NAME;
+    case StripPageKind::FirstInAppPack: return ZuUIL_Lobby_EventBanner_FirstInAppPack::TEMPLATE_NAME;
+    case StripPageKind::GemAccumulateEvent: return ZuUIL_Lobby_EventBanner_GemAccumulateEvent::TEMPLATE_NAME;
+    case StripPageKind::Vote: return ZuUIL_Lobby_EventBanner_Vote::TEMPLATE_NAME;
     default: return nullptr;
     }
 }
@@ -129,8 +129,8 @@ void ZuUIL_Lobby_EventBannerViewer::SetData(std::vector<BannerInfo> bannerInfos)
     std::stable_sort(_infoList.begin(), _infoList.end(), [](const BannerInfo& a, const BannerInfo& b) {
         const pf::DateTime beginA = a.GetBeginTime();
         const pf::DateTime beginB = b.GetBeginTime();
-        if (HasBegin(beginA) != HasBegin(beginB)) return HasBegin(beginA);
-        if (!HasBegin(beginA)) return false;
+        if (StripHasBegin(beginA) != StripHasBegin(beginB)) return StripHasBegin(beginA);
+        if (!StripHasBegin(beginA)) return false;
         if (beginA.Ticks() != beginB.Ticks()) return beginA.Ticks() > beginB.Ticks();
         return a.bannerConfig.p_sortOrder() < b.bannerConfig.p_sortOrder();
     });
@@ -138,7 +138,7 @@ void ZuUIL_Lobby_EventBannerViewer::SetData(std::vector<BannerInfo> bannerInfos)
     pf::SceneObject* items = _itemsObjTr ? _itemsObjTr.Get() : gameObject();
     for (const BannerInfo& info : _infoList) {
         const ZuE_TYPE type = GetBannerType(info.bannerType, info.productName);
-        if (type == BannerKind::None || BannerObject(type)) continue;
+        if (type == StripPageKind::None || BannerObject(type)) continue;
         auto* banner = ZuUIManager::Instance().CreateUI<ZuUIL_Lobby_EventBanner_Base>(items, GetBannerTemplate(type), false);
         if (!banner) {
             ZuLogger::LogError(std::string("[ZuUIL_Lobby_EventBannerViewer.SetData] no banner from ") +
