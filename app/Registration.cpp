@@ -8,6 +8,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
 #include "app/LobbyRoles.h"
+#include "app/LobbyStartUpSlots.h"
 // --- the skin camera's renderer ---
 #include "expedition/battle/ExpeditionBattleRegistration.h"
 #include "expedition/explore/ExpeditionExploreRegistration.h"
@@ -184,6 +185,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterLobby();
     RegisterFeaturesEvents();
     SetLobbyRoles();
+    // --- the home screen's banner strip and dimmed popups ---
+    FillLobbyStartUpSlots();
     // --- the lobby tutorials' screens ---
     app::SetTutorialLobbyRoles();
     ConfigureRestClient(options.apiRoot);

@@ -57,6 +57,7 @@ import time
 from aiohttp import web
 
 from .api import envelope, needs_session
+from .lobby_banners import banner_promotions
 from .navpreset import groups_of
 from .tutorial import progress_of
 from .users import note
@@ -144,6 +145,7 @@ async def lobby(request):
     if isinstance(character, dict):
         character["unm"] = own(request)
     record["navPresetGroups"] = groups_of(request.app, own(request))
+    record["userPromotions"] = banner_promotions(request.app, record.get("userPromotions") or [])
     # The pass that runs now is the pass state's active episode, so the lobby
     # and the pass paths answer from one state.
     passes = pass_state_of(request.app, own(request))["progress"]

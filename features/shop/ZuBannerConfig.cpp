@@ -28,6 +28,18 @@ namespace {
 constexpr const char* kRoot = "BannerTypeData";
 constexpr const char* kSkinPack = "SkinPack";
 
+// One attribute into its field; a value the reader cannot convert (it logs
+// the line) leaves the field at its default.
+template <class T>
+void ReadAttr(const ZuXmlNode& node, const char* name, T& field) {
+    try {
+        node.GetAttr(name, field);
+    } catch (const std::exception&) {
+        field = T{};
+    }
+}
+
+// The entry's own attributes; a parent's values then win where it has one.
 ZuBannerConfig::Definition Read(const ZuXmlNode& node, const ZuBannerConfig::Definition* parent) {
     ZuBannerConfig::Definition d;
     const std::string name = node.p_xmlElement().Name();
@@ -35,14 +47,14 @@ ZuBannerConfig::Definition Read(const ZuXmlNode& node, const ZuBannerConfig::Def
         d.bannerType = *type;
     else if (auto product = PfEnumTable(ProductName{}).FindName(name))
         d.productName = *product;
-    node.GetAttr("Title", d.title);
-    node.GetAttr("Worth", d.worthString);
-    node.GetAttr("ShopBanner", d.shopBannerTexture);
-    node.GetAttr("MiniBanner", d.miniBannerTexture);
+    ReadAttr(node, "Title", d.title);
+    ReadAttr(node, "Worth", d.worthString);
+    ReadAttr(node, "ShopBanner", d.shopBannerTexture);
+    ReadAttr(node, "MiniBanner", d.miniBannerTexture);
     std::string dimd;
     if (node.GetAttr("UseDimdPopup", dimd)) d.useDimdPopup = pf::ToUpperInvariant(dimd) == "TRUE";
-    node.GetAttr("SkinCode", d.skinCode);
-    node.GetAttr("SortOrder", d.sortOrder);
+    ReadAttr(node, "SkinCode", d.skinCode);
+    ReadAttr(node, "SortOrder", d.sortOrder);
     if (!parent) return d;
     if (!parent->worthString.empty()) d.worthString = parent->worthString;
     if (!parent->shopBannerTexture.empty()) d.shopBannerTexture = parent->shopBannerTexture;
@@ -53,9 +65,12 @@ ZuBannerConfig::Definition Read(const ZuXmlNode& node, const ZuBannerConfig::Def
     return d;
 }
 
-const ZuBannerConfig::Definition& Empty() {
-    static const ZuBannerConfig::Definition empty;
-    return empty;
+// The element names a banner type or a product; anything else is no entry.
+bool NamesAKey(const ZuXmlNode& node) {
+    const std::string name = node.p_xmlElement().Name();
+    if (PfEnumTable(ZuE_BANNER_TYPE{}).FindName(name) || PfEnumTable(ProductName{}).FindName(name)) return true;
+    ZuLogger::LogError("[ZuBannerConfig.LoadData] unknown element : " + name);
+    return false;
 }
 
 // The promotion's end lies after now; a promotion without an end does not
@@ -63,8 +78,6 @@ const ZuBannerConfig::Definition& Empty() {
 bool EndsLater(const std::optional<Duskwarden::Model::Promotion>& promotion) {
     return promotion && promotion->endDtm && *promotion->endDtm > pf::DateTime::Now();
 }
-
-constexpr const char* kNullTexture = "rainbow";
 
 pf::Texture* LoadNamedTexture(const std::string& name) {
     auto* resources = dw::RoleOf<dw::CoreResources>();
@@ -137,10 +150,32 @@ pf::Texture* ZuBannerConfig::Definition::GetTexture() const {
         ZuLogger::LogError(pf::Format("[ZuBannerConfig.GetTexture] {0} | {1} _texture is Null or Empty",
                                       PfEnumTable(bannerType).ToString(bannerType),
                                       PfEnumTable(productName).ToString(productName)));
-        return LoadNamedTexture(kNullTexture);
+        return GetNullTexture();
     }
     return LoadNamedTexture(shopBannerTexture);
 }
+
+pf::Texture* ZuBannerConfig::Definition::GetMiniBannerTexture() const {
+    if (miniBannerTexture.empty()) {
+        ZuLogger::LogError(pf::Format("[ZuBannerConfig.GetMiniBannerTexture] {0} | {1} _miniBannerTexture is Null or Empty",
+                                      PfEnumTable(bannerType).ToString(bannerType),
+                                      PfEnumTable(productName).ToString(productName)));
+        return GetNullTexture();
+    }
+    pf::Texture* texture = LoadNamedTexture("UIL_EventBanner_" + miniBannerTexture);
+    return texture ? texture : GetNullTexture();
+}
+
+pf::Texture* ZuBannerConfig::Definition::GetDimdPopupTexture() const {
+    if (miniBannerTexture.empty()) {
+        ZuLogger::LogError("[ZuBannerConfig.GetLobbyPopupBannerTexture] _lobbyTexture is Null or Empty");
+        return GetNullTexture();
+    }
+    pf::Texture* texture = LoadNamedTexture("ShopBanner/Popup_EventBanner_" + miniBannerTexture);
+    return texture ? texture : GetNullTexture();
+}
+
+pf::Texture* ZuBannerConfig::Definition::GetNullTexture() { return LoadNamedTexture(NULL_TEXTURE); }
 
 pf::Texture* ZuBannerConfig::Definition::GetSkinTexture() const { return CharacterDB::GetSkinTexture(skinCode, false); }
 
@@ -149,10 +184,9 @@ pf::Texture* ZuBannerConfig::Definition::GetSkinThumTexture() const { return Cha
 // ---------------------------------------------------------------- the table
 
 void ZuBannerConfig::LoadData() {
-    if (loaded_) return;
     ZuXml xml;
     if (!xml.Load(kFileName, true)) return;
-    loaded_ = true;
+    ZuBannerConfig read;
     std::optional<ZuXmlNode> skinPack;
     for (const ZuXmlNode& child : xml.GetAllChildData(kRoot)) {
         if (!child.HasElement()) continue;
@@ -160,12 +194,18 @@ void ZuBannerConfig::LoadData() {
             if (!skinPack) skinPack = child;
             continue;
         }
-        Store(Read(child, nullptr));
+        if (NamesAKey(child)) read.Store(Read(child, nullptr));
     }
-    if (!skinPack) return;
-    const Definition parent = Read(*skinPack, nullptr);
-    for (const ZuXmlNode& child : skinPack->GetChilds().value_or(std::vector<ZuXmlNode>{}))
-        if (child.HasElement()) Store(Read(child, &parent));
+    if (skinPack) {
+        const Definition parent = Read(*skinPack, nullptr);
+        for (const ZuXmlNode& child : skinPack->GetChilds().value_or(std::vector<ZuXmlNode>{}))
+            if (child.HasElement() && NamesAKey(child)) read.Store(Read(child, &parent));
+    } else {
+        ZuLogger::LogError(std::string("[ZuBannerConfig.LoadData] ") + kFileName + " has no " + kSkinPack);
+    }
+    byBannerType_ = std::move(read.byBannerType_);
+    byProductName_ = std::move(read.byProductName_);
+    loaded_ = true;
 }
 
 void ZuBannerConfig::Store(const Definition& definition) {
@@ -175,14 +215,14 @@ void ZuBannerConfig::Store(const Definition& definition) {
         byProductName_.emplace(definition.productName, definition);
 }
 
-const ZuBannerConfig::Definition& ZuBannerConfig::Find(ZuE_BANNER_TYPE bannerType) const {
+ZuBannerConfig::Definition ZuBannerConfig::Find(ZuE_BANNER_TYPE bannerType) const {
     const auto found = byBannerType_.find(bannerType);
-    return found == byBannerType_.end() ? Empty() : found->second;
+    return found == byBannerType_.end() ? Definition{} : found->second;
 }
 
-const ZuBannerConfig::Definition& ZuBannerConfig::Find(ProductName productName) const {
+ZuBannerConfig::Definition ZuBannerConfig::Find(ProductName productName) const {
     const auto found = byProductName_.find(productName);
-    return found == byProductName_.end() ? Empty() : found->second;
+    return found == byProductName_.end() ? Definition{} : found->second;
 }
 
 std::vector<ZuBannerConfig::PackageEntry> ZuBannerConfig::GetNewCharacterPackageList(

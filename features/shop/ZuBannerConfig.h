@@ -13,8 +13,20 @@
 // and its dimmed-popup flag ANDed with the child's. The first definition of
 // a key wins, top-level ones before the group's.
 //
-// Decided: the table is read once; a failed load (logged by the reader) is
-// tried again on the next call.
+// Decided:
+// - Every LoadData (the lobby calls it at each entry) reads the file anew and,
+//   when it reads, replaces the table with what it read, so a changed
+//   definition is seen without a restart; within one read the first
+//   definition of a key still wins. A failed read (logged by the reader)
+//   keeps the table as it was.
+// - An element whose name is neither a banner type nor a product name is
+//   logged and left out rather than stored under the empty product name.
+//   So is an attribute that does not convert (logged by the reader): the
+//   field keeps its default and the rest of the file is read.
+// - A file without "SkinPack" is logged once per read; its other entries
+//   stand.
+// - Find answers a copy, so a definition a screen holds stays whole across a
+//   reload.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,6 +50,8 @@ class ZuBannerConfig : public ZuSingleton<ZuBannerConfig> {
 public:
     using ProductName = Duskwarden::Model::ProductName;
     static constexpr const char* kFileName = "BannerTypeData.xml";
+    // The placeholder picture of a banner without one.
+    static constexpr const char* NULL_TEXTURE = "rainbow";
 
     // One definition; every field empty, 0 or false unless the file sets it.
     struct Definition {
@@ -51,6 +65,8 @@ public:
         std::int32_t skinCode = 0;
         std::int32_t sortOrder = 0;
 
+        ZuE_BANNER_TYPE p_bannerType() const { return bannerType; }
+        ProductName p_productName() const { return productName; }
         bool p_useDimdPopup() const { return useDimdPopup; }
         std::int32_t p_sortOrder() const { return sortOrder; }
 
@@ -69,6 +85,13 @@ public:
         // The shop banner picture; the placeholder "rainbow", with a logged
         // error, when the definition names none.
         pf::Texture* GetTexture() const;
+        // The lobby mini banner "UIL_EventBanner_" + miniBannerTexture and
+        // the dimmed popup's "ShopBanner/Popup_EventBanner_" + the same tail;
+        // the placeholder when the tail is empty (logged) or the picture is
+        // missing (silently).
+        pf::Texture* GetMiniBannerTexture() const;
+        pf::Texture* GetDimdPopupTexture() const;
+        static pf::Texture* GetNullTexture();
         // The featured skin's full picture and its profile picture (the
         // character table's placeholder for skin 0 or a missing picture).
         pf::Texture* GetSkinTexture() const;
@@ -88,8 +111,8 @@ public:
 
     // The definition of an event banner type or of a product; an empty one
     // (not stored) when the table has none.
-    const Definition& Find(ZuE_BANNER_TYPE bannerType) const;
-    const Definition& Find(ProductName productName) const;
+    Definition Find(ZuE_BANNER_TYPE bannerType) const;
+    Definition Find(ProductName productName) const;
 
     // The NEW_CHARACTER_PACK while the product manager's new products name
     // it, its product and pack rows exist and its promotion ends later than

@@ -13,6 +13,10 @@
 #include "features/social/events/ZuUIL_EventPopup_Attendance_Tidewatch.h"
 #include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
 #include "features/social/events/ZuUIL_EventPopup_UseGem.h"
+#include "features/social/events/ZuUIL_Lobby_EventBanner.h"
+#include "features/social/events/ZuUIL_Lobby_EventBannerPopup.h"
+#include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
+#include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
@@ -35,6 +39,38 @@ public:
         if (page) page->p_ismPassProgress = progress;
     }
 };
+
+template <class T>
+void RegisterEventBannerTemplate(const char* typeName) {
+    pf::TypeRegistry::Register<T>(typeName);
+    pf::RegisterTemplate(T::TEMPLATE_NAME, &T::BuildTemplate, pf::TemplateRoot::UI);
+}
+
+void RegisterLobbyEventBanners() {
+    // The strip advances itself by a delayed call.
+    pf::TypeRegistry::Register<ZuUIL_Lobby_EventBannerViewer>("ZuUIL_Lobby_EventBannerViewer")
+        .Method(ZuUIL_Lobby_EventBannerViewer::AUTO_SHOW_METHOD, &ZuUIL_Lobby_EventBannerViewer::ShowNextBanner);
+    pf::RegisterTemplate(ZuUIL_Lobby_EventBannerViewer::TEMPLATE_NAME, &ZuUIL_Lobby_EventBannerViewer::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_Normal>("ZuUIL_Lobby_EventBanner_Normal");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_PromotionPack>("ZuUIL_Lobby_EventBanner_PromotionPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_SkinPack>("ZuUIL_Lobby_EventBanner_SkinPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_ConfirmedPickUp>("ZuUIL_Lobby_EventBanner_ConfirmedPickUp");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_FirstInAppPack>("ZuUIL_Lobby_EventBanner_FirstInAppPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_GemAccumulateEvent>(
+        "ZuUIL_Lobby_EventBanner_GemAccumulateEvent");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBanner_Vote>("ZuUIL_Lobby_EventBanner_Vote");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopupViewer>("ZuUIL_Lobby_EventBannerPopupViewer");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopup_PromotionPack>(
+        "ZuUIL_Lobby_EventBannerPopup_PromotionPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopup_FirstInApp>("ZuUIL_Lobby_EventBannerPopup_FirstInApp");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopup_FirstInAppPack>(
+        "ZuUIL_Lobby_EventBannerPopup_FirstInAppPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopup_SkinPack>("ZuUIL_Lobby_EventBannerPopup_SkinPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopup_DailyPack>("ZuUIL_Lobby_EventBannerPopup_DailyPack");
+    RegisterEventBannerTemplate<ZuUIL_Lobby_EventBannerPopup_GemAccumulateEvent>(
+        "ZuUIL_Lobby_EventBannerPopup_GemAccumulateEvent");
+}
 
 } // namespace
 
@@ -59,6 +95,8 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_Quest_Help_Popup>("ZuUIL_Quest_Help_Popup");
     pf::RegisterTemplate(ZuUIL_Quest_Help_Popup::TEMPLATE_NAME, &ZuUIL_Quest_Help_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- the lobby's banner strip and its dimmed popups ---
+    RegisterLobbyEventBanners();
     dw::SetRole<dw::PassQuestPage>(std::make_unique<QuestScreenPassPage>());
     // --- the event popup and its pages ---
     pf::TypeRegistry::Register<ZuUIL_EventPopup>("ZuUIL_EventPopup");

@@ -94,7 +94,7 @@ TEST_F(LobbyRolesTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
 }
 
 // Still without a player: the screens and managers no module has yet (the
-// banner viewers, the research room, the season-pass
+// research room, the season-pass
 // detail, the tournament screen, the broadcast ready rooms), which stay
 // slots of dw::LobbyHooks.
 TEST_F(LobbyRolesTest, EveryHomeAndOverlayRoleOfAModuleThatExistsIsPlayed) {

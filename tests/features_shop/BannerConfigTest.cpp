@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,11 +20,30 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lib/WallClock.h"
+#include "platform/engine/Texture.h"
+#include "core/log/ZuFirebase.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 
 namespace {
 
 using namespace Duskwarden::Model;
+
+// The error lines logged while it lives (the fixture holds the engine).
+class BannerConfigErrors {
+public:
+    BannerConfigErrors() {
+        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
+            if (level == dw::LogLevel::Error) errors_.emplace_back(text);
+        });
+    }
+    ~BannerConfigErrors() { ZuFirebase::SetLineView({}); }
+    const std::vector<std::string>& Errors() const { return errors_; }
+    void Clear() { errors_.clear(); }
+
+private:
+    std::vector<std::string> errors_;
+};
 
 class BannerConfigTest : public ::testing::Test {
 protected:
@@ -43,6 +63,7 @@ protected:
         productXml.clear();
         ZuProductConfig::LoadData(); // no file: no entries left for the next suite
         dwtest::CoreRoles().Resources().loadTextAsset = nullptr;
+        dwtest::CoreRoles().Resources().loadTexture = nullptr;
         pf::SetLogEcho(true);
     }
 
@@ -96,6 +117,98 @@ TEST_F(BannerConfigTest, AFailedLoadIsTriedAgainAndAChildWithoutItsParentsFlagIs
     config.LoadData();
     ASSERT_TRUE(config.p_isLoaded());
     EXPECT_FALSE(config.Find(ProductName::CHARACTER_PACK).useDimdPopup);
+}
+
+TEST_F(BannerConfigTest, AReloadTakesChangedEntriesAndAFailedOneKeepsTheTable) {
+    ZuBannerConfig& config = ZuBannerConfig::Instance();
+    bannerXml = R"(<BannerTypeData><VOTE SortOrder="2" MiniBanner="Vote"/><FIRST_IAP SortOrder="1"/><SkinPack/></BannerTypeData>)";
+    config.LoadData();
+    ASSERT_EQ(config.Find(ZuE_BANNER_TYPE::VOTE).sortOrder, 2);
+
+    bannerXml = R"(<BannerTypeData><VOTE SortOrder="7"/><SkinPack/></BannerTypeData>)";
+    config.LoadData();
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::VOTE).sortOrder, 7) << "the lobby's next entry sees the new order";
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::VOTE).miniBannerTexture, "") << "nothing kept from the old entry";
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::FIRST_IAP).sortOrder, 0) << "an entry the file dropped is gone";
+
+    bannerXml = "<BannerTypeData><VOTE"; // cut short
+    config.LoadData();
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::VOTE).sortOrder, 7) << "a file that does not parse changes nothing";
+}
+
+TEST_F(BannerConfigTest, UnknownElementsBadNumbersAndAMissingGroupAreLoggedAndTheRestIsRead) {
+    BannerConfigErrors log;
+    bannerXml = R"(<BannerTypeData>
+      <NOT_A_BANNER SortOrder="4" MiniBanner="Stray"/>
+      <Vote SortOrder="5"/>
+      <VOTE SortOrder="many" MiniBanner="Vote"/>
+      <LEAGUE_UP_FOX SkinCode="99999999999" SortOrder="3"/>
+    </BannerTypeData>)";
+    ZuBannerConfig& config = ZuBannerConfig::Instance();
+    config.LoadData();
+    ASSERT_TRUE(config.p_isLoaded());
+    EXPECT_EQ(config.Find(ProductName::NONE).miniBannerTexture, "") << "no entry under the empty product name";
+    const auto vote = config.Find(ZuE_BANNER_TYPE::VOTE);
+    EXPECT_EQ(vote.sortOrder, 0) << "a number that does not read keeps the default";
+    EXPECT_EQ(vote.miniBannerTexture, "Vote") << "and the entry's other attributes are read";
+    const auto fox = config.Find(ProductName::LEAGUE_UP_FOX);
+    EXPECT_EQ(fox.skinCode, 0);
+    EXPECT_EQ(fox.sortOrder, 3);
+    const auto& errors = log.Errors();
+    const auto has = [&](const std::string& text) { return std::find(errors.begin(), errors.end(), text) != errors.end(); };
+    EXPECT_TRUE(has("[ZuBannerConfig.LoadData] unknown element : NOT_A_BANNER"));
+    EXPECT_TRUE(has("[ZuBannerConfig.LoadData] unknown element : Vote")) << "names match with their case";
+    EXPECT_TRUE(has("[ZuBannerConfig.LoadData] BannerTypeData.xml has no SkinPack"));
+    EXPECT_TRUE(has("[Xml] Error!!! xml load failed - Code : VOTE, Key : SortOrder, Value : many"));
+}
+
+TEST_F(BannerConfigTest, PicturesFallBackToThePlaceholderAndOnlyAMissingNameIsLogged) {
+    BannerConfigErrors log;
+    pf::Texture* rainbow = pf::Texture2D::Create(4, 4);
+    pf::Texture* mini = pf::Texture2D::Create(4, 4);
+    pf::Texture* popup = pf::Texture2D::Create(4, 4);
+    dwtest::CoreRoles().Resources().loadTexture = [&](const std::string& name, bool) -> pf::Texture* {
+        if (name == "rainbow") return rainbow;
+        if (name == "UIL_EventBanner_Vote") return mini;
+        if (name == "ShopBanner/Popup_EventBanner_Vote") return popup;
+        return nullptr;
+    };
+    bannerXml = R"(<BannerTypeData><VOTE MiniBanner="Vote"/><FIRST_IAP MiniBanner="Gone"/><SkinPack/></BannerTypeData>)";
+    ZuBannerConfig& config = ZuBannerConfig::Instance();
+    config.LoadData();
+    log.Clear();
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::VOTE).GetMiniBannerTexture(), mini);
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::VOTE).GetDimdPopupTexture(), popup);
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::FIRST_IAP).GetMiniBannerTexture(), rainbow) << "a missing picture";
+    EXPECT_EQ(config.Find(ZuE_BANNER_TYPE::FIRST_IAP).GetDimdPopupTexture(), rainbow);
+    EXPECT_TRUE(log.Errors().empty()) << "a missing picture is no error";
+
+    // A type the file lacks: a fresh entry with every default.
+    const auto none = config.Find(ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT);
+    EXPECT_EQ(none.p_sortOrder(), 0);
+    EXPECT_FALSE(none.p_useDimdPopup());
+    EXPECT_EQ(none.GetLabel(ZuE_BannerLabelType::WORTH), "") << "no worth key, no text";
+    EXPECT_EQ(none.GetMiniBannerTexture(), rainbow);
+    EXPECT_EQ(none.GetDimdPopupTexture(), rainbow);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+                                "[ZuBannerConfig.GetMiniBannerTexture] Product | NONE _miniBannerTexture is "
+                                "Null or Empty",
+                                "[ZuBannerConfig.GetLobbyPopupBannerTexture] _lobbyTexture is Null or Empty"}));
+}
+
+TEST_F(BannerConfigTest, TheShippedTableReadsWithoutAnErrorAndGivesEveryEventKindAnEntry) {
+    BannerConfigErrors log;
+    bannerXml = dwtest::ReadBundleFile("lobby_common/tables/BannerTypeData.xml");
+    ASSERT_FALSE(bannerXml.empty());
+    ZuBannerConfig& config = ZuBannerConfig::Instance();
+    config.LoadData();
+    ASSERT_TRUE(config.p_isLoaded());
+    EXPECT_TRUE(log.Errors().empty());
+    for (ZuE_BANNER_TYPE type : {ZuE_BANNER_TYPE::FIRST_IAP, ZuE_BANNER_TYPE::GEM_ACCUMULATE_EVENT,
+                                 ZuE_BANNER_TYPE::CONFIRMED_PICK_UP, ZuE_BANNER_TYPE::VOTE})
+        EXPECT_FALSE(config.Find(type).miniBannerTexture.empty()) << PfEnumTable(type).ToString(type);
+    EXPECT_TRUE(config.Find(ProductName::DAILY_PACK_C).p_useDimdPopup());
+    EXPECT_EQ(config.Find(ProductName::RUZI_ACTUATION_PACK_01).miniBannerTexture, "SkinVoicePack") << "the group's";
 }
 
 // The product table holds four packs and a gem product; the presentation

@@ -36,6 +36,8 @@ public:
     static constexpr float DEFAULT_MIN_SWIPE_TIME = 10.0f;
     // Frames a still finger may rest and still swipe.
     static constexpr int MAX_STATIONARY_FRAMES = 6;
+    // Pixels a press may travel and still count as a tap.
+    static constexpr float CHECK_SWIPE_DIST = 10.0f;
 
     struct GestureSettings {
         float minSwipeDist = DEFAULT_MIN_SWIPE_DIST;
