@@ -24,6 +24,7 @@ with "flaky" answers 503 the first time that path is asked for and the body afte
 
 /cdn-hits/{path} tells how many times that path under /cdn/ was asked for."""
 import asyncio
+import hashlib
 import os
 import sys
 
@@ -85,11 +86,26 @@ def _bundle_list(built, faults):
     return text
 
 
+def _noise(size):
+    # Bytes deflate cannot shrink, the same on every run.
+    out = bytearray()
+    block = b"filler"
+    while len(out) < size:
+        block = hashlib.sha256(block).digest()
+        out += block
+    return bytes(out[:size])
+
+
 def _other_bundle(name, real):
     # A bundle that opens like the real one, of the same size (padded with a zip comment, so only the
-    # hash tells them apart), but with other bytes.
-    other = bundles.zip_bundle(name[: -len(bundles.BUNDLE_EXTENSION)],
-                               [("textures/Other.png", b"\x89PNG\r\n\x1a\nnot the listed bundle")])
+    # hash tells them apart), but with other bytes. A real bundle larger than a comment can make up
+    # for gets a filler file first, to within half a comment's reach.
+    stem = name[: -len(bundles.BUNDLE_EXTENSION)]
+    picture = ("textures/Other.png", b"\x89PNG\r\n\x1a\nnot the listed bundle")
+    other = bundles.zip_bundle(stem, [picture])
+    if len(real) - len(other) > 0xFFFF:
+        filler = len(real) - len(other) - 0x8000
+        other = bundles.zip_bundle(stem, [picture, ("textures/Filler.png", _noise(filler))])
     pad = len(real) - len(other)
     if pad < 0 or pad > 0xFFFF:
         return other
