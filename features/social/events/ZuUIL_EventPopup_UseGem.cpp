@@ -22,7 +22,7 @@
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/events/ZuUIL_EventPopup.h"
 #include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
-#include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "features/social/quests/ZuUIL_Quest.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "net/api/QuestApi.h"
@@ -51,11 +51,6 @@ constexpr pf::Color32 USE_GEM_BLUE_COLOR{119, 202, 255, 255};
 
 void UseGemShow(pf::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-void UseGemShowOk(const std::string& key) {
-    if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-        box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, {});
 }
 
 void UseGemLoading(bool shown) {
@@ -245,23 +240,7 @@ void ZuUIL_EventPopup_UseGem::UpdateView(std::vector<QuestProgress> list) {
 }
 
 void ZuUIL_EventPopup_UseGem::ReceiveReward(bool expired, const Goods* reward) {
-    if (expired) {
-        UseGemShowOk(EXPIRED_REWARD_KEY);
-    } else if (reward) {
-        if (auto* popup = ZuUIPopupManager::Instance().p_reward<ZuUIL_RewardPopup>()) {
-            ZuUIL_RewardPopup::ZuRewardInfo info;
-            info.description = Korean::ReplaceJosa(LocalizationDB::StringFormat(OBTAINED_KEY, reward->amount));
-            info.spriteName = GoodsTexts::GetSpriteName(*reward).value_or(std::string());
-            if (const auto atlas = GoodsTexts::GetSpriteAtlas(*reward)) info.atlas = PfEnumTable(*atlas).ToString(*atlas);
-            popup->SetData(std::any(std::move(info)));
-        }
-    } else {
-        UseGemShowOk(NOTHING_CLAIMED_KEY);
-    }
-    if (auto* global = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>())
-        if (ZuUIL_LobbyGlobalUI_NaviBar* bar = global->p_lobbyNaviBar()) bar->GoodsListRefresh();
-    if (ZuPlayerInfo* player = ZuPlayerInfo::Instance())
-        if (player->p_invenManager) player->p_invenManager->set_p_isInstantForceRefresh(true);
+    ZuUIL_Quest::ReceiveReward(expired, reward);
 }
 
 void ZuUIL_EventPopup_UseGem::OnClick_Btn_GotoShop() { ZuUIL_EventPopup_FirstInapp::OnClick_Btn_Charging(); }

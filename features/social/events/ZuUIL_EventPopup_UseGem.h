@@ -36,9 +36,6 @@ public:
     using QuestRenewalType = Duskwarden::Model::QuestRenewalType;
 
     static constexpr const char* ITEM_TEMPLATE = "UIL_EventPopup_UseGem_Item";
-    static constexpr const char* EXPIRED_REWARD_KEY = "미수령 보상을 획득했습니다.";
-    static constexpr const char* OBTAINED_KEY = "{0}개_를 얻었습니다.";
-    static constexpr const char* NOTHING_CLAIMED_KEY = "QUEST_ALL_BTN_SP_01";
 
     static void BuildTemplate(pf::SceneObject& root);
 

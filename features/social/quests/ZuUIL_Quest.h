@@ -79,8 +79,10 @@ public:
     void Update_PartData();
     // The shown page's title, list, all-claim button and countdown.
     void UpdateData();
-    // OnGetRewards's handler.
-    void ReceiveReward(bool expired, const Duskwarden::Model::Goods* reward);
+    // OnGetRewards's handler, the gem event page's too: the reward popup (or
+    // the box of an expired or empty claim), then the bar's goods and the
+    // inventory's next refresh.
+    static void ReceiveReward(bool expired, const Duskwarden::Model::Goods* reward);
     void Clear();
     void ActiveAllReceiveBtn(bool isActive, bool isEnable);
     void ActiveTitleObj(bool isActive);
