@@ -574,6 +574,9 @@ std::string InputScript::Touch(const ScriptStep& step) {
     pf::SceneObject* object = FindShown(step.target);
     if (!object) return "\"" + step.target + "\" is not on screen";
     pf::Camera* camera = pf::Camera::Main();
+    // The lobby's screens have no main camera: the camera that draws the
+    // object's layer is where a finger would see it.
+    if (!camera) camera = pf::Camera::FindCameraForLayer(object->Layer());
     if (!camera) return "no main camera to place the finger";
     const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->Position());
     // Down in the next frame, up in the one after.

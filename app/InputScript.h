@@ -69,7 +69,9 @@
 //                            scenario's sceneLoad element with its
 //                            scenarioID does (no screen offers it)
 //   touch PATH [when COND]   once the object shows, a finger comes down where
-//                            the main camera shows it and is lifted in the
+//                            the main camera (without one, the camera that
+//                            draws the object's layer: the lobby's screens)
+//                            shows it and is lifted in the
 //                            next frame; the object is not told: what reads
 //                            the touch screen (a UI camera, the scenario
 //                            battle's pointer) decides what the finger reaches

@@ -3,6 +3,9 @@ answers its sample's "userPromotions" until a test or a developer asks for the b
 - POST "/_dev/lobby/promotions" {"endsInMs": n}: from then on "/lobby" also lists the promotions of
   content/lobby/bannerPromotions.json (a league-up pack of content/metaData/product.json), each begun
   an hour ago and ending n ms from now (negative: already over). {} puts the default back: none.
+  The shop's replies that carry the user's promotions (routes/store.py: "/characters",
+  "/characters/skins", "/products/all", "/products/promotions") list them too, since the client
+  takes each such list in place of the one it held.
 Off by default, so a lobby entry opens no dimmed popup unless asked."""
 
 import json

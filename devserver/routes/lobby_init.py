@@ -11,8 +11,8 @@ now ("atv"); a later entry that day marks none. The first-purchase record
 (event 3) is not counted: its count is the purchase the sample already holds.
 "/event/list" answers the same records. GET "/users/firstInAppEvent/{sub type}"
 grants the character of that sub type among the first-purchase row's rewards
-once: the record becomes rewarded and the reply holds it with the granted
-goods; a record not counted or already rewarded, or a sub type the row lacks,
+once: the record becomes rewarded, the shop's state (routes/store.py) holds the
+character as purchased and the reply holds the record with the granted goods; a record not counted or already rewarded, or a sub type the row lacks,
 is refused with 9999 and no error action, changing nothing. The other start-up paths (settings, goods,
 potentials, mini league, the season-pass progress of routes/zovuza_pass.py, the skin collections
 "/colletions/list" of routes/collections.py, and the characters, skins and daily deals of the
@@ -56,6 +56,7 @@ import time
 
 from aiohttp import web
 
+from . import store
 from .api import envelope, needs_session
 from .lobby_banners import banner_promotions
 from .navpreset import groups_of
@@ -220,6 +221,12 @@ async def first_in_app_reward(request):
     if goods is None:
         return web.json_response(envelope(SERVER_FAULT, "no such first-purchase reward", NO_ACTION, None))
     rec["rwd"] = True
+    # The character is the player's from now on: "/characters" lists it as
+    # the shop's purchases are listed (one already held outright stays as it is).
+    shop = store.state_of(request.app, own(request))
+    plan, _ = store.grant(shop, goods)
+    if plan is not None:
+        store.apply_grant(shop, own(request), plan, dict(goods))
     if bare(request, "/users/firstInAppEvent"):
         return web.json_response(envelope(results={"provideResult": {"gs": dict(goods)}}))
     return web.json_response(envelope(results={

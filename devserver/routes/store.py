@@ -74,6 +74,7 @@ from aiohttp import web
 
 from . import mail, roulette
 from .api import content_json, envelope, needs_session
+from .lobby_banners import banner_promotions
 
 CATALOGUE = ("store", "catalogue.json")
 SHOP_CATALOGUE = ("store", "shop_catalogue.json")
@@ -210,11 +211,14 @@ def refuse(code):
     return web.json_response(envelope(code, "refused", 0, None))
 
 
-def product_fields(state):
+def product_fields(state, app):
     catalogue = state["catalogue"]
     owned = [c for c in state["characters"] if c.get("cpt", 0) != 0]
+    # The user's promotions are the ones "/lobby" lists: the client takes each
+    # of these replies' list in place of the one it held.
     return {"newProduct": catalogue.get("newProduct", []), "promotions": catalogue.get("promotions", []),
-            "userPromotions": catalogue.get("userPromotions", []), "purchaseHistories": state["history"],
+            "userPromotions": banner_promotions(app, catalogue.get("userPromotions", [])),
+            "purchaseHistories": state["history"],
             "ownCharacters": copy.deepcopy(owned), "ownSkins": [s for s in state["skins"] if s.get("own")],
             "productIds": [p["pid"] for p in catalogue.get("products", [])] + state.get("openDraws", [])}
 
@@ -351,7 +355,7 @@ def answer(state, results):
 async def products_all(request):
     await note(request)
     state = state_of(request.app, own(request))
-    return answer(state, dict(product_fields(state), tournamentStartDtm=TOURNAMENT_START_MS))
+    return answer(state, dict(product_fields(state, request.app), tournamentStartDtm=TOURNAMENT_START_MS))
 
 
 async def products_new(request):
@@ -365,7 +369,7 @@ async def products_promotions(request):
     state = state_of(request.app, own(request))
     catalogue = state["catalogue"]
     return answer(state, {"promotions": catalogue.get("promotions", []),
-                          "userPromotions": catalogue.get("userPromotions", [])})
+                          "userPromotions": banner_promotions(request.app, catalogue.get("userPromotions", []))})
 
 
 async def products_history(request):
@@ -426,7 +430,7 @@ async def coupon(request):
 async def characters(request):
     await note(request)
     state = state_of(request.app, own(request))
-    results = dict(product_fields(state), characters=copy.deepcopy(state["characters"]))
+    results = dict(product_fields(state, request.app), characters=copy.deepcopy(state["characters"]))
     return web.json_response(envelope(results=results))
 
 
@@ -435,7 +439,7 @@ async def skins(request):
     state = state_of(request.app, own(request))
     # The client takes the product fields from this reply as from "/characters":
     # a reply without them would empty its promotions and markers.
-    results = dict(product_fields(state), skins=copy.deepcopy(state["skins"]), tournamentStartDtm=TOURNAMENT_START_MS)
+    results = dict(product_fields(state, request.app), skins=copy.deepcopy(state["skins"]), tournamentStartDtm=TOURNAMENT_START_MS)
     return web.json_response(envelope(results=results))
 
 

@@ -1015,6 +1015,37 @@ TEST_F(InputScriptRun, ATouchPutsAFingerWhereTheObjectShowsAndLiftsItWithoutTell
     EXPECT_TRUE(script.Done());
 }
 
+// The lobby's screens have no main camera: the camera that draws the
+// object's layer places the finger, not one that draws other layers.
+TEST_F(InputScriptRun, ATouchWithoutAMainCameraPutsTheFingerWhereTheCameraOfTheObjectsLayerShowsIt) {
+    constexpr int kTouchUiLayer = 5;
+    pf::SceneObject* banner = pf::SceneObject::Create("Banner");
+    banner->SetLayer(kTouchUiLayer);
+    banner->transform()->SetPosition({0.25f, -0.5f, 0.f});
+    pf::SceneObject* worldEye = pf::SceneObject::Create("WorldCamera");
+    pf::Camera* world = worldEye->AddComponent<pf::Camera>();
+    world->SetOrthographic(true);
+    world->SetCullingMask(~(1u << kTouchUiLayer));
+    worldEye->transform()->SetPosition({3.f, 2.f, -10.f});
+    pf::SceneObject* uiEye = pf::SceneObject::Create("UiCamera");
+    pf::Camera* ui = uiEye->AddComponent<pf::Camera>();
+    ui->SetOrthographic(true);
+    ui->SetCullingMask(1u << kTouchUiLayer);
+    uiEye->transform()->SetPosition({0.f, 0.f, -10.f});
+    const pf::Vector3 at = ui->WorldToScreenPoint(banner->transform()->Position());
+    ASSERT_GT(std::abs(at.x - world->WorldToScreenPoint(banner->transform()->Position()).x), 1.f)
+        << "the two cameras show the object apart";
+
+    app::InputScript script(app::ParseScript("touch Banner"), app::ScriptCalls{});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 touch Banner"}));
+    // Down in the next frame.
+    Frame(script);
+    ASSERT_EQ(pf::Input::TouchCount(), 1);
+    EXPECT_EQ(pf::Input::GetTouch(0).phase, pf::TouchPhase::Began);
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.x, at.x, 1e-3f);
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.y, at.y, 1e-3f);
+}
+
 TEST_F(InputScriptRun, AStoryStepWithoutTheStoryModeEndsTheScriptSayingWhy) {
     app::InputScript script(app::ParseScript("story 1 1"), {});
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 story 1 1 failed: no story mode in this run; script ended"}));

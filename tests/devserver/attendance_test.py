@@ -58,12 +58,17 @@ class AttendanceServerTest(OwnServerCase):
 
     async def test_the_first_purchase_reward_is_granted_once(self):
         user = 8602
+        self.assertNotIn(33, [c["cls"] for c in (await self.ok(user, "/characters"))["characters"]])
         reply = await self.ok(user, "/users/firstInAppEvent/33")
         self.assertEqual(reply["provideResult"]["gs"], {"c": "2-33", "a": 1})
         self.assertTrue(reply["attendanceEventRecord"]["rwd"])
         status, body = await self.call(user, "/users/firstInAppEvent/31")
         self.assertEqual(body["cod"], REFUSED, "already rewarded")
         self.assertTrue(of((await self.ok(user, "/event/list"))["attendanceEventRecords"], FIRST_INAPP)["rwd"])
+        # The character is the player's, bought outright; the refused one is not.
+        held = {c["cls"]: c for c in (await self.ok(user, "/characters"))["characters"]}
+        self.assertEqual(held[33]["cpt"], 3, held[33])
+        self.assertNotIn(31, held)
 
     async def test_refusals_change_nothing(self):
         cases = [

@@ -14,6 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from battlepeer_test import OwnServerCase  # noqa: E402
 from tutorial_test import signed_in  # noqa: E402
 
+# The shop's replies that carry the user's promotions (routes/store.py).
+SHOP_PATHS = ("/characters", "/characters/skins", "/products/all", "/products/promotions")
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 
@@ -23,6 +25,12 @@ class LobbyBannersTest(OwnServerCase):
             body = await reply.json()
         self.assertEqual(body["cod"], 200, body)
         return body["rst"]["userPromotions"]
+
+    async def shop_promotions(self, path):
+        async with self.http.get(self.base + path, headers=signed_in(8700)) as reply:
+            body = await reply.json()
+        self.assertEqual(body["cod"], 200, body)
+        return [p["pid"] for p in body["rst"]["userPromotions"]]
 
     async def ask(self, body):
         async with self.http.post(self.base + "/_dev/lobby/promotions", json=body) as reply:
@@ -36,10 +44,18 @@ class LobbyBannersTest(OwnServerCase):
         self.assertEqual([p["pid"] for p in listed], ["pack_league_fox"])
         self.assertLess(listed[0]["bgd"], now)
         self.assertAlmostEqual(listed[0]["edt"] - now, 60000, delta=5000)
+        # The shop's replies list it among the user's promotions too: the
+        # client takes each of these lists in place of the lobby's.
+        for path in SHOP_PATHS:
+            with self.subTest(path):
+                self.assertIn("pack_league_fox", await self.shop_promotions(path))
         await self.ask({"endsInMs": -1000})
         self.assertLess((await self.promotions())[0]["edt"], int(time.time() * 1000), "an ended one")
         await self.ask({})
         self.assertEqual(await self.promotions(), [])
+        for path in SHOP_PATHS:
+            with self.subTest(path):
+                self.assertNotIn("pack_league_fox", await self.shop_promotions(path))
 
     def test_the_promoted_pack_is_a_league_up_pack_of_both_tables(self):
         with open(os.path.join(CONTENT, "lobby", "bannerPromotions.json"), encoding="utf-8") as f:
