@@ -56,11 +56,14 @@ client's product table holds for them (the server reads none of those rows).
   "/users/{u}/freeRevival/{class}": the same without charge, {"user",
   "character"}. POST "/users/{u}" answers the entered character in "acn".
 - POST "/_dev/store/scenario" {"userNum", "roster": "lobby"|"store"|"shop",
-  "dropPurchaseReply": bool, "daily": "dna"}: rebuilds that user's state from
-  the samples; with dropPurchaseReply the purchases are applied and the
-  connection is then closed without an answer; with "daily": "dna" the
-  daily deals and the reroll pool are content/store/dna_daily.json's (a
-  random DNA deal rerolled to other signatures).
+  "dropPurchaseReply": bool, "daily": "dna", "dailyItem": bool}: rebuilds
+  that user's state from the samples; with dropPurchaseReply the purchases
+  are applied and the connection is then closed without an answer; with
+  "daily": "dna" the daily deals and the reroll pool are
+  content/store/dna_daily.json's (a random DNA deal rerolled to other
+  signatures); with "dailyItem": true the products and new-product markers
+  of content/store/daily_item.json join the catalogue (the once-a-day
+  character experience product for gold).
 - GET "/_dev/store/state?userNum=n": {"purchaseRequests", "balances",
   "characters", "skins", "history", "daily", "couponRequests" (the codes as
   decoded), "couponsUsed"}.
@@ -81,6 +84,7 @@ SHOP_CATALOGUE = ("store", "shop_catalogue.json")
 ROSTER = ("store", "roster.json")
 SHOP_ROSTER = ("store", "shop_roster.json")
 DNA_DAILY = ("store", "dna_daily.json")
+DAILY_ITEM = ("store", "daily_item.json")
 COUPONS = ("store", "coupons.json")
 LOBBY_ROSTER = ("lobby", "characters.json")
 TOURNAMENT_START_MS = 1714521600000
@@ -527,6 +531,10 @@ async def set_scenario(request):
         state["catalogue"] = dict(state["catalogue"], rerollPool=copy.deepcopy(sample["rerollPool"]))
         state["daily"] = [dict(d, un=user_num, rdtm=now_ms(), edtm=now_ms() + 86400000)
                           for d in copy.deepcopy(sample["dailyProducts"])]
+    if body.get("dailyItem"):
+        # A once-a-day product for gold on sale and marked new.
+        for key, entries in content_json(request.app, *DAILY_ITEM).items():
+            state["catalogue"][key] = state["catalogue"].get(key, []) + entries
     request.app["store_users"][user_num] = state
     return web.json_response({"ok": True})
 

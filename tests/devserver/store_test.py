@@ -204,6 +204,29 @@ class StoreServerTest(OwnServerCase):
         state = await self.state(user)
         self.assertEqual(len(state["characters"]), 2, "an unknown roster is the lobby's")
 
+    async def test_the_daily_item_joins_the_catalogue_new_and_once_only_for_gold(self):
+        user = 8132
+        body, _ = await self.call("GET", user, "/products/all")
+        self.assertNotIn("daily_character_exp", body["rst"]["productIds"], "not on sale by default")
+        await self.dev("/_dev/store/scenario", {"userNum": user, "dailyItem": True})
+        body, _ = await self.call("GET", user, "/products/all")
+        results = body["rst"]
+        self.assertIn("daily_character_exp", results["productIds"])
+        self.assertIn("char_3_gold", results["productIds"], "the catalogue's own products stay")
+        self.assertEqual([p["pid"] for p in results["newProduct"]],
+                         ["char_3_gem", "shop_skin_104202", "daily_character_exp"])
+        body, headers = await self.call("GET", user, "/products/purchase/normal/daily_character_exp")
+        self.assertEqual(body["cod"], 200, body)
+        self.assertEqual(headers["X-Yv-GOLD"], "4700")
+        body, _ = await self.call("GET", user, "/products/purchase/normal/daily_character_exp")
+        self.assertEqual(body["cod"], ALREADY_PURCHASED)
+        state = await self.state(user)
+        self.assertEqual(state["balances"]["GOLD"], 4700, "debited once")
+        self.assertEqual([h["pid"] for h in state["history"]], ["daily_character_exp"])
+        await self.dev("/_dev/store/scenario", {"userNum": user})
+        body, _ = await self.call("GET", user, "/products/all")
+        self.assertNotIn("daily_character_exp", body["rst"]["productIds"], "a later scenario drops it")
+
 
 if __name__ == "__main__":
     unittest.main()
