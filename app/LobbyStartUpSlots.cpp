@@ -14,6 +14,7 @@
 #include "features/shop/ZuBannerConfig.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
+#include "features/spectator/ZuBroadcastManager.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/SceneObject.h"
 
@@ -77,6 +78,9 @@ namespace app {
 
 void FillLobbyStartUpSlots() {
     dw::LobbyHooks& hooks = dw::LobbyHooks::Get();
+    hooks.zuBroadcastManagerIsReadyRoomProgress = [] { return ZuBroadcastManager::Instance().IsReadyRoomProgress(); };
+    hooks.zuBroadcastManagerCreateReadyRoom = [] { return ZuBroadcastManager::Instance().p_createReadyRoom; };
+    hooks.zuBroadcastManagerEnterReadyRoom = [] { return ZuBroadcastManager::Instance().p_enterReadyRoom; };
     hooks.eventBannerViewerSetData = [](pf::SceneObject& viewer,
                                         const std::vector<dw::LobbyHooks::HomeBannerInfo>& list) {
         auto* strip = viewer.GetComponent<ZuUIL_Lobby_EventBannerViewer>();

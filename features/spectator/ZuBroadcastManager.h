@@ -41,6 +41,13 @@ public:
     // first when none is saved; without a room nothing is sent.
     void CreateRoom();
 
+    // --- the ready room of a broadcast ---
+    // Set while the player creates or enters a broadcast's ready room; an
+    // invitation that finds its room full then says the ready room is full.
+    bool p_createReadyRoom = false;
+    bool p_enterReadyRoom = false;
+    bool IsReadyRoomProgress() const { return p_createReadyRoom || p_enterReadyRoom; }
+
     const std::optional<BroadcastRoom>& p_savedMyRoom() const { return savedMyRoom_; }
     const std::optional<BroadcastInfo>& p_streamerInfo() const { return streamerInfo_; }
     const std::vector<BroadcastRoom>& p_roomList() const { return roomList_; }
