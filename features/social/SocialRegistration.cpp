@@ -6,6 +6,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "features/shop/pass/PassQuestPage.h"
 #include "features/social/popups/ZuUIL_Quest_Help_Popup.h"
+#include "features/social/community/ZuUIL_Community.h"
 #include "features/social/events/ZuEventPopupBase.h"
 #include "features/social/events/ZuUIL_EventPopup.h"
 #include "features/social/events/ZuUIL_EventPopup_Attendance.h"
@@ -75,6 +76,13 @@ void RegisterLobbyEventBanners() {
 } // namespace
 
 void RegisterFeaturesSocial() {
+    // --- the community screen ---
+    pf::TypeRegistry::Register<ZuUIL_Community>("ZuUIL_Community");
+    pf::TypeRegistry::Register<ZuUIL_CommunityPart_Friend>("ZuUIL_CommunityPart_Friend");
+    pf::TypeRegistry::Register<ZuUIL_CommunityPart_Request>("ZuUIL_CommunityPart_Request");
+    pf::TypeRegistry::Register<ZuUIL_CommunityPart_AddFriend>("ZuUIL_CommunityPart_AddFriend");
+    pf::RegisterTemplate(ZuUIL_Community::TEMPLATE_NAME, &ZuUIL_Community::BuildTemplate, pf::TemplateRoot::UI);
+
     // --- the reward popup ---
     pf::TypeRegistry::Register<ZuUIL_RewardPopup>("ZuUIL_RewardPopup");
     pf::RegisterTemplate(ZuUIL_RewardPopup::TEMPLATE_NAME, &ZuUIL_RewardPopup::BuildTemplate, pf::TemplateRoot::UI);
