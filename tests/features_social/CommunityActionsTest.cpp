@@ -17,6 +17,8 @@
 #include "features/social/community/ZuCommunityActions.h"
 #include "net/api/CommunityApi.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/Json.h"
+#include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
@@ -75,6 +77,15 @@ TEST_F(CommunityActionsTest, DeletingFriendsSendsThemInRowOrderAndKeepsTheReply)
     community::DeleteFriends({7002, 7001}, [&] { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     EXPECT_EQ(Received("/community/friend/delete/" + std::to_string(userNum)), 1);
+    // The body lists the friends in row order.
+    const pf::JsonValue all = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
+    std::vector<std::int64_t> body;
+    for (std::size_t i = 0; i < all.Size(); ++i)
+        if (all.At(i).Get("path").IsString() &&
+            all.At(i).Get("path").AsString() == "/community/friend/delete/" + std::to_string(userNum))
+            for (std::size_t j = 0; j < all.At(i).Get("body").Size(); ++j)
+                body.push_back(all.At(i).Get("body").At(j).AsInt64());
+    EXPECT_EQ(body, (std::vector<std::int64_t>{7002, 7001}));
     EXPECT_TRUE(ZuPlayerInfo::Get().p_listFriends.empty());
 }
 
