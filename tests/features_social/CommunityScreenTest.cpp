@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/ui/Label.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -58,6 +59,11 @@ protected:
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         SignInFreshUser();
+        LocalizationDB::localData["SB_CM_016"] = "Friends {0}";
+    }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        RestSessionTest::TearDown();
     }
 
     ZuUIL_Community* Open(CommunityPart part, ZuUIL_CommunityPart* (*page)(ZuUIL_Community&)) {
@@ -104,6 +110,9 @@ TEST_F(CommunityScreenTest, TheFriendPageLoadsTheFriendsAndHidesItsPlaceholder) 
     EXPECT_FALSE(TabSelected(screen, "Btn_TabRequest"));
     EXPECT_EQ(ZuPlayerInfo::Get().p_listFriends.size(), 2u);
     EXPECT_FALSE(CommunityShown(ZuObjectFinder::FindChild(screen->p_partFriend()->gameObject(), "Label_ListNoData")));
+    auto* title = ZuObjectFinder::FindComponent<pf::ui::Label>(screen->p_partFriend()->gameObject(), "Label_ListTitle", false);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Text(), "Friends 2");
 }
 
 TEST_F(CommunityScreenTest, TheRequestTabOpensTheRequestPage) {

@@ -1,6 +1,9 @@
 #include "features/social/community/ZuUIL_Community.h"
 
+#include <string>
+
 #include "core/app/ZuObjectFinder.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/social/community/ZuCommunityActions.h"
@@ -41,13 +44,21 @@ community::Done RedrawCommunityPage(Page* page) {
 
 void ZuUIL_CommunityPart::SetUI() {
     _hasData = true;
+    _SetTitle();
     if (pf::SceneObject* noData = ZuObjectFinder::FindChild(gameObject(), NoDataName()))
         noData->SetActive(ListEmpty());
 }
 
 void ZuUIL_CommunityPart_Friend::_ChangePart() {
     if (pf::SceneObject* noData = ZuObjectFinder::FindChild(gameObject(), NoDataName())) noData->SetActive(true);
+    _SetTitle();
     community::LoadFriends(RedrawCommunityPage(this));
+}
+
+void ZuUIL_CommunityPart_Friend::_SetTitle() {
+    const std::size_t count = _hasData ? ZuPlayerInfo::Get().p_listFriends.size() : 0;
+    if (pf::ui::Label* title = ZuObjectFinder::FindComponent<pf::ui::Label>(gameObject(), "Label_ListTitle", false))
+        title->SetText(LocalizationDB::StringFormat("SB_CM_016", std::to_string(count)));
 }
 
 bool ZuUIL_CommunityPart_Friend::ListEmpty() const { return ZuPlayerInfo::Get().p_listFriends.empty(); }

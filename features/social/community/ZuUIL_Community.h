@@ -25,6 +25,8 @@ public:
 
 protected:
     virtual bool ListEmpty() const = 0;
+    // The page's title once its data came (and before, where it has one).
+    virtual void _SetTitle() {}
     virtual const char* NoDataName() const = 0;
     void _ClosePart() override {}
     bool _OnBack() override { return false; }
@@ -35,6 +37,8 @@ protected:
 class ZuUIL_CommunityPart_Friend : public ZuUIL_CommunityPart {
 protected:
     void _ChangePart() override;
+    // "SB_CM_016" with the friend count: "0" until the first reply.
+    void _SetTitle() override;
     bool ListEmpty() const override;
     const char* NoDataName() const override { return "Label_ListNoData"; }
 };
