@@ -19,6 +19,7 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
+#include "features/social/ranking/ZuUIL_Ranking.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
 #include "features/social/quests/ZuUIL_QuestParts.h"
@@ -128,4 +129,9 @@ void RegisterFeaturesSocial() {
                          &ZuUIL_EventPopup_Attendance_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE, &ZuUIL_EventPopup_UseGem_Item::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- the ranked top 100 ---
+    pf::TypeRegistry::Register<ZuUIL_Ranking>("ZuUIL_Ranking");
+    pf::TypeRegistry::Register<ZuUIL_Ranking_Item, ZuUIScrollViewItem>("ZuUIL_Ranking_Item");
+    pf::RegisterTemplate(ZuUIL_Ranking::TEMPLATE_NAME, &ZuUIL_Ranking::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Ranking_Item::TEMPLATE_NAME, &ZuUIL_Ranking_Item::BuildTemplate);
 }
