@@ -13,6 +13,7 @@
 #include "features/social/events/ZuUIL_EventPopup_Attendance_Tidewatch.h"
 #include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
 #include "features/social/events/ZuUIL_EventPopup_UseGem.h"
+#include "features/social/events/ZuUIL_MockTest.h"
 #include "features/social/events/ZuUIL_Lobby_EventBanner.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopup.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
@@ -134,4 +135,15 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_Ranking_Item, ZuUIScrollViewItem>("ZuUIL_Ranking_Item");
     pf::RegisterTemplate(ZuUIL_Ranking::TEMPLATE_NAME, &ZuUIL_Ranking::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Ranking_Item::TEMPLATE_NAME, &ZuUIL_Ranking_Item::BuildTemplate);
+    // --- the mini league ---
+    pf::TypeRegistry::Register<ZuUIL_MockTest>("ZuUIL_MockTest");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_Step_Item>("ZuUIL_MockTest_Step_Item");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_Reward_Item>("ZuUIL_MockTest_Reward_Item");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_RankingCategoryItem, ZuUIScrollViewItem>(
+        "ZuUIL_MockTest_RankingCategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_RankingItem, ZuUIScrollViewItem>("ZuUIL_MockTest_RankingItem");
+    pf::RegisterTemplate(ZuUIL_MockTest::TEMPLATE_NAME, &ZuUIL_MockTest::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_MockTest_RankingCategoryItem::TEMPLATE_NAME,
+                         &ZuUIL_MockTest_RankingCategoryItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_MockTest_RankingItem::TEMPLATE_NAME, &ZuUIL_MockTest_RankingItem::BuildTemplate);
 }
