@@ -14,12 +14,14 @@
 #include "features/social/events/ZuUIL_EventPopup_Attendance_Tidewatch.h"
 #include "features/social/events/ZuUIL_EventPopup_FirstInapp.h"
 #include "features/social/events/ZuUIL_EventPopup_UseGem.h"
+#include "features/social/events/ZuUIL_MockTest.h"
 #include "features/social/events/ZuUIL_Lobby_EventBanner.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopup.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
+#include "features/social/ranking/ZuUIL_Ranking.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
 #include "features/social/quests/ZuUIL_QuestParts.h"
@@ -136,4 +138,20 @@ void RegisterFeaturesSocial() {
                          &ZuUIL_EventPopup_Attendance_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE, &ZuUIL_EventPopup_UseGem_Item::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- the ranked top 100 ---
+    pf::TypeRegistry::Register<ZuUIL_Ranking>("ZuUIL_Ranking");
+    pf::TypeRegistry::Register<ZuUIL_Ranking_Item, ZuUIScrollViewItem>("ZuUIL_Ranking_Item");
+    pf::RegisterTemplate(ZuUIL_Ranking::TEMPLATE_NAME, &ZuUIL_Ranking::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Ranking_Item::TEMPLATE_NAME, &ZuUIL_Ranking_Item::BuildTemplate);
+    // --- the mini league ---
+    pf::TypeRegistry::Register<ZuUIL_MockTest>("ZuUIL_MockTest");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_Step_Item>("ZuUIL_MockTest_Step_Item");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_Reward_Item>("ZuUIL_MockTest_Reward_Item");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_RankingCategoryItem, ZuUIScrollViewItem>(
+        "ZuUIL_MockTest_RankingCategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_MockTest_RankingItem, ZuUIScrollViewItem>("ZuUIL_MockTest_RankingItem");
+    pf::RegisterTemplate(ZuUIL_MockTest::TEMPLATE_NAME, &ZuUIL_MockTest::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_MockTest_RankingCategoryItem::TEMPLATE_NAME,
+                         &ZuUIL_MockTest_RankingCategoryItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_MockTest_RankingItem::TEMPLATE_NAME, &ZuUIL_MockTest_RankingItem::BuildTemplate);
 }

@@ -5,6 +5,7 @@
 // reward.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "data/records/Goods.h"
 #include "data/records/ModelRecords.h"
@@ -30,7 +31,8 @@ public:
     };
     struct TakeRewardResult {
         Duskwarden::Model::MiniLeague miniLeague;
-        Duskwarden::Model::Goods reward;
+        // Absent when the group earned nothing.
+        std::optional<Duskwarden::Model::Goods> reward;
     };
 
     // GET "/miniLeague/current": GetCurrentLeagueResult.

@@ -16,10 +16,12 @@ class HttpRequest;
 class RankingApi {
 public:
     RankingApi() = delete;
+    // The three records are absent when the reply lacks them or sends null,
+    // so a caller can tell a missing list from an empty one.
     struct RankingResult {
-        Duskwarden::Model::Ranking myRanking;
-        std::vector<Duskwarden::Model::Ranking> rankings;
-        Duskwarden::Model::RankingBattleRegion myBattleRegion;
+        std::optional<Duskwarden::Model::Ranking> myRanking;
+        std::optional<std::vector<Duskwarden::Model::Ranking>> rankings;
+        std::optional<Duskwarden::Model::RankingBattleRegion> myBattleRegion;
         std::string region;
     };
 

@@ -69,8 +69,9 @@ TEST_F(MailApiTest, AJoinedGroupIsCurrentUntilItsRewardIsTaken) {
               1000 + userNum);
 
     const auto reward = Ok<MiniLeagueApi::TakeRewardResult>(MiniLeagueApi::TakeReward());
-    EXPECT_EQ(reward.reward.goodsCode, "1-CREDIT");
-    EXPECT_EQ(reward.reward.amount, 50);
+    ASSERT_TRUE(reward.reward);
+    EXPECT_EQ(reward.reward->goodsCode, "1-CREDIT");
+    EXPECT_EQ(reward.reward->amount, 50);
     EXPECT_FALSE(reward.miniLeague.leagueUser.groupId);
     // No group, no second reward: the server's USER_NOT_IN_MINI_LEAGUE is
     // the error handler's box, and the caller hears nothing.
