@@ -18,6 +18,8 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "features/social/profile/ZuUIL_Profile.h"
+#include "features/social/profile/ZuUIL_ProfilePart.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
@@ -127,5 +129,16 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_EventPopup_Attendance_Item::TEMPLATE_NAME,
                          &ZuUIL_EventPopup_Attendance_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE, &ZuUIL_EventPopup_UseGem_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the profile screen and its pages ---
+    pf::TypeRegistry::Register<ZuUIL_Profile>("ZuUIL_Profile");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_Profile>("ZuUIL_ProfilePart_Profile");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_LeagueInfo>("ZuUIL_ProfilePart_LeagueInfo");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_RecentGames>("ZuUIL_ProfilePart_RecentGames");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_RankRecord>("ZuUIL_ProfilePart_RankRecord");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_SeasonRankStatistics>("ZuUIL_ProfilePart_SeasonRankStatistics");
+    pf::TypeRegistry::Register<ZuUIL_ProfileRecordItem>("ZuUIL_ProfileRecordItem");
+    pf::RegisterTemplate(ZuUIL_Profile::TEMPLATE_NAME, &ZuUIL_Profile::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ProfileRecordItem::TEMPLATE_NAME, &ZuUIL_ProfileRecordItem::BuildTemplate,
                          pf::TemplateRoot::UI);
 }
