@@ -20,6 +20,7 @@
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
+#include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
@@ -140,5 +141,8 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_ProfileRecordItem>("ZuUIL_ProfileRecordItem");
     pf::RegisterTemplate(ZuUIL_Profile::TEMPLATE_NAME, &ZuUIL_Profile::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ProfileRecordItem::TEMPLATE_NAME, &ZuUIL_ProfileRecordItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ProfileLeagueItem>("ZuUIL_ProfileLeagueItem");
+    pf::RegisterTemplate(ZuUIL_ProfileLeagueItem::TEMPLATE_NAME, &ZuUIL_ProfileLeagueItem::BuildTemplate,
                          pf::TemplateRoot::UI);
 }

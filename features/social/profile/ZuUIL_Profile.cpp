@@ -5,6 +5,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "features/social/ZuStatisticsManager.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
+#include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -45,7 +46,10 @@ void ZuUIL_Profile::BuildTemplate(pf::SceneObject& root) {
         Caption(*button, "Label_UnSelected", 0, 0, 12);
         x += 130;
     }
-    for (const TabInfo& tab : TabInfoList()) Place(root, tab.pageObject, 0, 0);
+    for (const TabInfo& tab : TabInfoList()) {
+        pf::SceneObject* page = Place(root, tab.pageObject, 0, 0);
+        if (tab.part == ZuE_UI_PART::L_Profile_LeagueInfo) ZuUIL_ProfilePart_LeagueInfo::BuildPage(*page);
+    }
     root.AddComponent<ZuUIL_Profile>();
 }
 
