@@ -20,7 +20,9 @@
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
+#include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
@@ -143,6 +145,8 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_ProfileRecordItem::TEMPLATE_NAME, &ZuUIL_ProfileRecordItem::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIL_ProfileLeagueItem>("ZuUIL_ProfileLeagueItem");
+    pf::TypeRegistry::Register<RadarChart>("RadarChart");
+    pf::TypeRegistry::Register<ZuUIL_ProfileLeagueStatisticsDetail>("ZuUIL_ProfileLeagueStatisticsDetail");
     pf::RegisterTemplate(ZuUIL_ProfileLeagueItem::TEMPLATE_NAME, &ZuUIL_ProfileLeagueItem::BuildTemplate,
                          pf::TemplateRoot::UI);
 }

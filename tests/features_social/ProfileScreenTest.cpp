@@ -19,7 +19,11 @@
 #include "data/tables/LeagueDB.h"
 #include "features/social/SocialRegistration.h"
 #include "features/social/profile/ZuUIL_Profile.h"
+#include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
+#include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
+#include "data/tables/RadarChartDB.h"
+#include "platform/ui/TextureWidget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -251,6 +255,76 @@ TEST_F(ProfileScreenTest, ACellOfNoKindHidesAndACellKindShowsIt) {
     EXPECT_EQ(item->p_titleLabel()->Text(), "KDA");
     page->RenderRecordItem(item, Type::NONE);
     EXPECT_FALSE(item->gameObject()->ActiveSelf());
+}
+
+TEST(ProfileSurvivalText, MinutesKeepTheHoursAndSecondsAreTwoDigits) {
+    // (seconds, text)
+    const std::pair<int, const char*> cases[] = {{754, "12:34"}, {3900, "65:00"}, {59, "00:59"}, {0, "00:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(ZuProfileSurvivalText(seconds), text) << seconds;
+}
+
+class ProfileRadarChartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        engine.Step(0.01f);
+        RadarChartDB::Model ranges;
+        for (const char* name : {"Level", "Mastery", "AliveTime", "Damage", "KillMob"})
+            ranges.radarMinMax.push_back({name, League::FOX5, 0, 100});
+        GameDB::set_radarChart(std::make_shared<RadarChartDB>(ranges));
+        pf::SceneObject* root = pf::SceneObject::Create("Chart");
+        for (int i = 0; i < 5; ++i)
+            pf::CreateChild(*root, ("T" + std::to_string(i)).c_str())->AddComponent<pf::ui::TextureWidget>();
+        chart = root->AddComponent<RadarChart>();
+    }
+    void TearDown() override { GameDB::Clear(); }
+    void Grow() {
+        for (int i = 0; i < 30; ++i) engine.Step(0.05f);
+    }
+    int Width(int i) const { return chart->textures[i]->Width(); }
+    int Height(int i) const { return chart->textures[i]->Height(); }
+
+    pf::Engine engine;
+    RadarChart* chart = nullptr;
+};
+
+TEST_F(ProfileRadarChartTest, AxesReachTheirShareOfTheLengthCappedAtOneAndThreeEighths) {
+    ASSERT_EQ(chart->textures.size(), 5u);
+    Duskwarden::Model::UserRadarInfo info;
+    info.league = League::FOX5;
+    info.avgLevel = 100;        // the maximum: the full axis
+    info.avgMastery = 55 + 90;  // twice the mastery axis's 45: held at the cap
+    info.avgPlaySec = 50;       // half
+    info.avgPlayerDamage = 0;   // nothing
+    info.avgMobKillCount = 150; // one and a half: held at the cap
+    chart->SetData(RadarChart::ChartType::My, RadarChart::RadarSize::RankHistroy, info);
+    engine.Step(0.05f);
+    EXPECT_LT(Width(0), 200) << "the axis grows, not jumps";
+    Grow();
+    // Triangle i: width along axis i, height along axis i + 1.
+    EXPECT_EQ(Width(0), 200);
+    EXPECT_EQ(Width(1), 275);
+    EXPECT_EQ(Width(2), 100);
+    EXPECT_LE(Width(3), 2) << "no damage: the axis stays at its least";
+    EXPECT_EQ(Width(4), 275);
+    EXPECT_EQ(Height(4), 200);
+    EXPECT_EQ(Height(0), 275);
+    EXPECT_EQ(chart->textures[0]->Depth(), 5);
+
+    info.avgLevel = 200; // twice the maximum
+    info.avgMastery = 40; // below the axis's start
+    chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::SeasonReview, info);
+    Grow();
+    EXPECT_EQ(Width(0), static_cast<int>(1.375f * 173));
+    EXPECT_LE(Width(1), 2);
+    EXPECT_EQ(chart->textures[0]->Depth(), 4);
+
+    info.league = League::FOX4; // no ranges for this league
+    chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::RankHistroy, info);
+    Grow();
+    EXPECT_LE(Width(0), 2);
 }
 
 } // namespace

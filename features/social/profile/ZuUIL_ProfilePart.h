@@ -116,4 +116,3 @@ protected:
 class ZuUIL_ProfilePart_Profile : public ZuUIL_ProfilePart {};
 class ZuUIL_ProfilePart_RankRecord : public ZuUIL_ProfilePart {};
 class ZuUIL_ProfilePart_RecentGames : public ZuUIL_ProfilePart {};
-class ZuUIL_ProfilePart_SeasonRankStatistics : public ZuUIL_ProfilePart {};

@@ -1,8 +1,9 @@
-// The profile screen's league page against the development server's season
-// records (devserver/routes/statistics.py): the herbivorous header with no
-// request, the carnivorous header from the current season's placement games
-// (season 11 of the sample has none, season 12 twelve), a failed record,
-// and the league rows reused between the two tabs.
+// The profile screen's pages that ask for the season record, against the
+// development server's statistics (devserver/routes/statistics.py): the league
+// page's herbivorous header with no request, its carnivorous header from the
+// current season's placement games (season 11 of the sample has none, season
+// 12 twelve), a failed record, the league rows reused between the two tabs;
+// and the season statistics page's table, back key and empty seasons.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "features/social/ZuStatisticsManager.h"
 #include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -32,6 +34,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 
@@ -41,14 +44,14 @@ using Duskwarden::Model::League;
 using Duskwarden::Model::LeagueExtension;
 using Duskwarden::Model::LeagueType;
 
-class LeagueInfoQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+class ProfilePagesQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float) override { shown = show; }
     bool p_isLoading() const override { return shown; }
     bool shown = false;
 };
 
-class ProfileLeagueInfoTest : public dwtest::RestSessionTest {
+class ProfilePagesTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         RestSessionTest::SetUp();
@@ -62,8 +65,11 @@ protected:
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        auto* loading = pf::SceneObject::Create("UIG_Global")->AddComponent<LeagueInfoQuietLoading>();
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        auto* loading = global->AddComponent<ProfilePagesQuietLoading>();
+        box = global->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         LocalizationDB::localData.clear();
         previousVersion = pf::Application::Version();
         pf::Application::SetVersion("12.0.3");
@@ -110,9 +116,10 @@ protected:
     }
 
     std::string previousVersion;
+    dwtest::RecordingMessageBox* box = nullptr;
 };
 
-TEST_F(ProfileLeagueInfoTest, AHerbivorousHeaderCountsWithSeparatorsAndTheLastLeagueNamesTheNextStep) {
+TEST_F(ProfilePagesTest, AHerbivorousHeaderCountsWithSeparatorsAndTheLastLeagueNamesTheNextStep) {
     // (league, server points, header)
     const struct {
         League league;
@@ -134,7 +141,7 @@ TEST_F(ProfileLeagueInfoTest, AHerbivorousHeaderCountsWithSeparatorsAndTheLastLe
         << "a herbivorous header asks for no record";
 }
 
-TEST_F(ProfileLeagueInfoTest, ACarnivorousHeaderShowsPointsAfterPlacementAndTheGamesLeftDuring) {
+TEST_F(ProfilePagesTest, ACarnivorousHeaderShowsPointsAfterPlacementAndTheGamesLeftDuring) {
     // Season 12 of the sample: twelve carnivorous games, placement is over.
     ZuUIL_ProfilePart_LeagueInfo* page = Open(League::DRAGON2, 2548 + 3000);
     ASSERT_NE(page, nullptr);
@@ -162,7 +169,7 @@ TEST_F(ProfileLeagueInfoTest, ACarnivorousHeaderShowsPointsAfterPlacementAndTheG
     EXPECT_EQ(page->p_rankNumberSprite()->SpriteName(), "");
 }
 
-TEST_F(ProfileLeagueInfoTest, AFailedRecordShowsDashesForBothCounts) {
+TEST_F(ProfilePagesTest, AFailedRecordShowsDashesForBothCounts) {
     dwtest::DevControl(*server, "/_dev/statistics/state",
                        R"({"userNum": )" + std::to_string(userNum) + R"(, "fail": {"/battle/record/detailAll/12/)" +
                            std::to_string(userNum) + R"(": 9999}})");
@@ -172,7 +179,7 @@ TEST_F(ProfileLeagueInfoTest, AFailedRecordShowsDashesForBothCounts) {
     EXPECT_EQ(page->p_nextRankPointLabel()->Text(), "-");
 }
 
-TEST_F(ProfileLeagueInfoTest, TheTwoTabsReuseTheSameRowWidgets) {
+TEST_F(ProfilePagesTest, TheTwoTabsReuseTheSameRowWidgets) {
     ZuUIL_ProfilePart_LeagueInfo* page = Open(League::RABBIT3, 750);
     ASSERT_NE(page, nullptr);
     const auto& rows = page->p_leagueItemList();
@@ -189,6 +196,64 @@ TEST_F(ProfileLeagueInfoTest, TheTwoTabsReuseTheSameRowWidgets) {
     EXPECT_EQ(rows[0]->p_leagueLabel()->Text(), LeagueExtension::GetLocalizationName(League::FOX5));
     EXPECT_EQ(rows[0]->p_nextLeagueLabel()->Text(), "PROFILE_LEAGUE_INFO_01");
     EXPECT_EQ(rows[0]->p_bonusPercentLabel()->Text(), "PROFILE_LEAGUE_INFO_02 100%");
+}
+
+TEST_F(ProfilePagesTest, TheStatisticsTableClosesOnBackAndOnLeavingThePage) {
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_RankStatistics);
+    engine.Step(0.01f);
+    ZuUIL_Profile* screen = ZuUIManager::Instance().p_profileUI();
+    ASSERT_NE(screen, nullptr);
+    ZuUIL_ProfilePart_SeasonRankStatistics* page = screen->p_partSeasonRankStatistics();
+    ASSERT_NE(page, nullptr);
+    ZuUIL_ProfileLeagueStatisticsDetail* table = page->p_leagueDetail();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->IsOpen());
+    ASSERT_TRUE(StepUntil([&] { return Received("/battle/record/detailAll/12/" + std::to_string(userNum)) > 0; }));
+
+    Duskwarden::Model::UserRadarInfo league, mine;
+    league.avgPlaySec = 754.9f;
+    league.avgLevel = 7.8f;
+    mine.avgPlaySec = 3900;
+    mine.avgMastery = 0;
+    table->SetData(&league, &mine);
+    ASSERT_TRUE(table->IsOpen());
+    EXPECT_EQ(table->_leagueSurvivalLabel->Text(), "12:34");
+    EXPECT_EQ(table->_mySurvivalLabel->Text(), "65:00") << "the hours stay in the minutes";
+    EXPECT_EQ(table->_leagueGrowthLabel->Text(), "7");
+    EXPECT_EQ(table->_myProficiency->Text(), "F");
+
+    EXPECT_TRUE(screen->OnBack()) << "the open table takes the back key";
+    EXPECT_FALSE(table->IsOpen());
+    EXPECT_EQ(ZuUIManager::Instance().p_profileUI(), screen);
+    EXPECT_FALSE(screen->OnBack()) << "a closed table leaves the back key";
+
+    table->SetData(&league, &mine);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_Profile);
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_RankStatistics);
+    engine.Step(0.01f);
+    EXPECT_FALSE(table->IsOpen());
+}
+
+TEST_F(ProfilePagesTest, SeasonsWithoutRadarDataAnswerWithTheBoxNamingTheSeason) {
+    // The sample's seasons hold no radar averages.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_RankStatistics);
+    engine.Step(0.01f);
+    ZuUIL_ProfilePart_SeasonRankStatistics* page = ZuUIManager::Instance().p_profileUI()->p_partSeasonRankStatistics();
+    ASSERT_TRUE(StepUntil([&] { return Received("/battle/record/detailAll/12/" + std::to_string(userNum)) > 0; }));
+    engine.Step(0.01f);
+    EXPECT_FALSE(page->p_cachingMyInfo().has_value());
+    LocalizationDB::localData["Rank_Record_No_Info_Txt"] = "No ranked games in season {0}";
+    LocalizationDB::localData["Rank_Record_No_Info_Title"] = "Season {0}";
+    page->OnClickDetailButton();
+    ASSERT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->shown[0].message, "No ranked games in season 12");
+    EXPECT_EQ(box->shown[0].title, "Season 12");
+    EXPECT_FALSE(page->p_leagueDetail()->IsOpen());
+
+    page->OnClickSeasonReviewButton();
+    ASSERT_TRUE(StepUntil([&] { return box->shown.size() == 2; }));
+    EXPECT_EQ(box->shown[1].message, "No ranked games in season 11");
+    EXPECT_EQ(box->shown[1].type, ZuE_MESSAGE_BOX_TYPE::OK);
 }
 
 } // namespace
