@@ -147,6 +147,7 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_ProfileLeagueItem>("ZuUIL_ProfileLeagueItem");
     pf::TypeRegistry::Register<RadarChart>("RadarChart");
     pf::TypeRegistry::Register<ZuUIL_ProfileLeagueStatisticsDetail>("ZuUIL_ProfileLeagueStatisticsDetail");
+    pf::TypeRegistry::Register<ZuUIL_ProfileLeagueHistory>("ZuUIL_ProfileLeagueHistory");
     pf::RegisterTemplate(ZuUIL_ProfileLeagueItem::TEMPLATE_NAME, &ZuUIL_ProfileLeagueItem::BuildTemplate,
                          pf::TemplateRoot::UI);
 }

@@ -327,4 +327,33 @@ TEST_F(ProfileRadarChartTest, AxesReachTheirShareOfTheLengthCappedAtOneAndThreeE
     EXPECT_LE(Width(0), 2);
 }
 
+TEST_F(ProfileRadarChartTest, TheComparisonTableStartsEmptyAndWritesThousandsAndClocks) {
+    pf::SceneObject* root = pf::SceneObject::Create("History");
+    pf::SceneObject* tableObject = pf::CreateChild(*root, "Table");
+    ZuUIL_ProfileLeagueHistory::BuildTable(*tableObject);
+    auto* table = tableObject->GetComponent<ZuUIL_ProfileLeagueHistory>();
+    ASSERT_NE(table, nullptr);
+    const auto side = [&](int s) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 5; ++i) texts.push_back(table->p_value(s, i) ? table->p_value(s, i)->Text() : "?");
+        return texts;
+    };
+    EXPECT_EQ(side(0), (std::vector<std::string>{"0", "0", "0", "00:00", "F"}));
+    EXPECT_EQ(side(1), side(0));
+
+    Duskwarden::Model::UserRadarInfo league, mine;
+    league.avgLevel = 12.9f;
+    league.avgMobKillCount = 3;
+    league.avgPlayerDamage = 12345.6f;
+    league.avgPlaySec = 754;
+    mine.avgPlaySec = 3900;
+    table->SetData(league, mine);
+    EXPECT_EQ(side(0), (std::vector<std::string>{"12", "3", "12,345", "12:34", league.GetMasteryRank()}));
+    EXPECT_EQ(side(1), (std::vector<std::string>{"0", "0", "0", "65:00", "F"}));
+    table->Close();
+    EXPECT_FALSE(table->IsOpend());
+    table->Open();
+    EXPECT_TRUE(table->IsOpend());
+}
+
 } // namespace

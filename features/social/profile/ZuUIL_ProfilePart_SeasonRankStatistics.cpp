@@ -12,10 +12,12 @@
 #include "data/tables/LeagueDB.h"
 #include "features/social/profile/RadarChart.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "core/text/StringUtil.h"
 #include "startup/TemplateParts.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
@@ -140,6 +142,92 @@ void ZuUIL_ProfileLeagueStatisticsDetail::SetData(const UserRadarInfo* leagueInf
 void ZuUIL_ProfileLeagueStatisticsDetail::Close() { gameObject()->SetActive(false); }
 
 bool ZuUIL_ProfileLeagueStatisticsDetail::IsOpen() const { return gameObject()->ActiveInHierarchy(); }
+
+// ---------------------------------------------------------------- the comparison table
+
+void ZuUIL_ProfileLeagueHistory::BuildTable(pf::SceneObject& table) {
+    using dw::templates::Caption;
+    using dw::templates::Place;
+    Caption(table, "Label_Category", -200, 120, 21);
+    Caption(table, "Label_LeagueAverage", 0, 120, 21);
+    Caption(table, "Label_User", 200, 120, 21);
+    float x = -200;
+    for (const char* column : {"Category", "Data_01", "Data_02"}) {
+        pf::SceneObject* group = Place(table, column, x, 0);
+        for (int i = 1; i <= 5; ++i)
+            Caption(*group, ("Label_0" + std::to_string(i)).c_str(), 0, 80.f - 40.f * static_cast<float>(i), 21);
+        x += 200;
+    }
+    table.AddComponent<ZuUIL_ProfileLeagueHistory>();
+}
+
+void ZuUIL_ProfileLeagueHistory::Awake() {
+    pf::SceneObject* go = gameObject();
+    for (const auto& [name, key] : {std::pair{"Label_Category", "Season_Review_Chart_Category"},
+                                    std::pair{"Label_LeagueAverage", "Season_Review_Chart_League"},
+                                    std::pair{"Label_User", "Season_Review_Chart_User"}})
+        if (pf::Transform* child = go->transform()->Find(name))
+            if (auto* text = child->gameObject()->GetComponent<pf::ui::Label>()) text->SetText(LocalizationDB::Dynamic(key));
+    constexpr const char* categoryKeys[] = {"Rank_Record_Chart_Grow", "Rank_Record_Chart_Animal", "Rank_Record_Chart_Battle",
+                                            "Rank_Record_Chart_Survive", "Rank_Record_Chart_Mastery"};
+    pf::SceneObject* category = ZuObjectFinder::FindChild(go, "Category");
+    pf::SceneObject* sides[] = {ZuObjectFinder::FindChild(go, "Data_01"), ZuObjectFinder::FindChild(go, "Data_02")};
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Label_0" + std::to_string(i + 1);
+        SeasonStatsText(SeasonStatsLabel(category, name), LocalizationDB::Dynamic(categoryKeys[i]));
+        for (int side = 0; side < 2; ++side) _values[side][i] = SeasonStatsLabel(sides[side], name);
+    }
+    Init();
+}
+
+void ZuUIL_ProfileLeagueHistory::Init() {
+    UpdateGrowthValue(0, 0);
+    UpdateAnimalValue(0, 0);
+    UpdateBattleValue(0, 0);
+    UpdateSurvivalValue(0, 0);
+    UpdateMasteryValue("F", "F");
+}
+
+void ZuUIL_ProfileLeagueHistory::SetData(const UserRadarInfo& league, const UserRadarInfo& mine) {
+    UpdateGrowthValue(league.GetValue(Category::Level), mine.GetValue(Category::Level));
+    UpdateAnimalValue(league.GetValue(Category::KillMob), mine.GetValue(Category::KillMob));
+    UpdateBattleValue(league.GetValue(Category::Damage), mine.GetValue(Category::Damage));
+    UpdateSurvivalValue(league.GetValue(Category::AliveTime), mine.GetValue(Category::AliveTime));
+    UpdateMasteryValue(league.GetMasteryRank(), mine.GetMasteryRank());
+}
+
+void ZuUIL_ProfileLeagueHistory::UpdateGrowthValue(std::int32_t league, std::int32_t user) {
+    SeasonStatsText(_values[0][0], StringUtil::GetNumberToDigit(league));
+    SeasonStatsText(_values[1][0], StringUtil::GetNumberToDigit(user));
+}
+
+void ZuUIL_ProfileLeagueHistory::UpdateAnimalValue(std::int32_t league, std::int32_t user) {
+    SeasonStatsText(_values[0][1], StringUtil::GetNumberToDigit(league));
+    SeasonStatsText(_values[1][1], StringUtil::GetNumberToDigit(user));
+}
+
+void ZuUIL_ProfileLeagueHistory::UpdateBattleValue(std::int32_t league, std::int32_t user) {
+    SeasonStatsText(_values[0][2], StringUtil::GetNumberToDigit(league));
+    SeasonStatsText(_values[1][2], StringUtil::GetNumberToDigit(user));
+}
+
+void ZuUIL_ProfileLeagueHistory::UpdateSurvivalValue(std::int32_t league, std::int32_t user) {
+    SeasonStatsText(_values[0][3], ZuProfileSurvivalText(league));
+    SeasonStatsText(_values[1][3], ZuProfileSurvivalText(user));
+}
+
+void ZuUIL_ProfileLeagueHistory::UpdateMasteryValue(const std::string& league, const std::string& user) {
+    SeasonStatsText(_values[0][4], league);
+    SeasonStatsText(_values[1][4], user);
+}
+
+bool ZuUIL_ProfileLeagueHistory::IsOpend() const { return gameObject()->ActiveInHierarchy(); }
+void ZuUIL_ProfileLeagueHistory::Open() { gameObject()->SetActive(true); }
+void ZuUIL_ProfileLeagueHistory::Close() { gameObject()->SetActive(false); }
+
+pf::ui::Label* ZuUIL_ProfileLeagueHistory::p_value(int side, int index) const {
+    return side >= 0 && side < 2 && index >= 0 && index < 5 ? _values[side][index] : nullptr;
+}
 
 // ---------------------------------------------------------------- the page
 

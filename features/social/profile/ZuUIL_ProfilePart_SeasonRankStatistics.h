@@ -47,6 +47,36 @@ public:
     pf::ui::Label* _myProficiency = nullptr;
 };
 
+// The season review's compact comparison table: league average ("Data_01")
+// against the player ("Data_02"), five values each.
+class ZuUIL_ProfileLeagueHistory : public pf::ScriptBehaviour {
+public:
+    using UserRadarInfo = Duskwarden::Model::UserRadarInfo;
+
+    static void BuildTable(pf::SceneObject& table);
+
+    // Sets the headings, then Init.
+    void Awake() override;
+    // Zeros and "F" on both sides.
+    void Init();
+    void SetData(const UserRadarInfo& leagueAverage_info, const UserRadarInfo& my_info);
+    void UpdateGrowthValue(std::int32_t leagueAverageValue, std::int32_t userValue);
+    void UpdateAnimalValue(std::int32_t leagueAverageValue, std::int32_t userValue);
+    void UpdateBattleValue(std::int32_t leagueAverageValue, std::int32_t userValue);
+    // Seconds, written as a clock.
+    void UpdateSurvivalValue(std::int32_t leagueAverageValue, std::int32_t userValue);
+    void UpdateMasteryValue(const std::string& leagueAverageValue, const std::string& userValue);
+    bool IsOpend() const;
+    void Open();
+    void Close();
+
+    // Per side (0 the league average, 1 the player): growth, animal, battle, survival, mastery.
+    pf::ui::Label* p_value(int side, int index) const;
+
+private:
+    pf::ui::Label* _values[2][5] = {};
+};
+
 class ZuUIL_ProfilePart_SeasonRankStatistics : public ZuUIL_ProfilePart {
 public:
     using AllBattleRecordResult = ZuStatisticsManager::AllBattleRecordResult;
