@@ -20,6 +20,11 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "features/social/profile/ZuUIL_Profile.h"
+#include "features/social/profile/ZuUIL_ProfilePart.h"
+#include "features/social/profile/RadarChart.h"
+#include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/ranking/ZuUIL_Ranking.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
@@ -154,4 +159,21 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_MockTest_RankingCategoryItem::TEMPLATE_NAME,
                          &ZuUIL_MockTest_RankingCategoryItem::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_MockTest_RankingItem::TEMPLATE_NAME, &ZuUIL_MockTest_RankingItem::BuildTemplate);
+    // --- the profile screen and its pages ---
+    pf::TypeRegistry::Register<ZuUIL_Profile>("ZuUIL_Profile");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_Profile>("ZuUIL_ProfilePart_Profile");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_LeagueInfo>("ZuUIL_ProfilePart_LeagueInfo");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_RecentGames>("ZuUIL_ProfilePart_RecentGames");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_RankRecord>("ZuUIL_ProfilePart_RankRecord");
+    pf::TypeRegistry::Register<ZuUIL_ProfilePart_SeasonRankStatistics>("ZuUIL_ProfilePart_SeasonRankStatistics");
+    pf::TypeRegistry::Register<ZuUIL_ProfileRecordItem>("ZuUIL_ProfileRecordItem");
+    pf::RegisterTemplate(ZuUIL_Profile::TEMPLATE_NAME, &ZuUIL_Profile::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ProfileRecordItem::TEMPLATE_NAME, &ZuUIL_ProfileRecordItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_ProfileLeagueItem>("ZuUIL_ProfileLeagueItem");
+    pf::TypeRegistry::Register<RadarChart>("RadarChart");
+    pf::TypeRegistry::Register<ZuUIL_ProfileLeagueStatisticsDetail>("ZuUIL_ProfileLeagueStatisticsDetail");
+    pf::TypeRegistry::Register<ZuUIL_ProfileLeagueHistory>("ZuUIL_ProfileLeagueHistory");
+    pf::RegisterTemplate(ZuUIL_ProfileLeagueItem::TEMPLATE_NAME, &ZuUIL_ProfileLeagueItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }
