@@ -42,6 +42,9 @@ class TestCard : public ZuUI_Share {
 public:
     int infos = 0;
     int closes = 0;
+    // The quest report is the development server's test; here the card is
+    // one whose first share was reported already.
+    void MarkReported() { _isSended = true; }
 
 protected:
     void SetInfo() override { ++infos; }
@@ -109,7 +112,7 @@ TEST_F(ShareCardTest, ACaptureHidesTheButtonsWritesADatedPictureAndMovesItToTheG
     EXPECT_FALSE(ButtonsShown()) << "the picture is taken without them";
     card->OnClick_Capture();
     Frames(12);
-    const std::string expected = folder / "2027-03-04_05-06-07.jpg";
+    const std::string expected = folder / "YvScreenshot_2027-03-04_05-06-07.jpg";
     ASSERT_EQ(pictures->saved, std::vector<std::string>{expected}) << "a second tap while capturing is refused";
     EXPECT_TRUE(pf::Files::Exists(expected));
     EXPECT_TRUE(pictures->shared.empty());
@@ -121,6 +124,7 @@ TEST_F(ShareCardTest, ACaptureHidesTheButtonsWritesADatedPictureAndMovesItToTheG
 }
 
 TEST_F(ShareCardTest, AShareHandsThePictureOnAndOnlyItsFailureIsAnnounced) {
+    card->MarkReported();
     card->OnClick_Share();
     Frames(12);
     ASSERT_EQ(pictures->shared.size(), 1u);

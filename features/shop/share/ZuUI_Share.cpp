@@ -10,6 +10,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/CosmeticCatalogues.h"
 #include "net/api/EndpointApi.h"
+#include "net/api/QuestApi.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScreenCapture.h"
@@ -105,7 +106,20 @@ void ZuUI_Share::SetTitleSprite(const ResearcherTitleType* title) {
 
 void ZuUI_Share::OnClick_Capture() { StartCapture(false); }
 
-void ZuUI_Share::OnClick_Share() { StartCapture(true); }
+void ZuUI_Share::OnClick_Share() {
+    if (_isSended) {
+        StartCapture(true);
+        return;
+    }
+    // A tap before the report's answer asks again; the answers still start
+    // one capture between them, since a running capture refuses another.
+    pf::Ref<ZuUI_Share> me(this);
+    QuestApi::RequestShareGameResult([me](const QuestApi::ShareGameResult&) {
+        if (!me) return;
+        me->_isSended = true;
+        if (me->IsShown()) me->StartCapture(true);
+    });
+}
 
 void ZuUI_Share::StartCapture(bool share) {
     if (_calledCaptureScreenshot) return;
@@ -115,7 +129,7 @@ void ZuUI_Share::StartCapture(bool share) {
 std::string ZuUI_Share::CaptureFileName(int year, int month, int day, int hour, int minute, int second) {
     char name[32];
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", year, month, day, hour, minute, second);
-    return std::string(name) + FILE_EXTENSION;
+    return std::string(FILE_PREFIX) + name + FILE_EXTENSION;
 }
 
 pf::Routine ZuUI_Share::CaptureScreenshot(bool share) {

@@ -11,8 +11,12 @@
 //   the buttons (OnUIForCapture) and runs _Show. Close() deletes the
 //   pictures this card captured, runs _Close, hides the card and calls the
 //   end callback.
+// - Share first reports the share to the quest server
+//   ("/quest/shareGameResult"), once for the life of the card object: only
+//   its answer starts the capture, a failed report starts nothing and the
+//   next tap asks again. Later shares capture at once.
 // - A capture hides the buttons, waits for the end of the frame, captures
-//   the screen to "yyyy-MM-dd_HH-mm-ss.jpg" (local time) in the app's data
+//   the screen to "YvScreenshot_yyyy-MM-dd_HH-mm-ss.jpg" (local time) in the app's data
 //   folder, waits 0.3 s, shows the loading overlay, waits for the file,
 //   shows the buttons, waits 0.3 s, then moves the picture to the gallery
 //   ("SB_SHARE_FILESAVE_01" when that worked, "SB_SHARE_SAVEFAIL_ANDROID"
@@ -60,6 +64,7 @@ public:
     static constexpr const char* SPRITE_QR = "Sprite_QR";
     static constexpr const char* SAVED_KEY = "SB_SHARE_FILESAVE_01";
     static constexpr const char* FAILED_KEY = "SB_SHARE_SAVEFAIL_ANDROID";
+    static constexpr const char* FILE_PREFIX = "YvScreenshot_";
     static constexpr const char* FILE_DATE_FORMAT = "yyyy-MM-dd_HH-mm-ss";
     static constexpr const char* FILE_EXTENSION = ".jpg";
     static constexpr const char* CAPTURE_ROUTINE = "CaptureScreenshot";
@@ -87,6 +92,8 @@ public:
     void OnClick_Share();
 
     bool p_calledCaptureScreenshot() const { return _calledCaptureScreenshot; }
+    // The share has been reported to the quest server for this card.
+    bool p_isSended() const { return _isSended; }
     // The pictures written since the last Close, in order.
     const std::vector<std::string>& p_capturedFiles() const { return _capturedFiles; }
     // The file name a capture at that local time gets.
@@ -109,6 +116,7 @@ protected:
     pf::Ref<SkinRenderer> skinRenderer;
     pf::Ref<pf::ui::Sprite> _qrSprite;
     bool _calledCaptureScreenshot = false;
+    bool _isSended = false;
 
 private:
     void StartCapture(bool share);
