@@ -21,6 +21,8 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/WallClock.h"
+#include "platform/ui/Sprite.h"
+#include "core/text/LocalizationDB.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
@@ -192,6 +194,48 @@ TEST_F(ShareCardTest, ClosingDuringACaptureHidesTheOverlayAndClearsTheFlag) {
     EXPECT_TRUE(pictures->saved.empty()) << "the stopped capture does not resume";
     card->Show();
     EXPECT_TRUE(ButtonsShown());
+}
+
+TEST_F(ShareCardTest, TheGalleryAsksForTheStoragePermissionAndARefusalDeletesThePicture) {
+    pictures->permission = false;
+    card->OnClick_Capture();
+    Frames(12);
+    EXPECT_EQ(pictures->asks, 1);
+    ASSERT_EQ(pictures->saved.size(), 1u) << "granted: the picture is moved";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_FILESAVE_01"});
+
+    pictures->permission = false;
+    pictures->grantOnAsk = false;
+    clock.Advance(pf::TimeSpan::FromSeconds(1));
+    card->OnClick_Capture();
+    Frames(12);
+    EXPECT_EQ(pictures->asks, 2);
+    EXPECT_EQ(pictures->saved.size(), 1u);
+    EXPECT_EQ(Messages().back(), "SB_SHARE_SAVEFAIL_ANDROID");
+    EXPECT_FALSE(pf::Files::Exists(folder / "YvScreenshot_2027-03-04_05-06-08.jpg"));
+    EXPECT_EQ(card->p_capturedFiles().size(), 1u);
+    EXPECT_FALSE(card->p_calledCaptureScreenshot());
+}
+
+TEST_F(ShareCardTest, TheQRCodeFollowsTheTextLanguage) {
+    const SupportLanguage saved = LocalizationDB::language;
+    struct Case {
+        SupportLanguage language;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{SupportLanguage::ChineseSimplified, ZuUI_Share::QR_CHINA},
+                          Case{SupportLanguage::ChineseTraditional, ZuUI_Share::QR_GLOBAL},
+                          Case{SupportLanguage::Korean, ZuUI_Share::QR_GLOBAL}}) {
+        LocalizationDB::language = c.language;
+        pf::SceneObject* root = pf::SceneObject::Create("UIL_Share_QR");
+        pf::SceneObject* qr = pf::SceneObject::Create(ZuUI_Share::SPRITE_QR);
+        qr->SetParentObject(root);
+        auto* sprite = qr->AddComponent<pf::ui::Sprite>();
+        root->AddComponent<TestCard>();
+        Frames(1); // the card's start
+        EXPECT_EQ(sprite->SpriteName(), c.sprite);
+    }
+    LocalizationDB::language = saved;
 }
 
 } // namespace

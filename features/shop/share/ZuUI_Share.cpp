@@ -6,6 +6,7 @@
 
 #include "battle/presentation/SkinRenderer.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/CosmeticCatalogues.h"
@@ -52,6 +53,17 @@ void ZuUI_Share::Awake() {
     skinRenderer = pf::Ref<SkinRenderer>(ZuUIComponent::FindComponent<SkinRenderer>(root, SKIN_RENDERER, true));
     _qrSprite = pf::Ref<pf::ui::Sprite>(ZuUIComponent::FindComponent<pf::ui::Sprite>(root, SPRITE_QR, true));
     _OnCreate();
+}
+
+void ZuUI_Share::Start() {
+    SetQRCodeSprite();
+    if (SkinRenderer* skin = skinRenderer.Get())
+        ZuUIManager::Instance().PadSkinSize(skin->gameObject(), PAD_SKIN_SIZE, PAD_SKIN_RAISE);
+}
+
+void ZuUI_Share::SetQRCodeSprite() {
+    const bool china = LocalizationDB::language == SupportLanguage::ChineseSimplified;
+    ZuUIComponent::SetSprite(_qrSprite.Get(), china ? QR_CHINA : QR_GLOBAL, false);
 }
 
 void ZuUI_Share::Show(EndCallback end) {
@@ -167,10 +179,32 @@ pf::Routine ZuUI_Share::CaptureScreenshot(bool share) {
         if (me) me->FinishCapture(ok, share);
     };
     pf::kits::Pictures& pictures = pf::kits::Kits::PictureServices();
-    if (share)
+    if (share) {
         pictures.Share(path, answer);
-    else
+    } else if (pictures.HasReadWritePermission()) {
         pictures.SaveToGallery(path, answer);
+    } else {
+        pictures.AskReadWritePermission([me, path, answer](bool granted) {
+            if (!me) return;
+            if (granted) {
+                pf::kits::Kits::PictureServices().SaveToGallery(path, answer);
+                return;
+            }
+            // Refused: the picture cannot reach the gallery, so it goes.
+            me->DeleteCapture(path);
+            answer(false);
+        });
+    }
+}
+
+void ZuUI_Share::DeleteCapture(const std::string& path) {
+    try {
+        if (pf::Files::Exists(path)) pf::Files::Delete(path);
+    } catch (const pf::IOException& failed) {
+        ZuLogger::LogError("[ZuUI_Share] could not delete " + path + ": " + failed.what());
+        return;
+    }
+    _capturedFiles.erase(std::remove(_capturedFiles.begin(), _capturedFiles.end(), path), _capturedFiles.end());
 }
 
 void ZuUI_Share::FinishCapture(bool ok, bool share) {
