@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameSceneTypes.h"
 #include "core/ui/ZuUIManager.h"
+#include "platform/engine/SceneManager.h"
 #include "features/shop/share/ZuUI_Share.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -57,6 +59,10 @@ class ShareCardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        // The card answers in the lobby's message box while the lobby is the scene.
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
+                                        [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         pf::Application::SetPersistentDataPath(folder.path());
         pictures = std::make_shared<pf::kits::ScriptedPictures>();
         pf::kits::Kits::SetPictureServices(pictures);
@@ -215,6 +221,27 @@ TEST_F(ShareCardTest, TheGalleryAsksForTheStoragePermissionAndARefusalDeletesThe
     EXPECT_FALSE(pf::Files::Exists(folder / "YvScreenshot_2027-03-04_05-06-08.jpg"));
     EXPECT_EQ(card->p_capturedFiles().size(), 1u);
     EXPECT_FALSE(card->p_calledCaptureScreenshot());
+}
+
+TEST_F(ShareCardTest, OutsideTheLobbyAndTheBattleOnlyAFailureIsAnnounced) {
+    pf::SceneManager::LoadScene(0); // the start scene: the fixture's objects go
+    pf::SceneObject* global = pf::SceneObject::Create("UIG_Global_Start");
+    box = global->AddComponent<dwtest::RecordingMessageBox>();
+    ZuUIManager::Instance().set_p_s_messageBox(box);
+    pf::SceneObject* root = pf::SceneObject::Create("UIL_Share_Start");
+    auto* other = root->AddComponent<TestCard>();
+    other->Show();
+    other->OnClick_Capture();
+    Frames(12);
+    ASSERT_EQ(pictures->saved.size(), 1u);
+    EXPECT_TRUE(Messages().empty()) << "a saved picture is not announced here";
+    EXPECT_FALSE(other->p_calledCaptureScreenshot());
+    pictures->ok = false;
+    clock.Advance(pf::TimeSpan::FromSeconds(1));
+    other->OnClick_Capture();
+    Frames(12);
+    EXPECT_TRUE(Messages().empty()) << "a failure goes to the battle's popup, not the lobby's box";
+    EXPECT_FALSE(other->p_calledCaptureScreenshot());
 }
 
 TEST_F(ShareCardTest, TheQRCodeFollowsTheTextLanguage) {

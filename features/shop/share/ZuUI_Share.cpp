@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/presentation/SkinRenderer.h"
+#include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
@@ -26,13 +27,37 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/ZuUIComponent.h"
+#include "ui/popup/PopUpControl.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
 
-void ShowMessageKey(const char* key) {
+void ShareShowInLobby(const char* key) {
     if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
         box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+}
+
+void ShareShowInBattle(const char* key) {
+    PopUpControl* popup = PopUpControl::inst();
+    if (!popup) {
+        ZuLogger::LogError(std::string("[ZuUI_Share] no battle popup for ") + key);
+        return;
+    }
+    popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::NOTITLE, "", LocalizationDB::Dynamic(key),
+                             LocalizationDB::Dynamic("확인"), LocalizationDB::Dynamic("취소"), nullptr, nullptr);
+}
+
+// The lobby answers in its message box; the battle in its one-button popup.
+// A saved picture is not announced elsewhere; a failure always is.
+void ShareShowResult(bool saved) {
+    const char* key = saved ? ZuUI_Share::SAVED_KEY : ZuUI_Share::FAILED_KEY;
+    const ZuGameManager& game = ZuGameManager::Instance();
+    if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) {
+        ShareShowInLobby(key);
+        return;
+    }
+    if (saved && !game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) return;
+    ShareShowInBattle(key);
 }
 
 } // namespace
@@ -211,9 +236,9 @@ void ZuUI_Share::FinishCapture(bool ok, bool share) {
     // An answer after the card was closed has nothing left to finish.
     if (!_calledCaptureScreenshot) return;
     if (!ok)
-        ShowMessageKey(FAILED_KEY);
+        ShareShowResult(false);
     else if (!share)
-        ShowMessageKey(SAVED_KEY);
+        ShareShowResult(true);
     if (_overlayShown) dw::endpoint::HideLoading();
     _overlayShown = false;
     _calledCaptureScreenshot = false;

@@ -22,7 +22,9 @@
 //   folder, waits 0.3 s, shows the loading overlay, waits for the file,
 //   shows the buttons, waits 0.3 s, then moves the picture to the gallery
 //   ("SB_SHARE_FILESAVE_01" when that worked, "SB_SHARE_SAVEFAIL_ANDROID"
-//   when not) or hands it to the share sheet, hides the overlay and clears
+//   when not; as the lobby's message box in the lobby, the battle's
+//   one-button popup in battle, and in any other scene only a failure, in
+//   the battle's popup) or hands it to the share sheet, hides the overlay and clears
 //   the capturing flag. Without the storage permission the gallery move
 //   asks for it first; refused, the failure is shown and the picture
 //   deleted. While it runs a second capture is refused and the
