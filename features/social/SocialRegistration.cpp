@@ -19,6 +19,7 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopup.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
+#include "features/social/popups/ZuUIL_NickChangePopup.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
@@ -93,6 +94,10 @@ void RegisterFeaturesSocial() {
     // --- the reward popup ---
     pf::TypeRegistry::Register<ZuUIL_RewardPopup>("ZuUIL_RewardPopup");
     pf::RegisterTemplate(ZuUIL_RewardPopup::TEMPLATE_NAME, &ZuUIL_RewardPopup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the nickname change popup ---
+    pf::TypeRegistry::Register<ZuUIL_NickChangePopup>("ZuUIL_NickChangePopup");
+    pf::RegisterTemplate(ZuUIL_NickChangePopup::TEMPLATE_NAME, &ZuUIL_NickChangePopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
     // --- the quest screen ---
     pf::TypeRegistry::Register<ZuUIL_Quest>("ZuUIL_Quest");
     pf::TypeRegistry::Register<ZuUIL_QuestPart_Daily>("ZuUIL_QuestPart_Daily");

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/GameSceneTypes.h"
 #include "core/ui/ZuUIManager.h"
+#include "platform/engine/SceneManager.h"
 #include "features/shop/share/ZuUI_Share.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +23,8 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/WallClock.h"
+#include "platform/ui/Sprite.h"
+#include "core/text/LocalizationDB.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
@@ -42,6 +46,9 @@ class TestCard : public ZuUI_Share {
 public:
     int infos = 0;
     int closes = 0;
+    // The quest report is the development server's test; here the card is
+    // one whose first share was reported already.
+    void MarkReported() { _isSended = true; }
 
 protected:
     void SetInfo() override { ++infos; }
@@ -52,6 +59,10 @@ class ShareCardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        // The card answers in the lobby's message box while the lobby is the scene.
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
+                                        [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene));
         pf::Application::SetPersistentDataPath(folder.path());
         pictures = std::make_shared<pf::kits::ScriptedPictures>();
         pf::kits::Kits::SetPictureServices(pictures);
@@ -109,7 +120,7 @@ TEST_F(ShareCardTest, ACaptureHidesTheButtonsWritesADatedPictureAndMovesItToTheG
     EXPECT_FALSE(ButtonsShown()) << "the picture is taken without them";
     card->OnClick_Capture();
     Frames(12);
-    const std::string expected = folder / "2027-03-04_05-06-07.jpg";
+    const std::string expected = folder / "YvScreenshot_2027-03-04_05-06-07.jpg";
     ASSERT_EQ(pictures->saved, std::vector<std::string>{expected}) << "a second tap while capturing is refused";
     EXPECT_TRUE(pf::Files::Exists(expected));
     EXPECT_TRUE(pictures->shared.empty());
@@ -121,6 +132,7 @@ TEST_F(ShareCardTest, ACaptureHidesTheButtonsWritesADatedPictureAndMovesItToTheG
 }
 
 TEST_F(ShareCardTest, AShareHandsThePictureOnAndOnlyItsFailureIsAnnounced) {
+    card->MarkReported();
     card->OnClick_Share();
     Frames(12);
     ASSERT_EQ(pictures->shared.size(), 1u);
@@ -188,6 +200,69 @@ TEST_F(ShareCardTest, ClosingDuringACaptureHidesTheOverlayAndClearsTheFlag) {
     EXPECT_TRUE(pictures->saved.empty()) << "the stopped capture does not resume";
     card->Show();
     EXPECT_TRUE(ButtonsShown());
+}
+
+TEST_F(ShareCardTest, TheGalleryAsksForTheStoragePermissionAndARefusalDeletesThePicture) {
+    pictures->permission = false;
+    card->OnClick_Capture();
+    Frames(12);
+    EXPECT_EQ(pictures->asks, 1);
+    ASSERT_EQ(pictures->saved.size(), 1u) << "granted: the picture is moved";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_FILESAVE_01"});
+
+    pictures->permission = false;
+    pictures->grantOnAsk = false;
+    clock.Advance(pf::TimeSpan::FromSeconds(1));
+    card->OnClick_Capture();
+    Frames(12);
+    EXPECT_EQ(pictures->asks, 2);
+    EXPECT_EQ(pictures->saved.size(), 1u);
+    EXPECT_EQ(Messages().back(), "SB_SHARE_SAVEFAIL_ANDROID");
+    EXPECT_FALSE(pf::Files::Exists(folder / "YvScreenshot_2027-03-04_05-06-08.jpg"));
+    EXPECT_EQ(card->p_capturedFiles().size(), 1u);
+    EXPECT_FALSE(card->p_calledCaptureScreenshot());
+}
+
+TEST_F(ShareCardTest, OutsideTheLobbyAndTheBattleOnlyAFailureIsAnnounced) {
+    pf::SceneManager::LoadScene(0); // the start scene: the fixture's objects go
+    pf::SceneObject* global = pf::SceneObject::Create("UIG_Global_Start");
+    box = global->AddComponent<dwtest::RecordingMessageBox>();
+    ZuUIManager::Instance().set_p_s_messageBox(box);
+    pf::SceneObject* root = pf::SceneObject::Create("UIL_Share_Start");
+    auto* other = root->AddComponent<TestCard>();
+    other->Show();
+    other->OnClick_Capture();
+    Frames(12);
+    ASSERT_EQ(pictures->saved.size(), 1u);
+    EXPECT_TRUE(Messages().empty()) << "a saved picture is not announced here";
+    EXPECT_FALSE(other->p_calledCaptureScreenshot());
+    pictures->ok = false;
+    clock.Advance(pf::TimeSpan::FromSeconds(1));
+    other->OnClick_Capture();
+    Frames(12);
+    EXPECT_TRUE(Messages().empty()) << "a failure goes to the battle's popup, not the lobby's box";
+    EXPECT_FALSE(other->p_calledCaptureScreenshot());
+}
+
+TEST_F(ShareCardTest, TheQRCodeFollowsTheTextLanguage) {
+    const SupportLanguage saved = LocalizationDB::language;
+    struct Case {
+        SupportLanguage language;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{SupportLanguage::ChineseSimplified, ZuUI_Share::QR_CHINA},
+                          Case{SupportLanguage::ChineseTraditional, ZuUI_Share::QR_GLOBAL},
+                          Case{SupportLanguage::Korean, ZuUI_Share::QR_GLOBAL}}) {
+        LocalizationDB::language = c.language;
+        pf::SceneObject* root = pf::SceneObject::Create("UIL_Share_QR");
+        pf::SceneObject* qr = pf::SceneObject::Create(ZuUI_Share::SPRITE_QR);
+        qr->SetParentObject(root);
+        auto* sprite = qr->AddComponent<pf::ui::Sprite>();
+        root->AddComponent<TestCard>();
+        Frames(1); // the card's start
+        EXPECT_EQ(sprite->SpriteName(), c.sprite);
+    }
+    LocalizationDB::language = saved;
 }
 
 } // namespace

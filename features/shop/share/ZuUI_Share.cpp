@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "battle/presentation/SkinRenderer.h"
+#include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/tables/CosmeticCatalogues.h"
 #include "net/api/EndpointApi.h"
+#include "net/api/QuestApi.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScreenCapture.h"
@@ -24,13 +27,37 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "ui/ZuUIComponent.h"
+#include "ui/popup/PopUpControl.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
 
-void ShowMessageKey(const char* key) {
+void ShareShowInLobby(const char* key) {
     if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
         box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+}
+
+void ShareShowInBattle(const char* key) {
+    PopUpControl* popup = PopUpControl::inst();
+    if (!popup) {
+        ZuLogger::LogError(std::string("[ZuUI_Share] no battle popup for ") + key);
+        return;
+    }
+    popup->CustomSimplePopup(PopUpControl::ButtonCountType::ONE, PopUpControl::PopupTitleType::NOTITLE, "", LocalizationDB::Dynamic(key),
+                             LocalizationDB::Dynamic("확인"), LocalizationDB::Dynamic("취소"), nullptr, nullptr);
+}
+
+// The lobby answers in its message box; the battle in its one-button popup.
+// A saved picture is not announced elsewhere; a failure always is.
+void ShareShowResult(bool saved) {
+    const char* key = saved ? ZuUI_Share::SAVED_KEY : ZuUI_Share::FAILED_KEY;
+    const ZuGameManager& game = ZuGameManager::Instance();
+    if (game.IsLoadedScene(ZuE_GAMESCENE_TYPE::LobbyScene)) {
+        ShareShowInLobby(key);
+        return;
+    }
+    if (saved && !game.IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame)) return;
+    ShareShowInBattle(key);
 }
 
 } // namespace
@@ -51,6 +78,17 @@ void ZuUI_Share::Awake() {
     skinRenderer = pf::Ref<SkinRenderer>(ZuUIComponent::FindComponent<SkinRenderer>(root, SKIN_RENDERER, true));
     _qrSprite = pf::Ref<pf::ui::Sprite>(ZuUIComponent::FindComponent<pf::ui::Sprite>(root, SPRITE_QR, true));
     _OnCreate();
+}
+
+void ZuUI_Share::Start() {
+    SetQRCodeSprite();
+    if (SkinRenderer* skin = skinRenderer.Get())
+        ZuUIManager::Instance().PadSkinSize(skin->gameObject(), PAD_SKIN_SIZE, PAD_SKIN_RAISE);
+}
+
+void ZuUI_Share::SetQRCodeSprite() {
+    const bool china = LocalizationDB::language == SupportLanguage::ChineseSimplified;
+    ZuUIComponent::SetSprite(_qrSprite.Get(), china ? QR_CHINA : QR_GLOBAL, false);
 }
 
 void ZuUI_Share::Show(EndCallback end) {
@@ -105,7 +143,20 @@ void ZuUI_Share::SetTitleSprite(const ResearcherTitleType* title) {
 
 void ZuUI_Share::OnClick_Capture() { StartCapture(false); }
 
-void ZuUI_Share::OnClick_Share() { StartCapture(true); }
+void ZuUI_Share::OnClick_Share() {
+    if (_isSended) {
+        StartCapture(true);
+        return;
+    }
+    // A tap before the report's answer asks again; the answers still start
+    // one capture between them, since a running capture refuses another.
+    pf::Ref<ZuUI_Share> me(this);
+    QuestApi::RequestShareGameResult([me](const QuestApi::ShareGameResult&) {
+        if (!me) return;
+        me->_isSended = true;
+        if (me->IsShown()) me->StartCapture(true);
+    });
+}
 
 void ZuUI_Share::StartCapture(bool share) {
     if (_calledCaptureScreenshot) return;
@@ -115,7 +166,7 @@ void ZuUI_Share::StartCapture(bool share) {
 std::string ZuUI_Share::CaptureFileName(int year, int month, int day, int hour, int minute, int second) {
     char name[32];
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", year, month, day, hour, minute, second);
-    return std::string(name) + FILE_EXTENSION;
+    return std::string(FILE_PREFIX) + name + FILE_EXTENSION;
 }
 
 pf::Routine ZuUI_Share::CaptureScreenshot(bool share) {
@@ -153,19 +204,41 @@ pf::Routine ZuUI_Share::CaptureScreenshot(bool share) {
         if (me) me->FinishCapture(ok, share);
     };
     pf::kits::Pictures& pictures = pf::kits::Kits::PictureServices();
-    if (share)
+    if (share) {
         pictures.Share(path, answer);
-    else
+    } else if (pictures.HasReadWritePermission()) {
         pictures.SaveToGallery(path, answer);
+    } else {
+        pictures.AskReadWritePermission([me, path, answer](bool granted) {
+            if (!me) return;
+            if (granted) {
+                pf::kits::Kits::PictureServices().SaveToGallery(path, answer);
+                return;
+            }
+            // Refused: the picture cannot reach the gallery, so it goes.
+            me->DeleteCapture(path);
+            answer(false);
+        });
+    }
+}
+
+void ZuUI_Share::DeleteCapture(const std::string& path) {
+    try {
+        if (pf::Files::Exists(path)) pf::Files::Delete(path);
+    } catch (const pf::IOException& failed) {
+        ZuLogger::LogError("[ZuUI_Share] could not delete " + path + ": " + failed.what());
+        return;
+    }
+    _capturedFiles.erase(std::remove(_capturedFiles.begin(), _capturedFiles.end(), path), _capturedFiles.end());
 }
 
 void ZuUI_Share::FinishCapture(bool ok, bool share) {
     // An answer after the card was closed has nothing left to finish.
     if (!_calledCaptureScreenshot) return;
     if (!ok)
-        ShowMessageKey(FAILED_KEY);
+        ShareShowResult(false);
     else if (!share)
-        ShowMessageKey(SAVED_KEY);
+        ShareShowResult(true);
     if (_overlayShown) dw::endpoint::HideLoading();
     _overlayShown = false;
     _calledCaptureScreenshot = false;
