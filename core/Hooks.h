@@ -309,8 +309,8 @@ struct NicknameChangeProduct {
 };
 // How the duplicate check ended.
 enum class NicknameCheckAnswer {
-    Free,   // the reply carried a result: the name may be bought
-    Taken,  // the server refused the name (UNAVAILABLE_NICKNAME, 9101)
+    Free,   // the reply carried a result that allows the name: it may be bought
+    Taken,  // the server refused the name (UNAVAILABLE_NICKNAME, 9101) or answered purchaseResult false
     Failed, // any other failure: HTTP, unreadable reply, another server code
 };
 struct NicknameBuyAnswer {

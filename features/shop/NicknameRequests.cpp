@@ -38,7 +38,8 @@ pf::Routine CheckExistNickName(std::string name, std::function<void(dw::Nickname
         ApiRequestHandler::Process<UserApi::ExistNickNameResult>(*held.request);
     dw::NicknameCheckAnswer verdict = dw::NicknameCheckAnswer::Failed;
     if (result) {
-        verdict = dw::NicknameCheckAnswer::Free;
+        // A reply that says the name cannot be had is a taken name, not a free one.
+        verdict = result->purchaseResult ? dw::NicknameCheckAnswer::Free : dw::NicknameCheckAnswer::Taken;
     } else if (const ApiException* error = held.request->Tag().TryValue<ApiException>();
                error && error->Code == kUnavailableNickname) {
         verdict = dw::NicknameCheckAnswer::Taken;

@@ -76,6 +76,7 @@ TEST_F(NicknameRequestsTest, TheDuplicateCheckTellsFreeTakenAndFailedApart) {
     const Case cases[] = {
         {"용사Polar", Answer::Free, {}},
         {"taken", Answer::Taken, {"nickname already exists"}},
+        {"declined", Answer::Taken, {}}, // a reply without an error that refuses the name
         {"failing", Answer::Failed, {"duplicate check failed"}},
     };
     for (const Case& c : cases) {
