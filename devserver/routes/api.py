@@ -174,6 +174,16 @@ def content_json(app, *parts):
         return json.load(f)
 
 
+def apply_fail_switches(fails, body):
+    """A test switch's "fail": {path: code}: a code makes that path fail with it, 0 or none
+    lets it answer again."""
+    for path, code in (body.get("fail") or {}).items():
+        if code:
+            fails[path] = int(code)
+        else:
+            fails.pop(path, None)
+
+
 def path_number(request, name):
     """The path parameter as a number; refuses the request when it is none."""
     try:

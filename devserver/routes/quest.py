@@ -46,7 +46,7 @@ import copy
 
 from aiohttp import web
 
-from .api import content_json, envelope, needs_session
+from .api import apply_fail_switches, content_json, envelope, needs_session
 from .store import balance_headers, state_of as store_state
 from .zovuza_pass import ACTIVE, MAX_POINT, state_of as pass_state
 
@@ -222,11 +222,7 @@ async def set_state(request):
         state["quests"] = copy.deepcopy(body["quests"])
     if "expiredReward" in body:
         state["expiredReward"] = bool(body["expiredReward"])
-    for path, code in (body.get("fail") or {}).items():
-        if code:
-            state["fail"][path] = int(code)
-        else:
-            state["fail"].pop(path, None)
+    apply_fail_switches(state["fail"], body)
     return web.json_response({"ok": True})
 
 

@@ -21,7 +21,7 @@ import copy
 
 from aiohttp import web
 
-from .api import content_json, envelope, needs_session
+from .api import apply_fail_switches, content_json, envelope, needs_session
 
 NOT_OWN_STATISTICS = 9000
 SAMPLE = ("statistics", "statistics.json")
@@ -80,11 +80,7 @@ async def set_state(request):
         state["playCount"] = content_json(request.app, *SAMPLE)["playCount"] if counts is True else counts
     if "omitTotals" in body:
         state["omitTotals"] = bool(body["omitTotals"])
-    for path, code in (body.get("fail") or {}).items():
-        if code:
-            state["fail"][path] = int(code)
-        else:
-            state["fail"].pop(path, None)
+    apply_fail_switches(state["fail"], body)
     return web.json_response({"ok": True})
 
 
