@@ -18,6 +18,8 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "features/social/mail/ZuUIL_MailBox.h"
+#include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
@@ -127,5 +129,13 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_EventPopup_Attendance_Item::TEMPLATE_NAME,
                          &ZuUIL_EventPopup_Attendance_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_EventPopup_UseGem::ITEM_TEMPLATE, &ZuUIL_EventPopup_UseGem_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the mailbox and its mail popup ---
+    pf::TypeRegistry::Register<ZuUIL_MailBox>("ZuUIL_MailBox");
+    pf::TypeRegistry::Register<ZuUIL_MailBox_Item, ZuUIScrollViewItem>("ZuUIL_MailBox_Item");
+    pf::TypeRegistry::Register<ZuUIL_MailBoxRewardPopup>("ZuUIL_MailBoxRewardPopup");
+    pf::RegisterTemplate(ZuUIL_MailBox::TEMPLATE_NAME, &ZuUIL_MailBox::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_MailBox::ITEM_TEMPLATE, &ZuUIL_MailBox_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_MailBoxRewardPopup::TEMPLATE_NAME, &ZuUIL_MailBoxRewardPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
 }
