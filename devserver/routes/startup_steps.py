@@ -5,7 +5,8 @@
 Notices of type PROMOTION (3) are three banners of content/promotion/ with ids the client must not rely
 on (it renumbers them); notices of type GACHA (4) are the research draws' promotion pictures of
 content/promotion/gacha_notices.json, one per draw kind named by "styp"; every other type has none.
-POST "/_dev/notices/scenario" {"failGacha": n, "code": c} makes the next n GACHA requests answer the
+GET "/ombrel/registration/issue" gives the
+user's registration key {"key": "reg <user>/ok"}. POST "/_dev/notices/scenario" {"failGacha": n, "code": c} makes the next n GACHA requests answer the
 code c (9000, a server error, when not given) and forgets the count of GACHA requests; GET "/_dev/notices/state" gives {"gachaRequests"}.
 The task list is two scenario tasks of the player.
 
@@ -71,6 +72,13 @@ def _gacha_notices(request, language):
     return found
 
 
+async def registration_issue(request):
+    """The registration key a promotion notice's link carries: one per user,
+    with a space and a slash so the client's escaping shows."""
+    await note(request)
+    return web.json_response(envelope(results={"key": "reg %s/ok" % request["session"]["snm"]}))
+
+
 async def set_notice_scenario(request):
     body = await request.json()
     state = _gacha_state(request.app)
@@ -116,6 +124,7 @@ def setup(app):
     routes = [
         ("GET", "/notices/{type}/locale/{language}/{platform}", notices),
         ("GET", "/scenario/clearedScenario", cleared_scenario),
+        ("GET", "/ombrel/registration/issue", registration_issue),
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))

@@ -20,6 +20,7 @@
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/mail/ZuUIL_MailBox.h"
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
+#include "features/social/mail/ZuUIL_NoticePopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
 #include "features/social/quests/ZuUIL_QuestPart_Zovuza.h"
@@ -138,4 +139,7 @@ void RegisterFeaturesSocial() {
     pf::RegisterTemplate(ZuUIL_MailBox::ITEM_TEMPLATE, &ZuUIL_MailBox_Item::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_MailBoxRewardPopup::TEMPLATE_NAME, &ZuUIL_MailBoxRewardPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- the promotion notices popup ---
+    pf::TypeRegistry::Register<ZuUIL_NoticePopup>("ZuUIL_NoticePopup");
+    pf::RegisterTemplate(ZuUIL_NoticePopup::TEMPLATE_NAME, &ZuUIL_NoticePopup::BuildTemplate, pf::TemplateRoot::UI);
 }
