@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/ZuObjectFinder.h"
@@ -20,6 +21,7 @@
 #include "features/social/mail/ZuUIL_MailBox.h"
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -197,6 +199,24 @@ TEST_F(MailBoxScreenTest, PressingAMailWhileMatchingSendsNothing) {
     EXPECT_EQ(Received("/mails/502/read"), 0);
     ASSERT_TRUE(MailPopup());
     EXPECT_EQ(MailPopup()->p_titleLabel()->Text(), "") << "no mail was shown";
+}
+
+TEST_F(MailBoxScreenTest, APatchNoticeLinkOpensOnlyAnHttpsAddress) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://duskwarden.net/patch/12", "https://duskwarden.net/patch/12"},
+        {"http://duskwarden.net/patch/12", ""},
+        {"file:///data/app", ""},
+        {"", ""}, // the support desk's entry instead
+    };
+    for (const auto& [link, opened] : cases) {
+        pf::Application::OpenURL("");
+        Mail mail;
+        mail.type = Duskwarden::Model::MailType::PATCH_NOTICE;
+        mail.webLink = link;
+        mail.publishId = "88";
+        ZuUIL_MailBox::FollowNoticeLink(mail);
+        EXPECT_EQ(pf::Application::LastOpenedUrl(), opened) << link;
+    }
 }
 
 } // namespace

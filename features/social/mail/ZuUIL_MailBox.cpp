@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/app/CoreResources.h"
+#include "core/app/CoreSupportDesk.h"
 #include "core/app/Roles.h"
 #include "platform/engine/Application.h"
 #include "core/app/ZuObjectFinder.h"
@@ -231,8 +232,7 @@ void ZuUIL_MailBox::ShowReceivedRewardPopup(const Mail& mail) {
 
 void ZuUIL_MailBox::FollowNoticeLink(const Mail& mail) {
     if (mail.webLink.empty()) {
-        // The support desk shows FAQ entries; this build carries none.
-        ZuLogger::Debug("[MailBox] no support desk for FAQ " + mail.publishId);
+        if (auto* desk = dw::RoleOf<dw::CoreSupportDesk>()) desk->ShowSingleFAQ(mail.publishId);
         return;
     }
     if (!MailBoxIsHttps(mail.webLink)) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/app/CoreSupportDesk.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuTextureLoader.h"
@@ -229,8 +231,12 @@ void ZuUIL_NoticePopup::RunLink(const std::string& link, bool first) {
     }
     const ZuNoticeLinks::Jump jump = *action.jump;
     if (jump.supportDesk) {
-        // The support desk's FAQ list or section; this build carries no desk.
-        ZuLogger::Debug(std::string("[NoticePopup] no support desk for FAQ section ") + jump.faqSection);
+        if (auto* desk = dw::RoleOf<dw::CoreSupportDesk>()) {
+            if (*jump.faqSection)
+                desk->ShowFAQSection(jump.faqSection);
+            else
+                desk->ShowFAQs();
+        }
         return;
     }
     // Either order leaves the popup closed on the new screen; the pass
