@@ -189,6 +189,27 @@ TEST_F(MailBoxScreenTest, AReceivedRewardShowsTheRewardPopupAndClearsTheFlagOnce
     EXPECT_TRUE(ZuPlayerInfo::Instance()->p_user()->newPostArrived);
 }
 
+TEST_F(MailBoxScreenTest, AnAttachmentReceivedBeforeRefreshesTheListButAnnouncesNothing) {
+    ZuUIL_MailBox* screen = Open();
+    auto* reward = ZuUIPopupManager::Instance().p_reward<ZuUIL_RewardPopup>();
+    ASSERT_TRUE(reward);
+    const Mail gift = screen->p_mailList().front();
+    ASSERT_EQ(gift.mailNum, 501);
+    int before = Received("/mails");
+    screen->RecvAttachment(gift);
+    ASSERT_TRUE(WaitForList(before));
+    EXPECT_TRUE(reward->gameObject()->ActiveSelf());
+    reward->OnClickOk();
+    Frames();
+    ASSERT_FALSE(reward->gameObject()->ActiveSelf());
+
+    before = Received("/mails");
+    screen->RecvAttachment(gift); // the server grants nothing the second time
+    ASSERT_TRUE(WaitForList(before));
+    EXPECT_EQ(Received("/mails/501/received"), 2);
+    EXPECT_FALSE(reward->gameObject()->ActiveSelf());
+}
+
 TEST_F(MailBoxScreenTest, PressingAMailWhileMatchingSendsNothing) {
     ZuUIL_MailBox* screen = Open();
     matching->waiting = true;

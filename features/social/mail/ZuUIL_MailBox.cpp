@@ -79,6 +79,11 @@ bool MailBoxIsHttps(const std::string& link) {
     return true;
 }
 
+bool MailBoxGrantsAnything(const ProvideResult& result) {
+    return result.goods || result.rouletteGoods || result.character || result.characterSkin || result.invenGoods ||
+           !result.results.empty() || !result.rewardResults.empty();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- screen
@@ -193,7 +198,8 @@ void ZuUIL_MailBox::RecvAttachment(const Mail& mail) {
             ApplyProvideResult(result ? &result->provideResult : nullptr);
             if (!self) return;
             self->RequestMailData();
-            if (result) self->ShowReceivedRewardPopup(mail);
+            // A reply that grants nothing (an attachment taken before) announces nothing.
+            if (result && MailBoxGrantsAnything(result->provideResult)) self->ShowReceivedRewardPopup(mail);
         });
 }
 
