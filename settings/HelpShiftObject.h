@@ -9,4 +9,7 @@ public:
     static void SetCampaignsDelegate() {}
     static void SetUserInfo(const std::string& /*id*/, const std::string& /*name*/, const std::string& /*email*/) {}
     static int RequestUnreadMessagesCount(int count) { return count; }
+    static void OnShowSingleFAQ(const std::string& /*publishId*/) {}
+    static void onShowFAQsClick() {}
+    static void onShowFAQSection(const std::string& /*sectionId*/) {}
 };

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "battle/session/hud/BattleKeyControl.h"
+#include "core/app/CoreSupportDesk.h"
 #include "core/app/Roles.h"
+#include "settings/HelpShiftObject.h"
 #include "settings/AdvertReward.h"
 #include "settings/Ingame_StateMachine.h"
 
@@ -15,9 +17,18 @@ public:
     void InitKeyControl() override { Ingame_StateMachine::Instance().Init(); }
 };
 
+// The support desk's FAQ views.
+class SettingsSupportDesk : public dw::CoreSupportDesk {
+public:
+    void ShowSingleFAQ(const std::string& publishId) override { HelpShiftObject::OnShowSingleFAQ(publishId); }
+    void ShowFAQs() override { HelpShiftObject::onShowFAQsClick(); }
+    void ShowFAQSection(const std::string& sectionId) override { HelpShiftObject::onShowFAQSection(sectionId); }
+};
+
 } // namespace
 
 void RegisterSettings() {
+    dw::SetRole<dw::CoreSupportDesk>(std::make_unique<SettingsSupportDesk>());
     dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>());
     // --- the rewarded advert's revival ---
     dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");

@@ -17,6 +17,9 @@ environment folder, the version), except those starting with "fault-", which sel
 {bundle} is the name without the extension; {n} is a count or "always". Requests are counted per path,
 so a test that uses a root of its own sees its own counts.
 
+"Promotion/{language}/{name}" serves the promotion pictures of content/promotion/ as
+/resource/Promotion/ does (routes/webresource.py): the client's web resource root is this host's /cdn/.
+
 Any other path answers with a text body naming the path (so a test sees which root, environment,
 version and folder were asked for); a last segment starting with "missing" answers 404; one starting
 with "flaky" answers 503 the first time that path is asked for and the body after; one starting with
@@ -32,6 +35,7 @@ from aiohttp import web
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import bundles  # noqa: E402  (devserver/bundles.py)
+from routes import webresource  # noqa: E402
 
 _HITS = {}
 
@@ -151,6 +155,8 @@ async def content(request):
     segments = path.split("/")
     if len(segments) >= 3 and segments[0] == "game" and segments[-2] == "Android":
         return await game_content(request, path, hits)
+    if len(segments) == 3 and segments[0] == "Promotion":
+        return webresource.promotion_image(request, segments[2])
     last = segments[-1]
     if last.startswith("missing"):
         raise web.HTTPNotFound(text="no such content file")

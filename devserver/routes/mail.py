@@ -29,7 +29,8 @@ from .users import note
 
 USER_NOT_IN_MINI_LEAGUE = 10100
 UNREAD, READ = 1, 2
-NOTICE, GIFT = 1, 2
+# The client's MailType numbers: REWARD 1, ETC_NOTICE 3.
+GIFT, NOTICE = 1, 3
 
 
 def now_ms():

@@ -2,10 +2,11 @@
 "/notices/{type}/locale/{language}/{buildPlatform}") and the cleared scenarios (GET
 "/scenario/clearedScenario"), both with the session of a log-in.
 
-Notices of type PROMOTION (3) are three banners of content/promotion/ with ids the client must not rely
+Notices of type PROMOTION (3) are three titled banners of content/promotion/ with ids the client must not rely
 on (it renumbers them); notices of type GACHA (4) are the research draws' promotion pictures of
 content/promotion/gacha_notices.json, one per draw kind named by "styp"; every other type has none.
-POST "/_dev/notices/scenario" {"failGacha": n, "code": c} makes the next n GACHA requests answer the
+GET "/ombrel/registration/issue" gives the
+user's registration key {"key": "reg <user>/ok"}. POST "/_dev/notices/scenario" {"failGacha": n, "code": c} makes the next n GACHA requests answer the
 code c (9000, a server error, when not given) and forgets the count of GACHA requests; GET "/_dev/notices/state" gives {"gachaRequests"}.
 The task list is two scenario tasks of the player.
 
@@ -40,8 +41,9 @@ async def notices(request):
     language = request.match_info["language"]
     found = []
     if kind in (PROMOTION, "3"):
-        for number, name in ((41, "banner_red.png"), (17, "banner_blue.png"), (99, "banner_red.png")):
-            entry = {"id": number, "typ": PROMOTION, "loc": language}
+        for number, name, title in ((41, "banner_red.png", "Season opening"), (17, "banner_blue.png", "New friends"),
+                                    (99, "banner_red.png", "Weekend bonus")):
+            entry = {"id": number, "typ": PROMOTION, "loc": language, "tit": title}
             entry.update(_banner(request, name))
             found.append(entry)
     elif kind in (GACHA, "4"):
@@ -69,6 +71,13 @@ def _gacha_notices(request, language):
         entry.update(_banner(request, notice["image"]))
         found.append(entry)
     return found
+
+
+async def registration_issue(request):
+    """The registration key a promotion notice's link carries: one per user,
+    with a space and a slash so the client's escaping shows."""
+    await note(request)
+    return web.json_response(envelope(results={"key": "reg %s/ok" % request["session"]["snm"]}))
 
 
 async def set_notice_scenario(request):
@@ -116,6 +125,7 @@ def setup(app):
     routes = [
         ("GET", "/notices/{type}/locale/{language}/{platform}", notices),
         ("GET", "/scenario/clearedScenario", cleared_scenario),
+        ("GET", "/ombrel/registration/issue", registration_issue),
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))

@@ -6,8 +6,8 @@ import os
 from aiohttp import web
 
 
-def _image(request):
-    name = request.match_info["name"]
+def _image(request, name=None):
+    name = request.match_info["name"] if name is None else name
     # One file name of the folder, nothing else.
     if name != os.path.basename(name) or name.startswith(".") or "\\" in name:
         raise web.HTTPNotFound(text="no such image")
@@ -22,6 +22,12 @@ def _image(request):
 
 async def image(request):
     return web.Response(body=_image(request), content_type="image/png")
+
+
+def promotion_image(request, name):
+    """The picture `name` as the content host serves it (the client's web
+    resource root is the content host's /cdn/)."""
+    return web.Response(body=_image(request, name), content_type="image/png")
 
 
 async def image_status(request):

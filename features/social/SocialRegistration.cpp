@@ -26,6 +26,9 @@
 #include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
+#include "features/social/mail/ZuUIL_MailBox.h"
+#include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
+#include "features/social/mail/ZuUIL_NoticePopup.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/ranking/ZuUIL_Ranking.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
@@ -181,4 +184,15 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_ProfileLeagueHistory>("ZuUIL_ProfileLeagueHistory");
     pf::RegisterTemplate(ZuUIL_ProfileLeagueItem::TEMPLATE_NAME, &ZuUIL_ProfileLeagueItem::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // --- the mailbox and its mail popup ---
+    pf::TypeRegistry::Register<ZuUIL_MailBox>("ZuUIL_MailBox");
+    pf::TypeRegistry::Register<ZuUIL_MailBox_Item, ZuUIScrollViewItem>("ZuUIL_MailBox_Item");
+    pf::TypeRegistry::Register<ZuUIL_MailBoxRewardPopup>("ZuUIL_MailBoxRewardPopup");
+    pf::RegisterTemplate(ZuUIL_MailBox::TEMPLATE_NAME, &ZuUIL_MailBox::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_MailBox::ITEM_TEMPLATE, &ZuUIL_MailBox_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_MailBoxRewardPopup::TEMPLATE_NAME, &ZuUIL_MailBoxRewardPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the promotion notices popup ---
+    pf::TypeRegistry::Register<ZuUIL_NoticePopup>("ZuUIL_NoticePopup");
+    pf::RegisterTemplate(ZuUIL_NoticePopup::TEMPLATE_NAME, &ZuUIL_NoticePopup::BuildTemplate, pf::TemplateRoot::UI);
 }

@@ -10,6 +10,7 @@
 #include "battle/facade/BattleTutorial.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
+#include "core/app/CoreSupportDesk.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -76,6 +77,7 @@ bool LobbyRolesPlayed() {
 TEST_F(LobbyRolesTest, EveryStartUpRoleOfAModuleThatExistsIsPlayed) {
     app::RegisterGameModules({});
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyPlatformServices>()) << "settings";
+    EXPECT_TRUE(LobbyRolesPlayed<dw::CoreSupportDesk>()) << "settings: the support desk";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyTutorial>() && dw::RoleOf<dw::BattleTutorial>()) << "tutorial";
     EXPECT_TRUE((LobbyRolesPlayed<dw::LobbyShop, dw::NetShopState>())) << "shop";
     EXPECT_TRUE(LobbyRolesPlayed<dw::LobbyCharacters>()) << "characters";

@@ -66,6 +66,13 @@ class DevServerTest(unittest.IsolatedAsyncioTestCase):
                 self.assertEqual(r.status, 404)
             async with s.get(self.base + "/_dev/resource/hits", params={"path": path}) as r:
                 self.assertEqual((await r.json())["hits"], 1)
+            # The client's web resource root is the content host's /cdn/.
+            async with s.get(self.base + "/cdn/Promotion/English/banner_red.png") as r:
+                self.assertEqual(r.status, 200)
+                self.assertTrue((await r.read()).startswith(b"\x89PNG"))
+            for other in ("/cdn/Promotion/English/.hidden", "/cdn/Promotion/English/none.png"):
+                async with s.get(self.base + other) as r:
+                    self.assertEqual(r.status, 404, other)
 
     async def test_downloads_serve_text_and_archives(self):
         async with aiohttp.ClientSession() as s:

@@ -41,12 +41,13 @@ constexpr double kAdvancedTutorialSeconds = 120;
 constexpr const char* kGuideText = "TutorialUI_Dialogue/Label_Text reading ";
 constexpr const char* kStoryLine = "[Story] Expert_1: Instructor Hale: ";
 
-// The guide's first two messages are touched on through the dimmer; the
-// game-ready copy takes a tap only once the third shows. Each later copy
-// shows once the tap before it has opened its screen.
+// The guide begins once the login-time popups have closed. Its first two
+// messages are touched on through the dimmer; the game-ready copy takes a
+// tap only once the third shows. Each later copy shows once the tap before
+// it has opened its screen.
 std::string GuideToTheStart() {
     const std::string text = kGuideText;
-    return "tap BTN_TouchBG when shows " + text + "Well done;" + " tap BTN_TouchBG when shows " + text +
+    return std::string(e2e::kLoginPopupsClosed) + " tap BTN_TouchBG when shows " + text + "Well done;" + " tap BTN_TouchBG when shows " + text +
            "first class training;" + " tap Step1/Btn_GameReady when shows " + text + "Tap Game Ready;" +
            // A player's tap comes a moment after the step shows: the screen it opened is fading in.
            " wait 0.5; tap Step2/UIL_Tab_03; wait 0.5; tap Step3/Btn_AdvancedTutorial; wait 0.5;"
@@ -126,14 +127,14 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     const std::string& out = client.out();
     const std::string tail = Tail(out);
     ASSERT_TRUE(atHunt) << tail;
-    ASSERT_TRUE(out.find("script: step 59 view") != std::string::npos) << "every step ran\n" << tail;
+    ASSERT_TRUE(out.find("script: step 62 view") != std::string::npos) << "every step ran\n" << tail;
     EXPECT_EQ(exitCode, 0) << tail;
 
     // The guide: each message waited for in turn, the copies tapped, then
     // the start's box.
-    const std::vector<std::string> lobby = {"script: step 1 tap BTN_TouchBG", "script: step 2 tap BTN_TouchBG",
-                                            "script: step 3 tap Step1/Btn_GameReady",
-                                            "script: step 9 tap Step4/Btn_Main_01",
+    const std::vector<std::string> lobby = {"script: step 4 tap BTN_TouchBG", "script: step 5 tap BTN_TouchBG",
+                                            "script: step 6 tap Step1/Btn_GameReady",
+                                            "script: step 12 tap Step4/Btn_Main_01",
                                             "box \"\": at1_mission_popup_main [OK] [Cancel]"};
     EXPECT_EQ(e2e::ShownInOrder(out, lobby), lobby) << tail;
 

@@ -43,8 +43,10 @@ constexpr long kJourneyFrames = 60000;
 constexpr const char* kJourneyView = "every:30";
 constexpr std::uint64_t kJourneySeed = 1;
 
-// From the lobby to the game-ready screen's expedition tab.
-const std::string kJourneyToTheTab = "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02";
+// From the lobby, its login-time popups closed (the ranking's way back is
+// the navigation bar's back key), to the game-ready screen's expedition tab.
+const std::string kJourneyToTheTab =
+    std::string(e2e::kLoginPopupsClosed) + " tap Btn_GameReady; tap UIL_Tab_02";
 // The ranking opens on ALL with its first line chosen (that player's detail
 // asked); the second line is chosen, then the first again, whose detail the
 // client keeps; back to the tab.

@@ -97,14 +97,17 @@ protected:
 TEST_F(LobbyEventsE2E, TheLobbyEntryPutsThePromotedPacksDimmedPopupUpAndItsCloseTakesTheQueueDown) {
     StartServer();
     SeedPromotion();
-    // The close fades the viewer out over 0.3 s.
+    // The dimmed popups come once the login-time popups have closed: the
+    // promotion notices, then the running attendance's event popup. The
+    // close fades the viewer out over 0.3 s.
     const std::string script =
-        "view when shows UIL_EventBannerPopupViewer/Center/UIL_EventBannerPopup_PromotionPack; wait 0.1;"
+        std::string(e2e::kLoginPopupsClosed) +
+        " view when shows UIL_EventBannerPopupViewer/Center/UIL_EventBannerPopup_PromotionPack; wait 0.1;"
         " tap UIL_EventBannerPopupViewer/Button_Close; wait 0.5; view";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none"), kLobbyEventsSeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 5 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 8 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << tail;
 
@@ -224,13 +227,14 @@ TEST_F(LobbyEventsE2E, TheStripsPackPageOpensTheShopAtItsPackagePage) {
     // did not travel: the touch puts the finger down, the tap is its click.
     // The strip turns its pages every 5 s, so the click waits for the pack page.
     const std::string script =
-        "tap UIL_EventBannerPopupViewer/Button_Close when shows UIL_EventBannerPopup_PromotionPack; wait 0.5;"
+        std::string(e2e::kLoginPopupsClosed) +
+        " tap UIL_EventBannerPopupViewer/Button_Close when shows UIL_EventBannerPopup_PromotionPack; wait 0.5;"
         " touch Btn_EventBanner when shows UIL_EventBanner_PromotionPack; wait 0.05;"
         " tap Btn_EventBanner when shows UIL_EventBanner_PromotionPack; view when shows Part_Package; wait 0.1";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none"), kLobbyEventsSeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 7 wait")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 10 wait")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
     const std::string shop = e2e::ViewBlock(views[0], "UIL_Shop");

@@ -25,6 +25,16 @@ inline const std::vector<std::string> kBundles = {"gametext.assetbundle", "lobby
 // guest sign-in, which OK takes.
 inline const std::vector<std::string> kGuestSignIn = {"--press", "BTN_QQ", "--answer", "ok"};
 
+// Script steps that close a new guest's login-time popups on the first lobby
+// entry: the promotion notices, then the event popup their close opens while
+// an attendance event runs (a new guest's does), after its announcement of
+// the day's attendance reward. The lobby's dimmed popups follow; the
+// navigation bar's back key would close these popups first.
+inline constexpr const char* kLoginPopupsClosed =
+    "tap UIL_NoticePopup/Button_Close when shows UIL_NoticePopup/Grid/Promosion_0;"
+    " tap UIL_RewardPopup/BTN_OK when shows UIL_RewardPopup/BTN_OK;"
+    " tap UIL_EventPopup/Button_Close when shows UIL_EventPopup;";
+
 class RoadTest : public ::testing::Test {
 protected:
     // A scenario given as JSON text is written to a file the server reads.

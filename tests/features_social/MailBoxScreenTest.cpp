@@ -1,0 +1,243 @@
+// The mailbox screen through the UI manager against the development
+// server's mailbox (devserver/routes/mail.py: 501 an unread reward of 100
+// credits, 502 an unread notice, 503 a read notice): the list and the
+// new-mail flag, a notice marked read before its popup opens, the popup's
+// back key keeping the mail, a reward received through its popup, and the
+// matching guard.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app/ZuObjectFinder.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "features/social/SocialRegistration.h"
+#include "features/social/mail/ZuUIL_MailBox.h"
+#include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
+#include "features/social/popups/ZuUIL_RewardPopup.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
+#include "ui/UiRegistration.h"
+#include "ui/widgets/ZuUIScrollView.h"
+
+namespace {
+
+using Duskwarden::Model::Mail;
+
+class MailBoxMatching : public pf::ScriptBehaviour,
+                        public dw::IUIGlobal,
+                        public dw::ILobbyGlobalUI,
+                        public dw::IMatchingUI {
+public:
+    dw::IMatchingUI* p_matchingUI() override { return this; }
+    bool IsWaiting(bool show) override {
+        if (waiting && show) ++blocked;
+        return waiting;
+    }
+    void CancelMatch() override {}
+    bool waiting = false;
+    int blocked = 0;
+};
+
+class MailBoxLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+public:
+    void Show(bool show, float) override { shown = show; }
+    bool p_isLoading() const override { return shown; }
+    bool shown = false;
+};
+
+class MailBoxScreenTest : public dwtest::RestSessionTest {
+protected:
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        engine.Step(0.01f);
+        RegisterUi();
+        RegisterFeaturesSocial();
+        dwtest::InstantiateScreensFromRegisteredTemplates();
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        box = global->AddComponent<dwtest::RecordingMessageBox>();
+        loading = global->AddComponent<MailBoxLoading>();
+        matching = global->AddComponent<MailBoxMatching>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, matching);
+        LocalizationDB::localData.clear();
+        SignInFreshUser();
+        // Every user's mails carry the same numbers: count only this test's requests.
+        MarkRequests();
+    }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        RestSessionTest::TearDown();
+    }
+
+    // Waits until the list has been fetched count more times.
+    bool WaitForList(int before) {
+        const bool ok = StepUntil([&] { return Received("/mails") > before && !loading->shown; });
+        for (int i = 0; i < 3; ++i) engine.Step(1.f / 60.f);
+        return ok;
+    }
+    ZuUIL_MailBox* Open() {
+        const int before = Received("/mails");
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_MailBox, ZuE_UI_PART::None);
+        ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
+        EXPECT_TRUE(screen);
+        EXPECT_TRUE(WaitForList(before));
+        return screen;
+    }
+    ZuUIL_MailBox_Item* Cell(ZuUIL_MailBox* screen, std::int64_t mailNum) {
+        if (auto items = screen->p_scrollView()->GetItemList<ZuUIL_MailBox_Item>(true))
+            for (ZuUIL_MailBox_Item* item : *items)
+                if (item->p_info().mailNum == mailNum) return item;
+        return nullptr;
+    }
+    static std::vector<std::int64_t> Numbers(const std::vector<Mail>& mails) {
+        std::vector<std::int64_t> out;
+        for (const Mail& mail : mails) out.push_back(mail.mailNum);
+        return out;
+    }
+    ZuUIL_MailBoxRewardPopup* MailPopup() {
+        return ZuUIPopupManager::Instance().p_mailBoxReward<ZuUIL_MailBoxRewardPopup>();
+    }
+    void Frames(int n = 20) {
+        for (int i = 0; i < n; ++i) engine.Step(0.05f);
+    }
+
+    dwtest::RecordingMessageBox* box = nullptr;
+    MailBoxLoading* loading = nullptr;
+    MailBoxMatching* matching = nullptr;
+};
+
+TEST_F(MailBoxScreenTest, TheListPutsUnreadFirstAndSetsTheNewMailFlag) {
+    ZuUIL_MailBox* screen = Open();
+    EXPECT_EQ(Numbers(screen->p_mailList()), (std::vector<std::int64_t>{501, 502, 503}));
+    ASSERT_TRUE(ZuPlayerInfo::Instance()->p_user());
+    EXPECT_TRUE(ZuPlayerInfo::Instance()->p_user()->newPostArrived);
+    EXPECT_FALSE(screen->p_emptyLabel()->gameObject()->ActiveSelf());
+    ASSERT_TRUE(Cell(screen, 503));
+    EXPECT_FALSE(ZuObjectFinder::FindChild(Cell(screen, 503)->gameObject(), "Sprite_IsNew")->ActiveSelf());
+    EXPECT_TRUE(ZuObjectFinder::FindChild(Cell(screen, 502)->gameObject(), "Sprite_IsNew")->ActiveSelf());
+}
+
+TEST_F(MailBoxScreenTest, AnUnreadNoticeIsReadFirstAndTheBackKeyKeepsIt) {
+    ZuUIL_MailBox* screen = Open();
+    const int lists = Received("/mails");
+    ASSERT_TRUE(Cell(screen, 502));
+    Cell(screen, 502)->OnClickConfirm();
+    ASSERT_TRUE(StepUntil([&] { return Received("/mails/502/read") == 1; }));
+    ASSERT_TRUE(WaitForList(lists));
+    ZuUIL_MailBoxRewardPopup* popup = MailPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->gameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->p_okButton()->ActiveSelf());
+    EXPECT_FALSE(popup->p_cancelButton()->ActiveSelf()) << "an etc notice has one button";
+
+    popup->OnBack();
+    Frames();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    EXPECT_EQ(Received("/mails/502"), 0) << "leaving the popup deletes nothing";
+
+    // A read notice opens without a request; its button deletes it.
+    ASSERT_TRUE(Cell(screen, 502));
+    Cell(screen, 502)->OnClickConfirm();
+    Frames(3);
+    EXPECT_EQ(Received("/mails/502/read"), 1);
+    const int before = Received("/mails");
+    popup->OnClickOk();
+    ASSERT_TRUE(WaitForList(before));
+    EXPECT_EQ(Received("/mails/502"), 1);
+    EXPECT_EQ(Numbers(screen->p_mailList()), (std::vector<std::int64_t>{501, 503}));
+}
+
+TEST_F(MailBoxScreenTest, AReceivedRewardShowsTheRewardPopupAndClearsTheFlagOnceAllIsRead) {
+    ZuUIL_MailBox* screen = Open();
+    ASSERT_TRUE(Cell(screen, 501));
+    Cell(screen, 501)->OnClickConfirm();
+    Frames(3);
+    ZuUIL_MailBoxRewardPopup* popup = MailPopup();
+    ASSERT_TRUE(popup && popup->gameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->p_rewardRow()->ActiveSelf());
+    const int before = Received("/mails");
+    popup->OnClickOk();
+    ASSERT_TRUE(StepUntil([&] { return Received("/mails/501/received") == 1; }));
+    ASSERT_TRUE(WaitForList(before));
+    auto* reward = ZuUIPopupManager::Instance().p_reward<ZuUIL_RewardPopup>();
+    ASSERT_TRUE(reward);
+    EXPECT_TRUE(reward->gameObject()->ActiveSelf());
+    EXPECT_NE(reward->p_info().description.find("상품을받았습니다"), std::string::npos);
+    // 502 is still unread.
+    EXPECT_TRUE(ZuPlayerInfo::Instance()->p_user()->newPostArrived);
+}
+
+TEST_F(MailBoxScreenTest, AnAttachmentReceivedBeforeRefreshesTheListButAnnouncesNothing) {
+    ZuUIL_MailBox* screen = Open();
+    auto* reward = ZuUIPopupManager::Instance().p_reward<ZuUIL_RewardPopup>();
+    ASSERT_TRUE(reward);
+    const Mail gift = screen->p_mailList().front();
+    ASSERT_EQ(gift.mailNum, 501);
+    int before = Received("/mails");
+    screen->RecvAttachment(gift);
+    ASSERT_TRUE(WaitForList(before));
+    EXPECT_TRUE(reward->gameObject()->ActiveSelf());
+    reward->OnClickOk();
+    Frames();
+    ASSERT_FALSE(reward->gameObject()->ActiveSelf());
+
+    before = Received("/mails");
+    screen->RecvAttachment(gift); // the server grants nothing the second time
+    ASSERT_TRUE(WaitForList(before));
+    EXPECT_EQ(Received("/mails/501/received"), 2);
+    EXPECT_FALSE(reward->gameObject()->ActiveSelf());
+}
+
+TEST_F(MailBoxScreenTest, PressingAMailWhileMatchingSendsNothing) {
+    ZuUIL_MailBox* screen = Open();
+    matching->waiting = true;
+    ASSERT_TRUE(Cell(screen, 502));
+    Cell(screen, 502)->OnClickConfirm();
+    Frames(3);
+    EXPECT_EQ(matching->blocked, 1);
+    EXPECT_EQ(Received("/mails/502/read"), 0);
+    ASSERT_TRUE(MailPopup());
+    EXPECT_EQ(MailPopup()->p_titleLabel()->Text(), "") << "no mail was shown";
+}
+
+TEST_F(MailBoxScreenTest, APatchNoticeLinkOpensOnlyAnHttpsAddress) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://duskwarden.net/patch/12", "https://duskwarden.net/patch/12"},
+        {"http://duskwarden.net/patch/12", ""},
+        {"file:///data/app", ""},
+        {"", ""}, // the support desk's entry instead
+    };
+    for (const auto& [link, opened] : cases) {
+        pf::Application::OpenURL("");
+        Mail mail;
+        mail.type = Duskwarden::Model::MailType::PATCH_NOTICE;
+        mail.webLink = link;
+        mail.publishId = "88";
+        ZuUIL_MailBox::FollowNoticeLink(mail);
+        EXPECT_EQ(pf::Application::LastOpenedUrl(), opened) << link;
+    }
+}
+
+} // namespace
