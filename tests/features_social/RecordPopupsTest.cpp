@@ -31,6 +31,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
@@ -344,6 +345,50 @@ TEST_F(SeasonReviewPopupTest, TheTipAndTheTableTakeTheBackKeyBeforeThePopup) {
     Open(result);
     EXPECT_FALSE(popup->IsTipShown());
     EXPECT_FALSE(history->IsOpend());
+}
+
+// ---------------------------------------------------------------- the shipped texts
+
+TEST(RecordTexts, EveryTextOfThePageAndThePopupsIsShippedAndTheCountsTakeTheirNumber) {
+    // (key, whether it takes a number)
+    const std::pair<const char*, bool> keys[] = {
+        {"{0}회", true},
+        {"Season_Review_Kill", true},
+        {"PROFILE_RECORD_EMPTYDATA_02", false},
+        {"PROFILE_CHARACTER_RECORD_EMPTYDATA_02", false},
+        {"Season_Review_Title", false},
+        {"Season_Review_Tooltip", false},
+        {"Season_Review_Detail", false},
+        {"Season_Review_Chart_League", false},
+        {"Season_Review_Chart_User", false},
+        {"Season_Review_Top_Tier", false},
+        {"Season_Review_Play_Count", false},
+        {"Season_Review_Player_Kill_Count", false},
+        {"Season_Review_Player_Attack_Count", false},
+        {"Season_Review_Player_Find_Count", false},
+        {"Season_Review_Win_Rate", false},
+        {"Season_Review_Player_Damage", false},
+        {"Season_Review_Animal_Kill_Count", false},
+        {"Season_Review_Search_Count", false},
+        {"Season_Review_Move_Count", false},
+        {"Season_Review_Top_Character_Count", false},
+        {"Season_Review_Top_Player_Kill", false},
+        {"Season_Review_Top_Animal_Kill", false},
+        {"Season_Review_Top_Skill", false},
+        {"Season_Review_Top_Player_Damage", false},
+        {"Rank_Record_Character_Total", false},
+        {"Rank_Record_Character_Win", false},
+        {"Rank_Record_Character_Mastery", false},
+        {"Rank_Record_Character_Survive", false},
+        {"Rank_Record_Character_KG", false},
+        {"Rank_Record_Character_RP", false},
+    };
+    for (const auto& [key, counted] : keys) {
+        SCOPED_TRACE(key);
+        const std::string text = dwtest::ShippedGameText(key);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("{0}") != std::string::npos, counted);
+    }
 }
 
 } // namespace
