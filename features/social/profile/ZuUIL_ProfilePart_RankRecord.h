@@ -44,6 +44,10 @@ public:
     static constexpr const char* TEMPLATE_NAME = "UIL_Profile_RankRecord_CharacterItem";
     static void BuildTemplate(pf::SceneObject& root);
 
+    ZuUIL_ProfileCharacterRankItem() = default;
+    // A copy the list makes finds its own widgets and starts unbound.
+    ZuUIL_ProfileCharacterRankItem(const ZuUIL_ProfileCharacterRankItem& other) : ZuUIScrollViewItem(other) {}
+
     // Only a ZuProfileCharacterRankEntry is shown; anything else is ignored.
     void SetData(const std::any& data) override;
     // Hands the bound row to the record detail popup; unbound, nothing.
