@@ -20,11 +20,14 @@
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
 #include "features/social/popups/ZuUIL_NickChangePopup.h"
+#include "features/social/popups/ZuUIL_RecordDetailPopup.h"
+#include "features/social/popups/ZuUIL_SeasonReviewPopup.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
 #include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_RankRecord.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "features/social/mail/ZuUIL_MailBox.h"
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
@@ -195,4 +198,14 @@ void RegisterFeaturesSocial() {
     // --- the promotion notices popup ---
     pf::TypeRegistry::Register<ZuUIL_NoticePopup>("ZuUIL_NoticePopup");
     pf::RegisterTemplate(ZuUIL_NoticePopup::TEMPLATE_NAME, &ZuUIL_NoticePopup::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the rank record page and the record popups ---
+    pf::TypeRegistry::Register<ZuUIL_ProfileCharacterRankItem, ZuUIScrollViewItem>("ZuUIL_ProfileCharacterRankItem");
+    pf::RegisterTemplate(ZuUIL_ProfileCharacterRankItem::TEMPLATE_NAME, &ZuUIL_ProfileCharacterRankItem::BuildTemplate);
+    pf::RegisterTemplate(RadarChart::TEMPLATE_NAME, &RadarChart::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_RecordDetailPopup>("ZuUIL_RecordDetailPopup");
+    pf::RegisterTemplate(ZuUIL_RecordDetailPopup::TEMPLATE_NAME, &ZuUIL_RecordDetailPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_SeasonReviewPopup>("ZuUIL_SeasonReviewPopup");
+    pf::RegisterTemplate(ZuUIL_SeasonReviewPopup::TEMPLATE_NAME, &ZuUIL_SeasonReviewPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
 }

@@ -108,6 +108,8 @@ protected:
 };
 
 TEST_F(ProfileScreenTest, EachPageAppliesItsTitleAndTipAndClearsTheNoDataText) {
+    // Carnivorous: a herbivorous player's rank record page shows its "no data" text instead.
+    player->p_user()->league = League::FOX5;
     ZuUIL_Profile* screen = Open(Part::L_Profile_RankRecord);
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->p_partRankRecord(), nullptr);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/tables/GameDB.h"
 #include "data/tables/RadarChartDB.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Wait.h"
 #include "platform/ui/TextureWidget.h"
@@ -19,6 +21,13 @@ const char* RadarAxisName(RadarChart::ChartCategory type) {
 }
 
 } // namespace
+
+void RadarChart::BuildTemplate(pf::SceneObject& root) {
+    for (int i = 0; i < 5; ++i)
+        pf::CreateChild(root, ("Texture_" + std::to_string(i)).c_str(), pf::TemplateRoot::UI)
+            ->AddComponent<pf::ui::TextureWidget>();
+    root.AddComponent<RadarChart>();
+}
 
 void RadarChart::Awake() {
     textures.clear();

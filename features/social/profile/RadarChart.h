@@ -11,6 +11,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 
 namespace pf {
+class SceneObject;
 class Texture;
 } // namespace pf
 namespace pf::ui {
@@ -28,6 +29,10 @@ public:
     // How far past the league's maximum an axis may grow.
     static constexpr float MAX_RATIO = 1.375f;
     static constexpr float DURATION = 1.0f;
+    // A chart made on its own (the season review's two): the chart and its
+    // five triangle textures.
+    static constexpr const char* TEMPLATE_NAME = "UIL_RadarChart";
+    static void BuildTemplate(pf::SceneObject& root);
 
     void Awake() override;
 

@@ -6,6 +6,7 @@
 #include "features/social/ZuStatisticsManager.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_RankRecord.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -51,6 +52,7 @@ void ZuUIL_Profile::BuildTemplate(pf::SceneObject& root) {
         pf::SceneObject* page = Place(root, tab.pageObject, 0, 0);
         if (tab.part == ZuE_UI_PART::L_Profile_LeagueInfo) ZuUIL_ProfilePart_LeagueInfo::BuildPage(*page);
         if (tab.part == ZuE_UI_PART::L_Profile_RankStatistics) ZuUIL_ProfilePart_SeasonRankStatistics::BuildPage(*page);
+        if (tab.part == ZuE_UI_PART::L_Profile_RankRecord) ZuUIL_ProfilePart_RankRecord::BuildPage(*page);
     }
     root.AddComponent<ZuUIL_Profile>();
 }

@@ -114,5 +114,4 @@ protected:
 
 // The pages of the profile screen that only show their title so far.
 class ZuUIL_ProfilePart_Profile : public ZuUIL_ProfilePart {};
-class ZuUIL_ProfilePart_RankRecord : public ZuUIL_ProfilePart {};
 class ZuUIL_ProfilePart_RecentGames : public ZuUIL_ProfilePart {};
