@@ -25,6 +25,8 @@
 #include "features/social/profile/ZuUIL_ProfilePart.h"
 #include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_Profile.h"
+#include "features/social/profile/ZuUIL_ProfilePart_RecentGames.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "features/social/quests/ZuUIL_Quest.h"
 #include "features/social/ranking/ZuUIL_Ranking.h"
@@ -180,5 +182,14 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_ProfileLeagueStatisticsDetail>("ZuUIL_ProfileLeagueStatisticsDetail");
     pf::TypeRegistry::Register<ZuUIL_ProfileLeagueHistory>("ZuUIL_ProfileLeagueHistory");
     pf::RegisterTemplate(ZuUIL_ProfileLeagueItem::TEMPLATE_NAME, &ZuUIL_ProfileLeagueItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the recent games page's items ---
+    pf::TypeRegistry::Register<ZuUIL_ProfileRecentItem>("ZuUIL_ProfileRecentItem");
+    pf::TypeRegistry::Register<ZuUIL_ProfileRecentItemExtension>("ZuUIL_ProfileRecentItemExtension");
+    pf::TypeRegistry::Register<ZuUIL_ProfileEquipmentItem>("ZuUIL_ProfileEquipmentItem");
+    ZuUIL_ProfileRecentItemExtension::RegisterAnimatedProperty();
+    pf::RegisterTemplate(ZuUIL_ProfileRecentItem::TEMPLATE_NAME, &ZuUIL_ProfileRecentItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ProfileEquipmentItem::BIG_TEMPLATE_NAME, &ZuUIL_ProfileEquipmentItem::BuildTemplate,
                          pf::TemplateRoot::UI);
 }
