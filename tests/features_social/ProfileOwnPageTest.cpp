@@ -49,7 +49,6 @@ using Duskwarden::Model::Character;
 using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::InvenGoods;
 using Duskwarden::Model::ZuE_CharacterClass;
-using Mode = ZuE_PROFILE_GAME_MODE;
 
 class ProfileOwnQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
@@ -215,12 +214,12 @@ TEST_F(ProfileOwnPageTest, TheSoloTabCountsRankedAndNormalRowsAndTheTeamTabOnlyT
               (std::vector<std::string>{"10", "4\n(40.00%)", "2.0"}))
         << "plays, wins and average kills over the ranked and normal rows";
 
-    page->OnClickTabButton(Mode::TEAM);
+    page->OnClickTabButton(ZuE_PROFILE_GAME_MODE::TEAM);
     ASSERT_TRUE(StepUntil([&] { return ShownCells(page).size() == 3; }));
     EXPECT_EQ(ShownCells(page), (std::vector<std::string>{"5", "2\n(40.00%)", "3.0"})) << "plays, wins and KDA";
     EXPECT_EQ(page->p_recordItemList().size(), 4u) << "the fourth cell is hidden, not made again";
 
-    page->OnClickTabButton(Mode::NORMAL);
+    page->OnClickTabButton(ZuE_PROFILE_GAME_MODE::NORMAL);
     ASSERT_TRUE(StepUntil([&] { return ShownCells(page).size() == 4; }));
     EXPECT_EQ(ShownCells(page), solo);
 }

@@ -49,7 +49,6 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::UnitType;
 using Duskwarden::Model::WeaponTypeExtension;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
-using Item = ZuUIL_ProfileRecentItem;
 
 class RecentGamesQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
@@ -235,7 +234,7 @@ TEST_F(RecentGamesPageTest, EachPlacingHasItsTextsAndColourAndAReusedItemKeepsNo
         ZuUIL_ProfilePart_RecentGames* page = OpenWith({wonTeam});
         ASSERT_NE(page, nullptr);
         page->SetBattleHistory({c.battle});
-        Item* item = page->p_recentItemList().at(0).Get();
+        ZuUIL_ProfileRecentItem* item = page->p_recentItemList().at(0).Get();
         EXPECT_EQ(RecentShown(item->_teamScoreLabel), c.teamShown);
         if (c.teamShown) EXPECT_EQ(RecentText(item->_teamScoreLabel), c.team);
         EXPECT_EQ(RecentText(item->_rankScoreLabel), c.rank);
@@ -259,7 +258,7 @@ TEST_F(RecentGamesPageTest, TheTagTheDateAndTheSurvivalTimeOfABattle) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(RecentText(page->p_recentItemList().at(0)->_battleTimeLabel), text);
     }
-    Item* item = page->p_recentItemList().at(0).Get();
+    ZuUIL_ProfileRecentItem* item = page->p_recentItemList().at(0).Get();
     EXPECT_EQ(RecentText(item->_battleDateLabel), "2027-01-01 05:05") << "the local day and time";
     EXPECT_EQ(RecentText(item->_tagLabel), "Promotion_System_01");
     ASSERT_EQ(item->_tagSpriteList.size(), 2u) << "every background of the tag";
@@ -290,7 +289,7 @@ TEST_F(RecentGamesPageTest, TheCauseOfDeathByModeAndKiller) {
         SCOPED_TRACE(text);
         ZuUIL_ProfilePart_RecentGames* page = OpenWith({battle});
         ASSERT_NE(page, nullptr);
-        Item* item = page->p_recentItemList().at(0).Get();
+        ZuUIL_ProfileRecentItem* item = page->p_recentItemList().at(0).Get();
         item->OnClickItem();
         EXPECT_EQ(RecentText(item->p_detailExtension()->_deadReasonLabel), text);
     }
@@ -310,7 +309,7 @@ TEST_F(RecentGamesPageTest, TheSlotsShowTheirCodesAndABagShowsAtMostSix) {
 
     ZuUIL_ProfilePart_RecentGames* page = OpenWith({battle, smallBag});
     ASSERT_NE(page, nullptr);
-    Item* first = page->p_recentItemList().at(0).Get();
+    ZuUIL_ProfileRecentItem* first = page->p_recentItemList().at(0).Get();
     EXPECT_EQ(RecentCodes(first->p_equipmentItemList()),
               (std::vector<std::int32_t>{101101, 201101, 0, 201103, 0, 201105}))
         << "weapon, head, arm, chest, leg, trinket; a code without a row is an empty slot";
@@ -320,7 +319,7 @@ TEST_F(RecentGamesPageTest, TheSlotsShowTheirCodesAndABagShowsAtMostSix) {
     EXPECT_EQ(RecentCodes(panel->p_inventoryItemList()),
               (std::vector<std::int32_t>{101101, 101102, 201101, 201102, 201103, 201104}));
 
-    Item* second = page->p_recentItemList().at(1).Get();
+    ZuUIL_ProfileRecentItem* second = page->p_recentItemList().at(1).Get();
     second->OnClickItem();
     EXPECT_EQ(RecentCodes(second->p_detailExtension()->p_inventoryItemList()),
               (std::vector<std::int32_t>{301201, 201102, 0, 0, 0, 0}));
@@ -331,7 +330,7 @@ TEST_F(RecentGamesPageTest, TwoTouchesUnfoldAndFoldAndThePanelIsFilledOnlyOnce) 
     battle.players = 18;
     ZuUIL_ProfilePart_RecentGames* page = OpenWith({battle});
     ASSERT_NE(page, nullptr);
-    Item* item = page->p_recentItemList().at(0).Get();
+    ZuUIL_ProfileRecentItem* item = page->p_recentItemList().at(0).Get();
     ZuUIL_ProfileRecentItemExtension* panel = item->p_detailExtension();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->gameObject()->ActiveSelf()) << "folded at first";
@@ -392,7 +391,7 @@ TEST_F(RecentGamesPageTest, TheDetailFiguresAndTheBestMasteryWithAndWithoutAGrad
 
     ZuUIL_ProfilePart_RecentGames* page = OpenWith({bladeOnly, blade});
     ASSERT_NE(page, nullptr);
-    Item* item = page->p_recentItemList().at(0).Get();
+    ZuUIL_ProfileRecentItem* item = page->p_recentItemList().at(0).Get();
     item->OnClickItem();
     ZuUIL_ProfileRecentItemExtension* panel = item->p_detailExtension();
     EXPECT_EQ(RecentText(panel->_playerKillLabel), "플레이어 킬: 4");

@@ -38,8 +38,8 @@
 using Duskwarden::Model::BattleRecordDetail;
 using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::PlayMode;
-using Mode = ZuE_PROFILE_GAME_MODE;
-using Cell = ZuE_PROFILE_RECORD_ITEM_TYPE;
+using ProfilePageMode = ZuE_PROFILE_GAME_MODE;
+using ProfilePageCell = ZuE_PROFILE_RECORD_ITEM_TYPE;
 
 namespace {
 
@@ -53,18 +53,18 @@ void ProfilePageSetSprite(pf::ui::Sprite* sprite, const std::string& name) {
 
 // Whether a season row counts for a mode's cells: ranked and normal rows for
 // solo play, team rows for team play.
-bool ProfilePageRowOfMode(const BattleRecordDetail& row, Mode mode) {
-    if (mode == Mode::NORMAL)
+bool ProfilePageRowOfMode(const BattleRecordDetail& row, ProfilePageMode mode) {
+    if (mode == ProfilePageMode::NORMAL)
         return row.battleMode == static_cast<int>(PlayMode::RANK) || row.battleMode == static_cast<int>(PlayMode::NORMAL);
-    return mode == Mode::TEAM && row.battleMode == static_cast<int>(PlayMode::TEAM);
+    return mode == ProfilePageMode::TEAM && row.battleMode == static_cast<int>(PlayMode::TEAM);
 }
 
 } // namespace
 
 const std::vector<ZuUIL_ProfilePart_Profile::ModeInfo>& ZuUIL_ProfilePart_Profile::ModeInfoList() {
     static const std::vector<ModeInfo> modes = {
-        {Mode::NORMAL, "UIL_SmallTab_Classic", "개인전", {Cell::TOP_RANK, Cell::PLAY, Cell::WIN, Cell::AVERAGE_KILL}},
-        {Mode::TEAM, "UIL_SmallTab_Team", "팀대전", {Cell::PLAY, Cell::WIN, Cell::KDA}},
+        {ProfilePageMode::NORMAL, "UIL_SmallTab_Classic", "개인전", {ProfilePageCell::TOP_RANK, ProfilePageCell::PLAY, ProfilePageCell::WIN, ProfilePageCell::AVERAGE_KILL}},
+        {ProfilePageMode::TEAM, "UIL_SmallTab_Team", "팀대전", {ProfilePageCell::PLAY, ProfilePageCell::WIN, ProfilePageCell::KDA}},
     };
     return modes;
 }
@@ -143,7 +143,7 @@ void ZuUIL_ProfilePart_Profile::Init(bool isActiveTitle, bool isActiveTip, const
     ZuUIManager& ui = ZuUIManager::Instance();
     if (pf::SceneObject* grid = _modeGrid.Get()) {
         for (const ModeInfo& info : ModeInfoList()) {
-            const Mode mode = info.mode;
+            const ProfilePageMode mode = info.mode;
             pf::SceneObject* button =
                 ZuUITabButton::EventClick(ZuE_TOOGLE_GROUP::L_Profile_Record, grid, info.tabObject, [self, mode] {
                     if (self) self->OnClickTabButton(mode);
@@ -185,7 +185,7 @@ void ZuUIL_ProfilePart_Profile::SetData() {
                 self->SetCharacter(*counts);
                 self->SetResearcher();
             }
-            self->OnClickTabButton(Mode::NORMAL);
+            self->OnClickTabButton(ProfilePageMode::NORMAL);
         });
 }
 
@@ -269,7 +269,7 @@ void ZuUIL_ProfilePart_Profile::UpdateNickname() {
 
 // ---------------------------------------------------------------- the record cells
 
-void ZuUIL_ProfilePart_Profile::OnClickTabButton(Mode gameMode) {
+void ZuUIL_ProfilePart_Profile::OnClickTabButton(ProfilePageMode gameMode) {
     const auto& modes = ModeInfoList();
     const auto info = std::find_if(modes.begin(), modes.end(), [&](const ModeInfo& m) { return m.mode == gameMode; });
     if (info == modes.end()) return;
@@ -288,7 +288,7 @@ void ZuUIL_ProfilePart_Profile::OnClickTabButton(Mode gameMode) {
         });
 }
 
-void ZuUIL_ProfilePart_Profile::SetModeRecord(Mode gameMode) {
+void ZuUIL_ProfilePart_Profile::SetModeRecord(ProfilePageMode gameMode) {
     const auto& modes = ModeInfoList();
     const auto info = std::find_if(modes.begin(), modes.end(), [&](const ModeInfo& m) { return m.mode == gameMode; });
     if (info == modes.end()) return;
