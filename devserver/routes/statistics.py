@@ -13,8 +13,10 @@ failure.
   "battleHistories"}.
 - POST "/_dev/statistics/state" {"userNum", "playCount": true (the sample's
   counts) or a record, "omitTotals": bool (season replies without
-  "battleRecord"), "fail": {path: code}}: sets what is given (code 0 drops a
-  failure again).
+  "battleRecord"), "histories": a list of battles answered instead of the
+  sample's (null: the sample's again), "seasons": {season: a season reply
+  answered instead of the sample's, null: the sample's again}, "fail": {path:
+  code}}: sets what is given (code 0 drops a failure again).
 - GET "/_dev/statistics/state?userNum=n": {"requests" (count per path)}.
 """
 import copy
@@ -31,7 +33,8 @@ EMPTY_SEASON = {"recordDetailList": [], "userRadarInfoList": [], "myRadarInfoLis
 def state_of(app, user_num):
     users = app["statistics_users"]
     if user_num not in users:
-        users[user_num] = {"playCount": None, "omitTotals": False, "fail": {}, "requests": {}}
+        users[user_num] = {"playCount": None, "omitTotals": False, "histories": None, "seasons": {},
+                           "fail": {}, "requests": {}}
     return users[user_num]
 
 
@@ -61,14 +64,20 @@ def counted(handler):
 
 async def season_record(request, state):
     season = request.match_info["season"]
-    record = copy.deepcopy(content_json(request.app, *SAMPLE).get("seasons", {}).get(season, EMPTY_SEASON))
+    record = state["seasons"].get(season)
+    if record is None:
+        record = content_json(request.app, *SAMPLE).get("seasons", {}).get(season, EMPTY_SEASON)
+    record = copy.deepcopy(record)
     if state["omitTotals"]:
         record.pop("battleRecord", None)
     return web.json_response(envelope(results=record))
 
 
 async def histories(request, state):
-    listed = copy.deepcopy(content_json(request.app, *SAMPLE).get("histories", []))
+    listed = state["histories"]
+    if listed is None:
+        listed = content_json(request.app, *SAMPLE).get("histories", [])
+    listed = copy.deepcopy(listed)
     return web.json_response(envelope(results={"newRequestArrived": False, "battleHistories": listed}))
 
 
@@ -80,6 +89,13 @@ async def set_state(request):
         state["playCount"] = content_json(request.app, *SAMPLE)["playCount"] if counts is True else counts
     if "omitTotals" in body:
         state["omitTotals"] = bool(body["omitTotals"])
+    if "histories" in body:
+        state["histories"] = body["histories"]
+    for season, record in (body.get("seasons") or {}).items():
+        if record is None:
+            state["seasons"].pop(str(season), None)
+        else:
+            state["seasons"][str(season)] = record
     apply_fail_switches(state["fail"], body)
     return web.json_response({"ok": True})
 

@@ -28,6 +28,8 @@
 #include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
 #include "features/social/profile/ZuUIL_ProfilePart_RankRecord.h"
+#include "features/social/profile/ZuUIL_ProfilePart_Profile.h"
+#include "features/social/profile/ZuUIL_ProfilePart_RecentGames.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "features/social/mail/ZuUIL_MailBox.h"
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
@@ -207,5 +209,14 @@ void RegisterFeaturesSocial() {
                          pf::TemplateRoot::UI);
     pf::TypeRegistry::Register<ZuUIL_SeasonReviewPopup>("ZuUIL_SeasonReviewPopup");
     pf::RegisterTemplate(ZuUIL_SeasonReviewPopup::TEMPLATE_NAME, &ZuUIL_SeasonReviewPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the recent games page's items ---
+    pf::TypeRegistry::Register<ZuUIL_ProfileRecentItem>("ZuUIL_ProfileRecentItem");
+    pf::TypeRegistry::Register<ZuUIL_ProfileRecentItemExtension>("ZuUIL_ProfileRecentItemExtension");
+    pf::TypeRegistry::Register<ZuUIL_ProfileEquipmentItem>("ZuUIL_ProfileEquipmentItem");
+    ZuUIL_ProfileRecentItemExtension::RegisterAnimatedProperty();
+    pf::RegisterTemplate(ZuUIL_ProfileRecentItem::TEMPLATE_NAME, &ZuUIL_ProfileRecentItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ProfileEquipmentItem::BIG_TEMPLATE_NAME, &ZuUIL_ProfileEquipmentItem::BuildTemplate,
                          pf::TemplateRoot::UI);
 }

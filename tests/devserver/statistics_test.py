@@ -65,6 +65,19 @@ class StatisticsServerTest(OwnServerCase):
         state = await self.dev(f"/_dev/statistics/state?userNum={user}")
         self.assertEqual(state["requests"][path], 2)
 
+    async def test_histories_and_a_season_set_for_a_user_replace_the_samples_until_dropped(self):
+        user = 8504
+        season_path = f"/battle/record/detailAll/12/{user}"
+        team = {"recordDetailList": [{"bmd": 40, "pcnt": 3}], "battleRecord": {"bct": 3}}
+        await self.dev("/_dev/statistics/state", {"userNum": user, "histories": [], "seasons": {"12": team}})
+        self.assertEqual((await self.call(user, f"/users/{user}/histories"))["rst"]["battleHistories"], [])
+        self.assertEqual((await self.call(user, season_path))["rst"]["recordDetailList"], [{"bmd": 40, "pcnt": 3}])
+        self.assertEqual(len((await self.call(user + 1, f"/users/{user + 1}/histories"))["rst"]["battleHistories"]), 2,
+                         "another player keeps the sample")
+        await self.dev("/_dev/statistics/state", {"userNum": user, "histories": None, "seasons": {"12": None}})
+        self.assertEqual(len((await self.call(user, f"/users/{user}/histories"))["rst"]["battleHistories"]), 2)
+        self.assertEqual(len((await self.call(user, season_path))["rst"]["recordDetailList"]), 2)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -100,7 +100,8 @@ protected:
     ZuUIL_ProfilePart_LeagueInfo* Open(League league, int serverPoints) {
         ZuPlayerInfo::Get().p_user()->league = league;
         ZuPlayerInfo::Get().p_user()->leaguePoint = serverPoints;
-        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_Profile);
+        // Through a page that asks for no season record, so only the league page's requests are counted.
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_RecentGames);
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Profile, ZuE_UI_PART::L_Profile_LeagueInfo);
         engine.Step(0.01f);
         ZuUIL_Profile* screen = ZuUIManager::Instance().p_profileUI();

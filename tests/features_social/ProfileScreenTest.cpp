@@ -18,9 +18,12 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
 #include "features/social/SocialRegistration.h"
+#include "net/api/ApiConstants.h"
 #include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/RadarChart.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
+#include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
+#include "features/social/profile/ZuUIL_ProfilePart_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "data/tables/RadarChartDB.h"
 #include "platform/ui/TextureWidget.h"
@@ -91,8 +94,12 @@ protected:
         User user;
         user.league = League::RABBIT3;
         player->UpdateUserData(user);
+        // The pages ask for their statistics when shown; offline they fail at once.
+        previousApiRoot = ApiConstants::apiRoot;
+        ApiConstants::apiRoot = "http://127.0.0.1:9/";
     }
     void TearDown() override {
+        ApiConstants::apiRoot = previousApiRoot;
         LocalizationDB::localData.clear();
         GameDB::Clear();
         ZuPlayerInfo::Clear();
@@ -105,6 +112,7 @@ protected:
 
     pf::Engine engine;
     ZuPlayerInfo* player = nullptr;
+    std::string previousApiRoot;
 };
 
 TEST_F(ProfileScreenTest, EachPageAppliesItsTitleAndTipAndClearsTheNoDataText) {

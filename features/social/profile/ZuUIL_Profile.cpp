@@ -7,6 +7,8 @@
 #include "features/social/profile/ZuUIL_ProfilePart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
 #include "features/social/profile/ZuUIL_ProfilePart_RankRecord.h"
+#include "features/social/profile/ZuUIL_ProfilePart_Profile.h"
+#include "features/social/profile/ZuUIL_ProfilePart_RecentGames.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -50,7 +52,9 @@ void ZuUIL_Profile::BuildTemplate(pf::SceneObject& root) {
     }
     for (const TabInfo& tab : TabInfoList()) {
         pf::SceneObject* page = Place(root, tab.pageObject, 0, 0);
+        if (tab.part == ZuE_UI_PART::L_Profile_Profile) ZuUIL_ProfilePart_Profile::BuildPage(*page);
         if (tab.part == ZuE_UI_PART::L_Profile_LeagueInfo) ZuUIL_ProfilePart_LeagueInfo::BuildPage(*page);
+        if (tab.part == ZuE_UI_PART::L_Profile_RecentGames) ZuUIL_ProfilePart_RecentGames::BuildPage(*page);
         if (tab.part == ZuE_UI_PART::L_Profile_RankStatistics) ZuUIL_ProfilePart_SeasonRankStatistics::BuildPage(*page);
         if (tab.part == ZuE_UI_PART::L_Profile_RankRecord) ZuUIL_ProfilePart_RankRecord::BuildPage(*page);
     }

@@ -77,6 +77,11 @@ void ZuUIL_ProfileRecordItem::Clear() {
     if (auto* title = _titleLabel.Get()) title->SetText("");
 }
 
+ZuProfileDuration ZuProfileDuration::Of(std::int64_t totalSeconds) {
+    const std::int64_t total = totalSeconds > 0 ? totalSeconds : 0;
+    return {total / 60, total % 60};
+}
+
 // ---------------------------------------------------------------- the page base
 
 ZuUIL_Profile* ZuUIL_ProfilePart::Screen() const { return dynamic_cast<ZuUIL_Profile*>(p_scene()); }

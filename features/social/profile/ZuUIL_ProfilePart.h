@@ -112,6 +112,12 @@ protected:
     bool _isActiveTip = false;
 };
 
-// The pages of the profile screen that only show their title so far.
-class ZuUIL_ProfilePart_Profile : public ZuUIL_ProfilePart {};
-class ZuUIL_ProfilePart_RecentGames : public ZuUIL_ProfilePart {};
+// A duration as the profile pages write it: whole minutes, not wrapped at
+// the hour (an hour and five minutes is 65), and the seconds left over; a
+// negative count is none.
+struct ZuProfileDuration {
+    std::int64_t minutes = 0;
+    std::int64_t seconds = 0;
+    static ZuProfileDuration Of(std::int64_t totalSeconds);
+};
+

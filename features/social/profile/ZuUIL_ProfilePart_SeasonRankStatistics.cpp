@@ -71,8 +71,8 @@ void SeasonStatsBuildChart(pf::SceneObject& page, const char* name) {
 } // namespace
 
 std::string ZuProfileSurvivalText(std::int32_t seconds) {
-    const std::int32_t total = std::max<std::int32_t>(seconds, 0);
-    return pf::Format("{0:00}:{1:00}", total / 60, total % 60);
+    const ZuProfileDuration duration = ZuProfileDuration::Of(seconds);
+    return pf::Format("{0:00}:{1:00}", duration.minutes, duration.seconds);
 }
 
 // ---------------------------------------------------------------- the unfolding table
