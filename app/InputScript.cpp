@@ -209,6 +209,10 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!key || *key == pf::KeyCode::None) throw bad("key needs an engine key name (Space, Alpha1, F)");
             step.action = ScriptStep::Action::Key;
             step.key = static_cast<int>(*key);
+        } else if (verb == "type") {
+            if (argument.empty()) throw bad("type needs a text");
+            step.action = ScriptStep::Action::Type;
+            step.target = std::string(argument);
         } else if (verb == "card") {
             if (!ParseCardOntoUnit(argument, "on", step))
                 throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
@@ -455,6 +459,13 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.selectDistrict ? calls_.selectDistrict(step.area, step.district) : "no expedition in this run";
     case ScriptStep::Action::Prepare: return calls_.enterSearch ? calls_.enterSearch() : "no expedition in this run";
     case ScriptStep::Action::Key: pf::Input::Driver().TapKey(static_cast<pf::KeyCode>(step.key)); return {};
+    case ScriptStep::Action::Type:
+        try {
+            pf::Input::Driver().TypeText(step.target);
+        } catch (const std::exception&) {
+            return "the text is not UTF-8";
+        }
+        return {};
     case ScriptStep::Action::Card:
         return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1)
                                : "no expedition battle in this run";
@@ -563,7 +574,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
             step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story ||
             step.action == ScriptStep::Action::Collection || step.action == ScriptStep::Action::Scenario ||
-            step.action == ScriptStep::Action::Touch)
+            step.action == ScriptStep::Action::Touch || step.action == ScriptStep::Action::Type)
             return;
     }
 }

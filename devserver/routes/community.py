@@ -18,7 +18,9 @@ invitation twice answers CANNOT_SEND_SAME_REQUEST (10159), as does a friend
 request sent again; a request to oneself answers CANNOT_ADD_MYSELF (10162), to a friend
 ALREADY_REGISTED_FRIEND (10152).
 "accept" and "reject" of a room take that invitation away. A path user other
-than the session's is refused (9014, log in again)."""
+than the session's is refused (9014, log in again).
+GET "/_dev/community/state?userNum=n" tells a player's state: {"friends": [user
+numbers], "received": [senders], "sent": [receivers]}, each sorted."""
 
 from aiohttp import web
 
@@ -238,6 +240,17 @@ async def domain(request):
     return web.json_response(envelope(results={}))
 
 
+async def dev_state(request):
+    try:
+        user = int(request.query.get("userNum"))
+    except (TypeError, ValueError):
+        return web.json_response({"error": "userNum"}, status=400)
+    app = request.app
+    return web.json_response({"friends": sorted(player(app, user)["friends"]),
+                              "received": sorted(r["sun"] for r in received(app, user)),
+                              "sent": sorted(r["run"] for r in sent(app, user))})
+
+
 def setup(app):
     import time
     app["community"] = {}
@@ -266,3 +279,4 @@ def setup(app):
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
+    app.router.add_get("/_dev/community/state", dev_state)

@@ -1155,3 +1155,24 @@ TEST_F(InputScriptRun, APathNamesAListsCardsByTheirTemplateAndReadingPicksOneByA
 }
 
 } // namespace
+
+TEST_F(InputScriptRun, ATypeStepTypesItsTextInTheNextFrame) {
+    const auto steps = app::ParseScript("type player 7004; type Ann when scene Lobby", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Type);
+    EXPECT_EQ(steps[0].target, "player 7004") << "the rest of the step, spaces kept";
+    EXPECT_EQ(steps[1].when, Step::When::Scene);
+    EXPECT_EQ(steps[1].target, "Ann");
+    EXPECT_THROW(app::ParseScript("type", ';'), std::invalid_argument);
+
+    app::InputScript script(app::ParseScript("type ab; type c\xff", ';'), {});
+    Lines lines = Frame(script);
+    ASSERT_EQ(lines, Lines{"script: step 1 type ab"});
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(pf::Input::InputString(), "ab");
+    script.AfterFrame(lines);
+    // Text that is not UTF-8 reaches no field: the script ends saying why.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("failed: the text is not UTF-8"), std::string::npos) << lines.back();
+    EXPECT_TRUE(script.Done());
+}

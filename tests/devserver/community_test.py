@@ -37,6 +37,10 @@ class CommunityServerTest(OwnServerCase):
         self.assertEqual([(r["run"], r["nnm"], r["snnm"]) for r in reply["rst"]["userRequestList"]],
                          [(7005, "player7005", "player81")], "a sent request names its receiver")
         self.assertIn(7005, [f["funm"] for f in reply["rst"]["userFriendList"]])
+        async with self.http.get(self.base + "/_dev/community/state?userNum=81") as state:
+            self.assertEqual(await state.json(), {"friends": [7001, 7002], "received": [7003], "sent": [7005]})
+        async with self.http.get(self.base + "/_dev/community/state?userNum=x") as state:
+            self.assertEqual(state.status, 400)
 
     async def test_the_search_finds_a_player_number_and_refuses_any_other_name(self):
         reply = await self.find(82, "player7004")
