@@ -23,6 +23,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/InputField.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -1156,23 +1157,29 @@ TEST_F(InputScriptRun, APathNamesAListsCardsByTheirTemplateAndReadingPicksOneByA
 
 } // namespace
 
-TEST_F(InputScriptRun, ATypeStepTypesItsTextInTheNextFrame) {
-    const auto steps = app::ParseScript("type player 7004; type Ann when scene Lobby", ';');
+TEST_F(InputScriptRun, ATypeStepSelectsItsFieldAndTypesItsTextInTheNextFrame) {
+    const auto steps = app::ParseScript("type Input_Name player 7004; type Field Ann when scene Lobby", ';');
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].action, Step::Action::Type);
-    EXPECT_EQ(steps[0].target, "player 7004") << "the rest of the step, spaces kept";
+    EXPECT_EQ(steps[0].target, "Input_Name");
+    EXPECT_EQ(steps[0].typed, "player 7004") << "the rest of the step, spaces kept";
+    EXPECT_EQ(steps[0].when, Step::When::Shows);
     EXPECT_EQ(steps[1].when, Step::When::Scene);
-    EXPECT_EQ(steps[1].target, "Ann");
-    EXPECT_THROW(app::ParseScript("type", ';'), std::invalid_argument);
+    EXPECT_EQ(steps[1].typed, "Ann");
+    for (const char* refused : {"type", "type Field"}) EXPECT_THROW(app::ParseScript(refused, ';'), std::invalid_argument);
 
-    app::InputScript script(app::ParseScript("type ab; type c\xff", ';'), {});
+    pf::SceneObject* go = pf::SceneObject::Create("Field");
+    auto* field = go->AddComponent<pf::ui::InputField>();
+    pf::SceneObject::Create("Plain");
+    app::InputScript script(app::ParseScript("type Field ab; type Plain cd", ';'), {});
     Lines lines = Frame(script);
-    ASSERT_EQ(lines, Lines{"script: step 1 type ab"});
+    ASSERT_EQ(lines, Lines{"script: step 1 type Field ab"});
+    EXPECT_TRUE(field->IsSelected());
     engine.Step(1.f / 60.f);
-    EXPECT_EQ(pf::Input::InputString(), "ab");
+    EXPECT_EQ(field->Value(), "ab");
     script.AfterFrame(lines);
-    // Text that is not UTF-8 reaches no field: the script ends saying why.
+    // An object without a text field takes no text: the script ends saying why.
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("failed: the text is not UTF-8"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find("failed: \"Plain\" is no text field on screen"), std::string::npos) << lines.back();
     EXPECT_TRUE(script.Done());
 }
