@@ -505,3 +505,35 @@ TEST_F(CommunityScreenTest, TheResultCardRefusesTheOwnNumberAndHidesOnceTheBoxCl
     engine.Step(1.f / 60.f);
     EXPECT_EQ(Received("/community/friend/add/" + std::to_string(userNum) + "/" + std::to_string(userNum)), 0);
 }
+
+TEST_F(CommunityScreenTest, RefuseAllAsksFirstThenEmptiesThePageAndGreysItsButton) {
+    ZuUIL_Community* screen = Open(CommunityPart::L_Community_Request, RequestPage);
+    ASSERT_TRUE(screen);
+    ZuUIL_CommunityPart_Request* page = screen->p_partRequest();
+    ASSERT_TRUE(page->p_isRefuseAllEnabled());
+    MarkRequests();
+    const std::string clear = "/community/request/clearReceiveList/" + std::to_string(userNum);
+    // Cancelled, nothing goes.
+    dwtest::TapWidget(page, "Button_Delete");
+    ASSERT_FALSE(box->shown.empty());
+    EXPECT_EQ(box->Last().message, "SB_CM_055");
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(Received(clear), 0);
+    EXPECT_EQ(ZuPlayerInfo::Get().p_listReceiveRequests.size(), 1u);
+
+    dwtest::TapWidget(page, "Button_Delete");
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_listReceiveRequests.empty(); }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Received(clear), 1);
+    EXPECT_TRUE(CommunityShownAt(page, "Label_NoData"));
+    EXPECT_FALSE(CommunityShownAt(page, "ScrollView"));
+    EXPECT_FALSE(page->p_isRefuseAllEnabled());
+    // Opened again, the server has nothing left either.
+    dwtest::TapWidget(screen, "Btn_TabFriend");
+    ASSERT_TRUE(Settled(screen->p_partFriend()));
+    dwtest::TapWidget(screen, "Btn_TabRequest");
+    ASSERT_TRUE(Settled(page));
+    EXPECT_TRUE(CommunityShownAt(page, "Label_NoData"));
+}
