@@ -23,6 +23,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/UiCamera.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -209,6 +210,14 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             if (!key || *key == pf::KeyCode::None) throw bad("key needs an engine key name (Space, Alpha1, F)");
             step.action = ScriptStep::Action::Key;
             step.key = static_cast<int>(*key);
+        } else if (verb == "type") {
+            const auto [path, text] = Split(argument);
+            if (path.empty() || text.empty()) throw bad("type needs a text field's path and a text");
+            step.action = ScriptStep::Action::Type;
+            step.target = std::string(path);
+            step.typed = std::string(text);
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
         } else if (verb == "card") {
             if (!ParseCardOntoUnit(argument, "on", step))
                 throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
@@ -455,6 +464,19 @@ std::string InputScript::Act(const ScriptStep& step) {
         return calls_.selectDistrict ? calls_.selectDistrict(step.area, step.district) : "no expedition in this run";
     case ScriptStep::Action::Prepare: return calls_.enterSearch ? calls_.enterSearch() : "no expedition in this run";
     case ScriptStep::Action::Key: pf::Input::Driver().TapKey(static_cast<pf::KeyCode>(step.key)); return {};
+    case ScriptStep::Action::Type: {
+        pf::SceneObject* object = FindShown(step.target);
+        auto* field = object ? object->GetComponent<pf::ui::InputField>() : nullptr;
+        if (!field) return "\"" + step.target + "\" is no text field on screen";
+        try {
+            pf::Input::Driver().TypeText(step.typed);
+        } catch (const std::exception&) {
+            return "the text is not UTF-8";
+        }
+        // As a touch on it would: what covers the field does not matter, as for a tap.
+        field->SetSelected(true);
+        return {};
+    }
     case ScriptStep::Action::Card:
         return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1)
                                : "no expedition battle in this run";
@@ -563,7 +585,7 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
             step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story ||
             step.action == ScriptStep::Action::Collection || step.action == ScriptStep::Action::Scenario ||
-            step.action == ScriptStep::Action::Touch)
+            step.action == ScriptStep::Action::Touch || step.action == ScriptStep::Action::Type)
             return;
     }
 }

@@ -35,6 +35,10 @@
 //                            (a gauge that fills under the finger)
 //   key NAME [when COND]     press the key of that engine name ("Space",
 //                            "Alpha1", "F") and release it in the next frame
+//   type PATH TEXT [when COND]  once the text field at PATH (one word) shows,
+//                            select it as a touch on it would and type TEXT
+//                            (the rest of the step) in the next frame, as a
+//                            keyboard would
 //   card N on SIDE K [when COND]  once the battle waits for the player's card,
 //                            drop hand card N (1 the first) on unit K (1 the
 //                            first) of SIDE, "enemy" or "ally", as the card
@@ -142,11 +146,12 @@ struct ScriptStep {
     enum class Action {
         Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
         Scenario,
-        Touch, Push, Hold
+        Touch, Push, Hold, Type
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
-    std::string target; // tap, drag, push: the path
+    std::string target; // tap, drag, push, type: the path
+    std::string typed;  // type: the text
     std::string targetReading; // tap: a text the object or a text below it holds; empty for any
     int area = 0;       // move
     double seconds = 0; // wait, hold

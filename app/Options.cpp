@@ -193,6 +193,8 @@ std::string UsageText(const char* program) {
         "                                                that fills while held)\n"
         "                      key NAME [when COND]      press and release the key of that engine\n"
         "                                                name (Space, Alpha1, F)\n"
+        "                      type PATH TEXT [when COND]  select the text field PATH (one word)\n"
+        "                                                and type TEXT into it as a keyboard would\n"
         "                      story EPISODE STEP [when COND]  start the season pass's story of\n"
         "                                                that episode and step as the pass's play\n"
         "                                                button does (its OK/Cancel box asks first)\n"

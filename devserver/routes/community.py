@@ -7,14 +7,20 @@ Each player ("snm" of the session) starts with two friends (7001, added
 target receives, "accept" makes both friends and takes the request away,
 "reject", "cancel" and "clearReceiveList" take requests away, "delete"
 ends friendships. The request lists answer with the path user's received
-requests ("sendList" with the sent ones and the friends). An invitation
+requests ("sendList" with the sent ones and, as suggested users, the friends,
+the seeded sender 7003 and the stranger 7005: the client leaves out who it
+must not recommend). "find" answers the user of a nickname "player" and a
+number, and FAILED_FIND_USER (10151) for any other. An invitation
 ("/community/game/invite/", its body a game invitation under its short keys)
 becomes a received request of type GAME carrying the room key ("rstr") and
-mode; the same invitation twice answers CANNOT_SEND_SAME_REQUEST (10159), as does a friend
+mode; a request names its receiver ("nnm") and its sender ("snnm"); the same
+invitation twice answers CANNOT_SEND_SAME_REQUEST (10159), as does a friend
 request sent again; a request to oneself answers CANNOT_ADD_MYSELF (10162), to a friend
 ALREADY_REGISTED_FRIEND (10152).
 "accept" and "reject" of a room take that invitation away. A path user other
-than the session's is refused (9014, log in again)."""
+than the session's is refused (9014, log in again).
+GET "/_dev/community/state?userNum=n" tells a player's state: {"friends": [user
+numbers], "received": [senders], "sent": [receivers]}, each sorted."""
 
 from aiohttp import web
 
@@ -26,12 +32,13 @@ ALREADY_REGISTED_FRIEND = 10152
 CANNOT_ADD_MYSELF = 10162
 MALFORMED_SESSION = 9014
 LOGIN_AGAIN = 1
-NO_SUCH_USER = 9005
+FAILED_FIND_USER = 10151
 TOURNAMENT_START_MS = 1714521600000  # 2024-05-01T00:00:00Z
 FRIEND, GAME = 1, 2
 SEED_FRIENDS = {7001: 1711929600000, 7002: 1714521600000}  # 2024-04-01, 2024-05-01
 SEED_REQUEST_FROM = 7003
 SEED_REQUEST_MS = 1714608000000  # 2024-05-02
+SEED_SUGGESTED = {SEED_REQUEST_FROM: 1714694400000, 7005: 1714780800000}  # 2024-05-03, 2024-05-04
 
 
 def nickname_of(user_num):
@@ -45,7 +52,7 @@ def player(app, user_num):
         players[user_num] = {"friends": dict(SEED_FRIENDS), "requests": []}
         players[user_num]["requests"].append(
             {"idx": next_index(app), "sun": SEED_REQUEST_FROM, "run": user_num, "rtyp": FRIEND, "rval": 0,
-             "rstr": "", "nnm": nickname_of(SEED_REQUEST_FROM), "snnm": nickname_of(SEED_REQUEST_FROM),
+             "rstr": "", "nnm": nickname_of(user_num), "snnm": nickname_of(SEED_REQUEST_FROM),
              "adtm": SEED_REQUEST_MS})
     return players[user_num]
 
@@ -110,8 +117,9 @@ async def receive_list(request):
 async def send_list(request):
     await note(request)
     user = path_user(request)
+    suggested = friend_list(request.app, user) + [friend_record(n, ms) for n, ms in SEED_SUGGESTED.items()]
     return web.json_response(envelope(results={"userRequestList": sent(request.app, user),
-                                               "userFriendList": friend_list(request.app, user)}))
+                                               "userFriendList": suggested}))
 
 
 def add_refusal(app, user, target):
@@ -134,7 +142,7 @@ async def add(request):
     if not any(r["sun"] == user and r["rtyp"] == FRIEND for r in received(app, target)):
         player(app, target)["requests"].append(
             {"idx": next_index(app), "sun": user, "run": target, "rtyp": FRIEND, "rval": 0, "rstr": "",
-             "nnm": nickname_of(user), "snnm": nickname_of(user), "adtm": app["now_ms"]()})
+             "nnm": nickname_of(target), "snnm": nickname_of(user), "adtm": app["now_ms"]()})
     return web.json_response(envelope(results={"userRequestList": sent(app, user)}))
 
 
@@ -196,7 +204,7 @@ async def find(request):
     prefix = "player"
     if isinstance(body, str) and body.startswith(prefix) and body[len(prefix):].isdigit():
         return web.json_response(envelope(results={"userFriend": friend_record(int(body[len(prefix):]), 0)}))
-    return web.json_response(envelope(NO_SUCH_USER, "no such user", 0, None))
+    return web.json_response(envelope(FAILED_FIND_USER, "no such user", 0, None))
 
 
 async def invite(request):
@@ -207,7 +215,7 @@ async def invite(request):
         return web.json_response(envelope(CANNOT_SEND_SAME_REQUEST, "already invited", 0, {"invited": target}))
     player(app, target)["requests"].append(
         {"idx": next_index(app), "sun": host, "run": target, "rtyp": GAME, "rval": int(body.get("bm", 0)),
-         "rstr": room, "nnm": nickname_of(host), "snnm": nickname_of(host), "adtm": app["now_ms"](),
+         "rstr": room, "nnm": nickname_of(target), "snnm": nickname_of(host), "adtm": app["now_ms"](),
          "rg": body.get("ts")})
     return web.json_response(envelope(results={"invited": target, "room": room, "server": body.get("ts")}))
 
@@ -230,6 +238,17 @@ async def cancel_invite(request):
 async def domain(request):
     await note(request)
     return web.json_response(envelope(results={}))
+
+
+async def dev_state(request):
+    try:
+        user = int(request.query.get("userNum"))
+    except (TypeError, ValueError):
+        return web.json_response({"error": "userNum"}, status=400)
+    app = request.app
+    return web.json_response({"friends": sorted(player(app, user)["friends"]),
+                              "received": sorted(r["sun"] for r in received(app, user)),
+                              "sent": sorted(r["run"] for r in sent(app, user))})
 
 
 def setup(app):
@@ -260,3 +279,4 @@ def setup(app):
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
+    app.router.add_get("/_dev/community/state", dev_state)

@@ -98,6 +98,12 @@ void RegisterFeaturesSocial() {
     pf::TypeRegistry::Register<ZuUIL_CommunityPart_Request>("ZuUIL_CommunityPart_Request");
     pf::TypeRegistry::Register<ZuUIL_CommunityPart_AddFriend>("ZuUIL_CommunityPart_AddFriend");
     pf::RegisterTemplate(ZuUIL_Community::TEMPLATE_NAME, &ZuUIL_Community::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Community_FriendItem, ZuUIScrollViewItem>("ZuUIL_Community_FriendItem");
+    pf::TypeRegistry::Register<ZuUIL_Community_RequestItem, ZuUIScrollViewItem>("ZuUIL_Community_RequestItem");
+    pf::TypeRegistry::Register<ZuUIL_Community_AddFriendItem, ZuUIScrollViewItem>("ZuUIL_Community_AddFriendItem");
+    pf::RegisterTemplate(ZuUIL_Community_FriendItem::TEMPLATE_NAME, &ZuUIL_Community_FriendItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Community_RequestItem::TEMPLATE_NAME, &ZuUIL_Community_RequestItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Community_AddFriendItem::TEMPLATE_NAME, &ZuUIL_Community_AddFriendItem::BuildTemplate);
 
     // --- the reward popup ---
     pf::TypeRegistry::Register<ZuUIL_RewardPopup>("ZuUIL_RewardPopup");

@@ -23,6 +23,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/InputField.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -1155,3 +1156,30 @@ TEST_F(InputScriptRun, APathNamesAListsCardsByTheirTemplateAndReadingPicksOneByA
 }
 
 } // namespace
+
+TEST_F(InputScriptRun, ATypeStepSelectsItsFieldAndTypesItsTextInTheNextFrame) {
+    const auto steps = app::ParseScript("type Input_Name player 7004; type Field Ann when scene Lobby", ';');
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].action, Step::Action::Type);
+    EXPECT_EQ(steps[0].target, "Input_Name");
+    EXPECT_EQ(steps[0].typed, "player 7004") << "the rest of the step, spaces kept";
+    EXPECT_EQ(steps[0].when, Step::When::Shows);
+    EXPECT_EQ(steps[1].when, Step::When::Scene);
+    EXPECT_EQ(steps[1].typed, "Ann");
+    for (const char* refused : {"type", "type Field"}) EXPECT_THROW(app::ParseScript(refused, ';'), std::invalid_argument);
+
+    pf::SceneObject* go = pf::SceneObject::Create("Field");
+    auto* field = go->AddComponent<pf::ui::InputField>();
+    pf::SceneObject::Create("Plain");
+    app::InputScript script(app::ParseScript("type Field ab; type Plain cd", ';'), {});
+    Lines lines = Frame(script);
+    ASSERT_EQ(lines, Lines{"script: step 1 type Field ab"});
+    EXPECT_TRUE(field->IsSelected());
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(field->Value(), "ab");
+    script.AfterFrame(lines);
+    // An object without a text field takes no text: the script ends saying why.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("failed: \"Plain\" is no text field on screen"), std::string::npos) << lines.back();
+    EXPECT_TRUE(script.Done());
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/ZuNetworkManager.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/social/SocialRegistration.h"
@@ -47,6 +48,7 @@ protected:
         ZuNetworkManager::Instance().secretRoomKey.clear();
     }
     void TearDown() override {
+        LocalizationDB::localData.clear();
         ZuNetworkManager::Instance().secretRoomKey.clear();
         RestSessionTest::TearDown();
     }
@@ -151,9 +153,22 @@ TEST_F(CommunityActionsTest, RefusedFriendRequestsShowTheirText) {
 }
 
 TEST_F(CommunityActionsTest, SentListDropsSuggestionsWhoAreFriends) {
+    // The development server suggests the friends 7001 and 7002, the sender
+    // 7003 and the stranger 7005: only the stranger may be recommended, and
+    // nobody once the player asked the stranger.
     Load(community::LoadFriends);
+    Load(community::LoadReceived);
     Load(community::LoadSent);
-    // The development server suggests the player's own friends.
+    std::vector<std::int64_t> nums;
+    for (const auto& f : ZuPlayerInfo::Get().p_listRecommends) nums.push_back(f.friendUserNum);
+    EXPECT_EQ(nums, (std::vector<std::int64_t>{7005}));
+    const auto drawn = community::DrawRecommend(ZuPlayerInfo::Get().p_listRecommends);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(drawn->friendUserNum, 7005);
+
+    bool sent = false;
+    community::SendFriendRequest(*drawn, [&] { sent = true; });
+    ASSERT_TRUE(StepUntil([&] { return sent; }));
     EXPECT_TRUE(ZuPlayerInfo::Get().p_listRecommends.empty());
     EXPECT_FALSE(community::DrawRecommend(ZuPlayerInfo::Get().p_listRecommends).has_value());
 }
@@ -168,11 +183,17 @@ TEST_F(CommunityActionsTest, SearchKeepsToTheNicknameRules) {
     EXPECT_FALSE(community::MaySearch("Selfname"));
     EXPECT_EQ(box->Last().message, "SB_CM_058");
 
+    // Nobody of that name: the box names the typed name.
+    LocalizationDB::localData["SB_CM_041"] = "Nobody is called {0}";
+    community::SearchUser("player7x", [](const FriendInformation&) { ADD_FAILURE() << "nobody is called so"; });
+    ASSERT_TRUE(BoxShown(1));
+    EXPECT_EQ(box->Last().message, "Nobody is called player7x");
+
     std::optional<FriendInformation> found;
     community::SearchUser("player7001", [&](const FriendInformation& f) { found = f; });
     ASSERT_TRUE(StepUntil([&] { return found.has_value(); }));
     EXPECT_EQ(found->friendUserNum, 7001);
-    EXPECT_EQ(Received("/community/friend/find/" + std::to_string(userNum)), 1);
+    EXPECT_EQ(Received("/community/friend/find/" + std::to_string(userNum)), 2);
 }
 
 TEST_F(CommunityActionsTest, InvitationAcceptedWithADeadCharacterKeepsNoRoom) {

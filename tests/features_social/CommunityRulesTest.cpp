@@ -9,6 +9,7 @@
 
 #include "core/config/ModelEnums.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "data/tables/LeagueDB.h"
 #include "features/social/community/ZuCommunityRules.h"
 
 namespace {
@@ -201,4 +202,23 @@ TEST_F(CommunityRulesTest, RefusedInvitationLeavesEverythingAsItWas) {
         EXPECT_FALSE(player.p_Invited);
         EXPECT_EQ(player.p_listReceiveRequests.size(), 1u);
     }
+}
+
+TEST_F(CommunityRulesTest, UserCardPointsHideForHerbivoresAndPlacementsAndTheDateKeepsItsClock) {
+    using Duskwarden::Model::League;
+    struct Row {
+        League league;
+        bool isBatch;
+        const char* shown;
+    };
+    const LeagueDB noRows;
+    for (const Row& row : {Row{League::NONE, false, "-"}, Row{League::MOUSE3, false, "-"},
+                           Row{League::FOX5, true, "-"}, Row{League::FOX5, false, "3000"}})
+        EXPECT_EQ(community::PointText(row.league, row.isBatch, 3000, &noRows), row.shown)
+            << static_cast<int>(row.league) << " batch " << row.isBatch;
+    EXPECT_EQ(community::PointText(League::FOX5, false, 3000, nullptr), "3000");
+
+    // 2024-05-02 09:05 as received, no time-zone change; one-digit parts padded.
+    EXPECT_EQ(community::LoginDateText(pf::DateTime::FromUnixTimeMilliseconds(1714640700000)), "2024. 05. 02 09:05");
+    EXPECT_EQ(community::LoginDateText(pf::DateTime::FromUnixTimeMilliseconds(1735689540000)), "2024. 12. 31 23:59");
 }

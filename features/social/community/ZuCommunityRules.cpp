@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "data/player/ZuPlayerInfo.h"
+#include "data/records/LeagueRecords.h"
+#include "data/tables/LeagueDB.h"
+#include "platform/lib/Format.h"
 
 namespace community {
 
@@ -36,6 +39,17 @@ void DropRequest(std::vector<RequestInformation>& kept, std::int64_t index) {
 
 void DropRequestTo(std::vector<RequestInformation>& kept, std::int64_t receiverNum) {
     std::erase_if(kept, [receiverNum](const RequestInformation& r) { return r.recieveUserNum == receiverNum; });
+}
+
+std::string PointText(Duskwarden::Model::League league, bool isBatch, std::int32_t rankPoint, const LeagueDB* leagues) {
+    using Duskwarden::Model::LeagueExtension;
+    const bool herbivore = LeagueExtension::IsHerbivoreLeague(league);
+    if (herbivore || isBatch) return "-";
+    return std::to_string(leagues ? leagues->GetPointFromServer(true, rankPoint) : rankPoint);
+}
+
+std::string LoginDateText(const pf::DateTime& at) {
+    return pf::Format("{0}. {1:00}. {2:00} {3:00}:{4:00}", at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute());
 }
 
 bool DeleteChoice::Toggle(std::int64_t userNum) {

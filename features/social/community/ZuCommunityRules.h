@@ -12,7 +12,9 @@
 #include "core/config/ModelEnums.h"
 #include "data/records/SocialRecords.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
+#include "platform/lib/DateTime.h"
 
+class LeagueDB;
 class ZuPlayerInfo;
 
 namespace community {
@@ -72,6 +74,14 @@ std::vector<FriendInformation> FilterRecommends(std::vector<FriendInformation> s
                                                 const std::vector<RequestInformation>& sent,
                                                 const std::vector<FriendInformation>& friends,
                                                 const std::vector<RequestInformation>& received);
+
+// A user card's points: "-" for a herbivorous league or while the placement
+// games run, else the table's reading of the server's points (the server's
+// points unchanged without a table).
+std::string PointText(Duskwarden::Model::League league, bool isBatch, std::int32_t rankPoint, const LeagueDB* leagues);
+// The last log-in as received, without a time-zone change:
+// "2024. 05. 02 09:05".
+std::string LoginDateText(const pf::DateTime& at);
 
 // The game-ready screen's multi-play mode for an invitation's play mode.
 ZuUIL_GameReadyPart_MultiPlay::ZuE_PLAY_MODE InvitationMultiPlayMode(std::int32_t mode);

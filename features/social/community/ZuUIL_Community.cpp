@@ -5,8 +5,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
-#include "data/player/ZuPlayerInfo.h"
-#include "features/social/community/ZuCommunityActions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -29,53 +27,7 @@ constexpr CommunityTabRow kCommunityTabs[] = {
     {ZuE_UI_PART::L_Community_AddFriend, "Btn_TabAdd", "SB_CM_032"},
 };
 
-// A page's data came: the placeholder follows the kept list.
-template <class Page>
-community::Done RedrawCommunityPage(Page* page) {
-    pf::Ref<Page> self(page);
-    return [self] {
-        if (self) self->SetUI();
-    };
-}
-
 } // namespace
-
-// ---------------------------------------------------------------- the pages
-
-void ZuUIL_CommunityPart::SetUI() {
-    _hasData = true;
-    _SetTitle();
-    if (pf::SceneObject* noData = ZuObjectFinder::FindChild(gameObject(), NoDataName()))
-        noData->SetActive(ListEmpty());
-}
-
-void ZuUIL_CommunityPart_Friend::_ChangePart() {
-    if (pf::SceneObject* noData = ZuObjectFinder::FindChild(gameObject(), NoDataName())) noData->SetActive(true);
-    _SetTitle();
-    community::LoadFriends(RedrawCommunityPage(this));
-}
-
-void ZuUIL_CommunityPart_Friend::_SetTitle() {
-    const std::size_t count = _hasData ? ZuPlayerInfo::Get().p_listFriends.size() : 0;
-    if (pf::ui::Label* title = ZuObjectFinder::FindComponent<pf::ui::Label>(gameObject(), "Label_ListTitle", false))
-        title->SetText(LocalizationDB::StringFormat("SB_CM_016", std::to_string(count)));
-}
-
-bool ZuUIL_CommunityPart_Friend::ListEmpty() const { return ZuPlayerInfo::Get().p_listFriends.empty(); }
-
-void ZuUIL_CommunityPart_Request::_ChangePart() {
-    if (pf::SceneObject* noData = ZuObjectFinder::FindChild(gameObject(), NoDataName())) noData->SetActive(true);
-    community::LoadReceived(RedrawCommunityPage(this));
-}
-
-bool ZuUIL_CommunityPart_Request::ListEmpty() const { return ZuPlayerInfo::Get().p_listReceiveRequests.empty(); }
-
-void ZuUIL_CommunityPart_AddFriend::_ChangePart() {
-    if (pf::SceneObject* noData = ZuObjectFinder::FindChild(gameObject(), NoDataName())) noData->SetActive(true);
-    community::LoadSent(RedrawCommunityPage(this));
-}
-
-bool ZuUIL_CommunityPart_AddFriend::ListEmpty() const { return ZuPlayerInfo::Get().p_listSendRequests.empty(); }
 
 // ---------------------------------------------------------------- the screen
 
@@ -96,14 +48,17 @@ void ZuUIL_Community::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* friends = Place(root, "Part_Friend", 0, 0);
     Caption(*friends, "Label_ListTitle", -300, 240, 12);
     Caption(*friends, "Label_ListNoData", -300, 0, 12);
+    ZuUIL_CommunityPart_Friend::BuildPage(*friends);
     friends->AddComponent<ZuUIL_CommunityPart_Friend>();
     pf::SceneObject* requests = Place(root, "Part_Request", 0, 0);
     Caption(*requests, "Label_Title", 0, 240, 12);
     Caption(*requests, "Label_NoData", 0, 0, 12);
+    ZuUIL_CommunityPart_Request::BuildPage(*requests);
     requests->AddComponent<ZuUIL_CommunityPart_Request>();
     pf::SceneObject* add = Place(root, "Part_Add", 0, 0);
     Caption(*add, "Label_ListTitle", 300, 240, 12);
     Caption(*add, "Label_NoData", 300, 0, 12);
+    ZuUIL_CommunityPart_AddFriend::BuildPage(*add);
     add->AddComponent<ZuUIL_CommunityPart_AddFriend>();
     root.AddComponent<ZuUIL_Community>();
 }
@@ -132,6 +87,10 @@ void ZuUIL_Community::_OnCreate() {
         FindPart<ZuUIL_CommunityPart_Request>(ZuE_UI_PART::L_Community_Request, "Part_Request"));
     _partAddFriend = pf::Ref<ZuUIL_CommunityPart_AddFriend>(
         FindPart<ZuUIL_CommunityPart_AddFriend>(ZuE_UI_PART::L_Community_AddFriend, "Part_Add"));
+    for (ZuUIL_CommunityPart* page : {static_cast<ZuUIL_CommunityPart*>(_partFriend.Get()),
+                                      static_cast<ZuUIL_CommunityPart*>(_partRequest.Get()),
+                                      static_cast<ZuUIL_CommunityPart*>(_partAddFriend.Get())})
+        if (page) page->Init();
 }
 
 void ZuUIL_Community::_ChangeScene(ZuE_UI_PART part) {
