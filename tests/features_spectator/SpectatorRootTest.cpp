@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "features/spectator/SpectatorRegistration.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/core/SpectatorLogProcess.h"
+#include "features/spectator/core/SpectatorQueueManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/CapturedLog.h"
@@ -175,6 +177,28 @@ TEST_F(SpectatorRootTest, TheBattleConnectionsSlotsReachTheRoot) {
     Frame();
     EXPECT_EQ(Spectator::inst(), nullptr);
     EXPECT_EQ(SpectatorLogProcess::Current(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpectatorRootTest, ThePollersQueueKeepsRepliesInOrderAndTheStartOnceReached) {
+    SpectatorQueueManager& queue = SpectatorLogProcess::Instance()->queueManager();
+    auto actions = [](std::initializer_list<std::int64_t> times) {
+        std::vector<Duskwarden::Model::BattleActionSet> list;
+        for (const std::int64_t t : times) list.emplace_back().time = t;
+        return list;
+    };
+    queue.Enqueue(actions({100, 200}), false, -1500.0);
+    EXPECT_FALSE(queue.startLogProgress());
+    queue.Enqueue({}, true, 250.0); // an empty reply still moves the clock and the start
+    queue.Enqueue(actions({300}), false, 400.0);
+    EXPECT_TRUE(queue.startLogProgress()) << "the start never goes back";
+    EXPECT_DOUBLE_EQ(queue.playTime(), 400.0);
+    std::vector<std::int64_t> times;
+    for (const auto& a : queue.queued()) times.push_back(a.time);
+    EXPECT_EQ(times, (std::vector<std::int64_t>{100, 200, 300}));
 }
 
 } // namespace

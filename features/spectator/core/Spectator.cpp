@@ -1,14 +1,21 @@
 #include "features/spectator/core/Spectator.h"
 
+#include <mutex>
+
 #include "battle/session/IngameProgress.h"
 #include "data/model/MatchSideRecords.h"
 #include "features/spectator/core/SpectatorLogProcess.h"
+#include "platform/engine/Engine.h"
 
 Spectator::Spectator()
     : eventManager_(std::make_unique<SpectateEventManager>()),
       context_(std::make_unique<SpectatorContext>(*eventManager_)) {}
 
 void Spectator::Init() {
+    // A root must not outlive the engine it watched in: an engine reset
+    // drops it as it drops the scene objects.
+    static std::once_flag resetHook;
+    std::call_once(resetHook, [] { pf::Engine::AddStaticResetHook([] { inst_.reset(); }); });
     if (!inst_) inst_.reset(new Spectator());
 }
 

@@ -8,8 +8,10 @@
 // count-down on the door and the hand-over to the play-clock queue come
 // with the observer feed.
 #include <functional>
+#include <memory>
 
 #include "core/app/SingletonComponent.h"
+#include "features/spectator/core/SpectatorQueueManager.h"
 
 class SpectatorLogProcess : public SingletonComponent<SpectatorLogProcess> {
 public:
@@ -25,6 +27,8 @@ public:
 
     bool IsStart() const { return isStart_; }
     bool IsReadyGame() const { return readyGame_; }
+    // The play-clock queue, made with the poller.
+    SpectatorQueueManager& queueManager() { return *queueManager_; }
 
 protected:
     void OnCreateSingleton() override;
@@ -33,4 +37,5 @@ private:
     bool isStart_ = false;
     bool readyGame_ = false;
     std::function<void()> callback_;
+    std::unique_ptr<SpectatorQueueManager> queueManager_ = std::make_unique<SpectatorQueueManager>();
 };
