@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/log/ZuLogger.h"
 #include "data/model/DataBattleSession.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/NumberParse.h"
@@ -94,6 +95,33 @@ bool RestrictInfoSet::IsForeverBan(std::int32_t fieldType) const {
     if (std::find(banFieldList->begin(), banFieldList->end(), fieldType) == banFieldList->end()) return false;
     const auto count = remainRestrictionCounts->find(fieldType);
     return count != remainRestrictionCounts->end() && count->second == 0;
+}
+
+// --- the reply's action list ---
+
+void ObserverActionListCodec::Read(pf::JsonReader& r, std::vector<BattleActionSet>& out) {
+    if (r.Type() != pf::JsonType::Array) {
+        pf::JsonRead(r, out);
+        return;
+    }
+    out.clear();
+    std::size_t index = 0;
+    r.ReadArray([&](pf::JsonReader& element) {
+        const std::size_t at = index++;
+        if (element.Type() == pf::JsonType::Null) {
+            element.Skip();
+            ZuLogger::LogWarning("[ObserverActionResult] battleActionList[" + std::to_string(at) +
+                                 "] is null; dropped");
+            return;
+        }
+        const std::string text = element.ReadRawText();
+        try {
+            out.push_back(pf::FromJson<BattleActionSet>(text));
+        } catch (const pf::JsonException& e) {
+            ZuLogger::LogWarning("[ObserverActionResult] battleActionList[" + std::to_string(at) +
+                                 "] dropped: " + e.what());
+        }
+    });
 }
 
 // --- typed parameters ---

@@ -165,6 +165,15 @@ PF_JSON_FIELDS(BattleActionSet, PF_JSON_KEY(battleActionType, "at"), PF_JSON_KEY
                PF_JSON_KEY(subParam1, "po"), PF_JSON_KEY(subParam2, "pt"), PF_JSON_KEY(skillStatus, "sk"),
                PF_JSON_KEY(restrictInfoSet, "rf"), PF_JSON_KEY(monsterFieldTypeMap, "mf"));
 
+// The reply's action list, read one action at a time: an action that does
+// not decode (a value of the wrong kind, a number out of range) or a null in
+// the list is logged and dropped, and the rest of the reply stands. A list
+// that is no list fails the reply as any other bad field does.
+struct ObserverActionListCodec {
+    static void Read(pf::JsonReader& r, std::vector<BattleActionSet>& out);
+    static void Write(pf::JsonWriter& w, const std::vector<BattleActionSet>& value) { pf::JsonWrite(w, value); }
+};
+
 // One reply of the observer log.
 struct ObserverActionResult {
     std::vector<BattleActionSet> battleActionList;
@@ -172,7 +181,7 @@ struct ObserverActionResult {
     pf::DateTime startDtm; // start of the match
     pf::DateTime curDtm;   // the server's current time
 };
-PF_JSON_FIELDS(ObserverActionResult, battleActionList, moreData, PF_JSON_WITH(startDtm, "startDtm", pf::JsonEpochMs),
+PF_JSON_FIELDS(ObserverActionResult, PF_JSON_WITH(battleActionList, "battleActionList", ObserverActionListCodec), moreData, PF_JSON_WITH(startDtm, "startDtm", pf::JsonEpochMs),
                PF_JSON_WITH(curDtm, "curDtm", pf::JsonEpochMs));
 
 // A timed status icon on an area of the spectator map, around one sprite.

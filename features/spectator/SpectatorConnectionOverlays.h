@@ -1,17 +1,25 @@
 #pragma once
 // The spectator scene's overlays as the battle client's connection reaches
 // them: the loading overlay, the bad-connection icon and the reconnect
-// countdown. The spectator view shows what this holds; until a watch begins
-// nothing reads it, and the last state waits for the view.
+// countdown. Each call goes on to the scene's SpectatorUIManager while one
+// exists; the last state is kept either way.
 #include "battle/connection/client/ConnectionSpectatorScreens.h"
+#include "features/spectator/core/SpectatorUIManager.h"
 
 class SpectatorConnectionOverlays final : public dw::ConnectionSpectatorScreens {
 public:
-    void ShowLoading(bool open) override { loading_ = open; }
-    void ShowBadConnection(bool show) override { badConnection_ = show; }
+    void ShowLoading(bool open) override {
+        loading_ = open;
+        if (SpectatorUIManager* ui = SpectatorUIManager::inst()) open ? ui->OpenLoading() : ui->CloseLoading();
+    }
+    void ShowBadConnection(bool show) override {
+        badConnection_ = show;
+        if (SpectatorUIManager* ui = SpectatorUIManager::inst()) show ? ui->ShowWifiQualityUI() : ui->HideWifiQualityUI();
+    }
     void ShowReconnect(bool show, int seconds) override {
         reconnect_ = show;
         reconnectSeconds_ = show ? seconds : 0;
+        if (SpectatorUIManager* ui = SpectatorUIManager::inst()) show ? ui->ShowReconnectUI(seconds) : ui->HideReconnectUI();
     }
 
     bool Loading() const { return loading_; }
