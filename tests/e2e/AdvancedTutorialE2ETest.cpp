@@ -164,11 +164,16 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
         "\"fieldItemCode\":\"fi-11001-1\"",       "[SaveTutorialStep] code : 201 / step : 4",
         "\"targetItemCode\":22020",               "\"fieldItemCode\":\"fi-22020-1\"",
         "[SaveTutorialStep] code : 201 / step : 5", "\"targetItemCode\":11019",
-        "\"fieldItemCode\":\"fi-11019-1\"",       "[SaveTutorialStep] code : 201 / step : 6",
-        "\"mtd\":\"ready2Find\"",                 "[SaveTutorialStep] code : 201 / step : 7",
-        "\"mtd\":\"useSiren\"",
+        "\"fieldItemCode\":\"fi-11019-1\"",       "\"mtd\":\"ready2Find\"",
+        "[SaveTutorialStep] code : 201 / step : 7", "\"mtd\":\"useSiren\"",
     };
     EXPECT_EQ(e2e::ShownInOrder(out, battle, out.find(": scene Ingame #2")), battle) << tail;
+    // The knuckle's step is saved before the next is; its reply may come
+    // before or after the JP AI's request goes out.
+    const std::vector<std::string> saves = {"\"fieldItemCode\":\"fi-11019-1\"",
+                                            "[SaveTutorialStep] code : 201 / step : 6",
+                                            "[SaveTutorialStep] code : 201 / step : 7"};
+    EXPECT_EQ(e2e::ShownInOrder(out, saves, out.find(": scene Ingame #2")), saves) << tail;
     const std::string hunt = ViewAfter(out, "view when log useSiren");
     EXPECT_NE(hunt.find("Tutorial: Panel depth 0 | ZuTutorialUI_Advanced_FirstClass"), std::string::npos) << hunt;
     const std::vector<json> saved = TutorialRecords(peer, "saveTutorialStep");
