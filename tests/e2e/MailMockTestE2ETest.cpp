@@ -71,6 +71,10 @@ protected:
                             (e2e::ViewBlock(cell, "Sprite_IsNew").empty() ? "" : "*"));
         }
     }
+    // A control body giving the guest these fields.
+    static std::string GuestFields(const std::string& fields) {
+        return "{\"userNum\": " + std::to_string(kMailMockGuest) + ", \"fields\": " + fields + "}";
+    }
     static std::string MailPopup(const std::string& view) { return e2e::ViewBlock(view, "UIL_MailBox_RewardPopup"); }
 };
 
@@ -153,6 +157,92 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     EXPECT_EQ(state.Get("mails").At(0).Get("mnm").As<double>(), 503) << state.Dump();
     EXPECT_EQ(state.Get("receivedRequests").As<double>(), 1) << state.Dump();
     EXPECT_EQ(Credits(), 100);
+}
+
+// The lobby's button lets in only a player placed in a carnivorous league
+// (above 25): a new guest is herbivorous, and a carnivorous one still
+// playing the ten placement games is being placed.
+TEST_F(MailMockTestE2E, TheMiniLeagueButtonLetsInOnlyAPlacedCarnivorousPlayer) {
+    struct Case {
+        const char* name;
+        const char* league;     // the user record's fields, or none
+        const char* placements; // the lobby record's fields, or none
+    };
+    const Case cases[] = {
+        {"a new guest", nullptr, nullptr},
+        {"carnivorous, placing", R"({"leg": 26})", R"({"carnivorousTenPlay": 9})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartServer();
+        if (c.league)
+            dwtest::DevControl(*server, "/_dev/users/fields",
+                               GuestFields(c.league));
+        if (c.placements)
+            dwtest::DevControl(*server, "/_dev/lobby/record",
+                               GuestFields(c.placements));
+        const std::string script = std::string(e2e::kLoginPopupsClosed) +
+                                   " wait 0.5; tap BTN_MockTest when shows UIL_EventBanner_Normal;"
+                                   " wait 0.5; view";
+        const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
+        const std::string tail = Tail(run.out);
+        ASSERT_TRUE(Has(run, "script: step 7 view")) << "every step ran\n" << tail;
+        EXPECT_TRUE(Has(run, std::string("box \"\": ") + kMailMockCarnivoreOnly)) << tail;
+        const std::vector<std::string> views = e2e::ScriptViews(run.out);
+        ASSERT_EQ(views.size(), 1u) << tail;
+        EXPECT_TRUE(e2e::ViewBlock(views[0], "UIL_MockTest").empty()) << views[0];
+        EXPECT_FALSE(e2e::ViewBlock(views[0], "UIL_Lobby").empty()) << views[0];
+        EXPECT_EQ(Sent("GET", "/miniLeague/join"), 0);
+        server.reset();
+    }
+}
+
+TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsThePlayer) {
+    StartServer();
+    dwtest::DevControl(*server, "/_dev/users/fields",
+                       GuestFields(R"({"leg": 26})"));
+    dwtest::DevControl(*server, "/_dev/lobby/record",
+                       GuestFields(R"({"carnivorousTenPlay": 10})"));
+    const std::string player = pf::Format("player{0}", kMailMockGuest);
+    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+                               " wait 0.5; tap BTN_MockTest when shows UIL_EventBanner_Normal;"
+                               " view when shows UIL_MockTest/Btn_Reward; wait 0.1; tap UIL_MockTest/Btn_Reward;"
+                               " view when shows UIL_MockTest_RankingItem reading " +
+                               player + "; wait 0.1";
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
+    const std::string tail = Tail(run.out);
+
+    ASSERT_TRUE(Has(run, "script: step 10 wait")) << "every step ran\n" << tail;
+    const std::vector<std::string> views = e2e::ScriptViews(run.out);
+    ASSERT_EQ(views.size(), 2u) << tail;
+
+    // In no group yet: the button joins, no ranking, no time left shown.
+    const std::string before = e2e::ViewBlock(views[0], "UIL_MockTest");
+    ASSERT_FALSE(before.empty()) << views[0];
+    EXPECT_TRUE(e2e::ViewBlock(views[0], "UIL_Lobby").empty()) << views[0];
+    EXPECT_TRUE(e2e::ViewBlock(before, "UIL_MockTest_RankingItem").empty()) << before;
+    EXPECT_TRUE(e2e::ViewBlock(before, "Label_Time").empty()) << before;
+    const std::string joinLabel = e2e::ViewLabel(e2e::ViewBlock(before, "Btn_Reward"), "Label");
+
+    // Joined: the player is told, ranked first of the group's table, and
+    // the group's week is running (not over: no reward to take yet).
+    EXPECT_TRUE(Has(run, std::string("box \"\": ") + kMailMockJoined)) << tail;
+    const std::string after = e2e::ViewBlock(views[1], "UIL_MockTest");
+    const std::string ranked = e2e::ViewBlock(after, "UIL_MockTest_RankingItem");
+    EXPECT_EQ(e2e::ViewLabel(ranked, "Label_Nickname"), player) << after;
+    EXPECT_NE(e2e::ViewLabel(after, "Label_UserRank").find("#1"), std::string::npos) << after;
+    EXPECT_FALSE(e2e::ViewBlock(after, "Selected").empty()) << after;
+    const std::string left = e2e::ViewLabel(after, "Label_Time");
+    EXPECT_NE(left, "-") << after;
+    EXPECT_NE(left, "만료") << after;
+    EXPECT_NE(e2e::ViewLabel(e2e::ViewBlock(after, "Btn_Reward"), "Label"), joinLabel) << after;
+
+    // The server holds the player in a group, asked once.
+    EXPECT_EQ(Sent("GET", "/miniLeague/join"), 1);
+    const pf::JsonValue league = MailState().Get("miniLeague");
+    EXPECT_EQ(league.Get("u").Get("gi").As<double>(), 1000 + kMailMockGuest) << league.Dump();
+    ASSERT_EQ(league.Get("e").Size(), 1u) << league.Dump();
+    EXPECT_EQ(league.Get("e").At(0).Get("n").AsString(), player) << league.Dump();
 }
 
 } // namespace
