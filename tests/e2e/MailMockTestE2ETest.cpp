@@ -21,6 +21,7 @@
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 
 namespace {
@@ -31,12 +32,15 @@ constexpr long kMailMockFrames = 3000;
 constexpr double kMailMockSeconds = 90;
 // The guest the sign-in makes (routes/users.py).
 constexpr int kMailMockGuest = 8001;
-// A mail's arrival line ends with its kind: the attachment's, or the
-// notice's word once nothing is attached.
+// Text keys, read in the shipped text database. A mail's arrival line ends
+// with its kind: the attachment's, or the notice's word once nothing is
+// attached.
 constexpr const char* kMailMockNoticeWord = "메일공지";
-// The lobby's refusal of the mini league for a herbivorous or placing player.
+// The lobby's refusal of the mini league for a herbivorous or placing
+// player, the join's message and the word of a group's end.
 constexpr const char* kMailMockCarnivoreOnly = "육식리그만 진입 가능합니다";
 constexpr const char* kMailMockJoined = "모의실험에 참가하였습니다.";
+constexpr const char* kMailMockEnded = "만료";
 
 class MailMockTestE2E : public e2e::RoadTest {
 protected:
@@ -98,7 +102,7 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
         " view when shows UIL_RewardPopup reading Credit; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " tap BTN_GoodsList; view when shows GoodsListWindow; wait 0.1; tap Btn_GoodsListClose;"
         " tap UIL_MailBox_Item(Clone)0/Btn_Confirm when shows UIL_MailBox_Item(Clone)0 reading " +
-        kMailMockNoticeWord +
+        dwtest::ShippedGameText(kMailMockNoticeWord) +
         ";"
         " view when shows UIL_MailBox_RewardPopup reading credits; wait 0.5;"
         " tap UIL_MailBox_RewardPopup/Button/BTN_OK;"
@@ -106,6 +110,7 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
     const std::string tail = Tail(run.out);
 
+    ASSERT_FALSE(dwtest::ShippedGameText(kMailMockNoticeWord).empty());
     ASSERT_TRUE(Has(run, "script: step 31 wait")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 8u) << tail;
@@ -113,6 +118,18 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     // Unread first; the lobby left for the mailbox.
     EXPECT_EQ(Cells(views[0]), (std::vector<std::string>{"gift*", "hello*", "old"})) << views[0];
     EXPECT_TRUE(e2e::ViewBlock(views[0], "UIL_Lobby").empty()) << views[0];
+    // The screen's title and a cell's kind, arrival and expiry lines read the shipped texts.
+    const std::string box = e2e::ViewBlock(views[0], "UIL_MailBox");
+    EXPECT_EQ(e2e::ViewLabel(box, "Label_Title"), dwtest::ShippedGameText("LOBBY_COLLAPSED_03")) << box;
+    const std::string giftCell = e2e::ViewBlock(box, "UIL_MailBox_Item(Clone)0");
+    EXPECT_EQ(e2e::ViewLabel(giftCell, "Label_Type"), dwtest::ShippedGameText("Lobby_LUI/Mail/Reward")) << giftCell;
+    const std::string arrived = e2e::ViewLabel(giftCell, "Label_Create");
+    EXPECT_NE(arrived.find(dwtest::ShippedGameText("Lobby_LUI/Mail/Arrived_Day") + "  " +
+                           dwtest::ShippedGameText("선물상자")),
+              std::string::npos)
+        << giftCell;
+    EXPECT_EQ(e2e::ViewLabel(giftCell, "Label_Expired"), dwtest::ShippedGameText("Lobby_LUI/Mail/Expired_Soon"))
+        << giftCell;
 
     // The notice's popup: its text and one button, no goods row.
     const std::string notice = MailPopup(views[1]);
@@ -187,7 +204,7 @@ TEST_F(MailMockTestE2E, TheMiniLeagueButtonLetsInOnlyAPlacedCarnivorousPlayer) {
         const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
         const std::string tail = Tail(run.out);
         ASSERT_TRUE(Has(run, "script: step 7 view")) << "every step ran\n" << tail;
-        EXPECT_TRUE(Has(run, std::string("box \"\": ") + kMailMockCarnivoreOnly)) << tail;
+        EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockCarnivoreOnly))) << tail;
         const std::vector<std::string> views = e2e::ScriptViews(run.out);
         ASSERT_EQ(views.size(), 1u) << tail;
         EXPECT_TRUE(e2e::ViewBlock(views[0], "UIL_MockTest").empty()) << views[0];
@@ -226,7 +243,7 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
 
     // Joined: the player is told, ranked first of the group's table, and
     // the group's week is running (not over: no reward to take yet).
-    EXPECT_TRUE(Has(run, std::string("box \"\": ") + kMailMockJoined)) << tail;
+    EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockJoined))) << tail;
     const std::string after = e2e::ViewBlock(views[1], "UIL_MockTest");
     const std::string ranked = e2e::ViewBlock(after, "UIL_MockTest_RankingItem");
     EXPECT_EQ(e2e::ViewLabel(ranked, "Label_Nickname"), player) << after;
@@ -234,7 +251,7 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
     EXPECT_FALSE(e2e::ViewBlock(after, "Selected").empty()) << after;
     const std::string left = e2e::ViewLabel(after, "Label_Time");
     EXPECT_NE(left, "-") << after;
-    EXPECT_NE(left, "만료") << after;
+    EXPECT_NE(left, dwtest::ShippedGameText(kMailMockEnded)) << after;
     EXPECT_NE(e2e::ViewLabel(e2e::ViewBlock(after, "Btn_Reward"), "Label"), joinLabel) << after;
 
     // The server holds the player in a group, asked once.
