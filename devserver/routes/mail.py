@@ -20,7 +20,10 @@ and leaves the group (in no group: USER_NOT_IN_MINI_LEAGUE, 10100).
 GET "/_dev/mail/state?userNum=n" tells a player's mailbox and mini league:
 {"mails": [{"mnm", "sts", "attached"}] in the box's order, "receivedRequests"
 (how often "/received" was asked), "miniLeague" (as "/miniLeague/current"
-answers it)}; a userNum that is not a number is 400.
+answers it)}; a userNum that is not a number is 400. POST
+"/_dev/miniLeague/groupRuns" {"userNum": n, "ms": m}: that player's next
+joined group runs m ms instead of a week (negative: it is over at once and
+its reward due).
 
 Scenario tasks: "/scenario/{task}/rewardAndClearedCount" tells how often the
 task was cleared, "/scenario/{task}/clear" clears it once more and hands its
@@ -152,9 +155,10 @@ async def join_league(request):
     own = league(request)
     user_num = request["session"]["snm"]
     if "gi" not in own["u"]:
+        runs = request.app["mini_league_runs_ms"].get(user_num, GROUP_RUNS_MS)
         entry = {"n": "player%d" % user_num, "r": 1, "p": 0, "w": 0}
-        own.update({"u": {"t": own["u"]["t"], "gi": 1000 + user_num}, "g": {"c": 10, "t": own["u"]["t"], "e": now_ms() + GROUP_RUNS_MS},
-                    "m": entry, "e": [entry]})
+        own.update({"u": {"t": own["u"]["t"], "gi": 1000 + user_num},
+                    "g": {"c": 10, "t": own["u"]["t"], "e": now_ms() + runs}, "m": entry, "e": [entry]})
     return web.json_response(envelope(results={"miniLeague": own}))
 
 
@@ -204,8 +208,19 @@ async def dev_state(request):
                               "miniLeague": league_of(app, user_num)})
 
 
+async def set_group_runs(request):
+    body = await request.json()
+    user_num = body.get("userNum") if isinstance(body, dict) else None
+    runs = body.get("ms") if isinstance(body, dict) else None
+    if not all(isinstance(v, int) and not isinstance(v, bool) for v in (user_num, runs)):
+        raise web.HTTPBadRequest(text='wants {"userNum": n, "ms": m}')
+    request.app["mini_league_runs_ms"][user_num] = runs
+    return web.json_response({"ms": runs})
+
+
 def setup(app):
     app["mailboxes"] = {}
+    app["mini_league_runs_ms"] = {}
     app["mail_received_requests"] = {}
     app["mini_leagues"] = {}
     app["task_clears"] = {}
@@ -225,3 +240,4 @@ def setup(app):
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
     app.router.add_get("/_dev/mail/state", dev_state)
+    app.router.add_post("/_dev/miniLeague/groupRuns", set_group_runs)

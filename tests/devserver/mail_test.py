@@ -88,6 +88,20 @@ class MailServerTest(OwnServerCase):
         body, _ = await self.call("GET", 93, "/miniLeague/join")
         self.assertEqual(body["rst"]["miniLeague"]["g"]["e"], group["e"])
 
+    async def test_a_group_made_to_end_at_once_has_its_reward_due(self):
+        status, _ = await self.dev("/_dev/miniLeague/groupRuns", {"userNum": 96, "ms": -60000})
+        self.assertEqual(status, 200)
+        body, _ = await self.call("GET", 96, "/miniLeague/join")
+        self.assertLess(body["rst"]["miniLeague"]["g"]["e"], int(time.time() * 1000))
+        body, _ = await self.call("GET", 96, "/miniLeague/reward")
+        self.assertEqual(body["rst"]["reward"], {"c": "1-CREDIT", "a": 50})
+        # Another player's group still runs a week.
+        body, _ = await self.call("GET", 97, "/miniLeague/join")
+        self.assertGreater(body["rst"]["miniLeague"]["g"]["e"], int(time.time() * 1000) + WEEK_MS - 60000)
+        for bad in ({"userNum": 96}, {"userNum": 96, "ms": "1"}, {"ms": 1}):
+            async with self.http.post(self.base + "/_dev/miniLeague/groupRuns", json=bad) as reply:
+                self.assertEqual(reply.status, 400, bad)
+
     async def test_the_lobby_record_takes_one_players_fields_until_forgotten(self):
         status, kept = await self.dev("/_dev/lobby/record", {"userNum": 94, "fields": {"carnivorousTenPlay": 10}})
         self.assertEqual((status, kept), (200, {"fields": {"carnivorousTenPlay": 10}}))
