@@ -45,7 +45,10 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
   the player's broadcast record and own room, which ends n ms from now
   (negative: ended; absent: no record, no room), and the listed rooms, one
   for each user number ("own": the player's), each ending in an hour. {}
-  puts the default back."""
+  puts the default back.
+- POST "/_dev/lobby/record" {"userNum": n, "fields": {...}}: the fields
+  (keys of the lobby record: "carnivorousTenPlay", ...) are merged into that
+  player's "/lobby" replies from then on; {"fields": null} forgets them."""
 
 import asyncio
 import copy
@@ -153,6 +156,7 @@ async def lobby(request):
     active = [p for _, p in sorted(passes.items()) if p.get("ss") == PASS_ACTIVE]
     record["activeZovuzaPass"] = copy.deepcopy(active[0]) if active else None
     record["attendanceEventRecords"] = copy.deepcopy(counted_attendance(request, record))
+    record.update(copy.deepcopy(request.app["lobby_record_fields"].get(own(request), {})))
     return web.json_response(envelope(results=record))
 
 
@@ -315,8 +319,23 @@ async def set_fail(request):
     return web.json_response({"ok": True})
 
 
+async def set_record_fields(request):
+    body = await request.json()
+    user_num = body.get("userNum") if isinstance(body, dict) else None
+    given = body.get("fields", {}) if isinstance(body, dict) else {}
+    if not isinstance(user_num, int) or isinstance(user_num, bool) or not (given is None or isinstance(given, dict)):
+        raise web.HTTPBadRequest(text='wants {"userNum": n, "fields": {...} or null}')
+    kept = request.app["lobby_record_fields"]
+    if given is None:
+        kept.pop(user_num, None)
+    else:
+        kept.setdefault(user_num, {}).update(given)
+    return web.json_response({"fields": kept.get(user_num)})
+
+
 def setup(app):
     app["lobby_started"] = time.monotonic()
+    app["lobby_record_fields"] = {}
     app["lobby_seen"] = []
     app["lobby_hold"] = {"ms": 0, "delays": {}, "since": None, "opened": asyncio.Event()}
     app["lobby_fail"] = {"path": "", "code": SERVER_FAULT}
@@ -340,5 +359,6 @@ def setup(app):
     app.router.add_get("/_dev/lobby/seen", seen)
     app.router.add_post("/_dev/lobby/fail", set_fail)
     app.router.add_post("/_dev/lobby/broadcast", set_broadcast)
+    app.router.add_post("/_dev/lobby/record", set_record_fields)
     app.router.add_post("/_dev/attendance/state", set_attendance)
     app.router.add_post("/_dev/attendance/bare", set_attendance_bare)

@@ -8,11 +8,22 @@ Mailbox: each player ("snm" of the session) starts with three mails, 501
 mail without one, the provide result is empty) and marks the mail read;
 "DELETE /mails/{mail}" removes it. The read and received paths refuse a
 body or a Content-Length header (HTTP 400): the client sends neither. An
-unknown mail is HTTP 404.
+unknown mail is HTTP 404. An asset attached ("1-..." goods) is added to the
+player's shop balances (routes/store.py), which the received reply answers
+in "X-Yv-<ASSET>" headers, as every granting reply does.
 
 Mini league: "/miniLeague/current" tells the player's league (in no group
-until "/miniLeague/join"); "/miniLeague/reward" hands the group's reward once
+until "/miniLeague/join", whose group of ten runs for a week from the join:
+its end "e" in epoch ms); "/miniLeague/reward" hands the group's reward once
 and leaves the group (in no group: USER_NOT_IN_MINI_LEAGUE, 10100).
+
+GET "/_dev/mail/state?userNum=n" tells a player's mailbox and mini league:
+{"mails": [{"mnm", "sts", "attached"}] in the box's order, "receivedRequests"
+(how often "/received" was asked), "miniLeague" (as "/miniLeague/current"
+answers it)}; a userNum that is not a number is 400. POST
+"/_dev/miniLeague/groupRuns" {"userNum": n, "ms": m}: that player's next
+joined group runs m ms instead of a week (negative: it is over at once and
+its reward due).
 
 Scenario tasks: "/scenario/{task}/rewardAndClearedCount" tells how often the
 task was cleared, "/scenario/{task}/clear" clears it once more and hands its
@@ -25,12 +36,15 @@ from aiohttp import web
 
 from .api import envelope, needs_session
 from .scenario_runs import ABNORMAL_ACCESS, take_run
+from . import store
 from .users import note
 
 USER_NOT_IN_MINI_LEAGUE = 10100
 UNREAD, READ = 1, 2
 # The client's MailType numbers: REWARD 1, ETC_NOTICE 3.
 GIFT, NOTICE = 1, 3
+GOODS_ASSET = 1
+GROUP_RUNS_MS = 7 * 86400 * 1000
 
 
 def now_ms():
@@ -38,8 +52,11 @@ def now_ms():
 
 
 def mailbox(request):
-    user_num = request["session"]["snm"]
-    boxes = request.app["mailboxes"]
+    return mailbox_of(request.app, request["session"]["snm"])
+
+
+def mailbox_of(app, user_num):
+    boxes = app["mailboxes"]
     if user_num not in boxes:
         sent = 1714521600000  # 2024-05-01T00:00:00Z
         boxes[user_num] = [
@@ -105,17 +122,27 @@ async def received(request):
     mail = find_mail(request)
     if mail is None:
         return no_such_mail()
+    user_num = request["session"]["snm"]
+    counts = request.app["mail_received_requests"]
+    counts[user_num] = counts.get(user_num, 0) + 1
     attachment = mail.pop("attachement", None)
     if mail["sts"] != READ:
         mail.update({"sts": READ, "rdt": now_ms()})
     grants = [{"gs": attachment["gs"]}] if attachment else []
-    return web.json_response(envelope(results={"provideResult": {"prt": grants}}))
+    shop = store.state_of(request.app, user_num)
+    goods = attachment["gs"] if attachment else {}
+    asset = store.goods_sub(goods)
+    if store.goods_type(goods) == GOODS_ASSET and asset:
+        shop["balances"][asset] = shop["balances"].get(asset, 0) + int(goods.get("a", 0))
+    return web.json_response(envelope(results={"provideResult": {"prt": grants}}), headers=store.balance_headers(shop))
 
 
 def league(request):
-    user_num = request["session"]["snm"]
-    leagues = request.app["mini_leagues"]
-    return leagues.setdefault(user_num, {"u": {"t": 1}, "e": []})
+    return league_of(request.app, request["session"]["snm"])
+
+
+def league_of(app, user_num):
+    return app["mini_leagues"].setdefault(user_num, {"u": {"t": 1}, "e": []})
 
 
 async def current_league(request):
@@ -128,9 +155,10 @@ async def join_league(request):
     own = league(request)
     user_num = request["session"]["snm"]
     if "gi" not in own["u"]:
+        runs = request.app["mini_league_runs_ms"].get(user_num, GROUP_RUNS_MS)
         entry = {"n": "player%d" % user_num, "r": 1, "p": 0, "w": 0}
-        own.update({"u": {"t": own["u"]["t"], "gi": 1000 + user_num}, "g": {"c": 10, "t": own["u"]["t"]},
-                    "m": entry, "e": [entry]})
+        own.update({"u": {"t": own["u"]["t"], "gi": 1000 + user_num},
+                    "g": {"c": 10, "t": own["u"]["t"], "e": now_ms() + runs}, "m": entry, "e": [entry]})
     return web.json_response(envelope(results={"miniLeague": own}))
 
 
@@ -169,8 +197,31 @@ async def task_clear(request):
                                                "serverCheck": False}))
 
 
+async def dev_state(request):
+    try:
+        user_num = int(request.query.get("userNum"))
+    except (TypeError, ValueError):
+        return web.json_response({"error": "userNum"}, status=400)
+    app = request.app
+    mails = [{"mnm": m["mnm"], "sts": m["sts"], "attached": "attachement" in m} for m in mailbox_of(app, user_num)]
+    return web.json_response({"mails": mails, "receivedRequests": app["mail_received_requests"].get(user_num, 0),
+                              "miniLeague": league_of(app, user_num)})
+
+
+async def set_group_runs(request):
+    body = await request.json()
+    user_num = body.get("userNum") if isinstance(body, dict) else None
+    runs = body.get("ms") if isinstance(body, dict) else None
+    if not all(isinstance(v, int) and not isinstance(v, bool) for v in (user_num, runs)):
+        raise web.HTTPBadRequest(text='wants {"userNum": n, "ms": m}')
+    request.app["mini_league_runs_ms"][user_num] = runs
+    return web.json_response({"ms": runs})
+
+
 def setup(app):
     app["mailboxes"] = {}
+    app["mini_league_runs_ms"] = {}
+    app["mail_received_requests"] = {}
     app["mini_leagues"] = {}
     app["task_clears"] = {}
     signed_in = needs_session(True)
@@ -188,3 +239,5 @@ def setup(app):
     ]
     for method, path, handler in routes:
         app.router.add_route(method, path, signed_in(handler))
+    app.router.add_get("/_dev/mail/state", dev_state)
+    app.router.add_post("/_dev/miniLeague/groupRuns", set_group_runs)

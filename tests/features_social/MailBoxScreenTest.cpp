@@ -170,6 +170,9 @@ TEST_F(MailBoxScreenTest, AnUnreadNoticeIsReadFirstAndTheBackKeyKeepsIt) {
 }
 
 TEST_F(MailBoxScreenTest, AReceivedRewardShowsTheRewardPopupAndClearsTheFlagOnceAllIsRead) {
+    LocalizationDB::localData["상품을받았습니다"] = "You received {0}.";
+    LocalizationDB::localData["크레딧"] = "Credit";
+    LocalizationDB::localData["{0}개"] = "{0} pcs";
     ZuUIL_MailBox* screen = Open();
     ASSERT_TRUE(Cell(screen, 501));
     Cell(screen, 501)->OnClickConfirm();
@@ -184,7 +187,8 @@ TEST_F(MailBoxScreenTest, AReceivedRewardShowsTheRewardPopupAndClearsTheFlagOnce
     auto* reward = ZuUIPopupManager::Instance().p_reward<ZuUIL_RewardPopup>();
     ASSERT_TRUE(reward);
     EXPECT_TRUE(reward->gameObject()->ActiveSelf());
-    EXPECT_NE(reward->p_info().description.find("상품을받았습니다"), std::string::npos);
+    // The attachment's name and its amount in the unit's format.
+    EXPECT_EQ(reward->p_info().description, "You received Credit 100 pcs.");
     // 502 is still unread.
     EXPECT_TRUE(ZuPlayerInfo::Instance()->p_user()->newPostArrived);
 }

@@ -29,6 +29,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ZuUIButton.h"
@@ -256,6 +257,10 @@ TEST_F(MockTestScreenTest, TheRankingFallsIntoPromotionKeepAndRelegationInThatOr
 }
 
 TEST_F(MockTestScreenTest, TheButtonJoinsAGroupAndSendsNothingWhileAMatchIsAwaited) {
+    // The group the server makes at the join is over at once.
+    dwtest::DevControl(*server, "/_dev/miniLeague/groupRuns",
+                       "{\"userNum\": " + std::to_string(ZuPlayerInfo::Instance()->p_user()->userNum) +
+                           ", \"ms\": -60000}");
     ZuPlayerInfo::Instance()->p_miniLeague.reset();
     ZuUIL_MockTest* screen = Open();
     ASSERT_TRUE(screen);
@@ -272,7 +277,7 @@ TEST_F(MockTestScreenTest, TheButtonJoinsAGroupAndSendsNothingWhileAMatchIsAwait
     EXPECT_EQ(box->Last().message, "모의실험에 참가하였습니다.");
     EXPECT_EQ(screen->p_rewardBtnLabel()->Text(), "보상받기");
 
-    // The server's group carries no end, so its reward can be taken at once.
+    // The group is over, so its reward can be taken at once.
     ASSERT_TRUE(screen->p_isExistReward());
     screen->OnClick_Btn_Reward();
     ASSERT_TRUE(StepUntil([&] { return Received("/miniLeague/reward") == 1 && !loading->shown; }));

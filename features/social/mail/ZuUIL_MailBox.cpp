@@ -228,7 +228,9 @@ void ZuUIL_MailBox::ShowReceivedRewardPopup(const Mail& mail) {
         info.spriteName = "Lobby_Shop_Characterpack_Icon";
         info.atlas = "LobbyUI_4th";
     } else {
-        const std::string named = pf::Format("{0} {1}", GoodsTexts::GetName(goods), GoodsTexts::GetAmountFmt(goods));
+        // The amount goes into its unit's format ("{0}개" -> "100개"); the
+        // bare format would show its placeholder.
+        const std::string named = pf::Format("{0} {1}", GoodsTexts::GetName(goods), GoodsTexts::GetAmount(goods));
         info.description = Korean::ReplaceJosa(LocalizationDB::StringFormat("상품을받았습니다", named));
         info.spriteName = GoodsTexts::GetSpriteName(goods).value_or(std::string());
         if (const auto atlas = GoodsTexts::GetSpriteAtlas(goods)) info.atlas = PfEnumTable(*atlas).ToString(*atlas);
