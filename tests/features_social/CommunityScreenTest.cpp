@@ -30,6 +30,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/DevControl.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -42,13 +43,6 @@
 namespace {
 
 using CommunityPart = ZuE_UI_PART;
-
-class CommunityQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 bool CommunityShown(pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
@@ -89,25 +83,10 @@ std::vector<Item*> CommunityRows(ZuUIScrollView* view) {
     return rows;
 }
 
-class CommunityScreenTest : public dwtest::RestSessionTest {
+class CommunityScreenTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<CommunityQuietLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        SocialScreenTest::SetUp();
         SignInFreshUser();
         for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
                  {"SB_CM_016", "Friends {0}"}, {"SB_CM_029", "Chosen {0}"}, {"SB_CM_041", "Nobody is called {0}"},
@@ -158,8 +137,6 @@ protected:
         return CommunityShown(ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(screen->gameObject(), tab), "Selected"));
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    CommunityQuietLoading* loading = nullptr;
 };
 
 ZuUIL_CommunityPart* FriendPage(ZuUIL_Community& s) { return s.p_partFriend(); }

@@ -39,6 +39,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/features_social/EventPagesTest.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -66,13 +67,6 @@ public:
     void CancelMatch() override {}
 };
 
-class EventPopupLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
 AttendanceEventRecord Held(int eventId, int count, bool countedNow, bool rewarded = false, double expiresInDays = 7) {
     AttendanceEventRecord record;
     record.eventId = eventId;
@@ -92,25 +86,10 @@ QuestProgress GemGoal(std::int64_t id, int questId, QuestRenewalType kind) {
     return q;
 }
 
-class EventPopupTest : public dwtest::RestSessionTest {
+class EventPopupTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<EventPopupLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        SocialScreenTest::SetUp();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI,
                                                  global->AddComponent<EventPopupNotMatching>());
         LocalizationDB::localData.clear();
@@ -179,8 +158,6 @@ protected:
         return shown;
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    EventPopupLoading* loading = nullptr;
 };
 
 TEST_F(EventPopupTest, WithNoRunningEventTheOpeningClosesAtOnce) {

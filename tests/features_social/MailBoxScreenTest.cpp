@@ -27,6 +27,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -53,33 +54,11 @@ public:
     int blocked = 0;
 };
 
-class MailBoxLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
-class MailBoxScreenTest : public dwtest::RestSessionTest {
+class MailBoxScreenTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<MailBoxLoading>();
+        SocialScreenTest::SetUp();
         matching = global->AddComponent<MailBoxMatching>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, matching);
         LocalizationDB::localData.clear();
         SignInFreshUser();
@@ -123,8 +102,6 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(0.05f);
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    MailBoxLoading* loading = nullptr;
     MailBoxMatching* matching = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -51,13 +52,6 @@ public:
     bool IsWaiting(bool) override { return waiting; }
     void CancelMatch() override {}
     bool waiting = false;
-};
-
-class MockTestLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
 };
 
 MiniLeagueReward MockTestReward(MiniLeagueTier tier, int start, int end, int amount) {
@@ -87,26 +81,11 @@ bool MockEnabled(pf::SceneObject* button) {
     return b && !b->IsGrayScale();
 }
 
-class MockTestScreenTest : public dwtest::RestSessionTest {
+class MockTestScreenTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<MockTestLoading>();
+        SocialScreenTest::SetUp();
         matching = global->AddComponent<MockTestMatching>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, matching);
         LocalizationDB::localData.clear();
         LocalizationDB::localData["{0}위"] = "{0}위";
@@ -145,8 +124,6 @@ protected:
         return tiers;
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    MockTestLoading* loading = nullptr;
     MockTestMatching* matching = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -36,13 +37,6 @@ namespace {
 
 using Duskwarden::Model::Notice;
 using Duskwarden::Model::NoticeType;
-
-class NoticePopupLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 Notice NoticeOf(NoticeType type, const std::string& title, const std::string& hash, int buttons = 0) {
     Notice notice;
@@ -59,26 +53,15 @@ Notice NoticeOf(NoticeType type, const std::string& title, const std::string& ha
     return notice;
 }
 
-class NoticePopupTest : public dwtest::RestSessionTest {
+class NoticePopupTest : public dwtest::SocialScreenTest {
 protected:
-    void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
+    void RegisterScreens() override {
         RegisterUi();
         RegisterFeaturesShop();
         RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<NoticePopupLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+    }
+    void SetUp() override {
+        SocialScreenTest::SetUp();
         SignInFreshUser();
         MarkRequests();
         popup = ZuUIPopupManager::Instance().p_notice<ZuUIL_NoticePopup>();
@@ -96,8 +79,6 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(0.05f);
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    NoticePopupLoading* loading = nullptr;
     ZuUIL_NoticePopup* popup = nullptr;
 };
 

@@ -35,6 +35,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -50,13 +51,6 @@ using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::InvenGoods;
 using Duskwarden::Model::ZuE_CharacterClass;
 
-class ProfileOwnQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
 std::string ProfileOwnText(const pf::ui::Label* label) { return label ? label->Text() : std::string("<none>"); }
 
 Character ProfileOwnCharacter(int characterClass, int skin) {
@@ -66,24 +60,10 @@ Character ProfileOwnCharacter(int characterClass, int skin) {
     return character;
 }
 
-class ProfileOwnPageTest : public dwtest::RestSessionTest {
+class ProfileOwnPageTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, global->AddComponent<ProfileOwnQuietLoading>());
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        SocialScreenTest::SetUp();
         lobby = pf::SceneObject::Create("LobbyGlobal")->AddComponent<dwtest::MatchingLobbyGlobal>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, lobby);
         LocalizationDB::localData.clear();
@@ -132,7 +112,6 @@ protected:
     }
 
     std::string previousVersion;
-    dwtest::RecordingMessageBox* box = nullptr;
     dwtest::MatchingLobbyGlobal* lobby = nullptr;
 };
 

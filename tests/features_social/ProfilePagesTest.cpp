@@ -31,6 +31,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -44,48 +45,15 @@ using Duskwarden::Model::League;
 using Duskwarden::Model::LeagueExtension;
 using Duskwarden::Model::LeagueType;
 
-class ProfilePagesQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
-class ProfilePagesTest : public dwtest::RestSessionTest {
+class ProfilePagesTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        auto* loading = global->AddComponent<ProfilePagesQuietLoading>();
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        SocialScreenTest::SetUp();
         LocalizationDB::localData.clear();
         previousVersion = pf::Application::Version();
         pf::Application::SetVersion("12.0.3");
         ZuStatisticsManager::Instance().ClearCaching();
-        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
-                         std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string xml = text.str();
-        dwtest::CoreRoles().Resources().loadTextAsset =
-            [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (name != "LeagueTypeData.xml") return std::nullopt;
-            return std::vector<std::uint8_t>(xml.begin(), xml.end());
-        };
-        GameDB::set_league(std::make_shared<LeagueDB>(LeagueDB::Model{}));
-        ASSERT_NE(GameDB::league()->Find(League::FOX5), nullptr);
+        ASSERT_TRUE(UseShippedLeagueTable());
         SignInFreshUser();
     }
     void TearDown() override {
@@ -117,7 +85,6 @@ protected:
     }
 
     std::string previousVersion;
-    dwtest::RecordingMessageBox* box = nullptr;
 };
 
 TEST_F(ProfilePagesTest, AHerbivorousHeaderCountsWithSeparatorsAndTheLastLeagueNamesTheNextStep) {

@@ -43,6 +43,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
@@ -67,13 +68,6 @@ public:
     dw::IMatchingUI* p_matchingUI() override { return this; }
     bool IsWaiting(bool) override { return false; }
     void CancelMatch() override {}
-};
-
-class PagesLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
 };
 
 QuestProgress PageRecord(std::int64_t progressId, int questId, R renewal, bool cleared, bool rewarded) {
@@ -105,46 +99,15 @@ std::shared_ptr<QuestDB> SampleQuestTable(const std::vector<int>& leftOut = {}) 
 }
 
 // The league rows of the shipped "LeagueTypeData.xml" as the league table.
-bool PagesLoadLeagues() {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
-                     std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string xml = text.str();
-    if (xml.empty()) return false;
-    dwtest::CoreRoles().Resources().loadTextAsset =
-        [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-        if (name != "LeagueTypeData.xml") return std::nullopt;
-        return std::vector<std::uint8_t>(xml.begin(), xml.end());
-    };
-    GameDB::set_league(std::make_shared<LeagueDB>(LeagueDB::Model{}));
-    return GameDB::league()->Find(League::FOX5) != nullptr;
-}
-
-class QuestPagesTest : public dwtest::RestSessionTest {
+class QuestPagesTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<PagesLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+        SocialScreenTest::SetUp();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI,
                                                  global->AddComponent<PagesMatching>());
         LocalizationDB::localData.clear();
         GameDB::set_quest(SampleQuestTable());
-        ASSERT_TRUE(PagesLoadLeagues());
+        ASSERT_TRUE(UseShippedLeagueTable());
         SignInFreshUser();
         dwtest::DevControl(*server, "/_dev/quest/state",
                            R"({"userNum": )" + std::to_string(userNum) + R"(, "sample": "pages.json"})");
@@ -186,8 +149,6 @@ protected:
         return nullptr;
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    PagesLoading* loading = nullptr;
 };
 
 // ---------------------------------------------------------------- weekly and daily

@@ -36,6 +36,7 @@
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
@@ -66,13 +67,6 @@ public:
     bool waiting = false;
 };
 
-class QuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
 QuestProgress Record(std::int64_t progressId, int questId, R renewal, bool cleared, bool rewarded,
                      double expiresInSeconds = 86400) {
     QuestProgress q;
@@ -87,26 +81,11 @@ QuestProgress Record(std::int64_t progressId, int questId, R renewal, bool clear
 
 bool Shown(pf::SceneObject* object) { return object && object->ActiveSelf(); }
 
-class QuestScreenTest : public dwtest::RestSessionTest {
+class QuestScreenTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<QuietLoading>();
+        SocialScreenTest::SetUp();
         matching = global->AddComponent<NotMatching>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, matching);
         LocalizationDB::localData.clear();
         const pf::JsonValue table = pf::JsonValue::Parse(dwtest::ReadContentFile("metaData/quest.json"));
@@ -160,8 +139,6 @@ protected:
         return cell;
     }
 
-    dwtest::RecordingMessageBox* box = nullptr;
-    QuietLoading* loading = nullptr;
     NotMatching* matching = nullptr;
 };
 

@@ -37,6 +37,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -53,13 +54,6 @@ using Duskwarden::Model::League;
 using AllBattleRecordResult = ZuStatisticsManager::AllBattleRecordResult;
 using Type = ZuE_PROFILE_RECORD_ITEM_TYPE;
 
-class RankRecordQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
 bool RankRecordShown(const pf::SceneObject* object) { return object && object->ActiveInHierarchy(); }
 bool RankRecordShown(const pf::Component* widget) { return widget && RankRecordShown(widget->gameObject()); }
 
@@ -71,25 +65,10 @@ BattleRecordDetail RankRecordRow(int mode, int characterClass, int plays) {
     return row;
 }
 
-class RankRecordTest : public dwtest::RestSessionTest {
+class RankRecordTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        loadingOverlay = global->AddComponent<RankRecordQuietLoading>();
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loadingOverlay);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        SocialScreenTest::SetUp();
         LocalizationDB::localData.clear();
         LocalizationDB::localData["{0}회"] = "{0}회";
         LocalizationDB::localData["Character/Name/031"] = "Wren";
@@ -98,17 +77,7 @@ protected:
         previousVersion = pf::Application::Version();
         pf::Application::SetVersion("12.0.3");
         ZuStatisticsManager::Instance().ClearCaching();
-        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/bundles/lobby_common/tables/LeagueTypeData.xml",
-                         std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string xml = text.str();
-        dwtest::CoreRoles().Resources().loadTextAsset =
-            [xml](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (name != "LeagueTypeData.xml") return std::nullopt;
-            return std::vector<std::uint8_t>(xml.begin(), xml.end());
-        };
-        GameDB::set_league(std::make_shared<LeagueDB>(LeagueDB::Model{}));
+        ASSERT_TRUE(UseShippedLeagueTable());
         GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
             R"({"characters": [{"cod": 31, "dcs": 103101}, {"cod": 33, "dcs": 103301}, {"cod": 34, "dcs": 103401}]})")));
         SignInFreshUser();
@@ -138,7 +107,7 @@ protected:
     // Steps until the season's request was answered (or a few frames past it).
     bool Answered() {
         if (!StepUntil([&] { return Received(RecordPath()) > 0; })) return false;
-        return StepUntil([&] { return !loadingOverlay->p_isLoading(); });
+        return StepUntil([&] { return !loading->p_isLoading(); });
     }
     bool NoDataShown(const std::string& text) const {
         return RankRecordShown(Screen()->p_noDataLabel()) && Screen()->p_noDataLabel()->Text() == text;
@@ -152,8 +121,6 @@ protected:
     }
 
     std::string previousVersion;
-    RankRecordQuietLoading* loadingOverlay = nullptr;
-    dwtest::RecordingMessageBox* box = nullptr;
 };
 
 TEST_F(RankRecordTest, AHerbivorousPlayerSeesOnlyTheNoDataTextAndNothingIsAsked) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -37,13 +38,6 @@ namespace {
 using Duskwarden::Model::League;
 using Duskwarden::Model::Ranking;
 using Region = ZuUIL_Ranking::Region;
-
-class RankingQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 Ranking RankingEntry(std::int32_t points, std::int32_t rank = 0, League league = League::LION1) {
     Ranking r;
@@ -114,25 +108,12 @@ TEST(RankingRulesTest, TheUseRateKeepsOneDecimalExceptAtNoneAndAll) {
     for (const auto& [rate, text] : cases) EXPECT_EQ(ZuUIL_Ranking_Item::UseRateText(rate), text) << rate;
 }
 
-class RankingScreenTest : public dwtest::RestSessionTest {
+class RankingScreenTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
+        SocialScreenTest::SetUp();
         savedVersion = ApiConstants::AppClientVersion;
         ApiConstants::AppClientVersion = "12.0.4";
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        loading = global->AddComponent<RankingQuietLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         LocalizationDB::localData.clear();
         LocalizationDB::localData["시즌{0}"] = "Season {0}";
         LocalizationDB::localData["SERVER_SEOUL"] = "Seoul";
@@ -180,7 +161,6 @@ protected:
         return RankingShown(ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(screen->gameObject(), tab), "Selected"));
     }
 
-    RankingQuietLoading* loading = nullptr;
     std::string savedVersion;
 };
 

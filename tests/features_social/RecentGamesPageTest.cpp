@@ -33,6 +33,7 @@
 #include "platform/lib/TimeZone.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -49,13 +50,6 @@ using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::UnitType;
 using Duskwarden::Model::WeaponTypeExtension;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
-
-class RecentGamesQuietLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 bool RecentShown(const pf::Component* widget) { return widget && widget->gameObject()->ActiveInHierarchy(); }
 std::string RecentText(const pf::ui::Label* label) { return label ? label->Text() : std::string("<none>"); }
@@ -74,22 +68,10 @@ std::vector<std::int32_t> RecentCodes(const std::vector<pf::Ref<ZuUIL_ProfileEqu
     return codes;
 }
 
-class RecentGamesPageTest : public dwtest::RestSessionTest {
+class RecentGamesPageTest : public dwtest::SocialScreenTest {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesSocial();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, global->AddComponent<RecentGamesQuietLoading>());
+        SocialScreenTest::SetUp();
         ZuStatisticsManager::Instance().ClearCaching();
         LocalizationDB::localData.clear();
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{

@@ -18,7 +18,7 @@
 #include "platform/lib/Xml.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
-#include "tests/lobby/SampleLeagues.h"
+#include "tests/support/SampleLeagues.h"
 #include "tests/lobby/WaitingRoomFixture.h"
 
 namespace waitingtest {

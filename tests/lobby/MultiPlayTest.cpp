@@ -8,7 +8,7 @@
 
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
 #include "tests/support/GameReadyPartsFixture.h"
-#include "tests/lobby/SampleLeagues.h"
+#include "tests/support/SampleLeagues.h"
 
 namespace {
 
