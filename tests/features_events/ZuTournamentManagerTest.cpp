@@ -1,7 +1,7 @@
 // The tournament's timeline as the lobby reads it (ended, the time until the
 // opening, the final stage, the entry deadline's text) on a hand-moved
 // clock, and the summary request against the development server.
-#include "features/events/ZuTournamentManager.h"
+#include "features/events/tournament/ZuTournamentManager.h"
 
 #include <gtest/gtest.h>
 

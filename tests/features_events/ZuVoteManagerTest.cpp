@@ -2,7 +2,7 @@
 // first phase's begin to the vote's end, the banner strip's mini banner to
 // the end of the sixth phase's counting, each tested at its edges on a
 // hand-moved clock, and their slots.
-#include "features/events/ZuVoteManager.h"
+#include "features/events/vote/ZuVoteManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,15 @@ namespace {
 
 using Duskwarden::Model::VotePhase;
 using Duskwarden::Model::ZuE_VOTE_PHASE_TYPE;
+using Duskwarden::Model::ZuE_VOTE_SCHEDULE_TYPE;
 
 const pf::DateTime kBegin(2026, 6, 1, 10, 0, 0, pf::DateTimeKind::Local);
 
-VotePhase Phase(ZuE_VOTE_PHASE_TYPE type, double beginHours, double endHours) {
+VotePhase Phase(ZuE_VOTE_PHASE_TYPE type, double beginHours, double endHours,
+                ZuE_VOTE_SCHEDULE_TYPE schedule = ZuE_VOTE_SCHEDULE_TYPE::BASIC_VOTE) {
     VotePhase phase;
     phase.phaseType = static_cast<std::int32_t>(type);
+    phase.voteScheduleType = static_cast<std::int32_t>(schedule);
     phase.beginDtm = kBegin.AddHours(beginHours);
     phase.endDtm = kBegin.AddHours(endHours);
     return phase;
@@ -33,13 +36,14 @@ VotePhase Phase(ZuE_VOTE_PHASE_TYPE type, double beginHours, double endHours) {
 // hour 62; the vote ends at hour 70.
 std::vector<VotePhase> Season() {
     return {Phase(ZuE_VOTE_PHASE_TYPE::PHASE_1, 0, 10), Phase(ZuE_VOTE_PHASE_TYPE::PHASE_6, 50, 60),
-            Phase(ZuE_VOTE_PHASE_TYPE::PHASE_6, 60, 62), Phase(ZuE_VOTE_PHASE_TYPE::VOTE_END, 62, 70)};
+            Phase(ZuE_VOTE_PHASE_TYPE::PHASE_6, 60, 62, ZuE_VOTE_SCHEDULE_TYPE::CALCULATE_TIME),
+            Phase(ZuE_VOTE_PHASE_TYPE::VOTE_END, 62, 70)};
 }
 
 class ZuVoteManagerTest : public ::testing::Test {
 protected:
     pf::Engine engine; // its static reset drops the manager and empties the slots
-    ZuVoteManager& vote = ZuVoteManager::Instance();
+    ZuVoteManager& vote = *ZuVoteManager::Instance();
 };
 
 TEST_F(ZuVoteManagerTest, TheWindowsOpenAtTheFirstPhaseAndCloseAtTheirEnds) {
@@ -71,7 +75,10 @@ TEST_F(ZuVoteManagerTest, AMissingRowClosesItsWindow) {
     vote.p_votePhaseList = {Phase(ZuE_VOTE_PHASE_TYPE::PHASE_1, 0, 10)};
     EXPECT_FALSE(vote.IsShowVoteView()) << "no VOTE_END row";
     EXPECT_FALSE(vote.IsShowMiniBanner()) << "no sixth phase";
-    vote.p_votePhaseList = {Phase(ZuE_VOTE_PHASE_TYPE::PHASE_6, 0, 10), Phase(ZuE_VOTE_PHASE_TYPE::VOTE_END, 0, 70)};
+    vote.p_votePhaseList = {Phase(ZuE_VOTE_PHASE_TYPE::PHASE_1, 0, 10), Phase(ZuE_VOTE_PHASE_TYPE::PHASE_6, 0, 62)};
+    EXPECT_FALSE(vote.IsShowMiniBanner()) << "the sixth phase's voting row is not its counting";
+    vote.p_votePhaseList = {Phase(ZuE_VOTE_PHASE_TYPE::PHASE_6, 0, 10, ZuE_VOTE_SCHEDULE_TYPE::CALCULATE_TIME),
+                            Phase(ZuE_VOTE_PHASE_TYPE::VOTE_END, 0, 70)};
     EXPECT_FALSE(vote.IsShowVoteView()) << "no first phase";
 }
 
