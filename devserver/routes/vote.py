@@ -33,6 +33,9 @@ changed.
 - GET "/vote/finalResult": {"voteResultEffectList"}.
 - GET "/_dev/vote/votes": {"votes": [{"userNum", "phase", "characterClass",
   "voteCount"}]}, every vote counted, in order.
+- POST "/_dev/vote/fail" {"path": p, "code": c}: the vote path p (as
+  requested) answers the server code c (default 9999) with no error action
+  and changes nothing, until the switch is set again; {"path": ""} ends it.
 
 The schedule "/vote/phase" is one of the lobby's start-up paths
 (routes/lobby_init.py) and the purchase "/vote/shop/purchase/{id}" spends
@@ -52,6 +55,7 @@ PARAMETER_VALIDATION_FAILED = 9012
 RACK_OF_VOTE_TICKET = 9141
 VOTE_METHODS = (10, 11)
 ALL_CHARACTERS = 0
+SERVER_FAULT = 9999
 LIVE_CUMULATIVE = 12  # the schedule type of the board's live standings
 
 
@@ -221,12 +225,29 @@ async def final_result(request):
     return ok({"voteResultEffectList": copy.deepcopy(sample(request.app)["finalResult"])})
 
 
+def failing(handler):
+    async def checked(request):
+        fail = request.app["vote_fail"]
+        if fail["path"] and fail["path"] == request.path:
+            await note(request)
+            return refuse(fail["code"], "failed on request")
+        return await handler(request)
+    return checked
+
+
+async def dev_fail(request):
+    body = await request.json()
+    request.app["vote_fail"] = {"path": str(body.get("path", "")), "code": int(body.get("code", SERVER_FAULT))}
+    return web.json_response({"ok": True})
+
+
 async def dev_votes(request):
     return web.json_response({"votes": request.app["vote_votes"]})
 
 
 def setup(app):
     app["vote_votes"] = []
+    app["vote_fail"] = {"path": "", "code": SERVER_FAULT}
     signed_in = needs_session(True)
     n = r"{%s:\d+}"
     routes = [
@@ -240,5 +261,6 @@ def setup(app):
         ("GET", "/vote/finalResult", final_result),
     ]
     for method, path, handler in routes:
-        app.router.add_route(method, path, signed_in(handler))
+        app.router.add_route(method, path, signed_in(failing(handler)))
     app.router.add_get("/_dev/vote/votes", dev_votes)
+    app.router.add_post("/_dev/vote/fail", dev_fail)

@@ -83,6 +83,16 @@ class VoteServerTest(OwnServerCase):
         mine, _ = await self.call("GET", user, f"/vote/myrank/{user}")
         self.assertEqual([(e["phase"], e["voteCount"]) for e in mine["rst"]["voteMyRank"]], [(101, 9)])
 
+    async def test_a_failing_path_answers_its_code_until_the_switch_ends(self):
+        user = 8605
+        async with self.http.post(self.base + "/_dev/vote/fail", json={"path": "/vote/phaseResult/101", "code": 9012}):
+            pass
+        self.assertEqual((await self.call("GET", user, "/vote/phaseResult/101"))[0]["cod"], 9012)
+        self.assertEqual((await self.call("GET", user, "/vote/phaseResult/102"))[0]["cod"], 200, "another path")
+        async with self.http.post(self.base + "/_dev/vote/fail", json={"path": ""}):
+            pass
+        self.assertEqual((await self.call("GET", user, "/vote/phaseResult/101"))[0]["cod"], 200)
+
     async def test_the_read_only_paths_answer_the_sample(self):
         user = 8604
         allowed, _ = await self.call("GET", user, "/vote/allowedCharacter/102")
