@@ -3,6 +3,7 @@
 #include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/RecordGameTables.h"
+#include "data/records/ZuEnum.h"
 #include "platform/lib/Format.h"
 
 namespace Duskwarden::Model {
@@ -19,6 +20,13 @@ constexpr std::int32_t kVoteEnd = static_cast<std::int32_t>(ZuE_VOTE_PHASE_TYPE:
 bool VotePhase::IsPhaseTab() const { return phaseType != kVoteEnd; }
 
 bool VotePhase::IsEndPhase() const { return phaseType == kVoteEnd; }
+
+bool VotePhase::IsProgress() const {
+    if (phaseType == static_cast<std::int32_t>(ZuE_VOTE_PHASE_TYPE::REST) || phaseType == kVoteEnd) return false;
+    if (voteScheduleType != static_cast<std::int32_t>(ZuE_VOTE_SCHEDULE_TYPE::BASIC_VOTE)) return false;
+    const pf::DateTime now = pf::DateTime::Now();
+    return beginDtm < now && now < endDtm;
+}
 
 bool VotePhase::IsPossibleVote() const { return pf::DateTime::Now() < endDtm && voteCount > 0; }
 
@@ -46,6 +54,10 @@ PhaseDetail VotePhase::GetCurrentResultPositon() const {
 bool VotePhase::IsVisableResult() const { return phaseType != kPhase1 && voteCount == 0; }
 
 bool VotePhase::IsFinalPhase() const { return voteCount == 1; }
+
+// --- ZuVoteResult ---
+
+ZuE_VOTE_PHASE_TYPE ZuVoteResult::GetPhaseType() const { return ZuEnum::ConvertInt<ZuE_VOTE_PHASE_TYPE>(phase); }
 
 // --- VoteCharacterRank ---
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/records/ModelRecords.h"
 #include "platform/engine/Vector.h"
@@ -38,6 +39,11 @@ PF_ENUM(ZuE_VOTE_PHASE_TYPE, std::int32_t, (NONE, 0), (REST, 100), (PHASE_1, 101
 PF_ENUM(PhaseDetail, std::int32_t, (NONE, 0), (MIDDLE_RESULT, 1), (END_RESULT, 2), (MIDDLE_RESULT_2, 3));
 PF_ENUM(VoteGrade, std::int32_t, (NONE, 0), (A, 1), (B, 2), (C, 3), (D, 4));
 PF_ENUM(VoteStatisticsType, std::int32_t, (NONE, 0), (PHASE_CHARACTER, 1), (PHASE_TOTAL, 2));
+// The kind of a schedule row: BASIC_VOTE rows form the vote's timeline, a
+// CALCULATE_TIME row is a phase's counting (no voting), the two OPEN_ rows
+// are the windows in which the situation board shows a phase's standings.
+PF_ENUM(ZuE_VOTE_SCHEDULE_TYPE, std::int32_t, (NONE, 0), (BASIC_VOTE, 1), (CALCULATE_TIME, 2), (OPEN_DEAD_LINE, 11),
+        (OPEN_LIVE_CUMULATIVE_VOTE, 12));
 
 // One phase of a vote season. Its rules compare with the local time now.
 struct VotePhase {
@@ -48,7 +54,16 @@ struct VotePhase {
     pf::DateTime openDtm;  // the first middle result opens
     pf::DateTime openDtm2; // the second middle result opens
     std::int32_t voteCount = 0;
-    std::int32_t safeRank = 0;
+    std::int32_t safeRank = 0; // the cut-line rank of the row
+    // A ZuE_VOTE_SCHEDULE_TYPE number; kept as received so that a kind this
+    // client does not know matches no look-up instead of failing the list.
+    std::int32_t voteScheduleType = 0;
+
+    // phaseType mod 100: 1-6 for a phase, 0 for REST and VOTE_END.
+    std::int32_t GetPhaseNum() const { return phaseType % 100; }
+    // A BASIC_VOTE row of a phase (not REST, not VOTE_END) with
+    // beginDtm < now < endDtm, both bounds excluded.
+    bool IsProgress() const;
 
     // Every phase but VOTE_END has a tab.
     bool IsPhaseTab() const;
@@ -71,7 +86,42 @@ struct VotePhase {
 PF_JSON_FIELDS(VotePhase, PF_JSON_KEY(seasonNum, "snm"), PF_JSON_KEY(phaseType, "pha"),
                PF_JSON_WITH(beginDtm, "bdtm", pf::JsonEpochMs), PF_JSON_WITH(endDtm, "edtm", pf::JsonEpochMs),
                PF_JSON_WITH(openDtm, "odtm", pf::JsonEpochMs), PF_JSON_WITH(openDtm2, "odtm2", pf::JsonEpochMs),
-               PF_JSON_KEY(voteCount, "vcn"), PF_JSON_KEY(safeRank, "srk"));
+               PF_JSON_KEY(voteCount, "vcn"), PF_JSON_KEY(safeRank, "srk"), PF_JSON_KEY(voteScheduleType, "vst"));
+
+// One character's standing in a phase, as the situation board and the
+// result screens read it.
+struct ZuVoteResultCharacter {
+    std::int32_t season = 0;
+    std::int32_t phase = 0;          // a ZuE_VOTE_PHASE_TYPE number
+    std::int32_t characterClass = 0; // 0 stands for all characters in a total row
+    std::int32_t voteCount = 0;
+    std::int32_t scheduleType = 0; // the ZuE_VOTE_SCHEDULE_TYPE number of its row
+    std::int32_t rank = 0;         // 1 = first
+};
+PF_JSON_FIELDS(ZuVoteResultCharacter, season, phase, characterClass, voteCount, scheduleType, rank);
+
+// One voter's entry in a ranking.
+struct ZuVoteResult {
+    std::int64_t userNum = 0;
+    std::string nickname;
+    std::int32_t season = 0;
+    std::int32_t characterClass = 0; // 0 = over all characters
+    std::int32_t phase = 0;          // a ZuE_VOTE_PHASE_TYPE number
+    std::int32_t voteCount = 0;
+    std::int32_t rank = 0; // 1 = first
+
+    // The phase as a phase type; a number that is none gives NONE (logged).
+    ZuE_VOTE_PHASE_TYPE GetPhaseType() const;
+};
+PF_JSON_FIELDS(ZuVoteResult, userNum, nickname, season, characterClass, phase, voteCount, rank);
+
+// The body of a vote: how many tickets, for which characters (the voting
+// popup sends one).
+struct ZuVoteOptionParam {
+    std::int32_t voteCount = 0;
+    std::vector<std::int32_t> characterClassList;
+};
+PF_JSON_FIELDS(ZuVoteOptionParam, voteCount, characterClassList);
 
 // A character's rank in a phase. isOpened is the screen's own flag and does
 // not travel.

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/app/Roles.h"
 #include "data/records/LeagueRecords.h"
-#include "features/events/ZuTournamentManager.h"
+#include "features/events/tournament/ZuTournamentManager.h"
 #include "battle/matching/MatchingTournamentEntry.h"
-#include "features/events/ZuVoteManager.h"
+#include "features/events/vote/ZuVoteManager.h"
+#include "data/records/TournamentRecords.h"
 #include "lobby/LobbyEvents.h"
 #include "net/api/NetTournament.h"
 
@@ -60,14 +62,14 @@ public:
     }
 
     void SetVotePhaseList(const std::vector<Duskwarden::Model::VotePhase>& list) override {
-        ZuVoteManager::Instance().p_votePhaseList = list;
+        ZuVoteManager::Instance()->p_votePhaseList = list;
     }
     std::optional<pf::DateTime> GetVoteMiniBannerExpireTime() override {
-        const ZuVoteManager& vote = ZuVoteManager::Instance();
-        if (!vote.IsShowMiniBanner()) return std::nullopt;
-        return vote.GetMiniBannerExpireTime();
+        const ZuVoteManager* vote = ZuVoteManager::Instance();
+        if (!vote->IsShowMiniBanner()) return std::nullopt;
+        return vote->GetMiniBannerExpireTime();
     }
-    bool IsShowVoteView() override { return ZuVoteManager::Instance().IsShowVoteView(); }
+    bool IsShowVoteView() override { return ZuVoteManager::Instance()->IsShowVoteView(); }
 };
 
 // The tournament's start as the replies carry it.
@@ -82,4 +84,28 @@ void RegisterFeaturesEvents() {
     dw::SetRole<dw::LobbyEvents>(std::make_unique<EventsForLobby>());
     dw::SetRole<dw::NetTournament>(std::make_unique<EventsNetTournament>());
     dw::SetRole<dw::MatchingTournamentEntry>(std::make_unique<EventsTournamentEntry>());
+
+    // The tournament screen's tab as the UI manager picks it.
+    dw::CoreHooks& hooks = dw::CoreHooks::Get();
+    hooks.tournamentIsEnd = [] { return ZuTournamentManager::Instance().IsEnd(); };
+    hooks.tournamentIsParticipated = [] {
+        const auto& summary = ZuTournamentManager::Instance().p_summary;
+        return summary && summary->IsParticipated();
+    };
+    hooks.tournamentIsParticipatedInStage = [](std::int64_t stage) {
+        const auto& summary = ZuTournamentManager::Instance().p_summary;
+        return summary && summary->IsParticipated(stage);
+    };
+    hooks.tournamentIsDropOutForPrevStage = [] { return ZuTournamentManager::Instance().IsDropOutForPrevStage(); };
+
+    // What the tournament mode texts read of the last summary.
+    dw::TournamentView& view = dw::TournamentView::Get();
+    view.isWeekend = [] { return ZuTournamentManager::Instance().IsWeekend(); };
+    view.ticketsForMode = [](std::int32_t mode) -> std::optional<std::int32_t> {
+        const auto& summary = ZuTournamentManager::Instance().p_summary;
+        if (!summary) return std::nullopt;
+        const auto found = summary->typeTicketMap.find(mode);
+        if (found == summary->typeTicketMap.end()) return std::nullopt;
+        return found->second;
+    };
 }

@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""The vote service on the development server: the paths that name a user answer only the
+signed-in user's own number, a vote is checked and paid with tickets before it counts, and the
+counted votes reach the board's live standings and the rankings; checked with aiohttp's client
+against a real server process."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from battlepeer_test import OwnServerCase  # noqa: E402
+from tutorial_test import signed_in  # noqa: E402
+
+PARAMETER_VALIDATION_FAILED = 9012
+RACK_OF_VOTE_TICKET = 9141
+SESSION_EXPIRED = 9061
+
+
+class VoteServerTest(OwnServerCase):
+    async def call(self, method, user, path, body=None, headers=None):
+        headers = signed_in(user) if headers is None else headers
+        async with self.http.request(method, self.base + path, headers=headers, json=body) as reply:
+            return await reply.json(), reply.headers
+
+    async def vote(self, user, phase, body):
+        return await self.call("POST", user, f"/vote/selectCharacter/{phase}/{user}", body)
+
+    async def test_paths_naming_another_user_are_refused_and_show_nothing(self):
+        await self.vote(8600, 101, {"voteCount": 2, "characterClassList": [1]})
+        for method, path in [("POST", "/vote/selectCharacter/101/8600"), ("GET", "/vote/rank/101/0/8600"),
+                             ("GET", "/vote/myrank/8600")]:
+            with self.subTest(path=path):
+                body, _ = await self.call(method, 8601, path, {"voteCount": 1, "characterClassList": [1]})
+                self.assertEqual(body["cod"], PARAMETER_VALIDATION_FAILED)
+                self.assertIsNone(body["rst"])
+        votes = await (await self.http.get(self.base + "/_dev/vote/votes")).json()
+        self.assertEqual([v["userNum"] for v in votes["votes"]], [8600], "the refused vote was not counted")
+
+    async def test_every_path_needs_a_signed_in_session(self):
+        for method, path in [("GET", "/vote/allowedCharacter/101"), ("GET", "/vote/shop"),
+                             ("GET", "/vote/finalResult"), ("POST", "/vote/selectCharacter/101/0")]:
+            with self.subTest(path=path):
+                body, _ = await self.call(method, 0, path, headers={})
+                self.assertNotEqual(body["cod"], 200)
+
+    async def test_a_vote_is_checked_and_paid_before_it_counts(self):
+        user = 8602
+        cases = [
+            ({"voteCount": 0, "characterClassList": [1]}, PARAMETER_VALIDATION_FAILED),
+            ({"voteCount": 1, "characterClassList": []}, PARAMETER_VALIDATION_FAILED),
+            ({"voteCount": "3", "characterClassList": [1]}, PARAMETER_VALIDATION_FAILED),
+            ([1, 2], PARAMETER_VALIDATION_FAILED),
+            ({"voteCount": 1, "characterClassList": [5]}, PARAMETER_VALIDATION_FAILED),  # not in phase 1
+            ({"voteCount": 11, "characterClassList": [1]}, RACK_OF_VOTE_TICKET),  # ten tickets held
+        ]
+        for body, code in cases:
+            with self.subTest(body=body):
+                self.assertEqual((await self.vote(user, 101, body))[0]["cod"], code)
+        body, headers = await self.vote(user, 101, {"voteCount": 4, "characterClassList": [2, 4]})
+        self.assertEqual(body["cod"], 200, body)
+        self.assertEqual(body["rst"], {"voteCount": 8})
+        self.assertEqual(headers["X-Yv-VOTE_TICKET"], "2")
+        self.assertEqual((await self.vote(user, 101, {"voteCount": 3, "characterClassList": [1]}))[0]["cod"],
+                         RACK_OF_VOTE_TICKET, "the last two tickets do not pay three votes")
+
+    async def test_counted_votes_reach_the_live_board_and_the_rankings(self):
+        user = 8603
+        await self.vote(user, 101, {"voteCount": 9, "characterClassList": [4]})
+        board, _ = await self.call("GET", user, "/vote/broadCast/101/12")
+        standings = board["rst"]["votePhaseCast"]
+        self.assertEqual([(r["characterClass"], r["voteCount"], r["rank"]) for r in standings],
+                         [(1, 320, 1), (3, 210, 2), (2, 95, 3), (4, 49, 4)])
+        closed, _ = await self.call("GET", user, "/vote/broadCast/101/11")
+        self.assertEqual([r["voteCount"] for r in closed["rst"]["votePhaseCast"]], [300, 200], "a closed window")
+
+        ranking, _ = await self.call("GET", user, f"/vote/rank/101/0/{user}")
+        everyone = ranking["rst"]["voteAllRank"]
+        self.assertEqual([(e["userNum"], e["voteCount"], e["rank"]) for e in everyone],
+                         [(9001, 50, 1), (9002, 30, 2), (9003, 12, 3), (user, 9, 4)])
+        self.assertEqual([(e["userNum"], e["rank"]) for e in ranking["rst"]["voteMyRank"]], [(user, 4)])
+        by_character, _ = await self.call("GET", user, f"/vote/rank/101/4/{user}")
+        self.assertEqual([e["userNum"] for e in by_character["rst"]["voteAllRank"]], [user])
+        mine, _ = await self.call("GET", user, f"/vote/myrank/{user}")
+        self.assertEqual([(e["phase"], e["voteCount"]) for e in mine["rst"]["voteMyRank"]], [(101, 9)])
+
+    async def test_a_failing_path_answers_its_code_until_the_switch_ends(self):
+        user = 8605
+        async with self.http.post(self.base + "/_dev/vote/fail", json={"path": "/vote/phaseResult/101", "code": 9012}):
+            pass
+        self.assertEqual((await self.call("GET", user, "/vote/phaseResult/101"))[0]["cod"], 9012)
+        self.assertEqual((await self.call("GET", user, "/vote/phaseResult/102"))[0]["cod"], 200, "another path")
+        async with self.http.post(self.base + "/_dev/vote/fail", json={"path": ""}):
+            pass
+        self.assertEqual((await self.call("GET", user, "/vote/phaseResult/101"))[0]["cod"], 200)
+
+    async def test_the_read_only_paths_answer_the_sample(self):
+        user = 8604
+        allowed, _ = await self.call("GET", user, "/vote/allowedCharacter/102")
+        self.assertEqual(allowed["rst"], {"characterList": [1, 2, 5]})
+        unknown, _ = await self.call("GET", user, "/vote/allowedCharacter/106")
+        self.assertEqual(unknown["rst"], {"characterList": []})
+        result, _ = await self.call("GET", user, "/vote/phaseResult/101")
+        self.assertEqual([r["rank"] for r in result["rst"]["votePhaseResult"]], [1, 2, 3])
+        shop, _ = await self.call("GET", user, "/vote/shop")
+        self.assertEqual([p["pid"] for p in shop["rst"]["productList"]], ["vote_item"])
+        final, _ = await self.call("GET", user, "/vote/finalResult")
+        self.assertEqual([e["characterClass"] for e in final["rst"]["voteResultEffectList"]], [1, 3, 2])
+
+
+if __name__ == "__main__":
+    unittest.main()
