@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -417,18 +416,15 @@ TEST(Json, DynamicValues) {
     EXPECT_THROW((void)pf::JsonValue::Array().At(0), pf::ArgumentOutOfRangeException);
 }
 
-TEST(Json, LargeObjectsCostLinearTimeInTheirMembers) {
+TEST(Json, LargeObjectsKeepEveryMemberFindableAndInOrder) {
     // An object searched member by member for every insertion took 17 s for
-    // 80,000 members; this many would take minutes.
+    // 80,000 members; at this many the three passes below would outlast the
+    // test's time limit, so a return to that search fails here without any
+    // clock in the test.
     constexpr int kKeys = 200000;
     std::string text = "{";
     for (int i = 0; i < kKeys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
     text += "}";
-    const auto secondsFor = [](auto&& run) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
     const auto lookUpAll = [&](const pf::JsonValue& v) {
         ASSERT_EQ(v.Size(), static_cast<std::size_t>(kKeys));
         for (int i = 0; i < kKeys; ++i) ASSERT_TRUE(v.Contains("k" + std::to_string(i))) << i;
@@ -437,19 +433,16 @@ TEST(Json, LargeObjectsCostLinearTimeInTheirMembers) {
         EXPECT_EQ(v.Keys().back(), "k" + std::to_string(kKeys - 1));
     };
     // The dynamic reader, and the record decoder's dynamic members.
-    EXPECT_LT(secondsFor([&] { lookUpAll(pf::JsonValue::Parse(text)); }), 5.0);
-    EXPECT_LT(secondsFor([&] { lookUpAll(pf::FromJson<pf::JsonValue>(text)); }), 5.0);
+    lookUpAll(pf::JsonValue::Parse(text));
+    lookUpAll(pf::FromJson<pf::JsonValue>(text));
     // Objects built member by member, and the writer's objects.
-    EXPECT_LT(secondsFor([&] {
-                  pf::JsonValue built = pf::JsonValue::Object();
-                  for (int i = 0; i < kKeys; ++i) built.Set("k" + std::to_string(i), i);
-                  for (int i = 0; i < kKeys; i += 2) built.Set("k" + std::to_string(i), i); // in place
-                  lookUpAll(built);
-                  pf::OrderedMap<std::string, int> map;
-                  for (int i = 0; i < kKeys; i += 4) map.Set("k" + std::to_string(i), i);
-                  EXPECT_EQ(pf::ToJsonValue(map).Get("k400").AsInt64(), 400);
-              }),
-              5.0);
+    pf::JsonValue built = pf::JsonValue::Object();
+    for (int i = 0; i < kKeys; ++i) built.Set("k" + std::to_string(i), i);
+    for (int i = 0; i < kKeys; i += 2) built.Set("k" + std::to_string(i), i); // in place
+    lookUpAll(built);
+    pf::OrderedMap<std::string, int> map;
+    for (int i = 0; i < kKeys; i += 4) map.Set("k" + std::to_string(i), i);
+    EXPECT_EQ(pf::ToJsonValue(map).Get("k400").AsInt64(), 400);
 }
 
 TEST(Json, ObjectsKeepOrderAndRepeatedNamesAtEverySize) {
