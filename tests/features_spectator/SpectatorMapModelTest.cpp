@@ -85,6 +85,7 @@ TEST_F(SpectatorMapTest, StartRecordFillsTheAreasOfTheMapAndKeepsWhatARefillFind
     }
     EXPECT_EQ(Animals(kHarbor), (std::vector<std::int32_t>{kCrow}));
     EXPECT_EQ(Map().GetFieldInformation(77), nullptr) << "an unknown area is not made";
+    EXPECT_TRUE(Logged("[AllMapInformation.AddMonster] area 77 is not on the map; nothing changes"));
 
     // A rejoin's record: states set again, animals and traps stay.
     Map().AddTrap(kHarbor, kRareTrap);

@@ -134,7 +134,7 @@ protected:
         Spectator::Destroy();
         Frame(0.1f);
         GameDB::Clear();
-        dwtest::BattleSession() = {};
+        dwtest::BattleSession().battleSocketLatency = nullptr;
     }
     void Frame(float seconds) { pf::Engine::Current()->Step(seconds); }
 

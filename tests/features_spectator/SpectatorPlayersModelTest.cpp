@@ -303,6 +303,8 @@ TEST_F(SpectatorPlayersTest, BadActionsLeaveTheModelAndStillReachTheLog) {
     EXPECT_EQ(player->currentFieldType, kHarbor);
     EXPECT_EQ(hub.logs, 3) << "the views still hear of each";
     EXPECT_TRUE(hub.skillRemovals.empty());
+    EXPECT_TRUE(Logged("[SpectatorContext.UpdateStatus] unknown action kind 999; the model stays"));
+    EXPECT_TRUE(Logged("SKILL_DEACTIVE: <userNum 42> is no known player"));
 }
 
 TEST_F(SpectatorPlayersTest, SkillStatusesMakeUpdateAndEndContexts) {
@@ -362,6 +364,30 @@ TEST_F(SpectatorPlayersTest, TheRootsEndEndsEveryCountDown) {
     Frame(0.1f);
     EXPECT_EQ(IngameProgress::Current(), nullptr);
     Frame(6);
+}
+
+TEST_F(SpectatorPlayersTest, AStoredRecordReplacesTheKnownPlayerInPlace) {
+    PlayerInformation record = Player(1);
+    record.skillStatusList = {Status(kCombatSkill, 5)};
+    SpectatorContext& context = Watch({record, Player(2)});
+    SpectatorPlayerInformation* held = context.GetPlayerInfo(1);
+    held->wounds = {WoundType::ARM};
+
+    PlayerInformation renamed = Player(1, kChurch);
+    renamed.userNickname = "renamed";
+    context.AllPlayer().UpdatePlayer(&renamed);
+    context.AllPlayer().UpdatePlayer(static_cast<const PlayerInformation*>(nullptr));
+    const PlayerInformation third = Player(3);
+    context.AllPlayer().UpdatePlayer(&third);
+    EXPECT_EQ(context.GetPlayerInfo(1), held) << "a view's pointer stays good";
+    EXPECT_EQ(held->userNickname, "renamed");
+    EXPECT_EQ(held->currentFieldType, kChurch);
+    EXPECT_TRUE(held->skillContexts.empty());
+    EXPECT_TRUE(held->wounds.empty());
+    std::vector<std::int64_t> order;
+    for (const SpectatorPlayerInformation* p : context.playerList()) order.push_back(p->userNum);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(IngameProgress::Instance()->ObserverCount(), 0u) << "the replaced skills stopped counting";
 }
 
 TEST_F(SpectatorPlayersTest, AchievementPerksNeedTheirPlaceInTheList) {

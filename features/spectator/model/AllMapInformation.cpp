@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/log/ZuLogger.h"
@@ -118,7 +119,7 @@ void AllMapInformation::SetMonsterInfo(const std::map<std::int32_t, std::int32_t
 }
 
 void AllMapInformation::AddMonster(std::int32_t fieldType, std::int32_t monsterClass) {
-    if (MapInformation* area = GetFieldInformation(fieldType)) area->AddMonster(monsterClass);
+    if (MapInformation* area = KnownArea(fieldType, "AddMonster")) area->AddMonster(monsterClass);
 }
 
 void AllMapInformation::RemoveMonster(std::int32_t monsterClass) {
@@ -126,15 +127,23 @@ void AllMapInformation::RemoveMonster(std::int32_t monsterClass) {
 }
 
 void AllMapInformation::RemoveMonster(std::int32_t fieldType, std::int32_t monsterClass) {
-    if (MapInformation* area = GetFieldInformation(fieldType)) area->RemoveMonster(monsterClass);
+    if (MapInformation* area = KnownArea(fieldType, "RemoveMonster")) area->RemoveMonster(monsterClass);
 }
 
 void AllMapInformation::AddTrap(std::int32_t fieldType, std::int32_t itemCode) {
-    if (MapInformation* area = GetFieldInformation(fieldType)) area->AddTrap(itemCode);
+    if (MapInformation* area = KnownArea(fieldType, "AddTrap")) area->AddTrap(itemCode);
 }
 
 void AllMapInformation::RemoveTrap(std::int32_t fieldType, std::int32_t itemCode) {
-    if (MapInformation* area = GetFieldInformation(fieldType)) area->RemoveTrap(itemCode);
+    if (MapInformation* area = KnownArea(fieldType, "RemoveTrap")) area->RemoveTrap(itemCode);
+}
+
+MapInformation* AllMapInformation::KnownArea(std::int32_t fieldType, const char* operation) {
+    MapInformation* area = GetFieldInformation(fieldType);
+    if (!area)
+        ZuLogger::LogWarning(std::string("[AllMapInformation.") + operation + "] area " + std::to_string(fieldType) +
+                             " is not on the map; nothing changes");
+    return area;
 }
 
 MapInformation* AllMapInformation::GetFieldInformation(std::int32_t fieldType) {

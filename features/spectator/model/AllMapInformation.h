@@ -42,6 +42,9 @@ public:
     std::int32_t FindTrap(std::int32_t fieldType) const;
 
 private:
+    // The area, or none with a warning naming the operation.
+    MapInformation* KnownArea(std::int32_t fieldType, const char* operation);
+
     std::int64_t fieldRestrictRemainSec = 0;
     bool isNight = false;
 };

@@ -75,21 +75,31 @@ std::vector<SpectatorPlayerInformation*> AllPlayerInformation::GetPlayers(std::i
 
 void AllPlayerInformation::UpdatePlayer(const Duskwarden::Model::PlayerInformation* record) {
     if (!record) return;
-    auto player = std::make_unique<SpectatorPlayerInformation>(*record);
     const auto found = players.find(record->userNum);
     if (found != players.end()) {
-        found->second = std::move(player);
+        // Replaced in place, so the views' pointers stay good; the new
+        // record starts without running skills or seen wounds.
+        SpectatorPlayerInformation& player = *found->second;
+        static_cast<Duskwarden::Model::PlayerInformation&>(player) = *record;
+        player.skillContexts.clear();
+        player.wounds.clear();
         return;
     }
     order.push_back(record->userNum);
-    players.emplace(record->userNum, std::move(player));
+    players.emplace(record->userNum, std::make_unique<SpectatorPlayerInformation>(*record));
 }
 
 void AllPlayerInformation::UpdatePlayer(const BattleActionSet& action) {
     const BattleActionType type = action.battleActionType;
-    const auto known = [this](std::int64_t userNum) -> SpectatorPlayerInformation* {
+    // A unit of a player unknown to the model is logged and skipped.
+    const auto known = [this, &action](std::int64_t userNum) -> SpectatorPlayerInformation* {
         const auto found = players.find(userNum);
-        return found == players.end() ? nullptr : found->second.get();
+        if (found != players.end()) return found->second.get();
+        if (userNum != 0)
+            ZuLogger::LogWarning("[AllPlayerInformation.UpdatePlayer] " +
+                                 PfEnumTable(action.battleActionType).ToString(action.battleActionType) +
+                                 ": <userNum " + std::to_string(userNum) + "> is no known player");
+        return nullptr;
     };
     // Decided: only a kill makes the listed players dead. A hit, or a kill of
     // a wild animal that lists a player, leaves the player as it was: read

@@ -16,9 +16,9 @@ struct SkillStatus;
 
 class AllPlayerInformation {
 public:
-    using Players = std::map<std::int64_t, std::unique_ptr<SpectatorPlayerInformation>>;
+    using PlayerMap = std::map<std::int64_t, std::unique_ptr<SpectatorPlayerInformation>>;
 
-    const Players& GetPlayersMap() const { return players; }
+    const PlayerMap& Players() const { return players; }
     // A new list of the players in the order they were added.
     std::vector<SpectatorPlayerInformation*> playerList() const;
 
@@ -29,8 +29,8 @@ public:
     SpectatorPlayerInformation* GetPlayer(std::int64_t userNum) const;
     // The players standing in that area, living or dead, in list order.
     std::vector<SpectatorPlayerInformation*> GetPlayers(std::int32_t fieldType) const;
-    // Stores the record under its user number, replacing a known one in its
-    // place (its running skills end with it); none does nothing.
+    // Stores the record under its user number; a known player takes it in
+    // place (its running skills and seen wounds end); none does nothing.
     void UpdatePlayer(const Duskwarden::Model::PlayerInformation* record);
     // The player changes of one released action.
     void UpdatePlayer(const Duskwarden::Model::BattleActionSet& action);
@@ -39,6 +39,6 @@ public:
     std::size_t Count() const { return order.size(); }
 
 private:
-    Players players;
+    PlayerMap players;
     std::vector<std::int64_t> order;
 };

@@ -1,10 +1,14 @@
 #include "features/spectator/model/SpectatorContext.h"
 
+#include <string>
+
+#include "core/log/ZuLogger.h"
 #include "data/model/MatchSideRecords.h"
 #include "data/model/SpectatorRecords.h"
 #include "data/records/PlayModeExtension.h"
 #include "features/spectator/core/SpectateEventManager.h"
 #include "features/spectator/core/Spectator.h"
+#include "platform/lib/EnumTable.h"
 #include "platform/lib/TimeSpan.h"
 
 SpectatorContext::SpectatorContext(SpectateEventManager& eventManager) : eventManager_(eventManager) {
@@ -24,8 +28,15 @@ void SpectatorContext::Update(const Duskwarden::Model::MyInfoData& record) {
 
 void SpectatorContext::UpdateStatus(const Duskwarden::Model::BattleActionSet* action) {
     if (!action) return;
-    playerInformation_.UpdatePlayer(*action);
-    mapInformation_.UpdateMap(action);
+    // A kind this client does not know changes no model; the views still
+    // hear of it and leave out what they cannot show.
+    if (PfEnumTable(action->battleActionType).IsDefined(action->battleActionType)) {
+        playerInformation_.UpdatePlayer(*action);
+        mapInformation_.UpdateMap(action);
+    } else {
+        ZuLogger::LogWarning("[SpectatorContext.UpdateStatus] unknown action kind " +
+                             std::to_string(static_cast<int>(action->battleActionType)) + "; the model stays");
+    }
     eventManager_.UpdateAll();
     eventManager_.ReceiveLog(*action);
 }
