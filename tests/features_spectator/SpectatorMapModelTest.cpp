@@ -37,8 +37,8 @@ TEST_F(SpectatorMapTest, StateRuleAtEachCombination) {
         bool willForever;
     };
     const Case cases[] = {
-        {false, false, false, FieldStatus::Normal, false}, {true, false, false, FieldStatus::PreBan, false},
-        {true, false, true, FieldStatus::PreBan, true},    {false, true, false, FieldStatus::Ban, false},
+        {false, false, false, FieldStatus::Normal, false},   {true, false, false, FieldStatus::PreBan, false},
+        {true, false, true, FieldStatus::PreBan, true},      {false, true, false, FieldStatus::Ban, false},
         {false, true, true, FieldStatus::ForeverBan, false}, {true, true, true, FieldStatus::ForeverBan, true},
         {false, false, true, FieldStatus::Normal, false},
     };

@@ -30,8 +30,7 @@ using Duskwarden::Model::FieldStatus;
 class SpectatorMapWidgetsTest : public SpectatorModelTest {
 protected:
     pf::SceneObject* UiObject(const std::string& name, pf::SceneObject* parent = nullptr) {
-        return parent ? pf::CreateChild(*parent, name, pf::TemplateRoot::UI)
-                      : pf::SceneObject::Create(name);
+        return parent ? pf::CreateChild(*parent, name, pf::TemplateRoot::UI) : pf::SceneObject::Create(name);
     }
     MapFieldObject* Area() {
         pf::SceneObject* area = UiObject("7");
@@ -67,7 +66,8 @@ TEST_F(SpectatorMapWidgetsTest, AreaStatesAsTheMinimapShowsThem) {
         EXPECT_EQ(Shown(field->Warning), c.warning);
         EXPECT_EQ(Shown(field->Ban), c.ban);
         EXPECT_EQ(field->mapName.Get()->GetColor().ToColor32(), c.name);
-        EXPECT_EQ(field->mapName.Get()->gameObject()->transform()->LocalPosition(), field->plate.NamePosition(c.shifted));
+        EXPECT_EQ(field->mapName.Get()->gameObject()->transform()->LocalPosition(),
+                  field->plate.NamePosition(c.shifted));
         EXPECT_EQ(field->SafetyEffect.Get()->gameObject()->ActiveSelf(), c.safety);
         EXPECT_FALSE(field->SafetyEffect.Get()->Enabled()) << "the glow's sprite goes off in every state";
     }

@@ -18,8 +18,8 @@
 namespace spectator_model_test {
 namespace {
 
-using Duskwarden::Model::FightAddtionalEffect;
 using Duskwarden::Model::FieldItem;
+using Duskwarden::Model::FightAddtionalEffect;
 using Duskwarden::Model::WoundType;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 
@@ -53,10 +53,9 @@ using SpectatorPlayersTest = SpectatorModelTest;
 TEST_F(SpectatorPlayersTest, StartRecordAddsPlayersOnceWithWeaponGradeAndSkills) {
     PlayerInformation armed = Player(11);
     armed.equipments.emplace();
-    armed.equipments->equips[static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON)] =
-        PlayersItem(kMixedBlade);
-    armed.weaponVeteranGrades = std::vector<Duskwarden::Model::FamiliarityStatus>{
-        {ZuE_WEAPON_TYPE::BLADE, 1, 0, 0}, {ZuE_WEAPON_TYPE::STAB, 1, 2, 0}};
+    armed.equipments->equips[static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON)] = PlayersItem(kMixedBlade);
+    armed.weaponVeteranGrades = std::vector<Duskwarden::Model::FamiliarityStatus>{{ZuE_WEAPON_TYPE::BLADE, 1, 0, 0},
+                                                                                  {ZuE_WEAPON_TYPE::STAB, 1, 2, 0}};
     armed.skillStatusList = {Status(kCombatSkill, 5), Status(999, 5), Status(kEffectSkill, 3)};
     SpectatorContext& context = Watch({armed, Player(12), Player(11, kSlum)});
 
@@ -92,10 +91,16 @@ TEST_F(SpectatorPlayersTest, WeaponTypeOfTheMixedBladeAndFamiliarity) {
     };
     const Case cases[] = {
         {"no equipment: fists", false, std::nullopt, ZuE_WEAPON_TYPE::PUNCH, 0},
-        {"stab better", true, {{{ZuE_WEAPON_TYPE::BLADE, 2, 0, 0}, {ZuE_WEAPON_TYPE::STAB, 2, 1, 0}}},
-         ZuE_WEAPON_TYPE::STAB, 3},
-        {"equal: blade", true, {{{ZuE_WEAPON_TYPE::BLADE, 2, 0, 0}, {ZuE_WEAPON_TYPE::STAB, 1, 1, 0}}},
-         ZuE_WEAPON_TYPE::BLADE, 2},
+        {"stab better",
+         true,
+         {{{ZuE_WEAPON_TYPE::BLADE, 2, 0, 0}, {ZuE_WEAPON_TYPE::STAB, 2, 1, 0}}},
+         ZuE_WEAPON_TYPE::STAB,
+         3},
+        {"equal: blade",
+         true,
+         {{{ZuE_WEAPON_TYPE::BLADE, 2, 0, 0}, {ZuE_WEAPON_TYPE::STAB, 1, 1, 0}}},
+         ZuE_WEAPON_TYPE::BLADE,
+         2},
         {"no stab entry: blade", true, {{{ZuE_WEAPON_TYPE::BLADE, 0, 1, 0}}}, ZuE_WEAPON_TYPE::BLADE, 1},
         {"no list: blade", true, std::nullopt, ZuE_WEAPON_TYPE::BLADE, 0},
     };
@@ -104,8 +109,8 @@ TEST_F(SpectatorPlayersTest, WeaponTypeOfTheMixedBladeAndFamiliarity) {
         PlayerInformation record = Player(1);
         if (c.equipped) {
             record.equipments.emplace();
-            record.equipments->equips[static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON)] =
-                PlayersItem(kMixedBlade);
+            record.equipments->equips[static_cast<std::int32_t>(Duskwarden::Model::ItemType::WEAPON)] = PlayersItem(
+                kMixedBlade);
         }
         record.weaponVeteranGrades = c.grades;
         SpectatorPlayerInformation player(record);
@@ -165,8 +170,8 @@ TEST_F(SpectatorPlayersTest, KillsAndHitsAtTheirListedPlayers) {
          true, 0},
         {"a hit on a living player leaves it alive", Action(BattleActionType::MONSTER_HIT, 1, {victim}), false, false,
          false, 0},
-        {"a kill by an unknown actor still kills", Action(BattleActionType::KILL_CHARACTER, 99, {victim}), false,
-         false, true, 0},
+        {"a kill by an unknown actor still kills", Action(BattleActionType::KILL_CHARACTER, 99, {victim}), false, false,
+         true, 0},
         {"an unknown victim is skipped", Action(BattleActionType::KILL_CHARACTER, 1, {UnitInfo{55, 0}}), false, false,
          false, 1},
     };
@@ -206,7 +211,9 @@ TEST_F(SpectatorPlayersTest, WoundsFromEffectsAndFirstAid) {
         {"a critical hit is no wound", {}, effect(FightAddtionalEffect::CRITICAL), {}},
         {"a leg wound", {WoundType::HEAD}, effect(FightAddtionalEffect::WOUND_LEG), {WoundType::HEAD, WoundType::LEG}},
         {"a leg wound again", {WoundType::LEG}, effect(FightAddtionalEffect::WOUND_LEG), {WoundType::LEG}},
-        {"an unreadable effect", {WoundType::LEG}, Action(BAT::FIGHT_ADDITIONAL_EFFECT, 1, {}, "leg"),
+        {"an unreadable effect",
+         {WoundType::LEG},
+         Action(BAT::FIGHT_ADDITIONAL_EFFECT, 1, {}, "leg"),
          {WoundType::LEG}},
     };
     for (const Case& c : cases) {

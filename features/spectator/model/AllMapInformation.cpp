@@ -97,8 +97,8 @@ void AllMapInformation::UpdateMap(const Duskwarden::Model::BattleActionSet* acti
         RemoveMonster(action->myInfo->monsterClass);
         AddMonster(action->fieldType, action->myInfo->monsterClass);
     }
-    if (type == BattleActionType::SEARCH && AllMapSearchResult(action->subParam1) ==
-                                                 Duskwarden::Model::BattleSearchResultType::TRAP) {
+    if (type == BattleActionType::SEARCH &&
+        AllMapSearchResult(action->subParam1) == Duskwarden::Model::BattleSearchResultType::TRAP) {
         if (const std::int32_t trap = AllMapIntOf(action->Param2()); trap != 0) RemoveTrap(action->fieldType, trap);
     }
     if (type == BattleActionType::KILL_CHARACTER || type == BattleActionType::KILL_MONSTER)

@@ -45,9 +45,7 @@ int MapFieldSound::MarkIndex(FieldSoundType kind) {
     }
 }
 
-pf::Ref<pf::Animator>& MapFieldSound::Mark(int index) {
-    return index == 0 ? scream : index == 1 ? noisy : gun;
-}
+pf::Ref<pf::Animator>& MapFieldSound::Mark(int index) { return index == 0 ? scream : index == 1 ? noisy : gun; }
 
 void MapFieldSound::Play(FieldSoundType kind) {
     if (!gameObject()->ActiveInHierarchy()) return;

@@ -8,8 +8,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
 
-const std::vector<pf::Vector3> MapFieldStatusEffect::PositionList = {
-    pf::Vector3(-20, 0, 0), pf::Vector3(0, -20, 0), pf::Vector3(20, 0, 0), pf::Vector3(0, 20, 0)};
+const std::vector<pf::Vector3> MapFieldStatusEffect::PositionList = {pf::Vector3(-20, 0, 0), pf::Vector3(0, -20, 0),
+                                                                     pf::Vector3(20, 0, 0), pf::Vector3(0, 20, 0)};
 
 int MapFieldStatusEffect::GetIndex() {
     if (idx < static_cast<int>(PositionList.size())) return idx++;

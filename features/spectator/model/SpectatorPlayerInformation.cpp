@@ -12,8 +12,8 @@
 #include "platform/lib/EnumTable.h"
 
 using Duskwarden::Model::FightAddtionalEffect;
-using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Duskwarden::Model::WoundType;
+using Duskwarden::Model::ZuE_WEAPON_TYPE;
 
 void SpectatorPlayerInformation::AddSkillContext(const Duskwarden::Model::SkillStatus& status) {
     const SkillDB* skills = GameDB::skill();
@@ -24,8 +24,9 @@ void SpectatorPlayerInformation::AddSkillContext(const Duskwarden::Model::SkillS
     skillContexts.push_back(std::move(context));
 }
 
-PlayerSkillContext* SpectatorPlayerInformation::FindSkillContext(
-    std::int32_t skillId, const std::function<void(PlayerSkillContext&)>& callback) {
+PlayerSkillContext*
+SpectatorPlayerInformation::FindSkillContext(std::int32_t skillId,
+                                             const std::function<void(PlayerSkillContext&)>& callback) {
     for (const auto& context : skillContexts) {
         if (context->skillId != skillId) continue;
         if (callback) callback(*context);
@@ -60,8 +61,7 @@ void SpectatorPlayerInformation::RemoveWound(WoundType first, WoundType second) 
     const auto kept = [first, second](WoundType w) {
         return (first != WoundType::NONE && w == first) || (second != WoundType::NONE && w == second);
     };
-    wounds.erase(std::remove_if(wounds.begin(), wounds.end(), [&](WoundType w) { return !kept(w); }),
-                 wounds.end());
+    wounds.erase(std::remove_if(wounds.begin(), wounds.end(), [&](WoundType w) { return !kept(w); }), wounds.end());
 }
 
 void SpectatorPlayerInformation::UpdateEquipments(const std::vector<Duskwarden::Model::FieldItem>* items) {
