@@ -177,6 +177,7 @@ TEST_F(SpectateEventManagerTest, TheAreaEventNeedsAFollowedPlayer) {
     EXPECT_TRUE(Take().empty()) << "a hub without a model";
 
     context.Update(HubRecordFollowing(900, 0));
+    EXPECT_EQ(Take(), (Calls{"v field 0"})) << "following the record's first player raises it";
     hub.UpdateFiled();
     EXPECT_EQ(Take(), (Calls{"v field 0"})) << "area 0 of a followed player is still raised";
 }

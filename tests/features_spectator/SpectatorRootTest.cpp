@@ -106,11 +106,12 @@ TEST_F(SpectatorRootTest, EachStartRecordSetsModeAndEntryAndRefillsTheModel) {
         std::vector<PlayerInformation> players;
         std::vector<std::int64_t> known;
         std::int64_t followed;
+        int updates; // once, and once more for a change of the followed player
     };
     const Case cases[] = {
-        {"an empty list keeps players and target", {}, {11, 12}, 11},
+        {"an empty list keeps players and target", {}, {11, 12}, 11, 1},
         {"a repeated player keeps its first record; the first listed is followed again",
-         {RootPlayer(12, "renamed"), RootPlayer(13, "c")}, {11, 12, 13}, 12},
+         {RootPlayer(12, "renamed"), RootPlayer(13, "c")}, {11, 12, 13}, 12, 2},
     };
     bool fromTitle = false;
     for (const Case& c : cases) {
@@ -123,11 +124,12 @@ TEST_F(SpectatorRootTest, EachStartRecordSetsModeAndEntryAndRefillsTheModel) {
         EXPECT_EQ(Spectator::inst()->fromTitle(), fromTitle);
         EXPECT_EQ(Players(), c.known);
         EXPECT_EQ(Followed(), c.followed);
-        EXPECT_EQ(updates, 1) << "OnUpdate is raised either way";
+        EXPECT_EQ(updates, c.updates) << "OnUpdate is raised either way";
     }
     EXPECT_EQ(Spectator::inst()->context().current()->userNickname, "b");
     bool warned = false;
-    for (const std::string& line : log.Texts()) warned |= line.find("player 12 ") != std::string::npos;
+    for (const std::string& line : log.Texts())
+        warned |= line.find("<userNum 12> player is already exist") != std::string::npos;
     EXPECT_TRUE(warned) << "the repeated player is logged";
 }
 

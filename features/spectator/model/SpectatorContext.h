@@ -1,15 +1,19 @@
 #pragma once
-// The spectator's model of the watched match: the players by user number
-// and the followed player. Made with the root and bound to its hub.
-//
-// Least form: the start record fills the players and the followed player;
-// the areas, the released actions (UpdateStatus) and the change of target
-// by the views come with the players and map models.
+// The spectator's model of the watched match: the players, the areas and
+// the followed player. Made with the root and bound to its hub, through
+// which every change is told to the views.
 #include <cstdint>
-#include <map>
 #include <vector>
 
-#include "data/model/MatchSideRecords.h"
+#include "features/spectator/model/AllMapInformation.h"
+#include "features/spectator/model/AllPlayerInformation.h"
+#include "platform/lib/DateTime.h"
+
+namespace Duskwarden::Model {
+class MyInfoData;
+struct BattleActionSet;
+struct SkillStatus;
+} // namespace Duskwarden::Model
 
 class SpectateEventManager;
 
@@ -17,22 +21,37 @@ class SpectatorContext {
 public:
     explicit SpectatorContext(SpectateEventManager& eventManager);
 
-    // Adds the record's players (a user number already known keeps its
-    // first record and logs a warning), follows the record's first player
-    // when it lists any, then raises OnUpdate.
+    // Adds the record's players and follows the first one it lists, fills
+    // the areas of the root's map, then raises OnUpdate.
     void Update(const Duskwarden::Model::MyInfoData& record);
+    // The model changes of one released action, then OnUpdate and
+    // OnReceiveLog; none does nothing.
+    void UpdateStatus(const Duskwarden::Model::BattleActionSet* action);
+    // Follows the player; false when it is followed already or, by a click,
+    // within a second of the last click's change.
+    bool ChangeTarget(std::int64_t userNum, bool onClick);
 
     // The followed player, or none.
-    const Duskwarden::Model::PlayerInformation* current() const;
+    SpectatorPlayerInformation* current() const;
     std::int64_t currentUserNum() const { return currentUserNum_; }
+    bool IsTargetedPlayer(std::int64_t userNum) const;
+    SpectatorPlayerInformation* GetPlayerInfo(std::int64_t userNum) const;
+    int GetAliveCount() const;
+    void UpdatePlayerSkillStatus(std::int64_t userNum, const Duskwarden::Model::SkillStatus* status);
+
     // The players in the order they were added.
-    std::vector<const Duskwarden::Model::PlayerInformation*> playerList() const;
+    std::vector<SpectatorPlayerInformation*> playerList() const { return playerInformation_.playerList(); }
+    AllPlayerInformation& AllPlayer() { return playerInformation_; }
+    const AllPlayerInformation& AllPlayer() const { return playerInformation_; }
+    AllMapInformation& MapInformation() { return mapInformation_; }
+    const AllMapInformation& MapInformation() const { return mapInformation_; }
 
     SpectateEventManager& eventManager() { return eventManager_; }
 
 private:
     SpectateEventManager& eventManager_;
-    std::map<std::int64_t, Duskwarden::Model::PlayerInformation> players_;
-    std::vector<std::int64_t> order_;
+    AllPlayerInformation playerInformation_;
+    AllMapInformation mapInformation_;
     std::int64_t currentUserNum_ = 0;
+    pf::DateTime onClickTime_; // until then a click changes nothing
 };
