@@ -23,6 +23,11 @@ void SpectatorContext::Update(const Duskwarden::Model::MyInfoData& record) {
     eventManager_.UpdateAll();
 }
 
+void SpectatorContext::UpdateStatus(const Duskwarden::Model::BattleActionSet& action) {
+    eventManager_.UpdateAll();
+    eventManager_.ReceiveLog(action);
+}
+
 const Duskwarden::Model::PlayerInformation* SpectatorContext::current() const {
     const auto found = players_.find(currentUserNum_);
     return found == players_.end() ? nullptr : &found->second;

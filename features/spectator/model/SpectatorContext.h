@@ -12,6 +12,9 @@
 #include "data/model/MatchSideRecords.h"
 
 class SpectateEventManager;
+namespace Duskwarden::Model {
+struct BattleActionSet;
+}
 
 class SpectatorContext {
 public:
@@ -21,6 +24,9 @@ public:
     // first record and logs a warning), follows the record's first player
     // when it lists any, then raises OnUpdate.
     void Update(const Duskwarden::Model::MyInfoData& record);
+    // A released action of a kind the model follows: the model takes it in,
+    // then OnUpdate and OnReceiveLog (action) are raised.
+    void UpdateStatus(const Duskwarden::Model::BattleActionSet& action);
 
     // The followed player, or none.
     const Duskwarden::Model::PlayerInformation* current() const;
