@@ -26,7 +26,18 @@
 #include "platform/engine/Animator.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/ui/Label.h"
-#include "tests/battle/IngameClientFixture.h"
+#include "battle/connection/client/IngameClient.h"
+#include "core/app/GameSceneTypes.h"
+#include "core/app/ZuGameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/WallClock.h"
+#include "tests/support/BattlePeer.h"
+#include "tests/support/DevServer.h"
+#include "tests/support/EmptyScene.h"
+#include "tests/support/QuietPing.h"
+#include "tests/support/RealTimeSteps.h"
 
 namespace {
 
@@ -39,10 +50,17 @@ json PollerRecordedMatch() {
     return json::parse(in);
 }
 
-class SpectatorLogProcessTest : public dwtest::IngameClientFixture {
+// One development server for the suite; a fresh engine, battle socket and
+// manual wall clock per test.
+class SpectatorLogProcessTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
-        IngameClientFixture::SetUp();
+        dwtest::StartInEmptyScene();
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer), "Observer", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer));
+        engine.Step(0.f);
+        dwtest::AnswerPingsAtOnce();
+        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
         facade = client->gameObject()->AddComponent<Ingame_Socket>();
         engine.Step(0.f);
         LocalizationDB::LoadDB(SupportLanguage::Korean,
@@ -54,7 +72,13 @@ protected:
     void TearDown() override {
         Spectator::Destroy();
         engine.Step(0.f);
-        IngameClientFixture::TearDown();
+    }
+
+    bool Connect() {
+        bool called = false;
+        client->Connect(peer.Address(), [&] { called = true; });
+        return dwtest::StepUntilReal(engine, [&] { return called; }) &&
+               client->State() == IngameClientStates::Connected;
     }
 
     void LoadMatch(const json& observer) {
@@ -98,6 +122,10 @@ protected:
         void Add(const Duskwarden::Model::BattleActionSet& action) { times.push_back(action.time); }
     };
 
+    pf::Engine engine;
+    dwtest::BattlePeer peer{*server};
+    pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
+    IngameClient* client = nullptr;
     Ingame_Socket* facade = nullptr;
     int starts = 0;
     ReleaseTimes released;

@@ -15,9 +15,12 @@
 #include "battle/session/panels/Ingame_Panel_Interface.h"
 #include "data/model/SpectatorRecords.h"
 #include "features/spectator/core/Spectator.h"
+#include "features/spectator/core/SpectatorLogProcess.h"
 #include "features/spectator/core/SpectatorQueueManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/lib/DateTime.h"
+#include "platform/lib/Json.h"
+#include "platform/lib/TimeZone.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 
@@ -217,6 +220,49 @@ TEST_F(SpectatorQueueManagerTest, AQueueGoneLeavesTheFrameDriver) {
     queue.reset();
     EXPECT_EQ(ticker->ObserverCount(), with - 1);
     Frame(0.25f); // no step reaches the gone queue
+}
+
+} // namespace
+
+namespace {
+
+// The poller's reading of a reply's two stamps, which arrive as device-local
+// times: a play time across a summer-time change and before the start.
+class SpectatorLogReplyTest : public ::testing::Test {
+protected:
+    void SetUp() override { dwtest::StartInEmptyScene(); }
+    void TearDown() override {
+        pf::TimeZone::SetLocal(nullptr);
+        Spectator::Destroy();
+        pf::Engine::Current()->Step(0.f);
+    }
+    dw::test::CapturedLog log; // holds the engine
+};
+
+TEST_F(SpectatorLogReplyTest, ThePlayTimeIsTheStampsDifferenceInUtcWhateverTheLocalZone) {
+    // 2026-03-29 00:59 UTC, a minute before central Europe moves its clocks on.
+    constexpr std::int64_t kBeforeChange = 1774745940000;
+    struct Row {
+        const char* name;
+        std::int64_t start, cur;
+        double playTime;
+    };
+    const std::vector<Row> rows = {
+        {"across the summer-time change", kBeforeChange, kBeforeChange + 120000, 120000},
+        {"before the start", kBeforeChange + 5500, kBeforeChange, -5500},
+        {"at the start", kBeforeChange, kBeforeChange, 0},
+    };
+    pf::TimeZone::SetLocal(pf::TimeZone::FromPosix("CET-1CEST,M3.5.0,M10.5.0/3"));
+    SpectatorLogProcess* process = SpectatorLogProcess::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto reply = pf::FromJson<Duskwarden::Model::ObserverActionResult>(
+            R"({"battleActionList":[],"moreData":false,"startDtm":)" + std::to_string(row.start) +
+            R"(,"curDtm":)" + std::to_string(row.cur) + "}");
+        process->OnObserverLog(reply);
+        EXPECT_DOUBLE_EQ(process->playTime(), row.playTime);
+        EXPECT_DOUBLE_EQ(process->queueManager().playTime(), row.playTime);
+    }
 }
 
 } // namespace

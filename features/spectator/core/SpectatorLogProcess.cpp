@@ -90,7 +90,9 @@ void SpectatorLogProcess::RequestObserverLog() {
 
 void SpectatorLogProcess::OnObserverLog(const Duskwarden::Model::ObserverActionResult& reply) {
     nowDateTime_ = pf::DateTime::UtcNow();
-    playTime_ = (reply.curDtm - reply.startDtm).TotalMilliseconds();
+    // The stamps are read as device-local times: taken apart in UTC, a
+    // summer-time change between them does not shift the play time by an hour.
+    playTime_ = (reply.curDtm.ToUniversalTime() - reply.startDtm.ToUniversalTime()).TotalMilliseconds();
     queueManager_->Enqueue(reply.battleActionList, startLogProgress_, playTime_);
     if (reply.moreData) RequestObserverLog();
 }
