@@ -9,8 +9,12 @@
 #include "battle/session/state/Ingame.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
+#include "features/spectator/core/SpectatorUIManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -127,6 +131,26 @@ void BuildScenarioBattleScene(pf::Scene& scene) {
     PlacePointedControls(*camera);
 }
 
+// The spectator's scene: a main camera the spectator's views and the battle
+// panels hang under, the door the log poller counts down on (the current
+// door at once), and the spectator's UI root. The views and the poller's
+// start come with the spectator's bar.
+void BuildObserverScene(pf::Scene&) {
+    pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
+    pf::SceneObject* camera = pf::CreateChild(*uiRoot, "Camera");
+    camera->AddComponent<pf::Camera>();
+    camera->SetTag("MainCamera");
+    ZuUIManager::Instance().set_p_goUIRoot(uiRoot);
+    if (const auto* door = pf::Resources::Load<pf::Template>("UI/Ingame_Door")) {
+        pf::SceneObject* object = pf::BuildTemplate(door, camera);
+        object->SetName("Ingame_Door");
+        if (auto* manager = object->GetComponent<DoorAnimationManager>()) DoorAnimationManager::set_inst(manager);
+    } else {
+        ZuLogger::LogError("[Observer] the template UI/Ingame_Door is not registered");
+    }
+    SpectatorUIManager::BuildTemplate(*pf::CreateChild(*camera, "SpectatorUIManager", pf::TemplateRoot::UI));
+}
+
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
 
 } // namespace
@@ -159,6 +183,7 @@ void RegisterGameScenes() {
                                     [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PrologueTutorial), NameOf(Scene::PrologueTutorial),
                                     BuildPrologueScene);
+    pf::SceneManager::RegisterScene(static_cast<int>(Scene::Observer), NameOf(Scene::Observer), BuildObserverScene);
     // --- the expedition scene ---
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PvE), NameOf(Scene::PvE), BuildExpeditionScene);
 }

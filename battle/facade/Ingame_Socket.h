@@ -458,7 +458,10 @@ public:
     void LeftScenarioRoom();
     void UpdateTeamStatus();
     void ReviveTeamPlayerProgress(int userNumber, int progress, Callback callback);
-    void RequestObserverLog(std::function<void(std::shared_ptr<Duskwarden::Model::ObserverActionResult>)> callback);
+    // The callback runs with a record only; `settled`, when given, runs once
+    // the request has ended either way (a poller keeping one request out).
+    void RequestObserverLog(std::function<void(std::shared_ptr<Duskwarden::Model::ObserverActionResult>)> callback,
+                            std::function<void()> settled = {});
     void Ready2Find(std::int64_t aiUserNum, Callback callback);
     void UseSiren(std::int64_t aiUserNum, Callback callback);
     // Only the two guided tutorials keep their steps on the server.

@@ -389,11 +389,16 @@ void Ingame_Socket::ReviveTeamPlayerProgress(int userNumber, int progress, Callb
                                    Answer(pf::Ref<Ingame_Socket>(this), "reviveTeamPlayerProgress", std::move(callback)));
 }
 
-void Ingame_Socket::RequestObserverLog(std::function<void(std::shared_ptr<ObserverActionResult>)> callback) {
+void Ingame_Socket::RequestObserverLog(std::function<void(std::shared_ptr<ObserverActionResult>)> callback,
+                                       std::function<void()> settled) {
     IngameClient* client = ingameClientComp();
-    if (!client) return;
-    client->RequestObserverLog([callback = std::move(callback)](const std::shared_ptr<IngameRequest>&,
-                                                               std::shared_ptr<ObserverActionResult> result) {
+    if (!client) {
+        if (settled) settled();
+        return;
+    }
+    client->RequestObserverLog([callback = std::move(callback), settled = std::move(settled)](
+                                   const std::shared_ptr<IngameRequest>&, std::shared_ptr<ObserverActionResult> result) {
+        if (settled) settled();
         if (!result) {
             ZuLogger::LogError("[RequestObserverLog] Result is null");
             return;

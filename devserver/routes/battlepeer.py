@@ -192,7 +192,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         raise ScenarioError("the scenario must be a JSON object")
     raw = _resolve_extends(raw, content_dir)
     known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections",
-             "chatRules", "survivors", "tutorialMatch"} | set(rest_keys)
+             "chatRules", "survivors", "tutorialMatch", "observerMatch"} | set(rest_keys)
     unknown = sorted(set(raw) - known)
     if unknown:
         raise ScenarioError("unknown scenario keys: " + ", ".join(unknown))
@@ -214,6 +214,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         "chatRules": check_chat_rules(raw.get("chatRules"), content_dir),
         "survivors": check_survivors(raw.get("survivors"), content_dir),
         "tutorialMatch": check_tutorial_match(raw.get("tutorialMatch"), content_dir),
+        "observerMatch": check_observer_match(raw.get("observerMatch"), content_dir),
     }
 
 
@@ -302,6 +303,7 @@ class BattlePeer:
         self.loaded_by_test = False
         self.last_words_used = 0
         reset_survivors(self)
+        reset_observer_match(self)
 
     # ---- time ----
     def now_ms(self):
@@ -443,6 +445,8 @@ class BattlePeer:
             entry = tutorial_entry(self, conn, message)
         elif is_survivor_request(self, method):
             entry = survivor_entry(self, message)
+        elif is_observer_request(self, method):
+            entry = observer_entry(self, conn, method)
         else:
             entry = self.method_entry(method)
         self.check_expected(conn, message, entry)
@@ -586,6 +590,79 @@ def survivor_entry(peer, message):
     elif kind == UNMUTE and nick in peer.muted:
         peer.muted.remove(nick)
     return {"rst": {}}
+
+
+# ---- the observer feed ----
+# With "observerMatch" in the scenario the peer replays a recorded match to its observers (unless "methods"
+# names the method). {"matchFile": a recorded match in the content folder ({"players", "actions": the
+# BattleActionSet records in play order (short keys), each with its play time "tm" in ms from the match
+# start, "ranks": the "playerStatus" result}), "startInMs": how far the match start lies after the
+# scenario's load (5500; negative: the match is running already), "stepMs": without it the match runs on
+# the server's clock; with it the peer's clock stands still and each "observerInfo" moves it on by that
+# many ms (the first answers at the load), so a test knows every reply's play time, "pageSize": actions in
+# one reply at most (20, 1 to 20)}. "observerInfo" answers {"battleActionList": the passed actions this
+# connection has not had yet, in play order, "moreData": passed ones still wait, "startDtm", "curDtm": ms
+# since 1970}; each connection is an observer of its own, so one that comes back gets the match from its
+# start. "playerStatus" answers the match's ranks.
+OBSERVER_METHODS = ("observerInfo", "playerStatus")
+OBSERVER_PAGE = 20
+
+
+def check_observer_match(rules, content_dir):
+    if rules is None:
+        return None
+    if not isinstance(rules, dict):
+        raise ScenarioError("observerMatch must be an object")
+    unknown = sorted(set(rules) - {"matchFile", "startInMs", "stepMs", "pageSize"})
+    if unknown:
+        raise ScenarioError("unknown observerMatch keys: " + ", ".join(unknown))
+    _int(rules, "startInMs", "observerMatch", -86_400_000, 86_400_000)
+    _int(rules, "stepMs", "observerMatch", 0, MAX_DELAY_MS)
+    _int(rules, "pageSize", "observerMatch", 1, OBSERVER_PAGE)
+    match = _content_json(content_dir, rules.get("matchFile"), "observerMatch.matchFile")
+    if not isinstance(match, dict):
+        raise ScenarioError("observerMatch.matchFile must hold an object")
+    actions = match.get("actions", [])
+    if not isinstance(actions, list) or not all(isinstance(a, dict) and _is_int(a.get("tm")) for a in actions):
+        raise ScenarioError("observerMatch: the match's actions must be records with a play time (tm)")
+    if any(b["tm"] < a["tm"] for a, b in zip(actions, actions[1:])):
+        raise ScenarioError("observerMatch: the match's actions must be in play order")
+    ranks = match.get("ranks", {"fieldCharacterStatus": []})
+    if not isinstance(ranks, dict):
+        raise ScenarioError("observerMatch: the match's ranks must be an object")
+    return {"actions": actions, "ranks": ranks, "startInMs": rules.get("startInMs", 5500),
+            "stepMs": rules.get("stepMs"), "pageSize": rules.get("pageSize", OBSERVER_PAGE)}
+
+
+def reset_observer_match(peer):
+    peer.observer_base_ms = peer.clock_ms()  # the server's time at the load
+    peer.observer_polls = 0
+
+
+def is_observer_request(peer, method):
+    return bool(peer.scenario.get("observerMatch")) and method in OBSERVER_METHODS and \
+        method not in peer.scenario["methods"]
+
+
+def observer_entry(peer, conn, method):
+    """The reply entry of an "observerInfo" (the next page of this connection) or a "playerStatus"."""
+    match = peer.scenario["observerMatch"]
+    if method == "playerStatus":
+        return {"rst": match["ranks"]}
+    if match["stepMs"] is None:
+        now = peer.clock_ms()
+    else:
+        now = peer.observer_base_ms + peer.observer_polls * match["stepMs"]
+    peer.observer_polls += 1
+    start = peer.observer_base_ms + match["startInMs"]
+    play = now - start
+    actions = match["actions"]
+    passed = sum(1 for a in actions if a["tm"] <= play)
+    sent = getattr(conn, "observer_sent", 0)
+    page = actions[sent:min(passed, sent + match["pageSize"])]
+    conn.observer_sent = sent + len(page)
+    return {"rst": {"battleActionList": page, "moreData": conn.observer_sent < passed,
+                    "startDtm": start, "curDtm": now}}
 
 
 # ---- the tutorial match ----

@@ -185,7 +185,7 @@ TEST_F(SpectatorRootTest, TheBattleConnectionsSlotsReachTheRoot) {
 
 namespace {
 
-TEST_F(SpectatorRootTest, ThePollersQueueKeepsRepliesInOrderAndTheStartOnceReached) {
+TEST_F(SpectatorRootTest, ThePollersQueueKeepsRepliesInOrderAndTheStartOfEachReply) {
     SpectatorQueueManager& queue = SpectatorLogProcess::Instance()->queueManager();
     auto actions = [](std::initializer_list<std::int64_t> times) {
         std::vector<Duskwarden::Model::BattleActionSet> list;
@@ -193,10 +193,10 @@ TEST_F(SpectatorRootTest, ThePollersQueueKeepsRepliesInOrderAndTheStartOnceReach
         return list;
     };
     queue.Enqueue(actions({100, 200}), false, -1500.0);
-    EXPECT_FALSE(queue.startLogProgress());
+    EXPECT_FALSE(queue.startProgress());
     queue.Enqueue({}, true, 250.0); // an empty reply still moves the clock and the start
     queue.Enqueue(actions({300}), false, 400.0);
-    EXPECT_TRUE(queue.startLogProgress()) << "the start never goes back";
+    EXPECT_FALSE(queue.startProgress()) << "each reply sets the clock's start flag again";
     EXPECT_DOUBLE_EQ(queue.playTime(), 400.0);
     std::vector<std::int64_t> times;
     for (const auto& a : queue.queued()) times.push_back(a.time);
