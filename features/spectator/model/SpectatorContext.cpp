@@ -20,6 +20,7 @@ void SpectatorContext::Update(const Duskwarden::Model::MyInfoData& record) {
         order_.push_back(player.userNum);
     }
     if (!record.observerPlayers.empty()) currentUserNum_ = record.observerPlayers.front().userNum;
+    mapInformation_.InitMap(record);
     eventManager_.UpdateAll();
 }
 
@@ -33,4 +34,15 @@ std::vector<const Duskwarden::Model::PlayerInformation*> SpectatorContext::playe
     list.reserve(order_.size());
     for (const std::int64_t userNum : order_) list.push_back(&players_.at(userNum));
     return list;
+}
+
+const Duskwarden::Model::PlayerInformation* SpectatorContext::GetPlayerInfo(std::int64_t userNum) const {
+    const auto found = players_.find(userNum);
+    return found == players_.end() ? nullptr : &found->second;
+}
+
+int SpectatorContext::GetAliveCount() const {
+    int alive = 0;
+    for (const auto& [userNum, player] : players_) alive += player.isDead ? 0 : 1;
+    return alive;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/model/MatchSideRecords.h"
+#include "features/spectator/model/AllMapInformation.h"
 
 class SpectateEventManager;
 
@@ -27,6 +28,12 @@ public:
     std::int64_t currentUserNum() const { return currentUserNum_; }
     // The players in the order they were added.
     std::vector<const Duskwarden::Model::PlayerInformation*> playerList() const;
+    // The player of the user number, or none.
+    const Duskwarden::Model::PlayerInformation* GetPlayerInfo(std::int64_t userNum) const;
+    // The players not dead.
+    int GetAliveCount() const;
+    // The areas of the island.
+    AllMapInformation& mapInformation() { return mapInformation_; }
 
     SpectateEventManager& eventManager() { return eventManager_; }
 
@@ -35,4 +42,5 @@ private:
     std::map<std::int64_t, Duskwarden::Model::PlayerInformation> players_;
     std::vector<std::int64_t> order_;
     std::int64_t currentUserNum_ = 0;
+    AllMapInformation mapInformation_;
 };
