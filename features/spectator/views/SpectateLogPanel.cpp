@@ -8,6 +8,7 @@
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -21,7 +22,7 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Tools.h"
 #include "platform/ui/Widget.h"
-#include "startup/ZuResourceManager.h"
+#include "features/spectator/views/SpectatorViewResources.h"
 #include "ui/studio/OvikImageRenderer.h"
 
 namespace {
@@ -206,9 +207,9 @@ void SpectateLogPanel::Awake() {
     ZuObjectFinder::FindComponent(gameObject(), "Scroll", panel, false);
     ZuObjectFinder::FindComponent(gameObject(), "Scroll", scrollView, false);
     ZuObjectFinder::FindComponent(gameObject(), "Table", table, false);
-    if (!logTemplate) logTemplate = ZuResourceManager::Instance().LoadTemplate(kSpectateLogRowTemplate, ZuE_PRELOAD_TYPE::None);
+    if (!logTemplate) logTemplate = spectator_views::LoadTemplate(kSpectateLogRowTemplate);
     // Without the bundle's entry the client's own row serves.
-    if (!logTemplate) logTemplate = ZuResourceManager::RegisteredTemplate(kSpectateLogRowTemplate);
+    if (!logTemplate) logTemplate = pf::Resources::Load<pf::Template>(std::string("UI/") + kSpectateLogRowTemplate);
     if (!table || !logTemplate) {
         ZuLogger::LogError("[SpectateLogPanel] the row template or the table is missing; the log shows nothing");
         return;

@@ -9,7 +9,6 @@
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/DeadReasonResult.h"
-#include "data/records/ZuAtlasType.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
@@ -25,7 +24,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/Panel.h"
-#include "startup/ZuResourceManager.h"
+#include "features/spectator/views/SpectatorViewResources.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/OvikSprite.h"
 
@@ -61,7 +60,7 @@ std::string DefaultPanelAreaName(const FieldTypeData* area) { return area ? area
 
 void DefaultPanelAddAreaPicture(const FieldTypeData* area, std::vector<SpectateLogPicture>& pictures) {
     if (!area) return;
-    pf::ui::Atlas* atlas = ZuResourceManager::Instance().LoadKitAtlas(ZuE_ATLAS_TYPE::MiniMap);
+    pf::ui::Atlas* atlas = spectator_views::LoadKitAtlas("MiniMap");
     pictures.emplace_back(OvikSprite(atlas, "MapOpen_" + area->MapCode()));
 }
 
@@ -100,7 +99,7 @@ void SpectatorDefaultPanel::_OnCreate() {
         if (minimap) hub.OnUpdate.Add(minimap.Get(), &Spectator_Minimap::UpdateStatus);
         hub.OnReceiveLog.Add(this, &SpectatorDefaultPanel::ReceiveMessage);
     }
-    killTex = ZuResourceManager::Instance().LoadTexture2D("Ingame_Kill_Icon", false);
+    killTex = spectator_views::LoadTexture2D("Ingame_Kill_Icon", false);
     if (minimap) minimap->Init();
     ZuUIButton::EventClick(gameObject(), "Btn_Corpse", [this] { OnClickCorpseButton(); });
     ZuUIButton::EventClick(gameObject(), "Btn_Mob", [this] { OnClickMobButton(); });
@@ -290,7 +289,7 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
         std::vector<SpectateLogPicture> pictures;
         DefaultPanelAddAreaPicture(DefaultPanelArea(action.fieldType), pictures);
         if (skill) {
-            pf::ui::Atlas* atlas = ZuResourceManager::Instance().LoadKitAtlas(ZuE_ATLAS_TYPE::EffectTotal);
+            pf::ui::Atlas* atlas = spectator_views::LoadKitAtlas("EffectTotal");
             pictures.emplace_back(OvikSprite(atlas, skill->GetFieldEffectIcon()));
         }
         AddLine(action.time,

@@ -13,7 +13,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/ZuResourceManager.h"
+#include "features/spectator/views/SpectatorViewResources.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void Spectator_Background::_OnCreate() {
         };
         IsNight = spectator->context().mapInformation().Night();
     }
-    default_bg = ZuResourceManager::Instance().LoadTexture2D("S1", true);
+    default_bg = spectator_views::LoadTexture2D("S1", true);
     material.noon = pf::Ref<pf::Material>(backgroundImage ? backgroundImage->GetMaterial() : nullptr);
     material.night = pf::Ref<pf::Material>(backgroundNightImage ? backgroundNightImage->GetMaterial() : nullptr);
     for (pf::Material* m : {material.noon.Get(), material.night.Get()}) {
