@@ -224,4 +224,12 @@ TEST_F(SpectateCommonUITest, GiveUpWithoutThePopupDoesNothingAndRemovalClearsThe
     SUCCEED() << "the removed bar and label are off the hub";
 }
 
+TEST_F(SpectateCommonUITest, ExitRoomWithoutABattleSocketStillEndsTheRoot) {
+    bar->ExitRoom();
+    EXPECT_EQ(Spectator::inst(), nullptr);
+    Frame();
+    bar->ExitRoom();
+    EXPECT_EQ(Spectator::inst(), nullptr) << "a second way out finds nothing to end";
+}
+
 } // namespace
