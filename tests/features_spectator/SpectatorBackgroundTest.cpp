@@ -98,6 +98,24 @@ TEST_F(SpectatorBackgroundTest, TheDetailViewShowsTheFollowedAreaAndTheDefaultVi
     EXPECT_EQ(background->targetUserNum, 0);
 }
 
+TEST_F(SpectatorBackgroundTest, TheDefaultViewsMusicStartsOnceAndNotAtEachModelUpdate) {
+    const auto starts = [this] {
+        int n = 0;
+        for (const std::string& line : log.Texts()) n += line.find("_soundBgm is Null") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    log.Clear();
+    for (int i = 0; i < 3; ++i) Spectator::inst()->eventManager().UpdateAll();
+    EXPECT_EQ(starts(), 0) << "the fixed picture is up: its music runs on";
+    Frames(10);
+    bar->OnClickToggle(); // the area's music
+    Frames(10);
+    log.Clear();
+    bar->OnClickToggle(); // back: the camp's music once
+    Spectator::inst()->eventManager().UpdateAll();
+    EXPECT_EQ(starts(), 1);
+}
+
 TEST_F(SpectatorBackgroundTest, AnAreaWithoutARowKeepsTheFixedPictureAndDarkeningGreys) {
     background->currentFieldType = 99;
     background->ChangeBackground();

@@ -78,18 +78,23 @@ void Spectator_Background::Update() {
     BackgroundSyncMainColor(material.night.Get(), backgroundNightImage.Get());
 }
 
-void Spectator_Background::ShowDefaultPicture() {
+void Spectator_Background::ShowDefaultPicture(bool withMusic) {
     if (backgroundImage) backgroundImage->SetMainTexture(default_bg);
     if (backgroundNightImage) backgroundNightImage->SetMainTexture(default_bg);
-    ZuSoundManager::Instance().PlayBgm(static_cast<int>(DefaultFieldType));
+    if (withMusic) ZuSoundManager::Instance().PlayBgm(static_cast<int>(DefaultFieldType));
 }
 
 void Spectator_Background::UpdateBackground() {
     const SpectateCommonUI* bar = SpectateCommonUI::inst();
     if (!bar || bar->State() != SpectateCommonUI::CurrentPanelState::DETAIL) {
+        // Playing the music restarts it: the default view's every model
+        // update would start the camp's music over. It starts when the fixed
+        // picture comes, and runs on.
+        const bool entering = currentFieldType != 0 || targetUserNum != 0 || !defaultShown_;
         currentFieldType = 0;
         targetUserNum = 0;
-        ShowDefaultPicture();
+        ShowDefaultPicture(entering);
+        defaultShown_ = true;
         return;
     }
     Spectator* spectator = Spectator::inst();
@@ -116,7 +121,7 @@ void Spectator_Background::ChangeBackground() {
     const FieldTypeDB* fields = GameDB::fieldType();
     const FieldTypeData* area = fields ? fields->Find(currentFieldType) : nullptr;
     if (!area) {
-        ShowDefaultPicture();
+        ShowDefaultPicture(true);
         return;
     }
     if (Spectator* spectator = Spectator::inst()) IsNight = spectator->context().mapInformation().Night();

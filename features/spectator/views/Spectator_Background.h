@@ -5,6 +5,9 @@
 // fades the picture over (the fade animation calls
 // SpectatorBackgroundAnimation::Change where the new picture should appear);
 // following another player changes it at once.
+//
+// Decided: the camp's music of the default view starts when the fixed
+// picture comes, not again at each model update (a new start restarts it).
 #include <cstdint>
 #include <functional>
 
@@ -70,6 +73,7 @@ protected:
     void _OnRemove() override;
 
 private:
-    void ShowDefaultPicture();
+    void ShowDefaultPicture(bool withMusic);
     bool subscribed_ = false;
+    bool defaultShown_ = false;
 };
