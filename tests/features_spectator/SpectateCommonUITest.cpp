@@ -181,7 +181,7 @@ TEST_F(SpectateCommonUITest, TheRestrictionCountDownFollowsTheModelAndTheActions
 }
 
 TEST_F(SpectateCommonUITest, TheDetailViewWarnsWhileTheFollowedAreaIsAboutToClose) {
-    AllMapInformation& map = Spectator::inst()->context().mapInformation();
+    AllMapInformation& map = Spectator::inst()->context().MapInformation();
     map.SetFieldInfo(1, true, false, false);
     Spectator::inst()->eventManager().UpdateAll();
     EXPECT_FALSE(Siren()) << "no alert in the default view";

@@ -33,7 +33,8 @@ public:
     // The players not dead.
     int GetAliveCount() const;
     // The areas of the island.
-    AllMapInformation& mapInformation() { return mapInformation_; }
+    AllMapInformation& MapInformation() { return mapInformation_; }
+    const AllMapInformation& MapInformation() const { return mapInformation_; }
 
     SpectateEventManager& eventManager() { return eventManager_; }
 

@@ -89,7 +89,7 @@ void RestrictionTimeLabel::UpdatePlaceLabel() {
     if (!player) return;
     const FieldTypeDB* fields = GameDB::fieldType();
     SetPlaceLabel(fields ? fields->GetFieldName(player->currentFieldType) : std::string());
-    if (const MapInformation* area = spectator->context().mapInformation().GetFieldInformation(player->currentFieldType))
+    if (const MapInformation* area = spectator->context().MapInformation().GetFieldInformation(player->currentFieldType))
         SetRestrictionAlert(area->fieldStatus, area->isWillForever);
 }
 

@@ -108,7 +108,7 @@ void SpectateCommonUI::OnInit() {
         subscribed_ = true;
         if (restrictionTimeLabel)
             restrictionTimeLabel->StartTime(
-                static_cast<float>(spectator->context().mapInformation().FieldRestrictRemainSec()));
+                static_cast<float>(spectator->context().MapInformation().FieldRestrictRemainSec()));
     }
     UpdateAll();
 }
@@ -213,7 +213,7 @@ void SpectateCommonUI::ReceiveMessageAll(const Duskwarden::Model::BattleActionSe
     Spectator* spectator = Spectator::inst();
     if (restrictionTimeLabel && spectator)
         restrictionTimeLabel->StartTime(
-            static_cast<float>(spectator->context().mapInformation().FieldRestrictRemainSec()));
+            static_cast<float>(spectator->context().MapInformation().FieldRestrictRemainSec()));
 }
 
 void SpectateCommonUI::UpdateTime(pf::DateTime time) {

@@ -52,7 +52,7 @@ void Spectator_Background::_OnCreate() {
         SpectatorBackgroundAnimation::OnChange = [self] {
             if (Spectator_Background* background = self.Get()) background->ChangeBackground();
         };
-        IsNight = spectator->context().mapInformation().Night();
+        IsNight = spectator->context().MapInformation().Night();
     }
     default_bg = spectator_views::LoadTexture2D("S1", true);
     material.noon = pf::Ref<pf::Material>(backgroundImage ? backgroundImage->GetMaterial() : nullptr);
@@ -110,7 +110,7 @@ void Spectator_Background::UpdateBackground() {
         }
         if (fade) fade->Play("FadeIO");
     }
-    const bool night = spectator->context().mapInformation().Night();
+    const bool night = spectator->context().MapInformation().Night();
     if (night != IsNight) {
         IsNight = night;
         if (timeAnimator) timeAnimator->Play(night ? "Change_Night" : "Change_Day");
@@ -124,7 +124,7 @@ void Spectator_Background::ChangeBackground() {
         ShowDefaultPicture(true);
         return;
     }
-    if (Spectator* spectator = Spectator::inst()) IsNight = spectator->context().mapInformation().Night();
+    if (Spectator* spectator = Spectator::inst()) IsNight = spectator->context().MapInformation().Night();
     if (backgroundImage) backgroundImage->SetMainTexture(area->Background());
     if (pf::ui::TextureWidget* night = backgroundNightImage.Get()) {
         night->SetMainTexture(area->NightBackground());
