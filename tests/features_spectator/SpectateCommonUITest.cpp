@@ -22,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/SampleTables.h"
@@ -207,6 +208,29 @@ TEST_F(SpectateCommonUITest, TheDetailViewWarnsWhileTheFollowedAreaIsAboutToClos
     bar->OnClickToggle();
     EXPECT_FALSE(Siren()) << "back on the default view the alert ends";
     EXPECT_FALSE(label->isPlaying);
+}
+
+TEST_F(SpectateCommonUITest, TheFlickerIsPacedByTheLabelsOwnCountDown) {
+    Spectator::inst()->context().MapInformation().SetFieldInfo(1, true, false, false);
+    Wait(1.0f);
+    bar->OnClickToggle();
+    const pf::Color start = label->bg->GetColor();
+    struct Case {
+        float remain;
+        float after;
+        bool red;
+    };
+    // Slow: 2 s at white first; fast (below 30 s): a tenth of it.
+    for (const Case c : {Case{90.f, 1.0f, false}, Case{10.f, 0.5f, true}}) {
+        SCOPED_TRACE(c.remain);
+        label->Default();
+        label->bg->SetColor(start);
+        label->StartTime(c.remain);
+        Spectator::inst()->eventManager().UpdateAll();
+        ASSERT_TRUE(label->isPlaying);
+        Wait(c.after);
+        EXPECT_EQ(label->bg->GetColor() != start, c.red);
+    }
 }
 
 TEST_F(SpectateCommonUITest, GiveUpWithoutThePopupDoesNothingAndRemovalClearsTheClock) {
