@@ -26,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
+#include "platform/ui/Label.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/NamedPictures.h"
@@ -283,8 +284,13 @@ TEST_F(SpectatorLogLinesTest, TheLogGrowsWhileClosedAndTheSubscriptionsEndWithTh
     EXPECT_EQ(panel->minimap->statusUpdates, updates + 1) << "the minimap follows the model while closed";
     EXPECT_EQ(Release(Action(BattleActionType::UNLOCK_MAP, Player(12))).size(), 1u);
 
+    SpectateLiveLogItem* top = panel->logPanel->logItems[0].Get();
+    EXPECT_NE(top->messageTable->message->Text(), "Bob unlocked the map") << "no redraw while closed";
+    Spectator::inst()->sceneType = SpectatorSceneType::DetailView;
     panel->open();
+    for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(Spectator::inst()->sceneType, SpectatorSceneType::MinimapView);
+    EXPECT_EQ(top->messageTable->message->Text(), "Bob unlocked the map") << "opening redraws from the newest line";
     pf::Destroy(panel->gameObject());
     Frame();
     Spectator::inst()->eventManager().ReceiveLog(Action(BattleActionType::GAME_START, std::nullopt));

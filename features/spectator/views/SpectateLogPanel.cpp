@@ -226,6 +226,10 @@ void SpectateLogPanel::Awake() {
     if (panel) panel->onClipMove = [this](pf::ui::Panel&) { Routine(); };
 }
 
+void SpectateLogPanel::OnEnable() {
+    if (redrawPending_) StartRedraw();
+}
+
 void SpectateLogPanel::UpdateLog(std::int64_t time, std::string text, const std::vector<SpectateLogPicture>* pictures) {
     logs.emplace_front(time, std::move(text), pictures);
     if (!gameObject()->ActiveInHierarchy()) return;
@@ -234,7 +238,13 @@ void SpectateLogPanel::UpdateLog(std::int64_t time, std::string text, const std:
 }
 
 void SpectateLogPanel::StartRedraw() {
-    if (!gameObject()->ActiveInHierarchy()) return;
+    // Asked while the log is not yet shown (its view opening around it): it
+    // redraws as it shows.
+    if (!gameObject()->ActiveInHierarchy()) {
+        redrawPending_ = true;
+        return;
+    }
+    redrawPending_ = false;
     StopRoutine(redraw_);
     redraw_ = StartRoutine(_UpdateLog());
 }

@@ -102,11 +102,13 @@ public:
     static void BuildRowTemplate(pf::SceneObject& root);
 
     void Awake() override;
+    void OnEnable() override;
 
     // Prepends a line; redraws (with the chat sound) only while the panel is
     // shown.
     void UpdateLog(std::int64_t time, std::string text, const std::vector<SpectateLogPicture>* pictures);
-    // Redraws the rows from the newest line and scrolls back to the top.
+    // Redraws the rows from the newest line and scrolls back to the top; a
+    // hidden log does it when it shows.
     void StartRedraw();
     // The recycling step, run on every clipping move.
     void Routine();
@@ -129,6 +131,7 @@ private:
     void RenameRows();
 
     pf::RoutineHandle redraw_;
+    bool redrawPending_ = false;
 };
 
 // One row widget of the log.
