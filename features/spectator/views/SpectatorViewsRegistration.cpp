@@ -9,6 +9,9 @@
 #include "features/spectator/views/SpectatorFieldEffect.h"
 #include "features/spectator/views/Spectator_Background.h"
 #include "features/spectator/views/Spectator_Minimap.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -28,4 +31,14 @@ void RegisterSpectatorViews() {
     pf::TypeRegistry::Register<SpectatePlayerEffect>("SpectatePlayerEffect");
     pf::TypeRegistry::Register<SpectateDetailCenterUI>("SpectateDetailCenterUI");
     pf::RegisterTemplate("UI/SpectatorLog", &SpectateLogPanel::BuildRowTemplate, pf::TemplateRoot::UI);
+}
+
+void BuildSpectatorViews(pf::SceneObject& uiRoot) {
+    using pf::TemplateRoot;
+    Spectator_Background::BuildTemplate(*pf::CreateChild(uiRoot, "Spectator_Background", TemplateRoot::UI));
+    SpectatorDefaultPanel::BuildTemplate(*pf::CreateChild(uiRoot, "SpectatorDefaultPanel", TemplateRoot::UI));
+    SpectatorDetailPanel::BuildTemplate(*pf::CreateChild(uiRoot, "SpectatorDetailPanel", TemplateRoot::UI));
+    if (const auto* popup = pf::Resources::Load<pf::Template>("PopUpControl"))
+        if (pf::SceneObject* made = pf::BuildTemplate(popup, &uiRoot)) made->SetName("Panel_PopUp");
+    SpectateCommonUI::BuildTemplate(*pf::CreateChild(uiRoot, "SpectateCommonUI", TemplateRoot::UI));
 }
