@@ -17,7 +17,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "core/app/BackKeyStatus.h"
+#include "core/app/ZuObjectFinder.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "ui/UiRegistration.h"
+#include "ui/popup/PopupBlocks.h"
 
 namespace {
 
@@ -47,6 +54,52 @@ TEST(SpectatorViewsSceneTest, TheBarStartsOnTheDefaultViewAndTheLogFills) {
     EXPECT_EQ(SpectatorDefaultPanel::inst()->logPanel->logs.size(), 1u);
     Spectator::Destroy();
     pf::Engine::Current()->Step(0.1f);
+}
+
+// The give-up popup of the bar: cancel keeps the match, confirm leaves it
+// (here without a battle socket, as the exit's answer would).
+TEST(SpectatorViewsSceneTest, GiveUpAsksFirstAndCancelKeepsTheMatch) {
+    dw::test::CapturedLog log; // holds the engine
+    dwtest::StartInEmptyScene();
+    RegisterUi();
+    RegisterFeaturesSpectator();
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+    Spectator::Init();
+    pf::SceneObject* uiRoot = pf::SceneObject::Create("UIRoot");
+    BuildSpectatorViews(*uiRoot);
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) pf::Engine::Current()->Step(1.f / 60.f);
+    };
+    frames(3);
+    SpectateCommonUI* bar = SpectateCommonUI::inst();
+    ASSERT_NE(bar, nullptr);
+    const auto button = [uiRoot](const char* name) -> Popup_Button* {
+        pf::SceneObject* pivot = ZuObjectFinder::FindChild(uiRoot, "ButtonPivot");
+        pf::SceneObject* block = pivot ? ZuObjectFinder::FindChild(pivot, name) : nullptr;
+        return block ? block->GetComponent<Popup_Button>() : nullptr;
+    };
+
+    bar->OnClickGiveUp();
+    frames(30);
+    EXPECT_EQ(dw::BackKeyStatusInScence(), BackKeyStatus::QUIT);
+    Popup_Button* cancel = button("Button_0");
+    ASSERT_NE(cancel, nullptr);
+    cancel->Click();
+    frames(30);
+    EXPECT_EQ(dw::BackKeyStatusInScence(), BackKeyStatus::NONE);
+    EXPECT_NE(Spectator::inst(), nullptr);
+
+    bar->OnClickGiveUp();
+    frames(30);
+    Popup_Button* confirm = button("Button_-1");
+    ASSERT_NE(confirm, nullptr);
+    confirm->Click();
+    frames(30);
+    EXPECT_EQ(Spectator::inst(), nullptr);
+    dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+    dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
 }
 
 } // namespace
