@@ -5,6 +5,11 @@
 // the default view and starts the log poller.
 //
 // The view switch refuses clicks for a second after each switch.
+//
+// Decided: a give-up confirmed while no battle socket exists has nothing to
+// send the exit through; it leaves as the exit's answer would (the root
+// ends) and, with no room to leave, loads the start scene, as the observer
+// end does without a socket.
 #include <string>
 
 #include "battle/session/panels/Ingame_Panel.h"
