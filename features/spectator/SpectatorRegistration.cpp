@@ -12,9 +12,12 @@
 #include "features/spectator/SpectatorConnectionOverlays.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/core/SpectatorLogProcess.h"
+#include "features/spectator/views/SpectatorViewsRegistration.h"
 
 void RegisterFeaturesSpectator() {
     dw::SetRole<dw::ConnectionSpectatorScreens>(std::make_unique<SpectatorConnectionOverlays>());
+
+    RegisterSpectatorViews();
 
     dw::CoreHooks::Get().destroySpectator = [] { Spectator::Destroy(); };
     dw::IngameActionHooks::Get().spectatorUpdate = [](std::shared_ptr<Duskwarden::Model::MyInfoData> reply,

@@ -1,0 +1,44 @@
+#include "features/spectator/views/SpectatorViewsRegistration.h"
+
+#include "features/spectator/views/RestrictionTimeLabel.h"
+#include "features/spectator/views/SpectateCommonUI.h"
+#include "features/spectator/views/SpectateDetailCenterUI.h"
+#include "features/spectator/views/SpectateLogPanel.h"
+#include "features/spectator/views/SpectatorDefaultPanel.h"
+#include "features/spectator/views/SpectatorDetailPanel.h"
+#include "features/spectator/views/SpectatorFieldEffect.h"
+#include "features/spectator/views/Spectator_Background.h"
+#include "features/spectator/views/Spectator_Minimap.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+
+void RegisterSpectatorViews() {
+    RegisterIngamePanel<SpectateCommonUI>("SpectateCommonUI");
+    RegisterIngamePanel<SpectatorDefaultPanel>("SpectatorDefaultPanel");
+    RegisterIngamePanel<SpectatorDetailPanel>("SpectatorDetailPanel");
+    pf::TypeRegistry::Register<RestrictionTimeLabel>("RestrictionTimeLabel");
+    pf::TypeRegistry::Register<Spectator_Background>("Spectator_Background");
+    pf::TypeRegistry::Register<SpectatorBackgroundAnimation>("SpectatorBackgroundAnimation");
+    pf::TypeRegistry::Register<SpectateLogPanel>("SpectateLogPanel");
+    pf::TypeRegistry::Register<SpectateLiveLogItem>("SpectateLiveLogItem");
+    pf::TypeRegistry::Register<SpectateLogMessageTable>("SpectateLogMessageTable");
+    pf::TypeRegistry::Register<SpectateLogImageGrid>("SpectateLogImageGrid");
+    pf::TypeRegistry::Register<Spectator_Minimap>("Spectator_Minimap");
+    pf::TypeRegistry::Register<SpectatorFieldEffect>("SpectatorFieldEffect");
+    pf::TypeRegistry::Register<SpectatePlayerEffect>("SpectatePlayerEffect");
+    pf::TypeRegistry::Register<SpectateDetailCenterUI>("SpectateDetailCenterUI");
+    pf::RegisterTemplate("UI/SpectatorLog", &SpectateLogPanel::BuildRowTemplate, pf::TemplateRoot::UI);
+}
+
+void BuildSpectatorViews(pf::SceneObject& uiRoot) {
+    using pf::TemplateRoot;
+    Spectator_Background::BuildTemplate(*pf::CreateChild(uiRoot, "Spectator_Background", TemplateRoot::UI));
+    SpectatorDefaultPanel::BuildTemplate(*pf::CreateChild(uiRoot, "SpectatorDefaultPanel", TemplateRoot::UI));
+    SpectatorDetailPanel::BuildTemplate(*pf::CreateChild(uiRoot, "SpectatorDetailPanel", TemplateRoot::UI));
+    if (const auto* popup = pf::Resources::Load<pf::Template>("PopUpControl"))
+        if (pf::SceneObject* made = pf::BuildTemplate(popup, &uiRoot)) made->SetName("Panel_PopUp");
+    SpectateCommonUI::BuildTemplate(*pf::CreateChild(uiRoot, "SpectateCommonUI", TemplateRoot::UI));
+}
