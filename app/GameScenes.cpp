@@ -12,6 +12,7 @@
 #include "core/ui/ZuUIManager.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "features/spectator/core/SpectatorUIManager.h"
+#include "features/spectator/views/SpectatorViewsRegistration.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
@@ -149,6 +150,8 @@ void BuildObserverScene(pf::Scene&) {
         ZuLogger::LogError("[Observer] the template UI/Ingame_Door is not registered");
     }
     SpectatorUIManager::BuildTemplate(*pf::CreateChild(*camera, "SpectatorUIManager", pf::TemplateRoot::UI));
+    // The bar among the views starts the spectating once the scene runs.
+    BuildSpectatorViews(*camera);
 }
 
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
