@@ -36,7 +36,7 @@ public:
     // The wild animal shown when nobody survived (MAGE).
     static constexpr int DrawMonsterClass = 9;
 
-    // The tree ("UI/Observer_EndEffect"): the end screens' view with
+    // The tree: the end screens' view with
     // "Label_Result" (the result text) and "ResultTexture" (win or draw).
     static void BuildTemplate(pf::SceneObject& root);
 
@@ -76,7 +76,7 @@ class Observer_Result : public Ingame_Panel<Observer_Result>, public dw::IBackKe
 public:
     static constexpr float LeaveDelay = 0.5f;
 
-    // The tree ("UI/Observer_Result"): an empty panel over the battle's
+    // The tree: an empty panel over the battle's
     // result list ("Ingame_Result_Players"), which the scene places.
     static void BuildTemplate(pf::SceneObject& root);
 

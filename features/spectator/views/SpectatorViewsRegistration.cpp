@@ -1,6 +1,7 @@
 #include "features/spectator/views/SpectatorViewsRegistration.h"
 
 #include "battle/presentation/result/Ingame_Result_Players.h"
+#include "features/spectator/views/AllPlayerUI.h"
 #include "features/spectator/views/Observer_EndEffect.h"
 #include "features/spectator/views/RestrictionTimeLabel.h"
 #include "features/spectator/views/SpectateCommonUI.h"
@@ -34,10 +35,10 @@ void RegisterSpectatorViews() {
     pf::TypeRegistry::Register<SpectatePlayerEffect>("SpectatePlayerEffect");
     pf::TypeRegistry::Register<SpectateDetailCenterUI>("SpectateDetailCenterUI");
     RegisterIngamePanel<Spectator_AliveList>("Spectator_AliveList");
+    pf::TypeRegistry::Register<AllPlayerUI>("AllPlayerUI");
+    pf::TypeRegistry::Register<PlayerIcon>("PlayerIcon");
     RegisterIngamePanel<Observer_EndEffect>("Observer_EndEffect");
     RegisterIngamePanel<Observer_Result>("Observer_Result");
-    pf::RegisterTemplate("UI/Observer_EndEffect", &Observer_EndEffect::BuildTemplate, pf::TemplateRoot::UI);
-    pf::RegisterTemplate("UI/Observer_Result", &Observer_Result::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI/SpectatorLog", &SpectateLogPanel::BuildRowTemplate, pf::TemplateRoot::UI);
 }
 
