@@ -129,10 +129,18 @@ TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
         bool kept;
     };
     const std::vector<Row> rows = {
-        {"a rank 1 is the winner", true, {EndStatus("Ash", 2), EndStatus("Fox", 1)}, "win",
-         "실험체가 생존에 성공하였습니다.", true},
-        {"no rank 1 is a draw", true, {EndStatus("Ash", 2), EndStatus("Fox", 3)}, "draw",
-         "모든 실험체가 사망하였습니다.", true},
+        {"a rank 1 is the winner",
+         true,
+         {EndStatus("Ash", 2), EndStatus("Fox", 1)},
+         "win",
+         "실험체가 생존에 성공하였습니다.",
+         true},
+        {"no rank 1 is a draw",
+         true,
+         {EndStatus("Ash", 2), EndStatus("Fox", 3)},
+         "draw",
+         "모든 실험체가 사망하였습니다.",
+         true},
         {"an answer without a list changes nothing", true, {}, "", "before", false},
         {"no answer changes nothing", false, {}, "", "before", false},
     };

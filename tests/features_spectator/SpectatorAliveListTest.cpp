@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "battle/panels/Ingame_AliveList.h"
-#include "features/spectator/core/SpectateEventManager.h"
 #include "features/spectator/SpectatorRegistration.h"
+#include "features/spectator/core/SpectateEventManager.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/model/SpectatorContext.h"
 #include "features/spectator/views/Spectator_AliveList.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
-#include "ui/studio/OvikTweenButton.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
+#include "ui/studio/OvikTweenButton.h"
 
 namespace {
 

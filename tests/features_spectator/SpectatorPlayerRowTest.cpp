@@ -37,7 +37,7 @@ protected:
         std::vector<Duskwarden::Model::PlayerInformation> players;
         for (int n = 1; n <= 4; ++n) {
             auto p = spectator_model_test::Player(n, n <= 2 ? spectator_model_test::kHarbor
-                                                             : spectator_model_test::kFactory);
+                                                            : spectator_model_test::kFactory);
             Duskwarden::Model::CharacterAbility ability;
             ability.maxHealth = n == 3 ? 0.f : 100.f;
             ability.health = n == 3 ? 0.f : 25.f * n;

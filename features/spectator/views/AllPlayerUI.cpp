@@ -99,10 +99,12 @@ void PlayerIcon::FindParts() {
     const auto child = [root](const char* path) { return root->transform()->Find(path); };
     widget = pf::Ref<pf::ui::TextureWidget>(root->GetComponent<pf::ui::TextureWidget>());
     if (auto* t = child("Frame/ActiveFrame")) activeFrame = pf::Ref<pf::SceneObject>(t->gameObject());
-    if (auto* t = child("Frame/HpStatus")) hpStatus = pf::Ref<pf::ui::Sprite>(t->gameObject()->GetComponent<pf::ui::Sprite>());
+    if (auto* t = child("Frame/HpStatus"))
+        hpStatus = pf::Ref<pf::ui::Sprite>(t->gameObject()->GetComponent<pf::ui::Sprite>());
     if (auto* t = child("Frame/Skin"))
         skinTexture = pf::Ref<pf::ui::TextureWidget>(t->gameObject()->GetComponent<pf::ui::TextureWidget>());
-    if (auto* t = child("Frame/Nickname")) nameLabel = pf::Ref<pf::ui::Label>(t->gameObject()->GetComponent<pf::ui::Label>());
+    if (auto* t = child("Frame/Nickname"))
+        nameLabel = pf::Ref<pf::ui::Label>(t->gameObject()->GetComponent<pf::ui::Label>());
     if (auto* t = child("Frame/Target")) target = pf::Ref<pf::SceneObject>(t->gameObject());
     if (auto* t = child("Damage")) {
         damageUILabel = pf::Ref<DamageUILabel>(t->gameObject()->GetComponent<DamageUILabel>());
@@ -225,14 +227,13 @@ void AllPlayerUI::BuildTemplate(pf::SceneObject& root, int count) {
 
 void AllPlayerUI::Awake() {
     playerIcons.clear();
-    for (PlayerIcon* icon : gameObject()->GetComponentsInChildren<PlayerIcon>(true))
-        playerIcons.emplace_back(icon);
+    for (PlayerIcon* icon : gameObject()->GetComponentsInChildren<PlayerIcon>(true)) playerIcons.emplace_back(icon);
 }
 
 void AllPlayerUI::Init() {
     const SpectatorContext* context = PlayerIconContext();
-    const std::vector<SpectatorPlayerInformation*> players =
-        context ? context->playerList() : std::vector<SpectatorPlayerInformation*>{};
+    const std::vector<SpectatorPlayerInformation*> players = context ? context->playerList()
+                                                                     : std::vector<SpectatorPlayerInformation*>{};
     for (std::size_t i = 0; i < playerIcons.size(); ++i) {
         PlayerIcon* icon = playerIcons[i].Get();
         if (!icon) continue;

@@ -106,8 +106,9 @@ void Observer_EndEffect::ShowStatus(const BattleStatusResult* status) {
         if (result_texture) result_texture->SetMainTexture(win.Get());
         if (pic) pic->SetMainTexture(CharacterDB::GetSkinProfileTexture(winner->characterSkinType));
         const CharacterDB* characters = GameDB::character();
-        const CharacterClassData* row =
-            characters ? characters->FindClassDataBySkinType(winner->characterSkinType, true) : nullptr;
+        const CharacterClassData* row = characters
+                                            ? characters->FindClassDataBySkinType(winner->characterSkinType, true)
+                                            : nullptr;
         ObserverEndSetText(char_subjecCode.Get(), row ? row->Code() : "???");
         ObserverEndSetText(result_message.Get(), LocalizationDB::Dynamic("실험체가 생존에 성공하였습니다."));
     } else {

@@ -60,9 +60,10 @@ int Spectator_AliveList::ComparePlayer(const SpectatorPlayerInformation& x, cons
 void Spectator_AliveList::SetAllPlayer(std::vector<SpectatorPlayerInformation*> players) {
     // A missing record would sort nowhere; it is left out.
     players.erase(std::remove(players.begin(), players.end(), nullptr), players.end());
-    std::sort(players.begin(), players.end(), [](const SpectatorPlayerInformation* x, const SpectatorPlayerInformation* y) {
-        return ComparePlayer(*x, *y) < 0;
-    });
+    std::sort(players.begin(), players.end(),
+              [](const SpectatorPlayerInformation* x, const SpectatorPlayerInformation* y) {
+                  return ComparePlayer(*x, *y) < 0;
+              });
     const int playMode = Spectator::inst() ? static_cast<int>(Spectator::inst()->playMode()) : 0;
     for (std::size_t k = 0; k < UserListInfo.size(); ++k) {
         AliveListItem* row = UserListInfo[k].Get();
