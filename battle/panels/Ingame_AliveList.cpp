@@ -186,6 +186,12 @@ void AliveListItem::ChangeItemTexture(int index, const FieldItem* item) {
 // --- Ingame_AliveList ---
 
 void Ingame_AliveList::BuildTemplate(pf::SceneObject& root) {
+    BuildTree(root);
+    root.AddComponent<Ingame_AliveList>();
+    root.SetActive(false);
+}
+
+void Ingame_AliveList::BuildTree(pf::SceneObject& root) {
     using pf::TemplateRoot;
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
     pf::SceneObject* scroll = pf::CreateChild(root, "ListScroll", TemplateRoot::UI);
@@ -202,8 +208,6 @@ void Ingame_AliveList::BuildTemplate(pf::SceneObject& root) {
     pf::CreateChild(*teamHeader, "otherTeamScore", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* classicHeader = pf::CreateChild(*top, "classic", TemplateRoot::UI);
     pf::CreateChild(*classicHeader, "aliveCount", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    root.AddComponent<Ingame_AliveList>();
-    root.SetActive(false);
 }
 
 void Ingame_AliveList::_OnCreate() {

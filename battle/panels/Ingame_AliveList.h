@@ -75,6 +75,8 @@ public:
     // "bg_top/team" (labels "myTeamScore", "otherTeamScore") and
     // "bg_top/classic" (label "aliveCount"). The object starts hidden.
     static void BuildTemplate(pf::SceneObject& root);
+    // The same tree without the component: a derived list adds its own.
+    static void BuildTree(pf::SceneObject& root);
 
     // Negative puts x first.
     static int CompareEnemy(const Duskwarden::Model::EnemyInfomation& x, const Duskwarden::Model::EnemyInfomation& y);

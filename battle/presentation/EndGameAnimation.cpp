@@ -5,6 +5,7 @@
 #include "battle/presentation/GameOverEffect.h"
 #include "battle/presentation/GameWinEffect.h"
 #include "battle/presentation/background/BackGroundMapEffect.h"
+#include "core/app/BackKeyControl.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
 #include "core/sound/ZuSoundManager.h"
@@ -225,6 +226,11 @@ void EndGameAnimation::activeskip() {
 void EndGameAnimation::result() {
     if (GameOverEffect* defeat = GameOverEffect::inst(); defeat && defeat->IsOpened()) defeat->OnClickEnd();
     if (GameWinEffect* victory = GameWinEffect::inst(); victory && victory->IsOpened()) victory->OnClickEnd();
+    // The observer's end panel lives above the battle module: it is reached
+    // through its back-key target, whose action is the same confirm.
+    if (dw::IBackKeyTarget* observer = BackKeyControl::p_target(dw::BackKeyTarget::ObserverEndEffect);
+        observer && observer->IsBackKeyActive(dw::BackKeyTarget::ObserverEndEffect))
+        observer->OnBackKey(dw::BackKeyTarget::ObserverEndEffect);
 }
 
 void EndGameAnimation::offmode() {

@@ -1,5 +1,8 @@
 #include "features/spectator/views/SpectatorViewsRegistration.h"
 
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "features/spectator/views/AllPlayerUI.h"
+#include "features/spectator/views/Observer_EndEffect.h"
 #include "features/spectator/views/RestrictionTimeLabel.h"
 #include "features/spectator/views/SpectateCommonUI.h"
 #include "features/spectator/views/SpectateDetailCenterUI.h"
@@ -7,6 +10,7 @@
 #include "features/spectator/views/SpectatorDefaultPanel.h"
 #include "features/spectator/views/SpectatorDetailPanel.h"
 #include "features/spectator/views/SpectatorFieldEffect.h"
+#include "features/spectator/views/Spectator_AliveList.h"
 #include "features/spectator/views/Spectator_Background.h"
 #include "features/spectator/views/Spectator_Minimap.h"
 #include "platform/engine/Resources.h"
@@ -30,6 +34,11 @@ void RegisterSpectatorViews() {
     pf::TypeRegistry::Register<SpectatorFieldEffect>("SpectatorFieldEffect");
     pf::TypeRegistry::Register<SpectatePlayerEffect>("SpectatePlayerEffect");
     pf::TypeRegistry::Register<SpectateDetailCenterUI>("SpectateDetailCenterUI");
+    RegisterIngamePanel<Spectator_AliveList>("Spectator_AliveList");
+    pf::TypeRegistry::Register<AllPlayerUI>("AllPlayerUI");
+    pf::TypeRegistry::Register<PlayerIcon>("PlayerIcon");
+    RegisterIngamePanel<Observer_EndEffect>("Observer_EndEffect");
+    RegisterIngamePanel<Observer_Result>("Observer_Result");
     pf::RegisterTemplate("UI/SpectatorLog", &SpectateLogPanel::BuildRowTemplate, pf::TemplateRoot::UI);
 }
 
@@ -41,4 +50,9 @@ void BuildSpectatorViews(pf::SceneObject& uiRoot) {
     if (const auto* popup = pf::Resources::Load<pf::Template>("PopUpControl"))
         if (pf::SceneObject* made = pf::BuildTemplate(popup, &uiRoot)) made->SetName("Panel_PopUp");
     SpectateCommonUI::BuildTemplate(*pf::CreateChild(uiRoot, "SpectateCommonUI", TemplateRoot::UI));
+    Spectator_AliveList::BuildTemplate(*pf::CreateChild(uiRoot, "Spectator_AliveList", TemplateRoot::UI));
+    // The end of the match, hidden until the play clock opens the end panel.
+    Observer_EndEffect::BuildTemplate(*pf::CreateChild(uiRoot, "Observer_EndEffect", TemplateRoot::UI));
+    Observer_Result::BuildTemplate(*pf::CreateChild(uiRoot, "Observer_Result", TemplateRoot::UI));
+    Ingame_Result_Players::BuildTemplate(*pf::CreateChild(uiRoot, "Ingame_Result_Players", TemplateRoot::UI));
 }
