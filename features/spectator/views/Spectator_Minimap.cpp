@@ -359,7 +359,6 @@ void SpectateMapZone::UpdatePlayer(const SpectatorPlayerList& players) {
     }
     cachePlayers.clear();
     for (const SpectatorPlayerInformation* player : living) cachePlayers.push_back(player->userNum);
-    refreshed = true;
     if (PlayerMapMark* marks = playerIcon.Get()) {
         marks->SetMark(&living);
         marks->SetDeadPlayer(&dead);

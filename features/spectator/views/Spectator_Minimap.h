@@ -147,7 +147,6 @@ public:
     pf::Ref<OvikTweenButton> button;
     // Living players at the last refresh; none before the first.
     std::vector<std::int64_t> cachePlayers;
-    bool refreshed = false;
 };
 
 class Spectator_Minimap : public pf::ScriptBehaviour {
