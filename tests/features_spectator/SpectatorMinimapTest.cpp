@@ -11,6 +11,7 @@
 #include "core/text/LocalizationDB.h"
 #include "features/spectator/SpectatorRegistration.h"
 #include "features/spectator/model/MapFieldObject.h"
+#include "features/spectator/model/MapFieldStatusEffect.h"
 #include "features/spectator/views/PlayerDeadEffect.h"
 #include "features/spectator/views/SpectateCommonUI.h"
 #include "features/spectator/views/SpectatorDefaultPanel.h"
@@ -19,9 +20,9 @@
 #include "features/spectator/views/Spectator_Minimap.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Random.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/KitTweens.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
 
@@ -88,9 +89,9 @@ TEST_F(SpectatorMinimapTest, MarksShowOneFaceOrACountOfTheLivingAndTheDead) {
         std::string deadCount;
     };
     const Case cases[] = {
-        {0, 0, false, false, "", false, false, ""},   {1, 0, true, false, "", false, false, ""},
-        {2, 0, false, true, "2", false, false, ""},   {3, 1, false, true, "3", true, false, ""},
-        {0, 2, false, false, "", false, true, "2"},   {1, 3, true, false, "", false, true, "3"},
+        {0, 0, false, false, "", false, false, ""}, {1, 0, true, false, "", false, false, ""},
+        {2, 0, false, true, "2", false, false, ""}, {3, 1, false, true, "3", true, false, ""},
+        {0, 2, false, false, "", false, true, "2"}, {1, 3, true, false, "", false, true, "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.living) + " living, " + std::to_string(c.dead) + " dead");
@@ -122,8 +123,7 @@ TEST_F(SpectatorMinimapTest, RevealButtonsShowTheirMessageOnAnEmptyMapAndRevealF
         {"wild animals", "no animals", [&] { context->MapInformation().AddMonster(kHarbor, 1); },
          [&] { map->ShowMonster(true); }, [&] { return Shown(Zone(kHarbor).mapIconZone->monTween); }},
         {"corpses", "nobody died", [&] { context->GetPlayerInfo(11)->isDead = true; },
-         [&] { map->ShowDeadPlayers(true); },
-         [&] { return Zone(kHarbor).playerIcon->corpse->Alpha() == 1.f; }},
+         [&] { map->ShowDeadPlayers(true); }, [&] { return Zone(kHarbor).playerIcon->corpse->Alpha() == 1.f; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,7 +190,7 @@ TEST_F(SpectatorMinimapTest, ADeathBlinksOverAShownFaceAndShowsAHiddenOneAtOnce)
     EXPECT_TRUE(Shown(hidden.player_frame));
     EXPECT_TRUE(Shown(hidden.deadEffect));
 
-    map->PlayerIsDead(999); // unknown player
+    map->PlayerIsDead(999);                            // unknown player
     context->GetPlayerInfo(13)->currentFieldType = 99; // an area without zone
     map->PlayerIsDead(13);
     EXPECT_EQ(hidden.RunningBlinks(), 0);
@@ -245,6 +245,17 @@ TEST_F(SpectatorMinimapTest, AreaEffectsPulseOnlyForAKnownSkillWithTimeLeft) {
         map->PlayFieldStatusEffect(kChurch, c.skill, c.seconds);
         EXPECT_EQ(area.startTween, c.pulse);
     }
+    // The icon's time running out (the battle's progress) ends the pulse.
+    MapFieldObject& area = *Zone(kChurch).mapFieldObject.Get();
+    map->PlayFieldStatusEffect(kChurch, kEffectSkill, 5.f);
+    ASSERT_TRUE(area.startTween);
+    auto& icons = Zone(kChurch).mapIconZone->fieldStatusIcon->icons;
+    ASSERT_EQ(icons.size(), 1u);
+    icons[0]->Progress(4.f);
+    EXPECT_TRUE(area.startTween);
+    icons[0]->Progress(1.f);
+    EXPECT_FALSE(area.startTween);
+
     map->PlayFieldStatusEffect(99, kEffectSkill, 5.f); // no zone: nothing
     map->PlayFieldSound(99, Duskwarden::Model::FieldSoundType::GUN);
 }

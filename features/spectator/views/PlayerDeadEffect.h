@@ -4,8 +4,8 @@
 // Least form: it shows and hides itself and, when its animation ends, hands
 // back to the mark it belongs to; the animation itself comes later.
 #include "platform/engine/Object.h"
-#include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
 
 class PlayerMapMark;
 

@@ -146,9 +146,9 @@ void PlayerMapMark::_OnCreate() {
     if (pf::ui::TextureWidget* face = deadplayer_image.Get())
         if (pf::Shader* gray = pf::Shader::Find("Unlit/Transparent Colored (Gray)"))
             face->SetMaterial(pf::Material::Create(gray));
-    for (pf::ui::Widget* widget : {static_cast<pf::ui::Widget*>(deadplayer_frame.Get()),
-                                   static_cast<pf::ui::Widget*>(deadplayer_image.Get()),
-                                   static_cast<pf::ui::Widget*>(deadplayers_frame.Get())})
+    for (pf::ui::Widget* widget :
+         {static_cast<pf::ui::Widget*>(deadplayer_frame.Get()), static_cast<pf::ui::Widget*>(deadplayer_image.Get()),
+          static_cast<pf::ui::Widget*>(deadplayers_frame.Get())})
         if (widget) widget->SetGray(true);
     if (PlayerDeadEffect* effect = deadEffect.Get()) effect->SetMark(this);
     if (pf::ui::TweenAlpha* corpseTween = tween.Get()) corpseTween->duration = TWEEN_TIME;
@@ -336,7 +336,8 @@ void SpectateMapZone::_OnCreate() {
     mapIconZone = MinimapPart<MiniMapIconZone>(go, "MapIcons");
     if (ButtonProperty* property = MinimapPart<ButtonProperty>(go, "Zone").Get()) fieldType = property->optionNumber;
     button = MinimapPart<OvikTweenButton>(go, "Zone");
-    if (OvikTweenButton* zoneButton = button.Get()) zoneButton->SetClickCallback(pf::ui::EventDelegate([this] { OnClick(); }));
+    if (OvikTweenButton* zoneButton = button.Get())
+        zoneButton->SetClickCallback(pf::ui::EventDelegate([this] { OnClick(); }));
     if (PlayerMapMark* marks = playerIcon.Get()) marks->_OnCreate();
     if (MiniMapIconZone* icons = mapIconZone.Get()) icons->_OnCreate();
     if (MapFieldObject* area = mapFieldObject.Get()) area->_OnCreate();
@@ -412,7 +413,8 @@ const std::vector<std::int32_t>& Spectator_Minimap::AreaCodes() { return kMinima
 
 void Spectator_Minimap::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* island = MinimapChild(root, "Map_Tarsel");
-    for (const std::int32_t code : AreaCodes()) SpectateMapZone::BuildParts(*MinimapChild(*island, std::to_string(code)), code);
+    for (const std::int32_t code : AreaCodes())
+        SpectateMapZone::BuildParts(*MinimapChild(*island, std::to_string(code)), code);
     root.AddComponent<Spectator_Minimap>();
 }
 
@@ -470,7 +472,8 @@ void Spectator_Minimap::UpdateStatus() {
 void Spectator_Minimap::PlayerIsDead(std::int64_t userNum) {
     if (!gameObject()->ActiveInHierarchy()) return;
     Spectator* spectator = Spectator::inst();
-    const SpectatorPlayerInformation* player = spectator ? spectator->context().AllPlayer().GetPlayer(userNum) : nullptr;
+    const SpectatorPlayerInformation* player = spectator ? spectator->context().AllPlayer().GetPlayer(userNum)
+                                                         : nullptr;
     if (!player) return;
     if (SpectateMapZone* zone = Zone(player->currentFieldType)) zone->StartDeadEffect(player->skinType);
 }
@@ -497,7 +500,8 @@ void Spectator_Minimap::ShowTrap(bool click) {
     if (!spectator) return MinimapMessage(click, "SB_OM_006");
     bool any = false;
     for (const auto& zone : tarselMaps)
-        if (SpectateMapZone* live = zone.Get()) any = any || spectator->context().MapInformation().FindTrap(live->FieldType()) != 0;
+        if (SpectateMapZone* live = zone.Get())
+            any = any || spectator->context().MapInformation().FindTrap(live->FieldType()) != 0;
     if (!any && !isShowTrap) return MinimapMessage(click, "SB_OM_006");
     isShowTrap = any ? !isShowTrap : false;
     for (const auto& zone : tarselMaps)
@@ -509,7 +513,8 @@ void Spectator_Minimap::ShowMonster(bool click) {
     if (!spectator) return MinimapMessage(click, "SB_OM_008");
     bool any = false;
     for (const auto& zone : tarselMaps)
-        if (SpectateMapZone* live = zone.Get()) any = any || spectator->context().MapInformation().ExistMonster(live->FieldType());
+        if (SpectateMapZone* live = zone.Get())
+            any = any || spectator->context().MapInformation().ExistMonster(live->FieldType());
     if (!any && !isShowMob) return MinimapMessage(click, "SB_OM_008");
     isShowMob = any ? !isShowMob : false;
     for (const auto& zone : tarselMaps)
