@@ -217,6 +217,15 @@ TEST_F(SpectatorMinimapTest, TouchingAZoneFollowsOneOfItsLivingPlayersOnlyOnTheD
     EXPECT_FALSE(Zone(kHarbor).playerIcon->deadEffect->gameObject()->ActiveSelf());
 }
 
+TEST_F(SpectatorMinimapTest, ATouchDuringTheBarsToggleLockFollowsButKeepsTheMap) {
+    Place(kHarbor, 1, 0); // 11 alone
+    context->ChangeTarget(15, false);
+    bar->_okToggleTime = 0.5f;
+    Zone(kHarbor).OnClick();
+    EXPECT_EQ(context->currentUserNum(), 11);
+    EXPECT_EQ(bar->State(), SpectateCommonUI::CurrentPanelState::DEFAULT);
+}
+
 TEST_F(SpectatorMinimapTest, TouchingAZoneWithoutLivingPlayersDoesNothing) {
     Place(kHarbor, 0, 2);
     const std::int64_t before = context->currentUserNum();
