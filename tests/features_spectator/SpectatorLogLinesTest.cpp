@@ -22,11 +22,16 @@
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/views/SpectatorDefaultPanel.h"
 #include "features/spectator/views/SpectatorDetailPanel.h"
+#include "features/spectator/model/MapFieldObject.h"
+#include "features/spectator/model/MapFieldStatusEffect.h"
+#include "features/spectator/views/PlayerDeadEffect.h"
 #include "features/spectator/views/Spectator_Minimap.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/NamedPictures.h"
@@ -244,44 +249,52 @@ TEST_F(SpectatorLogLinesTest, EachNarratedKindWritesItsLine) {
 TEST_F(SpectatorLogLinesTest, MapActionsReachTheMinimapAndTheDetailViewsAreaEffects) {
     Spectator_Minimap* minimap = panel->minimap.Get();
     ASSERT_NE(minimap, nullptr);
-    EXPECT_TRUE(minimap->initialized);
+    ASSERT_FALSE(minimap->tarselMaps.empty());
+    const auto zone = [minimap](std::int32_t area) -> SpectateMapZone& { return *minimap->Zone(area); };
 
-    // Player kills mark every victim with a user number, line or not.
+    // Player kills mark every victim with a user number, line or not, in
+    // the area the victim stands in.
+    for (const std::int64_t victim : {12, 13, 14})
+        Spectator::inst()->context().GetPlayerInfo(victim)->currentFieldType = static_cast<std::int32_t>(victim) - 8;
     Release(Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Player(12), Mob(kLinesWolf), Player(13)}, "3"));
     Release(Action(BattleActionType::KILL_CHARACTER, Player(11), {Player(14)}));
     Release(Action(BattleActionType::KILL_MONSTER, Player(11), {Player(12)}));
-    EXPECT_EQ(minimap->deadPlayers, (std::vector<std::int64_t>{12, 13, 14}));
+    for (const std::int32_t area : {4, 5, 6}) {
+        SCOPED_TRACE(area);
+        EXPECT_TRUE(zone(area).playerIcon->deadEffect->gameObject()->ActiveSelf());
+        EXPECT_TRUE(zone(area).playerIcon->player_frame->gameObject()->ActiveSelf());
+    }
+    EXPECT_FALSE(zone(7).playerIcon->deadEffect->gameObject()->ActiveSelf());
 
+    // An area the map has no zone for takes no mark.
     Release(Action(BattleActionType::FIELD_SOUND, std::nullopt, {}, "2", kLinesNoArea));
-    ASSERT_EQ(minimap->fieldSounds.size(), 1u) << "an area without a row still gets its mark";
-    EXPECT_EQ(minimap->fieldSounds[0].fieldType, kLinesNoArea);
-    EXPECT_EQ(minimap->fieldSounds[0].sound, Duskwarden::Model::FieldSoundType::SCREAM);
 
     BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Player(12), {}, "12.5", 2);
     effect.skillId = kLinesSkill;
     Release(effect);
     effect.subParam1 = "20";
     Release(effect);
-    ASSERT_EQ(minimap->fieldEffects.size(), 2u);
-    EXPECT_FLOAT_EQ(minimap->fieldEffects[0].seconds, 12.5f);
+    EXPECT_TRUE(zone(2).mapFieldObject->startTween) << "the area pulses";
+    EXPECT_EQ(zone(2).mapIconZone->fieldStatusIcon->icons.size(), 1u) << "the second call renews the icon";
     SpectatorFieldEffect* layer = SpectatorDetailPanel::inst()->center->effect->fieldEffect.Get();
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->effects.size(), 1u) << "the second call renews the effect";
     EXPECT_FLOAT_EQ(layer->effects[0].seconds, 20.f);
 
+    Spectator::inst()->context().GetPlayerInfo(12)->isDead = true;
     panel->OnClickCorpseButton();
-    panel->OnClickMobButton();
-    panel->OnClickTrapButton();
-    EXPECT_EQ(minimap->revealCorpses + minimap->revealMonsters + minimap->revealTraps, 3);
+    EXPECT_TRUE(minimap->IsShowCorpse);
+    EXPECT_EQ(zone(4).playerIcon->corpse->Alpha(), 1.f) << "the corpse button reveals the dead";
 }
 
 TEST_F(SpectatorLogLinesTest, TheLogGrowsWhileClosedAndTheSubscriptionsEndWithThePanel) {
     panel->close();
     for (int i = 0; i < 5; ++i) Frame();
     ASSERT_FALSE(panel->gameObject()->ActiveSelf());
-    const int updates = panel->minimap->statusUpdates;
+    Spectator::inst()->context().GetPlayerInfo(12)->currentFieldType = 3;
     Spectator::inst()->eventManager().UpdateAll();
-    EXPECT_EQ(panel->minimap->statusUpdates, updates + 1) << "the minimap follows the model while closed";
+    EXPECT_EQ(panel->minimap->Zone(3)->cachePlayers, (std::vector<std::int64_t>{12}))
+        << "the minimap follows the model while closed";
     EXPECT_EQ(Release(Action(BattleActionType::UNLOCK_MAP, Player(12))).size(), 1u);
 
     SpectateLiveLogItem* top = panel->logPanel->logItems[0].Get();

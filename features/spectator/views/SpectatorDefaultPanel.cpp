@@ -83,7 +83,7 @@ T DefaultPanelParam(const BattleActionSet& action, T fallback) {
 void SpectatorDefaultPanel::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
     root.AddComponent<pf::ui::Panel>();
-    pf::CreateChild(root, "Minimap", TemplateRoot::UI)->AddComponent<Spectator_Minimap>();
+    Spectator_Minimap::BuildTemplate(*pf::CreateChild(root, "Minimap", TemplateRoot::UI));
     SpectateLogPanel::BuildTemplate(*pf::CreateChild(root, "LogPanel", TemplateRoot::UI));
     for (const char* name : {"Btn_Corpse", "Btn_Mob", "Btn_Trap"}) pf::CreateChild(root, name, TemplateRoot::UI);
     root.AddComponent<SpectatorDefaultPanel>();

@@ -12,6 +12,7 @@
 #include "features/spectator/views/SpectatorFieldEffect.h"
 #include "features/spectator/views/Spectator_AliveList.h"
 #include "features/spectator/views/Spectator_Background.h"
+#include "features/spectator/views/PlayerDeadEffect.h"
 #include "features/spectator/views/Spectator_Minimap.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -31,6 +32,10 @@ void RegisterSpectatorViews() {
     pf::TypeRegistry::Register<SpectateLogMessageTable>("SpectateLogMessageTable");
     pf::TypeRegistry::Register<SpectateLogImageGrid>("SpectateLogImageGrid");
     pf::TypeRegistry::Register<Spectator_Minimap>("Spectator_Minimap");
+    pf::TypeRegistry::Register<SpectateMapZone>("SpectateMapZone");
+    pf::TypeRegistry::Register<MiniMapIconZone>("MiniMapIconZone");
+    pf::TypeRegistry::Register<PlayerMapMark>("PlayerMapMark");
+    pf::TypeRegistry::Register<PlayerDeadEffect>("PlayerDeadEffect");
     pf::TypeRegistry::Register<SpectatorFieldEffect>("SpectatorFieldEffect");
     pf::TypeRegistry::Register<SpectatePlayerEffect>("SpectatePlayerEffect");
     pf::TypeRegistry::Register<SpectateDetailCenterUI>("SpectateDetailCenterUI");

@@ -1,48 +1,176 @@
 #pragma once
-// The island minimap of the default spectator view.
+// The island minimap of the default spectator view: one zone per area, each
+// with its living and dead players, its state, wild animals, strongest trap,
+// sound marks and area-effect icons. Touching a zone with living players
+// follows one of them and switches to the detail view.
 //
-// Least form: it keeps what the default panel asks it to show (the death
-// marks, the sound marks, the area-effect icons, the reveal requests) so the
-// panel's part is whole; the zones, icons and their drawing come with the
-// minimap itself.
+// A reveal (corpses, wild animals, traps) lasts three tween periods of 3 s;
+// the button flags only decide whether a press on an empty map shows the
+// button's message.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/model/SpectatorRecords.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
+
+namespace pf {
+class SceneObject;
+} // namespace pf
+namespace pf::ui {
+class Label;
+class Panel;
+class Sprite;
+class TextureWidget;
+class TweenAlpha;
+class Widget;
+} // namespace pf::ui
+class MapFieldObject;
+class MapFieldSound;
+class MapFieldStatusEffect;
+class MapInformation;
+class MobFieldObject;
+class OvikTweenButton;
+class PlayerDeadEffect;
+class SpectatorPlayerInformation;
+
+using SpectatorPlayerList = std::vector<SpectatorPlayerInformation*>;
+
+// The player marks of one zone.
+class PlayerMapMark : public pf::ScriptBehaviour {
+public:
+    static constexpr float TWEEN_TIME = 3.0f;
+    static constexpr int TWEEN_COUNT = 3;
+    static constexpr float kRevealSeconds = TWEEN_TIME * TWEEN_COUNT;
+    // The wait of the blink routine, shared by every mark.
+    static constexpr float waitForSeconds = 0.1f;
+
+    // "OnePlayer" (with "Texture" and "Situation_Dead"), "Players" (with
+    // "PlayersLabel") and "Corpse" (with "corpseAlpha" and its dead frames).
+    static void BuildParts(pf::SceneObject& mark);
+
+    void _OnCreate();
+    // Null or empty hides both frames and changes nothing else.
+    void SetMark(const SpectatorPlayerList* players);
+    void SetDeadPlayer(const SpectatorPlayerList* players);
+    void ShowDeadPlayers(bool active);
+    void StartDeadEffect(std::int32_t skinType);
+    void EndEffect();
+    bool ExistDeadCharacter() const { return existDeadCharacter; }
+    void Update() override;
+    int RunningBlinks() const { return static_cast<int>(blinks_.size()); }
+
+    pf::Ref<pf::ui::Sprite> player_frame;
+    pf::Ref<pf::ui::TextureWidget> player_image;
+    pf::Ref<pf::ui::Sprite> players_frame;
+    pf::Ref<pf::ui::Label> players_label;
+    pf::Ref<pf::ui::Panel> corpse;
+    pf::Ref<pf::ui::TweenAlpha> tween;
+    pf::Ref<pf::ui::Sprite> deadplayer_frame;
+    pf::Ref<pf::ui::TextureWidget> deadplayer_image;
+    pf::Ref<pf::ui::Sprite> deadplayers_frame;
+    pf::Ref<pf::ui::Label> deadplayers_label;
+    bool existDeadCharacter = false;
+    pf::Ref<PlayerDeadEffect> deadEffect;
+    float _playerTwTime = 0;
+
+private:
+    struct Blink {
+        std::int32_t skinType = 0;
+        float waited = 0;
+        bool hidden = false; // past the first wait
+    };
+    void ShowFace(std::int32_t skinType);
+    std::vector<Blink> blinks_;
+};
+
+// The icons of one zone: trap, wild animals, sound marks, area effects.
+class MiniMapIconZone : public pf::ScriptBehaviour {
+public:
+    static constexpr float TWEEN_TIME = 3.0f;
+    static constexpr int TWEEN_COUNT = 3;
+    static constexpr float kRevealSeconds = TWEEN_TIME * TWEEN_COUNT;
+
+    // "Trap" (with "TrapIcon"), "Monster", "Fx" and "FieldStatusEffect".
+    static void BuildParts(pf::SceneObject& icons);
+
+    void _OnCreate();
+    void Reset();
+    void UpdateMonster(const std::vector<std::int32_t>* classes);
+    void SetTrap(std::int32_t itemCode);
+    void ShowMonster(bool active);
+    void ShowTrap(bool active);
+    void ShowFieldSound(Duskwarden::Model::FieldSoundType kind);
+    void SetFieldStatusEffect(std::int32_t skillId, float seconds, std::function<void()> onEnd);
+    void Update() override;
+
+    pf::Ref<pf::ui::TweenAlpha> trapTween;
+    pf::Ref<pf::ui::TweenAlpha> monTween;
+    pf::Ref<pf::ui::Sprite> trapFrame;
+    pf::Ref<pf::ui::TextureWidget> trapTexture;
+    pf::Ref<MobFieldObject> mobIconZone;
+    pf::Ref<pf::ui::Widget> mobWidget;
+    pf::Ref<MapFieldSound> fieldSound;
+    pf::Ref<MapFieldStatusEffect> fieldStatusIcon;
+    bool isExistTrap = false;
+    bool isShowingTrap = false;
+    float _monTwTime = 0;
+    float _trapTwTime = 0;
+};
+
+// One area of the minimap.
+class SpectateMapZone : public pf::ScriptBehaviour {
+public:
+    // A zone under `zone`: "PlayerMark", "Zone" (the area, its button and the
+    // area code as the button property's option number) and "MapIcons".
+    static void BuildParts(pf::SceneObject& zone, std::int32_t fieldType);
+
+    void _OnCreate();
+    void Reset();
+    void UpdateMapField(const MapInformation& information);
+    void UpdatePlayer(const SpectatorPlayerList& players);
+    void UpdateTrap(std::int32_t itemCode);
+    void ShowDeadPlayer(bool active);
+    void ShowTrap(bool active);
+    void ShowMonster(bool active);
+    void PlayFieldSound(Duskwarden::Model::FieldSoundType kind);
+    void StartDeadEffect(std::int32_t skinType);
+    void PlayFieldStatusEffect(std::int32_t skillId, float seconds);
+    void OnClick();
+    std::int32_t FieldType() const { return fieldType; }
+
+    std::int32_t fieldType = 0;
+    pf::Ref<PlayerMapMark> playerIcon;
+    pf::Ref<MapFieldObject> mapFieldObject;
+    pf::Ref<MiniMapIconZone> mapIconZone;
+    pf::Ref<OvikTweenButton> button;
+    // Living players at the last refresh; none before the first.
+    std::vector<std::int64_t> cachePlayers;
+};
 
 class Spectator_Minimap : public pf::ScriptBehaviour {
 public:
-    struct FieldSoundMark {
-        std::int32_t fieldType = 0;
-        Duskwarden::Model::FieldSoundType sound = Duskwarden::Model::FieldSoundType::NONE;
-    };
-    struct FieldStatusEffectMark {
-        std::int32_t fieldType = 0;
-        std::int32_t skillId = 0;
-        float seconds = 0;
-    };
+    // The area codes of the island's zones, in scene-tree order.
+    static const std::vector<std::int32_t>& AreaCodes();
+    // "Map_Tarsel" with one zone per area code under `root`.
+    static void BuildTemplate(pf::SceneObject& root);
 
-    void Init() { initialized = true; }
-    // The hub's OnUpdate.
-    void UpdateStatus() { ++statusUpdates; }
-    // Cancels the sound marks.
-    void Reset() { fieldSounds.clear(); }
-    void PlayFieldSound(std::int32_t fieldType, Duskwarden::Model::FieldSoundType sound) {
-        fieldSounds.push_back({fieldType, sound});
-    }
-    void PlayFieldStatusEffect(std::int32_t fieldType, std::int32_t skillId, float seconds) {
-        fieldEffects.push_back({fieldType, skillId, seconds});
-    }
-    void PlayerIsDead(std::int64_t userNum) { deadPlayers.push_back(userNum); }
-    void ShowDeadPlayers(bool click) { revealCorpses += click ? 1 : 0; }
-    void ShowMonster(bool click) { revealMonsters += click ? 1 : 0; }
-    void ShowTrap(bool click) { revealTraps += click ? 1 : 0; }
+    void Init();
+    void Reset();
+    void UpdateStatus();
+    void PlayerIsDead(std::int64_t userNum);
+    void PlayFieldStatusEffect(std::int32_t fieldType, std::int32_t skillId, float seconds);
+    void PlayFieldSound(std::int32_t fieldType, Duskwarden::Model::FieldSoundType sound);
+    void ShowDeadPlayers(bool click);
+    void ShowMonster(bool click);
+    void ShowTrap(bool click);
+    // The first zone of the area; none when the map has no zone for it.
+    SpectateMapZone* Zone(std::int32_t fieldType) const;
 
-    bool initialized = false;
-    int statusUpdates = 0;
-    std::vector<FieldSoundMark> fieldSounds;
-    std::vector<FieldStatusEffectMark> fieldEffects;
-    std::vector<std::int64_t> deadPlayers;
-    int revealCorpses = 0, revealMonsters = 0, revealTraps = 0;
+    pf::Ref<pf::SceneObject> tarsel;
+    std::vector<pf::Ref<SpectateMapZone>> tarselMaps;
+    bool IsShowCorpse = false;
+    bool isShowTrap = false;
+    bool isShowMob = false;
 };
