@@ -41,12 +41,16 @@ Ingame_Panel_Interface* FindPanel(const char* name) {
 
 } // namespace
 
-void IngameUIManager::BuildTemplate(pf::SceneObject& root) {
+void IngameUIManager::BuildConnectionIndicators(pf::SceneObject& root) {
     pf::SceneObject* reconnect = pf::CreateChild(root, "IngameReconnectUIControl", pf::TemplateRoot::UI);
     pf::CreateChild(*reconnect, "ProgressTime", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     reconnect->AddComponent<IngameReconnectUIControl>();
     reconnect->SetActive(false);
     pf::CreateChild(root, "IngameWifiQualityCheck", pf::TemplateRoot::UI)->SetActive(false);
+}
+
+void IngameUIManager::BuildTemplate(pf::SceneObject& root) {
+    BuildConnectionIndicators(root);
     PanelSkillCasting::BuildTemplate(*pf::CreateChild(root, "PanelSkillCasting", pf::TemplateRoot::UI));
     PanelHacking::BuildTemplate(*pf::CreateChild(root, "PanelHacking", pf::TemplateRoot::UI));
     root.AddComponent<IngameUIManager>();

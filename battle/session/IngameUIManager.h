@@ -36,6 +36,9 @@ class IngameUIManager : public ComponentInstance<IngameUIManager> {
 public:
     // The controller with its two bars ("UI/IngameUIManager").
     static void BuildTemplate(pf::SceneObject& root);
+    // The reconnect count-down and the network-quality sign, hidden; the
+    // spectator scene's UI root holds the same two.
+    static void BuildConnectionIndicators(pf::SceneObject& root);
 
     // The skill casting bar; onEnd runs when the cast completes.
     void ShowCastingUI(int skillId, float castingTime, const std::string& icon, const std::string& text,

@@ -20,6 +20,7 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ErrorType.h"
+#include "features/social/SocialListView.h"
 #include "features/social/mail/ZuMailBoxTexts.h"
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
@@ -94,15 +95,7 @@ void ZuUIL_MailBox::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
     Caption(root, "Label_Title", -400, 300, 12);
     Caption(root, "Label_Empty", 0, 0, 12);
-    pf::SceneObject* view = Place(root, "ScrollView", 0, -40);
-    auto* clip = view->AddComponent<pf::ui::Panel>();
-    clip->SetDepth(5);
-    clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0.f, 0.f, 940.f, 480.f});
-    Place(*view, "Table", 0, 200)->AddComponent<pf::ui::Table>();
-    auto* list = view->AddComponent<ZuUIScrollView>();
-    list->movement = pf::ui::ScrollView::Movement::Vertical;
-    list->p_findAlreadyItem(false);
+    BuildSocialListView(root);
     root.AddComponent<ZuUIL_MailBox>();
 }
 

@@ -15,6 +15,7 @@
 #include "data/model/GoodsTexts.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "features/social/SocialListView.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/quests/ZuUIL_QuestPart_Growth.h"
@@ -116,15 +117,7 @@ void ZuUIL_Quest::BuildTemplate(pf::SceneObject& root) {
         x += 130;
     }
 
-    pf::SceneObject* view = Place(root, "ScrollView", 0, -40);
-    auto* clip = view->AddComponent<pf::ui::Panel>();
-    clip->SetDepth(5);
-    clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0.f, 0.f, 940.f, 480.f});
-    Place(*view, "Table", 0, 200)->AddComponent<pf::ui::Table>();
-    auto* list = view->AddComponent<ZuUIScrollView>();
-    list->movement = pf::ui::ScrollView::Movement::Vertical;
-    list->p_findAlreadyItem(false);
+    BuildSocialListView(root);
     Hit<pf::ui::Widget>(root, "DragScrollView", 0, -40, 940, 480, 4)->gameObject()->AddComponent<pf::ui::DragScrollView>();
 
     Button(root, "Button_AllReceive", 480, -300, 20);

@@ -1,6 +1,7 @@
 #include "features/spectator/core/SpectatorUIManager.h"
 
 #include "battle/session/IngameReconnectUIControl.h"
+#include "battle/session/IngameUIManager.h"
 #include "battle/session/panels/IngameLoading.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
@@ -16,11 +17,7 @@ constexpr const char* kSpectatorUIWifiMissing = "[IngameUIManager] Failed to get
 } // namespace
 
 void SpectatorUIManager::BuildTemplate(pf::SceneObject& root) {
-    pf::SceneObject* reconnect = pf::CreateChild(root, "IngameReconnectUIControl", pf::TemplateRoot::UI);
-    pf::CreateChild(*reconnect, "ProgressTime", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    reconnect->AddComponent<IngameReconnectUIControl>();
-    reconnect->SetActive(false);
-    pf::CreateChild(root, "IngameWifiQualityCheck", pf::TemplateRoot::UI)->SetActive(false);
+    IngameUIManager::BuildConnectionIndicators(root);
     root.AddComponent<SpectatorUIManager>();
 }
 
