@@ -208,26 +208,8 @@ protected:
 
     // The headless views the client printed, in order: the frame each
     // shows, where it begins in the output, and its text.
-    struct View {
-        long frame = 0;
-        std::size_t at = 0;
-        std::string text;
-    };
-    static std::vector<View> Views(const ClientProcess& client) {
-        static const std::string kHead = "--- view: frame ";
-        std::vector<View> views;
-        const std::string& out = client.out();
-        for (std::size_t at = out.find(kHead); at != std::string::npos;) {
-            View view;
-            view.at = at;
-            view.frame = std::strtol(out.c_str() + at + kHead.size(), nullptr, 10);
-            const std::size_t next = out.find(kHead, at + kHead.size());
-            view.text = out.substr(at, next == std::string::npos ? std::string::npos : next - at);
-            views.push_back(std::move(view));
-            at = next;
-        }
-        return views;
-    }
+    using View = e2e::View;
+    static std::vector<View> Views(const ClientProcess& client) { return e2e::Views(client.out()); }
     // The text after `key` on the first line of `text` holding it, to the
     // end of that line; empty without one.
     static std::string LineAfter(const std::string& text, const std::string& key, std::size_t from = 0) {

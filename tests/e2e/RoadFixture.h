@@ -4,6 +4,7 @@
 // fast run, and what the server saw (content hits, REST requests).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -159,6 +160,28 @@ inline std::vector<std::string> ScriptViews(const std::string& out) {
     for (std::size_t at = out.find("--- view: "); at != std::string::npos; at = out.find("--- view: ", at + 1)) {
         if (out.substr(at, out.find('\n', at) - at).find(", script ---") == std::string::npos) continue;
         views.push_back(out.substr(at, out.find("--- view: ", at + 1) - at));
+    }
+    return views;
+}
+
+// Every printed view of a run, in order: its frame, where it starts in the
+// output and its text up to the next view.
+struct View {
+    long frame = 0;
+    std::size_t at = 0;
+    std::string text;
+};
+inline std::vector<View> Views(const std::string& out) {
+    static const std::string kHead = "--- view: frame ";
+    std::vector<View> views;
+    for (std::size_t at = out.find(kHead); at != std::string::npos;) {
+        View view;
+        view.at = at;
+        view.frame = std::strtol(out.c_str() + at + kHead.size(), nullptr, 10);
+        const std::size_t next = out.find(kHead, at + kHead.size());
+        view.text = out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        views.push_back(std::move(view));
+        at = next;
     }
     return views;
 }

@@ -156,7 +156,9 @@ TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
                                                                            : nullptr;
         EXPECT_EQ(end->result_texture->MainTexture(), expected);
         EXPECT_EQ(end->result_message->Text(), row.text);
-        if (row.kept) EXPECT_EQ(end->FieldCharacterStatus()->size(), row.statuses.size());
+        if (row.kept) {
+            EXPECT_EQ(end->FieldCharacterStatus()->size(), row.statuses.size());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
+#include "data/tables/CharacterDB.h"
 #include "features/spectator/SpectatorRegistration.h"
 #include "features/spectator/model/MapFieldObject.h"
 #include "features/spectator/model/MapFieldStatusEffect.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/TextureWidget.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
 
@@ -99,10 +101,14 @@ TEST_F(SpectatorMinimapTest, MarksShowOneFaceOrACountOfTheLivingAndTheDead) {
         PlayerMapMark& mark = *Zone(kHarbor).playerIcon.Get();
         EXPECT_EQ(Shown(mark.player_frame), c.one);
         EXPECT_EQ(Shown(mark.players_frame), c.several);
-        if (c.several) EXPECT_EQ(mark.players_label->Text(), c.count);
+        if (c.several) {
+            EXPECT_EQ(mark.players_label->Text(), c.count);
+        }
         EXPECT_EQ(Shown(mark.deadplayer_frame), c.oneDead);
         EXPECT_EQ(Shown(mark.deadplayers_frame), c.severalDead);
-        if (c.severalDead) EXPECT_EQ(mark.deadplayers_label->Text(), c.deadCount);
+        if (c.severalDead) {
+            EXPECT_EQ(mark.deadplayers_label->Text(), c.deadCount);
+        }
         EXPECT_EQ(Zone(kHarbor).cachePlayers.size(), static_cast<std::size_t>(c.living));
     }
 }
@@ -167,8 +173,11 @@ TEST_F(SpectatorMinimapTest, TheLastTrapGoneClearsTheFlagAndTheNextPressShowsThe
 }
 
 TEST_F(SpectatorMinimapTest, ADeathBlinksOverAShownFaceAndShowsAHiddenOneAtOnce) {
-    Place(kHarbor, 1, 0); // 11 alone: the single frame is shown
+    // As a release does it: the model's update first (11 dead, 12 living
+    // there: the single frame shows 12), then the death's mark.
+    Place(kHarbor, 1, 1);
     PlayerMapMark& shown = *Zone(kHarbor).playerIcon.Get();
+    ASSERT_TRUE(Shown(shown.player_frame));
     map->PlayerIsDead(11);
     EXPECT_TRUE(shown.ExistDeadCharacter());
     EXPECT_EQ(shown.RunningBlinks(), 1);
@@ -179,9 +188,23 @@ TEST_F(SpectatorMinimapTest, ADeathBlinksOverAShownFaceAndShowsAHiddenOneAtOnce)
     EXPECT_TRUE(Shown(shown.deadEffect)) << "next 0.1 s: on again";
     EXPECT_TRUE(Shown(shown.player_frame));
     EXPECT_EQ(shown.RunningBlinks(), 0);
-    shown.deadEffect->End();
-    EXPECT_FALSE(Shown(shown.player_frame)) << "the animation's end hides the face";
+    // The animation plays from its start each time it shows, and ends by itself.
+    for (int i = 0; i < 16; ++i) Frame(PlayerDeadEffect::LENGTH_SECONDS / 20);
+    EXPECT_TRUE(Shown(shown.deadEffect));
+    for (int i = 0; i < 6; ++i) Frame(PlayerDeadEffect::LENGTH_SECONDS / 20);
     EXPECT_FALSE(Shown(shown.deadEffect));
+    EXPECT_TRUE(Shown(shown.player_frame)) << "the survivor's mark stays after the death played over it";
+    EXPECT_EQ(shown.player_image->MainTexture(), CharacterDB::GetEventStatTexture(context->GetPlayerInfo(12)->skinType));
+
+    Place(kHarbor, 0, 1); // 11 died alone: nothing shown until the death plays
+    PlayerMapMark& alone = *Zone(kHarbor).playerIcon.Get();
+    ASSERT_FALSE(Shown(alone.player_frame));
+    map->PlayerIsDead(11);
+    EXPECT_EQ(alone.RunningBlinks(), 0);
+    EXPECT_TRUE(Shown(alone.player_frame));
+    alone.deadEffect->End();
+    EXPECT_FALSE(Shown(alone.player_frame)) << "the animation's end hides the face";
+    EXPECT_FALSE(Shown(alone.deadEffect));
 
     Place(kHarbor, 2, 0); // a count, no single frame
     PlayerMapMark& hidden = *Zone(kHarbor).playerIcon.Get();

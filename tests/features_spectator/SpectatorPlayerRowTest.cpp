@@ -140,7 +140,9 @@ TEST_F(SpectatorPlayerRowTest, LiveActionsPlayTheAttackAndTheDamage) {
         EXPECT_TRUE(InState(Icon(0).damageAnimator.Get(), r.attackerNumber));
         EXPECT_EQ(Icon(1).damageUILabel->Text(), r.targetText);
         EXPECT_TRUE(InState(Icon(1).animator.Get(), r.targetState));
-        if (std::string(r.targetState) == "Damage") EXPECT_TRUE(InState(Icon(1).damageAnimator.Get(), "Text_Damage"));
+        if (std::string(r.targetState) == "Damage") {
+            EXPECT_TRUE(InState(Icon(1).damageAnimator.Get(), "Text_Damage"));
+        }
     }
 }
 

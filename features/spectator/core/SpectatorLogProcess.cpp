@@ -6,6 +6,7 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/presentation/DoorAnimationManager.h"
+#include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "data/model/SpectatorRecords.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/Format.h"
 
 void SpectatorLogProcess::Destroy() {
     if (SpectatorLogProcess* process = Current()) pf::Destroy(process->gameObject());
@@ -93,6 +95,8 @@ void SpectatorLogProcess::OnObserverLog(const Duskwarden::Model::ObserverActionR
     // The stamps are read as device-local times: taken apart in UTC, a
     // summer-time change between them does not shift the play time by an hour.
     playTime_ = (reply.curDtm.ToUniversalTime() - reply.startDtm.ToUniversalTime()).TotalMilliseconds();
+    ZuLogger::Log(pf::Format("[SpectatorLogProcess] play time {0} ms: {1} action(s){2}", playTime_,
+                             reply.battleActionList.size(), reply.moreData ? ", more waiting" : ""));
     queueManager_->Enqueue(reply.battleActionList, startLogProgress_, playTime_);
     if (reply.moreData) RequestObserverLog();
 }

@@ -6,6 +6,7 @@
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_Panel_Interface.h"
 #include "core/log/ZuLogger.h"
+#include "platform/lib/Format.h"
 #include "features/spectator/core/Spectator.h"
 
 using Duskwarden::Model::BattleActionSet;
@@ -57,7 +58,19 @@ void SpectatorQueueManager::Progress(float tick) {
     // Moved out first: a handler may end the watch and with it this queue's owner.
     std::vector<BattleActionSet> released = std::move(preCommitLog_);
     preCommitLog_.clear();
+    if (!released.empty()) LogReleased(released);
     for (const BattleActionSet& action : released) Handle(action);
+}
+
+void SpectatorQueueManager::LogReleased(const std::vector<BattleActionSet>& released) const {
+    // One line a frame, not one an action: a burst after a long wait stays cheap.
+    std::string times;
+    for (const BattleActionSet& action : released) {
+        if (!times.empty()) times += ", ";
+        times += std::to_string(action.time);
+    }
+    ZuLogger::Log(pf::Format("[SpectatorQueueManager] released at {0} ms: {1}", static_cast<std::int64_t>(totalPlayTime_),
+                             times));
 }
 
 void SpectatorQueueManager::Handle(const BattleActionSet& action) {

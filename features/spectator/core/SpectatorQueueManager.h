@@ -47,6 +47,7 @@ public:
 
 private:
     void Handle(const Duskwarden::Model::BattleActionSet& action);
+    void LogReleased(const std::vector<Duskwarden::Model::BattleActionSet>& released) const;
 
     std::vector<Duskwarden::Model::BattleActionSet> queue_;
     std::vector<Duskwarden::Model::BattleActionSet> preCommitLog_;

@@ -98,6 +98,11 @@ const std::vector<std::int32_t> kMinimapAreaCodes = [] {
 
 // --- PlayerDeadEffect ---
 
+void PlayerDeadEffect::Update() {
+    played_ += pf::Time::DeltaTime();
+    if (played_ + 1e-6f >= LENGTH_SECONDS) End();
+}
+
 void PlayerDeadEffect::End() {
     if (PlayerMapMark* owner = mark.Get()) owner->EndEffect();
     Show(false);
@@ -156,6 +161,8 @@ void PlayerMapMark::_OnCreate() {
 
 void PlayerMapMark::SetMark(const SpectatorPlayerList* players) {
     MinimapFrames(players, player_frame, player_image, players_frame, players_label);
+    livingCount_ = players ? players->size() : 0;
+    livingSkin_ = livingCount_ == 1 ? (*players)[0]->skinType : 0;
 }
 
 void PlayerMapMark::SetDeadPlayer(const SpectatorPlayerList* players) {
@@ -192,7 +199,15 @@ void PlayerMapMark::StartDeadEffect(std::int32_t skinType) {
 }
 
 void PlayerMapMark::EndEffect() {
-    if (existDeadCharacter && gameObject()->ActiveInHierarchy()) MinimapShow(player_frame, false);
+    if (!existDeadCharacter || !gameObject()->ActiveInHierarchy()) return;
+    MinimapShow(player_frame, false);
+    // The death played over the frame of the one survivor left in the area:
+    // the survivor's mark comes back rather than vanishing until the next update.
+    if (livingCount_ == 1) {
+        MinimapShow(player_frame, true);
+        if (pf::ui::TextureWidget* face = player_image.Get())
+            face->SetMainTexture(CharacterDB::GetEventStatTexture(livingSkin_));
+    }
 }
 
 // A reveal timer that lands on 0 exactly ends too: waiting for "below 0"

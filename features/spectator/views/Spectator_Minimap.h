@@ -83,6 +83,9 @@ private:
     };
     void ShowFace(std::int32_t skinType);
     std::vector<Blink> blinks_;
+    // The living players of the last SetMark: their count, and the skin of the one.
+    std::size_t livingCount_ = 0;
+    std::int32_t livingSkin_ = 0;
 };
 
 // The icons of one zone: trap, wild animals, sound marks, area effects.
