@@ -265,8 +265,10 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
             ++mapsChecked;
         }
 
+        // The clock label is empty until the clock first runs, with the first release.
         const std::string clock = e2e::ViewLabel(bar, "PlayTimeLabel");
-        ASSERT_EQ(clock.size(), 8u) << clock;
+        if (shown.empty() && clock.empty()) continue;
+        ASSERT_EQ(clock.size(), 8u) << "frame " << view.frame << ": \"" << clock << "\"";
         const std::int64_t seconds = std::atoi(clock.substr(0, 2).c_str()) * 60 + std::atoi(clock.substr(5, 2).c_str());
         EXPECT_GE(seconds, reply->playTime / 1000) << "frame " << view.frame << ": " << clock;
         EXPECT_LE(seconds, (reply->playTime + 500 + kFrameMs) / 1000) << "frame " << view.frame << ": " << clock;
