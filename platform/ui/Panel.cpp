@@ -219,16 +219,41 @@ bool Panel::ConstrainTargetToBounds(Transform* target, bool immediate) {
 
 void Panel::AddWidget(Widget* w) {
     if (!w) return;
-    for (auto& r : widgets_)
-        if (r.Raw() == w && r) return;
+    if (const auto at = widgetIndex_.find(w); at != widgetIndex_.end()) {
+        Ref<Widget>& slot = widgets_[at->second];
+        if (slot) return;
+        // The widget listed at this address is gone and a new one took its place.
+        slot = Ref<Widget>(w);
+        dirty_ = true;
+        return;
+    }
+    // Widgets destroyed without leaving leave dead entries: dropped once the
+    // list has doubled since the last sweep, so a sweep costs a constant per add.
+    if (widgets_.size() >= sweepAt_) SweepDeadWidgets();
+    widgetIndex_.emplace(w, widgets_.size());
     widgets_.emplace_back(w);
     dirty_ = true;
 }
 
 void Panel::RemoveWidget(Widget* w) {
-    auto it = std::remove_if(widgets_.begin(), widgets_.end(), [&](const Ref<Widget>& r) { return !r || r.Raw() == w; });
-    if (it != widgets_.end()) dirty_ = true;
-    widgets_.erase(it, widgets_.end());
+    const auto at = widgetIndex_.find(w);
+    if (at == widgetIndex_.end()) return;
+    const std::size_t slot = at->second;
+    widgetIndex_.erase(at);
+    // The list's order does not matter: Widgets() sorts by depth and creation.
+    if (slot + 1 != widgets_.size()) {
+        widgets_[slot] = std::move(widgets_.back());
+        widgetIndex_[widgets_[slot].Raw()] = slot;
+    }
+    widgets_.pop_back();
+    dirty_ = true;
+}
+
+void Panel::SweepDeadWidgets() {
+    std::erase_if(widgets_, [](const Ref<Widget>& r) { return !r; });
+    widgetIndex_.clear();
+    for (std::size_t i = 0; i < widgets_.size(); ++i) widgetIndex_.emplace(widgets_[i].Raw(), i);
+    sweepAt_ = std::max<std::size_t>(kFirstSweepAt, widgets_.size() * 2);
 }
 
 std::vector<Widget*> Panel::Widgets() const {

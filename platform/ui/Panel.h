@@ -10,6 +10,7 @@
 //   moves the region (scroll views move both at once, the callback runs once).
 // - Panels are listed by depth, then sorting order, then creation order.
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Vector.h"
@@ -119,7 +120,14 @@ private:
     Vector3 lastPosition_{};
     bool dirty_ = true;
     int rebuildCount_ = 0;
+    // The panel's widgets and where each sits in the list: a panel of
+    // hundreds of widgets shows and hides cells by the dozen in a frame, so
+    // adding and removing one must not search the list.
     std::vector<Ref<Widget>> widgets_;
+    std::unordered_map<const Widget*, std::size_t> widgetIndex_;
+    static constexpr std::size_t kFirstSweepAt = 64;
+    std::size_t sweepAt_ = kFirstSweepAt;
+    void SweepDeadWidgets();
     void FireClipMove();
 };
 
