@@ -32,12 +32,12 @@ using Duskwarden::Model::PlayMode;
 using json = nlohmann::json;
 
 // A private room's password and key as a path could misread them.
-const std::string kPassword = "pa/ss?w%rd../";
-const std::string kKey = "OPEN/2?x";
+const std::string kReadyRoomPassword = "pa/ss?w%rd../";
+const std::string kReadyRoomKey = "OPEN/2?x";
 // The seat key of content/rooms/serverInfo.json and the listed room's password
 // of content/rooms/openRooms.json.
-const std::string kSeat = "SEAT/k?ey%1";
-const std::string kListedPassword = "s3cret/pw?";
+const std::string kReadyRoomSeat = "SEAT/k?ey%1";
+const std::string kReadyRoomListedPassword = "s3cret/pw?";
 
 class ZuBroadcastReadyRoomTest : public dwtest::BattleRoomTest {
 protected:
@@ -96,8 +96,8 @@ TEST_F(ZuBroadcastReadyRoomTest, AListReplyReplacesTheListObjectAndOnlyAReplyWit
         int raisedAfter;
     };
     const std::vector<Case> cases = {
-        {"{}", {"OPEN-1", kKey}, 1},
-        {R"({"rooms": null})", {"OPEN-1", kKey}, 1}, // no list in the reply: the old one stays
+        {"{}", {"OPEN-1", kReadyRoomKey}, 1},
+        {R"({"rooms": null})", {"OPEN-1", kReadyRoomKey}, 1}, // no list in the reply: the old one stays
         {R"({"rooms": []})", {}, 2},
         {R"({"rooms": [{"rky": "K-1", "ttl": "late"}]})", {"K-1"}, 3},
     };
@@ -117,7 +117,7 @@ TEST_F(ZuBroadcastReadyRoomTest, AListReplyReplacesTheListObjectAndOnlyAReplyWit
         EXPECT_EQ(held->size(), before.size()) << "a view holding the old list keeps its rooms";
     }
     EXPECT_TRUE(Logged("[BroadcastManager.ReadyRoomListAll] res is Null"));
-    ExpectNotLogged(kListedPassword);
+    ExpectNotLogged(kReadyRoomListedPassword);
 }
 
 TEST_F(ZuBroadcastReadyRoomTest, TheDelayedListRunsItsCallbackFirstAndAsksOnlyOnceTheDelayHasPassed) {
@@ -165,7 +165,7 @@ TEST_F(ZuBroadcastReadyRoomTest, ACreatedRoomIsBoundAndCreatedOnTheBattleServerA
         SCOPED_TRACE(c.hostObserver);
         ZuBroadcastManager::ResetInstanceForTests();
         peer.Load({{"methods", {{"createOpenRoom", {{"rstFile", "battle/rooms/createRoom.json"}}}}}});
-        Manager().SetReadyRoomInfo("Friday cup", kPassword, c.hostObserver, c.mode, c.prizes, c.enablePrize);
+        Manager().SetReadyRoomInfo("Friday cup", kReadyRoomPassword, c.hostObserver, c.mode, c.prizes, c.enablePrize);
         EXPECT_TRUE(Manager().p_createReadyRoom);
         Manager().RequestCreateReadyRoom();
         ASSERT_TRUE(StepUntilReceived("createOpenRoom"));
@@ -179,14 +179,14 @@ TEST_F(ZuBroadcastReadyRoomTest, ACreatedRoomIsBoundAndCreatedOnTheBattleServerA
         EXPECT_EQ(room["rky"], "ROOM-1") << "the key the REST server gave";
         EXPECT_EQ(room["bsh"], peer.Address());
         EXPECT_EQ(room["ttl"], "Friday cup");
-        EXPECT_EQ(room["pwd"], kPassword) << "the host sets the password on the battle server";
+        EXPECT_EQ(room["pwd"], kReadyRoomPassword) << "the host sets the password on the battle server";
         EXPECT_EQ(room["hobs"], c.hostObserver);
         EXPECT_EQ(room["bmd"], static_cast<int>(c.mode));
         EXPECT_EQ(room["enpz"], c.enablePrize);
         EXPECT_EQ(room["pzm"].size(), c.prizes.size());
         EXPECT_EQ(room["hun"], userNum);
         EXPECT_EQ(room["hunk"], ZuPlayerInfo::Get().p_user()->nickname);
-        EXPECT_EQ(Received("createOpenRoom").back()["prm"]["battleSeatKey"], kSeat);
+        EXPECT_EQ(Received("createOpenRoom").back()["prm"]["battleSeatKey"], kReadyRoomSeat);
 
         ASSERT_TRUE(Manager().p_bindJoinReadyRoom);
         EXPECT_EQ(Manager().p_bindJoinReadyRoom->title, "Friday cup");
@@ -196,8 +196,8 @@ TEST_F(ZuBroadcastReadyRoomTest, ACreatedRoomIsBoundAndCreatedOnTheBattleServerA
         EXPECT_EQ(Manager().p_bindJoinReadyRoom->roomKey, "ROOM-1");
         ASSERT_NE(Ingame_Socket::instance(), nullptr);
         EXPECT_EQ(Ingame_Socket::instance()->gameObject()->Name(), "Ingame_Socket_ReadyRoom");
-        ExpectNotLogged(kPassword);
-        ExpectNotLogged(kSeat);
+        ExpectNotLogged(kReadyRoomPassword);
+        ExpectNotLogged(kReadyRoomSeat);
         Ingame_Socket::instance()->DestroySocket(0);
         engine.Step(0.016f);
     }
@@ -214,29 +214,29 @@ TEST_F(ZuBroadcastReadyRoomTest, AJoinSendsTheKeyAndThePasswordAsOneSegmentEachA
         {"", "0"},
         {" \t ", "0"},
         {"\xE3\x80\x80", "0"}, // an ideographic space is white space too
-        {kPassword, kPassword},
+        {kReadyRoomPassword, kReadyRoomPassword},
         {" a ", " a "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("[" + c.typed + "]");
         peer.Load({{"methods", {{"joinOpenRoom", {{"rstFile", "battle/rooms/joinRoom.json"}}}}}});
-        Manager().RequestJoinReadyRoom(PlayMode::HIDDEN, kKey, c.typed);
+        Manager().RequestJoinReadyRoom(PlayMode::HIDDEN, kReadyRoomKey, c.typed);
         ASSERT_TRUE(StepUntilReceived("joinOpenRoom"));
 
         const json rest = LastRoomRequest();
-        EXPECT_EQ(rest["args"], json({"10", kKey, c.sent})) << rest["rawPath"];
+        EXPECT_EQ(rest["args"], json({"10", kReadyRoomKey, c.sent})) << rest["rawPath"];
         EXPECT_EQ(rest["body"]["ht"], false);
         EXPECT_EQ(rest["body"]["uob"], false);
         const json asked = Received("joinOpenRoom").back()["prm"];
-        EXPECT_EQ(asked["roomKey"], kKey);
-        EXPECT_EQ(asked["battleSeatKey"], kSeat);
+        EXPECT_EQ(asked["roomKey"], kReadyRoomKey);
+        EXPECT_EQ(asked["battleSeatKey"], kReadyRoomSeat);
         ASSERT_NE(Ingame_Socket::instance(), nullptr);
         EXPECT_EQ(Ingame_Socket::instance()->gameObject()->Name(), "Ingame_Socket_ReadyRoom");
         Ingame_Socket::instance()->DestroySocket(0);
         engine.Step(0.016f);
     }
-    ExpectNotLogged(kKey);
-    ExpectNotLogged(kPassword);
+    ExpectNotLogged(kReadyRoomKey);
+    ExpectNotLogged(kReadyRoomPassword);
 }
 
 TEST_F(ZuBroadcastReadyRoomTest, AJoinOutsideTheMainLocationAsksOnlyForThatLocation) {
@@ -272,11 +272,11 @@ TEST_F(ZuBroadcastReadyRoomTest, ARefusalOrAReplyWithoutABattleServerShowsAnErro
         dwtest::DevControl(*server, "/_dev/rooms/bareAddress", c.bareAddress ? R"({"on": true})" : R"({"on": false})");
         const std::string keyBefore = ZuNetworkManager::Instance().secretRoomKey;
         if (c.create) {
-            Manager().SetReadyRoomInfo("Cup", kPassword, false, PlayMode::HIDDEN, {}, false);
+            Manager().SetReadyRoomInfo("Cup", kReadyRoomPassword, false, PlayMode::HIDDEN, {}, false);
             Manager().RequestCreateReadyRoom();
         } else {
             Manager().p_enterReadyRoom = true;
-            Manager().RequestJoinReadyRoom(PlayMode::HIDDEN, c.roomKey, kPassword);
+            Manager().RequestJoinReadyRoom(PlayMode::HIDDEN, c.roomKey, kReadyRoomPassword);
         }
         ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
         EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
@@ -294,7 +294,7 @@ TEST_F(ZuBroadcastReadyRoomTest, ARefusalOrAReplyWithoutABattleServerShowsAnErro
         EXPECT_FALSE(Manager().p_bindJoinReadyRoom);
         EXPECT_EQ(ZuNetworkManager::Instance().secretRoomKey, keyBefore);
     }
-    ExpectNotLogged(kPassword);
+    ExpectNotLogged(kReadyRoomPassword);
 }
 
 } // namespace
