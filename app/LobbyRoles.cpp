@@ -28,7 +28,7 @@
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/ZuLobbyQuestManager.h"
 #include "features/social/ZuStatisticsManager.h"
-#include "features/spectator/ZuBroadcastManager.h"
+#include "features/spectator/broadcast/ZuBroadcastManager.h"
 #include "lobby/LobbyBroadcasts.h"
 #include "lobby/LobbyCharacters.h"
 #include "lobby/LobbyCodex.h"

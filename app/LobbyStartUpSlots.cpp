@@ -14,7 +14,7 @@
 #include "features/shop/ZuBannerConfig.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
-#include "features/spectator/ZuBroadcastManager.h"
+#include "features/spectator/broadcast/ZuBroadcastManager.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/SceneObject.h"
 
@@ -81,6 +81,24 @@ void FillLobbyStartUpSlots() {
     hooks.zuBroadcastManagerIsReadyRoomProgress = [] { return ZuBroadcastManager::Instance().IsReadyRoomProgress(); };
     hooks.zuBroadcastManagerCreateReadyRoom = [] { return ZuBroadcastManager::Instance().p_createReadyRoom; };
     hooks.zuBroadcastManagerEnterReadyRoom = [] { return ZuBroadcastManager::Instance().p_enterReadyRoom; };
+    hooks.zuBroadcastManagerJoinRoomPass = [] { return ZuBroadcastManager::Instance().p_joinRoomPass; };
+    hooks.zuBroadcastManagerRequestCreateReadyRoom = [] { ZuBroadcastManager::Instance().RequestCreateReadyRoom(); };
+    hooks.zuBroadcastManagerRequestJoinReadyRoom = [](int playMode, const std::string& roomKey,
+                                                      const std::string& pass) {
+        ZuBroadcastManager::Instance().RequestJoinReadyRoom(static_cast<Duskwarden::Model::PlayMode>(playMode), roomKey,
+                                                            pass);
+    };
+    hooks.zuBroadcastManagerIsBindRoomPrize = [] { return ZuBroadcastManager::Instance().IsBindRoomPrize(); };
+    hooks.zuBroadcastManagerBindJoinReadyRoomTitle = [] {
+        const auto& room = ZuBroadcastManager::Instance().p_bindJoinReadyRoom;
+        return room ? room->title : std::string();
+    };
+    // The waiting room closes: the ready-room flow ends with it.
+    hooks.zuBroadcastManagerClearBindJoinReadyRoom = [] {
+        ZuBroadcastManager& manager = ZuBroadcastManager::Instance();
+        manager.p_bindJoinReadyRoom.reset();
+        manager.SetReadyRoomProgress(false);
+    };
     hooks.eventBannerViewerSetData = [](pf::SceneObject& viewer,
                                         const std::vector<dw::LobbyHooks::HomeBannerInfo>& list) {
         auto* strip = viewer.GetComponent<ZuUIL_Lobby_EventBannerViewer>();

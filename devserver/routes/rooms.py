@@ -16,7 +16,10 @@ with the server code given there instead (a full room, a room that does not exis
 The key and the password are single path segments: a percent-encoded "/", "?" or "%" stays inside
 its segment. Every request is noted in the app's "requests" list with its path as decoded, the
 path as it arrived ("rawPath"), the decoded segments after the operation ("args"), the method and
-the body."""
+the body.
+
+Switch for the tests: POST "/_dev/rooms/bareAddress" {"on": true} keeps the server address of every
+room reply empty (a server that names no battle server) until it is set {"on": false}."""
 
 import json
 import os
@@ -52,7 +55,9 @@ async def _note(request, args, with_body):
 def _server_info(request):
     result = _content(request.app, SERVER_INFO)
     info = result.setdefault("ingameServerInfo", {})
-    if not info.get("a"):
+    if request.app["rooms_bare_address"]:
+        info["a"] = ""
+    elif not info.get("a"):
         port = request.transport.get_extra_info("sockname")[1]
         info["a"] = f"ws://127.0.0.1:{port}/battle/ws"
     return result
@@ -84,7 +89,17 @@ def _room(kind, with_key, with_body=True):
     return handler
 
 
+async def set_bare_address(request):
+    body = await request.json()
+    if not isinstance(body, dict) or not isinstance(body.get("on"), bool):
+        raise web.HTTPBadRequest(text='wants {"on": true or false}')
+    request.app["rooms_bare_address"] = body["on"]
+    return web.json_response({"ok": True})
+
+
 def setup(app):
+    app["rooms_bare_address"] = False
+    app.router.add_post("/_dev/rooms/bareAddress", set_bare_address)
     signed_in = needs_session(True)
     app.router.add_post("/ingame/create/{mode:-?\\d+}", signed_in(_room("create", False)))
     app.router.add_post("/ingame/createOpen/{mode:-?\\d+}", signed_in(_room("createOpen", False)))

@@ -3,14 +3,17 @@
 // the saved room registered again from the lobby's prompt.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Hooks.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
-#include "features/spectator/ZuBroadcastManager.h"
+#include "features/spectator/broadcast/ZuBroadcastManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -77,10 +80,14 @@ TEST_F(ZuBroadcastManagerTest, AReplyWithoutRecordsLeavesNoStreamerAndAnEmptyLis
 // request is still out.
 class CountingLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
-    void Show(bool show, float) override { show ? ++shown : ++hidden; }
+    void Show(bool show, float) override {
+        show ? ++shown : ++hidden;
+        lastShown = show;
+    }
     bool p_isLoading() const override { return shown > hidden; }
     int shown = 0;
     int hidden = 0;
+    bool lastShown = false;
 };
 
 // In the lobby scene with a box that records what it is asked for.
@@ -106,6 +113,16 @@ protected:
             if (const pf::JsonValue entry = seen.At(i); entry.Get("path").ToString() == path)
                 bodies.push_back(entry.Get("body"));
         return bodies;
+    }
+    // Polls the server's record, in real time and without stepping a frame,
+    // until the condition holds or five seconds have passed.
+    static bool ServerNotes(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
     dwtest::RecordingMessageBox* box = nullptr;
     CountingLoading* loading = nullptr;
@@ -165,6 +182,73 @@ TEST_F(BroadcastRegistrationTest, WithoutASavedRoomItIsLoadedFirstAndWithoutOneN
     EXPECT_FALSE(loading->p_isLoading()) << "and asked for nothing more";
     EXPECT_EQ(Registrations().size(), 1u) << "no room, no registration";
     EXPECT_TRUE(box->shown.empty());
+}
+
+TEST_F(BroadcastRegistrationTest, ARemovedRoomLeavesTheListOnceTheBoxIsAnsweredAndAMissingOneCallsNothing) {
+    struct Case {
+        const char* listed;
+        bool removed;
+        const char* box;
+        ZuE_MESSAGE_BOX_TYPE type;
+    };
+    for (const Case c : {Case{"\"own\", 5", true, "VOZU_YVLive_BCSetting_Popup_Remove", ZuE_MESSAGE_BOX_TYPE::OK},
+                         Case{"5", false, "방이 존재하지 않습니다.", ZuE_MESSAGE_BOX_TYPE::ERROR_OK}}) {
+        SCOPED_TRACE(c.listed);
+        ZuBroadcastManager::ResetInstanceForTests();
+        box->shown.clear();
+        dwtest::DevControl(*server, "/_dev/lobby/broadcast",
+                           std::string(R"({"myRoomEndsInMs": 600000, "roomsOf": [)") + c.listed + "]}");
+        Load();
+        ZuPlayerInfo::Get().broadcastAlarmOff = false;
+        bool released = false;
+        ZuBroadcastManager::Instance().ReleaseRoom([&] { released = true; });
+        ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+        EXPECT_EQ(box->Last().message, c.box);
+        EXPECT_EQ(box->Last().type, c.type);
+        EXPECT_EQ(ZuPlayerInfo::Get().broadcastAlarmOff, c.removed) << "the prompt is dismissed with the room";
+        EXPECT_TRUE(ZuBroadcastManager::Instance().p_savedMyRoom()) << "the saved room is kept for a later extension";
+        if (!c.removed) {
+            for (int i = 0; i < 4; ++i) engine.Step(0.5f);
+            EXPECT_FALSE(released) << "a refusal calls nothing back";
+            EXPECT_FALSE(loading->lastShown);
+            continue;
+        }
+        // Until the box is answered the list still shows the room.
+        for (int i = 0; i < 4; ++i) engine.Step(0.5f);
+        EXPECT_TRUE(ZuBroadcastManager::Instance().IsExistMyRoom());
+        box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+        ASSERT_TRUE(StepUntil([&] { return released; }));
+        EXPECT_FALSE(ZuBroadcastManager::Instance().IsExistMyRoom());
+        EXPECT_EQ(ZuBroadcastManager::Instance().p_roomList().size(), 1u) << "the other streamer's room stays";
+    }
+}
+
+TEST_F(BroadcastRegistrationTest, TheListIsAskedForAtOnceWithoutADelayAndOnlyOnceTheDelayHasPassed) {
+    dwtest::DevControl(*server, "/_dev/lobby/broadcast", R"({"roomsOf": [5]})");
+    struct Case {
+        float delay;
+        int quietSteps; // quarter-second frames during which nothing may be sent
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{1.0f, 3}}) {
+        SCOPED_TRACE(c.delay);
+        MarkRequests();
+        const int shownBefore = loading->shown;
+        bool listed = false;
+        ZuBroadcastManager::Instance().RequestBroadcastListAll(c.delay, [&] { listed = true; });
+        EXPECT_GT(loading->shown, shownBefore) << "the overlay shows from the call on";
+        if (c.quietSteps == 0) {
+            // No frame runs while the server is polled: the request left within the call.
+            EXPECT_TRUE(ServerNotes([&] { return Received("/broadcast/getAllRoom") == 1; }));
+        }
+        for (int i = 0; i < c.quietSteps; ++i) {
+            engine.Step(0.25f);
+            EXPECT_EQ(Received("/broadcast/getAllRoom"), 0) << "after " << (i + 1) * 0.25f << " s";
+        }
+        ASSERT_TRUE(StepUntil([&] { return listed; }));
+        EXPECT_EQ(Received("/broadcast/getAllRoom"), 1);
+        EXPECT_EQ(ZuBroadcastManager::Instance().p_roomList().size(), 1u);
+        EXPECT_FALSE(loading->lastShown) << "the reply hides it";
+    }
 }
 
 } // namespace
