@@ -288,6 +288,26 @@ TEST_F(TournamentScreenTest, TheModeIsChosenOnlyInTheFirstStagesEntryWindow) {
                     popup->p_modeItems()[2]->transform()->LocalPosition().x);
 }
 
+// The start button queues only while entry is open; the games running or
+// no stage running each give their message instead.
+TEST_F(TournamentScreenTest, TheStartOutsideTheEntryWindowGivesTheStatusMessage) {
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(40));
+    LocalSummary(1);
+    ZuUIL_Tournament* screen = Open();
+    ASSERT_TRUE(screen);
+    struct Case {
+        double minutesFromStart;
+        const char* box;
+    } cases[] = {{40, "TOURNAMENT_SP_03"}, {119, "TOURNAMENT_SP_03"}, {120, "TOURNAMENT_SP_07"}, {-1, "TOURNAMENT_SP_07"}};
+    for (const Case& c : cases) {
+        clock.Set(TournamentStart().AddMinutes(c.minutesFromStart));
+        box->shown.clear();
+        screen->OnClick_Btn_Start();
+        ASSERT_EQ(box->shown.size(), 1u) << c.minutesFromStart;
+        EXPECT_EQ(box->shown[0].message, c.box) << c.minutesFromStart;
+    }
+}
+
 // A mode without its own figures keeps the pictures it had and takes the
 // defaults: zero position, 420 x 420, no mirroring.
 TEST_F(TournamentScreenTest, AModeOutsideTheFourTakesTheDefaultsAndKeepsThePicture) {
