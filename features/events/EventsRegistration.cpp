@@ -9,8 +9,16 @@
 
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
+#include "core/ui/ZuUIManager.h"
 #include "data/records/LeagueRecords.h"
 #include "features/events/tournament/ZuTournamentManager.h"
+#include "features/events/tournament/ZuUIL_Tournament.h"
+#include "features/events/tournament/ZuUIL_TournamentParts.h"
+#include "features/events/tournament/ZuUIL_Tournament_SelectMode_Popup.h"
+#include "lobby/LobbyHooks.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
 #include "battle/matching/MatchingTournamentEntry.h"
 #include "features/events/vote/ZuVoteManager.h"
 #include "data/records/TournamentRecords.h"
@@ -78,9 +86,35 @@ public:
     void SetStartDtm(const pf::DateTime& when) override { ::SetStartDtm(when); }
 };
 
+// The tournament screen, its parts, its history rows and its mode popup.
+void RegisterTournamentScreen() {
+    pf::TypeRegistry::Register<ZuUIL_Tournament>("ZuUIL_Tournament");
+    pf::TypeRegistry::Register<ZuUIL_TournamentPart_Preliminary>("ZuUIL_TournamentPart_Preliminary");
+    pf::TypeRegistry::Register<ZuUIL_TournamentPart_Final>("ZuUIL_TournamentPart_Final");
+    pf::TypeRegistry::Register<ZuUIL_Tournament_League_Item>("ZuUIL_Tournament_League_Item");
+    pf::TypeRegistry::Register<ZuUIL_Tournament_History_Item, ZuUIScrollViewItem>("ZuUIL_Tournament_History_Item");
+    pf::TypeRegistry::Register<ZuUIL_Tournament_SelectMode_Popup>("ZuUIL_Tournament_SelectMode_Popup");
+    pf::TypeRegistry::Register<ZuUIL_Tournament_SelectMode_Item>("ZuUIL_Tournament_SelectMode_Item");
+    pf::RegisterTemplate(ZuUIL_Tournament::TEMPLATE_NAME, &ZuUIL_Tournament::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Tournament_History_Item::TEMPLATE_NAME, &ZuUIL_Tournament_History_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Tournament_SelectMode_Popup::TEMPLATE_NAME, &ZuUIL_Tournament_SelectMode_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+
+    // The loadout panel embedded in the tournament screen.
+    dw::LobbyHooks& lobby = dw::LobbyHooks::Get();
+    lobby.zuUIL_TournamentClosedGameReadySetting = [] {
+        if (ZuUIL_Tournament* screen = ZuUIManager::Instance().p_tournament()) screen->ClosedGameReadySetting();
+    };
+    lobby.zuUIL_TournamentGameReadySetting = []() -> ZuUIL_GameReadySetting* {
+        ZuUIL_Tournament* screen = ZuUIManager::Instance().p_tournament();
+        return screen ? screen->p_gameReadySetting() : nullptr;
+    };
+}
+
 } // namespace
 
 void RegisterFeaturesEvents() {
+    RegisterTournamentScreen();
     dw::SetRole<dw::LobbyEvents>(std::make_unique<EventsForLobby>());
     dw::SetRole<dw::NetTournament>(std::make_unique<EventsNetTournament>());
     dw::SetRole<dw::MatchingTournamentEntry>(std::make_unique<EventsTournamentEntry>());
