@@ -43,7 +43,7 @@ void Status::Excute(std::int32_t fieldType) {
 }
 
 void Status::Play() {
-    if (_isEnd || _isPlaying || !_obj) return;
+    if (_isEnd || _isPlaying || !_obj || !_obj->transform()) return;
     Schedule(_totalTime + SpectatorFieldEffect::START_DELAY_MS, [this] {
         _isPlaying = true;
         _obj->Play();

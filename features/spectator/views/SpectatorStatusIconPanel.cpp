@@ -77,9 +77,11 @@ void SpectatorStatusIconPanel::BuildTemplate(pf::SceneObject& root) {
     made->maxPerLine = 6;
     made->cellWidth = 50;
     made->cellHeight = 50;
+    // Hidden before its parts wake: an icon's tooltip is added when it
+    // wakes, on each copy, never on the template the copies are made from.
     pf::SceneObject* icon = pf::CreateChild(root, "Template", pf::TemplateRoot::UI);
-    Spectator_StatusIcon::BuildTemplate(*icon);
     icon->SetActive(false);
+    Spectator_StatusIcon::BuildTemplate(*icon);
     root.AddComponent<SpectatorStatusIconPanel>();
 }
 
