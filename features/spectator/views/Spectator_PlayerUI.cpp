@@ -134,7 +134,11 @@ void Spectator_PlayerUI::BuildTemplate(pf::SceneObject& root) {
             *CreateChild(*inven, name, TemplateRoot::UI), ItemType::NONE);
     }
     pf::SceneObject* highlight = CreateChild(root, "MakeItemEffect", TemplateRoot::UI);
-    highlight->AddComponent<pf::ParticleSystem>();
+    // One burst of light, gone with its particles.
+    auto& burst = highlight->AddComponent<pf::ParticleSystem>()->Main();
+    burst.loop = false;
+    burst.duration = 1.f;
+    burst.startLifetime = 1.f;
     highlight->SetActive(false);
     root.AddComponent<Spectator_PlayerUI>();
 }
