@@ -94,6 +94,10 @@ void SpectatorStatusIconPanel::Awake() {
 }
 
 void SpectatorStatusIconPanel::OnEnable() {
+    // Changes made while hidden reserved no layout.
+    ReserveJob([this] {
+        if (grid) grid->Reposition();
+    });
     Spectator* spectator = Spectator::inst();
     if (const SpectatorPlayerInformation* followed = spectator ? spectator->context().current() : nullptr)
         ChangeField(followed->currentFieldType);

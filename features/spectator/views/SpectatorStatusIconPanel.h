@@ -11,6 +11,8 @@
 //   two fixed steps later.
 // - The area-effect icons are rebuilt from the stage's area-effect layer on
 //   every area change, one frame after it.
+// - A hidden strip reserves no layout (its routines would not run); it
+//   reserves one when it is shown again.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -172,8 +172,6 @@ void Spectator_PlayerUI::Awake() {
 
 void Spectator_PlayerUI::OnEnable() { PlayFollowedVoice(); }
 
-void Spectator_PlayerUI::OnDisable() {}
-
 void Spectator_PlayerUI::Update() {
     if (_makeItemEffect && _makeItemEffect->gameObject()->ActiveSelf() && !_makeItemEffect->IsAlive())
         _makeItemEffect->gameObject()->SetActive(false);
