@@ -30,7 +30,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "data/records/VeteranGrade.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 
@@ -280,6 +282,22 @@ TEST_F(SpectatorDetailPanelTest, SkillsWoundsAndAreaIconsFollowTheOpenPanel) {
     Spectator::inst()->eventManager().ReceiveLog(
         Set(BattleActionType::FIGHT_ADDITIONAL_EFFECT, UnitInfo{1, 0}, {}, "9"));
     EXPECT_EQ(strip.WoundIcon(WoundType::LEG), nullptr) << "a closed panel hears nothing";
+}
+
+TEST_F(SpectatorDetailPanelTest, TheMasteryBarShowsTheWayToTheNextGradeAndNothingAtTheTop) {
+    DecodeSampleTables({"battle"});
+    MasteryBox& box = *side->profile->masteryBox;
+    struct Case {
+        VeteranGrade grade;
+        float familiarity;
+        float bar;
+    };
+    // The sample's empty-hand grades: E from 50, E+ from 150, S from 900, SS from 1500.
+    for (const Case& c : {Case{VeteranGrade::E, 100.f, 0.5f}, Case{VeteranGrade::S, 1200.f, 0.5f},
+                          Case{VeteranGrade::S, 900.f, 0.f}, Case{VeteranGrade::SS, 2000.f, 0.f}}) {
+        box.UpdateMastery(c.grade, ZuE_WEAPON_TYPE::PUNCH, c.familiarity, 1);
+        EXPECT_NEAR(box.expBar->Value(), c.bar, 1e-5) << static_cast<int>(c.grade) << " at " << c.familiarity;
+    }
 }
 
 TEST_F(SpectatorDetailPanelTest, ThePortraitRowIsPartOfTheViewAndRefreshesWithIt) {
