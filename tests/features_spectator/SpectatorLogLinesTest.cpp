@@ -47,6 +47,8 @@ using Duskwarden::Model::UnitInfo;
 constexpr std::int32_t kLinesTrap = 71001;      // a trap of the sample items
 constexpr std::int32_t kLinesWeapon = 101101;   // not a trap
 constexpr std::int32_t kLinesSkill = 2001;      // a sample skill
+constexpr std::int32_t kLinesStatusSkill = 5001; // a sample skill with one status effect
+constexpr std::int32_t kLinesStatusEffect = 11001;
 constexpr std::int32_t kLinesWolf = 1;          // a wild animal of the island
 constexpr std::int32_t kLinesOtherMapMob = 3;   // a wild animal of another map only
 constexpr std::int32_t kLinesNoArea = 99;       // no area row
@@ -278,8 +280,15 @@ TEST_F(SpectatorLogLinesTest, MapActionsReachTheMinimapAndTheDetailViewsAreaEffe
     EXPECT_EQ(zone(2).mapIconZone->fieldStatusIcon->icons.size(), 1u) << "the second call renews the icon";
     SpectatorFieldEffect* layer = SpectatorDetailPanel::inst()->center->effect->fieldEffect.Get();
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->effects.size(), 1u) << "the second call renews the effect";
-    EXPECT_FLOAT_EQ(layer->effects[0].seconds, 20.f);
+    EXPECT_TRUE(layer->effectList().empty()) << "a skill without status effects records nothing";
+    effect.skillId = kLinesStatusSkill;
+    effect.subParam1 = "12.5";
+    Release(effect);
+    effect.subParam1 = "20";
+    Release(effect);
+    ASSERT_EQ(layer->effectList().size(), 1u) << "the second call renews the effect";
+    EXPECT_EQ(layer->effectList()[0]->p_id(), kLinesStatusEffect);
+    EXPECT_DOUBLE_EQ(layer->effectList()[0]->endTime(), 20000.0);
 
     Spectator::inst()->context().GetPlayerInfo(12)->isDead = true;
     panel->OnClickCorpseButton();

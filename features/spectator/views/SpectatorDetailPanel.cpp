@@ -1,10 +1,81 @@
 #include "features/spectator/views/SpectatorDetailPanel.h"
 
+#include <algorithm>
+#include <string>
+#include <variant>
+
 #include "core/app/ZuObjectFinder.h"
+#include "data/model/SpectatorRecords.h"
+#include "features/spectator/core/SpectateEventManager.h"
 #include "features/spectator/core/Spectator.h"
+#include "features/spectator/model/SpectatorContext.h"
+#include "features/spectator/model/SpectatorPlayerInformation.h"
+#include "features/spectator/views/AllPlayerUI.h"
+#include "features/spectator/views/SpectatorFieldEffect.h"
+#include "features/spectator/views/Spectator_PlayerUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Panel.h"
+
+using Duskwarden::Model::BattleActionParam;
+using Duskwarden::Model::BattleActionSet;
+using Duskwarden::Model::BattleActionType;
+using Duskwarden::Model::FightAddtionalEffect;
+using Duskwarden::Model::UnitInfo;
+using Cue = SpectatorDetailPanel::Cue;
+using CueKind = SpectatorDetailPanel::Cue::Kind;
+
+namespace {
+template <class T>
+T SpectatorDetailPanelParam(const BattleActionParam& param, T fallback) {
+    if (const T* value = std::get_if<T>(&param)) return *value;
+    return fallback;
+}
+
+// The stage plays the scenes it has; one it lacks leaves the action to the
+// side panel. Resolved against the stage's type when this is compiled.
+template <class Stage>
+void SpectatorDetailPanelStage(Stage& stage, const Cue& cue, const BattleActionSet& set) {
+    switch (cue.kind) {
+    case CueKind::TryHacking:
+        if constexpr (requires { stage.TryHacking(); }) stage.TryHacking();
+        break;
+    case CueKind::KillEffect:
+        if constexpr (requires { stage.StartKillEffect(); }) stage.StartKillEffect();
+        break;
+    case CueKind::StartSearch:
+        if constexpr (requires { stage.StartSearch(set); }) stage.StartSearch(set);
+        break;
+    case CueKind::Attack:
+        if constexpr (requires { stage.Attack(set); }) stage.Attack(set);
+        break;
+    case CueKind::UseItem:
+        if constexpr (requires { stage.UseItem(cue.value); }) stage.UseItem(cue.value);
+        break;
+    case CueKind::ActiveSkill:
+        if constexpr (requires { stage.ActiveSkill(cue.value); }) stage.ActiveSkill(cue.value);
+        break;
+    case CueKind::StartRest:
+        if constexpr (requires { stage.StartRest(cue.value); }) stage.StartRest(cue.value);
+        break;
+    case CueKind::TargetExit:
+        if constexpr (requires { stage.TargetExit(); }) stage.TargetExit();
+        break;
+    case CueKind::Dead:
+        if constexpr (requires { stage.Dead(); }) stage.Dead();
+        break;
+    case CueKind::Hit:
+        if constexpr (requires { stage.Hit(set); }) stage.Hit(set);
+        break;
+    default: break;
+    }
+}
+
+template <class Stage>
+void SpectatorDetailPanelStageInit(Stage& stage) {
+    if constexpr (requires { stage.Init(); }) stage.Init();
+}
+} // namespace
 
 void SpectatorDetailPanel::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
@@ -13,6 +84,8 @@ void SpectatorDetailPanel::BuildTemplate(pf::SceneObject& root) {
     auto* layer = effect->AddComponent<SpectatePlayerEffect>();
     layer->fieldEffect = pf::Ref<SpectatorFieldEffect>(effect->AddComponent<SpectatorFieldEffect>());
     center->AddComponent<SpectateDetailCenterUI>()->effect = pf::Ref<SpectatePlayerEffect>(layer);
+    Spectator_PlayerUI::BuildTemplate(*pf::CreateChild(root, "PlayerUI", pf::TemplateRoot::UI));
+    AllPlayerUI::BuildTemplate(*pf::CreateChild(root, "AllPlayerUI", pf::TemplateRoot::UI), PORTRAIT_COUNT);
     root.AddComponent<SpectatorDetailPanel>();
     root.SetActive(false);
 }
@@ -20,8 +93,134 @@ void SpectatorDetailPanel::BuildTemplate(pf::SceneObject& root) {
 void SpectatorDetailPanel::_OnCreate() {
     SetOption(Options::Closable);
     ZuObjectFinder::FindComponent(gameObject(), "Center", center, false);
+    ZuObjectFinder::FindComponent(gameObject(), "PlayerUI", playerUI, false);
+    ZuObjectFinder::FindComponent(gameObject(), "AllPlayerUI", allPlayerUI, false);
 }
 
 void SpectatorDetailPanel::OnOpen() {
-    if (Spectator* spectator = Spectator::inst()) spectator->sceneType = SpectatorSceneType::DetailView;
+    Spectator* spectator = Spectator::inst();
+    if (!spectator) return;
+    SpectateEventManager& hub = spectator->eventManager();
+    hub.OnUpdate.Add(this, &SpectatorDetailPanel::UpdateAll);
+    if (Spectator_PlayerUI* side = playerUI.Get()) {
+        hub.OnUpdatePlayerSkillStatus.Add(side, &Spectator_PlayerUI::UpdateSkillStatus);
+        hub.OnRemovePlayerSkillStatus.Add(side, &Spectator_PlayerUI::RemoveSkillStatus);
+    }
+    hub.OnReceiveLog.Add(this, &SpectatorDetailPanel::ReceiveMessage);
+    if (Spectator_PlayerUI* side = playerUI.Get()) hub.OnFieldUpdate.Add(side, &Spectator_PlayerUI::ChangeField);
+    UpdateAll();
+    spectator->sceneType = SpectatorSceneType::DetailView;
+}
+
+void SpectatorDetailPanel::OnClose() {
+    Ingame_PanelBase::OnClose();
+    Spectator* spectator = Spectator::inst();
+    if (!spectator) return;
+    SpectateEventManager& hub = spectator->eventManager();
+    hub.OnUpdate.Remove(this, &SpectatorDetailPanel::UpdateAll);
+    if (Spectator_PlayerUI* side = playerUI.Get()) {
+        hub.OnUpdatePlayerSkillStatus.Remove(side, &Spectator_PlayerUI::UpdateSkillStatus);
+        hub.OnRemovePlayerSkillStatus.Remove(side, &Spectator_PlayerUI::RemoveSkillStatus);
+    }
+    hub.OnReceiveLog.Remove(this, &SpectatorDetailPanel::ReceiveMessage);
+    if (Spectator_PlayerUI* side = playerUI.Get()) hub.OnFieldUpdate.Remove(side, &Spectator_PlayerUI::ChangeField);
+}
+
+void SpectatorDetailPanel::UpdateAll() {
+    if (!IsOpened()) return;
+    if (AllPlayerUI* row = allPlayerUI.Get()) row->Init();
+    if (Spectator_PlayerUI* side = playerUI.Get()) side->UpdateUI();
+    if (SpectateDetailCenterUI* stage = center.Get()) SpectatorDetailPanelStageInit(*stage);
+}
+
+std::vector<Cue> SpectatorDetailPanel::Route(const BattleActionSet& set, const SpectatorContext& context) {
+    std::vector<Cue> cues;
+    const BattleActionType type = set.battleActionType;
+    const BattleActionParam first = set.Param1();
+    if (set.myInfo && context.IsTargetedPlayer(set.myInfo->userNum)) {
+        switch (type) {
+        case BattleActionType::HACKING: cues.push_back({CueKind::TryHacking}); break;
+        case BattleActionType::KILL_CHARACTER:
+        case BattleActionType::KILL_MONSTER:
+            if (!set.enemyInfoList.empty()) cues.push_back({CueKind::KillEffect});
+            break;
+        case BattleActionType::SEARCH: cues.push_back({CueKind::StartSearch}); break;
+        case BattleActionType::PLAYER_HIT:
+        case BattleActionType::MONSTER_HIT: cues.push_back({CueKind::Attack}); break;
+        case BattleActionType::ITEM_USE:
+            if (const std::int32_t code = SpectatorDetailPanelParam<std::int32_t>(first, 0); code != 0)
+                cues.push_back({CueKind::UseItem, code});
+            break;
+        case BattleActionType::ITEM_MAKE:
+            cues.push_back({CueKind::ShowMakeItem, SpectatorDetailPanelParam<std::int32_t>(first, 0)});
+            break;
+        case BattleActionType::ACTIVE_SKILL:
+            if (set.skillId != 0) cues.push_back({CueKind::ActiveSkill, set.skillId});
+            break;
+        case BattleActionType::BEGIN_REST:
+            cues.push_back({CueKind::StartRest, SpectatorDetailPanelParam<std::int32_t>(first, 0)});
+            break;
+        case BattleActionType::RUN_AWAY: cues.push_back({CueKind::TargetExit}); break;
+        case BattleActionType::FIGHT_ADDITIONAL_EFFECT:
+            cues.push_back({CueKind::ReceiveEventEffect,
+                            static_cast<std::int32_t>(SpectatorDetailPanelParam<FightAddtionalEffect>(
+                                first, FightAddtionalEffect::NONE))});
+            break;
+        default: break;
+        }
+    }
+    if (type == BattleActionType::FIELD_EFFECT) {
+        const float seconds = SpectatorDetailPanelParam<float>(first, 0.f);
+        cues.push_back({CueKind::AddFieldEffect, set.skillId, seconds});
+        if (const SpectatorPlayerInformation* followed = context.current();
+            followed && followed->currentFieldType == set.fieldType)
+            cues.push_back({CueKind::AddFieldSkill, set.skillId, seconds});
+    }
+    if (!set.enemyInfoList.empty()) {
+        const bool followedHit = std::any_of(set.enemyInfoList.begin(), set.enemyInfoList.end(),
+                                             [&context](const UnitInfo& unit) {
+                                                 return context.IsTargetedPlayer(unit.userNum);
+                                             });
+        if (followedHit) {
+            if (type == BattleActionType::KILL_CHARACTER) cues.push_back({CueKind::Dead});
+            else if (type == BattleActionType::PLAYER_HIT || type == BattleActionType::TRAP_BOMB)
+                cues.push_back({CueKind::Hit});
+        }
+        return cues;
+    }
+    // A death without a killer: the dead player is the actor.
+    if (type == BattleActionType::KILL_CHARACTER && set.myInfo && context.IsTargetedPlayer(set.myInfo->userNum))
+        cues.push_back({CueKind::Dead});
+    return cues;
+}
+
+void SpectatorDetailPanel::ReceiveMessage(const BattleActionSet& set) {
+    Spectator* spectator = Spectator::inst();
+    if (!spectator) return;
+    for (const Cue& cue : Route(set, spectator->context())) Play(cue, set);
+}
+
+void SpectatorDetailPanel::Play(const Cue& cue, const BattleActionSet& set) {
+    Spectator_PlayerUI* side = playerUI.Get();
+    SpectateDetailCenterUI* stage = center.Get();
+    switch (cue.kind) {
+    case CueKind::ShowMakeItem:
+        if (side) side->ShowMakeItem(std::to_string(cue.value));
+        return;
+    case CueKind::ReceiveEventEffect:
+        if (side) side->ReceiveEventEffect(static_cast<FightAddtionalEffect>(cue.value));
+        return;
+    case CueKind::AddFieldEffect: {
+        SpectatePlayerEffect* effect = stage ? stage->effect.Get() : nullptr;
+        if (SpectatorFieldEffect* layer = effect ? effect->fieldEffect.Get() : nullptr)
+            layer->AddEffect(set.fieldType, cue.value, cue.seconds);
+        return;
+    }
+    case CueKind::AddFieldSkill:
+        if (side) side->AddFieldSkill(cue.value, cue.seconds);
+        return;
+    default:
+        if (stage) SpectatorDetailPanelStage(*stage, cue, set);
+        return;
+    }
 }

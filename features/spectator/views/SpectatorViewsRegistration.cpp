@@ -14,6 +14,11 @@
 #include "features/spectator/views/Spectator_Background.h"
 #include "features/spectator/views/PlayerDeadEffect.h"
 #include "features/spectator/views/Spectator_Minimap.h"
+#include "features/spectator/views/SpectatePlayerItemSlot.h"
+#include "features/spectator/views/SpectatePlayerProfile.h"
+#include "features/spectator/views/SpectatorStatusIconPanel.h"
+#include "features/spectator/views/Spectator_PlayerUI.h"
+#include "features/spectator/views/Spectator_StatusIcon.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -44,6 +49,16 @@ void RegisterSpectatorViews() {
     pf::TypeRegistry::Register<PlayerIcon>("PlayerIcon");
     RegisterIngamePanel<Observer_EndEffect>("Observer_EndEffect");
     RegisterIngamePanel<Observer_Result>("Observer_Result");
+    pf::TypeRegistry::Register<Spectator_StatusIcon>("Spectator_StatusIcon");
+    pf::TypeRegistry::Register<SpectatorStatusIconPanel>("SpectatorStatusIconPanel");
+    pf::TypeRegistry::Register<SpectateStatusIconGrid>("SpectateStatusIconGrid");
+    pf::TypeRegistry::Register<Spectator_PlayerUI>("Spectator_PlayerUI");
+    pf::TypeRegistry::Register<PlayerMainSkillUI>("PlayerMainSkillUI");
+    pf::TypeRegistry::Register<SpectatePlayerProfile>("SpectatePlayerProfile");
+    pf::TypeRegistry::Register<SpectatePlayerLifeBar>("SpectatePlayerLifeBar");
+    pf::TypeRegistry::Register<MasteryBox>("MasteryBox");
+    pf::TypeRegistry::Register<SpectatePlayerEquipSlot>("SpectatePlayerEquipSlot");
+    pf::TypeRegistry::Register<SpectatePlayerInventorySlot>("SpectatePlayerInventorySlot");
     pf::RegisterTemplate("UI/SpectatorLog", &SpectateLogPanel::BuildRowTemplate, pf::TemplateRoot::UI);
 }
 
