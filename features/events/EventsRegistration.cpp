@@ -12,6 +12,7 @@
 #include "data/records/LeagueRecords.h"
 #include "features/events/tournament/ZuTournamentManager.h"
 #include "battle/matching/MatchingTournamentEntry.h"
+#include "features/events/vote/VoteScreens.h"
 #include "features/events/vote/ZuVoteManager.h"
 #include "data/records/TournamentRecords.h"
 #include "lobby/LobbyEvents.h"
@@ -108,4 +109,7 @@ void RegisterFeaturesEvents() {
         if (found == summary->typeTicketMap.end()) return std::nullopt;
         return found->second;
     };
+
+    // The vote's screens and popups.
+    RegisterVoteScreens();
 }
