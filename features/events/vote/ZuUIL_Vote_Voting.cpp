@@ -145,6 +145,7 @@ void ZuUIL_Vote_Voting::BuildTemplate(pf::SceneObject& root) {
     view->movement = pf::ui::ScrollView::Movement::Vertical;
     view->p_findAlreadyItem(false);
     Button(root, "Button_Vote_Normal", 350, -280, 20);
+    root.AddComponent<ZuUIL_Vote_Voting>();
 }
 
 void ZuUIL_Vote_Voting::_OnCreate() {

@@ -163,9 +163,8 @@ void ZuUIL_Vote_Voting_Popup::SetCount(std::int64_t count) {
 void ZuUIL_Vote_Voting_Popup::OnSubmit_Input() {
     pf::ui::InputField* input = _countInput.Get();
     if (!input) return;
-    const std::string text = input->Value();
-    if (text.empty()) return;
-    if (const std::optional<std::int64_t> typed = VotingPopupParseCount(text))
+    // An empty or unreadable text asks for nothing; the input shows the count again.
+    if (const std::optional<std::int64_t> typed = VotingPopupParseCount(input->Value()))
         SetCount(*typed);
     else
         UpdateUI_CountInput();
