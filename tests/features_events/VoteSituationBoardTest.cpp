@@ -30,7 +30,7 @@ using dwtest::VoteSchedule;
 using dwtest::VoteStanding;
 using Item = ZuUIL_Vote_Item::ItemData;
 
-constexpr double kSecond = 1.0 / 3600;
+constexpr double kBoardSecond = 1.0 / 3600;
 
 class VoteSituationBoardTest : public dwtest::VoteScreenTest {
 protected:
@@ -108,7 +108,7 @@ TEST_F(VoteSituationBoardTest, AnUnknownRowHidesTheCharacterButKeepsRankAndVotes
 TEST_F(VoteSituationBoardTest, AnOpenWindowWaitsTenSecondsThenAsksAtMostEveryThirtySeconds) {
     Vote().p_votePhaseList = {VoteRow(VotePhaseType::PHASE_1, 0, 10),
                               VoteRow(VotePhaseType::PHASE_1, 1, 10, VoteSchedule::OPEN_LIVE_CUMULATIVE_VOTE)};
-    At(1 + kSecond);
+    At(1 + kBoardSecond);
     ZuUIL_Vote* screen = Open();
     ZuUIL_Vote_SituationBoard& board = Board(screen);
     EXPECT_EQ(board.p_shownSituation(), 2) << "the counting wait";
