@@ -12,6 +12,7 @@
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
 #include "platform/lib/Color.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpringPanel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_events/VoteScreenTest.h"
 #include "tests/support/WidgetTaps.h"
@@ -52,6 +53,12 @@ protected:
     bool StepFramesUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 1200 && !done(); ++i) engine.Step(0.05f);
         return done();
+    }
+    // The row the list springs to bring to its top (its target over the
+    // 90 high rows); -1 while no spring was started.
+    static float SpringRow(ZuUIL_Vote_PreliminaryResultsPopup* popup) {
+        const auto* spring = popup->p_scrollView()->gameObject()->GetComponent<pf::ui::SpringPanel>();
+        return spring ? spring->target.y / 90.f : -1.f;
     }
     static bool Open() { return ZuUIPopupManager::Instance().GetActivePopup<ZuUIL_Vote_PreliminaryResultsPopup>(); }
     // Closes the popup and lets its closing fade end.
@@ -126,10 +133,26 @@ TEST_F(VotePreliminaryResultsTest, ASkipLetsTheDroppingRowFinishAndCompletesTheR
     EXPECT_TRUE(popup->p_isPlaying()) << "the dropping row finishes first";
     ASSERT_TRUE(StepFramesUntil([&] { return !popup->p_isPlaying(); }));
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(rows[i]->p_lastPlayedToEnd()) << i;
+    EXPECT_FLOAT_EQ(SpringRow(popup), 5.f) << "the list springs to index 10 - V - 1";
     for (int i = 4; i < 10; ++i) {
         EXPECT_TRUE(rows[i]->p_lastPlayedToEnd()) << i;
         EXPECT_FLOAT_EQ(rows[i]->p_lastSpeed(), 2.f) << i;
         EXPECT_EQ(rows[i]->p_playCount(), 1) << i;
+    }
+}
+
+TEST_F(VotePreliminaryResultsTest, TheListScrollsOneRowADropOnceTheDropsPassTheVisibleRows) {
+    ZuUIL_Vote_PreliminaryResultsPopup* popup = Show(8, 2);
+    ASSERT_TRUE(popup);
+    std::vector<Row*> rows = Rows(popup);
+    ASSERT_EQ(rows.size(), 8u);
+    struct Case {
+        int dropping;
+        float topRow; // -1: not scrolled yet
+    } cases[] = {{0, -1.f}, {4, -1.f}, {5, 1.f}, {6, 2.f}, {7, 3.f}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(StepFramesUntil([&] { return rows[static_cast<std::size_t>(c.dropping)]->p_playCount() == 1; }));
+        EXPECT_FLOAT_EQ(SpringRow(popup), c.topRow) << "row " << c.dropping << " drops";
     }
 }
 

@@ -16,10 +16,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Color.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
 #include "startup/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
@@ -163,7 +163,11 @@ void ZuUIL_Vote_PreliminaryResultsPopup::BuildTemplate(pf::SceneObject& root) {
     clip->SetDepth(5);
     clip->SetClipping(pf::ui::Clipping::SoftClip);
     clip->SetBaseClipRegion({0.f, 0.f, 720.f, kPreliminaryViewHeight});
-    Place(*list, "Table", 0, 180)->AddComponent<pf::ui::Table>();
+    // A grid of one row per line: the reveal springs the list row by row.
+    auto* grid = Place(*list, "Grid", 0, 180)->AddComponent<pf::ui::Grid>();
+    grid->cellWidth = 700.f;
+    grid->cellHeight = kPreliminaryItemHeight;
+    grid->maxPerLine = 1;
     auto* view = list->AddComponent<ZuUIScrollView>();
     view->movement = pf::ui::ScrollView::Movement::Vertical;
     view->p_findAlreadyItem(false);
