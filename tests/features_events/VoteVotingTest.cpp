@@ -13,6 +13,7 @@
 #include "core/ui/ZuUIPopupManager.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "features/events/vote/ZuUIL_Vote_Voting_Popup.h"
+#include "net/api/ApiErrorHandler.h"
 #include "platform/ui/InputField.h"
 #include "tests/features_events/VoteScreenTest.h"
 #include "tests/support/WidgetTaps.h"
@@ -157,7 +158,7 @@ TEST_F(VoteVotingTest, ConfirmingInCountingTimeIsRefusedAndSendsNothing) {
     EXPECT_EQ(box->Last().message, "VOTE_ERROR_NOT_ALLOWED_USE_TIME");
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(popup->p_curCount(), 10);
-    dwtest::StepUntilReal(engine, [] { return false; }, 0.2);
+    EXPECT_FALSE(loading->shown) << "no request was started";
     EXPECT_EQ(Received("/vote/selectCharacter/101/" + User()), 0);
 }
 
@@ -196,8 +197,10 @@ TEST_F(VoteVotingTest, AFailedVoteKeepsThePopupAndItsCount) {
     ASSERT_TRUE(popup);
     Type(popup, "20"); // more than the server's ten tickets
     dwtest::TapWidget(popup, "Button_Confirm");
-    ASSERT_TRUE(StepUntil([&] { return Received("/vote/selectCharacter/101/" + User()) == 1; }));
-    dwtest::StepUntilReal(engine, [] { return false; }, 0.3);
+    // The request runner answers the server's refusal with its own box.
+    ASSERT_TRUE(StepUntil([] { return ApiErrorHandler::LastBox().has_value(); }));
+    EXPECT_EQ(Received("/vote/selectCharacter/101/" + User()), 1);
+    for (int i = 0; i < 30; ++i) engine.Step(0.05f);
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(popup->p_curCount(), 20);
     for (const auto& shown : box->shown) EXPECT_NE(shown.message, "투표 성공");
