@@ -90,7 +90,7 @@ void ZuUIL_Vote_SituationBoard::Awake() {
             list->SetTemplate(ITEM_TEMPLATE);
 }
 
-// ---------------------------------------------------------------- pieces
+// ---------------------------------------------------------------- the sub-views and labels
 
 void ZuUIL_Vote_SituationBoard::ShowSituation(int index) {
     pf::Ref<pf::SceneObject>* views[] = {&_situation01Obj, &_situation02Obj, &_situation03Obj, &_situation04Obj};
