@@ -8,7 +8,9 @@ session's own user, else it is refused with 9012 and nothing is answered or
 changed.
 
 - GET "/vote/allowedCharacter/{phase}": {"characterList"} (empty for a
-  phase the sample does not list).
+  phase the sample does not list), with the user's vote tickets in the
+  "X-Yv-VOTE_TICKET" header: the voting screen that this reply opens knows
+  the tickets before the first vote.
 - POST "/vote/selectCharacter/{phase}/{user}" with {"voteCount",
   "characterClassList"}: each listed character gets voteCount votes, paid
   with as many vote tickets each from the user's balance of the shop's state
@@ -118,10 +120,16 @@ def voters_of(app, phase, character):
     return ranked(entries.values())
 
 
+def tickets_of(request):
+    """The user's vote tickets, the sample's "tickets" until a vote spends some."""
+    balances = store.state_of(request.app, own(request))["balances"]
+    return balances.setdefault("VOTE_TICKET", sample(request.app)["tickets"])
+
+
 async def allowed_character(request):
     await note(request)
     allowed = sample(request.app)["allowedCharacters"].get(str(number(request, "phase")), [])
-    return ok({"characterList": list(allowed)})
+    return ok({"characterList": list(allowed)}, headers={"X-Yv-VOTE_TICKET": str(int(tickets_of(request)))})
 
 
 def valid_vote(body):
@@ -154,7 +162,7 @@ async def select_character(request):
         return refuse(PARAMETER_VALIDATION_FAILED, "character not allowed in the phase")
     state = store.state_of(request.app, own(request))
     balances = state["balances"]
-    balances.setdefault("VOTE_TICKET", sample(request.app)["tickets"])
+    tickets_of(request)
     total = count * len(classes)
     if total > balances["VOTE_TICKET"]:
         return refuse(RACK_OF_VOTE_TICKET, "not enough vote tickets")

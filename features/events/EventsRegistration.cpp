@@ -20,6 +20,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 #include "battle/matching/MatchingTournamentEntry.h"
+#include "features/events/vote/VoteScreens.h"
 #include "features/events/vote/ZuVoteManager.h"
 #include "data/records/TournamentRecords.h"
 #include "lobby/LobbyEvents.h"
@@ -142,4 +143,7 @@ void RegisterFeaturesEvents() {
         if (found == summary->typeTicketMap.end()) return std::nullopt;
         return found->second;
     };
+
+    // The vote's screens and popups.
+    RegisterVoteScreens();
 }

@@ -63,6 +63,17 @@ class VoteServerTest(OwnServerCase):
         self.assertEqual((await self.vote(user, 101, {"voteCount": 3, "characterClassList": [1]}))[0]["cod"],
                          RACK_OF_VOTE_TICKET, "the last two tickets do not pay three votes")
 
+    async def test_the_allowed_characters_carry_the_users_own_tickets(self):
+        user, other = 8604, 8605
+        cases = [(user, None, "10"), (user, 4, "6"), (other, None, "10"), (user, 6, "0")]
+        for voter, spend, tickets in cases:
+            with self.subTest(voter=voter, spend=spend):
+                if spend:
+                    await self.vote(voter, 101, {"voteCount": spend, "characterClassList": [1]})
+                body, headers = await self.call("GET", voter, "/vote/allowedCharacter/101")
+                self.assertEqual(body["cod"], 200)
+                self.assertEqual(headers.get("X-Yv-VOTE_TICKET"), tickets)
+
     async def test_counted_votes_reach_the_live_board_and_the_rankings(self):
         user = 8603
         await self.vote(user, 101, {"voteCount": 9, "characterClassList": [4]})

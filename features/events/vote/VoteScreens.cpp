@@ -1,0 +1,36 @@
+#include "features/events/vote/VoteScreens.h"
+
+#include "features/events/vote/ZuUIL_Vote.h"
+#include "features/events/vote/ZuUIL_Vote_Item.h"
+#include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
+#include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
+#include "features/events/vote/ZuUIL_Vote_Voting.h"
+#include "features/events/vote/ZuUIL_Vote_Voting_Popup.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/widgets/ZuUIScrollViewItem.h"
+
+void RegisterVoteScreens() {
+    // --- the main screen, its board and rows ---
+    pf::TypeRegistry::Register<ZuUIL_Vote>("ZuUIL_Vote");
+    pf::TypeRegistry::Register<ZuUIL_Vote_SituationBoard>("ZuUIL_Vote_SituationBoard");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Item, ZuUIScrollViewItem>("ZuUIL_Vote_Item");
+    pf::RegisterTemplate(ZuUIL_Vote::TEMPLATE_NAME, &ZuUIL_Vote::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_Item::TEMPLATE_NAME, &ZuUIL_Vote_Item::BuildTemplate);
+    // --- voting ---
+    pf::TypeRegistry::Register<ZuUIL_Vote_Voting>("ZuUIL_Vote_Voting");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Voting_Item, ZuUIScrollViewItem>("ZuUIL_Vote_Voting_Item");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Voting_Popup>("ZuUIL_Vote_Voting_Popup");
+    pf::RegisterTemplate(ZuUIL_Vote_Voting::TEMPLATE_NAME, &ZuUIL_Vote_Voting::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_Voting_Item::TEMPLATE_NAME, &ZuUIL_Vote_Voting_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Vote_Voting_Popup::TEMPLATE_NAME, &ZuUIL_Vote_Voting_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- a phase's counted standings ---
+    pf::TypeRegistry::Register<ZuUIL_Vote_PreliminaryResultsPopup>("ZuUIL_Vote_PreliminaryResultsPopup");
+    pf::TypeRegistry::Register<ZuUIL_Vote_PreliminaryResultsPopup_Item, ZuUIScrollViewItem>(
+        "ZuUIL_Vote_PreliminaryResultsPopup_Item");
+    pf::RegisterTemplate(ZuUIL_Vote_PreliminaryResultsPopup::TEMPLATE_NAME,
+                         &ZuUIL_Vote_PreliminaryResultsPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_PreliminaryResultsPopup_Item::TEMPLATE_NAME,
+                         &ZuUIL_Vote_PreliminaryResultsPopup_Item::BuildTemplate);
+}

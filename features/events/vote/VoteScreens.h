@@ -1,0 +1,3 @@
+#pragma once
+// The vote's screens, popups and rows: their types and templates.
+void RegisterVoteScreens();
