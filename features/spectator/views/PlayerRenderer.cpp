@@ -123,9 +123,13 @@ void PlayerRenderer::BuildTemplate(pf::SceneObject& root, Side side) {
     using pf::TemplateRoot;
     root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(PlayerRendererController());
     IngameSkinRenderer::BuildFightPicture(*CreateChild(root, "Skin", TemplateRoot::UI));
-    for (int i = 0; i < FX_COUNT; ++i)
-        CreateChild(root, pf::Format("Fx_{0}", i), TemplateRoot::UI)->AddComponent<pf::ParticleSystem>()->Main().playOnAwake =
-            false;
+    for (int i = 0; i < FX_COUNT; ++i) {
+        // Made hidden so that the impact does not play at its first show.
+        pf::SceneObject* impact = CreateChild(root, pf::Format("Fx_{0}", i), TemplateRoot::UI);
+        impact->SetActive(false);
+        impact->AddComponent<pf::ParticleSystem>()->Main().playOnAwake = false;
+        impact->SetActive(true);
+    }
     pf::SceneObject* panel = CreateChild(root, "ActionPanel", TemplateRoot::UI);
     DamageMark::BuildTemplate(*CreateChild(*panel, "DamageMark", TemplateRoot::UI));
     if (side == Side::Target) {

@@ -114,7 +114,9 @@ void SpectatePlayerEffect::BuildTemplate(pf::SceneObject& root) {
     using pf::CreateChild;
     using pf::TemplateRoot;
     CreateChild(root, "LanternRoot", TemplateRoot::UI);
+    // Made hidden so that the coins do not play at their first show.
     pf::SceneObject* coins = CreateChild(root, "ExpCoin", TemplateRoot::UI);
+    coins->SetActive(false);
     auto* controller = pf::AnimatorController::Create("SpectateExpCoin");
     controller->Layer(0).AddState("Idle", pf::AnimationClip::Create("Idle", 1.f, true)).defaultState = true;
     controller->Layer(0).AddState(ExpEffect::PLAY, pf::AnimationClip::Create(ExpEffect::PLAY, 1.f));
@@ -125,6 +127,7 @@ void SpectatePlayerEffect::BuildTemplate(pf::SceneObject& root) {
     auto* coinEffect = coins->AddComponent<ExpEffect>();
     coinEffect->animator = pf::Ref<pf::Animator>(animator);
     coinEffect->particle = pf::Ref<pf::ParticleSystem>(particles);
+    coins->SetActive(true);
     pf::SceneObject* trap = CreateChild(root, "Attack_Trap", TemplateRoot::UI);
     trap->AddComponent<pf::ui::Sprite>();
     trap->SetActive(false);
