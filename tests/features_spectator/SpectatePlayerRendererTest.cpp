@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/battle/RigPicture.h"
 #include "tests/features_spectator/SpectateStageFixture.h"
 
 namespace spectator_model_test {
@@ -48,6 +49,28 @@ TEST_F(SpectatePlayerRendererTest, EachTriggerTurnsOnOneParameterBySideAndPictur
         figure->SetTrigger(c.trigger);
         EXPECT_EQ(On(figure), c.on);
     }
+}
+
+TEST_F(SpectatePlayerRendererTest, ARigTurnsAttackAndDamageIntoItsMotionsAndTheFollowedRigPlaysNoStateForDamage) {
+    std::vector<pf::Animator*> rigs;
+    for (PlayerRenderer* figure : {static_cast<PlayerRenderer*>(Target()), static_cast<PlayerRenderer*>(Enemy())}) {
+        IngameSkinRenderer& picture = *figure->skinRenderer;
+        pf::Animator* rig = dwtest::PutRigPicture(picture, {"attack", "damage"}, {});
+        picture.currentSkinList[picture.skinCode] = {pf::Ref<pf::Transform>(rig->transform()), SkinRenderType::LIVE2D};
+        rigs.push_back(rig);
+    }
+    const std::vector<std::string> motions{"attack", "damage"};
+    Target()->Play(false, 11, "Damage", nullptr);
+    EXPECT_TRUE(In(Target(), "Reset")) << "the followed rig plays no state";
+    EXPECT_EQ(dwtest::RigPictureState(*rigs[0], motions), "damage") << "its hit motion only";
+    Enemy()->Play("Damage", nullptr);
+    EXPECT_TRUE(In(Enemy(), "Live2D_Damage"));
+    EXPECT_EQ(dwtest::RigPictureState(*rigs[1], motions), "damage");
+    Target()->Play(false, 11, "Attack", nullptr);
+    EXPECT_TRUE(In(Target(), "Live2D_Attack"));
+    EXPECT_EQ(dwtest::RigPictureState(*rigs[0], motions), "attack");
+    Enemy()->Play("Encounter", nullptr);
+    EXPECT_TRUE(In(Enemy(), "Encounter")) << "other states keep their names";
 }
 
 TEST_F(SpectatePlayerRendererTest, TheMarkShowsTheNumberAndTheMissCriticalOrGuardMarkAfterATenthOfASecond) {
