@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/battle/RigPicture.h"
+#include "platform/rig/RigModel.h"
 #include "tests/features_spectator/SpectateStageFixture.h"
 
 namespace spectator_model_test {
@@ -18,7 +18,35 @@ using Duskwarden::Model::Trigger;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Names = std::vector<std::string>;
 
-class SpectatePlayerRendererTest : public SpectateStageTest {};
+class SpectatePlayerRendererTest : public SpectateStageTest {
+protected:
+    // Gives the figure's picture a layered rig with the motions "attack" and
+    // "damage" (an idle state first), as the picture holds one once a rig
+    // skin is set.
+    static pf::Animator* GiveRig(PlayerRenderer& figure) {
+        auto* controller = pf::AnimatorController::Create("Rig");
+        controller->Layer(0).AddState("Idle").defaultState = true;
+        controller->Layer(0).AddState("attack");
+        controller->Layer(0).AddState("damage");
+        pf::SceneObject* rig = pf::SceneObject::Create("AnimationCharacter");
+        rig->AddComponent<pf::rig::RigModel>();
+        auto* animator = rig->AddComponent<pf::Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+        IngameSkinRenderer& picture = *figure.skinRenderer;
+        picture.renderType = SkinRenderType::LIVE2D;
+        picture.animator = pf::Ref<pf::Animator>(animator);
+        picture.currentSkinList[picture.skinCode] = {pf::Ref<pf::Transform>(rig->transform()), SkinRenderType::LIVE2D};
+        return animator;
+    }
+    // The rig's motion once its cross-fade is over.
+    static std::string Motion(pf::Animator& rig) {
+        for (int i = 0; i < 3; ++i) rig.Update(1.f);
+        const pf::AnimatorStateInfo info = rig.GetCurrentAnimatorStateInfo(0);
+        for (const char* name : {"attack", "damage", "Idle"})
+            if (info.IsName(name)) return name;
+        return "?";
+    }
+};
 
 TEST_F(SpectatePlayerRendererTest, EachTriggerTurnsOnOneParameterBySideAndPicture) {
     struct Case {
@@ -52,23 +80,16 @@ TEST_F(SpectatePlayerRendererTest, EachTriggerTurnsOnOneParameterBySideAndPictur
 }
 
 TEST_F(SpectatePlayerRendererTest, ARigTurnsAttackAndDamageIntoItsMotionsAndTheFollowedRigPlaysNoStateForDamage) {
-    std::vector<pf::Animator*> rigs;
-    for (PlayerRenderer* figure : {static_cast<PlayerRenderer*>(Target()), static_cast<PlayerRenderer*>(Enemy())}) {
-        IngameSkinRenderer& picture = *figure->skinRenderer;
-        pf::Animator* rig = dwtest::PutRigPicture(picture, {"attack", "damage"}, {});
-        picture.currentSkinList[picture.skinCode] = {pf::Ref<pf::Transform>(rig->transform()), SkinRenderType::LIVE2D};
-        rigs.push_back(rig);
-    }
-    const std::vector<std::string> motions{"attack", "damage"};
+    pf::Animator* const rigs[] = {GiveRig(*Target()), GiveRig(*Enemy())};
     Target()->Play(false, 11, "Damage", nullptr);
     EXPECT_TRUE(In(Target(), "Reset")) << "the followed rig plays no state";
-    EXPECT_EQ(dwtest::RigPictureState(*rigs[0], motions), "damage") << "its hit motion only";
+    EXPECT_EQ(Motion(*rigs[0]), "damage") << "its hit motion only";
     Enemy()->Play("Damage", nullptr);
     EXPECT_TRUE(In(Enemy(), "Live2D_Damage"));
-    EXPECT_EQ(dwtest::RigPictureState(*rigs[1], motions), "damage");
+    EXPECT_EQ(Motion(*rigs[1]), "damage");
     Target()->Play(false, 11, "Attack", nullptr);
     EXPECT_TRUE(In(Target(), "Live2D_Attack"));
-    EXPECT_EQ(dwtest::RigPictureState(*rigs[0], motions), "attack");
+    EXPECT_EQ(Motion(*rigs[0]), "attack");
     Enemy()->Play("Encounter", nullptr);
     EXPECT_TRUE(In(Enemy(), "Encounter")) << "other states keep their names";
 }

@@ -324,7 +324,9 @@ void TargetPlayerRenderer::SetTrigger(Trigger trigger) {
 void TargetPlayerRenderer::ShowMessageBox(int type) {
     FindParts();
     const auto kind = static_cast<CastingType>(type);
-    ShowMessageBox(OvikSprite(spectator_views::LoadKitAtlas("IngameUI_2nd"), CastingTypeExtension::GetIconSprite(kind)),
+    // A kind without an icon shows an empty sprite, not a missing name of the atlas.
+    const std::string icon = CastingTypeExtension::GetIconSprite(kind);
+    ShowMessageBox(OvikSprite(icon.empty() ? nullptr : spectator_views::LoadKitAtlas("IngameUI_2nd"), icon),
                    CastingTypeExtension::GetTitle(kind));
 }
 
