@@ -32,58 +32,27 @@ T SpectatorDetailPanelParam(const BattleActionParam& param, T fallback) {
     return fallback;
 }
 
-// The stage plays the scenes it has; one it lacks leaves the action to the
-// side panel. Resolved against the stage's type when this is compiled.
-template <class Stage>
-void SpectatorDetailPanelStage(Stage& stage, const Cue& cue, const BattleActionSet& set) {
+// The stage's scene for a cue; the cues of the side panel alone play none.
+void SpectatorDetailPanelStage(SpectateDetailCenterUI& stage, const Cue& cue, const BattleActionSet& set) {
     switch (cue.kind) {
-    case CueKind::TryHacking:
-        if constexpr (requires { stage.TryHacking(); }) stage.TryHacking();
-        break;
-    case CueKind::KillEffect:
-        if constexpr (requires { stage.StartKillEffect(); }) stage.StartKillEffect();
-        break;
-    case CueKind::StartSearch:
-        if constexpr (requires { stage.StartSearch(set); }) stage.StartSearch(set);
-        break;
-    case CueKind::Attack:
-        if constexpr (requires { stage.Attack(set); }) stage.Attack(set);
-        break;
-    case CueKind::UseItem:
-        if constexpr (requires { stage.UseItem(cue.value); }) stage.UseItem(cue.value);
-        break;
-    case CueKind::ActiveSkill:
-        if constexpr (requires { stage.ActiveSkill(cue.value); }) stage.ActiveSkill(cue.value);
-        break;
-    case CueKind::StartRest:
-        if constexpr (requires { stage.StartRest(cue.value); }) stage.StartRest(cue.value);
-        break;
-    case CueKind::TargetExit:
-        if constexpr (requires { stage.TargetExit(); }) stage.TargetExit();
-        break;
-    case CueKind::Dead:
-        if constexpr (requires { stage.Dead(); }) stage.Dead();
-        break;
-    case CueKind::Hit:
-        if constexpr (requires { stage.Hit(set); }) stage.Hit(set);
-        break;
+    case CueKind::TryHacking: stage.TryHacking(); break;
+    case CueKind::KillEffect: stage.StartKillEffect(); break;
+    case CueKind::StartSearch: stage.StartSearch(set); break;
+    case CueKind::Attack: stage.Attack(set); break;
+    case CueKind::UseItem: stage.UseItem(cue.value); break;
+    case CueKind::ActiveSkill: stage.ActiveSkill(cue.value); break;
+    case CueKind::StartRest: stage.StartRest(cue.value); break;
+    case CueKind::TargetExit: stage.TargetExit(); break;
+    case CueKind::Dead: stage.Dead(); break;
+    case CueKind::Hit: stage.Hit(set); break;
     default: break;
     }
-}
-
-template <class Stage>
-void SpectatorDetailPanelStageInit(Stage& stage) {
-    if constexpr (requires { stage.Init(); }) stage.Init();
 }
 } // namespace
 
 void SpectatorDetailPanel::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
-    pf::SceneObject* center = pf::CreateChild(root, "Center", pf::TemplateRoot::UI);
-    pf::SceneObject* effect = pf::CreateChild(*center, "Effect", pf::TemplateRoot::UI);
-    auto* layer = effect->AddComponent<SpectatePlayerEffect>();
-    layer->fieldEffect = pf::Ref<SpectatorFieldEffect>(effect->AddComponent<SpectatorFieldEffect>());
-    center->AddComponent<SpectateDetailCenterUI>()->effect = pf::Ref<SpectatePlayerEffect>(layer);
+    SpectateDetailCenterUI::BuildTemplate(*pf::CreateChild(root, "Center", pf::TemplateRoot::UI));
     Spectator_PlayerUI::BuildTemplate(*pf::CreateChild(root, "PlayerUI", pf::TemplateRoot::UI));
     AllPlayerUI::BuildTemplate(*pf::CreateChild(root, "AllPlayerUI", pf::TemplateRoot::UI), PORTRAIT_COUNT);
     root.AddComponent<SpectatorDetailPanel>();
@@ -130,7 +99,7 @@ void SpectatorDetailPanel::UpdateAll() {
     if (!IsOpened()) return;
     if (AllPlayerUI* row = allPlayerUI.Get()) row->Init();
     if (Spectator_PlayerUI* side = playerUI.Get()) side->UpdateUI();
-    if (SpectateDetailCenterUI* stage = center.Get()) SpectatorDetailPanelStageInit(*stage);
+    if (SpectateDetailCenterUI* stage = center.Get()) stage->Init();
 }
 
 std::vector<Cue> SpectatorDetailPanel::Route(const BattleActionSet& set, const SpectatorContext& context) {

@@ -2,6 +2,8 @@
 
 #include "battle/presentation/result/Ingame_Result_Players.h"
 #include "features/spectator/views/AllPlayerUI.h"
+#include "features/spectator/views/DamageMark.h"
+#include "features/spectator/views/KillEffect.h"
 #include "features/spectator/views/Observer_EndEffect.h"
 #include "features/spectator/views/RestrictionTimeLabel.h"
 #include "features/spectator/views/SpectateCommonUI.h"
@@ -13,6 +15,9 @@
 #include "features/spectator/views/Spectator_AliveList.h"
 #include "features/spectator/views/Spectator_Background.h"
 #include "features/spectator/views/PlayerDeadEffect.h"
+#include "features/spectator/views/PlayerMessageBox.h"
+#include "features/spectator/views/PlayerRenderer.h"
+#include "features/spectator/views/SimpleEventEffectUI.h"
 #include "features/spectator/views/Spectator_Minimap.h"
 #include "features/spectator/views/SpectatePlayerItemSlot.h"
 #include "features/spectator/views/SpectatePlayerProfile.h"
@@ -44,6 +49,16 @@ void RegisterSpectatorViews() {
     pf::TypeRegistry::Register<SpectatorFieldEffect>("SpectatorFieldEffect");
     pf::TypeRegistry::Register<SpectatePlayerEffect>("SpectatePlayerEffect");
     pf::TypeRegistry::Register<SpectateDetailCenterUI>("SpectateDetailCenterUI");
+    pf::TypeRegistry::Register<PlayerMessageBox>("PlayerMessageBox");
+    pf::TypeRegistry::Register<SimpleEventEffectUI>("SimpleEventEffectUI");
+    pf::TypeRegistry::Register<SimpleEventTag>("SimpleEventTag");
+    pf::TypeRegistry::Register<TargetPlayerRenderer, PlayerRenderer>("TargetPlayerRenderer");
+    pf::TypeRegistry::Register<EnemyPlayerRenderer, PlayerRenderer>("EnemyPlayerRenderer");
+    pf::TypeRegistry::Register<TargetPlayerActionUI, PlayerActionUI>("TargetPlayerActionUI");
+    pf::TypeRegistry::Register<EnemyPlayerActionUI, PlayerActionUI>("EnemyPlayerActionUI");
+    pf::TypeRegistry::Register<DamageMark>("DamageMark");
+    pf::TypeRegistry::Register<KillEffect>("KillEffect");
+    pf::TypeRegistry::Register<RootMotion>("RootMotion").Method("SetRootMotion", &RootMotion::SetRootMotion);
     RegisterIngamePanel<Spectator_AliveList>("Spectator_AliveList");
     pf::TypeRegistry::Register<AllPlayerUI>("AllPlayerUI");
     pf::TypeRegistry::Register<PlayerIcon>("PlayerIcon");

@@ -96,18 +96,6 @@ const std::vector<std::int32_t> kMinimapAreaCodes = [] {
 
 } // namespace
 
-// --- PlayerDeadEffect ---
-
-void PlayerDeadEffect::Update() {
-    played_ += pf::Time::DeltaTime();
-    if (played_ + 1e-6f >= LENGTH_SECONDS) End();
-}
-
-void PlayerDeadEffect::End() {
-    if (PlayerMapMark* owner = mark.Get()) owner->EndEffect();
-    Show(false);
-}
-
 // --- PlayerMapMark ---
 
 void PlayerMapMark::BuildParts(pf::SceneObject& mark) {

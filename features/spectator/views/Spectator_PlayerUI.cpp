@@ -16,6 +16,7 @@
 #include "features/spectator/model/PlayerSkillContext.h"
 #include "features/spectator/model/SpectatorContext.h"
 #include "features/spectator/model/SpectatorPlayerInformation.h"
+#include "features/spectator/views/SimpleEventEffectUI.h"
 #include "features/spectator/views/SpectatePlayerItemSlot.h"
 #include "features/spectator/views/SpectatePlayerProfile.h"
 #include "features/spectator/views/SpectatorStatusIconPanel.h"
@@ -124,6 +125,7 @@ void Spectator_PlayerUI::BuildTemplate(pf::SceneObject& root) {
     SpectatePlayerProfile::BuildTemplate(*CreateChild(root, "Profile", TemplateRoot::UI));
     PlayerMainSkillUI::BuildTemplate(*CreateChild(root, "Skills", TemplateRoot::UI), 3);
     SpectatorStatusIconPanel::BuildTemplate(*CreateChild(root, "StatusIcons", TemplateRoot::UI));
+    SimpleEventEffectUI::BuildTemplate(*CreateChild(root, "EventEffect", TemplateRoot::UI));
     pf::SceneObject* equip = CreateChild(root, "Equip", TemplateRoot::UI);
     pf::SceneObject* inven = CreateChild(root, "Inven", TemplateRoot::UI);
     for (int i = 0; i < MAX_SLOT_COUNT; ++i) {
@@ -154,6 +156,8 @@ void Spectator_PlayerUI::Awake() {
         skillUI = pf::Ref<PlayerMainSkillUI>(o->GetComponent<PlayerMainSkillUI>());
     if (pf::SceneObject* o = part("StatusIcons"); o && !statusIconPanel)
         statusIconPanel = pf::Ref<SpectatorStatusIconPanel>(o->GetComponent<SpectatorStatusIconPanel>());
+    if (pf::SceneObject* o = part("EventEffect"); o && !eventEffectUI)
+        eventEffectUI = pf::Ref<SimpleEventEffectUI>(o->GetComponent<SimpleEventEffectUI>());
     if (pf::SceneObject* o = part("Equip"); o && !equipTrans) equipTrans = pf::Ref<pf::Transform>(o->transform());
     if (pf::SceneObject* o = part("Inven"); o && !invenTrans) invenTrans = pf::Ref<pf::Transform>(o->transform());
     if (pf::SceneObject* o = part("MakeItemEffect"); o && !_makeItemEffect)
@@ -189,6 +193,7 @@ void Spectator_PlayerUI::UpdateUI() {
     SpectatorPlayerInformation* player = Spectator_PlayerUIFollowed();
     if (player && player->userNum != currentTargetNum) {
         currentTargetNum = player->userNum;
+        if (eventEffectUI) eventEffectUI->Clear();
         ChangeSkill();
         PlayFollowedVoice();
     }
@@ -236,6 +241,7 @@ void Spectator_PlayerUI::UpdateInventory() {
 }
 
 void Spectator_PlayerUI::ReceiveEventEffect(Duskwarden::Model::FightAddtionalEffect effect) {
+    if (eventEffectUI) eventEffectUI->Push(effect);
     if (statusIconPanel)
         statusIconPanel->AddWound(Duskwarden::Model::FightAddtionalEffectExtension::GetWoundType(effect));
 }

@@ -28,6 +28,7 @@ class ParticleSystem;
 class Transform;
 } // namespace pf
 class PlayerSkillContext;
+class SimpleEventEffectUI;
 class SpectatePlayerEquipSlot;
 class SpectatePlayerInventorySlot;
 class SpectatePlayerProfile;
@@ -62,8 +63,8 @@ public:
     static constexpr int MAX_SLOT_COUNT = 6;
 
     // "Profile", "Skills", "StatusIcons", "Equip" and "Inven" (six
-    // "Slot ({0})" each) and the hidden crafting highlight "MakeItemEffect"
-    // under `root`, then this component.
+    // "Slot ({0})" each), the event tags "EventEffect" and the hidden
+    // crafting highlight "MakeItemEffect" under `root`, then this component.
     static void BuildTemplate(pf::SceneObject& root);
 
     void UpdateUI();
@@ -83,6 +84,7 @@ public:
     pf::Ref<PlayerMainSkillUI> skillUI;
     pf::Ref<SpectatePlayerProfile> profile;
     pf::Ref<SpectatorStatusIconPanel> statusIconPanel;
+    pf::Ref<SimpleEventEffectUI> eventEffectUI;
     pf::Ref<pf::Transform> equipTrans;
     pf::Ref<pf::Transform> invenTrans;
     std::vector<pf::Ref<SpectatePlayerEquipSlot>> equipmentSlots;
