@@ -4,6 +4,8 @@
 // crafting highlight), and the portrait row placed in the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "features/spectator/views/AllPlayerUI.h"
 #include "features/spectator/views/SpectatePlayerItemSlot.h"
 #include "features/spectator/views/SpectatePlayerProfile.h"
+#include "features/spectator/views/SimpleEventEffectUI.h"
 #include "features/spectator/views/SpectatorDetailPanel.h"
 #include "features/spectator/views/SpectatorStatusIconPanel.h"
 #include "features/spectator/views/Spectator_PlayerUI.h"
@@ -265,9 +268,20 @@ TEST_F(SpectatorDetailPanelTest, SkillsWoundsAndAreaIconsFollowTheOpenPanel) {
     Spectator::inst()->eventManager().ReceiveLog(
         Set(BattleActionType::FIGHT_ADDITIONAL_EFFECT, UnitInfo{1, 0}, {}, "6"));
     EXPECT_NE(strip.WoundIcon(WoundType::HEAD), nullptr) << "a wound effect adds its icon";
+    ASSERT_NE(side->eventEffectUI.Get(), nullptr);
+    const auto tagsShown = [&] {
+        return std::count_if(side->eventEffectUI->tags.begin(), side->eventEffectUI->tags.end(),
+                             [](const pf::Ref<SimpleEventTag>& tag) { return tag && tag->IsShowing(); });
+    };
+    EXPECT_EQ(tagsShown(), 1) << "and its tag";
     Spectator::inst()->eventManager().ReceiveLog(
         Set(BattleActionType::FIGHT_ADDITIONAL_EFFECT, UnitInfo{1, 0}, {}, "4"));
     EXPECT_EQ(strip.Icons().size(), 2u) << "a critical hit is no wound";
+    EXPECT_EQ(tagsShown(), 1) << "nor a tag";
+    context->ChangeTarget(2, false);
+    Spectator::inst()->eventManager().UpdateAll();
+    EXPECT_EQ(tagsShown(), 0) << "another followed player starts without tags";
+    context->ChangeTarget(1, false);
     Spectator::inst()->eventManager().UpdateAll();
     EXPECT_EQ(strip.WoundIcon(WoundType::HEAD), nullptr) << "the model's wounds decide at each refresh";
 
