@@ -38,6 +38,10 @@ changed.
 - POST "/_dev/vote/fail" {"path": p, "code": c}: the vote path p (as
   requested) answers the server code c (default 9999) with no error action
   and changes nothing, until the switch is set again; {"path": ""} ends it.
+- POST "/_dev/vote/finalResult" {"voteResultEffectList": [...]}: the final
+  result "/vote/finalResult" answers from then on (an empty list included);
+  {"voteResultEffectList": null} goes back to the sample's. Any other body
+  is refused with 400 and changes nothing.
 
 The schedule "/vote/phase" is one of the lobby's start-up paths
 (routes/lobby_init.py) and the purchase "/vote/shop/purchase/{id}" spends
@@ -230,7 +234,9 @@ async def shop(request):
 
 async def final_result(request):
     await note(request)
-    return ok({"voteResultEffectList": copy.deepcopy(sample(request.app)["finalResult"])})
+    override = request.app["vote_final_result"]
+    records = override if override is not None else sample(request.app)["finalResult"]
+    return ok({"voteResultEffectList": copy.deepcopy(records)})
 
 
 def failing(handler):
@@ -249,6 +255,20 @@ async def dev_fail(request):
     return web.json_response({"ok": True})
 
 
+async def dev_final_result(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or "voteResultEffectList" not in body:
+        return web.json_response({"ok": False, "error": "voteResultEffectList is missing"}, status=400)
+    records = body["voteResultEffectList"]
+    if records is not None and (not isinstance(records, list) or not all(isinstance(r, dict) for r in records)):
+        return web.json_response({"ok": False, "error": "voteResultEffectList must be a list of records"}, status=400)
+    request.app["vote_final_result"] = copy.deepcopy(records)
+    return web.json_response({"ok": True})
+
+
 async def dev_votes(request):
     return web.json_response({"votes": request.app["vote_votes"]})
 
@@ -256,6 +276,7 @@ async def dev_votes(request):
 def setup(app):
     app["vote_votes"] = []
     app["vote_fail"] = {"path": "", "code": SERVER_FAULT}
+    app["vote_final_result"] = None
     signed_in = needs_session(True)
     n = r"{%s:\d+}"
     routes = [
@@ -272,3 +293,4 @@ def setup(app):
         app.router.add_route(method, path, signed_in(failing(handler)))
     app.router.add_get("/_dev/vote/votes", dev_votes)
     app.router.add_post("/_dev/vote/fail", dev_fail)
+    app.router.add_post("/_dev/vote/finalResult", dev_final_result)

@@ -117,6 +117,24 @@ class VoteServerTest(OwnServerCase):
         final, _ = await self.call("GET", user, "/vote/finalResult")
         self.assertEqual([e["characterClass"] for e in final["rst"]["voteResultEffectList"]], [1, 3, 2])
 
+    async def test_the_final_result_switch_sets_resets_and_refuses_bad_bodies(self):
+        user = 8606
+        days = [{"voteResultType": 1, "order": d, "characterClass": 4, "voteCount": 10, "rank": 0} for d in range(1, 11)]
+        cases = [
+            ("a list of its own", {"voteResultEffectList": days}, 200, [4] * 10),
+            ("an empty list", {"voteResultEffectList": []}, 200, []),
+            ("no key", {}, 400, []),
+            ("not a list", {"voteResultEffectList": 5}, 400, []),
+            ("records that are not objects", {"voteResultEffectList": [1, 2]}, 400, []),
+            ("back to the sample", {"voteResultEffectList": None}, 200, [1, 3, 2]),
+        ]
+        for name, body, status, classes in cases:
+            with self.subTest(name):
+                async with self.http.post(self.base + "/_dev/vote/finalResult", json=body) as reply:
+                    self.assertEqual(reply.status, status)
+                final, _ = await self.call("GET", user, "/vote/finalResult")
+                self.assertEqual([e["characterClass"] for e in final["rst"]["voteResultEffectList"]], classes)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,6 +3,7 @@
 #include "features/events/vote/ZuUIL_Vote.h"
 #include "features/events/vote/ZuUIL_Vote_Item.h"
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
+#include "features/events/vote/ZuUIL_Vote_Result.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "features/events/vote/ZuUIL_Vote_Voting_Popup.h"
@@ -33,4 +34,18 @@ void RegisterVoteScreens() {
                          &ZuUIL_Vote_PreliminaryResultsPopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Vote_PreliminaryResultsPopup_Item::TEMPLATE_NAME,
                          &ZuUIL_Vote_PreliminaryResultsPopup_Item::BuildTemplate);
+    // --- the final result show ---
+    pf::TypeRegistry::Register<ZuUIL_Vote_Result>("ZuUIL_Vote_Result")
+        .Method("votestart", &ZuUIL_Vote_Result::votestart)
+        .Method("soundfx", &ZuUIL_Vote_Result::soundfx)
+        .Method("loopfx", &ZuUIL_Vote_Result::loopfx)
+        .Method("playfx", &ZuUIL_Vote_Result::playfx)
+        .Method("playvoice", &ZuUIL_Vote_Result::playvoice)
+        .Method("ring", &ZuUIL_Vote_Result::ring)
+        .Method("ringring", &ZuUIL_Vote_Result::ringring);
+    pf::TypeRegistry::Register<ZuUIL_Vote_Result_CharacterItem>("ZuUIL_Vote_Result_CharacterItem");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Result_Days>("ZuUIL_Vote_Result_Days");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Result_TotalCount>("ZuUIL_Vote_Result_TotalCount");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Result_WinnerGraph>("ZuUIL_Vote_Result_WinnerGraph");
+    pf::RegisterTemplate(ZuUIL_Vote_Result::TEMPLATE_NAME, &ZuUIL_Vote_Result::BuildTemplate, pf::TemplateRoot::UI);
 }
