@@ -1,5 +1,6 @@
 #include "features/events/vote/VoteScreens.h"
 
+#include "features/events/vote/Award_Master.h"
 #include "features/events/vote/ZuUIL_Vote.h"
 #include "features/events/vote/ZuUIL_Vote_Item.h"
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
@@ -48,4 +49,20 @@ void RegisterVoteScreens() {
     pf::TypeRegistry::Register<ZuUIL_Vote_Result_TotalCount>("ZuUIL_Vote_Result_TotalCount");
     pf::TypeRegistry::Register<ZuUIL_Vote_Result_WinnerGraph>("ZuUIL_Vote_Result_WinnerGraph");
     pf::RegisterTemplate(ZuUIL_Vote_Result::TEMPLATE_NAME, &ZuUIL_Vote_Result::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the older three-card result panel ---
+    Award_Master::RegisterPanelType("Award_Master")
+        .Method("votestart", &Award_Master::votestart)
+        .Method("soundfx", &Award_Master::soundfx)
+        .Method("loopfx", &Award_Master::loopfx)
+        .Method("playfx", &Award_Master::playfx)
+        .Method("playvoice", &Award_Master::playvoice)
+        .Method("ring", &Award_Master::ring)
+        .Method("ringring", &Award_Master::ringring)
+        .Method("skip", &Award_Master::skip);
+    pf::TypeRegistry::Register<Award_Character>("Award_Character");
+    pf::TypeRegistry::Register<Award_Days>("Award_Days");
+    pf::TypeRegistry::Register<Award_TotalVote>("Award_TotalVote").Method("totalvalue", &Award_TotalVote::totalvalue);
+    pf::TypeRegistry::Register<Award_EndGraph>("Award_EndGraph").Method("graphanimation", &Award_EndGraph::graphanimation);
+    pf::TypeRegistry::Register<Award_Font>("Award_Font");
+    pf::RegisterTemplate(Award_Master::TEMPLATE_NAME, &Award_Master::BuildTemplate, pf::TemplateRoot::UI);
 }
