@@ -229,6 +229,19 @@ TEST_F(VoteResultTest, ThePhaseBarsScaleTo500000AndNameTheRanks) {
         EXPECT_EQ(ZuUIL_Vote_Result_WinnerGraph::RankText(rank), text);
 }
 
+TEST_F(VoteResultTest, ABarWithoutSpeedIsDrawnAtOnceRatherThanDividedByZero) {
+    SetFinal({ResultDays(1, Even(10)), ResultPhase(1, 0, 1), ResultPhase(2, 600000, 2)});
+    ZuUIL_Vote_Result& screen = Open();
+    for (const char* bar : {"end/Graph1", "end/Graph2"})
+        screen.gameObject()->transform()->Find(bar)->gameObject()->GetComponent<ZuUIL_Vote_Result_WinnerGraph>()->speed = 0.f;
+    screen.OnClickSkipButton();
+    ASSERT_TRUE(Frames([&] { return Named(screen, "end/Graph2/rank")->gameObject()->ActiveSelf(); }, 2));
+    EXPECT_EQ(screen.gameObject()->transform()->Find("end/Graph1/graph")->LocalScale().x, 0.f);
+    EXPECT_EQ(Text(screen, "end/Graph1/value"), "");
+    EXPECT_EQ(screen.gameObject()->transform()->Find("end/Graph2/graph")->LocalScale().x, 1.f);
+    EXPECT_EQ(Text(screen, "end/Graph2/value"), "600,000");
+}
+
 TEST_F(VoteResultTest, TheBackKeySkipsOnceAndLeavesOnceTheCloseButtonShows) {
     SetFinal({ResultDays(1, Even(100)), ResultDays(2, Even(10)), ResultPhase(1, 1000, 1)});
     ZuUIL_Vote_Result& screen = Open();

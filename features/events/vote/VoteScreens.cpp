@@ -1,6 +1,7 @@
 #include "features/events/vote/VoteScreens.h"
 
 #include "features/events/vote/Award_Master.h"
+#include "features/events/vote/Vote_Animation.h"
 #include "features/events/vote/ZuUIL_Vote.h"
 #include "features/events/vote/ZuUIL_Vote_Item.h"
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
@@ -65,4 +66,16 @@ void RegisterVoteScreens() {
     pf::TypeRegistry::Register<Award_EndGraph>("Award_EndGraph").Method("graphanimation", &Award_EndGraph::graphanimation);
     pf::TypeRegistry::Register<Award_Font>("Award_Font");
     pf::RegisterTemplate(Award_Master::TEMPLATE_NAME, &Award_Master::BuildTemplate, pf::TemplateRoot::UI);
+    // --- the single character's reveal ---
+    pf::TypeRegistry::Register<Vote_Animation>("Vote_Animation")
+        .Method("ChangeFakeCharacter1", &Vote_Animation::ChangeFakeCharacter1)
+        .Method("ChangeFakeCharacter2", &Vote_Animation::ChangeFakeCharacter2)
+        .Method("SetSelectedCharacter", &Vote_Animation::SetSelectedCharacter)
+        .Method("charafill", &Vote_Animation::charafill)
+        .Method("charawhite", &Vote_Animation::charawhite)
+        .Method("whitebg", &Vote_Animation::whitebg)
+        .Method("countvote", &Vote_Animation::countvote)
+        .Method("soundplay", &Vote_Animation::soundplay)
+        .Method("skip", &Vote_Animation::skip);
+    pf::RegisterTemplate(Vote_Animation::TEMPLATE_NAME, &Vote_Animation::BuildTemplate, pf::TemplateRoot::UI);
 }

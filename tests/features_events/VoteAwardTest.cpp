@@ -36,7 +36,7 @@ void AwardPhase(Records& out, int order, int characterClass, int votes, int rank
     out.push_back({VoteResultEffect::VoteResultType::VOTE_END, order, characterClass, votes, rank});
 }
 
-class AwardPanelTest : public dwtest::VoteScreenTest {
+class VoteAwardTest : public dwtest::VoteScreenTest {
 protected:
     void SetUp() override {
         dwtest::VoteScreenTest::SetUp();
@@ -75,7 +75,7 @@ protected:
     Award_Master* panel = nullptr;
 };
 
-TEST_F(AwardPanelTest, TheLeaderCountsItsCurveAndTheOthersStopPastTheirTenthDay) {
+TEST_F(VoteAwardTest, TheLeaderCountsItsCurveAndTheOthersStopPastTheirTenthDay) {
     Records records;
     AwardPhase(records, 1, 1, 5200, 1);
     AwardPhase(records, 2, 1, 4100, 3);
@@ -108,7 +108,7 @@ TEST_F(AwardPanelTest, TheLeaderCountsItsCurveAndTheOthersStopPastTheirTenthDay)
     EXPECT_EQ(Text("end/Graph3/rank"), "0th");
 }
 
-TEST_F(AwardPanelTest, ATieAtTheTopStillHasALeaderAndEnds) {
+TEST_F(VoteAwardTest, ATieAtTheTopStillHasALeaderAndEnds) {
     Records records;
     AwardPhase(records, 1, 5, 900, 1);
     AwardDays(records, 4, 90);
@@ -123,7 +123,7 @@ TEST_F(AwardPanelTest, ATieAtTheTopStillHasALeaderAndEnds) {
     EXPECT_TRUE(Frames([&] { return InEnd(); }, 40));
 }
 
-TEST_F(AwardPanelTest, FewerThanThreeCurvesCountNothing) {
+TEST_F(VoteAwardTest, FewerThanThreeCurvesCountNothing) {
     Records records;
     AwardPhase(records, 1, 1, 10, 1);
     AwardPhase(records, 9, 1, 10, 1); // past the six phases: left out
@@ -138,7 +138,7 @@ TEST_F(AwardPanelTest, FewerThanThreeCurvesCountNothing) {
     EXPECT_FALSE(InEnd());
 }
 
-TEST_F(AwardPanelTest, TheBackKeyClosesOnlyOnceTheCloseButtonShowsAndSkipEndsOnce) {
+TEST_F(VoteAwardTest, TheBackKeyClosesOnlyOnceTheCloseButtonShowsAndSkipEndsOnce) {
     Records records;
     AwardPhase(records, 1, 1, 100, 1);
     AwardDays(records, 1, 100);
