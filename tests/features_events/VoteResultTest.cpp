@@ -90,6 +90,22 @@ TEST_F(VoteResultTest, AnEmptyReplyGoesBackToTheLobbyWithoutAShow) {
     EXPECT_TRUE(Frames([] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Lobby; }));
 }
 
+TEST_F(VoteResultTest, AFailedRequestStillPlaysAnEmptyShowThatTheSkipAndBackKeyEnd) {
+    dwtest::DevControl(*server, "/_dev/vote/fail", R"({"path": "/vote/finalResult", "code": 9999})");
+    ZuUIL_Vote_Result& screen = Open();
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Vote_Result) << "no reply, no switch";
+    ASSERT_TRUE(Frames([&] { return screen.p_animator()->GetCurrentAnimatorStateInfo(0).IsName("Start"); }, 20));
+    Frames([] { return false; }, 150);
+    EXPECT_FALSE(InEnd(screen)) << "cards without a curve do not count to an end";
+    for (const Card* card : screen.p_cards()) EXPECT_EQ(card->p_label()->Text(), "0");
+    EXPECT_EQ(Text(screen, "VoteToralCount"), "0");
+    ZuUIManager::Instance().OnBack();
+    ASSERT_TRUE(InEnd(screen)) << "the back key skips";
+    ASSERT_TRUE(Frames([&] { return screen.p_closeButton()->ActiveInHierarchy(); }, 2));
+    ZuUIManager::Instance().OnBack();
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Lobby);
+}
+
 TEST_F(VoteResultTest, TheCardsCountTheWinnersCurveAndStopPastTheirOwnTotals) {
     // Zividu 1,000 a day wins; Rurad stops past 4,000, Zahir (no votes) at once.
     SetFinal({ResultDays(2, Even(400)), ResultDays(1, Even(1000)), ResultDays(3, Even(0)), ResultPhase(1, 5200, 1),

@@ -343,10 +343,12 @@ void ZuUIL_Vote_Result::BuildTemplate(pf::SceneObject& root) {
         picture->SetDepth(depth);
         picture->SetType(pf::ui::SpriteType::Filled);
         Caption(*card, "Label", 0, -200, depth + 2);
+        card->transform()->Find("Label")->gameObject()->GetComponent<pf::ui::Label>()->SetText("0");
         Place(*card, "VoteCharacter_FX", 0, 0)->AddComponent<pf::ParticleSystem>();
         card->AddComponent<ZuUIL_Vote_Result_CharacterItem>();
     }
     Caption(root, "VoteToralCount", 0, 300, depth + 2);
+    root.transform()->Find("VoteToralCount")->gameObject()->GetComponent<pf::ui::Label>()->SetText("0");
     Caption(root, "win_text", 0, 250, depth + 2);
     Caption(root, "Days", -500, 300, depth + 2);
     root.transform()->Find("Days")->gameObject()->AddComponent<ZuUIL_Vote_Result_Days>();
