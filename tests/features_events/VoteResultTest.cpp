@@ -46,9 +46,9 @@ protected:
         dwtest::DevControl(*server, "/_dev/vote/finalResult", R"({"voteResultEffectList": null})");
         dwtest::VoteScreenTest::TearDown();
     }
-    void SetFinal(const std::vector<std::string>& parts) {
+    void SetFinal(const std::vector<std::string>& records) {
         std::string list;
-        for (const std::string& p : parts) list += (list.empty() ? "" : ",") + p;
+        for (const std::string& p : records) list += (list.empty() ? "" : ",") + p;
         dwtest::DevControl(*server, "/_dev/vote/finalResult", R"({"voteResultEffectList": [)" + list + "]}");
     }
     // The screen, shown from the lobby, with the reply taken.
