@@ -202,24 +202,31 @@ TEST_F(BroadcastReadyListTest, ATapSelectsExactlyThatRoomAndOpensItInJoinMode) {
     EXPECT_EQ(ready->CurrentRoomIndex(), -1);
 }
 
-TEST_F(BroadcastReadyListTest, ATappedRoomNoLongerListedDoesNothing) {
-    ServeRooms({RoomJson("GONE", 3000, 10, "", false, false)});
+TEST_F(BroadcastReadyListTest, ATapOnARoomOfAReplacedListFindsItByKeyOrDoesNothing) {
+    ServeRooms({RoomJson("GONE", 3000, 10, "", false, false), RoomJson("KEEP", 2000, 10, "", false, false)});
     ShowPage();
-    BroadcastReadyRoomItem* item = ItemOf("GONE");
-    ASSERT_NE(item, nullptr);
-    const auto oldList = ZuBroadcastManager::Instance().p_readyRoomList(); // what the item is bound to
-    ServeRooms({RoomJson("NEW", 4000, 10, "", false, false)});
-    ready->OnClose(); // the page hidden: the new list is not drawn
+    ASSERT_NE(ItemOf("GONE"), nullptr);
+    const auto oldList = ZuBroadcastManager::Instance().p_readyRoomList(); // what the items are bound to
+    ServeRooms({RoomJson("NEW", 4000, 10, "", false, false), RoomJson("KEEP", 1000, 41, "", false, false)});
+    ready->Close(); // the page hidden: the new list is not drawn
     ZuBroadcastManager::Instance().ReadyRoomListAll();
     WaitForList();
-    EXPECT_EQ(ShownKeys(), (ReadyListKeys{"GONE"})) << "a hidden page does not redraw";
+    EXPECT_EQ(ShownKeys(), (ReadyListKeys{"GONE", "KEEP"})) << "a hidden page does not redraw";
     ready->ListFiltering(false, 0);
-    ASSERT_EQ(ShownKeys(), (ReadyListKeys{"NEW"}));
+    ASSERT_EQ(ShownKeys(), (ReadyListKeys{"NEW", "KEEP"}));
 
-    ready->OnClickReadyItem(&(*oldList)[0]);
+    ready->OnClickReadyItem(&(*oldList)[0]); // GONE
     EXPECT_FALSE(popup->IsOpened(false));
     EXPECT_EQ(ready->CurrentRoomIndex(), -1);
-    EXPECT_FALSE((*ready->FilteringItemList())[0].isSelect);
+    for (const BroadcastReadyRoom& room : *ready->FilteringItemList()) EXPECT_FALSE(room.isSelect) << room.roomKey;
+
+    ready->OnClickReadyItem(&(*oldList)[1]); // KEEP, as the old list had it
+    EXPECT_EQ(ready->CurrentRoomIndex(), 1);
+    EXPECT_TRUE((*ready->FilteringItemList())[1].isSelect);
+    EXPECT_TRUE(popup->IsOpened(false));
+    ASSERT_TRUE(readyView->BindReadyRoom());
+    EXPECT_EQ(readyView->BindReadyRoom()->playMode, Duskwarden::Model::PlayMode::TEAM_PRIVATE)
+        << "the shown room, not the replaced one";
 }
 
 TEST_F(BroadcastReadyListTest, OnlyAStreamersSettingButtonOpensTheViewInCreateMode) {

@@ -230,6 +230,32 @@ TEST_F(BroadcastReadyViewTest, JoinModeIsReadOnlyAndTotalsTheRoomsPrizes) {
     EXPECT_EQ(view->confirmLabel->Text(), "VOZU_CustomGameLobby_CGCreate_Join");
 }
 
+TEST_F(BroadcastReadyViewTest, AListedRoomsPrizeMapFillsTheRowsByRank) {
+    std::map<std::int32_t, std::int32_t> twelve;
+    for (std::int32_t rank = 0; rank < 12; ++rank) twelve[rank] = 100;
+    struct Case {
+        const char* name;
+        PlayMode mode;
+        std::map<std::int32_t, std::int32_t> prizes;
+        std::vector<std::string> firstRows; // ranks 1 to 3
+        const char* total;
+    };
+    const Case cases[] = {
+        {"a rank missing shows 0", PlayMode::HIDDEN, {{0, 500}, {2, 300}}, {"500", "0", "300"}, "800"},
+        {"more ranks than rows", PlayMode::HIDDEN, twelve, {"100", "100", "100"}, "1000"},
+        {"a prize above the limit", PlayMode::HIDDEN, {{0, 2500}}, {"1000", "0", "0"}, "1000"},
+        {"a team room shows two ranks", PlayMode::TEAM_PRIVATE, {{0, 100}, {1, 200}, {2, 300}}, {"100", "200", ""},
+         "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenJoin(Room("ROOM-P", "", c.mode, c.prizes));
+        for (int rank = 0; rank < 3; ++rank) EXPECT_EQ(Prize(rank)->Value(), c.firstRows[rank]) << rank;
+        EXPECT_EQ(Total(), c.total);
+        popup->OnClickClose();
+    }
+}
+
 TEST_F(BroadcastReadyViewTest, JoiningAPrivateRoomNeedsATypedPasswordThatOnlyTheManagerKeeps) {
     ZuBroadcastManager& manager = ZuBroadcastManager::Instance();
     OpenJoin(Room("ROOM-7", kReadyViewListedPassword, PlayMode::HIDDEN, {}));

@@ -7,7 +7,8 @@
 // - Rooms created at the same moment keep the order the server sent them
 //   in (a stable sort, newest first).
 // - A tap on a room that is no longer in the shown list (an item still bound
-//   to a replaced list) does nothing.
+//   to a replaced list) opens the shown room of the same key, and does
+//   nothing when no shown room has it.
 // - The list shows a room's options, never its password.
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 #include "core/app/ZuNetworkManager.h"
 #include "core/app/ZuObjectFinder.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -38,9 +40,8 @@ const std::vector<std::string> kBroadcastReadyViewObserverKeys{"VOZU_CustomGameL
 const std::vector<std::string> kBroadcastReadyViewPrivateKeys{"VOZU_CustomGameLobby_CGCreate_Private_Option1",
                                                               "VOZU_CustomGameLobby_CGCreate_Private_Option2"};
 
-bool BroadcastReadyViewBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+// Unicode white space too, as the manager reads the password it sends.
+bool BroadcastReadyViewBlank(const std::string& text) { return pf::IsNullOrWhiteSpace(text); }
 
 // A whole number, read whole: none for anything else; an all-digit text too
 // long for an int reads as the largest int.

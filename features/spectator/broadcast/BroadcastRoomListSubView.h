@@ -11,6 +11,7 @@
 #include "features/spectator/broadcast/BroadcastPanel.h"
 #include "features/spectator/broadcast/ZuBroadcastManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/TextUtil.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -84,9 +85,7 @@ protected:
     void SetListAlpha(float alpha) {
         if (listScrollViewPanel) listScrollViewPanel->SetAlpha(alpha);
     }
-    static bool IsBlank(const std::string& text) {
-        return text.find_first_not_of(" \t\r\n") == std::string::npos;
-    }
+    static bool IsBlank(const std::string& text) { return pf::IsNullOrWhiteSpace(text); }
 
     std::shared_ptr<RoomList> filteringItemList = std::make_shared<RoomList>();
 
