@@ -262,6 +262,8 @@ TEST_F(BroadcastReadyViewTest, JoiningAPrivateRoomNeedsATypedPasswordThatOnlyThe
     view->OnClickConfirmButton();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"VOZU_CustomGameLobby_CGJoin_Popup_Wrong_Password"}));
     EXPECT_FALSE(manager.p_enterReadyRoom);
+    view->passInput->SetValue("pw-1");
+    EXPECT_EQ(view->passInput->Value(), "") << "a minus sign clears the whole password";
 
     view->passInput->SetValue(kReadyViewTypedPassword);
     view->OnClickConfirmButton();
