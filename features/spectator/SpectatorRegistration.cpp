@@ -10,6 +10,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/model/MatchSideRecords.h"
 #include "features/spectator/SpectatorConnectionOverlays.h"
+#include "features/spectator/broadcast/OlderLobbyRegistration.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/core/SpectatorLogProcess.h"
 #include "features/spectator/views/SpectatorViewsRegistration.h"
@@ -18,6 +19,7 @@ void RegisterFeaturesSpectator() {
     dw::SetRole<dw::ConnectionSpectatorScreens>(std::make_unique<SpectatorConnectionOverlays>());
 
     RegisterSpectatorViews();
+    RegisterOlderLobbyBroadcast();
 
     dw::CoreHooks::Get().destroySpectator = [] { Spectator::Destroy(); };
     dw::IngameActionHooks::Get().spectatorUpdate = [](std::shared_ptr<Duskwarden::Model::MyInfoData> reply,
