@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The tournament's rankings on the development server: the two summaries with the own row, the
 count per league and the first page; the pages by league, offset and limit, the last one short,
-bad numbers refused; checked with aiohttp's client against a real server process."""
+bad numbers refused; the point shop's products paid in tournament points, its featured ids and a
+purchase debiting the points once; checked with aiohttp's client against a real server process."""
 import os
 import sys
 import unittest
@@ -69,6 +70,39 @@ class TournamentRankTest(OwnServerCase):
 
     async def test_rankings_need_a_signed_in_session(self):
         self.assertNotEqual((await self.get("/tournament/rank/summary", headers={}))["cod"], 200)
+
+
+class TournamentShopTest(OwnServerCase):
+    async def get(self, path, headers=None):
+        headers = signed_in(8710) if headers is None else headers
+        async with self.http.get(self.base + path, headers=headers) as reply:
+            return await reply.json(), reply.headers
+
+    async def test_the_shop_lists_the_point_products_and_the_featured_ids(self):
+        async with self.http.post(self.base + "/_dev/tournament/shop", json={"showList": ["skin_x", "tour_item"]}):
+            pass
+        body, _ = await self.get("/tournament/shop")
+        self.assertEqual(body["cod"], 200, body)
+        self.assertEqual([p["pid"] for p in body["rst"]["productList"]], ["tour_item", "tour_promo"])
+        self.assertTrue(all(p["pm"] == 9 for p in body["rst"]["productList"]))
+        self.assertEqual(body["rst"]["showList"], ["skin_x", "tour_item"])
+        async with self.http.post(self.base + "/_dev/tournament/shop", json={"code": 10350}):
+            pass
+        self.assertEqual((await self.get("/tournament/shop"))[0]["cod"], 10350)
+        async with self.http.post(self.base + "/_dev/tournament/shop", json={"showList": []}):
+            pass
+        self.assertEqual((await self.get("/tournament/shop"))[0]["cod"], 200)
+
+    async def test_a_purchase_debits_the_points_once(self):
+        await self.get("/tournament/shop")
+        body, headers = await self.get("/tournament/shop/purchase/tour_item")
+        self.assertEqual(body["cod"], 200, body)
+        self.assertEqual(headers["X-Yv-TOURNAMENT_POINT"], "90")
+        body, headers = await self.get("/tournament/shop/purchase/tour_item")
+        self.assertEqual(headers["X-Yv-TOURNAMENT_POINT"], "80")
+
+    async def test_the_shop_needs_a_signed_in_session(self):
+        self.assertNotEqual((await self.get("/tournament/shop", headers={}))[0]["cod"], 200)
 
 
 if __name__ == "__main__":

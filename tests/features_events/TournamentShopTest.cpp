@@ -1,0 +1,352 @@
+// The tournament point shop as the UI manager makes it from its template:
+// the carousel of featured skins on the engine's game time (5 s steps, a
+// swipe restarting them, wrapping both ways), the categories' drop-down, the
+// list's order and ownership marks, and the shop's reply from the
+// development server (its products paid in tournament points).
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/CharacterCollection.h"
+#include "data/records/OwnedGoods.h"
+#include "data/tables/GameDB.h"
+#include "data/tables/ProductDB.h"
+#include "features/events/EventsRegistration.h"
+#include "features/events/tournament/ZuUIL_TournamentShop.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/DevControl.h"
+#include "tests/support/GlobalScreens.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/RestSessionTest.h"
+#include "ui/UiRegistration.h"
+#include "ui/widgets/ZuUIScrollView.h"
+
+namespace {
+
+using Duskwarden::Model::CharacterSkin;
+using Duskwarden::Model::Goods;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::InvenGoods;
+using Duskwarden::Model::Product;
+using Duskwarden::Model::PurchaseMethod;
+using Category = ZuUIL_Tournament_Shop_DropBox_Item::ZuE_TYPE;
+
+Product TournamentShopProduct(std::string id, GoodsType type, std::string subType, float price = 10.f) {
+    Product product(std::move(id), Goods(type, std::move(subType), 1));
+    product.purchaseMethod = PurchaseMethod::TOURNAMENT_POINT;
+    product.price = price;
+    return product;
+}
+
+std::vector<std::string> IdsOf(const std::vector<Product>& products) {
+    std::vector<std::string> ids;
+    for (const Product& product : products) ids.push_back(product.productId);
+    return ids;
+}
+
+class TournamentShopLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
+public:
+    void Show(bool show, float) override { shown = show; }
+    bool p_isLoading() const override { return shown; }
+    bool shown = false;
+};
+
+class TournamentShopTest : public dwtest::RestSessionTest {
+protected:
+    void SetUp() override {
+        RestSessionTest::SetUp();
+        pf::SceneManager::ClearBuildList();
+        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
+        pf::SceneManager::LoadScene(1);
+        engine.Step(0.01f);
+        RegisterUi();
+        RegisterFeaturesEvents();
+        dwtest::InstantiateScreensFromRegisteredTemplates();
+        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+            return pf::Resources::Load<pf::Template>(name);
+        };
+        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
+        box = global->AddComponent<dwtest::RecordingMessageBox>();
+        loading = global->AddComponent<TournamentShopLoading>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+    }
+    void TearDown() override {
+        dwtest::DevControl(*server, "/_dev/tournament/shop", std::string(R"({"showList": []})"));
+        RestSessionTest::TearDown();
+    }
+
+    // The client's product table: skins 1 to 7 ("skin1" ... "skin7"), one
+    // non-skin product "gold".
+    static void ProductTable() {
+        ProductDB::Model model;
+        for (int i = 1; i <= 7; ++i)
+            model.products.push_back(TournamentShopProduct("skin" + std::to_string(i), GoodsType::CHARACTER_SKIN,
+                                                           std::to_string(10100 + i)));
+        model.products.push_back(TournamentShopProduct("gold", GoodsType::ASSET, "GOLD"));
+        GameDB::set_product(std::make_shared<ProductDB>(std::move(model)));
+    }
+
+    ZuUIL_TournamentShop* Screen() {
+        // Opened, and the server's reply to the opening arrived, so the
+        // replies the test hands over stay the screen's.
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TournamentShop, ZuE_UI_PART::None);
+        ZuUIL_TournamentShop* screen = ZuUIManager::Instance().p_tournamentShop();
+        EXPECT_TRUE(screen);
+        EXPECT_TRUE(StepUntil([&] { return !loading->shown; }));
+        return screen;
+    }
+    // A shop of its own, outside the UI manager: no opening, no request.
+    static ZuUIL_TournamentShop* Standalone() {
+        pf::SceneObject* root = pf::SceneObject::Create("Shop");
+        ZuUIL_TournamentShop::BuildTemplate(*root);
+        return root->GetComponent<ZuUIL_TournamentShop>();
+    }
+    static TournamentApi::TournamentShopResult Reply(std::vector<Product> products, std::vector<std::string> show) {
+        TournamentApi::TournamentShopResult result;
+        result.productList = std::move(products);
+        result.showList = std::move(show);
+        return result;
+    }
+    void StepSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) engine.Step(0.1f);
+    }
+
+    dwtest::RecordingMessageBox* box = nullptr;
+    TournamentShopLoading* loading = nullptr;
+};
+
+// Seven featured skins with five tabs feature the last five, last first.
+TEST_F(TournamentShopTest, SevenFeaturedSkinsShowTheLastFiveInReverseOrder) {
+    SignInFreshUser();
+    ProductTable();
+    ZuUIL_TournamentShop* screen = Screen();
+    ASSERT_TRUE(screen);
+    screen->SetData(Reply({}, {"skin1", "skin2", "missing", "gold", "skin3", "skin4", "skin5", "skin6", "skin7"}));
+    EXPECT_EQ(IdsOf(screen->p_bannerProductList()),
+              (std::vector<std::string>{"skin7", "skin6", "skin5", "skin4", "skin3"}));
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0);
+    ASSERT_TRUE(screen->p_bannerItem());
+    ASSERT_TRUE(screen->p_bannerItem()->p_product());
+    EXPECT_EQ(screen->p_bannerItem()->p_product()->productId, "skin7");
+    pf::Transform* tabs = screen->transform()->Find("Banner/Grid_BannerTab");
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->ChildCount(), 5);
+    for (int i = 0; i < tabs->ChildCount(); ++i)
+        EXPECT_EQ(tabs->GetChild(i)->Find("Sprite_Select")->gameObject()->ActiveSelf(), i == 0) << i;
+}
+
+// The carousel steps every 5 s of game time and wraps; a swipe moves at
+// once and restarts the 5 s; one before the first is the last.
+TEST_F(TournamentShopTest, TheCarouselStepsEveryFiveSecondsAndASwipeRestartsTheWait) {
+    SignInFreshUser();
+    ProductTable();
+    ZuUIL_TournamentShop* screen = Screen();
+    ASSERT_TRUE(screen);
+    screen->SetData(Reply({}, {"skin1", "skin2", "skin3"}));
+    ASSERT_EQ(IdsOf(screen->p_bannerProductList()), (std::vector<std::string>{"skin3", "skin2", "skin1"}));
+    StepSeconds(4.8f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0);
+    StepSeconds(0.4f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 1);
+    StepSeconds(3.f);
+    screen->ShowPrevBanner(); // a right swipe
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0);
+    StepSeconds(4.8f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0) << "the swipe restarted the 5 s";
+    StepSeconds(0.4f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 1);
+    screen->ShowPrevBanner();
+    screen->ShowPrevBanner();
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 2) << "one before the first is the last";
+    screen->ShowNextBanner();
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0) << "one after the last is the first";
+}
+
+// One featured product still steps, alternating the two pictures; none
+// leaves the carousel still with an empty name.
+TEST_F(TournamentShopTest, OneFeaturedProductAlternatesItsPicturesAndNoneStaysStill) {
+    SignInFreshUser();
+    ProductTable();
+    ZuUIL_TournamentShop* screen = Screen();
+    ASSERT_TRUE(screen);
+    screen->SetData(Reply({}, {"skin4"}));
+    ZuUIL_TournamentShop_Banner_Item* item = screen->p_bannerItem();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->p_nextSetTextureNum(), 1);
+    StepSeconds(5.1f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0);
+    EXPECT_EQ(item->p_nextSetTextureNum(), 0);
+    StepSeconds(5.f);
+    EXPECT_EQ(item->p_nextSetTextureNum(), 1);
+    EXPECT_TRUE(screen->p_isAutoStepPending());
+
+    screen->SetData(Reply({}, {"gold", "missing"}));
+    EXPECT_TRUE(screen->p_bannerProductList().empty());
+    pf::Transform* name = screen->transform()->Find("Banner/Label_SkinName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->gameObject()->GetComponent<pf::ui::Label>()->Text(), "");
+}
+
+// The list: OFFLINE first, then by goods type number, then by product id as
+// text; a category lists its goods type only, the statue the decorations.
+TEST_F(TournamentShopTest, CategoriesListTheirGoodsInTheShownOrder) {
+    const std::vector<Product> products{
+        TournamentShopProduct("9", GoodsType::CHARACTER_SKIN, "10101"),
+        TournamentShopProduct("10", GoodsType::CHARACTER_SKIN, "10102"),
+        TournamentShopProduct("deco", GoodsType::RIZERAD_DECO, "1"),
+        TournamentShopProduct("book", GoodsType::OFFLINE, "1"),
+        TournamentShopProduct("live", GoodsType::LIVE2D_SKIN, "10103"),
+        TournamentShopProduct("mono", GoodsType::MONOLOGUE, "1"),
+    };
+    const struct {
+        Category category;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {Category::ALL, {"book", "10", "9", "live", "mono", "deco"}},
+        {Category::CHARACTER_SKIN, {"10", "9"}},
+        {Category::STATUE, {"deco"}},
+        {Category::ART_BOOK, {"book"}},
+        {Category::RESEARCHER_TITLE, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IdsOf(ZuUIL_TournamentShop::ProductsOf(products, c.category)), c.ids)
+            << ZuUIL_Tournament_Shop_DropBox_Item::NameOf(c.category);
+}
+
+// Drop-down entries only for categories with products, kept once made; a
+// shop without products makes none and lists nothing.
+TEST_F(TournamentShopTest, DropDownEntriesFollowTheProductsAndStay) {
+    ProductTable();
+    ZuUIL_TournamentShop* screen = Standalone();
+    ASSERT_TRUE(screen);
+    screen->SetData(Reply({}, {}));
+    EXPECT_TRUE(screen->p_dropBoxItems().empty());
+    EXPECT_TRUE(screen->p_shownProducts().empty());
+
+    screen->SetData(Reply({TournamentShopProduct("deco", GoodsType::RIZERAD_DECO, "1"),
+                           TournamentShopProduct("skin", GoodsType::CHARACTER_SKIN, "10101")},
+                          {}));
+    std::vector<Category> made;
+    for (const auto& [category, entry] : screen->p_dropBoxItems()) made.push_back(category);
+    EXPECT_EQ(made, (std::vector<Category>{Category::ALL, Category::CHARACTER_SKIN, Category::STATUE}));
+    EXPECT_EQ(screen->p_selectCategory(), Category::ALL);
+    EXPECT_EQ(IdsOf(screen->p_shownProducts()), (std::vector<std::string>{"skin", "deco"}));
+
+    screen->SelectCategory(Category::STATUE);
+    EXPECT_EQ(IdsOf(screen->p_shownProducts()), (std::vector<std::string>{"deco"}));
+    // The next visit's reply is listed even though it asks for ALL again.
+    screen->SetData(Reply({TournamentShopProduct("book", GoodsType::OFFLINE, "1")}, {}));
+    EXPECT_EQ(screen->p_dropBoxItems().size(), 4u) << "earlier entries stay";
+    EXPECT_EQ(IdsOf(screen->p_shownProducts()), (std::vector<std::string>{"book"}));
+    screen->SetData(Reply({TournamentShopProduct("book2", GoodsType::OFFLINE, "2")}, {}));
+    EXPECT_EQ(IdsOf(screen->p_shownProducts()), (std::vector<std::string>{"book2"})) << "ALL still chosen reloads";
+}
+
+// Ownership: skins by the player's skins, the rest by the inventory.
+TEST_F(TournamentShopTest, OwnershipReadsTheSkinsOrTheInventory) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    const auto skin = [](int type, bool owned, bool live) {
+        CharacterSkin s;
+        s.characterSkinType = type;
+        s.owned = owned;
+        s.activeLive2D = live;
+        return s;
+    };
+    player.p_characterSkins = std::vector<CharacterSkin>{skin(10101, true, false), skin(10102, false, true),
+                                                         skin(10103, true, true)};
+    player.p_invenManager = std::make_shared<ZuInvenManager>();
+    player.p_invenManager->Replace(std::vector<InvenGoods>{InvenGoods(GoodsType::MONOLOGUE, "7", 1)});
+    const struct {
+        GoodsType type;
+        const char* subType;
+        bool have;
+    } cases[] = {
+        {GoodsType::CHARACTER_SKIN, "10101", true},
+        {GoodsType::CHARACTER_SKIN, "10102", false},
+        {GoodsType::LIVE2D_SKIN, "10101", false},  // owned, not animated
+        {GoodsType::LIVE2D_SKIN, "10102", false},  // animated, not owned
+        {GoodsType::LIVE2D_SKIN, "10103", true},
+        {GoodsType::LIVE2D_SKIN_TICKET, "10102", true},
+        {GoodsType::LIVE2D_SKIN_TICKET, "10101", false},
+        {GoodsType::CHARACTER_SKIN, "99999", false},
+        {GoodsType::MONOLOGUE, "7", true},
+        {GoodsType::MONOLOGUE, "8", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZuUIL_TournamentShop_Item::IsHaveGoods(Goods(c.type, c.subType, 1)), c.have)
+            << static_cast<int>(c.type) << " " << c.subType;
+}
+
+// A row: the TP price or the owned mark; the block of its goods type.
+TEST_F(TournamentShopTest, ARowShowsThePriceOrTheOwnedMarkAndItsBlock) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Create();
+    CharacterSkin owned;
+    owned.characterSkinType = 10101;
+    owned.owned = true;
+    player.p_characterSkins = std::vector<CharacterSkin>{owned};
+    pf::SceneObject* root = pf::SceneObject::Create("Row");
+    ZuUIL_TournamentShop_Item::BuildTemplate(*root);
+    auto* row = root->GetComponent<ZuUIL_TournamentShop_Item>();
+    ASSERT_TRUE(row);
+    const auto shown = [&](const char* path) { return root->transform()->Find(path)->gameObject()->ActiveSelf(); };
+    const struct {
+        Product product;
+        bool have;
+        const char* block;
+    } cases[] = {
+        {TournamentShopProduct("a", GoodsType::CHARACTER_SKIN, "10101", 30.f), true, "Skin"},
+        {TournamentShopProduct("b", GoodsType::CHARACTER_SKIN, "10102", 30.f), false, "Skin"},
+        {TournamentShopProduct("c", GoodsType::RIZERAD_DECO, "1", 30.f), false, "Skin"},
+        {TournamentShopProduct("d", GoodsType::OFFLINE, "1", 30.f), false, "OfflineGoods"},
+        {TournamentShopProduct("e", GoodsType::MONOLOGUE, "1", 30.f), false, "Monologue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product.productId);
+        row->SetData(std::any(c.product));
+        EXPECT_EQ(shown("Label_Have"), c.have);
+        EXPECT_EQ(shown("TP"), !c.have);
+        if (!c.have) EXPECT_EQ(root->transform()->Find("TP/Label_TP")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "30");
+        for (const char* block : {"Skin", "OfflineGoods", "Monologue", "SubGoods", "Live2DTicket"})
+            EXPECT_EQ(shown(block), std::string(block) == c.block) << block;
+    }
+    // Other data keeps the row's product and draws it again.
+    row->SetData(std::any(42));
+    ASSERT_TRUE(row->p_product());
+    EXPECT_EQ(row->p_product()->productId, "e");
+    EXPECT_TRUE(shown("Monologue"));
+}
+
+// Each opening asks the server for the shop and lists its products.
+TEST_F(TournamentShopTest, OpeningAsksForTheShopAndListsItsPointProducts) {
+    SignInFreshUser();
+    ProductTable();
+    MarkRequests();
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TournamentShop, ZuE_UI_PART::None);
+    ZuUIL_TournamentShop* screen = ZuUIManager::Instance().p_tournamentShop();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(StepUntil([&] { return !screen->p_shownProducts().empty() && !loading->shown; }));
+    EXPECT_EQ(Received("/tournament/shop"), 1);
+    EXPECT_EQ(IdsOf(screen->p_shownProducts()), (std::vector<std::string>{"tour_item", "tour_promo"}));
+    ASSERT_TRUE(screen->p_goodsScrollView());
+    const auto rows = screen->p_goodsScrollView()->GetItemList<ZuUIL_TournamentShop_Item>(true);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+}
+
+} // namespace
