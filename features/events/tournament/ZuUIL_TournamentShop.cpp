@@ -194,7 +194,8 @@ void ZuUIL_TournamentShop_Banner_Item::SetData(const std::any& data, std::functi
         _isShouldBeSetTheFirstData = false;
         if (_cb) _cb(name);
     } else {
-        if (_animator) _animator->SetTrigger(pf::Format("Move{0:00}", _nextSetTextureNum + 1));
+        if (_animator && _animator->RuntimeAnimatorController())
+            _animator->SetTrigger(pf::Format("Move{0:00}", _nextSetTextureNum + 1));
         StartRoutine(DelayCallback(name));
     }
     if (_swipeWatch.IsRunning()) StopRoutine(_swipeWatch);
@@ -222,7 +223,9 @@ pf::Routine ZuUIL_TournamentShop_Banner_Item::CheckingSwipe() {
 }
 
 bool ZuUIL_TournamentShop_Banner_Item::IsPlayingAnimator() const {
-    return _animator && _animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.f;
+    // An animator without its slide animations plays nothing.
+    return _animator && _animator->RuntimeAnimatorController() &&
+           _animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.f;
 }
 
 void ZuUIL_TournamentShop_Banner_Item::OnClick_Btn() {
