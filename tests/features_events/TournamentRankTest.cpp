@@ -332,8 +332,12 @@ TEST_F(TournamentRankTest, RowPlacesAreMedalsUpToThreeAndNumbersAbove) {
         EXPECT_EQ(At(row, "RankIcon")->GetComponent<pf::ui::Sprite>()->SpriteName(), c.icon);
         EXPECT_EQ(Shown(row, "Sprite_Number"), c.number != nullptr);
         EXPECT_EQ(Shown(row, "Label_Number"), c.label != nullptr);
-        if (c.number) EXPECT_EQ(At(row, "Sprite_Number")->GetComponent<pf::ui::Sprite>()->SpriteName(), c.number);
-        if (c.label) EXPECT_EQ(Text(row, "Label_Number"), c.label);
+        if (c.number) {
+            EXPECT_EQ(At(row, "Sprite_Number")->GetComponent<pf::ui::Sprite>()->SpriteName(), c.number);
+        }
+        if (c.label) {
+            EXPECT_EQ(Text(row, "Label_Number"), c.label);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/CharacterCollection.h"
@@ -21,6 +22,10 @@
 #include "data/tables/ProductDB.h"
 #include "features/events/EventsRegistration.h"
 #include "features/events/tournament/ZuUIL_TournamentShop.h"
+#include "features/shop/ShopRegistration.h"
+#include "features/shop/ZuUIL_Purchase_Popup.h"
+#include "platform/engine/Input.h"
+#include "platform/lib/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -31,9 +36,11 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/InputFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
+#include "ui/widgets/TouchGesture.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -59,6 +66,24 @@ std::vector<std::string> IdsOf(const std::vector<Product>& products) {
     return ids;
 }
 
+// The client's product table: skins 1 to 7 ("skin1" ... "skin7"), one
+// non-skin product "gold".
+void ProductTable() {
+    ProductDB::Model model;
+    for (int i = 1; i <= 7; ++i)
+        model.products.push_back(
+            TournamentShopProduct("skin" + std::to_string(i), GoodsType::CHARACTER_SKIN, std::to_string(10100 + i)));
+    model.products.push_back(TournamentShopProduct("gold", GoodsType::ASSET, "GOLD"));
+    GameDB::set_product(std::make_shared<ProductDB>(std::move(model)));
+}
+
+TournamentApi::TournamentShopResult Reply(std::vector<Product> products, std::vector<std::string> show) {
+    TournamentApi::TournamentShopResult result;
+    result.productList = std::move(products);
+    result.showList = std::move(show);
+    return result;
+}
+
 class TournamentShopLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float) override { shown = show; }
@@ -76,6 +101,7 @@ protected:
         engine.Step(0.01f);
         RegisterUi();
         RegisterFeaturesEvents();
+        RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
@@ -84,6 +110,7 @@ protected:
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         loading = global->AddComponent<TournamentShopLoading>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
     }
     void TearDown() override {
@@ -91,16 +118,6 @@ protected:
         RestSessionTest::TearDown();
     }
 
-    // The client's product table: skins 1 to 7 ("skin1" ... "skin7"), one
-    // non-skin product "gold".
-    static void ProductTable() {
-        ProductDB::Model model;
-        for (int i = 1; i <= 7; ++i)
-            model.products.push_back(TournamentShopProduct("skin" + std::to_string(i), GoodsType::CHARACTER_SKIN,
-                                                           std::to_string(10100 + i)));
-        model.products.push_back(TournamentShopProduct("gold", GoodsType::ASSET, "GOLD"));
-        GameDB::set_product(std::make_shared<ProductDB>(std::move(model)));
-    }
 
     ZuUIL_TournamentShop* Screen() {
         // Opened, and the server's reply to the opening arrived, so the
@@ -117,14 +134,28 @@ protected:
         ZuUIL_TournamentShop::BuildTemplate(*root);
         return root->GetComponent<ZuUIL_TournamentShop>();
     }
-    static TournamentApi::TournamentShopResult Reply(std::vector<Product> products, std::vector<std::string> show) {
-        TournamentApi::TournamentShopResult result;
-        result.productList = std::move(products);
-        result.showList = std::move(show);
-        return result;
-    }
     void StepSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) engine.Step(0.1f);
+    }
+    // The signed-in player's shop state at the server.
+    pf::JsonValue StoreState() {
+        return pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/store/state?userNum=" + std::to_string(userNum)));
+    }
+    // The listed row of a product, once the list shows it.
+    ZuUIL_TournamentShop_Item* RowOf(ZuUIL_TournamentShop* screen, const std::string& productId) {
+        ZuUIL_TournamentShop_Item* found = nullptr;
+        StepUntil([&] {
+            const auto rows = screen->p_goodsScrollView()->GetItemList<ZuUIL_TournamentShop_Item>(true);
+            if (rows)
+                for (ZuUIL_TournamentShop_Item* row : *rows)
+                    if (row && row->p_product() && row->p_product()->productId == productId) found = row;
+            return found != nullptr;
+        });
+        return found;
+    }
+    static bool Shown(ZuUIL_TournamentShop_Item* row, const char* path) {
+        pf::Transform* part = row->transform()->Find(path);
+        return part && part->gameObject()->ActiveSelf();
     }
 
     dwtest::RecordingMessageBox* box = nullptr;
@@ -321,7 +352,9 @@ TEST_F(TournamentShopTest, ARowShowsThePriceOrTheOwnedMarkAndItsBlock) {
         row->SetData(std::any(c.product));
         EXPECT_EQ(shown("Label_Have"), c.have);
         EXPECT_EQ(shown("TP"), !c.have);
-        if (!c.have) EXPECT_EQ(root->transform()->Find("TP/Label_TP")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "30");
+        if (!c.have) {
+            EXPECT_EQ(root->transform()->Find("TP/Label_TP")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "30");
+        }
         for (const char* block : {"Skin", "OfflineGoods", "Monologue", "SubGoods", "Live2DTicket"})
             EXPECT_EQ(shown(block), std::string(block) == c.block) << block;
     }
@@ -347,6 +380,176 @@ TEST_F(TournamentShopTest, OpeningAsksForTheShopAndListsItsPointProducts) {
     const auto rows = screen->p_goodsScrollView()->GetItemList<ZuUIL_TournamentShop_Item>(true);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2u);
+}
+
+// A failed shop request keeps the previous visit's lists and only logs.
+TEST_F(TournamentShopTest, AFailedShopRequestKeepsThePreviousLists) {
+    SignInFreshUser();
+    ProductTable();
+    dwtest::DevControl(*server, "/_dev/tournament/shop", std::string(R"({"showList": ["skin1", "skin2"]})"));
+    ZuUIL_TournamentShop* screen = Screen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(StepUntil([&] { return !screen->p_shownProducts().empty(); }));
+    const std::vector<std::string> listed = IdsOf(screen->p_shownProducts());
+    const std::vector<std::string> featured = IdsOf(screen->p_bannerProductList());
+    EXPECT_EQ(featured, (std::vector<std::string>{"skin2", "skin1"}));
+
+    dwtest::DevControl(*server, "/_dev/tournament/shop", std::string(R"({"code": 9001})"));
+    // Away to the ranking and back: the shop opens again.
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TournamentRank, ZuE_UI_PART::None);
+    ASSERT_TRUE(StepUntil([&] { return !loading->shown; }));
+    MarkRequests();
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TournamentShop, ZuE_UI_PART::None);
+    ASSERT_TRUE(StepUntil([&] { return Received("/tournament/shop") == 1 && !loading->shown; }));
+    EXPECT_EQ(IdsOf(screen->p_shownProducts()), listed);
+    EXPECT_EQ(IdsOf(screen->p_bannerProductList()), featured);
+    EXPECT_EQ(screen->p_selectCategory(), Category::ALL);
+}
+
+// A row's purchase goes through the purchase popup on its product and is
+// sent once. When it went through, the row is drawn again and shows what the
+// player now holds; when its reply is lost (carried out at the server, no
+// answer), the failure is told, nothing is sent again and the row keeps its
+// price.
+TEST_F(TournamentShopTest, ARowsPurchaseIsSentOnceAndRedrawsTheRowOnceItWentThrough) {
+    const struct {
+        bool lost;
+        bool have;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lost ? "the reply is lost" : "the reply arrives");
+        SignInFreshUser();
+        dwtest::DevControl(*server, "/_dev/store/scenario",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "roster": "lobby", "dropPurchaseReply": )" +
+                               (c.lost ? "true" : "false") + "}");
+        const std::int64_t points = StoreState().Get("balances").Get("TOURNAMENT_POINT").AsInt64();
+        // The popup checks the balance the client holds before it sends.
+        ZuPlayerInfo::Get().p_user()->tournamentPoint = static_cast<std::int32_t>(points);
+        ZuPlayerInfo::Get().p_invenManager = std::make_shared<ZuInvenManager>();
+        // Each case opens the shop anew, coming from the ranking.
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TournamentRank, ZuE_UI_PART::None);
+        ASSERT_TRUE(StepUntil([&] { return !loading->shown; }));
+        ZuUIL_TournamentShop* screen = Screen();
+        ASSERT_TRUE(screen);
+        ZuUIL_TournamentShop_Item* row = RowOf(screen, "tour_item");
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(Shown(row, "TP"));
+
+        row->OnClick_Item();
+        ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(popup->p_product());
+        EXPECT_EQ(popup->p_product()->productId, "tour_item");
+        // The goods the purchase grants, held once it is carried out.
+        ZuPlayerInfo::Get().p_invenManager->Replace(std::vector<InvenGoods>{InvenGoods(GoodsType::ASSET, "GOLD", 1)});
+        box->shown.clear();
+        MarkRequests();
+        popup->Purchase();
+        const ZuE_MESSAGE_BOX_TYPE told = c.lost ? ZuE_MESSAGE_BOX_TYPE::ERROR_OK : ZuE_MESSAGE_BOX_TYPE::OK;
+        ASSERT_TRUE(StepUntil([&] { return !box->shown.empty() && box->Last().type == told; }))
+            << testing::PrintToString(box->Messages());
+        if (box->Last().handler) box->Last().handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+        StepSeconds(0.5f);
+
+        EXPECT_EQ(Received("/tournament/shop/purchase/tour_item"), 1);
+        EXPECT_EQ(StoreState().Get("purchaseRequests").AsInt64(), 1) << "never resent";
+        EXPECT_EQ(StoreState().Get("balances").Get("TOURNAMENT_POINT").AsInt64(), points - 10) << "debited once";
+        EXPECT_EQ(Shown(row, "Label_Have"), c.have);
+        EXPECT_EQ(Shown(row, "TP"), !c.have);
+    }
+}
+
+// The featured skin opens the purchase popup on a still press; a press
+// moved further than the click distance is a swipe and opens nothing.
+TEST_F(TournamentShopTest, TheFeaturedSkinOpensThePurchasePopupOnlyForAStillPress) {
+    SignInFreshUser();
+    ProductTable();
+    ZuUIL_TournamentShop* screen = Screen();
+    ASSERT_TRUE(screen);
+    screen->SetData(Reply({}, {"skin1", "skin2"}));
+    ZuUIL_TournamentShop_Banner_Item* item = screen->p_bannerItem();
+    ASSERT_TRUE(item);
+    ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
+    ASSERT_TRUE(popup);
+    const struct {
+        float moved;
+        bool opens;
+    } cases[] = {{0.f, true}, {TouchGesture::CHECK_SWIPE_DIST, true}, {TouchGesture::CHECK_SWIPE_DIST + 1.f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moved);
+        popup->Close();
+        engine.Step(0.01f);
+        const pf::Vector2 at(200.f, 300.f);
+        pf::Input::Driver().MovePointer(at);
+        pf::Input::Driver().PressMouseButton(0);
+        engine.Step(0.01f);
+        pf::Input::Driver().MovePointer(pf::Vector2(at.x + c.moved, at.y));
+        engine.Step(0.01f);
+        pf::Input::Driver().ReleaseMouseButton(0);
+        engine.Step(0.01f);
+        item->OnClick_Btn();
+        EXPECT_EQ(ZuUIPopupManager::Instance().GetActivePopup<ZuUIL_Purchase_Popup>(), c.opens);
+        if (c.opens) {
+            ASSERT_TRUE(popup->p_product());
+            EXPECT_EQ(popup->p_product()->productId, screen->p_bannerProductList()[static_cast<std::size_t>(screen->p_curBannerProductIdx())].productId);
+        }
+    }
+}
+
+// Real swipes on the carousel, seen through the UI camera (the main one):
+// screen = world + (500, 300), and the featured skin ("Banner/Item", 500 x
+// 400 at world (-300, 100)) covers screen x -50 to 450, y 200 to 600.
+class TournamentShopSwipeTest : public uiinput::InputFixture {
+protected:
+    TournamentShopSwipeTest() {
+        RegisterUi();
+        RegisterFeaturesEvents();
+        cam->gameObject()->SetTag("MainCamera");
+        ProductTable();
+        ZuUIL_TournamentShop::BuildTemplate(*root);
+        screen = root->GetComponent<ZuUIL_TournamentShop>();
+    }
+    ~TournamentShopSwipeTest() override { GameDB::Clear(); }
+
+    // One finger down at screen (x, y), moved dx sideways over ten frames,
+    // then lifted.
+    void SwipeFrom(float x, float y, float dx) {
+        pf::Input::Driver().TouchBegin(0, pf::Vector2(x, y));
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            pf::Input::Driver().TouchMove(0, pf::Vector2(x + dx * static_cast<float>(i) / 10.f, y));
+            Step();
+        }
+        pf::Input::Driver().TouchEnd(0);
+        Step(2);
+    }
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+    ZuUIL_TournamentShop* screen = nullptr;
+};
+
+// A swipe across the featured skin moves the carousel its way at once and
+// restarts the 5 s, and its moved press is no click; a swipe that ends off
+// the skin moves nothing.
+TEST_F(TournamentShopSwipeTest, ASwipeAcrossTheFeaturedSkinMovesTheCarouselAndRestartsTheWait) {
+    ASSERT_TRUE(screen);
+    screen->SetData(Reply({}, {"skin1", "skin2", "skin3"}));
+    ASSERT_EQ(IdsOf(screen->p_bannerProductList()), (std::vector<std::string>{"skin3", "skin2", "skin1"}));
+    ZuUIL_TournamentShop_Banner_Item* item = screen->p_bannerItem();
+    ASSERT_TRUE(item);
+    Seconds(4.f);
+    SwipeFrom(150.f, 400.f, 200.f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 2) << "a right swipe on the first shows the last";
+    EXPECT_FALSE(item->p_isCanOnClick());
+    Seconds(1.5f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 2) << "the swipe restarted the 5 s";
+    Seconds(3.6f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 0) << "5 s after the swipe";
+    SwipeFrom(350.f, 400.f, -200.f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 1) << "a left swipe shows the next";
+    SwipeFrom(150.f, 100.f, 200.f);
+    EXPECT_EQ(screen->p_curBannerProductIdx(), 1) << "ends off the skin";
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "net/api/EndpointApi.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/SceneObject.h"
@@ -412,6 +413,9 @@ void ZuUIL_TournamentShop::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* banner = Place(root, "Banner", -300, 100);
     banner->AddComponent<TouchGesture>();
     pf::SceneObject* item = Hit<pf::ui::Sprite>(*banner, "Item", 0, 0, 500, 400, d)->gameObject();
+    // The swipe watch finds the object a touch ends on by a 2D ray; the UI's
+    // click keeps the box above.
+    item->AddComponent<pf::BoxCollider2D>()->SetSize(pf::Vector2(500.f, 400.f));
     item->AddComponent<pf::Animator>();
     Place(*item, "Texture_Skin", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(d + 1);
     Place(*item, "Texture_Skin02", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(d + 1);
