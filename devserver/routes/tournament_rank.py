@@ -16,8 +16,9 @@ place i, prize money (46 − i) × 1,000, TP (46 − i) × 10 and 46 − i wins;
 real-time entries are one preliminary entry of that league with place i.
 The own row is the signed-in player's: by default without a place, score or
 entry in the dragon league. POST "/_dev/tournament/rank" {"own": {...}}
-merges fields into it, {"code": n} fails every following summary with that
-server code until "own" is set again; GET tells both."""
+merges fields into it, {"code": n} fails every following ranking request
+(summaries and pages) with that server code until "own" is set again; GET
+tells both."""
 
 import copy
 
@@ -82,6 +83,9 @@ def summary_of(accrue):
 def page_of(accrue):
     async def handler(request):
         await note(request)
+        code = request.app["tournament_rank_code"]
+        if code is not None:
+            return web.json_response(envelope(code, "tournament ranking refused", 0, None))
         parts = [request.match_info[k] for k in ("league", "offset", "limit")]
         if not all(p.isdigit() for p in parts):
             return web.json_response(envelope(BAD_REQUEST, "bad ranking page", 0, None))

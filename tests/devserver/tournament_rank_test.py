@@ -63,7 +63,10 @@ class TournamentRankTest(OwnServerCase):
         self.assertEqual((own["score"], own["ranking"]), (7, 3))
         async with self.http.post(self.base + "/_dev/tournament/rank", json={"code": 10350}):
             pass
-        self.assertEqual((await self.get("/tournament/rank/summary"))["cod"], 10350)
+        for path in ("/tournament/rank/summary", "/tournament/rank/summary/accrue", "/tournament/rank/5/10/10",
+                     "/tournament/rank/accrue/5/10/10"):
+            with self.subTest(path=path):
+                self.assertEqual((await self.get(path))["cod"], 10350)
         async with self.http.delete(self.base + "/_dev/tournament/rank"):
             pass
         self.assertEqual((await self.get("/tournament/rank/summary"))["cod"], 200)

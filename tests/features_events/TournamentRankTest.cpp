@@ -84,6 +84,7 @@ protected:
         LocalizationDB::localData.clear();
         dwtest::DevControl(*server, "/_dev/tournament/rank",
                            std::string(R"({"own": {"leagueBorder": 5, "ranking": 0, "score": 0, "winCount": 0}})"));
+        dwtest::DevControl(*server, "/_dev/tournament/summary", std::string(R"({"summary": {}})"));
         RestSessionTest::TearDown();
     }
 
@@ -369,6 +370,44 @@ TEST_F(TournamentRankTest, RowStatesFollowTheLastEntryOrTheQualifyingOneWhileThe
 
     LocalSummary(0); // ended: a final without a place is judged as it stands
     EXPECT_EQ(ZuUIL_TournamentRank_Item::StateText({prelim2, finalOpen}), "final: place 0");
+}
+
+// Failures keep the player where they are and only log: a failed page
+// empties the rows under the new page's labels, a failed summary of the
+// other part leaves the panel as it was, and a failed tournament summary on
+// the back key stays on this screen.
+TEST_F(TournamentRankTest, FailedRequestsKeepThePanelAndThePlayerHere) {
+    SignInFreshUser();
+    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    LocalSummary(2);
+    ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(StepUntil([&] { return screen->p_rankResult().has_value() && !loading->shown; }));
+    ASSERT_EQ(ShownPlaces(screen).size(), 10u);
+    const std::string state = Text(screen, "RankInfo/Label_State");
+    // A server code of no rule of the error handler: the failure reaches the screen.
+    dwtest::DevControl(*server, "/_dev/tournament/rank", std::string(R"({"code": 19999})"));
+
+    MarkRequests();
+    screen->OnClick_Btn_RightPage();
+    ASSERT_TRUE(StepUntil([&] { return ShownPlaces(screen).empty(); })) << "a failed page empties the rows";
+    EXPECT_EQ(Received("/tournament/rank/5/10/10"), 1);
+    EXPECT_EQ(screen->p_showingRankPage(), 2);
+    EXPECT_TRUE(Shown(screen, "RankInfo/Grid_Page/Label_Page_1/Sprite_Select_Line"));
+
+    MarkRequests();
+    screen->OnClick_Btn_AccumulateRank();
+    ASSERT_TRUE(StepUntil([&] { return Received("/tournament/rank/summary/accrue") == 1 && !loading->shown; }));
+    EXPECT_TRUE(Shown(screen, "RankInfo")) << "the panel as it was";
+    EXPECT_EQ(Text(screen, "RankInfo/Label_State"), state);
+    EXPECT_EQ(screen->p_selectedLeague(), LeagueBorder::DRAGON);
+
+    dwtest::DevControl(*server, "/_dev/tournament/summary", std::string(R"({"code": 19999})"));
+    MarkRequests();
+    EXPECT_TRUE(screen->OnBack());
+    ASSERT_TRUE(StepUntil([&] { return Received("/tournament/summary") == 1 && !loading->shown; }));
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_TournamentRank);
 }
 
 } // namespace
