@@ -365,6 +365,29 @@ TEST_F(TournamentShopTest, ARowShowsThePriceOrTheOwnedMarkAndItsBlock) {
     EXPECT_TRUE(shown("Monologue"));
 }
 
+// A row of any goods type opens the purchase popup on its product: the
+// shop sells what the server lists, the popup decides what it costs.
+TEST_F(TournamentShopTest, EveryRowOpensThePurchasePopupOnItsProduct) {
+    ZuPlayerInfo::Create();
+    pf::SceneObject* root = pf::SceneObject::Create("Row");
+    ZuUIL_TournamentShop_Item::BuildTemplate(*root);
+    auto* row = root->GetComponent<ZuUIL_TournamentShop_Item>();
+    ASSERT_TRUE(row);
+    ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
+    ASSERT_TRUE(popup);
+    for (const Product& product : {TournamentShopProduct("skin", GoodsType::CHARACTER_SKIN, "10101"),
+                                   TournamentShopProduct("deco", GoodsType::RIZERAD_DECO, "1"),
+                                   TournamentShopProduct("gold", GoodsType::ASSET, "GOLD")}) {
+        SCOPED_TRACE(product.productId);
+        popup->Close();
+        row->SetData(std::any(product));
+        row->OnClick_Item();
+        EXPECT_TRUE(ZuUIPopupManager::Instance().GetActivePopup<ZuUIL_Purchase_Popup>());
+        ASSERT_TRUE(popup->p_product());
+        EXPECT_EQ(popup->p_product()->productId, product.productId);
+    }
+}
+
 // Each opening asks the server for the shop and lists its products.
 TEST_F(TournamentShopTest, OpeningAsksForTheShopAndListsItsPointProducts) {
     SignInFreshUser();
