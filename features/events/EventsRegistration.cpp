@@ -14,6 +14,8 @@
 #include "features/events/tournament/ZuTournamentManager.h"
 #include "features/events/tournament/ZuUIL_Tournament.h"
 #include "features/events/tournament/ZuUIL_TournamentParts.h"
+#include "features/events/tournament/ZuUIL_TournamentRank.h"
+#include "features/events/tournament/ZuUIL_TournamentShop.h"
 #include "features/events/tournament/ZuUIL_Tournament_SelectMode_Popup.h"
 #include "lobby/LobbyHooks.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -100,6 +102,21 @@ void RegisterTournamentScreen() {
     pf::RegisterTemplate(ZuUIL_Tournament_History_Item::TEMPLATE_NAME, &ZuUIL_Tournament_History_Item::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_Tournament_SelectMode_Popup::TEMPLATE_NAME, &ZuUIL_Tournament_SelectMode_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
+
+    pf::TypeRegistry::Register<ZuUIL_TournamentRank>("ZuUIL_TournamentRank");
+    pf::TypeRegistry::Register<ZuUIL_TournamentRankPart_RealTime>("ZuUIL_TournamentRankPart_RealTime");
+    pf::TypeRegistry::Register<ZuUIL_TournamentRankPart_Accumulate>("ZuUIL_TournamentRankPart_Accumulate");
+    pf::TypeRegistry::Register<ZuUIL_TournamentRank_Item>("ZuUIL_TournamentRank_Item");
+    pf::RegisterTemplate(ZuUIL_TournamentRank::TEMPLATE_NAME, &ZuUIL_TournamentRank::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_TournamentRank_Item::TEMPLATE_NAME, &ZuUIL_TournamentRank_Item::BuildTemplate);
+
+    pf::TypeRegistry::Register<ZuUIL_TournamentShop>("ZuUIL_TournamentShop");
+    pf::TypeRegistry::Register<ZuUIL_TournamentShop_Banner_Item>("ZuUIL_TournamentShop_Banner_Item");
+    pf::TypeRegistry::Register<ZuUIL_TournamentShop_Item, ZuUIScrollViewItem>("ZuUIL_TournamentShop_Item");
+    pf::TypeRegistry::Register<ZuUIL_Tournament_Shop_DropBox_Item>("ZuUIL_Tournament_Shop_DropBox_Item");
+    pf::RegisterTemplate(ZuUIL_TournamentShop::TEMPLATE_NAME, &ZuUIL_TournamentShop::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_TournamentShop_Item::TEMPLATE_NAME, &ZuUIL_TournamentShop_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Tournament_Shop_DropBox_Item::TEMPLATE_NAME, &ZuUIL_Tournament_Shop_DropBox_Item::BuildTemplate);
 
     // The loadout panel embedded in the tournament screen.
     dw::LobbyHooks& lobby = dw::LobbyHooks::Get();
