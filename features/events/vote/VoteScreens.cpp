@@ -3,6 +3,7 @@
 #include "features/events/vote/ZuUIL_Vote.h"
 #include "features/events/vote/ZuUIL_Vote_Item.h"
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
+#include "features/events/vote/ZuUIL_Vote_Ranking.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "features/events/vote/ZuUIL_Vote_Voting_Popup.h"
@@ -33,4 +34,11 @@ void RegisterVoteScreens() {
                          &ZuUIL_Vote_PreliminaryResultsPopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Vote_PreliminaryResultsPopup_Item::TEMPLATE_NAME,
                          &ZuUIL_Vote_PreliminaryResultsPopup_Item::BuildTemplate);
+    // --- the counted ranking ---
+    pf::TypeRegistry::Register<ZuUIL_Vote_Ranking>("ZuUIL_Vote_Ranking");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Ranking_Item, ZuUIScrollViewItem>("ZuUIL_Vote_Ranking_Item");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Ranking_InfoItem, ZuUIScrollViewItem>("ZuUIL_Vote_Ranking_InfoItem");
+    pf::RegisterTemplate(ZuUIL_Vote_Ranking::TEMPLATE_NAME, &ZuUIL_Vote_Ranking::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_Ranking_Item::TEMPLATE_NAME, &ZuUIL_Vote_Ranking_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Vote_Ranking_InfoItem::TEMPLATE_NAME, &ZuUIL_Vote_Ranking_InfoItem::BuildTemplate);
 }

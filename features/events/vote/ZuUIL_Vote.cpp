@@ -7,6 +7,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "features/events/vote/ZuUIL_Vote_Ranking.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "net/api/VoteApi.h"
@@ -201,11 +202,12 @@ void ZuUIL_Vote::OnClick_Btn_Ranking() {
         VoteMainShowOk("VOTE_RANKING_DISABLE_POPUP");
         return;
     }
-    VoteApi::RequestPhaseResult(phase, [](const VoteApi::ZuVotePhaseResult& reply) {
+    VoteApi::RequestPhaseResult(phase, [phase](const VoteApi::ZuVotePhaseResult& reply) {
         if (reply.votePhaseResult.empty()) return;
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.SetReservationScene();
         ui.ChangeScene(ZuE_UI_SCENE::L_Vote_Ranking, ZuE_UI_PART::None);
+        if (ZuUIL_Vote_Ranking* ranking = ui.p_voteRanking()) ranking->SetData(phase, reply.votePhaseResult);
     });
 }
 
