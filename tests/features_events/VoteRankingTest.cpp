@@ -49,7 +49,7 @@ ZuVoteResult Voter(int rank, int votes, const std::string& nickname = "v") {
     return voter;
 }
 
-std::string Text(pf::ui::Label* label) { return label ? label->Text() : std::string("<none>"); }
+std::string RankingText(pf::ui::Label* label) { return label ? label->Text() : std::string("<none>"); }
 
 class VoteRankingTest : public dwtest::VoteScreenTest {
 protected:
@@ -93,15 +93,15 @@ TEST_F(VoteRankingTest, StandingsListByRankThenClassUnderTheAllRowWhoseVotersAre
     EXPECT_EQ(screen->p_curSelectedPhaseType(), VotePhaseType::PHASE_1);
     ASSERT_EQ(screen->p_characterList()->EntryCount(), 22);
     ASSERT_TRUE(StepUntil([&] { return Received(RankPath(101, 0)) == 1; })) << "the all row's voters at once";
-    ASSERT_TRUE(StepUntil([&] { return !Text(screen->p_titleLabel()).empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !RankingText(screen->p_titleLabel()).empty(); }));
 
     const std::vector<ZuUIL_Vote_Ranking_Item*> rows = CharacterRows();
     ASSERT_GE(rows.size(), 4u);
     ASSERT_TRUE(rows[0]->p_itemData() && rows[0]->p_itemData()->isAll);
     EXPECT_TRUE(rows[0]->p_allObj()->ActiveSelf());
-    EXPECT_EQ(Text(rows[0]->p_votesLabel()), LocalizationDB::StringFormat("VOTE_COMMON_02", "20,000"));
-    EXPECT_EQ(Text(rows[0]->p_rankLabel()), LocalizationDB::Dynamic("전체"));
-    EXPECT_EQ(Text(rows[0]->p_characterLabel()), "");
+    EXPECT_EQ(RankingText(rows[0]->p_votesLabel()), LocalizationDB::StringFormat("VOTE_COMMON_02", "20,000"));
+    EXPECT_EQ(RankingText(rows[0]->p_rankLabel()), LocalizationDB::Dynamic("전체"));
+    EXPECT_EQ(RankingText(rows[0]->p_characterLabel()), "");
     EXPECT_TRUE(rows[0]->p_selectedObj()->ActiveSelf()) << "the all row is the selection";
     EXPECT_EQ(rows[1]->p_itemData()->voteResult.characterClass, 1) << "rank 3 twice: the lower class first";
     EXPECT_EQ(rows[2]->p_itemData()->voteResult.characterClass, 2);
@@ -110,21 +110,21 @@ TEST_F(VoteRankingTest, StandingsListByRankThenClassUnderTheAllRowWhoseVotersAre
     EXPECT_FALSE(rows[1]->p_selectedObj()->ActiveSelf());
 
     // The sample's three phase-1 voters, the player not among them.
-    EXPECT_EQ(Text(screen->p_titleLabel()),
+    EXPECT_EQ(RankingText(screen->p_titleLabel()),
               LocalizationDB::StringFormat("VOTE_RANKING_TITLE", ZuVoteManager::GetPhaseTitleFormat(VotePhaseType::PHASE_1),
                                            LocalizationDB::Dynamic("전체")));
     EXPECT_EQ(ShownVoterRanks(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(Text(screen->p_rankingLabel()), "-");
-    EXPECT_EQ(Text(screen->p_votesLabel()), "-");
+    EXPECT_EQ(RankingText(screen->p_rankingLabel()), "-");
+    EXPECT_EQ(RankingText(screen->p_votesLabel()), "-");
 }
 
 TEST_F(VoteRankingTest, AZeroVoteCharacterShowsAnEmptyVotesLabel) {
     screen->SetData(VotePhaseType::PHASE_1, {VoteStanding(1, 1, 0)});
     const std::vector<ZuUIL_Vote_Ranking_Item*> rows = CharacterRows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(Text(rows[1]->p_votesLabel()), "");
-    EXPECT_EQ(Text(rows[0]->p_votesLabel()), "") << "an all row of no votes";
-    EXPECT_EQ(Text(rows[1]->p_rankLabel()), LocalizationDB::StringFormat("VOTE_COMMON_01", 1));
+    EXPECT_EQ(RankingText(rows[1]->p_votesLabel()), "");
+    EXPECT_EQ(RankingText(rows[0]->p_votesLabel()), "") << "an all row of no votes";
+    EXPECT_EQ(RankingText(rows[1]->p_rankLabel()), LocalizationDB::StringFormat("VOTE_COMMON_01", 1));
 }
 
 TEST_F(VoteRankingTest, AReplyOf731VotersShowsTheFirst500ByRank) {
@@ -172,8 +172,8 @@ TEST_F(VoteRankingTest, TheOwnPlaceShowsRanksFrom1To999) {
         reply.voteMyRank = c.mine;
         screen->SelectRankCharacterItem(reply, 2);
         const std::string name = c.mine.empty() ? "none" : std::to_string(c.mine.front().rank);
-        EXPECT_EQ(Text(screen->p_rankingLabel()), c.rank) << name;
-        EXPECT_EQ(Text(screen->p_votesLabel()), c.votes) << name;
+        EXPECT_EQ(RankingText(screen->p_rankingLabel()), c.rank) << name;
+        EXPECT_EQ(RankingText(screen->p_votesLabel()), c.votes) << name;
     }
 }
 
@@ -204,8 +204,8 @@ TEST_F(VoteRankingTest, TabsSendNothingForTheShownPhaseAndRefuseAPhaseStillCount
     ASSERT_TRUE(StepUntil([&] { return Received(RankPath(200, 0)) == 1; }));
     EXPECT_EQ(Received("/vote/phaseResult/200"), 1);
     EXPECT_EQ(screen->p_curSelectedPhaseType(), VotePhaseType::VOTE_END);
-    ASSERT_TRUE(StepUntil([&] { return !Text(screen->p_titleLabel()).empty(); }));
-    EXPECT_EQ(Text(screen->p_titleLabel()), LocalizationDB::StringFormat("VOTE_RANKING_ALL_TITLE", LocalizationDB::Dynamic("전체")));
+    ASSERT_TRUE(StepUntil([&] { return !RankingText(screen->p_titleLabel()).empty(); }));
+    EXPECT_EQ(RankingText(screen->p_titleLabel()), LocalizationDB::StringFormat("VOTE_RANKING_ALL_TITLE", LocalizationDB::Dynamic("전체")));
 }
 
 TEST_F(VoteRankingTest, AFailedPhaseResultKeepsTheShownTab) {
@@ -223,7 +223,7 @@ TEST_F(VoteRankingTest, ClosingForgetsThePhaseSoAnyTabCountsAsAChange) {
     screen->SetData(VotePhaseType::PHASE_1, {VoteStanding(1, 1, 10)});
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Vote, ZuE_UI_PART::None);
     EXPECT_EQ(screen->p_curSelectedPhaseType(), VotePhaseType::REST);
-    EXPECT_EQ(Text(screen->p_titleLabel()), "");
+    EXPECT_EQ(RankingText(screen->p_titleLabel()), "");
 }
 
 } // namespace

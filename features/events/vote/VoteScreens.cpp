@@ -3,6 +3,7 @@
 #include "features/events/vote/ZuUIL_Vote.h"
 #include "features/events/vote/ZuUIL_Vote_Item.h"
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
+#include "features/events/vote/ZuUIL_Vote_Privilege.h"
 #include "features/events/vote/ZuUIL_Vote_Ranking.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
@@ -41,4 +42,14 @@ void RegisterVoteScreens() {
     pf::RegisterTemplate(ZuUIL_Vote_Ranking::TEMPLATE_NAME, &ZuUIL_Vote_Ranking::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Vote_Ranking_Item::TEMPLATE_NAME, &ZuUIL_Vote_Ranking_Item::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_Vote_Ranking_InfoItem::TEMPLATE_NAME, &ZuUIL_Vote_Ranking_InfoItem::BuildTemplate);
+    // --- the privileges ---
+    pf::TypeRegistry::Register<ZuUIL_Vote_Privilege>("ZuUIL_Vote_Privilege");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Privilege_Item>("ZuUIL_Vote_Privilege_Item");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Privilege_Popup>("ZuUIL_Vote_Privilege_Popup");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Privilege_Popup_Item, ZuUIScrollViewItem>("ZuUIL_Vote_Privilege_Popup_Item");
+    pf::RegisterTemplate(ZuUIL_Vote_Privilege::TEMPLATE_NAME, &ZuUIL_Vote_Privilege::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_Privilege_Item::TEMPLATE_NAME, &ZuUIL_Vote_Privilege_Item::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Vote_Privilege_Popup::TEMPLATE_NAME, &ZuUIL_Vote_Privilege_Popup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_Privilege_Popup_Item::TEMPLATE_NAME, &ZuUIL_Vote_Privilege_Popup_Item::BuildTemplate);
 }

@@ -7,6 +7,7 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "features/events/vote/ZuUIL_Vote_Privilege.h"
 #include "features/events/vote/ZuUIL_Vote_Ranking.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
@@ -183,13 +184,12 @@ void ZuUIL_Vote::OnClick_Btn_Shop() {
 }
 
 void ZuUIL_Vote::OnClick_Btn_Privilege() {
-    // The privilege screen reads the ranks it is handed once it exists; the
-    // change here only needs the reply to hold the user's entries.
     VoteApi::RequestVoteMyRankList([](const VoteApi::ZuVoteMyRankResult& reply) {
         if (reply.voteMyRank.empty()) return;
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.SetReservationScene();
         ui.ChangeScene(ZuE_UI_SCENE::L_Vote_Privilege, ZuE_UI_PART::None);
+        if (ZuUIL_Vote_Privilege* privilege = ui.p_votePrivilege()) privilege->SetData(reply);
     });
 }
 
