@@ -5,6 +5,7 @@
 #include "features/events/vote/ZuUIL_Vote_PreliminaryResultsPopup.h"
 #include "features/events/vote/ZuUIL_Vote_Privilege.h"
 #include "features/events/vote/ZuUIL_Vote_Ranking.h"
+#include "features/events/vote/ZuUIL_Vote_Schedule.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "features/events/vote/ZuUIL_Vote_Voting_Popup.h"
@@ -17,6 +18,8 @@ void RegisterVoteScreens() {
     pf::TypeRegistry::Register<ZuUIL_Vote>("ZuUIL_Vote");
     pf::TypeRegistry::Register<ZuUIL_Vote_SituationBoard>("ZuUIL_Vote_SituationBoard");
     pf::TypeRegistry::Register<ZuUIL_Vote_Item, ZuUIScrollViewItem>("ZuUIL_Vote_Item");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Schedule>("ZuUIL_Vote_Schedule");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Schedule_Item>("ZuUIL_Vote_Schedule_Item");
     pf::RegisterTemplate(ZuUIL_Vote::TEMPLATE_NAME, &ZuUIL_Vote::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Vote_Item::TEMPLATE_NAME, &ZuUIL_Vote_Item::BuildTemplate);
     // --- voting ---

@@ -9,6 +9,7 @@
 #include "core/ui/ZuUIPopupManager.h"
 #include "features/events/vote/ZuUIL_Vote_Privilege.h"
 #include "features/events/vote/ZuUIL_Vote_Ranking.h"
+#include "features/events/vote/ZuUIL_Vote_Schedule.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "net/api/VoteApi.h"
@@ -80,7 +81,7 @@ void ZuUIL_Vote::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* board = Place(root, "SituationBoard", 100, 0);
     ZuUIL_Vote_SituationBoard::BuildTemplate(*board);
     board->AddComponent<ZuUIL_Vote_SituationBoard>();
-    Place(root, "UIL_Vote_Schedule", 0, 0)->AddComponent<pf::ui::Panel>();
+    ZuUIL_Vote_Schedule::BuildTemplate(*Place(root, ZuUIL_Vote_Schedule::OBJECT_NAME, 0, 0));
     root.AddComponent<ZuUIL_Vote>();
 }
 
