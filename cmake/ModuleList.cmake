@@ -52,7 +52,7 @@ dw_module(features_social    features/social     LINKS data ui features_shop)
 # expedition's unit panels show their mastery rows.
 dw_module(features_characters features/characters LINKS data ui lobby features_shop features_social settings battle)
 dw_module(expedition         expedition          LINKS core net data ui battle features_characters)
-dw_module(features_events    features/events     LINKS lobby)
+dw_module(features_events    features/events     LINKS lobby features_shop)
 
 # The executable's logic, a library so tests can drive it; the one place that
 # calls every module's registration.

@@ -6,6 +6,7 @@
 #include "features/events/vote/ZuUIL_Vote_Privilege.h"
 #include "features/events/vote/ZuUIL_Vote_Ranking.h"
 #include "features/events/vote/ZuUIL_Vote_Schedule.h"
+#include "features/events/vote/ZuUIL_Vote_Shop.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "features/events/vote/ZuUIL_Vote_Voting_Popup.h"
@@ -55,4 +56,11 @@ void RegisterVoteScreens() {
     pf::RegisterTemplate(ZuUIL_Vote_Privilege_Popup::TEMPLATE_NAME, &ZuUIL_Vote_Privilege_Popup::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Vote_Privilege_Popup_Item::TEMPLATE_NAME, &ZuUIL_Vote_Privilege_Popup_Item::BuildTemplate);
+    // --- the shop ---
+    pf::TypeRegistry::Register<ZuUIL_Vote_Shop>("ZuUIL_Vote_Shop");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Shop_CategoryItem, ZuUIScrollViewItem>("ZuUIL_Vote_Shop_CategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_Vote_Shop_Item, ZuUIScrollViewItem>("ZuUIL_Vote_Shop_Item");
+    pf::RegisterTemplate(ZuUIL_Vote_Shop::TEMPLATE_NAME, &ZuUIL_Vote_Shop::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Vote_Shop_CategoryItem::TEMPLATE_NAME, &ZuUIL_Vote_Shop_CategoryItem::BuildTemplate);
+    pf::RegisterTemplate(ZuUIL_Vote_Shop_Item::TEMPLATE_NAME, &ZuUIL_Vote_Shop_Item::BuildTemplate);
 }
