@@ -277,6 +277,7 @@ TEST_F(VotePrivilegeTest, TheMainScreensButtonHandsThePlayersRanksOver) {
     EXPECT_EQ(PrivilegeText(TrackOf(screen, VotePhaseType::PHASE_1)->p_rankingLabel()),
               LocalizationDB::StringFormat("VOTE_COMMON_01", 4));
     EXPECT_EQ(Lit(TrackOf(screen, VotePhaseType::PHASE_1)), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(TrackOf(screen, VotePhaseType::PHASE_2)->p_userRank(), 0);
 }
 
 } // namespace

@@ -206,6 +206,7 @@ TEST_F(VoteRankingTest, TabsSendNothingForTheShownPhaseAndRefuseAPhaseStillCount
     EXPECT_EQ(screen->p_curSelectedPhaseType(), VotePhaseType::VOTE_END);
     ASSERT_TRUE(StepUntil([&] { return !RankingText(screen->p_titleLabel()).empty(); }));
     EXPECT_EQ(RankingText(screen->p_titleLabel()), LocalizationDB::StringFormat("VOTE_RANKING_ALL_TITLE", LocalizationDB::Dynamic("전체")));
+    ASSERT_TRUE(StepUntil([&] { return screen->p_voterList()->EntryCount() == 3; })) << "the sample's voters of every phase";
 }
 
 TEST_F(VoteRankingTest, AFailedPhaseResultKeepsTheShownTab) {
