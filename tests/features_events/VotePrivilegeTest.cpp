@@ -5,6 +5,7 @@
 // server.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,12 +45,14 @@ std::vector<Duskwarden::Model::VotePhase> PrivilegeSeason() {
 }
 
 // Phase 1: thresholds 1, 10 and 100; phase 2: the single threshold 50;
-// phase 3: none; the whole vote: 10, with an asset reward.
+// phase 3: none; phase 4: the single threshold 1000, where the bar starts;
+// the whole vote: 10, with an asset reward.
 constexpr const char* kPrivilegeRewards = R"({"voteReward": [
   {"season": 1, "phase": 101, "rank": 100, "goodsType": 16, "subType": "7", "amount": 1, "textKey": "VOTE_MAIN_STORE"},
   {"season": 1, "phase": 101, "rank": 10, "goodsType": 1, "subType": "GEM", "amount": 300, "textKey": "VOTE_COMMON_02"},
   {"season": 1, "phase": 101, "rank": 1, "goodsType": 32, "subType": "3", "amount": 1, "textKey": ""},
   {"season": 1, "phase": 102, "rank": 50, "goodsType": 1, "subType": "EXPERIMENT_MEMORY", "amount": 5, "textKey": "VOTE_COMMON_02"},
+  {"season": 1, "phase": 104, "rank": 1000, "goodsType": 22, "subType": "4", "amount": 1, "textKey": ""},
   {"season": 1, "phase": 200, "rank": 10, "goodsType": 1, "subType": "GOLD", "amount": 9, "textKey": "VOTE_COMMON_02"}
 ]})";
 
@@ -155,6 +158,8 @@ TEST_F(VotePrivilegeTest, TheBarRulesOfASingleAndOfNoThresholdOnceCounted) {
     ZuUIL_Vote_Privilege* screen = Open();
     const Track* single = TrackOf(screen, VotePhaseType::PHASE_2);
     const Track* none = TrackOf(screen, VotePhaseType::PHASE_3);
+    // A threshold at the bar's start leaves no span between them (1000 - 1000).
+    const Track* atStart = TrackOf(screen, VotePhaseType::PHASE_4);
     struct Case {
         const Track* track;
         int rank;
@@ -162,9 +167,15 @@ TEST_F(VotePrivilegeTest, TheBarRulesOfASingleAndOfNoThresholdOnceCounted) {
     } cases[] = {
         {single, 25, 1.f}, {single, 50, 1.f}, {single, 60, 1.f - 10.f / 950}, {single, 1000, 0.f},
         {none, 1, 1.f - 1.f / 1000}, {none, 250, 0.75f}, {none, 999, 1.f / 1000},
+        {atStart, 1, 1.f}, {atStart, 999, 1.f}, {atStart, 1000, 0.f}, {atStart, 1001, 0.f},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(c.track->GetRankToSliderValue(c.rank), c.bar, 1e-6) << c.rank;
+    for (const Case& c : cases) {
+        const float bar = c.track->GetRankToSliderValue(c.rank);
+        EXPECT_FALSE(std::isnan(bar)) << c.rank;
+        EXPECT_NEAR(bar, c.bar, 1e-6) << c.rank;
+    }
+    ASSERT_EQ(atStart->p_markers().size(), 1u);
+    EXPECT_FLOAT_EQ(atStart->p_markers()[0].transform->LocalPosition().x, 0.f);
 }
 
 TEST_F(VotePrivilegeTest, TheScreenAppliesTheFirstEntryOfEachPhaseAndLeavingClearsIt) {
