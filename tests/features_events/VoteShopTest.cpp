@@ -1,7 +1,8 @@
 // The vote shop against the development server's shop paths: the list split
-// into the season and credit rows, the owned mark and the prices (the grid's
-// and the simple popup's), a row's items kept and hidden, and the credit
-// exchange bought once or refused for want of stamps.
+// into the season and credit rows, their countdown to the vote's end (none
+// without one), the owned mark and the prices (the grid's and the simple
+// popup's), a row's items kept and hidden, and the credit exchange bought
+// once or refused for want of stamps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,6 +92,35 @@ TEST_F(VoteShopTest, TheServersListFillsAnEmptySeasonRowAndTheCreditRow) {
     EXPECT_EQ(season->p_titleLabel()->Text(), LocalizationDB::Dynamic("VOTE_SHOP_TITLE_1"));
     EXPECT_EQ(credit->p_titleLabel()->Text(), LocalizationDB::Dynamic("VOTE_SHOP_TITLE_3"));
     EXPECT_TRUE(credit->p_timeLabel()->IsRunning()) << "counting down to the vote's end";
+}
+
+TEST_F(VoteShopTest, TheRowsHideOnceTheVotesEndPasses) {
+    // The vote ends at 100 h: both rows go once the countdown reaches it.
+    ZuUIL_Vote_Shop* screen = Open();
+    ASSERT_TRUE(StepUntil([&] { return screen->p_itemScrollView()->EntryCount() == 2; }));
+    ZuUIL_Vote_Shop_CategoryItem* season = Row(screen, ShopType::Season);
+    ZuUIL_Vote_Shop_CategoryItem* credit = Row(screen, ShopType::Credit);
+    ASSERT_TRUE(season && credit);
+    At(99.99);
+    Tick();
+    EXPECT_TRUE(season->gameObject()->ActiveSelf()) << "seconds before the end";
+    EXPECT_TRUE(credit->gameObject()->ActiveSelf()) << "seconds before the end";
+    At(100.01);
+    Tick();
+    EXPECT_FALSE(season->gameObject()->ActiveSelf());
+    EXPECT_FALSE(credit->gameObject()->ActiveSelf());
+}
+
+TEST_F(VoteShopTest, WithoutAVoteEndTheCountdownIsHiddenAndTheRowsStay) {
+    Vote().p_votePhaseList = {dwtest::VoteRow(dwtest::VotePhaseType::PHASE_1, 0, 200)};
+    ZuUIL_Vote_Shop* screen = Open();
+    ASSERT_TRUE(StepUntil([&] { return screen->p_itemScrollView()->EntryCount() == 2; }));
+    for (ShopType type : {ShopType::Season, ShopType::Credit}) {
+        ZuUIL_Vote_Shop_CategoryItem* row = Row(screen, type);
+        ASSERT_TRUE(row) << static_cast<int>(type);
+        EXPECT_FALSE(row->p_timeLabel()->IsRunning()) << static_cast<int>(type);
+        EXPECT_FALSE(row->p_timeLabel()->gameObject()->ActiveSelf()) << static_cast<int>(type);
+    }
 }
 
 TEST_F(VoteShopTest, ProductsSplitBySeasonAndAssetAndThoseWithoutGoodsAreDropped) {
