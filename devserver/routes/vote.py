@@ -27,7 +27,8 @@ changed.
   counted result.
 - GET "/vote/rank/{phase}/{class}/{user}": {"voteAllRank", "voteMyRank"}:
   the voters of the phase for the character (0: over all characters),
-  ranked by votes, and the user's own entry (none before a vote).
+  ranked by votes, and the user's own entry (none before a vote); the whole
+  vote (phase 200) counts the votes of every phase.
 - GET "/vote/myrank/{user}": {"voteMyRank"}, the user's entries, one per
   phase, over all characters.
 - GET "/vote/shop": {"productList"}, the shop state's products paid with
@@ -63,6 +64,7 @@ VOTE_METHODS = (10, 11)
 ALL_CHARACTERS = 0
 SERVER_FAULT = 9999
 LIVE_CUMULATIVE = 12  # the schedule type of the board's live standings
+WHOLE_VOTE = 200  # the phase type of the whole vote
 
 
 def sample(app):
@@ -115,7 +117,8 @@ def voters_of(app, phase, character):
         {"userNum": v["userNum"], "nickname": v["nickname"], "season": season, "characterClass": v["characterClass"],
          "phase": v["phase"], "voteCount": v["voteCount"]} for v in app["vote_votes"]]
     for row in rows:
-        if row["phase"] != phase or (character != ALL_CHARACTERS and row["characterClass"] != character):
+        if (phase != WHOLE_VOTE and row["phase"] != phase) or \
+                (character != ALL_CHARACTERS and row["characterClass"] != character):
             continue
         entry = entries.setdefault(row["userNum"], {"userNum": row["userNum"], "nickname": row["nickname"],
                                                     "season": season, "characterClass": character, "phase": phase,

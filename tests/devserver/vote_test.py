@@ -94,6 +94,17 @@ class VoteServerTest(OwnServerCase):
         mine, _ = await self.call("GET", user, f"/vote/myrank/{user}")
         self.assertEqual([(e["phase"], e["voteCount"]) for e in mine["rst"]["voteMyRank"]], [(101, 9)])
 
+    async def test_the_whole_vote_counts_every_phase(self):
+        user = 8607
+        await self.vote(user, 101, {"voteCount": 2, "characterClassList": [1]})
+        await self.vote(user, 102, {"voteCount": 3, "characterClassList": [2]})
+        whole, _ = await self.call("GET", user, f"/vote/rank/200/0/{user}")
+        counts = {e["userNum"]: e["voteCount"] for e in whole["rst"]["voteAllRank"]}
+        self.assertEqual(counts[9001], 57, "the sample voter's phases 1 and 2")
+        self.assertEqual(counts[user], 5)
+        self.assertEqual([e["rank"] for e in whole["rst"]["voteAllRank"]], list(range(1, len(counts) + 1)))
+        self.assertEqual([(e["userNum"], e["voteCount"]) for e in whole["rst"]["voteMyRank"]], [(user, 5)])
+
     async def test_a_failing_path_answers_its_code_until_the_switch_ends(self):
         user = 8605
         async with self.http.post(self.base + "/_dev/vote/fail", json={"path": "/vote/phaseResult/101", "code": 9012}):

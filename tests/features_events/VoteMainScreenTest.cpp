@@ -10,6 +10,7 @@
 
 #include "core/ui/ZuUIManager.h"
 #include "features/events/vote/ZuUIL_Vote.h"
+#include "features/events/vote/ZuUIL_Vote_Ranking.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "platform/ui/Label.h"
 #include "tests/features_events/VoteScreenTest.h"
@@ -123,6 +124,10 @@ TEST_F(VoteMainScreenTest, TheRankingButtonOpensThePreviousPhaseOnceItsCountingI
     dwtest::TapWidget(screen, "Button_Ranking");
     ASSERT_TRUE(StepUntil([] { return ZuUIManager::Instance().p_curUIScene() == ZuE_UI_SCENE::L_Vote_Ranking; }));
     EXPECT_EQ(ZuUIManager::Instance().p_reservationScene(), ZuE_UI_SCENE::L_Vote);
+    ZuUIL_Vote_Ranking* ranking = ZuUIManager::Instance().p_voteRanking();
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->p_curSelectedPhaseType(), VotePhaseType::PHASE_1) << "handed the phase's standings";
+    EXPECT_GT(ranking->p_characterList()->EntryCount(), 1);
 }
 
 TEST_F(VoteMainScreenTest, TheVoteButtonLeadsToTheVotingScreenWithThePhasesCharacters) {

@@ -7,6 +7,9 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "features/events/vote/ZuUIL_Vote_Privilege.h"
+#include "features/events/vote/ZuUIL_Vote_Ranking.h"
+#include "features/events/vote/ZuUIL_Vote_Schedule.h"
 #include "features/events/vote/ZuUIL_Vote_SituationBoard.h"
 #include "features/events/vote/ZuUIL_Vote_Voting.h"
 #include "net/api/VoteApi.h"
@@ -78,7 +81,7 @@ void ZuUIL_Vote::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* board = Place(root, "SituationBoard", 100, 0);
     ZuUIL_Vote_SituationBoard::BuildTemplate(*board);
     board->AddComponent<ZuUIL_Vote_SituationBoard>();
-    Place(root, "UIL_Vote_Schedule", 0, 0)->AddComponent<pf::ui::Panel>();
+    ZuUIL_Vote_Schedule::BuildTemplate(*Place(root, ZuUIL_Vote_Schedule::OBJECT_NAME, 0, 0));
     root.AddComponent<ZuUIL_Vote>();
 }
 
@@ -182,13 +185,12 @@ void ZuUIL_Vote::OnClick_Btn_Shop() {
 }
 
 void ZuUIL_Vote::OnClick_Btn_Privilege() {
-    // The privilege screen reads the ranks it is handed once it exists; the
-    // change here only needs the reply to hold the user's entries.
     VoteApi::RequestVoteMyRankList([](const VoteApi::ZuVoteMyRankResult& reply) {
         if (reply.voteMyRank.empty()) return;
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.SetReservationScene();
         ui.ChangeScene(ZuE_UI_SCENE::L_Vote_Privilege, ZuE_UI_PART::None);
+        if (ZuUIL_Vote_Privilege* privilege = ui.p_votePrivilege()) privilege->SetData(reply);
     });
 }
 
@@ -201,11 +203,12 @@ void ZuUIL_Vote::OnClick_Btn_Ranking() {
         VoteMainShowOk("VOTE_RANKING_DISABLE_POPUP");
         return;
     }
-    VoteApi::RequestPhaseResult(phase, [](const VoteApi::ZuVotePhaseResult& reply) {
+    VoteApi::RequestPhaseResult(phase, [phase](const VoteApi::ZuVotePhaseResult& reply) {
         if (reply.votePhaseResult.empty()) return;
         ZuUIManager& ui = ZuUIManager::Instance();
         ui.SetReservationScene();
         ui.ChangeScene(ZuE_UI_SCENE::L_Vote_Ranking, ZuE_UI_PART::None);
+        if (ZuUIL_Vote_Ranking* ranking = ui.p_voteRanking()) ranking->SetData(phase, reply.votePhaseResult);
     });
 }
 
