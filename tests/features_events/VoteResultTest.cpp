@@ -14,6 +14,7 @@
 #include "platform/lib/Json.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/features_events/VoteScreenTest.h"
 
 namespace {
