@@ -98,9 +98,17 @@ void RegisterUi() {
     // --- UI_Root and UI_Global: the holders of a scene's screens ---
     // The lobby screens go under "UI_Root", whose child "Camera" is the UI
     // camera the UI manager takes; the global screens (message boxes,
-    // overlays) go under "UI_Global", which outlives scene loads.
+    // overlays) go under "UI_Global", which outlives scene loads. The UI
+    // camera is the scene's main camera, as in the battle and observer
+    // scenes: the swipe watches cast their touches through it and the older
+    // panels are found under it.
     pf::RegisterTemplate(
-        "UI_Root", [](pf::SceneObject& root) { pf::CreateChild(root, "Camera")->AddComponent<pf::Camera>(); },
+        "UI_Root",
+        [](pf::SceneObject& root) {
+            pf::SceneObject* camera = pf::CreateChild(root, "Camera");
+            camera->AddComponent<pf::Camera>();
+            camera->SetTag("MainCamera");
+        },
         pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
 

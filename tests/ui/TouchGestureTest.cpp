@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/InputFixture.h"
@@ -60,6 +63,20 @@ protected:
 };
 
 using Strings = std::vector<std::string>;
+
+// The lobby's screens run their swipe watches under the UI root the UI
+// manager makes from its template: its camera must be the one the watch
+// casts through, or no swipe in the lobby is ever seen.
+TEST_F(TouchGestureTest, TheLobbyUiRootsCameraIsTheMainCamera) {
+    cam->gameObject()->SetTag("Untagged");
+    ASSERT_EQ(pf::Camera::Main(), nullptr);
+    const pf::Template* source = pf::Resources::Load<pf::Template>("UI_Root");
+    ASSERT_NE(source, nullptr);
+    pf::SceneObject* uiRoot = pf::Instantiate(source);
+    pf::Transform* camera = uiRoot->transform()->Find("Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(pf::Camera::Main(), camera->gameObject()->GetComponent<pf::Camera>());
+}
 
 TEST_F(TouchGestureTest, AFingerMovingFarEnoughSidewaysSwipesThatWayOnce) {
     WatchAll();
