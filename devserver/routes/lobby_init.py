@@ -59,7 +59,7 @@ import time
 
 from aiohttp import web
 
-from . import store
+from . import broadcast, store
 from .api import envelope, needs_session
 from .lobby_banners import banner_promotions
 from .navpreset import groups_of
@@ -287,7 +287,18 @@ async def my_broadcast(request):
 async def broadcast_rooms(request):
     await note(request)
     users = [own(request) if u == "own" else int(u) for u in request.app["lobby_broadcast"].get("roomsOf", [])]
-    return web.json_response(envelope(results={"broadcastRoomList": [room_of(u, 3600000) for u in users]}))
+    rooms = []
+    for u in users:
+        # A registered room is listed as it was sent (without times: from now for two hours).
+        sent = broadcast.registered_room(request.app, u)
+        if sent is None:
+            rooms.append(room_of(u, 3600000))
+        else:
+            sent.setdefault("stdtm", epoch_ms())
+            sent.setdefault("eddtm", sent["stdtm"] + 2 * 3600000)
+            rooms.append(sent)
+    rooms.extend(broadcast.live_rooms(request.app))
+    return web.json_response(envelope(results={"broadcastRoomList": rooms}))
 
 
 async def vote_phase(request):

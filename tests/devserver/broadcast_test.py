@@ -71,6 +71,45 @@ class BroadcastServerTest(OwnServerCase):
                 self.assertEqual(body["rst"], results)
         self.assertEqual(await self.dev("/_dev/broadcast/openRooms", {"rooms": "K"}), 400)
 
+    async def rooms(self, user):
+        return (await self.call("GET", user, "/broadcast/getAllRoom"))["rst"]["broadcastRoomList"]
+
+    async def test_a_registered_room_is_listed_as_sent_under_the_sessions_player(self):
+        user = 8705
+        sent = {"unm": 1, "nnm": "someone else", "ttl": "mine", "lanc": "ko", "conc": "Team,Walkthrough",
+                "wbad": "https://example.org/me", "pft": "Twitch"}
+        self.assertEqual((await self.call("POST", user, f"/broadcast/addRoomInfo/{user}", sent))["cod"], 200)
+        [room] = await self.rooms(user)
+        self.assertEqual((room["unm"], room["nnm"]), (user, "streamer-%d" % user), "the session names the player")
+        self.assertEqual((room["ttl"], room["lanc"], room["conc"]), ("mine", "ko", "Team,Walkthrough"))
+        self.assertEqual(room["eddtm"] - room["stdtm"], 2 * 3600000)
+        await self.call("GET", user, f"/broadcast/removeRoomInfo/{user}")
+        self.assertEqual(await self.rooms(user), [])
+
+    async def test_the_live_rooms_switch_lists_other_streamers_beside_the_registered(self):
+        user = 8706
+        self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {"sample": True}), 200)
+        try:
+            rooms = await self.rooms(user)
+            self.assertGreaterEqual(len({r["lanc"] for r in rooms}), 4, "several languages")
+            self.assertIn("Rank,Cam", [r["conc"] for r in rooms])
+            self.assertIn("", [r["conc"] for r in rooms], "a room without concepts")
+            for r in rooms:
+                self.assertLess(r["stdtm"], r["eddtm"])
+                self.assertTrue(r["wbad"].startswith("https://"))
+            await self.call("POST", user, f"/broadcast/addRoomInfo/{user}", {"ttl": "mine"})
+            self.assertEqual([r["unm"] for r in await self.rooms(user)][0], user, "the registered room first")
+            await self.call("GET", user, f"/broadcast/removeRoomInfo/{user}")
+
+            self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {"rooms": [{"unm": 5, "startedMinutesAgo": 65}]}),
+                             200)
+            [room] = await self.rooms(user)
+            self.assertAlmostEqual(room["stdtm"], room["eddtm"] - 2 * 3600000)
+            self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {"rooms": 5}), 400)
+        finally:
+            self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {}), 200)
+        self.assertEqual(await self.rooms(user), [])
+
     async def test_every_path_needs_a_signed_in_session(self):
         for method, path in [("GET", "/broadcast/openRoomList"), ("GET", "/broadcast/removeRoomInfo/0"),
                              ("POST", "/broadcast/addRoomInfo/0")]:
