@@ -1,6 +1,9 @@
 #include "ui/lobbykit/LobbyKitRegistration.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "ui/lobbykit/BigPopupControl.h"
+#include "ui/lobbykit/ContainerSubView.h"
+#include "ui/lobbykit/ContainerTabItem.h"
 #include "ui/lobbykit/LeagueButton.h"
 #include "ui/lobbykit/LobbyBackShadeAnchors.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
@@ -16,6 +19,10 @@
 #include "ui/lobbykit/Lobby_SkinName_Anim.h"
 #include "ui/lobbykit/Lobby_WaitRoom_PotentialToolTip.h"
 #include "ui/lobbykit/MatchingAnimaton.h"
+#include "ui/lobbykit/OvikBigPopupTabButton.h"
+#include "ui/lobbykit/OvikBroadcastTabButton.h"
+#include "ui/lobbykit/RewardView.h"
+#include "ui/lobbykit/TextView.h"
 #include "ui/lobbykit/Top100Item.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
@@ -47,6 +54,16 @@ void RegisterLobbyWidgets() {
     pf::TypeRegistry::Register<LobbyGiudeButton>("LobbyGiudeButton");
     pf::TypeRegistry::Register<LobbyRoomCharacter>("LobbyRoomCharacter");
     pf::TypeRegistry::Register<Lobby_WaitRoom_PotentialToolTip>("Lobby_WaitRoom_PotentialToolTip");
+
+    // The older panels: the big popup with its views, tab pages and tab buttons.
+    BigPopupControl::RegisterPanelType("BigPopupControl").Method("OnClickClose", &BigPopupControl::OnClickClose);
+    pf::TypeRegistry::Register<BigPopUpView>("BigPopUpView");
+    pf::TypeRegistry::Register<TextView, BigPopUpView>("TextView");
+    pf::TypeRegistry::Register<ContainerSubView>("ContainerSubView");
+    pf::TypeRegistry::Register<ContainerTabItem>("ContainerTabItem");
+    pf::TypeRegistry::Register<OvikBigPopupTabButton, OvikTabButton>("OvikBigPopupTabButton");
+    pf::TypeRegistry::Register<OvikBroadcastTabButton, OvikTabButton>("OvikBroadcastTabButton");
+    pf::TypeRegistry::Register<RewardView>("RewardView");
 }
 
 } // namespace dw
