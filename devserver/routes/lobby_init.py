@@ -43,9 +43,10 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
   (the reward still granted) until the switch is set again; {"path": ""} ends it.
 - POST "/_dev/lobby/broadcast" {"myRoomEndsInMs": n, "roomsOf": ["own", 5]}:
   the player's broadcast record and own room, which ends n ms from now
-  (negative: ended; absent: no record, no room), and the listed rooms, one
-  for each user number ("own": the player's), each ending in an hour. {}
-  puts the default back.
+  (negative: ended; absent: no record, no room; a room the player
+  registered comes back as it was sent), and the listed rooms, one for each
+  user number ("own": the player's), each ending in an hour. {} puts the
+  default back.
 - POST "/_dev/lobby/record" {"userNum": n, "fields": {...}}: the fields
   (keys of the lobby record: "carnivorousTenPlay", ...) are merged into that
   player's "/lobby" replies from then on; {"fields": null} forgets them."""
@@ -279,8 +280,14 @@ async def my_broadcast(request):
     ends_in = request.app["lobby_broadcast"].get("myRoomEndsInMs")
     if ends_in is None:
         return web.json_response(envelope(results={}))
+    room = room_of(own(request), int(ends_in))
+    # A registered room comes back as it was sent, with the switch's times.
+    sent = broadcast.registered_room(request.app, own(request))
+    if sent is not None:
+        sent.update({"stdtm": room["stdtm"], "eddtm": room["eddtm"]})
+        room = sent
     return web.json_response(envelope(results={
-        "broadcastRoom": room_of(own(request), int(ends_in)),
+        "broadcastRoom": room,
         "broadcastInfo": {"userNum": own(request), "grade": 1}}))
 
 

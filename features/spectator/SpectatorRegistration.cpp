@@ -10,6 +10,7 @@
 #include "core/log/ZuLogger.h"
 #include "data/model/MatchSideRecords.h"
 #include "features/spectator/SpectatorConnectionOverlays.h"
+#include "features/spectator/broadcast/BroadcastSettingView.h"
 #include "features/spectator/broadcast/ZuUIL_YVLive.h"
 #include "features/spectator/broadcast/ZuUIL_YVLive_SettingPopup.h"
 #include "features/spectator/core/Spectator.h"
@@ -38,6 +39,7 @@ void RegisterFeaturesSpectator() {
                          &ZuUIL_YVLivePart_YVLive_Item_Tag::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_YVLive_SettingPopup::TEMPLATE_NAME, &ZuUIL_YVLive_SettingPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    RegisterBroadcastSettingViews();
 
     dw::CoreHooks::Get().destroySpectator = [] { Spectator::Destroy(); };
     dw::IngameActionHooks::Get().spectatorUpdate = [](std::shared_ptr<Duskwarden::Model::MyInfoData> reply,

@@ -47,6 +47,20 @@ class BroadcastServerTest(OwnServerCase):
         again = await self.call("GET", user, f"/broadcast/removeRoomInfo/{user}")
         self.assertEqual(again["cod"], NO_EXIST_BROADCAST_ROOM, "a second removal finds no room")
 
+    async def test_the_own_room_comes_back_as_registered_with_the_switchs_times(self):
+        user = 8704
+        self.assertEqual(await self.dev("/_dev/lobby/broadcast", {"myRoomEndsInMs": 60000}), 200)
+        before = (await self.call("GET", user, f"/broadcast/getInfo/{user}"))["rst"]["broadcastRoom"]
+        self.assertEqual(before["ttl"], "live", "nothing registered yet")
+        room = {"ttl": "mine", "lanc": "ko", "pft": "Twitch", "wbad": "https://example.org/me", "conc": "Rank,Team",
+                "stdtm": 1, "eddtm": 2}
+        self.assertEqual((await self.call("POST", user, f"/broadcast/addRoomInfo/{user}", room))["cod"], 200)
+        after = (await self.call("GET", user, f"/broadcast/getInfo/{user}"))["rst"]["broadcastRoom"]
+        for key in ("ttl", "lanc", "pft", "wbad", "conc"):
+            self.assertEqual(after[key], room[key], key)
+        self.assertGreater(after["eddtm"], after["stdtm"])
+        self.assertGreater(after["stdtm"], 2, "the switch's times, not the sent ones")
+
     async def test_a_removal_leaves_the_other_streamers_listed(self):
         user = 8702
         self.assertEqual(await self.dev("/_dev/lobby/broadcast", {"roomsOf": [5, "own"]}), 200)

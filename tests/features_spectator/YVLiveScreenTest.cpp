@@ -128,7 +128,7 @@ TEST(YVLiveRules, OnlyAbsoluteHttpOrHttpsAddressesWithAHostAreAccepted) {
         {"http:// ", false},               {"https://", false},             {"javascript:alert(1)", false},
         {"https:///path", false},          {"https://live.example/a b", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Popup::IsAcceptedAddress(c.address), c.accepted) << c.address;
+    for (const Case& c : cases) EXPECT_EQ(BroadcastSettingRules::IsAcceptedAddress(c.address), c.accepted) << c.address;
 }
 
 TEST(YVLiveRules, TheBenefitPictureFollowsTheLanguage) {
@@ -446,6 +446,11 @@ TEST_F(YVLiveScreenTest, ARegistrationIsSentListedAndShownAgainThenRemoved) {
     ASSERT_TRUE(StepUntil([&] { return loaded; }));
     popup->SetData(std::any());
     EXPECT_FALSE(release->IsGrayScale());
+    EXPECT_EQ(popup->p_titleInput()->Value(), "my run") << "the registered room is shown again";
+    EXPECT_EQ(popup->p_platformInput()->Value(), "Twitch");
+    EXPECT_EQ(popup->p_addressInput()->Value(), "https://live.example/me");
+    EXPECT_EQ(popup->p_language(), ZuE_BROADCAST_LANGUAGE::Korean);
+    EXPECT_EQ(popup->GetConceptList(), "Team,Walkthrough");
 
     popup->OnClick_Btn_ReleaseRoom();
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));

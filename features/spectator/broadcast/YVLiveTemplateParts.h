@@ -1,12 +1,17 @@
 #pragma once
-// The pieces the live broadcast screen's and popup's code-built templates are
-// laid out from: touchable children on one panel, labels one depth above.
+// The pieces the code-built templates of the live broadcast screen, its
+// popup and the older setting views are laid out from: touchable children on
+// one panel, labels one depth above.
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/studio/OvikComboBox.h"
 
 namespace yvlive_templates {
 
@@ -35,6 +40,31 @@ inline void Button(pf::SceneObject& root, const char* name, float x, float y, in
 
 inline void Caption(pf::SceneObject& root, const char* name, float x, float y, int depth) {
     Place(root, name, x, y)->AddComponent<pf::ui::Label>()->SetDepth(depth);
+}
+
+// An input field showing its value on a label of its own object.
+inline pf::ui::InputField* Input(pf::SceneObject& parent, const char* name, float x, float y) {
+    pf::SceneObject* field = Place(parent, name, x, y);
+    auto* label = field->AddComponent<pf::ui::Label>();
+    label->SetDepth(11);
+    auto* input = field->AddComponent<pf::ui::InputField>();
+    input->label = pf::Ref<pf::ui::Label>(label);
+    return input;
+}
+
+// A studio combo box of rows `w` x `h`: the chosen row's box with its label,
+// and the closed row container with its scroll bar.
+inline OvikComboBox* Combo(pf::SceneObject& parent, const char* name, float x, float y, int w, int h) {
+    pf::SceneObject* go = Place(parent, name, x, y);
+    go->AddComponent<pf::ui::Panel>();
+    pf::SceneObject* chosen = Hit<pf::ui::Sprite>(*go, "SeletedBox", 0, 0, w, h, 12)->gameObject();
+    chosen->AddComponent<pf::ui::Button>();
+    Place(*chosen, "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(13);
+    pf::SceneObject* container = Place(*go, "Container", 0, -float(h));
+    container->AddComponent<pf::ui::Sprite>()->SetDepth(14);
+    Place(*container, "Scrollbar", float(w) / 2 + 10, 0)->AddComponent<pf::ui::Sprite>();
+    container->SetActive(false);
+    return go->AddComponent<OvikComboBox>();
 }
 
 } // namespace yvlive_templates

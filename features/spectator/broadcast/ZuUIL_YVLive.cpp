@@ -15,6 +15,7 @@
 #include "data/records/LeagueRecords.h"
 #include "data/tables/GameDB.h"
 #include "features/spectator/broadcast/ZuBroadcastManager.h"
+#include "features/spectator/broadcast/BroadcastSettingRules.h"
 #include "features/spectator/broadcast/ZuUIL_YVLive_SettingPopup.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
@@ -475,7 +476,7 @@ void ZuUIL_YVLivePart_YVLive_Item::SetTags(const std::string& concepts) {
         if (!tag) continue;
         const bool known = i < parts.size() && BroadcastTypeExtension::IsConceptType(parts[i]);
         if (known)
-            if (auto conceptType = ZuUIL_YVLive_SettingPopup::ConceptOf(parts[i])) tag->SetData(*conceptType);
+            if (auto conceptType = BroadcastSettingRules::ConceptOf(parts[i])) tag->SetData(*conceptType);
         YVLiveSetActive(tag, known);
     }
     RepositionTable();

@@ -6,7 +6,6 @@
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/text/StringUtil.h"
-#include "core/text/SwearWordManager.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -14,7 +13,6 @@
 #include "features/spectator/broadcast/ZuBroadcastManager.h"
 #include "features/spectator/broadcast/ZuUIL_YVLive.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/lib/DateTime.h"
 #include "platform/lib/TextUtil.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -32,41 +30,11 @@ using Popup = ZuUIL_YVLive_SettingPopup;
 
 namespace {
 
-constexpr Popup::ZuE_YVLIVE_CONCEPT_TYPE kSettingPopupConcepts[] = {
-    Popup::ZuE_YVLIVE_CONCEPT_TYPE::Rank,     Popup::ZuE_YVLIVE_CONCEPT_TYPE::Normal,
-    Popup::ZuE_YVLIVE_CONCEPT_TYPE::Team,     Popup::ZuE_YVLIVE_CONCEPT_TYPE::Tournament,
-    Popup::ZuE_YVLIVE_CONCEPT_TYPE::Walkthrough, Popup::ZuE_YVLIVE_CONCEPT_TYPE::Gacha,
-    Popup::ZuE_YVLIVE_CONCEPT_TYPE::Event,    Popup::ZuE_YVLIVE_CONCEPT_TYPE::Cam,
-};
-
-std::string SettingPopupConceptName(Popup::ZuE_YVLIVE_CONCEPT_TYPE type) { return PfEnumTable(type).ToString(type); }
+constexpr const char* kSettingPopupRegister = "[ZuUIL_YVLive_SettingPopup.OnClick_Btn_RegisterRoom]";
 
 const Duskwarden::Model::User* SettingPopupUser() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     return player && player->p_user() ? player->p_user().get() : nullptr;
-}
-
-void SettingPopupRefuse(const char* log, const char* key, bool asError) {
-    const std::string line = std::string("[ZuUIL_YVLive_SettingPopup.OnClick_Btn_RegisterRoom] ") + log;
-    if (asError) ZuLogger::LogError(line);
-    else ZuLogger::Log(line);
-    if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-        box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, {});
-}
-
-bool SettingPopupSwears(const std::string& text) {
-    SwearWordManager* words = SwearWordManager::Instance();
-    return words && words->IsSwearWordChat(text);
-}
-
-pf::ui::InputField* SettingPopupInput(pf::SceneObject& parent, const char* name, float x, float y) {
-    using yvlive_templates::Place;
-    pf::SceneObject* field = Place(parent, name, x, y);
-    auto* label = field->AddComponent<pf::ui::Label>();
-    label->SetDepth(11);
-    auto* input = field->AddComponent<pf::ui::InputField>();
-    input->label = pf::Ref<pf::ui::Label>(label);
-    return input;
 }
 
 } // namespace
@@ -74,20 +42,8 @@ pf::ui::InputField* SettingPopupInput(pf::SceneObject& parent, const char* name,
 // ---------------------------------------------------------------- a conceptType box
 
 bool Popup::YVLive_Concept::IsOnCheck() const { return checkObj && checkObj->ActiveSelf(); }
-std::string Popup::YVLive_Concept::GetTypeToString() const { return SettingPopupConceptName(type); }
+std::string Popup::YVLive_Concept::GetTypeToString() const { return BroadcastSettingRules::ConceptName(type); }
 void Popup::YVLive_Concept::Check(bool on) const { ZuUIComponent::SetActive(checkObj.Get(), on); }
-
-std::optional<Popup::ZuE_YVLIVE_CONCEPT_TYPE> Popup::ConceptOf(std::string_view name) {
-    for (ZuE_YVLIVE_CONCEPT_TYPE type : kSettingPopupConcepts)
-        if (SettingPopupConceptName(type) == name) return type;
-    return std::nullopt;
-}
-
-bool Popup::IsAcceptedAddress(const std::string& address) {
-    BroadcastRoom room;
-    room.webAddress = address;
-    return !room.GetOpenableAddress().empty();
-}
 
 // ---------------------------------------------------------------- the template and creation
 
@@ -100,13 +56,13 @@ void Popup::BuildTemplate(pf::SceneObject& root) {
     Caption(root, "Label_YVLiveSettingTitle", 0, 300, 10);
     pf::SceneObject* title = Place(root, "Title", 0, 220);
     Caption(*title, "Label_Title", -400, 0, 10);
-    Caption(*SettingPopupInput(*title, "Input_Title", 0, 0)->gameObject(), "Label_Byte", 300, 0, 11);
+    Caption(*yvlive_templates::Input(*title, "Input_Title", 0, 0)->gameObject(), "Label_Byte", 300, 0, 11);
     pf::SceneObject* info = Place(root, "Info", 0, 120);
     Caption(*info, "Label_Title", -400, 0, 10);
-    pf::SceneObject* platform = SettingPopupInput(*info, "Input_Platform", 0, 0)->gameObject();
+    pf::SceneObject* platform = yvlive_templates::Input(*info, "Input_Platform", 0, 0)->gameObject();
     Caption(*platform, "Label_Platform", -200, 0, 11);
     Caption(*platform, "Label_Byte", 300, 0, 11);
-    Caption(*SettingPopupInput(*info, "Input_Address", 0, -50)->gameObject(), "Label_Address", -200, 0, 11);
+    Caption(*yvlive_templates::Input(*info, "Input_Address", 0, -50)->gameObject(), "Label_Address", -200, 0, 11);
     pf::SceneObject* combo = ZuUIComboBox::BuildTemplate(*info, "ComboBox_Language", 0, -100, 240, 8, 12);
     Caption(*combo, "Label_Language", -200, 0, 11);
     Caption(root, "Label_Desc", 0, -20, 10);
@@ -118,7 +74,7 @@ void Popup::BuildTemplate(pf::SceneObject& root) {
     layout->cellWidth = 150.f;
     layout->cellHeight = 50.f;
     layout->maxPerLine = 4;
-    for (std::size_t i = 0; i < std::size(kSettingPopupConcepts); ++i) {
+    for (std::size_t i = 0; i < BroadcastSettingRules::Concepts().size(); ++i) {
         const std::string name = "Concept_" + std::to_string(i + 1);
         pf::SceneObject* box = Hit<pf::ui::Sprite>(*grid, name.c_str(), 0, 0, 140, 40, 10)->gameObject();
         Place(*box, "Sprite_Check", -50, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(11);
@@ -161,11 +117,11 @@ void Popup::_OnCreate() {
         ui.SetUILabel(conceptType, "Label_ConceptDesc", text("VOZU_YVLive_BCSetting_Tag_Guide"), false);
         if (pf::SceneObject* grid = ZuObjectFinder::FindChild(conceptType, "Grid")) {
             pf::Transform* gridTransform = grid->transform();
-            const std::size_t boxes = std::min<std::size_t>(gridTransform->ChildCount(), std::size(kSettingPopupConcepts));
+            const std::size_t boxes = std::min<std::size_t>(gridTransform->ChildCount(), BroadcastSettingRules::Concepts().size());
             for (std::size_t i = 0; i < boxes; ++i) {
                 pf::SceneObject* box = gridTransform->GetChild(static_cast<int>(i))->gameObject();
                 YVLive_Concept entry;
-                entry.type = kSettingPopupConcepts[i];
+                entry.type = BroadcastSettingRules::Concepts()[i];
                 entry.checkObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(box, "Sprite_Check"));
                 ZuUIButton::EventClick(box, [self, i] {
                     if (self) self->OnClick_Btn_Concept(i);
@@ -248,10 +204,9 @@ void Popup::SetPreviousRoomSetting(const BroadcastRoom& room) {
         if (BroadcastTypeExtension::ToAppLanguage(static_cast<ZuE_BROADCAST_LANGUAGE>(value)) == room.langCode)
             language = static_cast<ZuE_BROADCAST_LANGUAGE>(value);
     ChangeLangeage(language);
-    if (room.concept_.empty()) return;
-    for (const std::string& part : pf::Split(room.concept_, ','))
+    for (ZuE_YVLIVE_CONCEPT_TYPE type : BroadcastSettingRules::ReadConcepts(room.concept_))
         for (const YVLive_Concept& entry : _conceptList)
-            if (entry.GetTypeToString() == part) entry.Check(true);
+            if (entry.type == type) entry.Check(true);
 }
 
 void Popup::ChangeLangeage(ZuE_BROADCAST_LANGUAGE language) {
@@ -262,13 +217,9 @@ void Popup::ChangeLangeage(ZuE_BROADCAST_LANGUAGE language) {
 // ---------------------------------------------------------------- the limits and the boxes
 
 void Popup::LimitInput(pf::ui::InputField* input, pf::ui::Label* byteLabel, int maxByte) {
-    if (!input || _limiting) return;
-    // The cut writes the value back, which raises the change again.
-    _limiting = true;
-    const std::string cut = StringUtil::LimitByte(input->Value(), maxByte, false);
-    if (cut != input->Value()) input->Set(cut, false);
-    _limiting = false;
-    ZuUIComponent::SetLabel(byteLabel, StringUtil::GetByte(cut, maxByte));
+    if (!input) return;
+    BroadcastSettingRules::LimitInputBytes(input, maxByte);
+    ZuUIComponent::SetLabel(byteLabel, StringUtil::GetByte(input->Value(), maxByte));
 }
 
 void Popup::UpdateTitleLabel() { LimitInput(_titleInput.Get(), _titleByteLabel.Get(), TITLE_MAX_BYTE); }
@@ -283,17 +234,14 @@ void Popup::OnClick_Btn_Concept(std::size_t entry) {
     }
     int ticked = 0;
     for (const YVLive_Concept& other : _conceptList) ticked += other.IsOnCheck() ? 1 : 0;
-    if (ticked < MAX_CONCEPTS) box.Check(true);
+    if (BroadcastSettingRules::WithinConceptLimit(ticked + 1)) box.Check(true);
 }
 
 std::string Popup::GetConceptList() const {
-    std::string text;
-    for (const YVLive_Concept& entry : _conceptList) {
-        if (!entry.IsOnCheck()) continue;
-        if (!text.empty()) text += ",";
-        text += entry.GetTypeToString();
-    }
-    return text;
+    std::vector<ZuE_YVLIVE_CONCEPT_TYPE> ticked;
+    for (const YVLive_Concept& entry : _conceptList)
+        if (entry.IsOnCheck()) ticked.push_back(entry.type);
+    return BroadcastSettingRules::ConceptText(ticked);
 }
 
 // ---------------------------------------------------------------- register and remove
@@ -310,32 +258,15 @@ std::function<void()> Popup::AfterServer() {
 void Popup::OnClick_Btn_RegisterRoom() {
     ZuBroadcastManager& manager = ZuBroadcastManager::Instance();
     if (!manager.IsStreamer()) {
-        ZuLogger::Log("[ZuUIL_YVLive_SettingPopup.OnClick_Btn_RegisterRoom] User is Not Streamer");
+        ZuLogger::Log(std::string(kSettingPopupRegister) + " User is Not Streamer");
         return;
     }
     const std::string title = _titleInput ? _titleInput->Value() : std::string();
     const std::string platform = _platformInput ? _platformInput->Value() : std::string();
     const std::string address = _addressInput ? _addressInput->Value() : std::string();
-    if (title.empty() || SettingPopupSwears(title)) {
-        SettingPopupRefuse("Title Check Failed", "VOZU_YVLive_BCSetting_Popup_Rejected_Title", false);
-        return;
-    }
-    if (platform.empty() || SettingPopupSwears(platform)) {
-        SettingPopupRefuse("Platform Check Failed", "VOZU_YVLive_BCSetting_Popup_Rejected_Platform", false);
-        return;
-    }
-    if (!IsAcceptedAddress(address)) {
-        SettingPopupRefuse("URL Check Failed", "VOZU_YVLive_BCSetting_Popup_Rejected_URL1", true);
-        return;
-    }
-    const bool secure = pf::StartsWithOrdinalIgnoreCase(address, "https://");
-    ZuLogger::Log(std::string("[ZuUIL_YVLive_SettingPopup.OnClick_Btn_RegisterRoom] Check URL : ") +
-                  (secure ? "https" : "http"));
-    const Duskwarden::Model::User* user = SettingPopupUser();
-    const pf::DateTime now = pf::DateTime::Now();
-    BroadcastRoom room(user ? user->nickname : std::string(), BroadcastTypeExtension::ToAppLanguage(_language), platform,
-                       title, address, now, now.Add(pf::TimeSpan(2, 0, 0)), false, user ? user->userNum : 0,
-                       user ? user->leaguePoint : 0, GetConceptList());
+    if (!BroadcastSettingRules::CheckEntries(kSettingPopupRegister, title, platform, address)) return;
+    const BroadcastRoom room = BroadcastSettingRules::MakeRoom(
+        title, platform, address, BroadcastTypeExtension::ToAppLanguage(_language), GetConceptList());
     manager.CreateRoom(room, AfterServer());
 }
 

@@ -7,11 +7,9 @@
 // rebuilt and the popup closes. A refused check shows its box and sends
 // nothing.
 //
-// Limits, counted in EUC-KR bytes (a Hangul syllable 2, ASCII 1): the title
-// 50, the platform 14; a longer text loses its last characters at once.
-//
-// Decided: the address must be an absolute http or https address with a
-// host (the address others will open from the list).
+// The limits, the concept text and the checks before a registration are the
+// shared ones of BroadcastSettingRules.h (the title 50 and the platform 14
+// EUC-KR bytes, four concepts, an http or https address with a host).
 #include <any>
 #include <functional>
 #include <optional>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "data/records/BroadcastRecords.h"
+#include "features/spectator/broadcast/BroadcastSettingRules.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIPopup.h"
 
@@ -40,9 +39,8 @@ public:
     using ZuE_BROADCAST_LANGUAGE = Duskwarden::Model::ZuE_BROADCAST_LANGUAGE;
 
     static constexpr const char* TEMPLATE_NAME = "UIL_YVLive_SettingPopup";
-    static constexpr int TITLE_MAX_BYTE = 50;
-    static constexpr int PLATFORM_MAX_BYTE = 14;
-    static constexpr int MAX_CONCEPTS = 4;
+    static constexpr int TITLE_MAX_BYTE = BroadcastSettingRules::TITLE_MAX_BYTE;
+    static constexpr int PLATFORM_MAX_BYTE = BroadcastSettingRules::PLATFORM_MAX_BYTE;
     static constexpr const char* DEFAULT_ADDRESS = "http:// ";
 
     struct YVLive_Concept {
@@ -54,10 +52,6 @@ public:
     };
 
     static void BuildTemplate(pf::SceneObject& root);
-    // The address may be registered: an absolute http or https address with a host.
-    static bool IsAcceptedAddress(const std::string& address);
-    // The concept of that exact name, none for any other text.
-    static std::optional<ZuE_YVLIVE_CONCEPT_TYPE> ConceptOf(std::string_view name);
 
     void UpdateTitleLabel();
     void UpdatePlatformLabel();
@@ -89,7 +83,7 @@ protected:
     bool _OnBack() override { return false; }
 
 private:
-    void LimitInput(pf::ui::InputField* input, pf::ui::Label* byteLabel, int maxByte);
+    static void LimitInput(pf::ui::InputField* input, pf::ui::Label* byteLabel, int maxByte);
     std::function<void()> AfterServer();
 
     pf::Ref<pf::ui::InputField> _titleInput, _platformInput, _addressInput;
@@ -98,5 +92,4 @@ private:
     std::vector<YVLive_Concept> _conceptList;
     pf::Ref<pf::SceneObject> _releaseBtn;
     ZuE_BROADCAST_LANGUAGE _language = ZuE_BROADCAST_LANGUAGE::Etc;
-    bool _limiting = false;
 };
