@@ -11,6 +11,7 @@
 #include "data/model/MatchSideRecords.h"
 #include "features/spectator/SpectatorConnectionOverlays.h"
 #include "features/spectator/broadcast/BroadcastSettingView.h"
+#include "features/spectator/broadcast/OlderLobbyRegistration.h"
 #include "features/spectator/broadcast/ZuUIL_YVLive.h"
 #include "features/spectator/broadcast/ZuUIL_YVLive_SettingPopup.h"
 #include "features/spectator/core/Spectator.h"
@@ -24,6 +25,7 @@ void RegisterFeaturesSpectator() {
     dw::SetRole<dw::ConnectionSpectatorScreens>(std::make_unique<SpectatorConnectionOverlays>());
 
     RegisterSpectatorViews();
+    RegisterOlderLobbyBroadcast();
 
     // The live broadcast screen, its rows and tags, and the settings popup.
     pf::TypeRegistry::Register<ZuUIL_YVLive>("ZuUIL_YVLive");

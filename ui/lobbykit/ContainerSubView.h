@@ -3,7 +3,8 @@
 // while the tab is selected and closed when it is deselected. Show and Close
 // act once per change (an active page is not shown again, an inactive one
 // not closed again).
-#include "data/records/ProductTableRecords.h"
+#include <cstdint>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
@@ -22,8 +23,10 @@ public:
     virtual void OnClose() {}
 
     bool IsActive() const { return active; }
-    Duskwarden::Model::ZuE_ROULETTE_TYPE containerRouletteType() const { return containerRouletteType_; }
-    void set_containerRouletteType(Duskwarden::Model::ZuE_ROULETTE_TYPE type) { containerRouletteType_ = type; }
+    // A ZuE_ROULETTE_TYPE value (data/records), kept as its number: the kit
+    // sits below the records and only stores it for the page's owner.
+    std::int32_t containerRouletteType() const { return containerRouletteType_; }
+    void set_containerRouletteType(std::int32_t type) { containerRouletteType_ = type; }
 
     pf::Ref<OvikTabButton> tab;
 
@@ -31,5 +34,5 @@ protected:
     bool active = false;
 
 private:
-    Duskwarden::Model::ZuE_ROULETTE_TYPE containerRouletteType_{};
+    std::int32_t containerRouletteType_ = 0;
 };
