@@ -42,9 +42,13 @@ namespace dwtest {
 
 class BroadcastSettingOverlay : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
 public:
-    void Show(bool show, float) override { shown = show; }
+    void Show(bool show, float) override {
+        shown = show;
+        shows += show ? 1 : 0;
+    }
     bool p_isLoading() const override { return shown; }
     bool shown = false;
+    int shows = 0; // how often it was shown
 };
 
 class BroadcastSettingFixture : public RestSessionTest {
@@ -89,6 +93,7 @@ protected:
         LocalizationDB::localData.clear();
         LocalizationDB::language = SupportLanguage::English;
         DevControl(*server, "/_dev/lobby/broadcast", "{}");
+        DevControl(*server, "/_dev/lobby/fail", R"({"path": ""})");
         ZuBroadcastManager::ResetInstanceForTests();
         ZuFirebase::SetLineView({});
         CoreRoles().Resources().loadTemplateAsset = nullptr;

@@ -85,6 +85,21 @@ TEST_F(BroadcastSettingViewTest, OpensWithThePlayersDefaultsAndTheLanguageRowsIn
     EXPECT_FALSE(view->openDeco->ActiveSelf());
 }
 
+TEST_F(BroadcastSettingViewTest, AFailedLoadOfTheOwnRoomLeavesTheViewShownAndUnfilled) {
+    const std::string path = "/broadcast/getInfo/" + std::to_string(userNum);
+    dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": ")" + path + R"("})");
+    SettingView* view = MakeView<SettingView>(SettingView::TEMPLATE_NAME);
+    ASSERT_TRUE(view);
+    overlay->shows = 0;
+    popup->open(BigPopupCategory::BroadcastSettingView);
+    ASSERT_TRUE(StepUntil([&] { return overlay->shows == 1 && !overlay->shown; })) << "the request has come back";
+    dwtest::DevControl(*server, "/_dev/lobby/fail", R"({"path": ""})");
+    EXPECT_TRUE(view->isOpend);
+    EXPECT_TRUE(view->gameObject()->ActiveSelf());
+    EXPECT_EQ(view->titleInput->Value(), "") << "the defaults wait for the own room";
+    EXPECT_TRUE(popup->IsOpened(false));
+}
+
 TEST_F(BroadcastSettingViewTest, TitleAndPlatformAreCutToTheirEucKrBytesAsTheyChange) {
     SettingView* view = Open();
     ASSERT_TRUE(view);
