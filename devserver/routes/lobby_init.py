@@ -43,9 +43,10 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
   (the reward still granted) until the switch is set again; {"path": ""} ends it.
 - POST "/_dev/lobby/broadcast" {"myRoomEndsInMs": n, "roomsOf": ["own", 5]}:
   the player's broadcast record and own room, which ends n ms from now
-  (negative: ended; absent: no record, no room), and the listed rooms, one
-  for each user number ("own": the player's), each ending in an hour. {}
-  puts the default back.
+  (negative: ended; absent: no record, no room; a room the player
+  registered comes back as it was sent), and the listed rooms, one for each
+  user number ("own": the player's), each ending in an hour. {} puts the
+  default back.
 - POST "/_dev/lobby/record" {"userNum": n, "fields": {...}}: the fields
   (keys of the lobby record: "carnivorousTenPlay", ...) are merged into that
   player's "/lobby" replies from then on; {"fields": null} forgets them."""
@@ -59,7 +60,7 @@ import time
 
 from aiohttp import web
 
-from . import store
+from . import broadcast, store
 from .api import envelope, needs_session
 from .lobby_banners import banner_promotions
 from .navpreset import groups_of
@@ -279,15 +280,32 @@ async def my_broadcast(request):
     ends_in = request.app["lobby_broadcast"].get("myRoomEndsInMs")
     if ends_in is None:
         return web.json_response(envelope(results={}))
+    room = room_of(own(request), int(ends_in))
+    # A registered room comes back as it was sent, with the switch's times.
+    sent = broadcast.registered_room(request.app, own(request))
+    if sent is not None:
+        sent.update({"stdtm": room["stdtm"], "eddtm": room["eddtm"]})
+        room = sent
     return web.json_response(envelope(results={
-        "broadcastRoom": room_of(own(request), int(ends_in)),
+        "broadcastRoom": room,
         "broadcastInfo": {"userNum": own(request), "grade": 1}}))
 
 
 async def broadcast_rooms(request):
     await note(request)
     users = [own(request) if u == "own" else int(u) for u in request.app["lobby_broadcast"].get("roomsOf", [])]
-    return web.json_response(envelope(results={"broadcastRoomList": [room_of(u, 3600000) for u in users]}))
+    rooms = []
+    for u in users:
+        # A registered room is listed as it was sent (without times: from now for two hours).
+        sent = broadcast.registered_room(request.app, u)
+        if sent is None:
+            rooms.append(room_of(u, 3600000))
+        else:
+            sent.setdefault("stdtm", epoch_ms())
+            sent.setdefault("eddtm", sent["stdtm"] + 2 * 3600000)
+            rooms.append(sent)
+    rooms.extend(broadcast.live_rooms(request.app))
+    return web.json_response(envelope(results={"broadcastRoomList": rooms}))
 
 
 async def vote_phase(request):

@@ -173,6 +173,8 @@ void ZuUIL_LobbyGlobalUI_NaviBar::Awake() {
     SetHamburgerButtonInfo("BTN_MailBox", "LOBBY_COLLAPSED_03", thenClose(change(Scene::L_MailBox, Part::None, true)));
     SetHamburgerButtonInfo("BTN_Community", "LOBBY_COLLAPSED_04",
                            thenClose(change(Scene::L_Community, Part::L_Community_Friend, true)));
+    SetHamburgerButtonInfo("BTN_YVLive", "LOBBY_COLLAPSED_05",
+                           thenClose(change(Scene::L_YVLive, Part::L_YVLive_YVLive, true)));
     SetHamburgerButtonInfo("BTN_Avatar", "LOBBY_COLLAPSED_06", thenClose(change(Scene::L_SDRoom, Part::None, true)));
     SetHamburgerButtonInfo("BTN_Custom", "LOBBY_COLLAPSED_07",
                            thenClose(change(Scene::L_ResearchRoom, Part::None, true)));
@@ -560,7 +562,7 @@ void ZuUIL_LobbyGlobalUI_NaviBar::BuildTemplate(pf::SceneObject& root, int mainS
     const std::pair<const char*, bool> entries[] = {
         {"BTN_Notify", false}, {"BTN_Evnet", false},   {"BTN_MailBox", true},     {"BTN_Community", false},
         {"BTN_Avatar", false}, {"BTN_Custom", false},  {"BTN_Ranking", false},    {"BTN_Setting", true},
-        {"BTN_Collection", true}, {kVoteEntry, false}};
+        {"BTN_Collection", true}, {"BTN_YVLive", false}, {kVoteEntry, false}};
     float y = 180;
     for (const auto& [name, dot] : entries) {
         Labelled(*menu, name, 0, y, dot);

@@ -47,6 +47,20 @@ class BroadcastServerTest(OwnServerCase):
         again = await self.call("GET", user, f"/broadcast/removeRoomInfo/{user}")
         self.assertEqual(again["cod"], NO_EXIST_BROADCAST_ROOM, "a second removal finds no room")
 
+    async def test_the_own_room_comes_back_as_registered_with_the_switchs_times(self):
+        user = 8704
+        self.assertEqual(await self.dev("/_dev/lobby/broadcast", {"myRoomEndsInMs": 60000}), 200)
+        before = (await self.call("GET", user, f"/broadcast/getInfo/{user}"))["rst"]["broadcastRoom"]
+        self.assertEqual(before["ttl"], "live", "nothing registered yet")
+        room = {"ttl": "mine", "lanc": "ko", "pft": "Twitch", "wbad": "https://example.org/me", "conc": "Rank,Team",
+                "stdtm": 1, "eddtm": 2}
+        self.assertEqual((await self.call("POST", user, f"/broadcast/addRoomInfo/{user}", room))["cod"], 200)
+        after = (await self.call("GET", user, f"/broadcast/getInfo/{user}"))["rst"]["broadcastRoom"]
+        for key in ("ttl", "lanc", "pft", "wbad", "conc"):
+            self.assertEqual(after[key], room[key], key)
+        self.assertGreater(after["eddtm"], after["stdtm"])
+        self.assertGreater(after["stdtm"], 2, "the switch's times, not the sent ones")
+
     async def test_a_removal_leaves_the_other_streamers_listed(self):
         user = 8702
         self.assertEqual(await self.dev("/_dev/lobby/broadcast", {"roomsOf": [5, "own"]}), 200)
@@ -70,6 +84,45 @@ class BroadcastServerTest(OwnServerCase):
                 self.assertEqual(body["cod"], 200)
                 self.assertEqual(body["rst"], results)
         self.assertEqual(await self.dev("/_dev/broadcast/openRooms", {"rooms": "K"}), 400)
+
+    async def rooms(self, user):
+        return (await self.call("GET", user, "/broadcast/getAllRoom"))["rst"]["broadcastRoomList"]
+
+    async def test_a_registered_room_is_listed_as_sent_under_the_sessions_player(self):
+        user = 8705
+        sent = {"unm": 1, "nnm": "someone else", "ttl": "mine", "lanc": "ko", "conc": "Team,Walkthrough",
+                "wbad": "https://example.org/me", "pft": "Twitch"}
+        self.assertEqual((await self.call("POST", user, f"/broadcast/addRoomInfo/{user}", sent))["cod"], 200)
+        [room] = await self.rooms(user)
+        self.assertEqual((room["unm"], room["nnm"]), (user, "streamer-%d" % user), "the session names the player")
+        self.assertEqual((room["ttl"], room["lanc"], room["conc"]), ("mine", "ko", "Team,Walkthrough"))
+        self.assertEqual(room["eddtm"] - room["stdtm"], 2 * 3600000)
+        await self.call("GET", user, f"/broadcast/removeRoomInfo/{user}")
+        self.assertEqual(await self.rooms(user), [])
+
+    async def test_the_live_rooms_switch_lists_other_streamers_beside_the_registered(self):
+        user = 8706
+        self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {"sample": True}), 200)
+        try:
+            rooms = await self.rooms(user)
+            self.assertGreaterEqual(len({r["lanc"] for r in rooms}), 4, "several languages")
+            self.assertIn("Rank,Cam", [r["conc"] for r in rooms])
+            self.assertIn("", [r["conc"] for r in rooms], "a room without concepts")
+            for r in rooms:
+                self.assertLess(r["stdtm"], r["eddtm"])
+                self.assertTrue(r["wbad"].startswith("https://"))
+            await self.call("POST", user, f"/broadcast/addRoomInfo/{user}", {"ttl": "mine"})
+            self.assertEqual([r["unm"] for r in await self.rooms(user)][0], user, "the registered room first")
+            await self.call("GET", user, f"/broadcast/removeRoomInfo/{user}")
+
+            self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {"rooms": [{"unm": 5, "startedMinutesAgo": 65}]}),
+                             200)
+            [room] = await self.rooms(user)
+            self.assertAlmostEqual(room["stdtm"], room["eddtm"] - 2 * 3600000)
+            self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {"rooms": 5}), 400)
+        finally:
+            self.assertEqual(await self.dev("/_dev/broadcast/liveRooms", {}), 200)
+        self.assertEqual(await self.rooms(user), [])
 
     async def test_every_path_needs_a_signed_in_session(self):
         for method, path in [("GET", "/broadcast/openRoomList"), ("GET", "/broadcast/removeRoomInfo/0"),
