@@ -49,7 +49,11 @@ paths above and POST "/users/{u}", "/inven", "/users/{u}/potentialSkillList",
   default back.
 - POST "/_dev/lobby/record" {"userNum": n, "fields": {...}}: the fields
   (keys of the lobby record: "carnivorousTenPlay", ...) are merged into that
-  player's "/lobby" replies from then on; {"fields": null} forgets them."""
+  player's "/lobby" replies from then on; {"fields": null} forgets them.
+- POST "/_dev/vote/schedule" {"scenario": "afterEnd"}: "/vote/phase" answers
+  content/lobby/votePhasesAfterEnd.json, a schedule whose last phase ended on
+  2026-01-01 and whose vote's end runs to 2030, so the final result screen is
+  reached; {} puts content/lobby/votePhases.json back."""
 
 import asyncio
 import copy
@@ -72,6 +76,9 @@ SERVER_FAULT = 9999  # the server error without an error action: the caller gets
 NO_ACTION = 0
 LOBBY_FILES = ("lobby", "lobby.json")
 VOTE_FILES = ("lobby", "votePhases.json")
+# The schedules "/_dev/vote/schedule" chooses from, by name: never a path
+# from the request.
+VOTE_SCENARIOS = {"afterEnd": ("lobby", "votePhasesAfterEnd.json")}
 ATTENDANCE_TABLE_FILES = ("metaData", "attendanceEvent.json")
 FIRST_INAPP = 3
 KST_OFFSET_S = 9 * 3600
@@ -310,7 +317,17 @@ async def broadcast_rooms(request):
 
 async def vote_phase(request):
     await note(request)
-    return web.json_response(envelope(results={"votePhaseInfo": read_content(request, VOTE_FILES)}))
+    files = VOTE_SCENARIOS.get(request.app["vote_schedule"], VOTE_FILES)
+    return web.json_response(envelope(results={"votePhaseInfo": read_content(request, files)}))
+
+
+async def set_vote_schedule(request):
+    body = await request.json()
+    scenario = body.get("scenario") if isinstance(body, dict) else None
+    if scenario is not None and scenario not in VOTE_SCENARIOS:
+        raise web.HTTPBadRequest(text="scenarios: " + ", ".join(sorted(VOTE_SCENARIOS)))
+    request.app["vote_schedule"] = scenario
+    return web.json_response({"scenario": scenario})
 
 
 async def set_hold(request):
@@ -360,6 +377,7 @@ def setup(app):
     app["lobby_broadcast"] = {}
     app["attendance"] = {}  # userNum -> {"records", "countedDay"}
     app["attendance_bare"] = ""
+    app["vote_schedule"] = None
     app.middlewares.append(start_up_switches)
     signed_in = needs_session(True)
     routes = [
@@ -380,3 +398,4 @@ def setup(app):
     app.router.add_post("/_dev/lobby/record", set_record_fields)
     app.router.add_post("/_dev/attendance/state", set_attendance)
     app.router.add_post("/_dev/attendance/bare", set_attendance_bare)
+    app.router.add_post("/_dev/vote/schedule", set_vote_schedule)

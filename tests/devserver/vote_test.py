@@ -146,6 +146,20 @@ class VoteServerTest(OwnServerCase):
                 final, _ = await self.call("GET", user, "/vote/finalResult")
                 self.assertEqual([e["characterClass"] for e in final["rst"]["voteResultEffectList"]], classes)
 
+    async def test_the_schedule_switch_chooses_a_named_scenario_only(self):
+        user = 8607
+        cases = [
+            ("after the vote's end", {"scenario": "afterEnd"}, 200, [101, 106, 200]),
+            ("a name it does not know", {"scenario": "../lobby"}, 400, [101, 106, 200]),
+            ("back to the running vote", {}, 200, [101]),
+        ]
+        for name, body, status, phases in cases:
+            with self.subTest(name):
+                async with self.http.post(self.base + "/_dev/vote/schedule", json=body) as reply:
+                    self.assertEqual(reply.status, status)
+                schedule, _ = await self.call("GET", user, "/vote/phase")
+                self.assertEqual([p["pha"] for p in schedule["rst"]["votePhaseInfo"]], phases)
+
 
 if __name__ == "__main__":
     unittest.main()

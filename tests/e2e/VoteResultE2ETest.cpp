@@ -1,15 +1,14 @@
 // The vote's final result end to end, after the vote: the development
-// server's schedule (a content folder of the test's own) has its last phase
-// behind it and the vote's end under way, and its final result (set through
-// "/_dev/vote/finalResult") counts three characters over ten days. The
-// client binary signs in as a guest; the input script goes from the lobby's
-// menu to the vote, to the board's result button, skips the count and reads
-// the winner's close-up: the total over the phases and a rank per phase bar;
-// the close button goes back to the lobby.
+// server's schedule (its scenario "afterEnd", set through
+// "/_dev/vote/schedule") has its last phase behind it and the vote's end
+// under way, and its final result (set through "/_dev/vote/finalResult")
+// counts three characters over ten days. The client binary signs in as a
+// guest; the input script goes from the lobby's menu to the vote, to the
+// board's result button, skips the count and reads the winner's close-up: the
+// total over the phases and a rank per phase bar; the close button goes back
+// to the lobby.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,18 +17,11 @@
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
 constexpr long kResultFrames = 4000;
 constexpr double kResultSeconds = 120;
-// The first phase opened the vote in 2024, the sixth ended on 2026-01-01;
-// the vote's end runs from then to 2030.
-constexpr const char* kResultPhases =
-    R"([{"snm": 1, "pha": 101, "bdtm": 1704067200000, "edtm": 1706745600000, "vcn": 3, "srk": 10, "vst": 1},)"
-    R"( {"snm": 1, "pha": 106, "bdtm": 1714521600000, "edtm": 1767225600000, "vcn": 3, "srk": 10, "vst": 1},)"
-    R"( {"snm": 1, "pha": 200, "bdtm": 1767225600000, "edtm": 1893456000000, "vcn": 0, "srk": 0, "vst": 1}])";
 
 std::string ResultE2EDays(int characterClass, int perDay) {
     std::string out;
@@ -41,21 +33,6 @@ std::string ResultE2EDays(int characterClass, int perDay) {
 
 class VoteResultE2E : public e2e::RoadTest {
 protected:
-    // The shipped content folder, its entries linked, with the lobby's
-    // schedule replaced.
-    std::string ResultContent() {
-        namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(DW_SOURCE_DIR) / "content";
-        const fs::path root = fs::path(content.path()) / "content";
-        fs::create_directories(root / "lobby");
-        for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "lobby") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(shipped / "lobby"))
-            if (entry.path().filename() != "votePhases.json")
-                fs::create_symlink(entry.path(), root / "lobby" / entry.path().filename());
-        std::ofstream(root / "lobby" / "votePhases.json") << kResultPhases;
-        return root.string();
-    }
     // How often the client asked for `path`.
     int Asked(const std::string& path) const {
         const pf::JsonValue all = pf::JsonValue::Parse(Requests());
@@ -63,12 +40,11 @@ protected:
         for (std::size_t i = 0; i < all.Size(); ++i) count += all.At(i).Get("path").AsString() == path;
         return count;
     }
-
-    dwtest::TempDir content;
 };
 
 TEST_F(VoteResultE2E, TheResultButtonShowsTheWinnersTotalAndRanksThenTheLobby) {
-    StartServer({}, {"--content", ResultContent()});
+    StartServer();
+    dwtest::DevControl(*server, "/_dev/vote/schedule", R"({"scenario": "afterEnd"})");
     // Zividu (1) wins with 10,000 over ten days; its phases sum to 12,000.
     dwtest::DevControl(
         *server, "/_dev/vote/finalResult",
