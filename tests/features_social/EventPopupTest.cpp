@@ -357,9 +357,12 @@ TEST_F(EventPopupTest, TheGemPageShowsTheFirstListThatAnswers) {
     ZuUIL_EventPopup* popup = Open(ZuUIL_EventPopup::PopupInfo{PopupEventId::SEASON_VOTE});
     auto* page = dynamic_cast<ZuUIL_EventPopup_UseGem*>(popup->GetPart(4));
     ASSERT_NE(page, nullptr);
+    // The first reply hides the overlay, and the server has all three
+    // requests before the client has read every reply: the page's own kind
+    // says that a list was shown.
     ASSERT_TRUE(StepUntil([&] {
         return Received("/quest/gemEvent") && Received("/quest/voteEvent") && Received("/quest/gemAccEvent") &&
-               !loading->shown;
+               !loading->shown && page->p_curType() != QuestRenewalType::NONE;
     }));
     const QuestRenewalType kind = page->p_curType();
     ASSERT_TRUE(kind == QuestRenewalType::GEM_ACCESSCODE_EVENT || kind == QuestRenewalType::GEM_ACCUMULATE_EVENT);
