@@ -42,8 +42,8 @@ using e2e::ClientProcess;
 using nlohmann::json;
 
 // Game seconds per real second, and the frames of a whole run at that pace.
-constexpr const char* kSpeed = "6";
-constexpr long kFrames = 3000;
+constexpr const char* kMatchRoadSpeed = "6";
+constexpr long kMatchRoadFrames = 3000;
 const std::string kMatchScript = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/match-normal.steps";
 // The lobby's road into the normal queue, the first steps of kMatchScript.
 const std::string kIntoTheQueue = "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame;"
@@ -86,8 +86,8 @@ protected:
                        {"afterMs", 50}}}}}}}}};
     }
     std::vector<std::string> MatchArgs(const std::vector<std::string>& script) const {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kSpeed,
-                                         "--steps", "-v", "--view", "end", "--frames", std::to_string(kFrames)};
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kMatchRoadSpeed,
+                                         "--steps", "-v", "--view", "end", "--frames", std::to_string(kMatchRoadFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), script.begin(), script.end());
         return args;
@@ -162,7 +162,7 @@ protected:
             {"--script-steps",
              MatchStepsThen(beforeTheEnd + "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end")});
         args[std::find(args.begin(), args.end(), "--view") - args.begin() + 1] = "every:30";
-        args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
+        args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kMatchRoadFrames + 1500);
         return args;
     }
     // The REST records of one path.
@@ -821,7 +821,7 @@ protected:
     // every 10 frames; frames enough for the result screen and the way back.
     std::vector<std::string> SoloArgs() const {
         std::vector<std::string> args = MatchArgs({"--view", "every:10", "--script", StepsOf(kSoloSample)});
-        args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kFrames + 1500);
+        args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kMatchRoadFrames + 1500);
         return args;
     }
     // Where the script printed its step `text` (the step as written), whatever

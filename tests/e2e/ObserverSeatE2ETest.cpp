@@ -38,9 +38,9 @@ using nlohmann::json;
 // One frame of the manual clock, in milliseconds, rounded up.
 constexpr std::int64_t kFrameMs = 17;
 // Game seconds per real second: the sockets keep real time.
-constexpr const char* kSpeed = "6";
+constexpr const char* kObserverSpeed = "6";
 // The lobby, the room, the 43 s match, the end and a few seconds of lobby.
-constexpr long kFrames = 3800;
+constexpr long kObserverFrames = 3800;
 
 // The live log's line of each narrated action of the recorded match, by its
 // play time; the other kinds write no line in the default view.
@@ -148,8 +148,8 @@ protected:
         recorded = json::parse(in);
     }
     std::vector<std::string> ObserverArgs() const {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kSpeed,
-                                         "--steps", "-v", "--view", "every:30", "--frames", std::to_string(kFrames),
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kObserverSpeed,
+                                         "--steps", "-v", "--view", "every:30", "--frames", std::to_string(kObserverFrames),
                                          "--script",
                                          std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/observer-room.steps"};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
