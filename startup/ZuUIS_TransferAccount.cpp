@@ -17,7 +17,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "startup/ZuUIS_TransferAccount_CodeEnter.h"
 #include "startup/ZuUIS_TransferAccount_CodeIssue.h"
 #include "startup/ZuUIS_TransferAccount_Screens.h"

@@ -19,7 +19,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "startup/OvikAndroidLibsBridge.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 

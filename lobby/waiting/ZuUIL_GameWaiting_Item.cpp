@@ -31,7 +31,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "startup/ZuResourceManager.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 using namespace Duskwarden::Model;

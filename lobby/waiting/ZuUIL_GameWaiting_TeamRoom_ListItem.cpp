@@ -18,7 +18,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
 #include "ui/base/ZuUIButton.h"
 

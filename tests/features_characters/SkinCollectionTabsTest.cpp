@@ -31,7 +31,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "tests/features_characters/SkinCollectionWorld.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"

@@ -34,7 +34,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"

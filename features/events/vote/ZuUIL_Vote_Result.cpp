@@ -29,7 +29,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"

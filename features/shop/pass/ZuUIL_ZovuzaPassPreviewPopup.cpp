@@ -35,7 +35,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/ZuUIG_ToolTipBox.h"

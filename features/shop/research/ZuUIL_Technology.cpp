@@ -27,7 +27,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUIRotateControl.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIScene.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIRotateControl.h"

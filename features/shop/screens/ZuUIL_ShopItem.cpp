@@ -21,7 +21,7 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/engine/BoxCollider.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
 
 namespace {
