@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "core/log/ZuLogger.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"

@@ -23,12 +23,12 @@
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_events/TournamentFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
-#include "tests/features_events/TournamentFixture.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -84,7 +84,6 @@ protected:
             if (row && row->gameObject()->ActiveSelf()) places.push_back(Text(row.Get(), "Label_Number"));
         return places;
     }
-
 };
 
 // Stage 1 still collects its places: the real-time part asks nothing and

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/app/ZuObjectFinder.h"
+#include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "features/events/EventsRegistration.h"
 #include "features/events/tournament/ZuTournamentManager.h"
 #include "features/events/tournament/ZuUIL_Tournament.h"
@@ -27,21 +29,19 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
-#include "platform/lib/WallClock.h"
-#include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
-#include "data/player/ZuPlayerInfo.h"
-#include "core/config/ModelEnums.h"
+#include "tests/features_events/TournamentFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
-#include "tests/features_events/TournamentFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -65,11 +65,18 @@ class TournamentScreenTest : public tournamenttest::TournamentFixture {
 protected:
     void SetUp() override {
         TournamentFixture::SetUp();
-        Texts({{"TOURNAMENT_02", "Entry of the {0}"}, {"TOURNAMENT_03", "Games of the {0}"},
-               {"TOURNAMENT_04", "No tournament"}, {"TOURNAMENT_PRELIMINARY", "preliminary"},
-               {"TOURNAMENT_FINAL", "final"}, {"TOURNAMENT_24", "Place {0}"}, {"TOURNAMENT_07", "Top {0}%"},
-               {"TOURNAMENT_07_1", "not taking part"}, {"TOURNAMENT_07_2", "placed after stage 1"},
-               {"TOURNAMENT_11_2", "second"}, {"TOURNAMENT_11_4", "to play"}, {"TOURNAMENT_16", "{0} players"}});
+        Texts({{"TOURNAMENT_02", "Entry of the {0}"},
+               {"TOURNAMENT_03", "Games of the {0}"},
+               {"TOURNAMENT_04", "No tournament"},
+               {"TOURNAMENT_PRELIMINARY", "preliminary"},
+               {"TOURNAMENT_FINAL", "final"},
+               {"TOURNAMENT_24", "Place {0}"},
+               {"TOURNAMENT_07", "Top {0}%"},
+               {"TOURNAMENT_07_1", "not taking part"},
+               {"TOURNAMENT_07_2", "placed after stage 1"},
+               {"TOURNAMENT_11_2", "second"},
+               {"TOURNAMENT_11_4", "to play"},
+               {"TOURNAMENT_16", "{0} players"}});
     }
     void TearDown() override {
         dwtest::DevControl(*server, "/_dev/tournament/summary", std::string(kServerDefault));
@@ -110,7 +117,6 @@ protected:
             engine.Step(0.1f);
         }
     }
-
 };
 
 // At the entry deadline the watch sees the status turn at its next read,

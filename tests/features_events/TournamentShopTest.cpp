@@ -25,21 +25,21 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "platform/engine/Input.h"
-#include "platform/lib/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/features_events/TournamentFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/InputFixture.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
-#include "tests/features_events/TournamentFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/TouchGesture.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -140,7 +140,6 @@ protected:
         pf::Transform* part = row->transform()->Find(path);
         return part && part->gameObject()->ActiveSelf();
     }
-
 };
 
 // Seven featured skins with five tabs feature the last five, last first.

@@ -287,7 +287,8 @@ void Award_Master::SetData(const std::vector<VoteResultEffect>& list) {
             if (r->characterClass == ranking[i]->characterClass) curve.push_back(r->voteCount);
         vote_results.push_back(std::move(curve));
         if (Award_Character* card = award_characters[i])
-            AwardPicture(card->tex.Get(), vote_show::Numbered("Award/texture/AwardCharacterCard_", ranking[i]->characterClass));
+            AwardPicture(card->tex.Get(),
+                         vote_show::Numbered("Award/texture/AwardCharacterCard_", ranking[i]->characterClass));
     }
 
     // Placement by the tenth day; the ranking's order settles ties.

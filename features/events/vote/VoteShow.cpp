@@ -53,7 +53,8 @@ void ForceFont(pf::ui::Label* label) {
 }
 
 std::string FullName(std::int32_t characterClass) {
-    return LocalizationDB::GetTextFromDB_Force(SupportLanguage::English, Numbered("Character/FullName/", characterClass));
+    return LocalizationDB::GetTextFromDB_Force(SupportLanguage::English,
+                                               Numbered("Character/FullName/", characterClass));
 }
 
 std::string SeasonTitle(std::int32_t characterClass) {
@@ -65,7 +66,8 @@ std::vector<const VoteResultEffect*> RankedByLastDay(const std::vector<VoteResul
     std::vector<const VoteResultEffect*> ranking;
     for (const VoteResultEffect& r : list)
         if (r.order == lastDay) ranking.push_back(&r);
-    std::stable_sort(ranking.begin(), ranking.end(), [](const auto* a, const auto* b) { return a->voteCount > b->voteCount; });
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const auto* a, const auto* b) { return a->voteCount > b->voteCount; });
     return ranking;
 }
 

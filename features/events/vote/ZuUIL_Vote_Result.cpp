@@ -29,8 +29,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
-#include "ui/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -55,8 +55,8 @@ ZuUIL_Vote_Result* VoteResultScreen() { return ZuUIManager::Instance().p_voteRes
 pf::AnimatorController* VoteResultController() {
     static pf::Ref<pf::AnimatorController> cached;
     if (!cached)
-        cached = pf::Ref<pf::AnimatorController>(
-            vote_show::BuildShowController(ZuUIL_Vote_Result::TEMPLATE_NAME, "Vote_Result_", {"Character", "Skip"}, true));
+        cached = pf::Ref<pf::AnimatorController>(vote_show::BuildShowController(
+            ZuUIL_Vote_Result::TEMPLATE_NAME, "Vote_Result_", {"Character", "Skip"}, true));
     return cached.Get();
 }
 
@@ -112,8 +112,9 @@ pf::Routine ZuUIL_Vote_Result_CharacterItem::VoteStart(int day) {
     if (!curve || day < 1 || static_cast<std::size_t>(day) >= curve->size()) co_return;
     const double value = static_cast<double>((*curve)[static_cast<std::size_t>(day)]);
     bool passed = false;
-    co_await vote_show::CountDay(static_cast<double>((*curve)[static_cast<std::size_t>(day - 1)]), value, _duration,
-                                 _resultVoteCount, [this](double counted) { Report(counted); }, &passed);
+    co_await vote_show::CountDay(
+        static_cast<double>((*curve)[static_cast<std::size_t>(day - 1)]), value, _duration, _resultVoteCount,
+        [this](double counted) { Report(counted); }, &passed);
     if (passed) {
         StopCount();
         co_return;
@@ -503,9 +504,7 @@ void ZuUIL_Vote_Result::playfx() {
     if (pf::ParticleSystem* particle = _particleSystem.Get()) particle->Play();
 }
 
-void ZuUIL_Vote_Result::playvoice() {
-    vote_show::PlayWinVoice(_voteWinnerSkinCode);
-}
+void ZuUIL_Vote_Result::playvoice() { vote_show::PlayWinVoice(_voteWinnerSkinCode); }
 
 void ZuUIL_Vote_Result::ring() { StartRoutine(vote_show::HeartBeat(DAY_DURATION * 11), "ring"); }
 void ZuUIL_Vote_Result::ringring() { StartRoutine(vote_show::NumberRings(), "ringring"); }

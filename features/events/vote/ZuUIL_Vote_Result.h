@@ -30,9 +30,9 @@
 
 #include "features/events/vote/VoteShow.h"
 #include "net/api/VoteApi.h"
-#include "platform/lib/Color.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Color.h"
 #include "ui/ZuUIScene.h"
 
 namespace pf {

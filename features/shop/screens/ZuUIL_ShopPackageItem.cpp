@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/app/ZuObjectFinder.h"
-#include "features/shop/screens/ShopScreenParts.h"
 #include "core/text/LocalizationDB.h"
+#include "features/shop/screens/ShopScreenParts.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
