@@ -1,5 +1,5 @@
 #pragma once
-// The pieces code-built templates are laid out from: touchable children on
+// The parts code-built templates are laid out from: touchable children on
 // one panel, their labels one depth above them.
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"

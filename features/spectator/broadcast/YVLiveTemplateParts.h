@@ -1,6 +1,6 @@
 #pragma once
 // What the code-built templates of the live broadcast screen, its popup and
-// the older setting views add to the shared layout pieces (ui/TemplateParts.h):
+// the older setting views add to the shared layout parts (ui/TemplateParts.h):
 // inputs and studio combo boxes.
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
