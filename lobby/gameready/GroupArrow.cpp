@@ -4,7 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 
 namespace dw::gameready {
 

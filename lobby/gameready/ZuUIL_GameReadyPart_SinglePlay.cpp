@@ -20,7 +20,7 @@
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIScene.h"
 #include "ui/base/ZuUIButton.h"
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 void ZuUIL_GameReady_Help_TipPopup::_OnCreate() {

@@ -13,7 +13,7 @@
 #include "lobby/loadout/ZuUIL_GameReady_Potential.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 using Duskwarden::Model::PlayMode;

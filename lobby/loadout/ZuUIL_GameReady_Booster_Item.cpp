@@ -16,8 +16,8 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

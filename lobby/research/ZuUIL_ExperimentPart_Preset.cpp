@@ -27,7 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuMessageBoxInfo.h"
 #include "ui/ZuUIG_BoxBase.h"
 #include "ui/base/ZuUIButton.h"

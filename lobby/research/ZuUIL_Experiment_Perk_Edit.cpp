@@ -21,7 +21,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_BoxBase.h"
 #include "ui/base/ZuUIButton.h"
 

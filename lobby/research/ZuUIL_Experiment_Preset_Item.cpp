@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 void ZuUIL_Experiment_Preset_Item::Init(ZuUIL_ExperimentPart_Preset* owner) {

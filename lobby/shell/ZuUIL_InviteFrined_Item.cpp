@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/ZuNotchAnchor.h"
 #include "ui/base/ZuUIButton.h"

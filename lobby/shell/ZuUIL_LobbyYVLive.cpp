@@ -13,7 +13,7 @@
 #include "platform/lib/DateTime.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/ui/Label.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

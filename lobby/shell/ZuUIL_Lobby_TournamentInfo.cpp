@@ -11,7 +11,7 @@
 #include "lobby/LobbyEvents.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 

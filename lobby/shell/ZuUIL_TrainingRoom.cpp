@@ -2,7 +2,7 @@
 
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneObject.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

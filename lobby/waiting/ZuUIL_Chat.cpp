@@ -26,7 +26,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 void ZuUIL_Chat_Matching::Init() {

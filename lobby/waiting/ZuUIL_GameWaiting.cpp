@@ -32,7 +32,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_BoxBase.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/UiSound.h"

@@ -31,7 +31,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/FadeControl.h"
 #include "ui/base/ZuUIButton.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "core/log/ZuLogger.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -31,7 +31,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "startup/ZuResourceManager.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 using namespace Duskwarden::Model;

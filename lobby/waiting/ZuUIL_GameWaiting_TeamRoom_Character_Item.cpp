@@ -10,7 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 
 using Duskwarden::Model::Character;
 using Duskwarden::Model::CharacterPurchaseType;

@@ -18,8 +18,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_events/TournamentFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -36,68 +37,31 @@ using Duskwarden::Model::LeagueBorder;
 using Duskwarden::Model::TournamentEntry;
 using Part = ZuE_UI_PART;
 
-// 2026-05-01 10:00 UTC: the tournament's start in these tests.
-constexpr std::int64_t kRankStartMs = 1777629600000;
+using tournamenttest::TournamentStart;
 
-pf::DateTime RankStart() { return pf::DateTime::FromUnixTimeMilliseconds(kRankStartMs).ToLocalTime(); }
-
-class TournamentRankLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
-class TournamentRankTest : public dwtest::RestSessionTest {
+class TournamentRankTest : public tournamenttest::TournamentFixture {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesEvents();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<TournamentRankLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"TOURNAMENT_22", "Places are being counted"},
-                 {"TOURNAMENT_PRELIMINARY", "preliminary"},
-                 {"TOURNAMENT_FINAL", "final"},
-                 {"TOURNAMENT_STATE_03", "{0}: place {1}"},
-                 {"TOURNAMENT_STATE_04", "out in the {0}"},
-                 {"TOURNAMENT_STATE_05", "won the {0}"},
-                 {"TOURNAMENT_24", "Place {0}"},
-                 {"TOURNAMENT_24_1", "Top {0}%"},
-                 {"TOURNAMENT_26", "not taking part"},
-                 {"TOURNAMENT_41", "{0} wins"}})
-            LocalizationDB::localData[key] = text;
+        TournamentFixture::SetUp();
+        Texts({{"TOURNAMENT_22", "Places are being counted"},
+               {"TOURNAMENT_PRELIMINARY", "preliminary"},
+               {"TOURNAMENT_FINAL", "final"},
+               {"TOURNAMENT_STATE_03", "{0}: place {1}"},
+               {"TOURNAMENT_STATE_04", "out in the {0}"},
+               {"TOURNAMENT_STATE_05", "won the {0}"},
+               {"TOURNAMENT_24", "Place {0}"},
+               {"TOURNAMENT_24_1", "Top {0}%"},
+               {"TOURNAMENT_26", "not taking part"},
+               {"TOURNAMENT_41", "{0} wins"}});
     }
     void TearDown() override {
-        LocalizationDB::localData.clear();
         dwtest::DevControl(*server, "/_dev/tournament/rank",
                            std::string(R"({"own": {"leagueBorder": 5, "ranking": 0, "score": 0, "winCount": 0}})"));
         dwtest::DevControl(*server, "/_dev/tournament/summary", std::string(R"({"summary": {}})"));
-        RestSessionTest::TearDown();
+        TournamentFixture::TearDown();
     }
 
-    // A local summary of a tournament of two stages starting at RankStart:
-    // 30 min of entry and 90 of play a stage.
-    static void LocalSummary(std::int32_t stage) {
-        TournamentApi::TournamentSummary s;
-        s.tournament.startDtm = RankStart();
-        s.stage = stage;
-        s.modeSetting = {30, 90, 2};
-        ZuTournamentManager::Instance().p_summary = s;
-        ZuTournamentManager::Instance().p_startDtm = s.tournament.startDtm;
-    }
+    static void LocalSummary(std::int32_t stage) { KeepSummary(TwoStageSummary(stage)); }
 
     ZuUIL_TournamentRank* Open(Part expected) {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TournamentRank, Part::None);
@@ -106,20 +70,6 @@ protected:
         if (!screen) return nullptr;
         EXPECT_TRUE(StepUntil([&] { return screen->p_curPart() == expected; }));
         return screen;
-    }
-    static pf::SceneObject* At(pf::Component* under, const std::string& path) {
-        pf::Transform* found = under ? under->transform()->Find(path) : nullptr;
-        EXPECT_TRUE(found) << path;
-        return found ? found->gameObject() : nullptr;
-    }
-    static std::string Text(pf::Component* under, const std::string& path) {
-        pf::SceneObject* object = At(under, path);
-        auto* label = object ? object->GetComponent<pf::ui::Label>() : nullptr;
-        return label ? label->Text() : std::string("-");
-    }
-    static bool Shown(pf::Component* under, const std::string& path) {
-        pf::SceneObject* object = At(under, path);
-        return object && object->ActiveInHierarchy();
     }
     static std::vector<std::string> PageLabels(ZuUIL_TournamentRank* screen) {
         std::vector<std::string> texts;
@@ -134,16 +84,13 @@ protected:
             if (row && row->gameObject()->ActiveSelf()) places.push_back(Text(row.Get(), "Label_Number"));
         return places;
     }
-
-    dwtest::RecordingMessageBox* box = nullptr;
-    TournamentRankLoading* loading = nullptr;
 };
 
 // Stage 1 still collects its places: the real-time part asks nothing and
 // says so instead of the panel.
 TEST_F(TournamentRankTest, DuringStageOneTheRealTimePartAsksNothingAndSaysThePlacesAreCounted) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(40));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(40));
     LocalSummary(1);
     MarkRequests();
     ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
@@ -160,7 +107,7 @@ TEST_F(TournamentRankTest, DuringStageOneTheRealTimePartAsksNothingAndSaysThePla
 // offset 40 and limit 10 and shows its five rows; no page after the last.
 TEST_F(TournamentRankTest, APlayerWithoutEntriesPagesTheDragonLeagueToItsLastPage) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(130));
     LocalSummary(2);
     MarkRequests();
     ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
@@ -204,7 +151,7 @@ TEST_F(TournamentRankTest, APlayerWithoutEntriesPagesTheDragonLeagueToItsLastPag
 // make 4, a league without a count 1; a league tab shows and loads page 1.
 TEST_F(TournamentRankTest, LeagueTabsLoadPageOneAndReadTheirLastPageFromTheCounts) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(130));
     LocalSummary(2);
     ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
     ASSERT_TRUE(screen);
@@ -238,7 +185,7 @@ TEST_F(TournamentRankTest, LeagueTabsLoadPageOneAndReadTheirLastPageFromTheCount
 // the last page stay empty.
 TEST_F(TournamentRankTest, PageLabelsShowTheBlockHoldingThePage) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(130));
     LocalSummary(2);
     ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
     ASSERT_TRUE(screen);
@@ -272,7 +219,7 @@ TEST_F(TournamentRankTest, PageLabelsShowTheBlockHoldingThePage) {
 // The accumulated part: the own row with TP and wins, on its own league.
 TEST_F(TournamentRankTest, TheAccumulatedPartShowsTheOwnPointsAndWins) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(130));
     LocalSummary(2);
     dwtest::DevControl(*server, "/_dev/tournament/rank",
                        std::string(R"({"own": {"leagueBorder": 4, "ranking": 4, "score": 1234, "winCount": 3}})"));
@@ -297,7 +244,7 @@ TEST_F(TournamentRankTest, TheAccumulatedPartShowsTheOwnPointsAndWins) {
 // The back key waits for the tournament summary before it returns.
 TEST_F(TournamentRankTest, TheBackKeyReturnsToTheTournamentOnceTheSummaryArrived) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(40));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(40));
     LocalSummary(1);
     ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
     ASSERT_TRUE(screen);
@@ -345,7 +292,7 @@ TEST_F(TournamentRankTest, RowPlacesAreMedalsUpToThreeAndNumbersAbove) {
 // A real-time row's state from its stage entries, during the final (not
 // ended) and after the tournament's end.
 TEST_F(TournamentRankTest, RowStatesFollowTheLastEntryOrTheQualifyingOneWhileTheFinalIsOpen) {
-    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(130));
     LocalSummary(2);
     const TournamentEntry prelim2{1, 2, LeagueBorder::FOX, 1};
     const TournamentEntry prelim5{1, 5, LeagueBorder::FOX, 1};
@@ -378,7 +325,7 @@ TEST_F(TournamentRankTest, RowStatesFollowTheLastEntryOrTheQualifyingOneWhileThe
 // the back key stays on this screen.
 TEST_F(TournamentRankTest, FailedRequestsKeepThePanelAndThePlayerHere) {
     SignInFreshUser();
-    pf::ManualWallClock clock(RankStart().AddMinutes(130));
+    pf::ManualWallClock clock(TournamentStart().AddMinutes(130));
     LocalSummary(2);
     ZuUIL_TournamentRank* screen = Open(Part::L_TournamentRank_RealTime);
     ASSERT_TRUE(screen);

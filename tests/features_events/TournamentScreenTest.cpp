@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/app/ZuObjectFinder.h"
+#include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "data/player/ZuPlayerInfo.h"
 #include "features/events/EventsRegistration.h"
 #include "features/events/tournament/ZuTournamentManager.h"
 #include "features/events/tournament/ZuUIL_Tournament.h"
@@ -27,15 +29,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
-#include "platform/lib/WallClock.h"
-#include "platform/engine/Texture.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
-#include "data/player/ZuPlayerInfo.h"
-#include "core/config/ModelEnums.h"
+#include "tests/features_events/TournamentFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -52,54 +53,34 @@ using Duskwarden::Model::TournamentState;
 using Mode = Duskwarden::Model::ZuE_TOURNAMENT_MODE;
 using Part = ZuE_UI_PART;
 
-// 2026-05-01 10:00 UTC: the tournament's start in these tests.
-constexpr std::int64_t kTournamentStartMs = 1777629600000;
 // What the development server's summary is between tests.
 constexpr const char* kServerDefault =
     R"({"summary": {"tournament": {"mode": 1, "startDtm": 1714521600000}, "stage": 1, "leagueBorder": 1,)"
     R"( "userEntryList": [], "stateList": []}})";
 
-pf::DateTime TournamentStart() { return pf::DateTime::FromUnixTimeMilliseconds(kTournamentStartMs).ToLocalTime(); }
+using tournamenttest::kTournamentStartMs;
+using tournamenttest::TournamentStart;
 
-// A loading overlay that only says whether it is shown.
-class TournamentLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
-class TournamentScreenTest : public dwtest::RestSessionTest {
+class TournamentScreenTest : public tournamenttest::TournamentFixture {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesEvents();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<TournamentLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-                 {"TOURNAMENT_02", "Entry of the {0}"}, {"TOURNAMENT_03", "Games of the {0}"},
-                 {"TOURNAMENT_04", "No tournament"}, {"TOURNAMENT_PRELIMINARY", "preliminary"},
-                 {"TOURNAMENT_FINAL", "final"}, {"TOURNAMENT_24", "Place {0}"}, {"TOURNAMENT_07", "Top {0}%"},
-                 {"TOURNAMENT_07_1", "not taking part"}, {"TOURNAMENT_07_2", "placed after stage 1"},
-                 {"TOURNAMENT_11_2", "second"}, {"TOURNAMENT_11_4", "to play"}, {"TOURNAMENT_16", "{0} players"}})
-            LocalizationDB::localData[key] = text;
+        TournamentFixture::SetUp();
+        Texts({{"TOURNAMENT_02", "Entry of the {0}"},
+               {"TOURNAMENT_03", "Games of the {0}"},
+               {"TOURNAMENT_04", "No tournament"},
+               {"TOURNAMENT_PRELIMINARY", "preliminary"},
+               {"TOURNAMENT_FINAL", "final"},
+               {"TOURNAMENT_24", "Place {0}"},
+               {"TOURNAMENT_07", "Top {0}%"},
+               {"TOURNAMENT_07_1", "not taking part"},
+               {"TOURNAMENT_07_2", "placed after stage 1"},
+               {"TOURNAMENT_11_2", "second"},
+               {"TOURNAMENT_11_4", "to play"},
+               {"TOURNAMENT_16", "{0} players"}});
     }
     void TearDown() override {
-        LocalizationDB::localData.clear();
         dwtest::DevControl(*server, "/_dev/tournament/summary", std::string(kServerDefault));
-        RestSessionTest::TearDown();
+        TournamentFixture::TearDown();
     }
 
     ZuTournamentManager& manager() { return ZuTournamentManager::Instance(); }
@@ -108,14 +89,10 @@ protected:
     // of entry and 90 of play a stage, two stages.
     void LocalSummary(std::int32_t stage, std::vector<TournamentEntry> entries = {},
                       LeagueBorder own = LeagueBorder::FOX) {
-        TournamentApi::TournamentSummary s;
-        s.tournament.startDtm = TournamentStart();
-        s.stage = stage;
-        s.modeSetting = {30, 90, 2};
+        TournamentApi::TournamentSummary s = TwoStageSummary(stage);
         s.userEntryList = std::move(entries);
         s.leagueBorder = own;
-        manager().p_summary = s;
-        manager().p_startDtm = s.tournament.startDtm;
+        KeepSummary(s);
     }
     // The server's summary set, then fetched into the manager.
     void ServerSummary(const std::string& fields) {
@@ -131,20 +108,6 @@ protected:
         EXPECT_TRUE(screen);
         return screen;
     }
-    static pf::SceneObject* At(pf::Component* under, const char* path) {
-        pf::Transform* found = under ? under->transform()->Find(path) : nullptr;
-        EXPECT_TRUE(found) << path;
-        return found ? found->gameObject() : nullptr;
-    }
-    static std::string Text(pf::Component* under, const char* path) {
-        pf::SceneObject* object = At(under, path);
-        auto* label = object ? object->GetComponent<pf::ui::Label>() : nullptr;
-        return label ? label->Text() : std::string("-");
-    }
-    static bool Shown(pf::Component* under, const char* path) {
-        pf::SceneObject* object = At(under, path);
-        return object && object->ActiveInHierarchy();
-    }
     static std::string StatusTitle(ZuUIL_Tournament* screen) { return Text(screen, "Right_Info/Label_StatusTitle"); }
 
     // Steps `seconds` of game time in 0.1 s frames, the device clock moving along.
@@ -154,9 +117,6 @@ protected:
             engine.Step(0.1f);
         }
     }
-
-    dwtest::RecordingMessageBox* box = nullptr;
-    TournamentLoading* loading = nullptr;
 };
 
 // At the entry deadline the watch sees the status turn at its next read,

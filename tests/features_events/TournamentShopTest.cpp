@@ -25,14 +25,15 @@
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "platform/engine/Input.h"
-#include "platform/lib/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
+#include "tests/features_events/TournamentFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -84,38 +85,20 @@ TournamentApi::TournamentShopResult Reply(std::vector<Product> products, std::ve
     return result;
 }
 
-class TournamentShopLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
-class TournamentShopTest : public dwtest::RestSessionTest {
+class TournamentShopTest : public tournamenttest::TournamentFixture {
 protected:
     void SetUp() override {
-        RestSessionTest::SetUp();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesEvents();
-        RegisterFeaturesShop();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<TournamentShopLoading>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        TournamentFixture::SetUp();
         ZuUIManager::Instance().set_p_s_messageBox(box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
+    }
+    // The shop buys through the shop module's purchase popup.
+    void RegisterModules() override {
+        TournamentFixture::RegisterModules();
+        RegisterFeaturesShop();
     }
     void TearDown() override {
         dwtest::DevControl(*server, "/_dev/tournament/shop", std::string(R"({"showList": []})"));
-        RestSessionTest::TearDown();
+        TournamentFixture::TearDown();
     }
 
 
@@ -157,9 +140,6 @@ protected:
         pf::Transform* part = row->transform()->Find(path);
         return part && part->gameObject()->ActiveSelf();
     }
-
-    dwtest::RecordingMessageBox* box = nullptr;
-    TournamentShopLoading* loading = nullptr;
 };
 
 // Seven featured skins with five tabs feature the last five, last first.

@@ -3,8 +3,8 @@
 // it. The skin card builds its own ("UIL_CharacterDetail_Item").
 #include "battle/presentation/SkinRenderer.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail.h"
-#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_Skill.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail_Part_Ability_State.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_ExperimentLog.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Data_Story.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {

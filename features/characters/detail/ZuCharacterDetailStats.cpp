@@ -19,7 +19,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 

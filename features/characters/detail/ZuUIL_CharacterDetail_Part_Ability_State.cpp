@@ -8,7 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 using StatePage = ZuUIL_CharacterDetail_Part_Ability_State;

@@ -26,7 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/ZuUIComboBox.h"
 #include "ui/widgets/ZuUIScrollView.h"

@@ -5,7 +5,7 @@
 #include "data/tables/CharacterDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
 

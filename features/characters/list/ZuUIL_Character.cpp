@@ -20,7 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"

@@ -5,7 +5,6 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
-#include "startup/ZuResourceManager.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ItemTypeExtension.h"
@@ -27,7 +26,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "startup/ZuResourceManager.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"

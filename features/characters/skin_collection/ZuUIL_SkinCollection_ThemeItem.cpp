@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/app/GameSceneTypes.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
@@ -13,7 +14,6 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
-#include "core/app/Roles.h"
 #include "data/model/GoodsTexts.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/CollectionDB.h"
@@ -38,7 +38,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 

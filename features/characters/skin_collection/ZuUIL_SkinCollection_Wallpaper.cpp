@@ -13,7 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUITabButton.h"
 
 using Wallpaper = ZuUIL_SkinCollection_Wallpaper;

@@ -23,7 +23,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
+#include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
 
@@ -49,19 +50,6 @@ constexpr std::array<TournamentRankLeagueTab, 6> kTournamentRankLeagueTabs{{
     {"Tab_BT_04", LeagueBorder::WOLF},
     {"Tab_BT_05", LeagueBorder::FOX},
 }};
-
-void TournamentRankSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class W>
-void TournamentRankSetActive(const pf::Ref<W>& widget, bool active) {
-    if (widget) widget->gameObject()->SetActive(active);
-}
-
-void TournamentRankSetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 // Thousands separators; 0 stays "0".
 std::string TournamentRankNumber(std::int32_t value) { return StringUtil::GetNumberToDigit(value); }
@@ -134,8 +122,8 @@ void ZuUIL_TournamentRank_Item::Init() {
 void ZuUIL_TournamentRank_Item::SetData(ZuE_UI_PART part, const Entry* entry) {
     Init();
     const bool realTime = part == ZuE_UI_PART::L_TournamentRank_RealTime;
-    TournamentRankSetActive(_realTimeInfoObj, realTime);
-    TournamentRankSetActive(_accumulateInfoObj, part == ZuE_UI_PART::L_TournamentRank_Accumulate);
+    ZuUIComponent::SetActive(_realTimeInfoObj.Get(), realTime);
+    ZuUIComponent::SetActive(_accumulateInfoObj.Get(), part == ZuE_UI_PART::L_TournamentRank_Accumulate);
     if (!entry) return;
     SetRank(entry->ranking);
     SetNickname(entry->nickname);
@@ -153,15 +141,17 @@ void ZuUIL_TournamentRank_Item::SetRank(std::int32_t ranking) {
     // Places 1 to 3 (and an unplaced 0) are drawn as medals, the rest as a number.
     const bool numbered = ranking > 3;
     if (_rankIconSprite) _rankIconSprite->SetSpriteName(numbered ? "Lobby_League_Mark_0" : "Lobby_League_Mark_" + std::to_string(ranking));
-    TournamentRankSetActive(_rankNumberSprite, !numbered);
-    TournamentRankSetActive(_rankNumberLabel, numbered);
+    ZuUIComponent::SetActive(_rankNumberSprite.Get(), !numbered);
+    ZuUIComponent::SetActive(_rankNumberLabel.Get(), numbered);
     if (numbered)
-        TournamentRankSetText(_rankNumberLabel, std::to_string(ranking));
+        ZuUIComponent::SetLabel(_rankNumberLabel.Get(), std::to_string(ranking));
     else if (_rankNumberSprite)
         _rankNumberSprite->SetSpriteName("Lobby_League_Rank_" + std::to_string(ranking));
 }
 
-void ZuUIL_TournamentRank_Item::SetNickname(const std::string& name) { TournamentRankSetText(_nickNameLabel, name); }
+void ZuUIL_TournamentRank_Item::SetNickname(const std::string& name) {
+    ZuUIComponent::SetLabel(_nickNameLabel.Get(), name);
+}
 
 void ZuUIL_TournamentRank_Item::SetTier(LeagueBorder league) {
     _league = league;
@@ -169,19 +159,20 @@ void ZuUIL_TournamentRank_Item::SetTier(LeagueBorder league) {
 }
 
 void ZuUIL_TournamentRank_Item::SetState(const std::vector<TournamentEntry>& entries) {
-    TournamentRankSetText(_realTimeInfo_stateLabel, StateText(entries));
+    ZuUIComponent::SetLabel(_realTimeInfo_stateLabel.Get(), StateText(entries));
 }
 
 void ZuUIL_TournamentRank_Item::SetPrize(std::int32_t amount) {
-    TournamentRankSetText(_realTimeInfo_prizeLabel, TournamentRankNumber(amount));
+    ZuUIComponent::SetLabel(_realTimeInfo_prizeLabel.Get(), TournamentRankNumber(amount));
 }
 
 void ZuUIL_TournamentRank_Item::SetWin(std::int32_t count) {
-    TournamentRankSetText(_accumulateInfo_winLabel, LocalizationDB::StringFormat("TOURNAMENT_41", TournamentRankNumber(count)));
+    ZuUIComponent::SetLabel(_accumulateInfo_winLabel.Get(),
+                            LocalizationDB::StringFormat("TOURNAMENT_41", TournamentRankNumber(count)));
 }
 
 void ZuUIL_TournamentRank_Item::SetTp(std::int32_t amount) {
-    TournamentRankSetText(_accumulateInfo_tpLabel, TournamentRankNumber(amount));
+    ZuUIComponent::SetLabel(_accumulateInfo_tpLabel.Get(), TournamentRankNumber(amount));
 }
 
 std::string ZuUIL_TournamentRank_Item::StateText(const std::vector<TournamentEntry>& entries) {
@@ -375,8 +366,8 @@ void ZuUIL_TournamentRank::_ChangeScene(ZuE_UI_PART part) {
 
 void ZuUIL_TournamentRank::_CloseScene() {
     StopAllRoutines();
-    TournamentRankSetActive(_rankInfoObj, false);
-    TournamentRankSetActive(_endLabel, true);
+    ZuUIComponent::SetActive(_rankInfoObj.Get(), false);
+    ZuUIComponent::SetActive(_endLabel.Get(), true);
 }
 
 bool ZuUIL_TournamentRank::_OnBack() {
@@ -454,9 +445,9 @@ void ZuUIL_TournamentRank::SetData(const RankResult& result, LeagueBorder active
 }
 
 void ZuUIL_TournamentRank::ShowEnd(const std::string& key) {
-    TournamentRankSetActive(_rankInfoObj, false);
-    TournamentRankSetActive(_endLabel, true);
-    TournamentRankSetText(_endLabel, LocalizationDB::Dynamic(key));
+    ZuUIComponent::SetActive(_rankInfoObj.Get(), false);
+    ZuUIComponent::SetActive(_endLabel.Get(), true);
+    ZuUIComponent::SetLabel(_endLabel.Get(), LocalizationDB::Dynamic(key));
 }
 
 void ZuUIL_TournamentRank::SetData(const std::optional<RankResult>& myRankResult) {
@@ -472,46 +463,50 @@ void ZuUIL_TournamentRank::SetData(const std::optional<RankResult>& myRankResult
         ShowEnd("TOURNAMENT_ACC_RANKING_EMPTYDATA");
         return;
     }
-    TournamentRankSetActive(_rankInfoObj, true);
-    TournamentRankSetActive(_endLabel, false);
+    ZuUIComponent::SetActive(_rankInfoObj.Get(), true);
+    ZuUIComponent::SetActive(_endLabel.Get(), false);
     const RankEntry& own = result.rankEntry;
     if (realTime) {
         if (manager.IsEnd())
-            TournamentRankSetText(_stateLabel, LocalizationDB::Dynamic("TOURNAMENT_42"));
+            ZuUIComponent::SetLabel(_stateLabel.Get(), LocalizationDB::Dynamic("TOURNAMENT_42"));
         else if (result.IsParticipated())
-            TournamentRankSetText(_stateLabel, LocalizationDB::StringFormat("TOURNAMENT_43", result.GetParticipatedLeagueName()));
+            ZuUIComponent::SetLabel(_stateLabel.Get(),
+                                    LocalizationDB::StringFormat("TOURNAMENT_43", result.GetParticipatedLeagueName()));
         else
-            TournamentRankSetText(_stateLabel, LocalizationDB::Dynamic("TOURNAMENT_26"));
+            ZuUIComponent::SetLabel(_stateLabel.Get(), LocalizationDB::Dynamic("TOURNAMENT_26"));
     } else {
-        TournamentRankSetText(_stateLabel, LocalizationDB::Dynamic(own.score < 1 ? "TOURNAMENT_36" : "TOURNAMENT_37"));
+        ZuUIComponent::SetLabel(_stateLabel.Get(),
+                                LocalizationDB::Dynamic(own.score < 1 ? "TOURNAMENT_36" : "TOURNAMENT_37"));
     }
 
     const bool scoring = realTime ? result.IsParticipated() : own.score > 0;
-    TournamentRankSetActive(_prizeParticipationObj, scoring && own.score > 0);
-    TournamentRankSetActive(_prizeNonParticipationObj, !scoring);
+    ZuUIComponent::SetActive(_prizeParticipationObj.Get(), scoring && own.score > 0);
+    ZuUIComponent::SetActive(_prizeNonParticipationObj.Get(), !scoring);
     if (_rankIconBgTexture) _rankIconBgTexture->SetColor(TournamentRankHex(scoring ? "#FFC15FFF" : "#C1C1C1FF"));
 
     const std::string sprite = LeagueBorderExtension::GetSpriteName(own.leagueBorder);
     if (_myTierSprite) _myTierSprite->SetSpriteName(sprite);
     if (_myTierBgSprite) _myTierBgSprite->SetSpriteName(sprite);
-    TournamentRankSetText(_myNicknameLabel, own.nickname);
+    ZuUIComponent::SetLabel(_myNicknameLabel.Get(), own.nickname);
 
-    TournamentRankSetActive(_participationForRealTimeObj, realTime);
-    TournamentRankSetActive(_participationForAccumulateObj, !realTime);
+    ZuUIComponent::SetActive(_participationForRealTimeObj.Get(), realTime);
+    ZuUIComponent::SetActive(_participationForAccumulateObj.Get(), !realTime);
     if (realTime) {
-        TournamentRankSetText(_prizeMoneyLabel, TournamentRankNumber(own.score));
+        ZuUIComponent::SetLabel(_prizeMoneyLabel.Get(), TournamentRankNumber(own.score));
     } else {
-        TournamentRankSetText(_winNumberLabel, TournamentRankNumber(own.winCount));
-        TournamentRankSetText(_tpNumberLabel, TournamentRankNumber(own.score));
+        ZuUIComponent::SetLabel(_winNumberLabel.Get(), TournamentRankNumber(own.winCount));
+        ZuUIComponent::SetLabel(_tpNumberLabel.Get(), TournamentRankNumber(own.score));
     }
-    TournamentRankSetText(_rankLabel, LocalizationDB::StringFormat("TOURNAMENT_24", TournamentRankNumber(own.ranking)));
+    ZuUIComponent::SetLabel(_rankLabel.Get(),
+                            LocalizationDB::StringFormat("TOURNAMENT_24", TournamentRankNumber(own.ranking)));
     const float percent = realTime ? result.GetRankPercentForRealTime() : result.GetRankPercentForAccumulate();
-    TournamentRankSetText(_rankPercentLabel, LocalizationDB::StringFormat(
-                                                 "TOURNAMENT_24_1", percent == 0.f ? std::string("0") : pf::Format("{0:F1}", percent)));
-    TournamentRankSetText(_rankInfo_titleUserLabel,
-                          LocalizationDB::Dynamic(realTime ? "TOURNAMENT_REAL_RANKING_LABEL_02" : "TOURNAMENT_38"));
-    TournamentRankSetText(_rankInfo_titleStateLabel,
-                          LocalizationDB::Dynamic(realTime ? "TOURNAMENT_REAL_RANKING_LABEL_03" : "TOURNAMENT_39"));
+    ZuUIComponent::SetLabel(_rankPercentLabel.Get(),
+                            LocalizationDB::StringFormat(
+                                "TOURNAMENT_24_1", percent == 0.f ? std::string("0") : pf::Format("{0:F1}", percent)));
+    ZuUIComponent::SetLabel(_rankInfo_titleUserLabel.Get(),
+                            LocalizationDB::Dynamic(realTime ? "TOURNAMENT_REAL_RANKING_LABEL_02" : "TOURNAMENT_38"));
+    ZuUIComponent::SetLabel(_rankInfo_titleStateLabel.Get(),
+                            LocalizationDB::Dynamic(realTime ? "TOURNAMENT_REAL_RANKING_LABEL_03" : "TOURNAMENT_39"));
 }
 
 void ZuUIL_TournamentRank::AlignmentRankTab() {
@@ -566,13 +561,13 @@ void ZuUIL_TournamentRank::SelectPage(std::int32_t page, bool needRequestDatas) 
             if (!label) continue;
             if (number > last) {
                 label->SetText(std::string());
-                TournamentRankSetActive(line, false);
+                ZuUIComponent::SetActive(line.Get(), false);
                 continue;
             }
             const bool current = number == _showingRankPage;
             label->SetText(std::to_string(number));
             label->SetColor(pf::Color{1.f, 1.f, 1.f, current ? 1.f : 0.5f});
-            TournamentRankSetActive(line, current);
+            ZuUIComponent::SetActive(line.Get(), current);
         }
     }
     if (!needRequestDatas) return;

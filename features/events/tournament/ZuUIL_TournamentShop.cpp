@@ -38,7 +38,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
+#include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/TouchGesture.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -68,19 +69,6 @@ const std::array<TournamentShopCategoryRow, 8> kTournamentShopCategories{{
     {Category::RESEARCHER_TITLE, "RESEARCHER_TITLE", GoodsType::RESEARCHER_TITLE},
     {Category::STATUE, "STATUE", GoodsType::RIZERAD_DECO},
 }};
-
-void TournamentShopSetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class W>
-void TournamentShopSetActive(const pf::Ref<W>& widget, bool active) {
-    if (widget) widget->gameObject()->SetActive(active);
-}
-
-void TournamentShopSetText(const pf::Ref<pf::ui::Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 GoodsType TournamentShopTypeOf(const Product& product) {
     return product.goods ? product.goods->goodsType() : GoodsType::NONE;
@@ -154,9 +142,11 @@ void ZuUIL_Tournament_Shop_DropBox_Item::Init(ZuE_TYPE category) {
     ActiveSelectObj(category == ZuE_TYPE::ALL);
 }
 
-void ZuUIL_Tournament_Shop_DropBox_Item::ActiveSelectObj(bool active) { TournamentShopSetActive(_selectObj, active); }
+void ZuUIL_Tournament_Shop_DropBox_Item::ActiveSelectObj(bool active) {
+    ZuUIComponent::SetActive(_selectObj.Get(), active);
+}
 
-void ZuUIL_Tournament_Shop_DropBox_Item::UpdateLabel() { TournamentShopSetText(_label, LabelOf(_type)); }
+void ZuUIL_Tournament_Shop_DropBox_Item::UpdateLabel() { ZuUIComponent::SetLabel(_label.Get(), LabelOf(_type)); }
 
 // ---------------------------------------------------------------- carousel item
 
@@ -304,11 +294,11 @@ void ZuUIL_TournamentShop_Item::_Init() {
 
 void ZuUIL_TournamentShop_Item::_Clear() {
     _Init();
-    TournamentShopSetText(_nameLabel, std::string());
-    TournamentShopSetText(_tpLabel, std::string());
+    ZuUIComponent::SetLabel(_nameLabel.Get(), std::string());
+    ZuUIComponent::SetLabel(_tpLabel.Get(), std::string());
     for (const auto* block : {&_haveLabelObj, &_tpObj, &_skinObj, &_subGoodsObj, &_monologueObj, &_live2dTicketObj,
                               &_offlineGoodsObj})
-        TournamentShopSetActive(*block, false);
+        ZuUIComponent::SetActive(block->Get(), false);
     if (_skinTexture) _skinTexture->SetMainTexture(nullptr);
 }
 
@@ -318,23 +308,23 @@ void ZuUIL_TournamentShop_Item::SetData(const std::any& data) {
     _Clear();
     if (!_product || !_product->goods) return;
     const Goods& goods = *_product->goods;
-    TournamentShopSetText(_nameLabel, GoodsTexts::GetName(goods));
+    ZuUIComponent::SetLabel(_nameLabel.Get(), GoodsTexts::GetName(goods));
     if (IsHaveGoods(goods)) {
-        TournamentShopSetActive(_haveLabelObj, true);
+        ZuUIComponent::SetActive(_haveLabelObj.Get(), true);
     } else {
-        TournamentShopSetActive(_tpObj, true);
-        TournamentShopSetText(_tpLabel, pf::Format("{0}", _product->price));
+        ZuUIComponent::SetActive(_tpObj.Get(), true);
+        ZuUIComponent::SetLabel(_tpLabel.Get(), pf::Format("{0}", _product->price));
     }
     const ProductDB* table = GameDB::product();
     switch (goods.goodsType()) {
     case GoodsType::LIVE2D_SKIN_TICKET: {
-        TournamentShopSetActive(_live2dTicketObj, true);
+        ZuUIComponent::SetActive(_live2dTicketObj.Get(), true);
         const auto meta = GoodsExtension::ResourceMeta<Duskwarden::Resource::ZuThumbnailGoodsResource>(goods);
         if (_live2dTicketTexture) _live2dTicketTexture->SetMainTexture(meta ? meta->GetThumTexture() : nullptr);
         break;
     }
     case GoodsType::MONOLOGUE: {
-        TournamentShopSetActive(_monologueObj, true);
+        ZuUIComponent::SetActive(_monologueObj.Get(), true);
         const auto* row = table ? table->FindMonologue(goods.subType()) : nullptr;
         if (_monologueChatacterTexture)
             _monologueChatacterTexture->SetMainTexture(row ? CharacterDB::GetProfileSprite(row->_characterSkinType) : nullptr);
@@ -343,7 +333,7 @@ void ZuUIL_TournamentShop_Item::SetData(const std::any& data) {
     case GoodsType::RESEARCHER_TITLE: {
         const auto* row = table ? table->FindResearcherTitle(goods.subType()) : nullptr;
         if (row && row->p_code() >= 1) {
-            TournamentShopSetActive(_subGoodsObj, true);
+            ZuUIComponent::SetActive(_subGoodsObj.Get(), true);
             if (_subGoodsIconSprite) _subGoodsIconSprite->SetSpriteName(row->p_texture());
             if (_subGoodsNameSprite) {
                 _subGoodsNameSprite->SetSpriteName(row->GetTitleLabelSpriteName());
@@ -352,12 +342,12 @@ void ZuUIL_TournamentShop_Item::SetData(const std::any& data) {
         }
         break;
     }
-    case GoodsType::OFFLINE: TournamentShopSetActive(_offlineGoodsObj, true); break;
+    case GoodsType::OFFLINE: ZuUIComponent::SetActive(_offlineGoodsObj.Get(), true); break;
     default:
-        TournamentShopSetActive(_skinObj, true);
+        ZuUIComponent::SetActive(_skinObj.Get(), true);
         if (TournamentShopIsSkin(goods.goodsType())) {
             if (_skinTexture) _skinTexture->SetMainTexture(CharacterDB::GetSkinTexture(TournamentShopSkinCode(goods), false));
-            TournamentShopSetActive(_skinLiveTagSpriteObj, goods.goodsType() == GoodsType::LIVE2D_SKIN);
+            ZuUIComponent::SetActive(_skinLiveTagSpriteObj.Get(), goods.goodsType() == GoodsType::LIVE2D_SKIN);
             UpdateSkinGradeSprite();
         }
         break;
@@ -370,8 +360,8 @@ void ZuUIL_TournamentShop_Item::UpdateSkinGradeSprite() {
     const std::int32_t code = TournamentShopSkinCode(*_product->goods);
     const bool live = _product->goods->goodsType() == GoodsType::LIVE2D_SKIN;
     const bool over = characters && characters->IsSkinGradeOverCommon(code, live);
-    TournamentShopSetActive(_skinGradeBgSprite, over);
-    TournamentShopSetActive(_skinGradeLineSprite, over);
+    ZuUIComponent::SetActive(_skinGradeBgSprite.Get(), over);
+    ZuUIComponent::SetActive(_skinGradeLineSprite.Get(), over);
     if (!over) return;
     if (_skinGradeBgSprite) _skinGradeBgSprite->SetSpriteName(characters->GetSkinGradeBgSprite(code, live));
     if (_skinGradeLineSprite) _skinGradeLineSprite->SetSpriteName(characters->GetSkinGradeLineSprite(code, live));
@@ -529,7 +519,7 @@ void ZuUIL_TournamentShop::SetBannerData(const std::vector<std::string>& showLis
     if (most > 0 && static_cast<int>(_bannerProductList.size()) > most) _bannerProductList.resize(static_cast<std::size_t>(most));
     CreateBannerTabItems();
     if (_bannerProductList.empty()) {
-        TournamentShopSetText(_skinNameLabel, std::string());
+        ZuUIComponent::SetLabel(_skinNameLabel.Get(), std::string());
         return;
     }
     SetBannerData(0);
@@ -581,7 +571,7 @@ void ZuUIL_TournamentShop::SetBannerData(int index) {
             if (screen) screen->UpdateBannerName(name);
         });
     for (std::size_t i = 0; i < _bannerTabSelectObj_list.size(); ++i)
-        TournamentShopSetActive(_bannerTabSelectObj_list[i], static_cast<int>(i) == wrapped);
+        ZuUIComponent::SetActive(_bannerTabSelectObj_list[i].Get(), static_cast<int>(i) == wrapped);
 }
 
 pf::Routine ZuUIL_TournamentShop::AutoStep() {
@@ -605,7 +595,9 @@ void ZuUIL_TournamentShop::ShowPrevBanner() {
     SetBannerData(_curBannerProductIdx - 1);
 }
 
-void ZuUIL_TournamentShop::UpdateBannerName(const std::string& name) { TournamentShopSetText(_skinNameLabel, name); }
+void ZuUIL_TournamentShop::UpdateBannerName(const std::string& name) {
+    ZuUIComponent::SetLabel(_skinNameLabel.Get(), name);
+}
 
 // ---------------------------------------------------------------- drop-down
 
@@ -641,8 +633,8 @@ void ZuUIL_TournamentShop::SelectCategory(Category category) {
     _selectCategory = category;
     for (const auto& [type, entry] : _dropBoxItemDic)
         if (entry) entry->ActiveSelectObj(type == category);
-    TournamentShopSetActive(_dropBoxPanel, false);
-    TournamentShopSetText(_selectedCategoryLabel, ZuUIL_Tournament_Shop_DropBox_Item::LabelOf(category));
+    ZuUIComponent::SetActive(_dropBoxPanel.Get(), false);
+    ZuUIComponent::SetLabel(_selectedCategoryLabel.Get(), ZuUIL_Tournament_Shop_DropBox_Item::LabelOf(category));
     UpdateProducts();
 }
 

@@ -1,8 +1,6 @@
 #include "features/events/vote/Award_Master.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <limits>
 #include <numeric>
 
 #include "core/app/ZuObjectFinder.h"
@@ -13,7 +11,6 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "features/events/vote/ZuUIL_Vote_Result.h"
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/Font.h"
@@ -29,35 +26,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
 using AwardResultType = VoteResultEffect::VoteResultType;
+using vote_show::Whole;
 
 constexpr pf::Color32 kAwardGrey{61, 61, 61, 255};
 constexpr float kAwardCountSeconds = 3.2f;
 constexpr float kAwardGraphSpeed = 1.f;
-constexpr int kAwardRingFx = 6;
-constexpr float kAwardRingGap = 0.5f;
-
-std::string AwardNumbered(const char* prefix, std::int32_t number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(number));
-    return std::string(prefix) + digits;
-}
-
-std::int64_t AwardWhole(double value) {
-    if (!(value > 0.0)) return 0;
-    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int64_t>::max());
-    return value >= kMax ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(value);
-}
-
-void AwardForceFont(pf::ui::Label* label) {
-    if (label && LocalizationDB::googleFont) label->SetTrueTypeFont(LocalizationDB::googleFont.Get());
-}
 
 void AwardPicture(pf::ui::TextureWidget* widget, const std::string& name) {
     if (!widget) return;
@@ -67,31 +47,11 @@ void AwardPicture(pf::ui::TextureWidget* widget, const std::string& name) {
 
 Award_Master* AwardPanel() { return Award_Master::inst(); }
 
-pf::AnimationCurve AwardShown(bool shown) { return pf::AnimationCurve::Constant(0.f, 1.f, shown ? 1.f : 0.f); }
-
 pf::AnimatorController* AwardController() {
     static pf::Ref<pf::AnimatorController> cached;
-    if (cached) return cached.Get();
-    auto* controller = pf::AnimatorController::Create(Award_Master::TEMPLATE_NAME);
-    auto& layer = controller->Layer(0);
-    auto* idle = pf::AnimationClip::Create("Award_Idle", 1.f);
-    idle->SetCurve("end", "GameObject", "m_IsActive", AwardShown(false));
-    idle->SetCurve("Character", "GameObject", "m_IsActive", AwardShown(true));
-    layer.AddState("Idle", idle).defaultState = true;
-    auto* start = pf::AnimationClip::Create("Award_Start", 1.f);
-    start->SetCurve("end", "GameObject", "m_IsActive", AwardShown(false));
-    start->SetCurve("Character", "GameObject", "m_IsActive", AwardShown(true));
-    start->AddEvent(pf::AnimationEvent::At(0.f, "ring"));
-    start->AddEvent(pf::AnimationEvent::At(0.5f, "votestart"));
-    layer.AddState("Start", start);
-    auto* end = pf::AnimationClip::Create("Award_End", 1.f);
-    end->SetCurve("end", "GameObject", "m_IsActive", AwardShown(true));
-    end->SetCurve("Character", "GameObject", "m_IsActive", AwardShown(false));
-    end->AddEvent(pf::AnimationEvent::At(0.f, "ringring"));
-    end->AddEvent(pf::AnimationEvent::At(0.1f, "playfx"));
-    end->AddEvent(pf::AnimationEvent::At(0.3f, "playvoice"));
-    layer.AddState("End", end);
-    cached = pf::Ref<pf::AnimatorController>(controller);
+    if (!cached)
+        cached = pf::Ref<pf::AnimatorController>(
+            vote_show::BuildShowController(Award_Master::TEMPLATE_NAME, "Award_", {"Character"}, false));
     return cached.Get();
 }
 
@@ -123,20 +83,18 @@ pf::Routine Award_Character::votestart(int day) {
     days = day;
     Award_Master* panel = AwardPanel();
     if (!panel || day < 1 || static_cast<std::size_t>(day) >= vote.size() || duration <= 0.f) co_return;
-    double value = static_cast<double>(vote[static_cast<std::size_t>(day - 1)]);
     const double target = static_cast<double>(vote[static_cast<std::size_t>(day)]);
-    const double rate = (target - value) / duration;
-    while (value < target) {
-        value += rate * pf::Time::DeltaTime();
-        panel->UpdateAwardVoteLabel(idx, AwardWhole(value));
-        if (value > myvote) {
-            stopcount();
-            co_return;
-        }
-        if (value >= target) break;
-        co_await pf::NextFrame{};
+    bool passed = false;
+    co_await vote_show::CountDay(
+        static_cast<double>(vote[static_cast<std::size_t>(day - 1)]), target, duration, myvote,
+        [this](double value) {
+            if (Award_Master* shown = AwardPanel()) shown->UpdateAwardVoteLabel(idx, Whole(value));
+        },
+        &passed);
+    if (passed) {
+        stopcount();
+        co_return;
     }
-    panel->UpdateAwardVoteLabel(idx, AwardWhole(target));
     if (days <= Award_Master::LAST_DAY - 1 && static_cast<std::size_t>(days + 1) < vote.size()) {
         StartRoutine(votestart(days + 1), "votestart");
         co_return;
@@ -155,8 +113,8 @@ void Award_Character::stopcount() {
         ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::WAITROOM_STAMP);
     }
     if (panel) {
-        panel->UpdateAwardVoteLabel_Simple(idx, std::to_string(AwardWhole(myvote)));
-        panel->SetVote(idx, AwardWhole(myvote));
+        panel->UpdateAwardVoteLabel_Simple(idx, std::to_string(Whole(myvote)));
+        panel->SetVote(idx, Whole(myvote));
     }
     if (first) StartRoutine(voteresult(), "voteresult");
 }
@@ -191,23 +149,10 @@ void Award_TotalVote::OnDisable() { ZuUIComponent::SetLabel(total_text.Get(), "0
 
 pf::Routine Award_TotalVote::totalvalue() {
     const Award_Master* panel = AwardPanel();
-    const double target = panel ? panel->champ_totalvote : 0.0;
-    const double rate = target / kAwardCountSeconds;
-    double value = 0.0;
-    while (value < target) {
-        value += rate * pf::Time::DeltaTime();
-        ZuUIComponent::SetLabel(total_text.Get(), StringUtil::GetNumberToDigit(AwardWhole(std::min(value, target))));
-        co_await pf::NextFrame{};
-    }
-    ZuUIComponent::SetLabel(total_text.Get(), StringUtil::GetNumberToDigit(AwardWhole(target)));
+    co_await vote_show::CountUp(total_text, panel ? panel->champ_totalvote : 0.0, kAwardCountSeconds);
 }
 
-void Award_EndGraph::Awake() {
-    pf::SceneObject* go = gameObject();
-    graph_tr = pf::Ref<pf::Transform>(go->transform()->Find("graph"));
-    ZuObjectFinder::FindComponent(go, "value", voteCount_label, false);
-    ZuObjectFinder::FindComponent(go, "rank", rank_label, false);
-}
+void Award_EndGraph::Awake() { vote_show::FindBarParts(gameObject(), graph_tr, voteCount_label, rank_label); }
 
 void Award_EndGraph::OnEnable() {
     const Award_Master* panel = AwardPanel();
@@ -229,26 +174,7 @@ pf::Routine Award_EndGraph::graphanimation() {
     const bool known = award_number >= 0 && award_number < Award_Master::PHASES;
     vote = panel && known ? panel->champ_vote[static_cast<std::size_t>(award_number)] : 0.0;
     vote_per = vote / ZuUIL_Vote_Result_WinnerGraph::FULL_VOTES * 100.0;
-    const double targetWidth = vote_per * 0.01;
-    if (speed > 0.f) {
-        double width = 0.0;
-        double count = 0.0;
-        while (width < targetWidth) {
-            const float dt = pf::Time::DeltaTime();
-            width += targetWidth / speed * dt;
-            if (pf::Transform* bar = graph_tr.Get())
-                bar->SetLocalScale({width > 1.0 ? 1.f : static_cast<float>(width), 1.f, 1.f});
-            count += vote / speed * dt;
-            vote_fin = AwardWhole(std::min(count, vote));
-            ZuUIComponent::SetLabel(voteCount_label.Get(), StringUtil::GetNumberToDigit(vote_fin));
-            co_await pf::NextFrame{};
-        }
-    } else if (pf::Transform* bar = graph_tr.Get()) {
-        bar->SetLocalScale({targetWidth > 1.0 ? 1.f : static_cast<float>(targetWidth), 1.f, 1.f});
-    }
-    vote_fin = AwardWhole(vote);
-    ZuUIComponent::SetLabel(voteCount_label.Get(), vote_fin == 0 ? std::string() : StringUtil::GetNumberToDigit(vote_fin));
-    if (pf::ui::Label* label = rank_label.Get()) label->gameObject()->SetActive(true);
+    co_await vote_show::GrowBar(graph_tr, voteCount_label, rank_label, vote, vote_per * 0.01, speed, &vote_fin);
 }
 
 void Award_Font::OnEnable() {
@@ -308,6 +234,7 @@ void Award_Master::BuildTemplate(pf::SceneObject& root) {
 void Award_Master::_OnCreate() {
     pf::SceneObject* go = gameObject();
     anim = pf::Ref<pf::Animator>(go->GetComponent<pf::Animator>());
+    _stage.Bind(anim.Get());
     award_characters.clear();
     if (pf::Transform* cards = go->transform()->Find("Character"))
         ZuObjectFinder::FindComponentsInchild(cards->gameObject(), award_characters);
@@ -316,20 +243,20 @@ void Award_Master::_OnCreate() {
         card->idx = static_cast<int>(i);
         card->tex = pf::Ref<pf::ui::TextureWidget>(card->gameObject()->GetComponent<pf::ui::TextureWidget>());
         ZuObjectFinder::FindComponentInChild(card->gameObject(), card->label, false);
-        AwardForceFont(card->label.Get());
+        vote_show::ForceFont(card->label.Get());
     }
     ZuObjectFinder::FindComponent(go, "totalvote", totalvote_label, false);
-    AwardForceFont(totalvote_label.Get());
+    vote_show::ForceFont(totalvote_label.Get());
     if (pf::Transform* win = go->transform()->Find("blackbg/win_text"))
         wintext_label = pf::Ref<pf::ui::Label>(win->gameObject()->GetComponent<pf::ui::Label>());
     if (pf::Transform* picture = go->transform()->Find("end/character"))
         subject_cha_texture = pf::Ref<pf::ui::TextureWidget>(picture->gameObject()->GetComponent<pf::ui::TextureWidget>());
     if (pf::Transform* name = go->transform()->Find("end/name")) {
         subject_name_label = pf::Ref<pf::ui::Label>(name->gameObject()->GetComponent<pf::ui::Label>());
-        AwardForceFont(subject_name_label.Get());
+        vote_show::ForceFont(subject_name_label.Get());
     }
     if (pf::Transform* total = go->transform()->Find("end/totalvote"))
-        AwardForceFont(total->gameObject()->GetComponent<pf::ui::Label>());
+        vote_show::ForceFont(total->gameObject()->GetComponent<pf::ui::Label>());
     if (pf::Transform* close = go->transform()->Find("end/close_tex")) {
         close_btn_obj = pf::Ref<pf::SceneObject>(close->gameObject());
         if (auto* button = close->gameObject()->GetComponent<OvikTweenButton>()) {
@@ -349,17 +276,10 @@ void Award_Master::SetData(const std::vector<VoteResultEffect>& list) {
     character_votes.fill(0);
     vote_results.clear();
     kingvote.clear();
-    _endPlayed = false;
-    _resultStarted = false;
+    _stage.Reset();
 
-    std::vector<const VoteResultEffect*> ranking;
-    for (const VoteResultEffect& r : list)
-        if (r.order == LAST_DAY) ranking.push_back(&r);
-    std::stable_sort(ranking.begin(), ranking.end(), [](const auto* a, const auto* b) { return a->voteCount > b->voteCount; });
-    std::vector<const VoteResultEffect*> days_;
-    for (const VoteResultEffect& r : list)
-        if (r.voteResultType == AwardResultType::VOTE_ING) days_.push_back(&r);
-    std::stable_sort(days_.begin(), days_.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    const std::vector<const VoteResultEffect*> ranking = vote_show::RankedByLastDay(list, LAST_DAY);
+    const auto days_ = vote_show::RecordsOf(list, AwardResultType::VOTE_ING);
     const std::size_t cards = std::min<std::size_t>(award_characters.size(), CARDS);
     for (std::size_t i = 0; i < ranking.size() && i < cards; ++i) {
         std::vector<std::int64_t> curve{0};
@@ -367,7 +287,8 @@ void Award_Master::SetData(const std::vector<VoteResultEffect>& list) {
             if (r->characterClass == ranking[i]->characterClass) curve.push_back(r->voteCount);
         vote_results.push_back(std::move(curve));
         if (Award_Character* card = award_characters[i])
-            AwardPicture(card->tex.Get(), AwardNumbered("Award/texture/AwardCharacterCard_", ranking[i]->characterClass));
+            AwardPicture(card->tex.Get(),
+                         vote_show::Numbered("Award/texture/AwardCharacterCard_", ranking[i]->characterClass));
     }
 
     // Placement by the tenth day; the ranking's order settles ties.
@@ -387,11 +308,11 @@ void Award_Master::SetData(const std::vector<VoteResultEffect>& list) {
         for (Award_Character* card : award_characters) card->vote.clear();
     }
 
-    std::vector<const VoteResultEffect*> phases;
-    for (const VoteResultEffect& r : list)
-        if (r.voteResultType == AwardResultType::VOTE_END) phases.push_back(&r);
-    subject_num = phases.empty() ? 0 : phases.front()->characterClass;
-    std::stable_sort(phases.begin(), phases.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    const auto phases = vote_show::RecordsOf(list, AwardResultType::VOTE_END);
+    const auto firstPhase = std::find_if(list.begin(), list.end(), [](const VoteResultEffect& r) {
+        return r.voteResultType == AwardResultType::VOTE_END;
+    });
+    subject_num = firstPhase == list.end() ? 0 : firstPhase->characterClass;
     champ_vote.fill(0.0);
     champ_award.fill(0);
     champ_totalvote = 0.0;
@@ -403,19 +324,14 @@ void Award_Master::SetData(const std::vector<VoteResultEffect>& list) {
         champ_totalvote += r->voteCount;
     }
     if (subject_num != 0) {
-        AwardPicture(subject_cha_texture.Get(), AwardNumbered("Award/texture/AwardFinalCharacter_", subject_num));
+        AwardPicture(subject_cha_texture.Get(), vote_show::Numbered("Award/texture/AwardFinalCharacter_", subject_num));
         SetFinalCharacterInfo(subject_num);
     }
 }
 
 void Award_Master::SetFinalCharacterInfo(std::int32_t characterNumber) {
-    ZuUIComponent::SetLabel(subject_name_label.Get(),
-                            LocalizationDB::GetTextFromDB_Force(SupportLanguage::English,
-                                                                AwardNumbered("Character/FullName/", characterNumber)));
-    const auto enumerator = static_cast<Duskwarden::Model::ZuE_CharacterClass>(characterNumber);
-    ZuUIComponent::SetLabel(wintext_label.Get(),
-                            LocalizationDB::Dynamic("VOTE_SEASON_" +
-                                                    pf::ToUpperInvariant(PfEnumTable(enumerator).ToString(enumerator))));
+    ZuUIComponent::SetLabel(subject_name_label.Get(), vote_show::FullName(characterNumber));
+    ZuUIComponent::SetLabel(wintext_label.Get(), vote_show::SeasonTitle(characterNumber));
 }
 
 const std::vector<std::int64_t>* Award_Master::GetVoteResult(int index) const {
@@ -458,47 +374,23 @@ pf::Routine Award_Master::DelayedStart() {
     StartAnimation();
 }
 
-void Award_Master::StartAnimation() {
-    if (!_endPlayed) PlayAnimation("Start");
-}
+void Award_Master::StartAnimation() { _stage.Start(); }
 
-void Award_Master::PlayAnimation(const std::string& name) {
-    if (name == "End") _endPlayed = true;
-    if (pf::Animator* animator = anim.Get()) animator->Play(name, 0);
-}
-
-void Award_Master::StopShowSounds() {
-    ZuSoundManager& sound = ZuSoundManager::Instance();
-    sound.StopHeartBeatFx();
-    sound.StopFx();
-    sound.StopBgm();
-}
+void Award_Master::PlayAnimation(const std::string& name) { _stage.Play(name); }
 
 void Award_Master::skip() {
-    StopShowSounds();
+    vote_show::StopShowSounds();
     for (Award_Character* card : award_characters) card->StopAllRoutines();
-    StopRoutine("WaitAndEnd");
-    if (!_endPlayed) PlayAnimation("End");
+    _stage.Skip(*this);
 }
 
-void Award_Master::BeginResult() {
-    if (_resultStarted || _endPlayed) return;
-    _resultStarted = true;
-    StartRoutine(WaitAndEnd(), "WaitAndEnd");
-}
-
-pf::Routine Award_Master::WaitAndEnd() {
-    co_await pf::WaitForSeconds(RESULT_WAIT);
-    if (_endPlayed) co_return;
-    StopShowSounds();
-    PlayAnimation("End");
-}
+void Award_Master::BeginResult() { _stage.BeginResult(*this); }
 
 void Award_Master::votestart() {
     for (Award_Character* card : award_characters) card->startvote();
 }
 
-void Award_Master::soundfx(int effect) { ZuSoundManager::Instance().PlayFx(static_cast<ZuE_SOUND_FX_TYPE>(effect)); }
+void Award_Master::soundfx(int effect) { vote_show::PlayFx(effect); }
 
 void Award_Master::playfx() {
     if (pf::ParticleSystem* p = particle.Get()) p->Play();
@@ -507,24 +399,11 @@ void Award_Master::playfx() {
 void Award_Master::playvoice() {
     const CharacterDB* characters = GameDB::character();
     const int skin = subject_num != 0 && characters ? characters->GetDefaultSkinType(subject_num) : 0;
-    ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, skin, ZuE_CHARACTER_SITUATION::WIN);
+    vote_show::PlayWinVoice(skin);
 }
 
-void Award_Master::ring() { StartRoutine(Ring(), "ring"); }
-void Award_Master::ringring() { StartRoutine(RingRing(), "ringring"); }
-
-pf::Routine Award_Master::Ring() {
-    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::EFFECT_HEARTBEAT);
-    co_await pf::WaitForSeconds(duration * 11);
-    ZuSoundManager::Instance().StopHeartBeatFx();
-}
-
-pf::Routine Award_Master::RingRing() {
-    for (int i = 0; i < kAwardRingFx; ++i) {
-        if (i > 0) co_await pf::WaitForSeconds(kAwardRingGap);
-        ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::RESULT_NUMBER);
-    }
-}
+void Award_Master::ring() { StartRoutine(vote_show::HeartBeat(duration * 11), "ring"); }
+void Award_Master::ringring() { StartRoutine(vote_show::NumberRings(), "ringring"); }
 
 void Award_Master::LateUpdate() {
     if (vote_results.size() < static_cast<std::size_t>(CARDS)) return;

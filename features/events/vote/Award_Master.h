@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "features/events/vote/VoteShow.h"
 #include "net/api/VoteApi.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -157,7 +158,7 @@ public:
     std::int32_t subject_num = 0;
     pf::Ref<pf::SceneObject> close_btn_obj;
 
-    bool p_endPlayed() const { return _endPlayed; }
+    bool p_endPlayed() const { return _stage.EndPlayed(); }
 
     void LateUpdate() override;
     void ReturnBack() override;
@@ -169,10 +170,5 @@ protected:
 
 private:
     pf::Routine DelayedStart();
-    pf::Routine WaitAndEnd();
-    pf::Routine Ring();
-    pf::Routine RingRing();
-    void StopShowSounds();
-    bool _endPlayed = false;
-    bool _resultStarted = false;
+    vote_show::Stage _stage{RESULT_WAIT};
 };

@@ -17,7 +17,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/ZuUIL_Guide_Popup.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/app/ZuObjectFinder.h"
@@ -16,7 +15,6 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/ParticleSystem.h"
@@ -31,37 +29,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
 #include "startup/ZuResourceManager.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
 
 using ResultType = VoteResultEffect::VoteResultType;
+using vote_show::Whole;
 
 constexpr pf::Color32 kVoteResultGrey{61, 61, 61, 255};
 constexpr int kVoteResultCards = 3;
 constexpr int kVoteResultPhases = 3;
 constexpr float kVoteResultGraphSpeed = 1.f;
-constexpr int kVoteResultRingFx = 6;
-constexpr float kVoteResultRingGap = 0.5f;
-
-std::string VoteResultNumbered(const char* prefix, std::int32_t number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(number));
-    return std::string(prefix) + digits;
-}
-
-void VoteResultForceFont(pf::ui::Label* label) {
-    if (label && LocalizationDB::googleFont) label->SetTrueTypeFont(LocalizationDB::googleFont.Get());
-}
-
-std::int64_t VoteResultWhole(double value) {
-    if (!(value > 0.0)) return 0;
-    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int64_t>::max());
-    return value >= kMax ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(value);
-}
 
 pf::Texture2D* VoteResultPicture(const std::string& name) {
     return ZuResourceManager::Instance().LoadTexture2D(name, true);
@@ -69,37 +50,13 @@ pf::Texture2D* VoteResultPicture(const std::string& name) {
 
 ZuUIL_Vote_Result* VoteResultScreen() { return ZuUIManager::Instance().p_voteResult(); }
 
-pf::AnimationCurve VoteResultShown(bool shown) { return pf::AnimationCurve::Constant(0.f, 1.f, shown ? 1.f : 0.f); }
-
 // "Start" runs the count's events and leaves the cards filled; "End" hides
 // the count and shows the close-up, its total, bars and close button.
 pf::AnimatorController* VoteResultController() {
     static pf::Ref<pf::AnimatorController> cached;
-    if (cached) return cached.Get();
-    auto* controller = pf::AnimatorController::Create(ZuUIL_Vote_Result::TEMPLATE_NAME);
-    auto& layer = controller->Layer(0);
-    auto* idle = pf::AnimationClip::Create("Vote_Result_Idle", 1.f);
-    idle->SetCurve("end", "GameObject", "m_IsActive", VoteResultShown(false));
-    idle->SetCurve("Character", "GameObject", "m_IsActive", VoteResultShown(true));
-    idle->SetCurve("Skip", "GameObject", "m_IsActive", VoteResultShown(true));
-    layer.AddState("Idle", idle).defaultState = true;
-    auto* start = pf::AnimationClip::Create("Vote_Result_Start", 1.f);
-    start->SetCurve("end", "GameObject", "m_IsActive", VoteResultShown(false));
-    start->SetCurve("Character", "GameObject", "m_IsActive", VoteResultShown(true));
-    start->SetCurve("Skip", "GameObject", "m_IsActive", VoteResultShown(true));
-    start->AddEvent(pf::AnimationEvent::At(0.f, "ring"));
-    start->AddEvent(pf::AnimationEvent::At(0.2f, "soundfx").WithInt(static_cast<int>(ZuE_SOUND_FX_TYPE::RESULT)));
-    start->AddEvent(pf::AnimationEvent::At(0.5f, "votestart"));
-    layer.AddState("Start", start);
-    auto* end = pf::AnimationClip::Create("Vote_Result_End", 1.f);
-    end->SetCurve("end", "GameObject", "m_IsActive", VoteResultShown(true));
-    end->SetCurve("Character", "GameObject", "m_IsActive", VoteResultShown(false));
-    end->SetCurve("Skip", "GameObject", "m_IsActive", VoteResultShown(false));
-    end->AddEvent(pf::AnimationEvent::At(0.f, "ringring"));
-    end->AddEvent(pf::AnimationEvent::At(0.1f, "playfx"));
-    end->AddEvent(pf::AnimationEvent::At(0.3f, "playvoice"));
-    layer.AddState("End", end);
-    cached = pf::Ref<pf::AnimatorController>(controller);
+    if (!cached)
+        cached = pf::Ref<pf::AnimatorController>(vote_show::BuildShowController(
+            ZuUIL_Vote_Result::TEMPLATE_NAME, "Vote_Result_", {"Character", "Skip"}, true));
     return cached.Get();
 }
 
@@ -111,7 +68,7 @@ void ZuUIL_Vote_Result_CharacterItem::Init() {
     pf::SceneObject* go = gameObject();
     _texture = pf::Ref<pf::ui::TextureWidget>(go->GetComponent<pf::ui::TextureWidget>());
     ZuObjectFinder::FindComponentInChild(go, _label, false);
-    VoteResultForceFont(_label.Get());
+    vote_show::ForceFont(_label.Get());
     if (pf::Transform* fx = go->transform()->Find("VoteCharacter_FX")) _winEffect = pf::Ref<pf::SceneObject>(fx->gameObject());
     ZuUIComponent::SetActive(_winEffect.Get(), false);
 }
@@ -119,7 +76,7 @@ void ZuUIL_Vote_Result_CharacterItem::Init() {
 void ZuUIL_Vote_Result_CharacterItem::SetTexture(std::int32_t characterClass) {
     _bindCharacterClass = characterClass;
     if (pf::ui::TextureWidget* texture = _texture.Get()) {
-        texture->SetMainTexture(VoteResultPicture(VoteResultNumbered("AwardCharacterCard_", characterClass)));
+        texture->SetMainTexture(VoteResultPicture(vote_show::Numbered("AwardCharacterCard_", characterClass)));
         texture->MakePixelPerfect();
     }
 }
@@ -146,28 +103,22 @@ ZuUIL_Vote_Result* ZuUIL_Vote_Result_CharacterItem::Screen() const { return Vote
 
 void ZuUIL_Vote_Result_CharacterItem::Report(double value) {
     SetLabel(value);
-    if (ZuUIL_Vote_Result* screen = Screen()) screen->SetVote(_bindCharacterClass, VoteResultWhole(value));
+    if (ZuUIL_Vote_Result* screen = Screen()) screen->SetVote(_bindCharacterClass, Whole(value));
 }
 
 pf::Routine ZuUIL_Vote_Result_CharacterItem::VoteStart(int day) {
     _days = day;
     const std::shared_ptr<const ZuVoteCurve> curve = _voteList;
     if (!curve || day < 1 || static_cast<std::size_t>(day) >= curve->size()) co_return;
-    double value = static_cast<double>((*curve)[static_cast<std::size_t>(day - 1)]);
-    const double target = static_cast<double>((*curve)[static_cast<std::size_t>(day)]);
-    const double rate = (target - value) / _duration;
-    while (value < target) {
-        value += rate * pf::Time::DeltaTime();
-        Report(value);
-        if (value > _resultVoteCount) {
-            StopCount();
-            co_return;
-        }
-        if (value >= target) break;
-        co_await pf::NextFrame{};
+    const double value = static_cast<double>((*curve)[static_cast<std::size_t>(day)]);
+    bool passed = false;
+    co_await vote_show::CountDay(
+        static_cast<double>((*curve)[static_cast<std::size_t>(day - 1)]), value, _duration, _resultVoteCount,
+        [this](double counted) { Report(counted); }, &passed);
+    if (passed) {
+        StopCount();
+        co_return;
     }
-    value = target;
-    Report(value);
     const bool hasNext = _days <= ZuUIL_Vote_Result::LAST_DAY && static_cast<std::size_t>(_days + 1) < curve->size();
     if (hasNext) {
         StartRoutine(VoteStart(_days + 1), "VoteStart");
@@ -207,7 +158,7 @@ pf::Routine ZuUIL_Vote_Result_CharacterItem::VoteResult() {
 }
 
 void ZuUIL_Vote_Result_CharacterItem::SetLabel(double count) {
-    ZuUIComponent::SetLabel(_label.Get(), std::to_string(VoteResultWhole(count)));
+    ZuUIComponent::SetLabel(_label.Get(), std::to_string(Whole(count)));
 }
 
 void ZuUIL_Vote_Result_CharacterItem::SetLabel(const std::string& text) { ZuUIComponent::SetLabel(_label.Get(), text); }
@@ -232,7 +183,7 @@ void ZuUIL_Vote_Result_CharacterItem::OnDisable() {
 
 void ZuUIL_Vote_Result_Days::Awake() {
     _dayLabel = pf::Ref<pf::ui::Label>(gameObject()->GetComponent<pf::ui::Label>());
-    VoteResultForceFont(_dayLabel.Get());
+    vote_show::ForceFont(_dayLabel.Get());
 }
 
 void ZuUIL_Vote_Result_Days::Update() {
@@ -246,7 +197,7 @@ void ZuUIL_Vote_Result_Days::OnDisable() { ZuUIComponent::SetLabel(_dayLabel.Get
 
 void ZuUIL_Vote_Result_TotalCount::Awake() {
     totalCountLabel = pf::Ref<pf::ui::Label>(gameObject()->GetComponent<pf::ui::Label>());
-    VoteResultForceFont(totalCountLabel.Get());
+    vote_show::ForceFont(totalCountLabel.Get());
 }
 
 void ZuUIL_Vote_Result_TotalCount::OnEnable() { StartRoutine(TotalValue(), "TotalValue"); }
@@ -255,15 +206,7 @@ void ZuUIL_Vote_Result_TotalCount::OnDisable() { ZuUIComponent::SetLabel(totalCo
 
 pf::Routine ZuUIL_Vote_Result_TotalCount::TotalValue() {
     const ZuUIL_Vote_Result* screen = VoteResultScreen();
-    const double target = screen ? screen->GetWinnerTotalVoteCount() : 0.0;
-    const double rate = target / COUNT_SECONDS;
-    double value = 0.0;
-    while (value < target) {
-        value += rate * pf::Time::DeltaTime();
-        ZuUIComponent::SetLabel(totalCountLabel.Get(), StringUtil::GetNumberToDigit(VoteResultWhole(std::min(value, target))));
-        co_await pf::NextFrame{};
-    }
-    ZuUIComponent::SetLabel(totalCountLabel.Get(), StringUtil::GetNumberToDigit(VoteResultWhole(target)));
+    co_await vote_show::CountUp(totalCountLabel, screen ? screen->GetWinnerTotalVoteCount() : 0.0, COUNT_SECONDS);
 }
 
 std::string ZuUIL_Vote_Result_WinnerGraph::RankText(int rank) {
@@ -276,12 +219,9 @@ std::string ZuUIL_Vote_Result_WinnerGraph::RankText(int rank) {
 }
 
 void ZuUIL_Vote_Result_WinnerGraph::Awake() {
-    pf::SceneObject* go = gameObject();
-    graph_tr = pf::Ref<pf::Transform>(go->transform()->Find("graph"));
-    ZuObjectFinder::FindComponent(go, "value", voteCount_label, false);
-    ZuObjectFinder::FindComponent(go, "rank", rank_label, false);
-    VoteResultForceFont(voteCount_label.Get());
-    VoteResultForceFont(rank_label.Get());
+    vote_show::FindBarParts(gameObject(), graph_tr, voteCount_label, rank_label);
+    vote_show::ForceFont(voteCount_label.Get());
+    vote_show::ForceFont(rank_label.Get());
 }
 
 void ZuUIL_Vote_Result_WinnerGraph::OnEnable() {
@@ -302,29 +242,7 @@ pf::Routine ZuUIL_Vote_Result_WinnerGraph::GraphAnimation() {
     const std::int64_t votes = screen ? screen->GetWinnerPhaseVoteCount(award_number) : 0;
     _vote = static_cast<double>(votes);
     _vote_per = _vote / FULL_VOTES * 100.0;
-    const double targetWidth = _vote_per * 0.01;
-    if (speed > 0.f) {
-        double width = 0.0;
-        double count = 0.0;
-        const double widthRate = targetWidth / speed;
-        const double countRate = _vote / speed;
-        while (width < targetWidth) {
-            const float dt = pf::Time::DeltaTime();
-            width += widthRate * dt;
-            if (pf::Transform* bar = graph_tr.Get())
-                bar->SetLocalScale({width > 1.0 ? 1.f : static_cast<float>(width), 1.f, 1.f});
-            count += countRate * dt;
-            _vote_fin = VoteResultWhole(std::min(count, _vote));
-            ZuUIComponent::SetLabel(voteCount_label.Get(), StringUtil::GetNumberToDigit(_vote_fin));
-            co_await pf::NextFrame{};
-        }
-    } else if (pf::Transform* bar = graph_tr.Get()) {
-        bar->SetLocalScale({targetWidth > 1.0 ? 1.f : static_cast<float>(targetWidth), 1.f, 1.f});
-    }
-    _vote_fin = votes;
-    // "#,###": digit groups, and nothing at all for none.
-    ZuUIComponent::SetLabel(voteCount_label.Get(), votes == 0 ? std::string() : StringUtil::GetNumberToDigit(votes));
-    if (pf::ui::Label* rank = rank_label.Get()) rank->gameObject()->SetActive(true);
+    co_await vote_show::GrowBar(graph_tr, voteCount_label, rank_label, _vote, _vote_per * 0.01, speed, &_vote_fin);
 }
 
 // ---------------------------------------------------------------- template
@@ -381,16 +299,17 @@ void ZuUIL_Vote_Result::BuildTemplate(pf::SceneObject& root) {
 void ZuUIL_Vote_Result::_OnCreate() {
     pf::SceneObject* go = gameObject();
     _animator = pf::Ref<pf::Animator>(go->GetComponent<pf::Animator>());
+    _stage.Bind(_animator.Get());
     _awardCharacterList.clear();
     if (pf::Transform* cards = go->transform()->Find("Character"))
         ZuObjectFinder::FindComponentsInchild(cards->gameObject(), _awardCharacterList);
     for (ZuUIL_Vote_Result_CharacterItem* card : _awardCharacterList) card->Init();
-    VoteResultForceFont(ZuObjectFinder::FindComponent(go, "VoteToralCount", _totalVoteLabel, false));
+    vote_show::ForceFont(ZuObjectFinder::FindComponent(go, "VoteToralCount", _totalVoteLabel, false));
     ZuObjectFinder::FindComponent(go, "win_text", _winTextLabel, false);
     if (pf::Transform* end = go->transform()->Find("end")) {
         pf::SceneObject* endObj = end->gameObject();
         pf::Ref<pf::ui::Label> total;
-        VoteResultForceFont(ZuObjectFinder::FindComponent(endObj, "totalVote", total, false));
+        vote_show::ForceFont(ZuObjectFinder::FindComponent(endObj, "totalVote", total, false));
         ZuObjectFinder::FindComponent(endObj, "character", _winnerTexture, false);
         ZuObjectFinder::FindComponent(endObj, "name", _winnerNameLabel, false);
         ZuObjectFinder::FindComponent(endObj, "BG_Effect", _particleSystem, false);
@@ -404,8 +323,7 @@ void ZuUIL_Vote_Result::_OnCreate() {
 }
 
 void ZuUIL_Vote_Result::_ChangeScene(ZuE_UI_PART) {
-    _endPlayed = false;
-    _resultStarted = false;
+    _stage.Reset();
     StopAllRoutines();
     pf::Ref<ZuUIL_Vote_Result> self(this);
     VoteApi::RequestFinalResult([self](const std::optional<RequestDelegateError>&, const VoteApi::VoteResultEffectList& reply) {
@@ -456,10 +374,7 @@ void ZuUIL_Vote_Result::SetData(std::vector<VoteResultEffect>& list) {
     _winnerAwardDic.clear();
 
     // Running totals, in place: a day's record then holds the total to that day.
-    std::vector<VoteResultEffect*> days;
-    for (VoteResultEffect& r : list)
-        if (r.voteResultType == ResultType::VOTE_ING) days.push_back(&r);
-    std::stable_sort(days.begin(), days.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    const std::vector<VoteResultEffect*> days = vote_show::RecordsOf(list, ResultType::VOTE_ING);
     std::map<std::int32_t, std::int64_t> running;
     std::map<std::int32_t, ZuVoteCurve> curves;
     for (VoteResultEffect* r : days) {
@@ -473,10 +388,7 @@ void ZuUIL_Vote_Result::SetData(std::vector<VoteResultEffect>& list) {
     }
 
     // Ranking by the tenth day, ties in the reply's order.
-    std::vector<const VoteResultEffect*> ranking;
-    for (const VoteResultEffect& r : list)
-        if (r.order == LAST_DAY) ranking.push_back(&r);
-    std::stable_sort(ranking.begin(), ranking.end(), [](const auto* a, const auto* b) { return a->voteCount > b->voteCount; });
+    const std::vector<const VoteResultEffect*> ranking = vote_show::RankedByLastDay(list, LAST_DAY);
     for (ZuUIL_Vote_Result_CharacterItem* card : _awardCharacterList) card->Unbind();
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         const std::int32_t c = ranking[i]->characterClass;
@@ -511,11 +423,8 @@ void ZuUIL_Vote_Result::SetData(std::vector<VoteResultEffect>& list) {
     }
 
     // The winner's phases.
-    std::vector<const VoteResultEffect*> phases;
-    for (const VoteResultEffect& r : list)
-        if (r.voteResultType == ResultType::VOTE_END) phases.push_back(&r);
-    std::stable_sort(phases.begin(), phases.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
     _winnerTotalVoteCount = 0.0;
+    const std::vector<VoteResultEffect*> phases = vote_show::RecordsOf(list, ResultType::VOTE_END);
     for (const VoteResultEffect* r : phases) {
         _winnerAwardDic[r->order - 1] = r->rank;
         _winnerVoteDic[r->order - 1] = r->voteCount;
@@ -532,16 +441,12 @@ double ZuUIL_Vote_Result::OwnTotal(std::int32_t characterClass) const {
 
 void ZuUIL_Vote_Result::SetWinCharacter(std::int32_t characterClass) {
     if (pf::ui::TextureWidget* picture = _winnerTexture.Get()) {
-        picture->SetMainTexture(VoteResultPicture(VoteResultNumbered("AwardFinalCharacter_", characterClass)));
+        picture->SetMainTexture(VoteResultPicture(vote_show::Numbered("AwardFinalCharacter_", characterClass)));
         picture->MakePixelPerfect();
     }
     if (pf::ui::Label* name = _winnerNameLabel.Get(); name && name->Text().empty())
-        name->SetText(LocalizationDB::GetTextFromDB_Force(SupportLanguage::English,
-                                                          VoteResultNumbered("Character/FullName/", characterClass)));
-    const auto enumerator = static_cast<Duskwarden::Model::ZuE_CharacterClass>(characterClass);
-    ZuUIComponent::SetLabel(_winTextLabel.Get(),
-                            LocalizationDB::Dynamic("VOTE_SEASON_" +
-                                                    pf::ToUpperInvariant(PfEnumTable(enumerator).ToString(enumerator))));
+        name->SetText(vote_show::FullName(characterClass));
+    ZuUIComponent::SetLabel(_winTextLabel.Get(), vote_show::SeasonTitle(characterClass));
 }
 
 std::int64_t ZuUIL_Vote_Result::GetWinnerPhaseVoteCount(int phaseIndex) const {
@@ -562,43 +467,17 @@ std::shared_ptr<const ZuVoteCurve> ZuUIL_Vote_Result::GetWinnerVote() const {
 
 // ---------------------------------------------------------------- the show
 
-void ZuUIL_Vote_Result::StartAnimation() {
-    if (_endPlayed) return;
-    PlayAnimation("Start");
-}
+void ZuUIL_Vote_Result::StartAnimation() { _stage.Start(); }
 
-void ZuUIL_Vote_Result::PlayAnimation(const std::string& name) {
-    if (name == "End") _endPlayed = true;
-    if (pf::Animator* animator = _animator.Get()) animator->Play(name, 0);
-}
-
-void ZuUIL_Vote_Result::StopShowSounds() {
-    ZuSoundManager& sound = ZuSoundManager::Instance();
-    sound.StopHeartBeatFx();
-    sound.StopFx();
-    sound.StopBgm();
-}
+void ZuUIL_Vote_Result::PlayAnimation(const std::string& name) { _stage.Play(name); }
 
 void ZuUIL_Vote_Result::OnClickSkipButton() {
-    StopShowSounds();
+    vote_show::StopShowSounds();
     for (ZuUIL_Vote_Result_CharacterItem* card : _awardCharacterList) card->StopAllRoutines();
-    StopRoutine("WaitAndEnd");
-    if (_endPlayed) return;
-    PlayAnimation("End");
+    _stage.Skip(*this);
 }
 
-void ZuUIL_Vote_Result::BeginResult() {
-    if (_resultStarted || _endPlayed) return;
-    _resultStarted = true;
-    StartRoutine(WaitAndEnd(), "WaitAndEnd");
-}
-
-pf::Routine ZuUIL_Vote_Result::WaitAndEnd() {
-    co_await pf::WaitForSeconds(RESULT_WAIT);
-    if (_endPlayed) co_return;
-    StopShowSounds();
-    PlayAnimation("End");
-}
+void ZuUIL_Vote_Result::BeginResult() { _stage.BeginResult(*this); }
 
 void ZuUIL_Vote_Result::reset() {
     for (ZuUIL_Vote_Result_CharacterItem* card : _awardCharacterList) {
@@ -619,36 +498,21 @@ void ZuUIL_Vote_Result::votestart() {
     for (ZuUIL_Vote_Result_CharacterItem* card : _awardCharacterList) card->StartVote();
 }
 
-void ZuUIL_Vote_Result::soundfx(int effect) { ZuSoundManager::Instance().PlayFx(static_cast<ZuE_SOUND_FX_TYPE>(effect)); }
+void ZuUIL_Vote_Result::soundfx(int effect) { vote_show::PlayFx(effect); }
 
 void ZuUIL_Vote_Result::playfx() {
     if (pf::ParticleSystem* particle = _particleSystem.Get()) particle->Play();
 }
 
-void ZuUIL_Vote_Result::playvoice() {
-    ZuSoundManager::Instance().PlayVoice(ZuE_VOICE_TYPE::CHARACTER, _voteWinnerSkinCode, ZuE_CHARACTER_SITUATION::WIN);
-}
+void ZuUIL_Vote_Result::playvoice() { vote_show::PlayWinVoice(_voteWinnerSkinCode); }
 
-void ZuUIL_Vote_Result::ring() { StartRoutine(Ring(), "ring"); }
-void ZuUIL_Vote_Result::ringring() { StartRoutine(RingRing(), "ringring"); }
-
-pf::Routine ZuUIL_Vote_Result::Ring() {
-    ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::EFFECT_HEARTBEAT);
-    co_await pf::WaitForSeconds(DAY_DURATION * 11);
-    ZuSoundManager::Instance().StopHeartBeatFx();
-}
-
-pf::Routine ZuUIL_Vote_Result::RingRing() {
-    for (int i = 0; i < kVoteResultRingFx; ++i) {
-        if (i > 0) co_await pf::WaitForSeconds(kVoteResultRingGap);
-        ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::RESULT_NUMBER);
-    }
-}
+void ZuUIL_Vote_Result::ring() { StartRoutine(vote_show::HeartBeat(DAY_DURATION * 11), "ring"); }
+void ZuUIL_Vote_Result::ringring() { StartRoutine(vote_show::NumberRings(), "ringring"); }
 
 void ZuUIL_Vote_Result::LateUpdate() {
     for (auto& [c, count] : _characterVoteCountingDic) {
         const double own = OwnTotal(c);
-        if (static_cast<double>(count) > own) count = VoteResultWhole(own);
+        if (static_cast<double>(count) > own) count = Whole(own);
     }
     const ZuUIL_Vote_Result_CharacterItem* winner = _cacheWinnerItem.Get();
     _day = winner ? winner->GetCurrentDay() : 1;

@@ -28,10 +28,11 @@
 #include <utility>
 #include <vector>
 
+#include "features/events/vote/VoteShow.h"
 #include "net/api/VoteApi.h"
-#include "platform/lib/Color.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/lib/Color.h"
 #include "ui/ZuUIScene.h"
 
 namespace pf {
@@ -186,7 +187,7 @@ public:
     void ringring();
 
     std::int32_t p_voteWinner() const { return _voteWinner; }
-    bool p_endPlayed() const { return _endPlayed; }
+    bool p_endPlayed() const { return _stage.EndPlayed(); }
     const std::vector<ZuUIL_Vote_Result_CharacterItem*>& p_cards() const { return _awardCharacterList; }
     ZuUIL_Vote_Result_CharacterItem* p_winnerCard() const { return _cacheWinnerItem.Get(); }
     pf::ui::Label* p_totalVoteLabel() const { return _totalVoteLabel.Get(); }
@@ -205,10 +206,6 @@ protected:
 
 private:
     pf::Routine DelayedStart();
-    pf::Routine WaitAndEnd();
-    pf::Routine Ring();
-    pf::Routine RingRing();
-    void StopShowSounds();
     double OwnTotal(std::int32_t characterClass) const;
 
     std::int32_t _voteWinner = 0;
@@ -227,6 +224,5 @@ private:
     pf::Ref<pf::Animator> _animator;
     pf::Ref<pf::ParticleSystem> _particleSystem;
     pf::Ref<pf::SceneObject> _closeButton;
-    bool _endPlayed = false;
-    bool _resultStarted = false;
+    vote_show::Stage _stage{RESULT_WAIT};
 };

@@ -34,7 +34,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/ZuUIL_Guide_Popup.h"
 

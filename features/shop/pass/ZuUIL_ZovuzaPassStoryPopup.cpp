@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Table.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 void ZuUIL_ZovuzaPassStoryPopup::BuildTemplate(pf::SceneObject& root) {

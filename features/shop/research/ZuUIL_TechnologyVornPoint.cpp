@@ -21,7 +21,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Wait.h"
 #include "platform/ui/Panel.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 

@@ -5,6 +5,7 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuTextureLoader.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
@@ -20,11 +21,10 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIScene.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIRotateControl.h"
-#include "core/ui/ZuTextureLoader.h"
 
 namespace {
 

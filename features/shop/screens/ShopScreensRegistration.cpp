@@ -14,7 +14,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
 #include "ui/widgets/ZuUIScrollViewItem.h"
 

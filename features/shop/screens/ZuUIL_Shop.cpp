@@ -13,7 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/ZuUIL_SimpleComboBox.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"

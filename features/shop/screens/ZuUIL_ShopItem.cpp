@@ -14,14 +14,14 @@
 #include "data/tables/SignatureDB.h"
 #include "features/shop/screens/ShopScreenParts.h"
 #include "features/shop/screens/ZuShopItemBuildManager.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
-#include "platform/engine/BoxCollider.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
 
 namespace {

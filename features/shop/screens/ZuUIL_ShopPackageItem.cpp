@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "core/app/ZuObjectFinder.h"
-#include "features/shop/screens/ShopScreenParts.h"
 #include "core/text/LocalizationDB.h"
+#include "features/shop/screens/ShopScreenParts.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 
 namespace {

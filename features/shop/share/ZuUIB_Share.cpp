@@ -23,7 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 
 using Duskwarden::Model::BattleResult;

@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIL_Tab.h"
 #include "ui/widgets/ZuUITabButton.h"
 

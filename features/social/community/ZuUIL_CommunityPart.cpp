@@ -12,7 +12,7 @@
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 
 void ZuUIL_CommunityPart::Init() {

@@ -11,7 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 
 namespace {
 

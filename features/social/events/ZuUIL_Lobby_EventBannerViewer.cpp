@@ -18,7 +18,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/TouchGesture.h"
 

@@ -13,7 +13,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 
 using Duskwarden::Model::BattleRecord;
 using Duskwarden::Model::BattleRecordDetail;

@@ -30,7 +30,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"

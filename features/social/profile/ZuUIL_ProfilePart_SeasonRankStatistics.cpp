@@ -5,6 +5,7 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
+#include "core/text/StringUtil.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
@@ -17,8 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
-#include "core/text/StringUtil.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/ZuUIButton.h"
 

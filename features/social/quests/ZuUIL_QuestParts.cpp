@@ -16,7 +16,7 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUISlider.h"

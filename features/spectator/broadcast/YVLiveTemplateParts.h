@@ -1,46 +1,22 @@
 #pragma once
-// The pieces the code-built templates of the live broadcast screen, its
-// popup and the older setting views are laid out from: touchable children on
-// one panel, labels one depth above.
-#include "platform/engine/BoxCollider.h"
+// What the code-built templates of the live broadcast screen, its popup and
+// the older setting views add to the shared layout parts (ui/TemplateParts.h):
+// inputs and studio combo boxes.
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikComboBox.h"
 
 namespace yvlive_templates {
 
-inline pf::SceneObject* Place(pf::SceneObject& parent, const char* name, float x, float y) {
-    pf::SceneObject* child = pf::CreateChild(parent, name);
-    child->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
-    return child;
-}
-
-// A widget of that size and depth with a collider of its size, so touches find it.
-template <class W>
-W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h, int depth) {
-    pf::SceneObject* child = Place(parent, name, x, y);
-    auto* widget = child->AddComponent<W>();
-    widget->SetDimensions(w, h);
-    widget->SetDepth(depth);
-    child->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
-    return widget;
-}
-
-// A 200 x 80 button at `depth`, with a "Label" child above it unless unlabelled.
-inline void Button(pf::SceneObject& root, const char* name, float x, float y, int depth, bool labelled = true) {
-    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, 200, 80, depth);
-    if (labelled) Place(*sprite->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(depth + 1);
-}
-
-inline void Caption(pf::SceneObject& root, const char* name, float x, float y, int depth) {
-    Place(root, name, x, y)->AddComponent<pf::ui::Label>()->SetDepth(depth);
-}
+using dw::templates::Button;
+using dw::templates::Caption;
+using dw::templates::Hit;
+using dw::templates::Place;
 
 // An input field showing its value on a label of its own object.
 inline pf::ui::InputField* Input(pf::SceneObject& parent, const char* name, float x, float y) {

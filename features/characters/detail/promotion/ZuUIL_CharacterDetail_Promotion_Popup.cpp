@@ -28,7 +28,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUISlider.h"

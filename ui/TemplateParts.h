@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the start scene's code-built templates are laid out from:
-// touchable children on one panel, their labels one depth above them.
+// The parts code-built templates are laid out from: touchable children on
+// one panel, their labels one depth above them.
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
