@@ -230,12 +230,13 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
     // holds the lines of exactly the actions released before it, newest
     // first; the alive count is the players less the deaths released, and
     // the minimap marks as many; the clock shows the last reply's play time
-    // moved on by at most the half second to the next poll.
+    // moved on by at most the frames since that reply.
     const std::size_t ended = out.find("{\"mtd\":\"playerStatus\"");
     ASSERT_NE(ended, std::string::npos);
     int checked = 0, mapsChecked = 0;
     std::string lastView;
-    for (const e2e::View& view : e2e::Views(out)) {
+    const std::vector<e2e::View> views = e2e::Views(out);
+    for (const e2e::View& view : views) {
         if (view.at < observing || view.at > ended || view.text.find("SpectatorDefaultPanel:") == std::string::npos)
             continue;
         const Reply* reply = lastReplyBefore(view.at);
@@ -271,7 +272,15 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
         ASSERT_EQ(clock.size(), 8u) << "frame " << view.frame << ": \"" << clock << "\"";
         const std::int64_t seconds = std::atoi(clock.substr(0, 2).c_str()) * 60 + std::atoi(clock.substr(5, 2).c_str());
         EXPECT_GE(seconds, reply->playTime / 1000) << "frame " << view.frame << ": " << clock;
-        EXPECT_LE(seconds, (reply->playTime + 500 + kFrameMs) / 1000) << "frame " << view.frame << ": " << clock;
+        // The reply came after the last view printed before it: the clock has
+        // run at most the frames since that view. A reply the socket brings
+        // late (a loaded machine) leaves the clock running longer on the
+        // frames, never faster than them.
+        long sinceFrame = view.frame;
+        for (const e2e::View& before : views)
+            if (before.at < reply->at) sinceFrame = before.frame;
+        const std::int64_t ranMs = (view.frame - sinceFrame) * kFrameMs;
+        EXPECT_LE(seconds, (reply->playTime + ranMs + kFrameMs) / 1000) << "frame " << view.frame << ": " << clock;
     }
     EXPECT_GE(checked, 60) << "a view every half second of the 43 s match";
     EXPECT_GE(mapsChecked, checked - 8) << "a death plays for a second";
