@@ -5,7 +5,7 @@ rain music not in use, the labyrinth tickets and memberships of the labyrinth
 sample (three tickets by default, see labyrinth.py) and two experience
 tickets (sub type 10001), numbered 101 to 104 (the expedition's from 201), and
 the labs of the lab sample (content/labs/labs.json): the theme lab 1 (NORMAL),
-the avatar lab 2 with two avatars and a bed placed, the production lab 3, and
+the avatar lab 2 with three avatars and a bed placed, the production lab 3, and
 the avatars and furniture they name as owned goods numbered from 301. A lab's
 components name goods by their code ("22-Cat"); each player's lab holds the
 numbers of that player's entries ("cps" joined with ",", "igl" as a list).
@@ -34,7 +34,12 @@ tests that need goods no player starts with.
 
 POST "/_dev/inven/fail" {"userNum": n, "code": c} answers that user's next
 GET "/inven" with the error code c (nothing changed), for tests of a client
-that must go on after a failed read of its goods."""
+that must go on after a failed read of its goods.
+
+POST "/_dev/inven/labfail" {"userNum": n, "path": p, "code": c} answers that
+user's next request of the lab path p ("/lab/set/2") with the error code c,
+nothing changed, for tests of a room that must not show what was never
+stored."""
 
 from aiohttp import web
 
@@ -200,6 +205,19 @@ async def sell(request):
     return inven_reply(state(request)["goods"], False)
 
 
+def lab_failure(request):
+    """The scripted failure of this user's request of this path, taken once."""
+    key = (request["session"]["snm"], request.path)
+    code = request.app["inven_lab_fail"].pop(key, None)
+    return None if code is None else refused(code, "scripted failure")
+
+
+async def set_lab_fail(request):
+    body = await request.json()
+    request.app["inven_lab_fail"][(int(body["userNum"]), str(body["path"]))] = int(body["code"])
+    return web.json_response({"ok": True})
+
+
 def find_lab(request):
     num = int(request.match_info["lab"])
     own = state(request)
@@ -210,6 +228,9 @@ def find_lab(request):
 
 async def lab_all(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     if names_other_user(request):
         return refused(ABNORMAL_ACCESS, "the path names another user")
     own = state(request)
@@ -218,6 +239,9 @@ async def lab_all(request):
 
 async def lab_set(request):
     body = await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     lab, _ = find_lab(request)
     if lab is None or not isinstance(body, dict):
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -229,6 +253,9 @@ async def lab_set(request):
 
 async def lab_main(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     lab, _ = find_lab(request)
     if lab is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -239,6 +266,9 @@ async def lab_main(request):
 
 async def lab_new(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     if names_other_user(request):
         return refused(ABNORMAL_ACCESS, "the path names another user")
     own = state(request)
@@ -254,6 +284,9 @@ async def lab_new(request):
 
 async def lab_get(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     lab, production = find_lab(request)
     if lab is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -262,6 +295,9 @@ async def lab_get(request):
 
 async def production_start(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     _, production = find_lab(request)
     if production is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -271,6 +307,9 @@ async def production_start(request):
 
 async def production_acquire(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     _, production = find_lab(request)
     if production is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -304,6 +343,7 @@ def setup(app):
     app["inven"] = {}
     app["inven_membership"] = {}
     app["inven_fail"] = {}
+    app["inven_lab_fail"] = {}
     signed_in = needs_session(True)
     lab = "{lab:\\d+}"
     routes = [
@@ -326,3 +366,4 @@ def setup(app):
     app.router.add_post("/_dev/inven/goods", add_goods)
     app.router.add_post("/_dev/inven/membership", set_membership)
     app.router.add_post("/_dev/inven/fail", set_fail)
+    app.router.add_post("/_dev/inven/labfail", set_lab_fail)

@@ -40,10 +40,10 @@ class LabsServerTest(OwnServerCase):
                 self.assertEqual({n: lab["ltp"] for n, lab in labs.items()}, {1: NORMAL, 2: AVATAR, 3: PRODUCT})
                 self.assertTrue(all(lab["unm"] == user for lab in labs.values()))
                 placed = [owned[n] for n in labs[2]["igl"]]
-                self.assertEqual(placed, ["22-Cat", "22-Fox", "16-Bed_01"])
+                self.assertEqual(placed, ["22-Zividu", "22-Zuzozad", "22-Cat", "16-Bed_01"])
                 self.assertEqual(labs[2]["cps"], ",".join(str(n) for n in labs[2]["igl"]))
                 self.assertEqual(labs[1]["igl"], [])
-                self.assertIn("16-Stool_01", owned.values(), "furniture not placed is owned too")
+                self.assertTrue({"16-Stool_01", "22-Fox"} <= set(owned.values()), "what is not placed is owned too")
                 production = {p["lnm"]: p for p in rst["labProductList"]}
                 self.assertEqual(production[3]["nts"], 3600)
 
@@ -71,6 +71,17 @@ class LabsServerTest(OwnServerCase):
         self.assertEqual(await self.labs(user), before, "nothing changed")
         other = await self.labs(user + 1)
         self.assertEqual(len(other["labList"]), 3, "no lab bought for the other user")
+
+    async def test_a_scripted_failure_answers_the_next_request_of_its_path_once(self):
+        user = 8405
+        lab = next(l for l in (await self.labs(user))["labList"] if l["lnm"] == 2)
+        async with self.http.post(self.base + "/_dev/inven/labfail",
+                                  json={"userNum": user, "path": "/lab/set/2", "code": 9999}) as reply:
+            self.assertEqual(reply.status, 200)
+        sent = dict(lab, igl=[], cps="")
+        self.assertEqual((await self.call("POST", user, "/lab/set/2", sent))["cod"], 9999)
+        self.assertEqual(next(l for l in (await self.labs(user))["labList"] if l["lnm"] == 2), lab, "nothing stored")
+        self.assertEqual((await self.call("POST", user, "/lab/set/2", sent))["cod"], 200)
 
 
 if __name__ == "__main__":

@@ -41,6 +41,8 @@ public:
     // Sorting order on the floor, the floor's y and the spread of a reset.
     static constexpr float RESET_Y = -260.f;
     static constexpr float RESET_X_RANGE = 330.f;
+    // The tag of a furniture spot's trigger.
+    static constexpr const char* INTERACTION_TAG = "Interaction";
 
     SDCharacter();
     SDCharacter(const SDCharacter& other);
@@ -110,6 +112,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void OnTriggerStay2D(pf::Collider2D* other) override;
     void OnTriggerExit2D(pf::Collider2D* other) override;

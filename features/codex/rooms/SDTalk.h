@@ -48,7 +48,7 @@ public:
     static constexpr float TALK_DISTANCE = 280.f;
     static constexpr const char* TALK_TAG = "Talk";
 
-    // The scene's manager, made on the first avatar's object when the scene has none.
+    // The scene's manager; none when the scene has none (nobody talks).
     static SDTalkManager* Get();
 
     void AddTalker(SDCharacter* avatar);
@@ -79,6 +79,10 @@ private:
 
 class SDTalk : public pf::ScriptBehaviour, public pf::TriggerHandler2D {
 public:
+    // The trigger area of the default slot, standing on the avatar's feet.
+    static constexpr float AREA_WIDTH = 200.f;
+    static constexpr float AREA_HEIGHT = 270.f;
+
     SDTalk() = default;
     SDTalk(const SDTalk& other) = default;
 

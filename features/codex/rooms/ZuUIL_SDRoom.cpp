@@ -22,6 +22,7 @@
 #include "features/codex/rooms/SDCharacterAnimation.h"
 #include "features/codex/rooms/SDCharacterConfig.h"
 #include "features/codex/rooms/SDCharacterManager.h"
+#include "features/codex/rooms/SDCharacterRig.h"
 #include "features/codex/rooms/SDMessageBox.h"
 #include "features/codex/rooms/SDTalk.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
@@ -147,6 +148,8 @@ void ZuUIL_SDRoom::Register() {
 
 void ZuUIL_SDRoom::_OnCreate() {
     pf::SceneObject* go = gameObject();
+    // Avatars without a rig of their own walk on the stand-in rig.
+    SDCharacterRig::RegisterForAvatars();
     _itemViewer = pf::Ref<pf::Component>(RoomFindPanel<SDRoomItemViewer>(go));
     _sdRoomNaviBar = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "NaviBar"));
     ZuObjectFinder::FindComponent(go, "Room", _roomBackgroundTexture, false);
