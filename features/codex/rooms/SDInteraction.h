@@ -27,7 +27,9 @@ public:
     // Where a falling avatar lands, in the room's space.
     virtual float InteractPosX() const = 0;
     virtual float InteractPosY() const = 0;
-    virtual std::string Name() const = 0;
+    // "Default", "Object", "Bed", "Stool": the interaction's own name (a
+    // component's Name() is its object's).
+    virtual std::string InteractionName() const = 0;
     virtual void SetPosition(float x, float y) = 0;
     virtual std::string Falling() const = 0;
     virtual std::string Landing() const = 0;
@@ -44,7 +46,7 @@ public:
     // The avatar's depth coordinate on the spot: minus its place in the queue.
     virtual float GetDepth(std::int32_t skinCode) const = 0;
 
-    bool IsFloor() const { return Name() == DEFAULT_NAME; }
+    bool IsFloor() const { return InteractionName() == DEFAULT_NAME; }
 
     static constexpr const char* DEFAULT_NAME = "Default";
 };
@@ -59,7 +61,7 @@ public:
     int SortingOrder() const override { return SORTING_ORDER; }
     float InteractPosX() const override { return 0.f; }
     float InteractPosY() const override { return FLOOR_Y; }
-    std::string Name() const override { return DEFAULT_NAME; }
+    std::string InteractionName() const override { return DEFAULT_NAME; }
     void SetPosition(float, float) override {}
     std::string Falling() const override { return "falling"; }
     std::string Landing() const override { return "landing"; }

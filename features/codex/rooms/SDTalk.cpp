@@ -74,11 +74,15 @@ bool SDTalkManager::Matches(const SDTalkInformation& t, const SDTalkInformation&
 }
 
 void SDTalkManager::Pair() {
-    const std::vector<SDTalkInformation> list = talkers.Values();
-    for (const SDTalkInformation& t : list) {
-        if (!t.Interactable || IsExistTalkingCharacter()) continue;
+    // The records in the map's order, held in place: nothing adds or removes
+    // a record during the pass, and a frame copies no callbacks.
+    std::vector<SDTalkInformation*>& list = pairingList;
+    list.clear();
+    for (auto& entry : talkers) list.push_back(&entry.second);
+    for (SDTalkInformation* t : list) {
+        if (!t->Interactable || IsExistTalkingCharacter()) continue;
         const bool matched =
-            std::any_of(list.begin(), list.end(), [&](const SDTalkInformation& m) { return Matches(t, m); });
+            std::any_of(list.begin(), list.end(), [&](const SDTalkInformation* m) { return Matches(*t, *m); });
         if (matched) activeTalkers.push_back(t);
     }
     if (activeTalkers.empty()) return;
@@ -88,11 +92,10 @@ void SDTalkManager::Pair() {
         activeTalkers.clear();
         return;
     }
-    for (SDTalkInformation& record : activeTalkers) {
-        record.Interactable = false;
-        record.Talk();
-        UpdateTalker(record);
-        AddTalkingCharacter(record.SkinCode);
+    for (SDTalkInformation* record : activeTalkers) {
+        record->Interactable = false;
+        record->Talk();
+        AddTalkingCharacter(record->SkinCode);
     }
     ZuLogger::Log(pf::Format("activeTalkers Count [{0}]", static_cast<int>(activeTalkers.size())));
     activeTalkers.clear();

@@ -73,7 +73,8 @@ public:
 
 private:
     pf::OrderedMap<std::int32_t, SDTalkInformation> talkers;
-    std::vector<SDTalkInformation> activeTalkers;
+    std::vector<SDTalkInformation*> pairingList;
+    std::vector<SDTalkInformation*> activeTalkers;
     std::vector<std::int32_t> talkingCharacters;
 };
 

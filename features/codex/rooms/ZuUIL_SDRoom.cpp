@@ -303,7 +303,6 @@ void ZuUIL_SDRoom::OnRecv_LoadLabAll(const std::vector<LabGoods>& labs, const st
     inven->UpdateLabList(labs);
     inven->UpdateLabProductionList(productions);
     if (!IsMatchingWaiting(false)) ZuSoundManager::Instance().PlayBgm(ZuE_LobbyBgmType::AVATAR);
-    const std::vector<LabGoods> avatarLabs = inven->GetAvatarLabs();
     const LabGoods* first = nullptr;
     for (const LabGoods& lab : inven->Labs())
         if (lab.labType == LabType::AVATAR) {
@@ -499,5 +498,6 @@ void ZuUIL_SDRoom::OnClickScreenShotButton() {
 
 void ZuUIL_SDRoom::OnClickCloseButton() {
     SetActiveUI(true);
+    RoomLobbyNaviBarActive(true);
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
 }
