@@ -33,8 +33,8 @@ TEST_F(SDRoomE2E, TheMenusAvatarEntryShowsTheFirstAvatarLabWithItsAvatars) {
     const std::string room = e2e::ViewBlock(views[0], "UIL_SDRoom");
     ASSERT_FALSE(room.empty()) << views[0];
     for (const char* avatar : {"SD_Character_100101", "SD_Character_100401", "SD_Character_1"})
-        EXPECT_NE(room.find(avatar), std::string::npos) << avatar << "\n" << room;
-    EXPECT_EQ(room.find("SD_Character_2"), std::string::npos) << "the fox is owned, not placed";
+        EXPECT_FALSE(e2e::ViewBlock(room, avatar).empty()) << avatar << "\n" << room;
+    EXPECT_TRUE(e2e::ViewBlock(room, "SD_Character_2").empty()) << "the fox is owned, not placed";
 
     int loads = 0;
     const pf::JsonValue requests = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));

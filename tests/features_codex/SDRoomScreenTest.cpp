@@ -187,6 +187,20 @@ TEST_F(SDRoomScreenTest, AFailedLoadIsLoggedAndShowsNothing) {
     EXPECT_TRUE(Avatars().cacheAvatars.empty());
 }
 
+TEST_F(SDRoomScreenTest, AReplyWithoutLabsOrWithoutAnAvatarLabIsLoggedAndChangesNothing) {
+    ZuUIL_SDRoom* room = Enter();
+    ASSERT_NE(room, nullptr);
+    room->OnRecv_LoadLabAll({}, {});
+    EXPECT_TRUE(Logged("the reply has no labList"));
+    EXPECT_EQ(Inven().Labs().size(), 3u) << "the theme lab stays";
+    EXPECT_EQ(room->p_SelectedLabNum(), 2);
+
+    std::vector<LabGoods> onlyTheme{*Inven().GetThemeLab()};
+    room->OnRecv_LoadLabAll(onlyTheme, {});
+    EXPECT_TRUE(Logged("no avatar lab"));
+    EXPECT_EQ(room->p_SelectedLabNum(), 2) << "the room keeps what it showed";
+}
+
 TEST_F(SDRoomScreenTest, ABoughtLabSlotIsAddedAndShownAndARefusalChangesNothing) {
     ZuUIL_SDRoom* room = Enter();
     ASSERT_NE(room, nullptr);

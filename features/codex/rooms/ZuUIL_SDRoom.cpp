@@ -300,6 +300,12 @@ void ZuUIL_SDRoom::SetData() {
 void ZuUIL_SDRoom::OnRecv_LoadLabAll(const std::vector<LabGoods>& labs, const std::vector<LabProduction>& productions) {
     ZuInvenManager* inven = RoomInven();
     if (!inven) return;
+    // Every player has at least the theme lab: a reply without labs is a
+    // broken one, and taking it would drop the lobby's theme with the rest.
+    if (labs.empty()) {
+        ZuLogger::LogError("[ZuUIL_SDRoom.OnRecv_LoadLabAll] the reply has no labList");
+        return;
+    }
     inven->UpdateLabList(labs);
     inven->UpdateLabProductionList(productions);
     if (!IsMatchingWaiting(false)) ZuSoundManager::Instance().PlayBgm(ZuE_LobbyBgmType::AVATAR);

@@ -16,7 +16,8 @@
 //   the room and its panels agree on the shown lab with or without the
 //   drop-down.
 // - A reply without an avatar lab shows none: the room is left as it was and
-//   the miss is logged.
+//   the miss is logged. A reply without any lab (no labList) is logged and
+//   changes nothing: taking it would drop the theme lab too.
 #include <cstdint>
 #include <vector>
 
