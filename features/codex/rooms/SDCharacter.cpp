@@ -1,5 +1,7 @@
 #include "features/codex/rooms/SDCharacter.h"
 
+#include "battle/presentation/effects/ShaderLinkers.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "features/codex/rooms/SDCharacterConfig.h"
@@ -114,6 +116,9 @@ void SDCharacter::Initialize(pf::SceneObject& rig) {
     for (const auto& component : rig.Components())
         if (auto* render = dynamic_cast<dw::IRigRenderController*>(component.get())) {
             if (pf::SortingGroup* group = sortingGroup.Get()) render->SetBackToFrontSorting(group->SortingOrder());
+            // The rig's meshes take the rig shader.
+            if (pf::SceneObject* drawables = ZuObjectFinder::FindChild(&rig, "Drawables"))
+                drawables->AddComponent<ShaderLinker>();
             break;
         }
     if (!anim) anim = pf::Ref<SDCharacterAnimation>(rig.GetComponentInChildren<SDCharacterAnimation>(true));
