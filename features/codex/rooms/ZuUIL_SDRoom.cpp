@@ -103,6 +103,17 @@ pf::Component* RoomFindPanel(pf::SceneObject* root) {
 
 // ---------------------------------------------------------------- template and types
 
+namespace {
+std::vector<ZuUIL_SDRoom::PanelBuilder>& RoomPanelBuilders() {
+    static std::vector<ZuUIL_SDRoom::PanelBuilder> builders;
+    return builders;
+}
+} // namespace
+
+void ZuUIL_SDRoom::AddPanelBuilder(PanelBuilder builder) {
+    if (builder) RoomPanelBuilders().push_back(std::move(builder));
+}
+
 void ZuUIL_SDRoom::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Button;
     using dw::templates::Place;
@@ -129,10 +140,12 @@ void ZuUIL_SDRoom::BuildTemplate(pf::SceneObject& root) {
     Button(root, "BTN_Back", -580, 320, 20);
     pf::SceneObject* guide = Place(root, "UIL_Guide_Popup", 0, 0);
     ZuUIL_Guide_Popup::BuildTemplate(*guide);
+    for (const PanelBuilder& panel : RoomPanelBuilders()) panel(root);
     root.AddComponent<ZuUIL_SDRoom>();
 }
 
 void ZuUIL_SDRoom::Register() {
+    RoomPanelBuilders().clear();
     pf::TypeRegistry::Register<ZuUIL_SDRoom>("ZuUIL_SDRoom");
     pf::TypeRegistry::Register<SDCharacterManager>("SDCharacterManager");
     pf::TypeRegistry::Register<SDCharacterConfig>("SDCharacterConfig");

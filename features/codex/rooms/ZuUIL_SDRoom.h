@@ -19,6 +19,7 @@
 //   the miss is logged. A reply without any lab (no labList) is logged and
 //   changes nothing: taking it would drop the theme lab too.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/records/OwnedGoods.h"
@@ -49,11 +50,18 @@ public:
     static constexpr const char* GUIDE_PREF_KEY = "SDROOM_GUIDE";
     static constexpr float LAB_FADE_TIME = 0.1f;
 
+    // Makes a panel's objects under the screen's root when the template is
+    // built; the screen finds the panel by the role it plays (SDRoomPanels.h).
+    using PanelBuilder = std::function<void(pf::SceneObject& root)>;
+
     // The screen, its bar, room picture, furniture attach points and the
-    // avatars' manager; the panels add themselves under it.
+    // avatars' manager, then every panel added.
     static void BuildTemplate(pf::SceneObject& root);
-    // The screen's types and template.
+    // The screen's types and template; the panel list starts afresh.
     static void Register();
+    // A panel of the room (the drop-down, the lab info, the production
+    // displays, the item viewer), added after Register.
+    static void AddPanelBuilder(PanelBuilder builder);
 
     // --- what the panels ask ---
     std::int64_t p_SelectedLabNum() const { return _selectedLabNum; }
