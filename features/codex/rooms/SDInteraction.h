@@ -1,5 +1,5 @@
 #pragma once
-// What a room avatar stands on: the floor, or a piece of furniture with an
+// What a room avatar stands on: the floor, or furniture with an
 // interaction spot. The interaction says where the avatar lands and how it is
 // drawn there, which falling and landing motions it plays, which shape its
 // body takes and how many avatars fit; furniture keeps the queue of avatars
