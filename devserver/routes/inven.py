@@ -3,8 +3,13 @@
 Each player ("snm" of the session) starts with a sunset background in use, a
 rain music not in use, the labyrinth tickets and memberships of the labyrinth
 sample (three tickets by default, see labyrinth.py) and two experience
-tickets (sub type 10001), numbered 101 to 104 (the expedition's from 201), and one lab (number 1) whose
-production ends at once. The state changes as the client asks:
+tickets (sub type 10001), numbered 101 to 104 (the expedition's from 201), and
+the labs of the lab sample (content/labs/labs.json): the theme lab 1 (NORMAL),
+the avatar lab 2 with three avatars and a bed placed, the production lab 3, and
+the avatars and furniture they name as owned goods numbered from 301. A lab's
+components name goods by their code ("22-Cat"); each player's lab holds the
+numbers of that player's entries ("cps" joined with ",", "igl" as a list).
+Lab 1's production ends at once. The state changes as the client asks:
 "/inven/updateActive" takes the in-use flags ("ia") of the numbered entries
 it is sent (unknown numbers and entries numbered 0 are refused with
 INVENGOODS_NOT_EXIST, 9221, nothing changed); "use" takes one of the goods' amount (the entry goes at
@@ -15,7 +20,9 @@ adds one; "acquire" hands the production's goods once. Goods types travel in
 paths by name; a name this server does not know answers NO_GOODS_EXIST
 (9200), goods not owned NOT_OWN_INVEN_GOODS (9220), a lab not there
 INVALID_LAB_NUM (9304): codes the client's error handler leaves to the
-caller.
+caller. A lab path naming another user than the session's ("/lab/all/{user}",
+"/lab/new/{user}/{type}"), or a saved lab carrying another user's "unm",
+answers ABNORMAL_ACCESS (9060) and changes nothing.
 
 GET "/membership" answers the gems the player's research support membership
 still offers today ({"ersAvailableGem": n}, 30 unless a test set it with
@@ -27,11 +34,16 @@ tests that need goods no player starts with.
 
 POST "/_dev/inven/fail" {"userNum": n, "code": c} answers that user's next
 GET "/inven" with the error code c (nothing changed), for tests of a client
-that must go on after a failed read of its goods."""
+that must go on after a failed read of its goods.
+
+POST "/_dev/inven/labfail" {"userNum": n, "path": p, "code": c} answers that
+user's next request of the lab path p ("/lab/set/2") with the error code c,
+nothing changed, for tests of a room that must not show what was never
+stored."""
 
 from aiohttp import web
 
-from .api import envelope, needs_session
+from .api import content_json, envelope, needs_session
 from .users import note
 
 NO_GOODS_EXIST = 9200  # a goods type name this server does not know
@@ -39,6 +51,9 @@ NOT_OWN_INVEN_GOODS = 9220
 INVENGOODS_NOT_EXIST = 9221
 NOT_SELLABLE = 9222
 INVALID_LAB_NUM = 9304
+ABNORMAL_ACCESS = 9060  # the path or body names another user than the session's
+LAB_SAMPLE = ("labs", "labs.json")
+LAB_GOODS_FROM = 301
 TOURNAMENT_START_MS = 1714521600000  # 2024-05-01T00:00:00Z
 GOODS_TYPES = {"TICKET": 12, "BACKGROUND": 17, "BGM": 26, "EXPERIENCE_TICKET": 27}
 
@@ -58,20 +73,53 @@ def state(request):
 
 def player_state(app, user_num):
     """The user's goods and labs, made on first use. The expedition's goods
-    (tickets, membership, booster) come from the labyrinth sample."""
+    (tickets, membership, booster) come from the labyrinth sample, the labs
+    and what is placed in them from the lab sample."""
     from .labyrinth import seed_goods
 
     players = app["inven"]
     if user_num not in players:
         goods = [g for g in seed(user_num) if g["c"] != "12-LABYRINTH_TICKET"]
+        lab_goods, labs, productions = seed_labs(app, user_num)
         players[user_num] = {
-            "goods": goods + seed_goods(app, user_num),
-            "labs": [{"unm": user_num, "lnm": 1, "ltp": 1, "sbt": "SUNSET", "acti": True, "cps": "", "igl": []}],
-            "productions": [{"unm": user_num, "lnm": 1, "cps": "", "sdtm": 0, "edtm": 0, "pcnt": 1, "acq": False,
-                             "nts": 0}],
-            "next_lab": 2,
+            "goods": goods + seed_goods(app, user_num) + lab_goods,
+            "labs": labs,
+            "productions": productions,
+            "next_lab": max(l["lnm"] for l in labs) + 1 if labs else 1,
         }
     return players[user_num]
+
+
+def seed_labs(app, user_num):
+    """The lab sample made the user's: its goods numbered from 301, the
+    components' goods codes turned into those numbers."""
+    sample = content_json(app, *LAB_SAMPLE)
+    goods = []
+    for i, entry in enumerate(sample.get("goods", [])):
+        goods.append({"c": entry["c"], "a": entry.get("a", 1), "n": LAB_GOODS_FROM + i, "un": user_num, "ia": False})
+    number = {g["c"]: g["n"] for g in goods}
+
+    def numbers(codes):
+        return [number[c] for c in codes if c in number]
+
+    labs = []
+    for lab in sample.get("labs", []):
+        nums = numbers(lab.get("cps", []))
+        labs.append({"unm": user_num, "lnm": lab["lnm"], "ltp": lab["ltp"], "sbt": lab.get("sbt", ""),
+                     "acti": bool(lab.get("acti", False)), "cps": ",".join(str(n) for n in nums), "igl": nums})
+    productions = []
+    for production in sample.get("productions", []):
+        nums = numbers(production.get("cps", []))
+        productions.append({"unm": user_num, "lnm": production["lnm"], "cps": ",".join(str(n) for n in nums),
+                            "sdtm": production.get("sdtm", 0), "edtm": production.get("edtm", 0),
+                            "pcnt": production.get("pcnt", 0), "acq": bool(production.get("acq", False)),
+                            "nts": production.get("nts", 0)})
+    return goods, labs, productions
+
+
+def names_other_user(request):
+    """The path's user is not the session's."""
+    return int(request.match_info["user"]) != request["session"]["snm"]
 
 
 def inven_reply(goods, with_start):
@@ -157,6 +205,19 @@ async def sell(request):
     return inven_reply(state(request)["goods"], False)
 
 
+def lab_failure(request):
+    """The scripted failure of this user's request of this path, taken once."""
+    key = (request["session"]["snm"], request.path)
+    code = request.app["inven_lab_fail"].pop(key, None)
+    return None if code is None else refused(code, "scripted failure")
+
+
+async def set_lab_fail(request):
+    body = await request.json()
+    request.app["inven_lab_fail"][(int(body["userNum"]), str(body["path"]))] = int(body["code"])
+    return web.json_response({"ok": True})
+
+
 def find_lab(request):
     num = int(request.match_info["lab"])
     own = state(request)
@@ -167,21 +228,34 @@ def find_lab(request):
 
 async def lab_all(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
+    if names_other_user(request):
+        return refused(ABNORMAL_ACCESS, "the path names another user")
     own = state(request)
     return web.json_response(envelope(results={"labList": own["labs"], "labProductList": own["productions"]}))
 
 
 async def lab_set(request):
     body = await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     lab, _ = find_lab(request)
     if lab is None or not isinstance(body, dict):
         return refused(INVALID_LAB_NUM, "no such lab")
+    if "unm" in body and body["unm"] != request["session"]["snm"]:
+        return refused(ABNORMAL_ACCESS, "the lab names another user")
     lab.update({k: body[k] for k in ("ltp", "sbt", "acti", "cps", "igl") if k in body})
     return inven_reply(state(request)["goods"], False)
 
 
 async def lab_main(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     lab, _ = find_lab(request)
     if lab is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -192,6 +266,11 @@ async def lab_main(request):
 
 async def lab_new(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
+    if names_other_user(request):
+        return refused(ABNORMAL_ACCESS, "the path names another user")
     own = state(request)
     num = own["next_lab"]
     own["next_lab"] += 1
@@ -205,6 +284,9 @@ async def lab_new(request):
 
 async def lab_get(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     lab, production = find_lab(request)
     if lab is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -213,6 +295,9 @@ async def lab_get(request):
 
 async def production_start(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     _, production = find_lab(request)
     if production is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -222,6 +307,9 @@ async def production_start(request):
 
 async def production_acquire(request):
     await note(request)
+    failed = lab_failure(request)
+    if failed is not None:
+        return failed
     _, production = find_lab(request)
     if production is None:
         return refused(INVALID_LAB_NUM, "no such lab")
@@ -255,6 +343,7 @@ def setup(app):
     app["inven"] = {}
     app["inven_membership"] = {}
     app["inven_fail"] = {}
+    app["inven_lab_fail"] = {}
     signed_in = needs_session(True)
     lab = "{lab:\\d+}"
     routes = [
@@ -277,3 +366,4 @@ def setup(app):
     app.router.add_post("/_dev/inven/goods", add_goods)
     app.router.add_post("/_dev/inven/membership", set_membership)
     app.router.add_post("/_dev/inven/fail", set_fail)
+    app.router.add_post("/_dev/inven/labfail", set_lab_fail)

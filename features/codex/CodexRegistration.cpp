@@ -7,6 +7,7 @@
 #include "features/codex/ZuFurnitureManager.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
+#include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -37,4 +38,6 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
+    // The avatar room screen, its avatars and their slot.
+    ZuUIL_SDRoom::Register();
 }
