@@ -17,6 +17,7 @@
 #include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -231,7 +232,13 @@ ZuFurnitureManager* ZuFurnitureManager::Current() {
     return player ? dynamic_cast<ZuFurnitureManager*>(player->p_furnitureManager.get()) : nullptr;
 }
 
-ZuFurnitureManager::~ZuFurnitureManager() = default;
+ZuFurnitureManager::~ZuFurnitureManager() {
+    // A new login replaces the model: its pictures would stay drawn under
+    // the holders with nothing to release them.
+    if (!pf::Engine::Current()) return;
+    for (const InfoPtr& entry : usingFurnitureList) entry->instance->DestroyPicture();
+    for (const InfoPtr& entry : freeFurnitureQueue) entry->instance->DestroyPicture();
+}
 
 void ZuFurnitureManager::InitThemeFurniture() {
     for (const InfoPtr& entry : usingFurnitureList) entry->instance->DestroyPicture();

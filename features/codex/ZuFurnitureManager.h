@@ -22,8 +22,9 @@
 // - RemoveFurniture takes the found entry itself (and any other entry of
 //   that lab with the same code) out of the placed list before releasing it,
 //   so no row-less entry is ever left placed.
-// - InitThemeFurniture destroys the pictures of the entries it forgets;
-//   forgotten pictures would otherwise stay drawn under their holders.
+// - InitThemeFurniture destroys the pictures of the entries it forgets, and
+//   a model that a new login replaces destroys its own; forgotten pictures
+//   would otherwise stay drawn under their holders.
 // - A save the server refuses puts the lab record's previous component list
 //   back and, when that lab's furnishings are the ones shown, rebuilds them from
 //   it, so the room shows what the server holds. A later commit of the same

@@ -322,6 +322,14 @@ TEST_F(FurniturePlacementTest, ALabIsBuiltFromItsOwnedFurnitureInComponentOrderS
     EXPECT_TRUE(model().onFurnitureListUpdate.empty());
     EXPECT_TRUE(model().freeFurnitureQueue.empty());
     EXPECT_EQ(Placed(1), (std::vector<std::int32_t>{1, 3}));
+
+    // A new login's model replaces this one, whose pictures go with it.
+    pf::Ref<pf::ui::TextureWidget> placed(Entry(1, 3)->instance->p_uiTexture());
+    model().RemoveFurniture(1, row(3));
+    ZuPlayerInfo::Get().Initialize({}, {});
+    pf::Engine::Require().Step(0.f);
+    EXPECT_FALSE(placed) << "a free entry's picture too";
+    EXPECT_TRUE(Placed(1).empty());
 }
 
 } // namespace
