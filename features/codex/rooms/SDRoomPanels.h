@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "data/records/OwnedGoods.h"
+#include "features/codex/rooms/ZuUIL_ResearchRoomViewerHost.h"
 
 class FurnitureType;
-
-// The kinds of list the room item viewer shows.
-enum class ZuE_VIEWER_TYPE { NONE = 0, BACKGROUND = 1, FURNITURE = 2 };
 
 // The lab drop-down: the lab lists, the selected lab and its open list.
 class SDRoomDropDown {

@@ -40,7 +40,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
-#include "startup/TemplateParts.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/ZuUIG_Loading.h"
 #include "ui/base/ZuUIButton.h"
