@@ -47,6 +47,9 @@ void RegisterFeaturesCodex() {
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
     // The avatar room screen, its avatars and their slot.
     ZuUIL_SDRoom::Register();
+    // The furniture viewer the avatar room shares with the research room.
+    ZuUIL_SDRoom::AddPanelBuilder(
+        [](pf::SceneObject& root) { ZuUIL_ResearchRoomItemViewer::BuildPanel(root, -420, 0, 20); });
     // The research room, its item viewer and motion viewer.
     pf::TypeRegistry::Register<ZuUIL_ResearchRoom>("ZuUIL_ResearchRoom");
     pf::TypeRegistry::Register<ZuUIL_ResearchRoomItemViewer>("ZuUIL_ResearchRoomItemViewer");

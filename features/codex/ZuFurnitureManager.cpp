@@ -275,6 +275,8 @@ void ZuFurnitureManager::InitFurniture(const LabGoods& source) {
             AddFurniture(lab.labType, lab.labNum, row);
 }
 
+void ZuFurnitureManager::ClearAvatarRoomFurniture() { Clear(LabType::AVATAR); }
+
 void ZuFurnitureManager::Clear(LabType labType) {
     std::vector<InfoPtr> kept;
     for (InfoPtr& entry : usingFurnitureList) {

@@ -41,6 +41,7 @@
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/OwnedGoods.h"
 #include "data/tables/CosmeticCatalogues.h"
+#include "features/codex/rooms/SDRoomPanels.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
 
@@ -136,7 +137,7 @@ public:
     std::unique_ptr<ZuFurnitureInstnace> instance;
 };
 
-class ZuFurnitureManager : public dw::IFurnitureManager {
+class ZuFurnitureManager : public dw::IFurnitureManager, public SDRoomFurniture {
 public:
     using LabType = Duskwarden::Model::LabType;
     using LabGoods = Duskwarden::Model::LabGoods;
@@ -162,7 +163,9 @@ public:
     // Forgets every entry (destroying their pictures) and every subscriber,
     // then builds the theme lab's furnishings.
     void InitThemeFurniture();
-    void InitAvatarRoomFurniture(std::int64_t labNum);
+    void InitAvatarRoomFurniture(std::int64_t labNum) override;
+    // Clear(AVATAR).
+    void ClearAvatarRoomFurniture() override;
     // Clears the furnishings of the lab's type, then places the lab's furniture
     // in its component order when its background takes furniture.
     void InitFurniture(const LabGoods& lab);
@@ -173,7 +176,7 @@ public:
     void RemoveFurniture(std::int64_t labNum, const FurnitureType* row);
     bool Exist(std::int64_t labNum, const FurnitureType* row) const;
     // Writes the lab's placed furnishings into its record and saves the record.
-    void Commit(std::int64_t labNum);
+    void Commit(std::int64_t labNum) override;
 
     // The avatar room while it is shown (see the header's comment).
     void SetAvatarRoom(ZuFurnitureAvatarRoom room) { _avatarRoom = std::move(room); }

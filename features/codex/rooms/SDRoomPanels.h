@@ -61,7 +61,8 @@ public:
     virtual ~SDRoomItemViewer() = default;
     // Prepared without anchors.
     virtual void Init() = 0;
-    virtual void InitList(const std::vector<FurnitureType>& furniture, std::int64_t labNum) = 0;
+    // The rows are the product table's own, which outlive the list.
+    virtual void InitList(const std::vector<const FurnitureType*>& furniture, std::int64_t labNum) = 0;
     virtual void SetData(ZuE_VIEWER_TYPE type, bool forceReposition) = 0;
     // Closing commits the furniture placed through it.
     virtual void Close() = 0;
@@ -75,4 +76,6 @@ public:
     virtual void InitAvatarRoomFurniture(std::int64_t labNum) = 0;
     // Takes the avatar lab's furniture out of view.
     virtual void ClearAvatarRoomFurniture() = 0;
+    // Writes the lab's placed furniture into its record and saves the lab.
+    virtual void Commit(std::int64_t labNum) = 0;
 };

@@ -17,14 +17,12 @@
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/LobbyRoomCharacter.h"
-#include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
 
@@ -96,16 +94,7 @@ void ZuUIL_ResearchRoom::BuildTemplate(pf::SceneObject& root) {
 
     pf::SceneObject* left = Place(root, "Anchor_L", -640, 0);
     Place(root, "Anchor_R", 640, 0);
-    pf::SceneObject* viewer = Place(*left, "ResearchRoomItemViewer", 220, 0);
-    pf::SceneObject* view = Place(*viewer, "ScrollView", 0, 0);
-    auto* clip = view->AddComponent<pf::ui::Panel>();
-    clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0.f, 0.f, 400.f, 560.f});
-    Place(*view, "Grid", 0, 200)->AddComponent<pf::ui::Grid>();
-    view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    Button(*viewer, "Btn_Close", 180, 300, depth, false);
-    viewer->AddComponent<ZuUIL_ResearchRoomItemViewer>();
-    viewer->SetActive(false);
+    ZuUIL_ResearchRoomItemViewer::BuildPanel(*left, 220, 0, depth);
 
     pf::SceneObject* motions = Place(*left, "Live2DViewer", 160, 0);
     ZuUIL_Live2dViewer::BuildChildren(*motions);
@@ -130,7 +119,7 @@ void ZuUIL_ResearchRoom::_OnCreate() {
     }
     _live2dPartsOnObject = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(_researchRoomNaviBar.Get(), "Parts_On"));
     _live2dPartsOffObject = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(_researchRoomNaviBar.Get(), "Parts_Off"));
-    ZuObjectFinder::FindComponent(go, "ResearchRoomItemViewer", _researchRoomItemViewer, false);
+    ZuObjectFinder::FindComponent(go, ZuUIL_ResearchRoomItemViewer::OBJECT_NAME, _researchRoomItemViewer, false);
     ZuObjectFinder::FindComponent(go, "Live2DViewer", _live2dViewer, false);
     _reverseButton = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Btn_Reverse"));
     _leftAnchor = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Anchor_L"));

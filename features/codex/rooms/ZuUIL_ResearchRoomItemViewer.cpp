@@ -16,7 +16,9 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/TemplateParts.h"
@@ -89,6 +91,22 @@ void ZuUIL_ResearchRoomItemViewer::Init(pf::SceneObject* leftAnchor, pf::SceneOb
     _rightAnchor = pf::Ref<pf::SceneObject>(rightAnchor);
 }
 
+pf::SceneObject* ZuUIL_ResearchRoomItemViewer::BuildPanel(pf::SceneObject& parent, float x, float y, int depth) {
+    using dw::templates::Button;
+    using dw::templates::Place;
+    pf::SceneObject* viewer = Place(parent, OBJECT_NAME, x, y);
+    pf::SceneObject* view = Place(*viewer, "ScrollView", 0, 0);
+    auto* clip = view->AddComponent<pf::ui::Panel>();
+    clip->SetClipping(pf::ui::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.f, 0.f, 400.f, 560.f});
+    Place(*view, "Grid", 0, 200)->AddComponent<pf::ui::Grid>();
+    view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
+    Button(*viewer, "Btn_Close", 180, 300, depth, false);
+    viewer->AddComponent<ZuUIL_ResearchRoomItemViewer>();
+    viewer->SetActive(false);
+    return viewer;
+}
+
 void ZuUIL_ResearchRoomItemViewer::InitList(const std::vector<const BackgroundType*>* backgrounds,
                                             const std::vector<const FurnitureType*>* furniture, std::int64_t labNum) {
     _bindLabNumber = labNum;
@@ -145,6 +163,8 @@ void ZuUIL_ResearchRoomItemViewer::Close() {
     if (_bindViewerType == ZuE_VIEWER_TYPE::FURNITURE)
         if (ZuFurnitureManager* model = ZuFurnitureManager::Current()) model->Commit(_bindLabNumber);
 }
+
+bool ZuUIL_ResearchRoomItemViewer::IsOpen() const { return gameObject()->ActiveSelf(); }
 
 void ZuUIL_ResearchRoomItemViewer::SwapPanel(pf::SceneObject& panel, pf::SceneObject* leftAnchor,
                                              pf::SceneObject* rightAnchor) {

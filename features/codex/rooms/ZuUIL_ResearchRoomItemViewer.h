@@ -6,13 +6,15 @@
 // furnishing in the furniture model, and closing the furniture list commits the
 // bound lab's furniture. The room it serves is the current screen's
 // (CurrentViewerHost): in the research room the bar and the reverse button
-// are switched, in the avatar room only the bar.
+// are switched, in the avatar room only the bar. In the avatar room it plays
+// the screen's SDRoomItemViewer panel and joins its template (BuildPanel).
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "data/tables/CosmeticCatalogues.h"
+#include "features/codex/rooms/SDRoomPanels.h"
 #include "features/codex/rooms/ZuUIL_ResearchRoomViewerHost.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -37,16 +39,26 @@ struct ZuResearchRoomViewerInfo {
     std::variant<const BackgroundType*, const FurnitureType*> row;
 };
 
-class ZuUIL_ResearchRoomItemViewer : public pf::ScriptBehaviour {
+class ZuUIL_ResearchRoomItemViewer : public pf::ScriptBehaviour, public SDRoomItemViewer {
 public:
     static constexpr const char* ITEM_TEMPLATE = "UIL_ResearchRoom_Item";
+    static constexpr const char* OBJECT_NAME = "ResearchRoomItemViewer";
+
+    // The viewer's object (hidden) under parent at (x, y): its scroll view,
+    // grid, close button and this component.
+    static pf::SceneObject* BuildPanel(pf::SceneObject& parent, float x, float y, int depth);
 
     void Init(pf::SceneObject* leftAnchor, pf::SceneObject* rightAnchor);
+    void Init() override { Init(nullptr, nullptr); }
     // Keeps the lab, binds no kind, and rebuilds each list given.
     void InitList(const std::vector<const BackgroundType*>* backgrounds,
                   const std::vector<const FurnitureType*>* furniture, std::int64_t labNum);
-    void SetData(ZuE_VIEWER_TYPE type, bool isForceReposition);
-    void Close();
+    void InitList(const std::vector<const FurnitureType*>& furniture, std::int64_t labNum) override {
+        InitList(nullptr, &furniture, labNum);
+    }
+    void SetData(ZuE_VIEWER_TYPE type, bool isForceReposition) override;
+    void Close() override;
+    bool IsOpen() const override;
     void SwapPosition();
     bool IsActiveViewerType(ZuE_VIEWER_TYPE type) const { return _bindViewerType == type; }
 

@@ -18,6 +18,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "features/codex/ZuFurnitureManager.h"
+#include "features/codex/rooms/ObjectInteraction.h"
 #include "features/codex/rooms/SDCharacter.h"
 #include "features/codex/rooms/SDCharacterAnimation.h"
 #include "features/codex/rooms/SDCharacterConfig.h"
@@ -81,7 +82,7 @@ void RoomLobbyBackgroundScale(bool toOrigin) {
         if (ZuUIL_LobbyBackground* background = overlay->p_lobbyBackground()) background->SetScale(toOrigin);
 }
 
-SDRoomFurniture* RoomRoomFurniture() { return dynamic_cast<SDRoomFurniture*>(ZuFurnitureManager::Current()); }
+pf::SceneObject* RoomObjectOf(pf::Transform* transform) { return transform ? transform->gameObject() : nullptr; }
 
 // The first component under root (hidden ones too) that plays the panel's role.
 template <class Panel>
@@ -153,6 +154,7 @@ void ZuUIL_SDRoom::Register() {
     SDCharacterAnimation::RegisterType();
     SDTalk::RegisterType();
     SDMessageBox::RegisterType();
+    ObjectInteraction::Register();
     pf::RegisterTemplate(TEMPLATE_NAME, &ZuUIL_SDRoom::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(SDCharacterManager::SLOT_TEMPLATE_NAME, &SDCharacterManager::BuildSlotTemplate);
 }
@@ -243,7 +245,8 @@ void ZuUIL_SDRoom::_CloseScene() {
     }
     if (auto* labInfo = PanelOf<SDRoomLabInfoPanel>(_labInfo)) labInfo->Hide();
     if (auto* dropDown = PanelOf<SDRoomDropDown>(_dropDown)) dropDown->CloseList();
-    if (auto* viewer = PanelOf<SDRoomItemViewer>(_itemViewer)) viewer->Close();
+    // Closing commits: only an open viewer has anything to commit.
+    if (auto* viewer = PanelOf<SDRoomItemViewer>(_itemViewer); viewer && viewer->IsOpen()) viewer->Close();
     RoomLobbyBackgroundScale(true);
 }
 
@@ -367,12 +370,21 @@ void ZuUIL_SDRoom::ShowLab(const LabGoods& shown) {
         const auto resource = lab.BackGroundResource();
         picture->SetMainTexture(resource ? resource->GetTexture("") : nullptr);
     }
-    if (SDRoomFurniture* furniture = RoomRoomFurniture()) furniture->InitAvatarRoomFurniture(lab.labNum);
+    if (ZuFurnitureManager* furniture = ZuFurnitureManager::Current()) {
+        if (lab.labType == LabType::PRODUCT) {
+            furniture->ClearAvatarRoomFurniture();
+        } else {
+            // The model draws into this room and gives its pieces their spots.
+            furniture->SetAvatarRoom({pf::Ref<pf::SceneObject>(RoomObjectOf(_backwardFurniture.Get())),
+                                      pf::Ref<pf::SceneObject>(RoomObjectOf(_forwardFurniture.Get())),
+                                      &ObjectInteraction::AddTo});
+            furniture->InitAvatarRoomFurniture(lab.labNum);
+        }
+    }
     if (SDCharacterManager* avatars = SDCharacterManager::Instance())
         avatars->Replace(lab.labNum, lab.GetComponents(GoodsType::AVATAR));
     SetViewerInfoList();
     if (lab.labType == LabType::PRODUCT) {
-        if (SDRoomFurniture* furniture = RoomRoomFurniture()) furniture->ClearAvatarRoomFurniture();
         ShowHUD();
     } else {
         SetBtnState(_avatarButton.Get(), true);
@@ -389,7 +401,7 @@ void ZuUIL_SDRoom::SetViewerInfoList() {
     const ProductDB* products = GameDB::product();
     for (const InvenGoods& goods : inven->GetInvenGoodsList(GoodsType::FURNITURE)) {
         const FurnitureType* row = products ? products->FindFurniture(goods.subType()) : nullptr;
-        if (row) _cacheFurnitureTypeList.push_back(*row);
+        if (row) _cacheFurnitureTypeList.push_back(row);
     }
     _cacheAvatarList = inven->GetInvenGoodsList(GoodsType::AVATAR);
     if (auto* viewer = PanelOf<SDRoomItemViewer>(_itemViewer)) viewer->InitList(_cacheFurnitureTypeList, _selectedLabNum);

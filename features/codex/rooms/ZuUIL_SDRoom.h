@@ -18,6 +18,9 @@
 // - A reply without an avatar lab shows none: the room is left as it was and
 //   the miss is logged. A reply without any lab (no labList) is logged and
 //   changes nothing: taking it would drop the theme lab too.
+// - The screen is the item viewer's host (ZuUIL_ResearchRoomViewerHost): the
+//   viewer places furniture into the shown lab as an avatar lab, and switches
+//   the room's own bar.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "data/records/OwnedGoods.h"
 #include "data/tables/CosmeticCatalogues.h"
 #include "features/codex/rooms/SDRoomPanels.h"
+#include "features/codex/rooms/ZuUIL_ResearchRoomViewerHost.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIScene.h"
 
@@ -38,7 +42,7 @@ class TextureWidget;
 } // namespace pf
 class ZuUIL_Guide_Popup;
 
-class ZuUIL_SDRoom : public ZuUIScene {
+class ZuUIL_SDRoom : public ZuUIScene, public ZuUIL_ResearchRoomViewerHost {
 public:
     using LabGoods = Duskwarden::Model::LabGoods;
     using LabProduction = Duskwarden::Model::LabProduction;
@@ -75,12 +79,17 @@ public:
     void HideLabInfo();
     // Buys a lab slot of that type ("/lab/new/{user}/{type}") and shows it.
     void AddLab(LabType labType);
-    void RefreshViewer(ZuE_VIEWER_TYPE type);
+    void RefreshViewer(ZuE_VIEWER_TYPE type) override;
     void SetViewerInfoList();
     // White and touchable, or greyed and untouchable.
     static void SetBtnState(pf::SceneObject* button, bool active);
     void UpdateTableOfAvatarsInLabInfo(LabType labType);
     void SetActiveUI(bool active);
+
+    // --- what the item viewer asks ---
+    void SetActiveNavi(bool active) override { SetActiveUI(active); }
+    const LabGoods* GetViewerLab() const override { return GetCurrentLab(); }
+    LabType ViewerLabType() const override { return LabType::AVATAR; }
 
     // --- the room's controls ---
     void OnClickGuide();
@@ -92,7 +101,7 @@ public:
     // --- the reply of the lab load ---
     void OnRecv_LoadLabAll(const std::vector<LabGoods>& labs, const std::vector<LabProduction>& productions);
 
-    const std::vector<FurnitureType>& p_cacheFurnitureTypeList() const { return _cacheFurnitureTypeList; }
+    const std::vector<const FurnitureType*>& p_cacheFurnitureTypeList() const { return _cacheFurnitureTypeList; }
     const std::vector<InvenGoods>& p_cacheAvatarList() const { return _cacheAvatarList; }
     pf::Transform* p_backwardFurniture() const { return _backwardFurniture.Get(); }
     pf::Transform* p_forwardFurniture() const { return _forwardFurniture.Get(); }
@@ -126,7 +135,7 @@ private:
     pf::Ref<pf::Component> _dropDown, _labInfo, _productionHUD, _productionReward, _itemViewer;
 
     std::int64_t _selectedLabNum = 0;
-    std::vector<FurnitureType> _cacheFurnitureTypeList;
+    std::vector<const FurnitureType*> _cacheFurnitureTypeList;
     std::vector<InvenGoods> _cacheAvatarList;
     // Bumped by each lab load, so a reply overtaken by a later entry is dropped.
     std::uint64_t _loadSerial = 0;
