@@ -13,12 +13,9 @@
 #include "features/codex/rooms/SDInteraction.h"
 #include "features/codex/rooms/ZuUIL_ResearchRoomItemViewer.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/features_codex/SDRoomServerWorld.h"
-#include "ui/ZuUIScene.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -26,27 +23,8 @@ namespace {
 using Duskwarden::Model::LabType;
 using Item = ZdUIL_ResearchRoomViewerItem;
 
-class RoomFurnitureLobby : public ZuUIScene {};
-
 class SDRoomFurnitureTest : public sdtest::SDRoomServerWorld {
 protected:
-    void SetUp() override {
-        SDRoomServerWorld::SetUp();
-        pf::RegisterTemplate(
-            "UIL_Lobby",
-            [](pf::SceneObject& root) {
-                root.AddComponent<pf::ui::Panel>();
-                root.AddComponent<RoomFurnitureLobby>();
-            },
-            pf::TemplateRoot::UI);
-    }
-    ZuUIL_SDRoom* Enter() {
-        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SDRoom, ZuE_UI_PART::None);
-        ZuUIL_SDRoom* room = ZuUIManager::Instance().p_sdRoom();
-        EXPECT_NE(room, nullptr);
-        if (room) EXPECT_TRUE(StepUntil([&] { return room->p_SelectedLabNum() == 2; }));
-        return room;
-    }
     static ZuFurnitureManager& Model() { return *ZuFurnitureManager::Current(); }
     // The furniture codes placed in the lab, in the model's order.
     static std::vector<std::int32_t> Placed(std::int64_t labNum) {
@@ -76,7 +54,7 @@ protected:
 };
 
 TEST_F(SDRoomFurnitureTest, TheShownAvatarLabsFurnitureStandsInTheRoomWithItsSpot) {
-    ZuUIL_SDRoom* room = Enter();
+    ZuUIL_SDRoom* room = EnterRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(Model().p_avatarRoom().backward.Get(), room->p_backwardFurniture()->gameObject());
     EXPECT_EQ(Model().p_avatarRoom().forward.Get(), room->p_forwardFurniture()->gameObject());
@@ -100,7 +78,7 @@ TEST_F(SDRoomFurnitureTest, TheShownAvatarLabsFurnitureStandsInTheRoomWithItsSpo
 }
 
 TEST_F(SDRoomFurnitureTest, TheRoomsViewerPlacesIntoTheShownLabAndClosingSavesIt) {
-    ZuUIL_SDRoom* room = Enter();
+    ZuUIL_SDRoom* room = EnterRoom();
     ASSERT_NE(room, nullptr);
     ZuUIL_ResearchRoomItemViewer* viewer = Viewer(room);
     ASSERT_NE(viewer, nullptr) << "the viewer is part of the room's template";

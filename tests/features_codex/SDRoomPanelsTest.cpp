@@ -13,9 +13,7 @@
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Format.h"
-#include "platform/ui/Panel.h"
 #include "tests/features_codex/SDRoomServerWorld.h"
-#include "ui/ZuUIScene.h"
 #include "ui/popup/ZuUIL_Guide_Popup.h"
 
 namespace {
@@ -75,17 +73,8 @@ protected:
             pf::CreateChild(root, "LabInfo")->AddComponent<FakeLabInfo>();
             pf::CreateChild(root, "ProductionHUD")->AddComponent<FakeHud>();
         });
-        pf::RegisterTemplate(
-            "UIL_Lobby",
-            [](pf::SceneObject& root) {
-                root.AddComponent<pf::ui::Panel>();
-                root.AddComponent<ZuUIScene>();
-            },
-            pf::TemplateRoot::UI);
-        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SDRoom, ZuE_UI_PART::None);
-        room = ZuUIManager::Instance().p_sdRoom();
+        room = EnterRoom();
         ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return room->p_SelectedLabNum() == 2; }));
         labInfo = room->gameObject()->GetComponentInChildren<FakeLabInfo>(true);
         hud = room->gameObject()->GetComponentInChildren<FakeHud>(true);
     }

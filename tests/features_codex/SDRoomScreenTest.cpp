@@ -15,40 +15,17 @@
 #include "features/codex/rooms/SDCharacter.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "platform/engine/BoxCollider.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Format.h"
-#include "platform/ui/Panel.h"
 #include "tests/features_codex/SDRoomServerWorld.h"
-#include "ui/ZuUIScene.h"
 #include "ui/popup/ZuUIL_Guide_Popup.h"
 
 namespace {
 
 using Duskwarden::Model::LabType;
 
-// The lobby screen the room goes back to.
-class RoomTestLobby : public ZuUIScene {};
-
 class SDRoomScreenTest : public sdtest::SDRoomServerWorld {
 protected:
-    void SetUp() override {
-        SDRoomServerWorld::SetUp();
-        pf::RegisterTemplate(
-            "UIL_Lobby",
-            [](pf::SceneObject& root) {
-                root.AddComponent<pf::ui::Panel>();
-                root.AddComponent<RoomTestLobby>();
-            },
-            pf::TemplateRoot::UI);
-    }
-    // Enters the room and waits for the first avatar lab.
-    ZuUIL_SDRoom* Enter() {
-        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SDRoom, ZuE_UI_PART::None);
-        ZuUIL_SDRoom* room = ZuUIManager::Instance().p_sdRoom();
-        EXPECT_NE(room, nullptr);
-        if (room) EXPECT_TRUE(StepUntil([&] { return room->p_SelectedLabNum() == 2; }));
-        return room;
-    }
+    ZuUIL_SDRoom* Enter() { return EnterRoom(); }
     void Leave() { ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None); }
     std::string LabAll() const { return "/lab/all/" + std::to_string(userNum); }
     static pf::SceneObject* Button(ZuUIL_SDRoom* room, const char* name) {

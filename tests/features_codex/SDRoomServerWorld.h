@@ -2,8 +2,9 @@
 // The avatar room against the development server (devserver/routes/inven.py
 // and the lab sample content/labs/labs.json): a fresh user signed in, its
 // owned goods and labs read, the lobby scene with the UI and the codex's
-// screens registered, the shipped cosmetic and character tables and texts,
-// a recording message box and a loading overlay, and the log's lines kept.
+// screens registered, a plain lobby screen to go back to, the shipped
+// cosmetic and character tables and texts, a recording message box and a
+// loading overlay, and the log's lines kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,12 +26,15 @@
 #include "data/tables/ProductDB.h"
 #include "features/codex/CodexRegistration.h"
 #include "features/codex/rooms/SDCharacterManager.h"
+#include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "net/api/InvenApi.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
+#include "platform/ui/Panel.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
@@ -38,6 +42,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
+#include "ui/ZuUIScene.h"
 
 namespace sdtest {
 
@@ -69,6 +74,13 @@ protected:
         };
         RegisterUi();
         RegisterFeaturesCodex();
+        pf::RegisterTemplate(
+            "UIL_Lobby",
+            [](pf::SceneObject& root) {
+                root.AddComponent<pf::ui::Panel>();
+                root.AddComponent<ZuUIScene>();
+            },
+            pf::TemplateRoot::UI);
         dwtest::InstantiateScreensFromRegisteredTemplates();
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
@@ -136,6 +148,14 @@ protected:
         dwtest::DevControl(*server, "/_dev/inven/labfail",
                            R"({"userNum": )" + std::to_string(userNum) + R"(, "path": ")" + path +
                                R"(", "code": )" + std::to_string(code) + "}");
+    }
+    // Enters the room and waits for the first avatar lab (2 in the sample).
+    ZuUIL_SDRoom* EnterRoom() {
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SDRoom, ZuE_UI_PART::None);
+        ZuUIL_SDRoom* room = ZuUIManager::Instance().p_sdRoom();
+        EXPECT_NE(room, nullptr);
+        if (room) EXPECT_TRUE(StepUntil([&] { return room->p_SelectedLabNum() == 2; }));
+        return room;
     }
     bool Answered() {
         return StepUntil([&] { return !loading->shown; });
