@@ -4,9 +4,10 @@ Each player ("snm" of the session) starts with a sunset background in use, a
 rain music not in use, the labyrinth tickets and memberships of the labyrinth
 sample (three tickets by default, see labyrinth.py) and two experience
 tickets (sub type 10001), numbered 101 to 104 (the expedition's from 201), and
-the labs of the lab sample (content/labs/labs.json): the theme lab 1 (NORMAL),
-the avatar lab 2 with three avatars and a bed placed, the production lab 3, and
-the avatars and furniture they name as owned goods numbered from 301. A lab's
+the labs of the lab sample (content/labs/labs.json): the theme lab 1 (NORMAL)
+on the owned theme "Room_Default", which takes furniture, the avatar lab 2 with
+three avatars and a bed placed, the production lab 3, and the avatars,
+furniture and theme they name as owned goods numbered from 301. A lab's
 components name goods by their code ("22-Cat"); each player's lab holds the
 numbers of that player's entries ("cps" joined with ",", "igl" as a list).
 Lab 1's production ends at once. The state changes as the client asks:

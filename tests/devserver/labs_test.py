@@ -43,6 +43,8 @@ class LabsServerTest(OwnServerCase):
                 self.assertEqual(placed, ["22-Zividu", "22-Zuzozad", "22-Cat", "16-Bed_01"])
                 self.assertEqual(labs[2]["cps"], ",".join(str(n) for n in labs[2]["igl"]))
                 self.assertEqual(labs[1]["igl"], [])
+                self.assertEqual(labs[1]["sbt"], "Room_Default")
+                self.assertIn("17-Room_Default", owned.values(), "the theme lab's theme is owned")
                 self.assertTrue({"16-Stool_01", "22-Fox"} <= set(owned.values()), "what is not placed is owned too")
                 production = {p["lnm"]: p for p in rst["labProductList"]}
                 self.assertEqual(production[3]["nts"], 3600)
