@@ -24,8 +24,7 @@ class SDRoomSpotTest : public sdtest::SDCharacterWorld {
 protected:
     // The piece's picture at (px, py) in the room with its spot object from
     // the template, placed at the row's interaction position (x, y).
-    ObjectInteraction* MakeSpot(InteractType type, float x = 0.f, float y = 0.f, float px = 100.f,
-                                float py = -200.f) {
+    ObjectInteraction* MakeSpot(InteractType type, float x = 0.f, float y = 0.f, float px = 100.f, float py = -200.f) {
         pf::SceneObject* picture = pf::CreateChild(*room, "FurnitureInstnace");
         picture->transform()->SetLocalPosition(pf::Vector3(px, py, 0.f));
         pf::SceneObject* object = pf::CreateChild(*picture, ObjectInteraction::TEMPLATE_NAME);
@@ -78,7 +77,7 @@ TEST_F(SDRoomSpotTest, EachInteractTypeGetsItsSpotWithItsNumbers) {
         spot->SetCollider(capsule);
         EXPECT_EQ(capsule->Direction(), c.shape);
         EXPECT_EQ(capsule->Size(), c.shape == pf::CapsuleDirection2D::Horizontal ? pf::Vector2(270.f, 146.f)
-                                                                                  : pf::Vector2(146.f, 270.f));
+                                                                                 : pf::Vector2(146.f, 270.f));
         pf::DestroyImmediate(capsule);
         EXPECT_TRUE(Registered(spot)) << "an enabled spot is registered";
         EXPECT_FALSE(spot->IsCheckShown());

@@ -42,21 +42,21 @@ protected:
 };
 
 TEST_F(InvenApiTest, ASavedInUseFlagIsWhatTheNextLoadAnswersAndTheCallersListKeepsItsEntries) {
-    // The four of the seed and the lab sample's seven avatars and furniture.
+    // The four of the seed and the lab sample's eight avatars, furniture and theme.
     std::vector<InvenGoods> list = Load();
-    ASSERT_EQ(list.size(), 11u);
+    ASSERT_EQ(list.size(), 12u);
     ASSERT_TRUE(Find(list, 101)->isActivated);
     // The default the manager adds on its own has no number.
     list.emplace_back(GoodsType::BACKGROUND, "BASIC", 1);
     for (InvenGoods& entry : list) entry.isActivated = entry.num == 102;
 
     const auto saved = Ok<InvenApi::InvenResult>(InvenApi::SaveInven(list));
-    EXPECT_EQ(list.size(), 12u) << "the unnumbered entry stays in the caller's list";
+    EXPECT_EQ(list.size(), 13u) << "the unnumbered entry stays in the caller's list";
     ASSERT_TRUE(saved.invenGoodsList);
     EXPECT_TRUE(Find(*saved.invenGoodsList, 102)->isActivated);
 
     const std::vector<InvenGoods> again = Load();
-    ASSERT_EQ(again.size(), 11u);
+    ASSERT_EQ(again.size(), 12u);
     EXPECT_FALSE(Find(again, 101)->isActivated);
     EXPECT_TRUE(Find(again, 102)->isActivated);
 }
@@ -66,13 +66,13 @@ TEST_F(InvenApiTest, TheLoadSetsTheTournamentStartAndTheSaveDoesNot) {
         events.push_back("callback " + std::to_string(r.invenGoodsList->size()));
     });
     WaitForHide();
-    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 11",
-                                                "tournament start 1714521600000", "callback 11"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 12",
+                                                "tournament start 1714521600000", "callback 12"}));
 
     events.clear();
     InvenApi::RequestSaveInven(Load(), [this](const InvenApi::InvenResult&) { events.push_back("callback"); });
     WaitForHide();
-    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 11", "callback"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 12", "callback"}));
 }
 
 TEST_F(InvenApiTest, AFailedSaveKeepsTheOwnedGoodsAndCallsNothing) {

@@ -404,7 +404,8 @@ void ZuUIL_SDRoom::SetViewerInfoList() {
         if (row) _cacheFurnitureTypeList.push_back(row);
     }
     _cacheAvatarList = inven->GetInvenGoodsList(GoodsType::AVATAR);
-    if (auto* viewer = PanelOf<SDRoomItemViewer>(_itemViewer)) viewer->InitList(_cacheFurnitureTypeList, _selectedLabNum);
+    if (auto* viewer = PanelOf<SDRoomItemViewer>(_itemViewer))
+        viewer->InitList(_cacheFurnitureTypeList, _selectedLabNum);
 }
 
 void ZuUIL_SDRoom::RefreshViewer(ZuE_VIEWER_TYPE type) {
