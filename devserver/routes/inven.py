@@ -16,7 +16,13 @@ INVENGOODS_NOT_EXIST, 9221, nothing changed); "use" takes one of the goods' amou
 0); "sell" removes the entry (trial-skin tickets only: other goods answer
 NOT_SELLABLE, 9222); the sub type of "use" and "sell" is one path segment,
 decoded, so a "/" or "?" in it stays part of the name; "/lab/set/{lab}" stores the lab; "/lab/new"
-adds one; "acquire" hands the production's goods once. Goods types travel in
+adds one, charged at the price of its product in the client's product table
+(content/metaData/product.json: "ALE001" an avatar lab, "ALE002" a
+production lab) from the shop's balance of that currency (routes/store.py),
+the new balance in an "X-Yv-<ASSET>" header; a balance short of it answers
+RACK_OF_GEM (9131) for gems, NOT_ENOUGH_GOODS (9401) for another currency,
+and a type that is neither INVALID_LABTYPE (9033), nothing changed;
+"acquire" hands the production's goods once. Goods types travel in
 paths by name; a name this server does not know answers NO_GOODS_EXIST
 (9200), goods not owned NOT_OWN_INVEN_GOODS (9220), a lab not there
 INVALID_LAB_NUM (9304): codes the client's error handler leaves to the
@@ -46,6 +52,11 @@ NOT_OWN_INVEN_GOODS = 9220
 INVENGOODS_NOT_EXIST = 9221
 NOT_SELLABLE = 9222
 INVALID_LAB_NUM = 9304
+INVALID_LABTYPE = 9033
+RACK_OF_GEM = 9131
+NOT_ENOUGH_GOODS = 9401
+LAB_PRODUCTS = {2: "ALE001", 4: "ALE002"}  # lab type -> product id
+PRODUCT_TABLE = ("metaData", "product.json")
 ABNORMAL_ACCESS = 9060  # the path or body names another user than the session's
 LAB_SAMPLE = ("labs", "labs.json")
 LAB_GOODS_FROM = 301
@@ -252,6 +263,41 @@ async def lab_new(request):
     return web.json_response(envelope(results={"labInfo": lab, "labProductionInfo": production}))
 
 
+def lab_price(app, lab_type):
+    """The (currency name, price) of a lab of that type; none for a type no
+    product sells."""
+    from .store import ASSET_OF_METHOD
+
+    product_id = LAB_PRODUCTS.get(lab_type)
+    products = content_json(app, *PRODUCT_TABLE).get("products", [])
+    product = next((p for p in products if p.get("pid") == product_id), None) if product_id else None
+    if product is None:
+        return None
+    return ASSET_OF_METHOD.get(int(product.get("pm", 0))), int(product.get("pri", 0))
+
+
+async def lab_purchase(request):
+    """"/lab/new/{user}/{type}" paid for: the price taken from the shop's
+    balance before the lab is made."""
+    from . import store
+
+    if names_other_user(request):
+        return await lab_new(request)
+    price = lab_price(request.app, int(request.match_info["labType"]))
+    if price is None or price[0] is None:
+        await note(request)
+        return refused(INVALID_LABTYPE, "no lab of that type is sold")
+    asset, amount = price
+    balances = store.state_of(request.app, request["session"]["snm"])["balances"]
+    if balances.get(asset, 0) < amount:
+        await note(request)
+        return refused(RACK_OF_GEM if asset == "GEM" else NOT_ENOUGH_GOODS, "not enough " + asset.lower())
+    balances[asset] = balances.get(asset, 0) - amount
+    reply = await lab_new(request)
+    reply.headers["X-Yv-" + asset] = str(int(balances[asset]))
+    return reply
+
+
 async def lab_get(request):
     await note(request)
     lab, production = find_lab(request)
@@ -316,7 +362,7 @@ def setup(app):
         ("GET", "/lab/all/{user:\\d+}", lab_all),
         ("POST", "/lab/set/" + lab, lab_set),
         ("GET", "/lab/main/" + lab, lab_main),
-        ("GET", "/lab/new/{user:\\d+}/{labType:\\d+}", lab_new),
+        ("GET", "/lab/new/{user:\\d+}/{labType:\\d+}", lab_purchase),
         ("GET", "/lab/get/" + lab, lab_get),
         ("GET", "/lab/production/start/" + lab, production_start),
         ("GET", "/lab/production/acquire/" + lab, production_acquire),

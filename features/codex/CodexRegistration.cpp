@@ -8,6 +8,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_LabPanels.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -38,6 +39,9 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
+    // The avatar room's lab panels first: their room template, the
+    // drop-down and lab info panel joined, is the one a load of the name finds.
+    RegisterSDRoomLabPanels();
     // The avatar room screen, its avatars and their slot.
     ZuUIL_SDRoom::Register();
 }

@@ -77,4 +77,6 @@ public:
     virtual void InitAvatarRoomFurniture(std::int64_t labNum) = 0;
     // Takes the avatar lab's furniture out of view.
     virtual void ClearAvatarRoomFurniture() = 0;
+    // Writes the lab's placed furniture into its record and saves the lab.
+    virtual void Commit(std::int64_t labNum) = 0;
 };
