@@ -265,6 +265,10 @@ void ZuUIL_SignatureRoom_TableItemUI::RequestLab() {
 
 namespace {
 
+float ProgressOf(const LabProduction& production, double total) {
+    return total > 0 ? static_cast<float>((total - production.GetExpireSeconds()) / total) : 1.f;
+}
+
 pf::Routine CoStartProgress(pf::Ref<ZuUIL_SignatureRoom_TableItemUI> row, LabProduction production,
                             std::function<void()> expired) {
     const double total = production.GetTotalSeconds();
@@ -274,9 +278,7 @@ pf::Routine CoStartProgress(pf::Ref<ZuUIL_SignatureRoom_TableItemUI> row, LabPro
             expired();
             co_return;
         }
-        const double remaining = production.GetExpireSeconds();
-        const float value = total > 0 ? static_cast<float>((total - remaining) / total) : 1.f;
-        ZuUIComponent::SetValue(row->p_progressBar(), value);
+        ZuUIComponent::SetValue(row->p_progressBar(), ProgressOf(production, total));
         co_await pf::WaitForSeconds(1.f);
     }
 }
@@ -297,6 +299,9 @@ void ZuUIL_SignatureRoom_TableItemUI::OnRecv_GetLab(const LabProduction* product
         case LabProduction::State::InProgress: {
             SetLabel(label_State.Get(), LocalizationDB::Dynamic("AVATAR_ROOM_PANEL_STATE_02"));
             SetActive(progressBar.Get(), true);
+            SetValue(progressBar.Get(), ProgressOf(*production, production->GetTotalSeconds()));
+            // A row of the closed list runs no routine; opening the list sets it again.
+            if (!activeInHierarchy()) break;
             pf::Ref<ZuUIL_SignatureRoom_TableItemUI> self(this);
             StartRoutine(CoStartProgress(self, *production,
                                          [self] {
