@@ -217,7 +217,7 @@ void ZuUIL_SDRoom_AvatarLab_TableItemUI::OnClick_Item() {
         if (!lab->RemoveComponent(invenNum)) return;
         if (avatars) {
             if (type) avatars->RemoveAvater(type->p_code());
-            avatars->Commit(lab->labNum, RestoreOnFailure(std::move(before)));
+            avatars->Commit(*lab, RestoreOnFailure(before), before);
         }
         RefreshAvatarLabInfo();
         return;

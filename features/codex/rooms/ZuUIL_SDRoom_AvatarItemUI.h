@@ -10,9 +10,14 @@
 //   in the room until the production starts, which saves them; the row
 //   shows a selected mark and the production panel recomputes its time.
 //
-// Decided: a save the server refuses leaves nothing of the change in the
-// room. The lab record goes back to what it was before the tap, the room's
-// avatars follow it, and the panel's lists and bonuses are drawn again.
+// Decided:
+// - A save the server refuses leaves nothing of the change in the room. The
+//   lab record goes back to what it was before the tap, the room's avatars
+//   follow it, and the panel's lists and bonuses are drawn again.
+// - Taking an avatar out saves the lab's record less that avatar, not the
+//   avatars the room happens to show: an avatar the room could not show (its
+//   rig missing) stays in the lab instead of being dropped by an unrelated
+//   removal.
 #include <cstdint>
 #include <string>
 
