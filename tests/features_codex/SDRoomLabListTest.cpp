@@ -249,6 +249,24 @@ TEST_F(SDRoomLabListTest, AProductionRowAsksTheServerForItsLab) {
     EXPECT_GE(Received("/lab/get/3"), 1);
 }
 
+TEST_F(SDRoomLabListTest, ARunningProductionRowAsksForItsLabAgainOnceTheProductionEnds) {
+    EnterRoom();
+    // Shown without a new fill of the rows, so the row's one request is the entry's.
+    ZuUIComponent::SetActive(DropDown()->transform()->Find("ActiveGroup")->gameObject(), true);
+    auto* row = dynamic_cast<ZuUIL_SignatureRoom_TableItemUI*>(DropDown()->p_productionList()->FindItem(kProductionLab));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(StepUntil([row] { return row->p_labelState()->Text() == "AVATAR_ROOM_PANEL_STATE_01"; }));
+    MarkRequests();
+    // The production's end is the device clock's, as the reply gives it.
+    const std::int64_t now = pf::DateTime::UtcNow().ToUnixTimeMilliseconds();
+    const auto running = pf::FromJson<LabProduction>(pf::Format(R"({{"lnm":3,"sdtm":{0},"edtm":{1}}})", now - 1000, now + 400));
+    row->OnRecv_GetLab(&running);
+    ASSERT_EQ(row->p_labelState()->Text(), "AVATAR_ROOM_PANEL_STATE_02");
+    // Once it has ended the row draws the server's record: the sample's lab waits.
+    EXPECT_TRUE(StepUntil([row] { return row->p_labelState()->Text() == "AVATAR_ROOM_PANEL_STATE_01"; }));
+    EXPECT_EQ(Received("/lab/get/3"), 1);
+}
+
 TEST_F(SDRoomLabListTest, ARowHandedAnotherKindOfParameterIsHiddenAndLogsIt) {
     MakeRoom();
     SetLabs({Lab(2, LabType::AVATAR)});
