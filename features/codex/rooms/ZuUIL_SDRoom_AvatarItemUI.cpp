@@ -128,9 +128,8 @@ bool ZuUIL_SDRoom_Avatar_TableItemUI::Set(const Parameter& param) {
         return false;
     }
     avatarParam_ = *avatar;
-    hasParam_ = true;
-    SetTexture(texture_Avatar.Get(), avatarParam_.GetTexture(), false);
-    SetLabel(label_Name.Get(), avatarParam_.GetName());
+    SetTexture(texture_Avatar.Get(), avatarParam_->GetTexture(), false);
+    SetLabel(label_Name.Get(), avatarParam_->GetName());
     return true;
 }
 

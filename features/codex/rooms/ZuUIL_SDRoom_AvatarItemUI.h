@@ -19,6 +19,7 @@
 //   rig missing) stays in the lab instead of being dropped by an unrelated
 //   removal.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/records/OwnedGoods.h"
@@ -69,8 +70,8 @@ public:
     void SetActive_TriMarker(bool value);
     void SetGradient_BG(bool value);
 
-    const AvatarParameter* p_avatarParam() const { return hasParam_ ? &avatarParam_ : nullptr; }
-    const AvatarType* avatarType() const { return hasParam_ ? avatarParam_.GetAvatarType() : nullptr; }
+    const AvatarParameter* p_avatarParam() const { return avatarParam_ ? &*avatarParam_ : nullptr; }
+    const AvatarType* avatarType() const { return avatarParam_ ? avatarParam_->GetAvatarType() : nullptr; }
     pf::ui::Label* p_labelName() const { return label_Name.Get(); }
     pf::ui::Sprite* p_spriteTriangle() const { return sprite_Triangle.Get(); }
     pf::ui::Sprite* p_spriteBG() const { return sprite_BG01.Get(); }
@@ -88,8 +89,7 @@ protected:
     pf::Ref<pf::ui::Sprite> sprite_BG01, sprite_Triangle;
 
 private:
-    AvatarParameter avatarParam_{Duskwarden::Model::InvenGoods()};
-    bool hasParam_ = false;
+    std::optional<AvatarParameter> avatarParam_;
 };
 
 class ZuUIL_SDRoom_AvatarLab_TableItemUI : public ZuUIL_SDRoom_Avatar_TableItemUI {
