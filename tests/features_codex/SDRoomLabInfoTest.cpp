@@ -99,6 +99,16 @@ TEST_F(SDRoomLabInfoTest, FreeAvatarsAreListedAboveWithTheirMarkerAndPlacedOnesB
     }
 }
 
+TEST_F(SDRoomLabInfoTest, AnAvatarWithoutABonusRowIsListedAndLogged) {
+    Bonuses({{"Cat", "BATTLE_ASSET_BONUS", "GOLD_BOOSTER"}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(lines.Has("AvatarBonusData is null. [Deer]"));
+    auto* row = dynamic_cast<ZuUIL_SDRoom_AvatarLab_TableItemUI*>(RowOf(kDeer));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->p_labelName()->Text(), "GoodsName/AVATAR/00005") << "the row is filled all the same";
+    EXPECT_FALSE(row->p_spriteBonusIcon()->gameObject()->ActiveSelf());
+}
+
 TEST_F(SDRoomLabInfoTest, EachPlacementAndRemovalSavesTheWholeLabAtOnceUpToFourAvatars) {
     ASSERT_NE(Open(), nullptr);
     const std::string save = pf::Format("/lab/set/{0}", kAvatarLab);

@@ -231,7 +231,10 @@ void ZuUIL_SDRoom_LabInfoUI::UpdateProductionUI() {
 
 bool ZuUIL_SDRoom_LabInfoUI::OnBack() {
     if (!activeInHierarchy()) return false;
-    if (ZuUIL_SDRoom* room = LabInfoRoom()) room->HideLabInfo();
+    if (ZuUIL_SDRoom* room = LabInfoRoom())
+        room->HideLabInfo();
+    else
+        Hide();
     return true;
 }
 
