@@ -8,6 +8,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionPanels.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -40,4 +41,6 @@ void RegisterFeaturesCodex() {
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
     // The avatar room screen, its avatars and their slot.
     ZuUIL_SDRoom::Register();
+    // Its production display, reward, production and bonus panels.
+    RegisterSDRoomProductionPanels();
 }
