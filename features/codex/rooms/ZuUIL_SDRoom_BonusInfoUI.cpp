@@ -295,4 +295,5 @@ void ZuUIL_SDRoom_BonusInfoUI::BuildTemplate(pf::SceneObject& root, int timeRows
     addTable("IngameBonusTableUI", 4, false);
     addTable("ProductionTimeTableUI", timeRows, false);
     addTable("ProductionUnitTableUI", 1, true);
+    root.AddComponent<ZuUIL_SDRoom_BonusInfoUI>();
 }

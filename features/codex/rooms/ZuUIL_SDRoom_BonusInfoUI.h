@@ -104,7 +104,7 @@ public:
     // ("Avatar_ZIVIDU" is Zividu), 0 for none.
     static std::int32_t AvatarCharacterClass(const std::string& avatarSubType);
 
-    // The panel and its tables: four in-match rows, `timeRows` production
+    // The panel's tables under root, and the panel: four in-match rows, `timeRows` production
     // time rows (at least the production labs a player can have), one unit row.
     static void BuildTemplate(pf::SceneObject& root, int timeRows = 4);
 

@@ -291,4 +291,5 @@ void ZuUIL_SDRoom_ProductionHUDUI::BuildTemplate(pf::SceneObject& root) {
     Caption(root, "Label_Tooltip", 180, 120, 42);
     Place(root, "Sprite_Gradation", 0, 0)->AddComponent<pf::ui::Sprite>();
     Place(root, "Sprite_Gradation (1)", 0, 0)->AddComponent<pf::ui::Sprite>();
+    root.AddComponent<ZuUIL_SDRoom_ProductionHUDUI>();
 }

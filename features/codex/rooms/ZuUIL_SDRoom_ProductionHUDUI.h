@@ -76,7 +76,8 @@ public:
     // A press anywhere hides the tooltip.
     void Update() override;
 
-    // The display's labels, bar, button, countdown, tooltip and effects under root.
+    // The display's labels, bar, button, countdown, tooltip and effects under
+    // root, and the display.
     static void BuildTemplate(pf::SceneObject& root);
 
     pf::Ref<pf::ui::Label> label_Tooltip;

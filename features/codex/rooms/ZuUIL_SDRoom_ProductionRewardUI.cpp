@@ -122,6 +122,7 @@ void ZuUIL_SDRoom_ProductionRewardUI::BuildTemplate(pf::SceneObject& root) {
     for (const char* title : kRewardTitles) Caption(*background, title, 0, 200, 62);
     Caption(*background, "Label_Desc", 0, -200, 62);
     Place(*background, "Grid", 0, 0)->AddComponent<pf::ui::Grid>();
+    root.AddComponent<ZuUIL_SDRoom_ProductionRewardUI>();
 }
 
 void ZuUIL_SDRoom_ProductionRewardUI::BuildItemTemplate(pf::SceneObject& root) {

@@ -47,7 +47,8 @@ public:
 
     const std::vector<ZuUIL_SDRoom_ProductionRewardItemUI*>& p_rewardItems() const { return rewardItems; }
 
-    // The panel's background, grid, texts and blocking background under root.
+    // The panel's background, grid, texts and blocking background under root,
+    // and the panel.
     static void BuildTemplate(pf::SceneObject& root);
     // The item template, "UIL_SDRoom_ProductionRewardItem".
     static void BuildItemTemplate(pf::SceneObject& root);

@@ -140,4 +140,5 @@ void ZuUIL_SDRoom_ProductionUI::BuildTemplate(pf::SceneObject& root) {
     Button(root, "Button_Production", 0, -120, 30, false);
     if (pf::SceneObject* button = ZuObjectFinder::FindChild(&root, "Button_Production"))
         Caption(*button, "Label_BtnProduction", 0, 0, 31);
+    root.AddComponent<ZuUIL_SDRoom_ProductionUI>();
 }

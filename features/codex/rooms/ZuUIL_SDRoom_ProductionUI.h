@@ -59,7 +59,7 @@ public:
     const std::optional<LabGoods>& p_labGoods() const { return labGoods; }
     const std::optional<LabProduction>& p_labProduction() const { return labProduction; }
 
-    // The panel's labels, bar and start button under root.
+    // The panel's labels, bar and start button under root, and the panel.
     static void BuildTemplate(pf::SceneObject& root);
 
     pf::Ref<pf::ui::ProgressBar> progress_Time;
