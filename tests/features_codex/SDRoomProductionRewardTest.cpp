@@ -68,6 +68,7 @@ TEST_F(SDRoomProductionRewardTest, ItemsGrowOnDemandAndTheSurplusHides) {
     panel->Show(Dna({"Zividu-A_GROWTH", "Rurad-B_GROWTH", "Zividu-A_GROWTH"}));
     ASSERT_EQ(Shown(), (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(log.Has("[Production Reward] DNA[Rurad-B_GROWTH]"));
+    EXPECT_FALSE(log.Has("[ZuUIL_Dna_Icon")) << "the item's icon has its parts and takes the signature";
     const auto* first = panel->p_rewardItems()[0];
     EXPECT_EQ(first->gameObject()->transform()->parent(), panel->grid->transform());
 
