@@ -10,6 +10,7 @@
 #include "features/codex/rooms/ZuUIL_SDRoom_ProductionRewardItemUI.h"
 #include "net/api/InvenApi.h"
 #include "net/api/RequestDelegate.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/DateTime.h"
@@ -149,6 +150,13 @@ TEST_F(SDRoomProductionHUDTest, AWaitingLabIsDrawnWithItsOpenButtonAndTheButtonO
     EXPECT_TRUE(hud->goTooltip->ActiveSelf());
     dwtest::TapWidget(hud, "Tooltip");
     EXPECT_FALSE(hud->goTooltip->ActiveSelf());
+    dwtest::TapWidget(hud, "Tooltip");
+    engine.Step(0.016f);
+    EXPECT_TRUE(hud->goTooltip->ActiveSelf()) << "stays without a press";
+    pf::Input::Driver().PressMouseButton(0);
+    engine.Step(0.016f);
+    pf::Input::Driver().ReleaseMouseButton(0);
+    EXPECT_FALSE(hud->goTooltip->ActiveSelf()) << "a press anywhere hides it";
 
     dwtest::TapWidget(hud, "Button_Action");
     EXPECT_EQ(labInfo->shows, 1);
