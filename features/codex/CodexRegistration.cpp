@@ -9,6 +9,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_LabPanels.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionPanels.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -44,4 +45,6 @@ void RegisterFeaturesCodex() {
     RegisterSDRoomLabPanels();
     // The avatar room screen, its avatars and their slot.
     ZuUIL_SDRoom::Register();
+    // Its production display, reward, production and bonus panels.
+    RegisterSDRoomProductionPanels();
 }
