@@ -1,14 +1,22 @@
 // The lab info panel and its avatar rows against the development server:
 // free and placed avatars, each change of an avatar lab saved whole, four
 // avatars at most, an avatar taken out of another lab first, a refused save
-// leaving nothing of the change, and production labs changed locally only.
+// leaving nothing of the change, and production labs changed locally only;
+// beside the lists the bonus panel of an avatar lab and the production panel
+// of a production lab, each following the placements.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "features/codex/rooms/SDCharacterManager.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_BonusInfoUI.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionHUDUI.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionUI.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/DateTime.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_codex/SDRoomLabFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -67,6 +75,33 @@ protected:
         return same;
     }
     bool LocalHolds(std::int64_t labNum, std::int64_t invenNum) { return Inven().GetLab(labNum)->Contains(invenNum); }
+
+    ZuUIL_SDRoom_ProductionUI* ProductionPanel() {
+        return LabInfo()->gameObject()->GetComponentInChildren<ZuUIL_SDRoom_ProductionUI>(true);
+    }
+    ZuUIL_SDRoom_BonusInfoUI* BonusPanel() {
+        return LabInfo()->gameObject()->GetComponentInChildren<ZuUIL_SDRoom_BonusInfoUI>(true);
+    }
+    // (time left, time saved) as the production panel shows them.
+    std::pair<std::string, std::string> ProductionTimes() {
+        ZuUIL_SDRoom_ProductionUI* panel = ProductionPanel();
+        return {panel->label_ProgressTime->Text(), panel->label_ReductionTime->Text()};
+    }
+    // The lab's production as the server holds it now.
+    LabProduction ServerProduction(std::int64_t labNum) {
+        std::optional<LabProduction> found;
+        RequestDelegate::request<InvenApi::LabInfo>(
+            InvenApi::GetLab(labNum), [&](std::optional<RequestDelegateError>, std::optional<InvenApi::LabInfo> info) {
+                found = info ? info->labProductionInfo : LabProduction{};
+            });
+        EXPECT_TRUE(StepUntil([&] { return found.has_value(); }));
+        return found.value_or(LabProduction{});
+    }
+    std::vector<std::string> InMatchValues() {
+        std::vector<std::string> out;
+        for (const auto& row : BonusPanel()->uiIngameBonusTable->uiItems) out.push_back(row->label_Value->Text());
+        return out;
+    }
 };
 
 TEST_F(SDRoomLabInfoTest, FreeAvatarsAreListedAboveWithTheirMarkerAndPlacedOnesBelow) {
@@ -216,6 +251,88 @@ TEST_F(SDRoomLabInfoTest, AProductionLabsAvatarsChangeOnlyInTheRoomUntilItsProdu
     EXPECT_FALSE(dynamic_cast<ZuUIL_SDRoom_ProductionLab_TableItemUI*>(RowOf(kOwl))->p_spriteSelected()->gameObject()->ActiveSelf());
     Frames();
     EXPECT_EQ(Received(pf::Format("/lab/set/{0}", kProductionLab)), 0) << "nothing is saved before the production starts";
+}
+
+TEST_F(SDRoomLabInfoTest, AnAvatarLabShowsTheBonusPanelFollowingEachSavedPlacement) {
+    Bonuses({{"Cat", "BATTLE_ASSET_BONUS", "GOLD"},
+             {"Owl", "BATTLE_ASSET_BONUS", "VORNPOINT"},
+             {"Fox", "DAILY_SUPPLY_BONUS", "ALL_BASIC_BOX"}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(BonusPanel(), nullptr);
+    ASSERT_NE(ProductionPanel(), nullptr);
+    EXPECT_TRUE(Shows(BonusPanel()));
+    EXPECT_FALSE(Shows(ProductionPanel()));
+    // Gold, points, experience, supply boxes: Cat's battle bonus, Fox's supply box.
+    EXPECT_EQ(InMatchValues(), (std::vector<std::string>{"100 %", "0 %", "0 %", "1개"}));
+    const auto& labRows = BonusPanel()->uiProductionTimeTable->uiItems;
+    ASSERT_FALSE(labRows.empty());
+    EXPECT_TRUE(labRows[0]->activeSelf()) << "the sample's production lab has its row";
+
+    Tap(kOwl);
+    EXPECT_TRUE(ServerHolds(kAvatarLab, {kCat, kFox, kBed, kOwl}));
+    EXPECT_EQ(InMatchValues(), (std::vector<std::string>{"100 %", "100 %", "0 %", "1개"}));
+    Tap(kCat);
+    EXPECT_TRUE(ServerHolds(kAvatarLab, {kFox, kBed, kOwl}));
+    EXPECT_EQ(InMatchValues(), (std::vector<std::string>{"0 %", "100 %", "0 %", "1개"}))
+        << "a free avatar's battle bonus does not count, a supply bonus counts for every owned one";
+}
+
+TEST_F(SDRoomLabInfoTest, AProductionLabShowsTheProductionPanelWhoseTimeFollowsTheAvatarsAndStartsOnTheServer) {
+    Bonuses({{"Owl", "DNA_PRODUCTION", "DECREASE_TIME_005"}, {"Bear", "DNA_PRODUCTION", "DECREASE_TIME_010"}});
+    ZuUIL_SDRoom* room = EnterRoom();
+    ASSERT_NE(room, nullptr);
+    room->UpdateLab(*Inven().GetLab(kProductionLab), false);
+    room->ShowLabInfo();
+    ASSERT_TRUE(LabInfo()->IsShown());
+    ASSERT_NE(ProductionPanel(), nullptr);
+    EXPECT_TRUE(Shows(ProductionPanel()));
+    EXPECT_FALSE(Shows(BonusPanel()));
+    auto* hud = room->gameObject()->GetComponentInChildren<ZuUIL_SDRoom_ProductionHUDUI>(true);
+    ASSERT_NE(hud, nullptr);
+    Frames();
+    EXPECT_FALSE(Shows(hud)) << "the display's read sent before the panel opened shows nothing";
+    ASSERT_TRUE(ProductionPanel()->p_labProduction().has_value());
+    EXPECT_EQ(ProductionPanel()->p_labProduction()->needTimeSec(), 3600) << "the sample's hour, from the server";
+
+    // The room's slots of Owl and Bear, made ahead and put away: the avatar
+    // rig is not what these tests are about, the rows find a slot to stand.
+    SDCharacterManager* avatars = SDCharacterManager::Instance();
+    ASSERT_NE(avatars, nullptr);
+    for (const char* type : {"Owl", "Bear"}) {
+        const AvatarType* row = GameDB::product()->FindAvatar(type);
+        ASSERT_NE(row, nullptr) << type;
+        pf::SceneObject* slot = pf::CreateChild(*avatars->gameObject(), pf::Format("SD_Character_{0}", row->p_code()));
+        slot->SetActive(false);
+        avatars->cacheAvatars.emplace_back(0, *row, slot->transform(), nullptr, true);
+    }
+
+    // Each change of the lab's avatars redraws the time: none, 5 %, 15 %, 10 %.
+    struct Step {
+        std::int64_t tapped;
+        const char* left;
+        const char* saved;
+        float progress;
+    };
+    EXPECT_EQ(ProductionTimes(), (std::pair<std::string, std::string>{"1h 0m", "0m"}));
+    for (const Step& step : {Step{kOwl, "0h 57m", "3m", 0.95f}, Step{kBear, "0h 51m", "9m", 0.85f},
+                             Step{kOwl, "0h 54m", "6m", 0.90f}}) {
+        SCOPED_TRACE(step.tapped);
+        Tap(step.tapped);
+        EXPECT_EQ(ProductionTimes(), (std::pair<std::string, std::string>{step.left, step.saved}));
+        EXPECT_NEAR(ProductionPanel()->progress_Time->Value(), step.progress, 1e-4f);
+    }
+
+    // The start saves the lab's avatars, then runs the production.
+    MarkRequests();
+    dwtest::TapWidget(ProductionPanel(), "Button_Production");
+    ASSERT_TRUE(StepUntil([&] { return !LabInfo()->IsShown(); })) << "the panel closes once the start is answered";
+    EXPECT_TRUE(ServerHolds(kProductionLab, {kBear}));
+    EXPECT_EQ(Received(pf::Format("/lab/production/start/{0}", kProductionLab)), 1);
+    const LabProduction production = ServerProduction(kProductionLab);
+    // The server times it by its own bonus table, which the test's does not change.
+    EXPECT_EQ(production.GetState(), LabProduction::State::InProgress);
+    EXPECT_TRUE(StepUntil([&] { return hud->activeSelf() && hud->p_state() == LabProduction::State::InProgress; }))
+        << "the room's display reads the running production";
 }
 
 TEST_F(SDRoomLabInfoTest, BackClosesThePanelAndAnotherLabTypeHidesIt) {

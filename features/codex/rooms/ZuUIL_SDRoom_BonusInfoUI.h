@@ -1,6 +1,6 @@
 #pragma once
-// The bonus panel inside the lab info panel, shown for avatar labs: what the
-// placed avatars give, in three tables. The in-match table sums the battle
+// The bonus panel inside the lab info panel (its SDRoomLabBonusPanel), shown
+// for avatar labs: what the placed avatars give, in three tables. The in-match table sums the battle
 // bonuses of the avatars in avatar labs and the daily supply bonuses of every
 // owned avatar (gold, points, experience as percentages, supply boxes as a
 // count); the production time table shows each production lab's time share;
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/records/OwnedGoods.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_LabInfoUI.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIComponent.h"
 
@@ -25,7 +26,7 @@ class Table;
 class TextureWidget;
 } // namespace pf::ui
 
-class ZuUIL_SDRoom_BonusInfoUI : public ZuUIComponent {
+class ZuUIL_SDRoom_BonusInfoUI : public ZuUIComponent, public SDRoomLabBonusPanel {
 public:
     using InvenGoods = Duskwarden::Model::InvenGoods;
 
@@ -96,9 +97,9 @@ public:
     void Initialize() override;
     // The three tables in order (in-match with these avatars, production
     // time, production units), then the outer table laid out again.
-    void UpdateInfo(const std::vector<InvenGoods>& avatarsInLab);
-    void Show();
-    void Hide();
+    void UpdateInfo(const std::vector<InvenGoods>& avatarsInLab) override;
+    void Show() override;
+    void Hide() override;
 
     // The character class an avatar's sub type names after its first "_"
     // ("Avatar_ZIVIDU" is Zividu), 0 for none.

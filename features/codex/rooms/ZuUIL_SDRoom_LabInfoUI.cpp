@@ -10,6 +10,8 @@
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_BonusInfoUI.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -159,6 +161,9 @@ void ZuUIL_SDRoom_LabInfoUI::BuildInto(pf::SceneObject& room) {
     pf::SceneObject* scroll = Place(*root, "AvatarScrollView", -200, 0);
     Place(*scroll, "Table", 0, 200)->AddComponent<pf::ui::Table>()->columns = 1;
     scroll->AddComponent<ZuUIL_SDRoom_Avatar_ScrollViewUI>();
+    // Both side panels share the place beside the lists: Show keeps one of them up.
+    ZuUIL_SDRoom_ProductionUI::BuildTemplate(*Place(*root, "ProductionUI", 300, 0));
+    ZuUIL_SDRoom_BonusInfoUI::BuildTemplate(*Place(*root, "BonusInfoUI", 300, 0));
     root->AddComponent<ZuUIL_SDRoom_LabInfoUI>();
 }
 
@@ -195,10 +200,8 @@ void ZuUIL_SDRoom_LabInfoUI::Show(LabType labType) {
     if (labType == LabType::PRODUCT) {
         if (scroll) scroll->UpdateTableOfProductionLab();
         if (SDRoomLabBonusPanel* bonus = Bonus()) bonus->Hide();
-        if (SDRoomLabProductionPanel* production = Production()) {
-            const auto* lab = room ? room->GetCurrentLab() : nullptr;
-            if (lab) production->Show(*lab, room->GetCurrentLabProduction());
-        }
+        if (SDRoomLabProductionPanel* production = Production())
+            production->Show(room ? room->GetCurrentLab() : nullptr, room ? room->GetCurrentLabProduction() : nullptr);
         return;
     }
     RefreshAvatarLab();

@@ -27,7 +27,8 @@ class SDRoomLabProductionPanel {
 public:
     virtual ~SDRoomLabProductionPanel() = default;
     virtual void Initialize() = 0;
-    virtual void Show(const Duskwarden::Model::LabGoods& lab, const Duskwarden::Model::LabProduction* production) = 0;
+    // A missing record is the panel's to report.
+    virtual void Show(const Duskwarden::Model::LabGoods* lab, const Duskwarden::Model::LabProduction* production) = 0;
     virtual void Hide() = 0;
     // The time and progress again, for the avatars placed now.
     virtual void UpdateProgress() = 0;

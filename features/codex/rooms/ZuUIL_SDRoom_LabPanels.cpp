@@ -6,6 +6,9 @@
 #include "features/codex/rooms/ZuUIL_SDRoom_LabInfoUI.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_LabItemUI.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_Popup.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionHUDUI.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionRewardUI.h"
+#include "startup/TemplateParts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -46,6 +49,8 @@ void RegisterSDRoomLabPanels() {
         ZuUIL_SDRoom::TEMPLATE_NAME,
         [](pf::SceneObject& root) {
             ZuUIL_SDRoom::BuildTemplate(root);
+            ZuUIL_SDRoom_ProductionHUDUI::BuildTemplate(*dw::templates::Place(root, "ProductionHUD", 0, 0));
+            ZuUIL_SDRoom_ProductionRewardUI::BuildTemplate(*dw::templates::Place(root, "ProductionReward", 0, 0));
             ZuUIL_SDRoomDropDownUI::BuildInto(root);
             ZuUIL_SDRoom_LabInfoUI::BuildInto(root);
         },

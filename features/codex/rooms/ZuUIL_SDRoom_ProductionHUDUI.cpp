@@ -76,6 +76,10 @@ void ZuUIL_SDRoom_ProductionHUDUI::Initialize() {
 }
 
 void ZuUIL_SDRoom_ProductionHUDUI::Hide() {
+    // A read still on its way was for the display taken down: its reply must
+    // not show it again over the lab info panel, nor replace the lab whose
+    // avatars the player is changing there with the server's copy.
+    ++requestSerial;
     SetActive(false);
     SetActive(goTooltip.Get(), false);
 }

@@ -50,6 +50,7 @@ public:
     // --- the room's role ---
     void Init() override { Initialize(); }
     void Show(const LabGoods& lab) override { Show(lab.labNum); }
+    // Also drops the answer of a read still on its way.
     void Hide() override;
 
     void Initialize() override;

@@ -1,7 +1,8 @@
 #pragma once
-// The production panel inside the lab info panel, shown when that panel
-// opens on a production lab: how long the next production takes with the
-// avatars now standing in the lab, how much their bonuses save, and the
+// The production panel inside the lab info panel (its
+// SDRoomLabProductionPanel), shown when that panel opens on a production
+// lab: how long the next production takes with the avatars now standing in
+// the lab, how much their bonuses save, and the
 // start button. Starting saves the lab's avatars first ("/lab/set/{lab}"),
 // then asks "/lab/production/start/{lab}"; whatever the start's outcome the
 // room closes its lab info panel and shows the lab again, so the production
@@ -16,6 +17,7 @@
 
 #include "data/records/OwnedGoods.h"
 #include "features/codex/rooms/SDRoomPanels.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_LabInfoUI.h"
 #include "net/api/RequestDelegate.h"
 #include "platform/engine/Object.h"
 #include "ui/ZuUIComponent.h"
@@ -26,7 +28,7 @@ class ProgressBar;
 } // namespace pf::ui
 class ZuUIL_SDRoom;
 
-class ZuUIL_SDRoom_ProductionUI : public ZuUIComponent {
+class ZuUIL_SDRoom_ProductionUI : public ZuUIComponent, public SDRoomLabProductionPanel {
 public:
     using LabGoods = Duskwarden::Model::LabGoods;
     using LabProduction = Duskwarden::Model::LabProduction;
@@ -46,11 +48,11 @@ public:
     // With both records present: kept, the panel shown and the time drawn;
     // a missing one is logged ("LabGoods is null", "LabProduction is null")
     // and the panel stays hidden.
-    void Show(const LabGoods* labGoods, const LabProduction* labProduction);
+    void Show(const LabGoods* labGoods, const LabProduction* labProduction) override;
     // The time drawn again with the avatars now standing in the lab.
-    void UpdateProgress();
+    void UpdateProgress() override;
     // Hidden, the lab and production forgotten.
-    void Hide();
+    void Hide() override;
 
     void OnClick_Production();
     void OnRecv_Commit(const std::optional<std::string>& error);
