@@ -21,7 +21,8 @@ adds one, charged at the price of its product in the client's product table
 production lab) from the shop's balance of that currency (routes/store.py),
 the new balance in an "X-Yv-<ASSET>" header; a balance short of it answers
 RACK_OF_GEM (9131) for gems, NOT_ENOUGH_GOODS (9401) for another currency,
-and a type that is neither INVALID_LABTYPE (9033), nothing changed;
+and a type that is neither INVALID_LABTYPE (9033), nothing changed; a new
+production lab waits for its start with the sample production time;
 "/lab/production/start" runs a waiting production for its sample
 time ("nts" of the lab sample) less the placed avatars' time bonuses;
 "acquire" hands a finished production's DNA once and makes the lab wait
@@ -273,7 +274,11 @@ async def lab_new(request):
     own["next_lab"] += 1
     lab = {"unm": request["session"]["snm"], "lnm": num, "ltp": int(request.match_info["labType"]), "sbt": "",
            "acti": False, "cps": "", "igl": []}
-    production = {"unm": lab["unm"], "lnm": num, "cps": "", "sdtm": 0, "edtm": 0, "pcnt": 0, "acq": False, "nts": 0}
+    # "nts" 0 reads as a finished production: a new production lab must wait
+    # for its first start instead.
+    waits = production_time(request.app, num) if lab["ltp"] == PRODUCT_LAB else 0
+    production = {"unm": lab["unm"], "lnm": num, "cps": "", "sdtm": 0, "edtm": 0, "pcnt": 0, "acq": False,
+                  "nts": waits}
     own["labs"].append(lab)
     own["productions"].append(production)
     return web.json_response(envelope(results={"labInfo": lab, "labProductionInfo": production}))

@@ -9,8 +9,11 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 from battlepeer_test import OwnServerCase  # noqa: E402
 from tutorial_test import signed_in  # noqa: E402
+
+from devserver.routes import inven  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RACK_OF_GEM = 9131
@@ -61,6 +64,23 @@ class LabPurchaseServerTest(OwnServerCase):
 
         again, gems = await self.buy(user, AVATAR)
         self.assertEqual(again["cod"], 200 if STARTING_GEMS >= 2 * avatar_price else RACK_OF_GEM, again)
+
+    async def test_a_bought_production_lab_waits_for_its_start(self):
+        user = 8503
+        self.assertLessEqual(price("ALE002")[1], STARTING_GEMS)
+        bought, _ = await self.buy(user, PRODUCT)
+        self.assertEqual(bought["cod"], 200, bought)
+        lab = bought["rst"]["labInfo"]["lnm"]
+        waiting = bought["rst"]["labProductionInfo"]
+        self.assertEqual((waiting["nts"], waiting["edtm"]), (inven.DEFAULT_PRODUCTION_SEC, 0),
+                         "not read as finished at once")
+        async with self.http.get(f"{self.base}/lab/production/acquire/{lab}", headers=signed_in(user)) as reply:
+            self.assertEqual((await reply.json())["rst"]["goodsList"], [], "nothing to collect before a start")
+        async with self.http.get(f"{self.base}/lab/production/start/{lab}", headers=signed_in(user)) as reply:
+            self.assertEqual((await reply.json())["cod"], 200)
+        async with self.http.get(f"{self.base}/lab/get/{lab}", headers=signed_in(user)) as reply:
+            running = (await reply.json())["rst"]["labProductionInfo"]
+        self.assertEqual(running["edtm"] - running["sdtm"], inven.DEFAULT_PRODUCTION_SEC * 1000)
 
     async def test_a_type_no_product_sells_is_refused_without_a_charge(self):
         user = 8502
