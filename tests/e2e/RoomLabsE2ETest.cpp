@@ -1,6 +1,7 @@
 // The avatar room's labs end to end: the client binary signs in as a guest on
 // the development server, the menu's avatar button opens the room on the
-// first avatar lab, the drop-down lists the labs, and an avatar placed from
+// first avatar lab, the drop-down lists the labs by their English names
+// (content/bundles/gametext), and an avatar placed from
 // the lab info panel is saved at once: one "/lab/set/" carrying its goods
 // number, which the server then holds.
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
     const std::string script =
         "tap BTN_Hamburger when log LobbyData Request - Complete;"
         " tap HamburgerWindow/BTN_Avatar when shows HamburgerWindow/BTN_Avatar;"
-        " tap Button_ShowRoomTable when shows Label_SelectedRoom reading AVATAR_ROOM_PANEL_TITLE_02 1;"
+        " tap Button_ShowRoomTable when shows Label_SelectedRoom reading Avatar Lab 1;"
         " view when shows AvatarLabTableUI/Table/ZuUIL_SDRoomTableItemUI_00/ActiveGroup/Label_RoomName; wait 0.1;"
         " tap NaviBar/Avatar;"
         " tap AvatarTableUI_Top/Table/ZuUIL_SDRoom_Avatar_TableItemUI_00 when shows AvatarTableUI_Top;"
@@ -56,9 +57,9 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
     ASSERT_TRUE(Has(run, "script: step 10 tap BTN_Back")) << "every step ran\n" << tail;
 
     const std::string lists = ViewAfter(run.out, "script: step 4 view");
-    EXPECT_NE(e2e::ViewBlock(lists, "AvatarLabTableUI").find("AVATAR_ROOM_PANEL_TITLE_02 1"), std::string::npos)
+    EXPECT_NE(e2e::ViewBlock(lists, "AvatarLabTableUI").find("Avatar Lab 1"), std::string::npos)
         << lists;
-    EXPECT_NE(e2e::ViewBlock(lists, "ProductionLabTableUI").find("AVATAR_ROOM_PANEL_TITLE_01 1"), std::string::npos)
+    EXPECT_NE(e2e::ViewBlock(lists, "ProductionLabTableUI").find("Production Lab 1"), std::string::npos)
         << lists;
 
     const auto saves = LabSaves();
