@@ -14,6 +14,8 @@
 #include "features/codex/rooms/ZuUIL_ResearchRoom.h"
 #include "features/codex/rooms/ZuUIL_ResearchRoomItemViewer.h"
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_LabPanels.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionPanels.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -45,6 +47,9 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
+    // The avatar room's lab panels first: their room template, the
+    // drop-down and lab info panel joined, is the one a load of the name finds.
+    RegisterSDRoomLabPanels();
     // The avatar room screen, its avatars and their slot.
     ZuUIL_SDRoom::Register();
     // The furniture viewer the avatar room shares with the research room.
@@ -67,4 +72,6 @@ void RegisterFeaturesCodex() {
     pf::RegisterTemplate(ZuUIL_ResearchRoom::TEMPLATE_NAME, &ZuUIL_ResearchRoom::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_ResearchRoomItemViewer::ITEM_TEMPLATE, &ZdUIL_ResearchRoomViewerItem::BuildTemplate,
                          pf::TemplateRoot::UI);
+    // Its production display, reward, production and bonus panels.
+    RegisterSDRoomProductionPanels();
 }

@@ -120,7 +120,7 @@ TEST_F(InvenApiTest, ANewLabIsThereToGetAndAProductionIsTakenOnce) {
 
     const auto first = Ok<InvenApi::ProductionResult>(InvenApi::ProductionAcquire(1));
     ASSERT_EQ(first.goodsList.size(), 1u);
-    EXPECT_EQ(first.goodsList[0].goodsCode, "1-CREDIT");
+    EXPECT_EQ(first.goodsList[0].goodsCode, "35-Zividu-A_GROWTH") << "a DNA of the signature sample";
     EXPECT_TRUE(Ok<InvenApi::ProductionResult>(InvenApi::ProductionAcquire(1)).goodsList.empty());
 }
 
