@@ -47,11 +47,11 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
-    // The avatar room's lab panels first: their room template, the
-    // drop-down and lab info panel joined, is the one a load of the name finds.
-    RegisterSDRoomLabPanels();
-    // The avatar room screen, its avatars and their slot.
+    // The avatar room screen, its avatars and their slot; its panels join
+    // its template after it.
     ZuUIL_SDRoom::Register();
+    // The lab panels: production display, rewards, drop-down and lab info.
+    RegisterSDRoomLabPanels();
     // The furniture viewer the avatar room shares with the research room.
     ZuUIL_SDRoom::AddPanelBuilder(
         [](pf::SceneObject& root) { ZuUIL_ResearchRoomItemViewer::BuildPanel(root, -420, 0, 20); });

@@ -68,6 +68,8 @@ protected:
     void SetUp() override {
         SDRoomServerWorld::SetUp();
         PanelCalls().clear();
+        // The stand-ins alone: the codex's own panels leave the room's list.
+        ZuUIL_SDRoom::Register();
         ZuUIL_SDRoom::AddPanelBuilder([](pf::SceneObject& root) {
             pf::CreateChild(root, "DropDown")->AddComponent<FakeDropDown>();
             pf::CreateChild(root, "LabInfo")->AddComponent<FakeLabInfo>();

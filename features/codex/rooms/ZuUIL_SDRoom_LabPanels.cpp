@@ -42,17 +42,11 @@ void RegisterSDRoomLabPanels() {
     pf::RegisterTemplate(ZuUIL_SDRoomSimplePurchasePopup::TEMPLATE_NAME, &ZuUIL_SDRoomSimplePurchasePopup::BuildTemplate,
                          TemplateRoot::UI);
     // The screen finds its panels among its children when it is made, so
-    // they join its template; the calls of a built template run only once
-    // the whole tree stands. Registered ahead of the room's own template of
-    // the name, so this one is loaded.
-    pf::RegisterTemplate(
-        ZuUIL_SDRoom::TEMPLATE_NAME,
-        [](pf::SceneObject& root) {
-            ZuUIL_SDRoom::BuildTemplate(root);
-            ZuUIL_SDRoom_ProductionHUDUI::BuildTemplate(*dw::templates::Place(root, "ProductionHUD", 0, 0));
-            ZuUIL_SDRoom_ProductionRewardUI::BuildTemplate(*dw::templates::Place(root, "ProductionReward", 0, 0));
-            ZuUIL_SDRoomDropDownUI::BuildInto(root);
-            ZuUIL_SDRoom_LabInfoUI::BuildInto(root);
-        },
-        TemplateRoot::UI);
+    // they join its template.
+    ZuUIL_SDRoom::AddPanelBuilder([](pf::SceneObject& root) {
+        ZuUIL_SDRoom_ProductionHUDUI::BuildTemplate(*dw::templates::Place(root, "ProductionHUD", 0, 0));
+        ZuUIL_SDRoom_ProductionRewardUI::BuildTemplate(*dw::templates::Place(root, "ProductionReward", 0, 0));
+        ZuUIL_SDRoomDropDownUI::BuildInto(root);
+        ZuUIL_SDRoom_LabInfoUI::BuildInto(root);
+    });
 }
