@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
+#include "features/codex/rooms/ZuUIL_ResearchRoom.h"
 #include "features/shop/ZuBannerConfig.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerPopupViewer.h"
 #include "features/social/events/ZuUIL_Lobby_EventBannerViewer.h"
@@ -119,6 +121,10 @@ void FillLobbyStartUpSlots() {
         std::vector<ZuUIL_Lobby_EventBannerPopupViewer::PopupInfo> infos;
         for (const auto& home : list) infos.push_back(ToPopupInfo(home));
         viewer->SetData(std::any(std::move(infos)));
+    };
+    hooks.researchRoomSetActiveNavi = [] {
+        auto* room = ZuUIManager::Instance().p_researchRoom<ZuUIL_ResearchRoom>();
+        if (room && room->gameObject()->ActiveInHierarchy() && room->Enabled()) room->SetActiveNavi(false);
     };
 }
 

@@ -149,7 +149,7 @@ public:
     void DeadMotion(bool enabled);
 
     // --- motions ---
-    void PlayMotion(const std::string& stateName, float blend);
+    void PlayMotion(const std::string& stateName, float blend) override;
     void SetTri(const std::string& statsname);
     void UpdateHealthStatus(float low_hp);
     void PlayMotion_Touch();
@@ -162,6 +162,7 @@ public:
 
     pf::Transform* GetLive2dTransform() const;
     SkinRenderType GetSkinRenderType() const { return renderType; }
+    bool IsSkeletalRig() const override { return renderType == SkinRenderType::SPINE; }
     int p_skinCode() const { return skinCode; }
     std::size_t p_cachedSkinCount() const { return currentSkinList.size(); }
 
@@ -196,8 +197,7 @@ public:
     int skinCode = 0;
     pf::Ref<pf::ui::TweenAlpha> overlayTween;
 
-    // Set while the codex's rig popup or viewer is open: touches play nothing.
-    inline static bool clickCallbackBlock = false;
+    // (clickCallbackBlock, the class-wide touch block, is dw::ISkinRenderer's.)
 
 private:
     bool IsBattleRenderer() const;

@@ -10,7 +10,13 @@
 #include "platform/engine/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+namespace pf {
+class SceneObject;
+}
+class BackgroundType; // a row of the product table's backgrounds (data)
 
 namespace dw {
 
@@ -91,12 +97,41 @@ public:
     virtual void CancelMatch() = 0;
 };
 
+// The lobby's theme background behind every lobby screen
+// (ZuUIL_LobbyBackground, lobby): the theme lab's picture and its furniture.
+class ILobbyBackground {
+public:
+    virtual ~ILobbyBackground() = default;
+    // The child "Furnitures" under which the theme lab's furniture is drawn;
+    // none without it.
+    virtual pf::SceneObject* p_furnitureHolder() const = 0;
+    // The row of the room theme shown; none before the theme lab is known.
+    virtual const BackgroundType* GetRoomBackgroundType() const = 0;
+    // Shows that theme and saves it as the theme lab's bgSubType.
+    virtual void SetRoomBackgroundType(const BackgroundType& backgroundType) = 0;
+    // Run after each newly chosen theme was saved, for as long as the
+    // background lives.
+    virtual void AddBackgroundChanged(std::function<void()> listener) = 0;
+};
+
+// The lobby's navigation bar (ZuUIL_LobbyGlobalUI_NaviBar, lobby).
+class ILobbyNaviBar {
+public:
+    virtual ~ILobbyNaviBar() = default;
+    // Shows or hides the bar.
+    virtual void UIActive(bool active) = 0;
+};
+
 // The lobby's persistent overlay (ZuUIL_LobbyGlobalUI, lobby).
 class ILobbyGlobalUI {
 public:
     virtual ~ILobbyGlobalUI() = default;
     // None while the overlay has no matching control.
     virtual IMatchingUI* p_matchingUI() = 0;
+    // None while the overlay has no background or bar (an overlay that
+    // carries only the matching control).
+    virtual ILobbyBackground* p_roomBackground() { return nullptr; }
+    virtual ILobbyNaviBar* p_naviBar() { return nullptr; }
 };
 
 // The game-ready screen (ZuUIL_GameReady, lobby).
@@ -128,6 +163,31 @@ public:
     // player's animated-picture option are both on, else as its texture
     // (with its overlay in transform mode where the renderer allows one).
     virtual void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) = 0;
+    // Plays the rig's motion state; a renderer drawing a flat picture plays
+    // nothing.
+    virtual void PlayMotion(const std::string& /*stateName*/, float /*blend*/) {}
+    // It draws the skin as a skeletal rig (not the layered rig whose optional
+    // parts the room screens switch).
+    virtual bool IsSkeletalRig() const { return false; }
+
+    // While set, touching any renderer's character plays no touch motion
+    // (the motion viewers set it while they are open).
+    inline static bool clickCallbackBlock = false;
+};
+
+// The optional parts switch of a layered character rig (Live2D_Effect,
+// features_characters), found under a rig's holder.
+class ILive2DPartsSwitch {
+public:
+    virtual ~ILive2DPartsSwitch() = default;
+    // The rig has optional parts to switch.
+    virtual bool HasOptionalParts() const = 0;
+    // The optional parts show now.
+    virtual bool PartsShown() const = 0;
+    // The choice stored for the rig: "On", "Off", or "" when none.
+    virtual std::string StoredPartsChoice() const = 0;
+    // Flips the parts and stores the new choice.
+    virtual void SwitchParts() = 0;
 };
 
 // The 2D character-rig runtime's render controller on an animated lobby

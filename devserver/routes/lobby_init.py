@@ -1,7 +1,8 @@
 """The lobby's start-up requests, with the session of a log-in: the lobby
 record ("/lobby", from content/lobby/lobby.json, the active character given
 the player's number, the favourites the player's groups of "/navpreset",
-the running pass the active episode of the pass state, routes/zovuza_pass.py),
+the running pass the active episode of the pass state, routes/zovuza_pass.py,
+the owned goods and the labs the player's own of routes/inven.py),
 the tutorial list (the sample's, with what the player started or
 cleared on this server, routes/tutorial.py), the player's broadcast record and room and the listed
 rooms and the vote phases. The attendance records are kept per player from the sample's
@@ -66,6 +67,7 @@ from aiohttp import web
 
 from . import broadcast, store
 from .api import envelope, needs_session
+from .inven import player_state as inven_state
 from .lobby_banners import banner_promotions
 from .navpreset import groups_of
 from .tutorial import progress_of
@@ -164,6 +166,11 @@ async def lobby(request):
     active = [p for _, p in sorted(passes.items()) if p.get("ss") == PASS_ACTIVE]
     record["activeZovuzaPass"] = copy.deepcopy(active[0]) if active else None
     record["attendanceEventRecords"] = copy.deepcopy(counted_attendance(request, record))
+    # The goods and labs as the goods service keeps them, so a lab saved in
+    # one session is the lobby's theme in the next.
+    owned = inven_state(request.app, own(request))
+    record["invenGoodsList"] = copy.deepcopy(owned["goods"])
+    record["labList"] = copy.deepcopy(owned["labs"])
     record.update(copy.deepcopy(request.app["lobby_record_fields"].get(own(request), {})))
     return web.json_response(envelope(results=record))
 

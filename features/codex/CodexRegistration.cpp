@@ -7,8 +7,18 @@
 #include "features/codex/ZuFurnitureManager.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
+#include "features/codex/rooms/BackgroundPopup.h"
+#include "features/codex/rooms/FurniturePopup.h"
+#include "features/codex/rooms/Live2DPopup.h"
+#include "features/codex/rooms/ZuUIL_Live2dViewer.h"
+#include "features/codex/rooms/ZuUIL_ResearchRoom.h"
+#include "features/codex/rooms/ZuUIL_ResearchRoomItemViewer.h"
+#include "features/codex/rooms/ZuUIL_SDRoom.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_LabPanels.h"
+#include "features/codex/rooms/ZuUIL_SDRoom_ProductionPanels.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -37,4 +47,31 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
+    // The avatar room screen, its avatars and their slot; its panels join
+    // its template after it.
+    ZuUIL_SDRoom::Register();
+    // The lab panels: production display, rewards, drop-down and lab info.
+    RegisterSDRoomLabPanels();
+    // The furniture viewer the avatar room shares with the research room.
+    ZuUIL_SDRoom::AddPanelBuilder(
+        [](pf::SceneObject& root) { ZuUIL_ResearchRoomItemViewer::BuildPanel(root, -420, 0, 20); });
+    // The research room, its item viewer and motion viewer.
+    pf::TypeRegistry::Register<ZuUIL_ResearchRoom>("ZuUIL_ResearchRoom");
+    pf::TypeRegistry::Register<ZuUIL_ResearchRoomItemViewer>("ZuUIL_ResearchRoomItemViewer");
+    pf::TypeRegistry::Register<ZdUIL_ResearchRoomViewerItem, ZuUIScrollViewItem>("ZdUIL_ResearchRoomViewerItem");
+    pf::TypeRegistry::Register<ZuUIL_BackgroundViewerItem>("ZuUIL_BackgroundViewerItem");
+    pf::TypeRegistry::Register<ZuUIL_Live2dViewer>("ZuUIL_Live2dViewer");
+    // The stand-alone theme, furniture and motion popups, for templates that
+    // offer them.
+    pf::TypeRegistry::Register<BackgroundPopup>("BackgroundPopup");
+    pf::TypeRegistry::Register<BackgroundItem>("BackgroundItem");
+    pf::TypeRegistry::Register<FurniturePopup>("FurniturePopup");
+    pf::TypeRegistry::Register<FurnitureItemRow>("FurnitureItemRow");
+    pf::TypeRegistry::Register<FurnitureItem>("FurnitureItem");
+    pf::TypeRegistry::Register<Live2DPopup>("Live2DPopup");
+    pf::RegisterTemplate(ZuUIL_ResearchRoom::TEMPLATE_NAME, &ZuUIL_ResearchRoom::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_ResearchRoomItemViewer::ITEM_TEMPLATE, &ZdUIL_ResearchRoomViewerItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // Its production display, reward, production and bonus panels.
+    RegisterSDRoomProductionPanels();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "lobby/LobbyShopScreens.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "ui/ZuUIPopup.h"
 // --- season pass ---
 #include "features/shop/pass/VP_Random_Number.h"
 #include "features/shop/pass/ZuUIL_ZovuzaPassItemReviewPopup.h"
@@ -132,8 +134,14 @@ public:
         if (!popups.GetActivePopup<ZuUIL_ZovuzaPassYVPassPopup>()) return;
         if (auto* popup = popups.p_zovuzaPassYVPass()) popup->Close();
     }
-    void ShowSDRoomPurchasePopup(const std::string&, const std::string&, std::function<void()>, std::function<void()>,
-                                 const std::string&) override {}
+    // The avatar room's message popup takes its five values as a tuple, so
+    // the shop opens it without knowing the room's class.
+    void ShowSDRoomPurchasePopup(const std::string& message, const std::string& title, std::function<void()> confirm,
+                                 std::function<void()> cancel, const std::string& buttonText) override {
+        using Data = std::tuple<std::string, std::string, std::function<void()>, std::function<void()>, std::string>;
+        if (auto* popup = ZuUIPopupManager::Instance().p_sdRoom<ZuUIPopup>())
+            popup->SetData(std::any(Data{message, title, std::move(confirm), std::move(cancel), buttonText}));
+    }
 };
 
 // The list of all skins as the player state tells it of a new skin; in the

@@ -10,12 +10,14 @@
 // picking the new background again sends it again.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Vector.h"
 
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUITypes.h"
 
 namespace pf {
@@ -28,7 +30,7 @@ class TextureWidget;
 } // namespace pf
 class BackgroundType;
 
-class ZuUIL_LobbyBackground : public pf::ScriptBehaviour {
+class ZuUIL_LobbyBackground : public pf::ScriptBehaviour, public dw::ILobbyBackground {
 public:
     // Which picture shows: the room theme, the default picture, the season
     // pass's.
@@ -48,20 +50,23 @@ public:
     // unless it is 0 (then the setting's).
     void SetLobbyBlur(int order, float size);
     // Switches to the theme background row and saves it.
-    void SetRoomBackgroundType(const BackgroundType& backgroundType);
-    const BackgroundType* GetRoomBackgroundType() const { return _roomBackgroundType; }
+    void SetRoomBackgroundType(const BackgroundType& backgroundType) override;
+    const BackgroundType* GetRoomBackgroundType() const override { return _roomBackgroundType; }
     void SetBackround(BGType type);
     // True: the scale found at creation; false: up to cover the screen.
     void SetScale(bool isToOrigin);
     void OnClickBackGround();
 
-    pf::SceneObject* p_furnitureHolder() const { return _furnitureHolder.Get(); }
+    pf::SceneObject* p_furnitureHolder() const override { return _furnitureHolder.Get(); }
     BGType p_currentType() const { return _currentType; }
     pf::Texture* p_shownTexture() const;
     pf::SpriteRenderer* p_blur() const { return _blur.Get(); }
 
     // Run after a new theme background was saved.
     std::vector<std::function<void()>> onBackgroundChanged;
+    void AddBackgroundChanged(std::function<void()> listener) override {
+        onBackgroundChanged.push_back(std::move(listener));
+    }
 
     void Awake() override;
 

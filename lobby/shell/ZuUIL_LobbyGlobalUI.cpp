@@ -54,6 +54,10 @@ ZuUIL_LobbyGlobalUI_NaviBar* ZuUIL_LobbyGlobalUI::p_lobbyNaviBar() const { retur
 ZuUIL_MatchingUI* ZuUIL_LobbyGlobalUI::p_matchingUI() { return _matchingUI.Get(); }
 ZuUIL_LobbyBackground* ZuUIL_LobbyGlobalUI::p_lobbyBackground() const { return _lobbyBackground.Get(); }
 
+dw::ILobbyBackground* ZuUIL_LobbyGlobalUI::p_roomBackground() { return _lobbyBackground.Get(); }
+
+dw::ILobbyNaviBar* ZuUIL_LobbyGlobalUI::p_naviBar() { return _lobbyNaviBar.Get(); }
+
 void ZuUIL_LobbyGlobalUI::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>()->SetDepth(100);
     BuildLobbyBackground(root);

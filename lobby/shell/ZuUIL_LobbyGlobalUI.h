@@ -28,6 +28,8 @@ public:
     ZuUIL_LobbyGlobalUI_NaviBar* p_lobbyNaviBar() const;
     ZuUIL_MatchingUI* p_matchingUI() override;
     ZuUIL_LobbyBackground* p_lobbyBackground() const;
+    dw::ILobbyBackground* p_roomBackground() override;
+    dw::ILobbyNaviBar* p_naviBar() override;
 
     // "UIL_LobbyGlobalUI": the bar, the matching overlay with its strip and
     // the background.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUITypes.h"
 #include "lobby/shell/ZuUIL_BuffUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_GoodsItem.h"
@@ -38,7 +39,7 @@ class Table;
 class Widget;
 } // namespace pf::ui
 
-class ZuUIL_LobbyGlobalUI_NaviBar : public pf::ScriptBehaviour {
+class ZuUIL_LobbyGlobalUI_NaviBar : public pf::ScriptBehaviour, public dw::ILobbyNaviBar {
 public:
     using GoodsType = ZuUIL_LobbyGlobalUI_GoodsItem::ZuE_GOODS_TYPE;
 
@@ -71,7 +72,7 @@ public:
     void UpdateVoteUI();
     void UpdateVoteStateLabel(const std::string& text);
     void ActiveGoods(bool isActive);
-    void UIActive(bool active);
+    void UIActive(bool active) override;
     void Close();
     bool OnBack();
     static bool IsExistEvent();

@@ -480,7 +480,7 @@ TEST_F(CosmeticChangeTest, ChoosingTheDefaultTurnsEveryOwnedOneOff) {
     EXPECT_TRUE(Active(GoodsType::BACKGROUND, "BASIC"));
     EXPECT_FALSE(Active(GoodsType::BACKGROUND, "SUNSET"));
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
-    EXPECT_EQ(Saves().back(), "17-SUNSET#101");
+    EXPECT_EQ(Saves().back(), "17-SUNSET#101 17-Room_Default#308") << "every owned theme, none in use";
     EXPECT_TRUE(Active(GoodsType::BACKGROUND, "BASIC")) << "the server keeps no background in use";
 }
 

@@ -42,20 +42,21 @@ protected:
 };
 
 TEST_F(InvenApiTest, ASavedInUseFlagIsWhatTheNextLoadAnswersAndTheCallersListKeepsItsEntries) {
+    // The four of the seed and the lab sample's eight avatars, furniture and theme.
     std::vector<InvenGoods> list = Load();
-    ASSERT_EQ(list.size(), 4u);
+    ASSERT_EQ(list.size(), 12u);
     ASSERT_TRUE(Find(list, 101)->isActivated);
     // The default the manager adds on its own has no number.
     list.emplace_back(GoodsType::BACKGROUND, "BASIC", 1);
     for (InvenGoods& entry : list) entry.isActivated = entry.num == 102;
 
     const auto saved = Ok<InvenApi::InvenResult>(InvenApi::SaveInven(list));
-    EXPECT_EQ(list.size(), 5u) << "the unnumbered entry stays in the caller's list";
+    EXPECT_EQ(list.size(), 13u) << "the unnumbered entry stays in the caller's list";
     ASSERT_TRUE(saved.invenGoodsList);
     EXPECT_TRUE(Find(*saved.invenGoodsList, 102)->isActivated);
 
     const std::vector<InvenGoods> again = Load();
-    ASSERT_EQ(again.size(), 4u);
+    ASSERT_EQ(again.size(), 12u);
     EXPECT_FALSE(Find(again, 101)->isActivated);
     EXPECT_TRUE(Find(again, 102)->isActivated);
 }
@@ -65,13 +66,13 @@ TEST_F(InvenApiTest, TheLoadSetsTheTournamentStartAndTheSaveDoesNot) {
         events.push_back("callback " + std::to_string(r.invenGoodsList->size()));
     });
     WaitForHide();
-    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 4",
-                                                "tournament start 1714521600000", "callback 4"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 12",
+                                                "tournament start 1714521600000", "callback 12"}));
 
     events.clear();
     InvenApi::RequestSaveInven(Load(), [this](const InvenApi::InvenResult&) { events.push_back("callback"); });
     WaitForHide();
-    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 4", "callback"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"loading show 10", "loading hide 10", "replace 12", "callback"}));
 }
 
 TEST_F(InvenApiTest, AFailedSaveKeepsTheOwnedGoodsAndCallsNothing) {
@@ -105,20 +106,21 @@ TEST_F(InvenApiTest, UsingTakesOneAndSellingTakesTheEntry) {
 
 TEST_F(InvenApiTest, ANewLabIsThereToGetAndAProductionIsTakenOnce) {
     const auto added = Ok<InvenApi::LabInfo>(InvenApi::AddLab(userNum, LabType::AVATAR));
-    EXPECT_EQ(added.labInfo.labNum, 2);
+    // The sample's labs are 1 to 3.
+    EXPECT_EQ(added.labInfo.labNum, 4);
     EXPECT_EQ(added.labInfo.labType, LabType::AVATAR);
 
     LabGoods lab = added.labInfo;
     lab.bgSubType = "SUNSET";
     Ok<InvenApi::InvenResult>(InvenApi::SaveLab(lab));
     const auto all = Ok<InvenApi::LabResult>(InvenApi::LoadLabAll(userNum));
-    ASSERT_EQ(all.labList.size(), 2u);
-    EXPECT_EQ(all.labList[1].bgSubType, "SUNSET");
-    EXPECT_EQ(Ok<InvenApi::LabInfo>(InvenApi::GetLab(2)).labInfo.bgSubType, "SUNSET");
+    ASSERT_EQ(all.labList.size(), 4u);
+    EXPECT_EQ(all.labList[3].bgSubType, "SUNSET");
+    EXPECT_EQ(Ok<InvenApi::LabInfo>(InvenApi::GetLab(4)).labInfo.bgSubType, "SUNSET");
 
     const auto first = Ok<InvenApi::ProductionResult>(InvenApi::ProductionAcquire(1));
     ASSERT_EQ(first.goodsList.size(), 1u);
-    EXPECT_EQ(first.goodsList[0].goodsCode, "1-CREDIT");
+    EXPECT_EQ(first.goodsList[0].goodsCode, "35-Zividu-A_GROWTH") << "a DNA of the signature sample";
     EXPECT_TRUE(Ok<InvenApi::ProductionResult>(InvenApi::ProductionAcquire(1)).goodsList.empty());
 }
 

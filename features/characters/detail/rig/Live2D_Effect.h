@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -38,7 +39,7 @@ class RigModel;
 } // namespace rig
 } // namespace pf
 
-class Live2D_Effect : public pf::ScriptBehaviour {
+class Live2D_Effect : public pf::ScriptBehaviour, public dw::ILive2DPartsSwitch {
 public:
     static constexpr const char* TYPE_NAME = "Live2D_Effect";
     static constexpr const char* SWITCH_SUFFIX = "_Switch";
@@ -63,6 +64,12 @@ public:
     void PartsOnOff(bool on);
     // The choice stored for this rig: "On", "Off", or "" when none.
     std::string StoredChoice() const;
+
+    // --- the room screens' parts switch ---
+    bool HasOptionalParts() const override { return parts_check; }
+    bool PartsShown() const override { return parts_switch; }
+    std::string StoredPartsChoice() const override { return StoredChoice(); }
+    void SwitchParts() override { Parts_Switch(); }
 
     // --- the clips ---
     void blinktime();
