@@ -17,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/lib/EnumTable.h"
+#include "platform/lib/TextUtil.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/TempDir.h"
@@ -403,6 +404,33 @@ TEST_F(CodexManagerTest, TextKeysAreBuiltFromLowerCasedNames) {
     EXPECT_EQ(issue.GetTitle(), "timeline_issue_01_title");
     EXPECT_EQ(issue.GetPopupTitle(), "timeline_issue_01_popup_title");
     EXPECT_EQ(issue.GetPopupDesc(), "timeline_issue_01_popup_desc");
+}
+
+TEST_F(CodexManagerTest, TheShippedFileLoadsWholeAndEveryEntryHasItsTexts) {
+    file = dwtest::ReadBundleFile("lobby_common/tables/CodexData.xml");
+    ASSERT_FALSE(file->empty());
+    ZuCodexManager& codex = Restarted();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(codex.p_codexAppDataDic().size(), 5u) << "every app has its content";
+    EXPECT_EQ(codex.GetCodexAppData(App::Mail)->categoryDic.Find("A")->size(), 5u);
+    EXPECT_FALSE(codex.p_timeLineDataDic().empty());
+    EXPECT_FALSE(codex.p_codexWikiDataDic().empty());
+
+    std::vector<std::string> keys;
+    for (const auto& [app, data] : codex.p_codexAppDataDic()) {
+        const std::string name = pf::ToLowerInvariant(PfEnumTable(app).ToString(app));
+        keys.push_back("home_interaction_" + name + "_title");
+        for (const auto& [category, items] : data.categoryDic) {
+            const std::string prefix = "home_interaction_" + name + "_" + pf::ToLowerInvariant(category) + "_";
+            keys.push_back(prefix + "title");
+            for (std::size_t n = 1; n <= items.size(); ++n)
+                for (const char* word : {"_title", "_sub", "_content"}) keys.push_back(prefix + std::to_string(n) + word);
+        }
+    }
+    for (const auto& [issue, data] : codex.p_timeLineDataDic())
+        for (const char* word : {"_title", "_popup_title", "_popup_desc"})
+            keys.push_back("timeline_" + pf::ToLowerInvariant(issue) + word);
+    for (const std::string& key : keys) EXPECT_FALSE(dwtest::ShippedGameText(key).empty()) << key;
 }
 
 } // namespace
