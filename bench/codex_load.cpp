@@ -43,10 +43,11 @@ const std::string& CodexText() {
         // The sections share the bytes about equally.
         const std::size_t share = kCodexBenchBytes / 3;
         std::string home = "  <Home>\n", timeline = "  <TimeLine>\n", wiki = "  <Wiki>\n";
-        int category = 0; // names unique within each app, as the file requires
-        for (int a = 0; home.size() < share; a = (a + 1) % 5) {
+        // Each app and subject once, as the file requires, each with its share.
+        int category = 0;
+        for (int a = 0; a < 5; ++a) {
             home += std::string("    <") + apps[a] + " ExistCategory=\"" + (pick(2) ? "TRUE" : "false") + "\">\n";
-            for (int c = 0; c < 20; ++c, ++category) {
+            while (home.size() < share * static_cast<std::size_t>(a + 1) / 5) {
                 home += "      <Cat_" + std::to_string(category) + ">\n";
                 for (int i = 8 + pick(8); i > 0; --i) {
                     home += std::string("        <Item ContentType=\"") + contents[pick(4)] + "\"";
@@ -55,7 +56,7 @@ const std::string& CodexText() {
                     if (pick(3) == 0) home += " SoundType=\"Voice\" SoundCode=\"" + std::to_string(pick(9999)) + "\"";
                     home += "/>\n";
                 }
-                home += "      </Cat_" + std::to_string(category) + ">\n";
+                home += "      </Cat_" + std::to_string(category++) + ">\n";
             }
             home += std::string("    </") + apps[a] + ">\n";
         }
@@ -65,9 +66,9 @@ const std::string& CodexText() {
                         "\" SoundType=\"TimeLine\" SoundCode=\"" + std::to_string(pick(9999)) + "\" PlayCutScene=\"" +
                         std::to_string(pick(50)) + "\" Episod=\"" + std::to_string(pick(12)) + "\"/>\n";
         }
-        for (int s = 0; wiki.size() < share; s = (s + 1) % 4) {
+        for (int s = 0; s < 4; ++s) {
             wiki += std::string("    <") + subjects[s] + ">\n";
-            for (int c = 0; c < 10; ++c) {
+            while (wiki.size() < share * static_cast<std::size_t>(s + 1) / 4) {
                 wiki += "      <Category>\n";
                 for (int f = 0; f < 6; ++f) {
                     wiki += std::string("        <Folder ContentType=\"") + wikiContents[pick(3)] + "\">\n";
@@ -133,7 +134,8 @@ void LoadTables(benchmark::State& state) {
     for (const auto& [subject, data] : codex.p_codexWikiDataDic())
         for (const auto& folders : data.categoryDataList)
             for (const auto& folder : folders) files += folder.fileDataList ? static_cast<int>(folder.fileDataList->size()) : 0;
-    if (items == 0 || codex.p_timeLineDataDic().empty() || files == 0) {
+    if (codex.p_codexAppDataDic().size() != 5 || codex.p_codexWikiDataDic().size() != 4 || items == 0 ||
+        codex.p_timeLineDataDic().empty() || files == 0) {
         state.SkipWithError("the generated file did not fill the tables");
         return;
     }
