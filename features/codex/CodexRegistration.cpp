@@ -7,8 +7,10 @@
 #include "features/codex/ZuFurnitureManager.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
+#include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -37,4 +39,7 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
+    // --- the codex popup ---
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup>("ZuUIL_CodexPopup");
+    pf::RegisterTemplate(ZuUIL_CodexPopup::TEMPLATE_NAME, &ZuUIL_CodexPopup::BuildTemplate, pf::TemplateRoot::UI);
 }
