@@ -8,6 +8,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
+#include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -42,4 +43,12 @@ void RegisterFeaturesCodex() {
     // --- the codex popup ---
     pf::TypeRegistry::Register<ZuUIL_CodexPopup>("ZuUIL_CodexPopup");
     pf::RegisterTemplate(ZuUIL_CodexPopup::TEMPLATE_NAME, &ZuUIL_CodexPopup::BuildTemplate, pf::TemplateRoot::UI);
+    // The app popup's rows, copied by its lists and category headers.
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_Item, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Home_Popup_Item");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_CategoryItem, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Home_Popup_CategoryItem");
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_Item::TEMPLATE_NAME, &ZuUIL_CodexPopup_Home_Popup_Item::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_CategoryItem::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Home_Popup_CategoryItem::BuildTemplate, pf::TemplateRoot::UI);
 }

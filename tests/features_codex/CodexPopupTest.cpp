@@ -192,11 +192,13 @@ TEST_F(CodexPopupTest, AnAppOpensAfterItsAnimationAndTheBackKeyClosesTheInnermos
     Frames(2, 0.1f);
     EXPECT_FALSE(home->p_isRunningApp);
     ASSERT_EQ(home->p_popup()->p_curRunApp(), App::Mail) << "Mail opened, News never";
+    Frames(5, 0.1f); // the app popup's opening animation
 
     Button(App::Mail)->OnClick_Btn();
     EXPECT_FALSE(home->p_isRunningApp) << "the app already open does nothing";
 
     EXPECT_TRUE(popup->OnBack()) << "the app popup closes first";
+    Frames(5, 0.1f); // its closing animation
     EXPECT_FALSE(home->p_popup()->gameObject()->ActiveSelf());
     EXPECT_TRUE(Shown());
     popup->OnBack(); // on the plain home page the codex closes

@@ -111,7 +111,7 @@ void ZuUIL_CodexPopup::BuildTemplate(pf::SceneObject& root) {
         Caption(*buttonObj, "Label_Name", 0, -100, kCodexDepth + 1);
         buttonObj->AddComponent<ZuUIL_CodexPopup_App>();
     }
-    Place(*home, "Home_Popup", 0, 0)->AddComponent<ZuUIL_CodexPopup_Home_Popup>();
+    ZuUIL_CodexPopup_Home_Popup::BuildTemplate(*Place(*home, "Home_Popup", 0, 0));
     home->AddComponent<ZuUIL_CodexPopup_Home>();
     Place(root, "TimeLine", 0, 0)->AddComponent<ZuUIL_CodexPopup_TimeLine>();
     Place(root, "Wiki", 0, 0)->AddComponent<ZuUIL_CodexPopup_Wiki>();
