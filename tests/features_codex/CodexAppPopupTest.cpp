@@ -22,6 +22,7 @@
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Content.h"
+#include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Content_Views.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/BoxCollider.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -249,6 +251,75 @@ TEST_F(CodexAppPopupTest, TheBackdropClosesTheContentAndTheCloseButtonClosesBoth
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
     EXPECT_EQ(popup->p_curRunApp(), App::None);
     EXPECT_TRUE(codex->gameObject()->ActiveSelf()) << "the codex stays on its home page";
+}
+
+TEST_F(CodexAppPopupTest, TheContentShowsTheViewOfItsKindWithItsSubTitleOnlyWhenItHasOne) {
+    ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::Mail);
+    Category* header = Rows<Category>(popup->p_categoryScrollView()).at(0); // A: TextPhoto, Text, Voice, Photo, Text
+    ZuUIL_CodexPopup_Home_Popup_Content* content = popup->p_content();
+    auto row = [&](int i) { return header->p_itemList().at(i).Get(); };
+
+    row(0)->OnClick_Btn();
+    EXPECT_TRUE(content->p_textPhoto()->gameObject()->ActiveSelf());
+    EXPECT_TRUE(content->p_textPhoto()->p_texture()->gameObject()->ActiveSelf()) << "TextPhoto shows the picture";
+    EXPECT_EQ(content->p_titleLabel()->Text(), "home_interaction_mail_a_1_title") << "the title in full";
+    EXPECT_TRUE(content->p_subTitleLabel()->gameObject()->ActiveSelf());
+    EXPECT_EQ(content->p_textPhoto()->p_label()->Text(), "home_interaction_mail_a_1_content");
+
+    row(1)->OnClick_Btn();
+    EXPECT_FALSE(content->p_textPhoto()->p_texture()->gameObject()->ActiveSelf()) << "Text hides it";
+    EXPECT_FALSE(content->p_subTitleLabel()->gameObject()->ActiveSelf()) << "no sub-title in the content";
+    EXPECT_EQ(row(1)->p_subLabel()->Text(), "home_interaction_mail_a_2_sub") << "the row shows it all the same";
+
+    row(3)->OnClick_Btn();
+    ZuUIL_CodexPopup_Home_Popup_Content_Photo* photo = content->p_photo();
+    EXPECT_TRUE(photo->gameObject()->ActiveSelf());
+    EXPECT_FALSE(content->p_textPhoto()->gameObject()->ActiveSelf()) << "one view at a time";
+    EXPECT_FALSE(photo->p_tipObj()->ActiveSelf());
+    photo->OnClick_Btn_Tip();
+    EXPECT_TRUE(photo->p_tipObj()->ActiveSelf());
+    EXPECT_EQ(photo->p_tipLabel()->Text(), "home_interaction_mail_a_4_content");
+    photo->OnClick_Btn_Tip();
+    EXPECT_FALSE(photo->p_tipObj()->ActiveSelf());
+}
+
+TEST_F(CodexAppPopupTest, PlayTogglesTheRecordingAndAnotherItemStopsIt) {
+    ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::Mail);
+    Category* header = Rows<Category>(popup->p_categoryScrollView()).at(0);
+    ZuUIL_CodexPopup_Home_Popup_Content_Voice* voice = popup->p_content()->p_voice();
+    header->p_itemList().at(2)->OnClick_Btn(); // the Voice item, recording 1
+    ASSERT_TRUE(voice->gameObject()->ActiveSelf());
+    EXPECT_EQ(voice->p_soundType(), ZuE_CODEX_SOUND_TYPE::Voice);
+    EXPECT_EQ(voice->p_soundCode(), 1);
+    EXPECT_FALSE(voice->p_logObj()->ActiveSelf());
+
+    voice->OnClick_Btn_Play();
+    EXPECT_TRUE(voice->p_isPlayingVoice());
+    EXPECT_TRUE(voice->p_stopIconObj()->ActiveSelf());
+    EXPECT_FALSE(voice->p_playIconObj()->ActiveSelf());
+    voice->OnClick_Btn_Play();
+    EXPECT_FALSE(voice->p_isPlayingVoice());
+    EXPECT_TRUE(voice->p_playIconObj()->ActiveSelf());
+    EXPECT_FALSE(voice->p_stopIconObj()->ActiveSelf());
+
+    voice->OnClick_Btn_Play();
+    header->p_itemList().at(1)->OnClick_Btn(); // another item clears the views
+    EXPECT_FALSE(voice->p_isPlayingVoice());
+    EXPECT_TRUE(voice->p_playIconObj()->ActiveSelf());
+    EXPECT_FALSE(voice->gameObject()->ActiveSelf());
+    EXPECT_EQ(voice->p_soundType(), ZuE_CODEX_SOUND_TYPE::None);
+}
+
+TEST_F(CodexAppPopupTest, AnItemOfNoKindShowsOnlyItsTitles) {
+    file = R"(<CodexData><Home><News><B><i ExistContentSubText="TRUE"/></B></News></Home><TimeLine><T/></TimeLine></CodexData>)";
+    ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::News);
+    Rows<Item>(popup->p_itemScrollView()).at(0)->OnClick_Btn();
+    ZuUIL_CodexPopup_Home_Popup_Content* content = popup->p_content();
+    EXPECT_TRUE(content->gameObject()->ActiveSelf());
+    EXPECT_EQ(content->p_subTitleLabel()->Text(), "home_interaction_news_b_1_sub");
+    EXPECT_FALSE(content->p_textPhoto()->gameObject()->ActiveSelf());
+    EXPECT_FALSE(content->p_photo()->gameObject()->ActiveSelf());
+    EXPECT_FALSE(content->p_voice()->gameObject()->ActiveSelf());
 }
 
 } // namespace

@@ -93,7 +93,7 @@ void ZuUIL_CodexPopup_Home_Popup::BuildTemplate(pf::SceneObject& root) {
     }
     ScrollList(*Place(root, "Item", 0, 0), "ScrollView_Item", false);
     ScrollList(*Place(root, "Category", 0, 0), "ScrollView_Category", true);
-    Place(root, "Content", 0, 0)->AddComponent<ZuUIL_CodexPopup_Home_Popup_Content>();
+    ZuUIL_CodexPopup_Home_Popup_Content::BuildTemplate(*Place(root, "Content", 0, 0));
     root.AddComponent<ZuUIL_CodexPopup_Home_Popup>();
 }
 
