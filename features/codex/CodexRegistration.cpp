@@ -9,6 +9,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
+#include "features/codex/codex/ZuUIL_CodexPopup_Wiki_Items.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -51,4 +52,14 @@ void RegisterFeaturesCodex() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_CategoryItem::TEMPLATE_NAME,
                          &ZuUIL_CodexPopup_Home_Popup_CategoryItem::BuildTemplate, pf::TemplateRoot::UI);
+    // The wiki's rows.
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_CategoryItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_CategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_FileItem");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileSmallItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_FileSmallItem");
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_CategoryItem::TEMPLATE_NAME, &ZuUIL_CodexPopup_Wiki_CategoryItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileItem::TEMPLATE_NAME, &ZuUIL_CodexPopup_Wiki_FileItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileSmallItem::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Wiki_FileSmallItem::BuildTemplate, pf::TemplateRoot::UI);
 }

@@ -219,6 +219,7 @@ TEST_F(CodexPopupTest, TheTabsShowOnePageAtATime) {
     EXPECT_FALSE(popup->p_timeLine()->gameObject()->ActiveSelf());
     popup->OnClick_Tab_Home();
     EXPECT_TRUE(popup->p_home()->gameObject()->ActiveSelf());
+    Frames(10); // the wiki's closing animation
     EXPECT_FALSE(popup->p_wiki()->gameObject()->ActiveSelf());
     popup->OnBack();
     Frames(10);
