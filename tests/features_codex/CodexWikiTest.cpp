@@ -26,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
@@ -57,7 +58,7 @@ protected:
               <Home><Mail><A><i/></A></Mail></Home><TimeLine><T/></TimeLine>
               <Wiki>
                 <Project>
-                  <C1><F ContentType="Report"><File/><File/></F><F/></C1>
+                  <C1><F ContentType="Report"><File ContentType="Report" Texture="Page"/><File ContentType="TextPhoto"/></F><F/></C1>
                   <C2><F ContentType="Profile"/></C2>
                 </Project>
                 <VF><C1><F/></C1></VF>
@@ -108,7 +109,7 @@ TEST_F(CodexWikiTest, OpeningShowsTheProjectsFirstCategoryOpenAndItsFirstFolder)
     EXPECT_EQ(first->p_label()->Text(), "wiki_subject_1_1_1_title");
     EXPECT_EQ(Shown().folderNum, 1);
     EXPECT_EQ(Shown().fileNum, 0);
-    EXPECT_EQ(Shown().fileData.contentType, ZuE_CODEX_WIKI_CONTENT_TYPE::Report);
+    EXPECT_EQ(Shown().contentType, ZuE_CODEX_WIKI_CONTENT_TYPE::Report);
     ASSERT_EQ(first->p_smallItemList().size(), 2u);
     EXPECT_EQ(first->p_smallItemList()[1]->p_label()->Text(), "wiki_subject_1_1_1_2_title");
 }
@@ -130,7 +131,7 @@ TEST_F(CodexWikiTest, AFileDeselectsItsFolderAndAnotherCategoryClosesTheOpenOne)
     EXPECT_FALSE(file2->p_isSelected());
     EXPECT_EQ(Shown().categoryNum, 2);
     EXPECT_EQ(Shown().folderNum, 1);
-    EXPECT_EQ(Shown().fileData.contentType, ZuE_CODEX_WIKI_CONTENT_TYPE::Profile);
+    EXPECT_EQ(Shown().contentType, ZuE_CODEX_WIKI_CONTENT_TYPE::Profile);
     categories[1]->OnClick_Btn(); // an open category: nothing
     EXPECT_EQ(categories[1]->p_openState(), WikiCategory::ZuE_OPEN_STATE::Opened);
 }
@@ -157,6 +158,64 @@ TEST_F(CodexWikiTest, AFolderMeasuresItsRowAndItsFiles) {
     Categories()[0]->p_itemList().at(1)->OnClick_Btn();
     EXPECT_FLOAT_EQ(folder->GetItemSize(), 27.5f + 30.f + 25.f) << "unselected";
     EXPECT_FLOAT_EQ(Categories()[0]->p_itemList().at(1)->GetItemSize(), 37.f) << "a folder without files";
+}
+
+TEST_F(CodexWikiTest, EntryTextsAreKeyedByTheirNumbersAndAWord) {
+    struct Case {
+        std::int32_t subject, category, folder, file;
+        const char* word;
+        const char* key;
+    };
+    const Case cases[] = {
+        {4, 2, 3, 0, "desc", "wiki_subject_4_2_3_desc"},
+        {4, 2, 3, 1, "desc", "wiki_subject_4_2_3_1_desc"},
+        {1, 1, 1, 0, "nation", "wiki_subject_1_1_1_nation"},
+    };
+    for (const Case& c : cases) {
+        ZuUIL_CodexPopup_Wiki_Content::ContentData data;
+        data.subjectNum = c.subject;
+        data.categoryNum = c.category;
+        data.folderNum = c.folder;
+        data.fileNum = c.file;
+        EXPECT_EQ(data.GetText(c.word), c.key);
+    }
+    EXPECT_EQ(ZuUIL_CodexPopup_Wiki_Content::ContentData{}.GetTexture(), nullptr) << "no name, no picture";
+}
+
+TEST_F(CodexWikiTest, OnlyTheEntrysViewStaysOpenAndASecondReportReplaysItsOpening) {
+    ZuUIL_CodexPopup_Wiki_Content* content = wiki->p_content();
+    std::vector<WikiCategory*> categories = Categories();
+    EXPECT_TRUE(content->p_report()->gameObject()->ActiveSelf()) << "folder 1 is a report";
+    EXPECT_EQ(content->p_report()->p_label()->Text(), "wiki_subject_1_1_1_desc");
+    EXPECT_FALSE(content->p_report()->p_texture()->gameObject()->ActiveSelf()) << "no picture named: hidden";
+
+    WikiFolder* folder = categories[0]->p_itemList().at(0).Get();
+    folder->p_smallItemList().at(0)->OnClick_Btn(); // a second report
+    Frames(1);
+    EXPECT_TRUE(content->p_report()->gameObject()->ActiveSelf()) << "replayed, not closed";
+    EXPECT_EQ(content->p_report()->p_label()->Text(), "wiki_subject_1_1_1_1_desc");
+
+    folder->p_smallItemList().at(1)->OnClick_Btn(); // text and photo, no picture
+    EXPECT_TRUE(content->p_textPhoto()->gameObject()->ActiveSelf());
+    EXPECT_TRUE(content->p_textPhoto()->p_texture()->gameObject()->ActiveSelf()) << "the photo stays, empty";
+    EXPECT_TRUE(content->p_report()->gameObject()->ActiveSelf()) << "the report plays its closing first";
+    Frames(8);
+    EXPECT_FALSE(content->p_report()->gameObject()->ActiveSelf());
+    EXPECT_EQ(content->p_report()->p_label()->Text(), "") << "cleared when its closing ended";
+
+    categories[1]->OnClick_Btn(); // its folder 1 is a profile
+    Frames(10);
+    ZuUIL_CodexPopup_Wiki_Content_Profile* profile = content->p_profile();
+    EXPECT_TRUE(profile->gameObject()->ActiveSelf());
+    EXPECT_FALSE(content->p_textPhoto()->gameObject()->ActiveSelf());
+    EXPECT_EQ(profile->p_nameLabel()->Text(), "wiki_subject_1_2_1_name");
+    EXPECT_EQ(profile->p_nationalityLabel()->Text(), "wiki_character_nation: wiki_subject_1_2_1_nation");
+    EXPECT_EQ(profile->p_infoLabel()->Text(), "wiki_character_uniqueness: wiki_subject_1_2_1_uniqueness");
+
+    categories[0]->OnClick_Btn(); // back to a report: the profile closes
+    Frames(10);
+    EXPECT_FALSE(profile->gameObject()->ActiveSelf());
+    EXPECT_TRUE(content->p_report()->gameObject()->ActiveSelf());
 }
 
 } // namespace

@@ -62,7 +62,7 @@ void ZuUIL_CodexPopup_Wiki::BuildTemplate(pf::SceneObject& root) {
     auto* list = view->AddComponent<ZuUIScrollView>();
     list->movement = pf::ui::ScrollView::Movement::Vertical;
     list->p_findAlreadyItem(false);
-    Place(root, "Content", 200, 0)->AddComponent<ZuUIL_CodexPopup_Wiki_Content>();
+    ZuUIL_CodexPopup_Wiki_Content::BuildTemplate(*Place(root, "Content", 200, 0));
     root.AddComponent<ZuUIL_CodexPopup_Wiki>();
 }
 

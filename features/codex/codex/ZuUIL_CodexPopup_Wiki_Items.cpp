@@ -137,7 +137,7 @@ void ZuUIL_CodexPopup_Wiki_FileItem_Base::_OnClick_Btn() {
     ZuUIComponent::SetActive(_unselectedObj.Get(), false);
     RaiseDeselect(this);
     ZuUIL_CodexPopup_Wiki* wiki = WikiOf(*this);
-    if (ZuUIL_CodexPopup_Wiki_Content* content = wiki ? wiki->p_content() : nullptr) content->SetData(_itemData);
+    if (ZuUIL_CodexPopup_Wiki_Content* content = wiki ? wiki->p_content() : nullptr) content->SetData(ZuUIL_CodexPopup_Wiki_Content::ContentData(_itemData));
 }
 
 void ZuUIL_CodexPopup_Wiki_FileItem_Base::Deselect(const ZuUIL_CodexPopup_Wiki_FileItem_Base* ignored) {
