@@ -113,7 +113,7 @@ void ZuUIL_CodexPopup::BuildTemplate(pf::SceneObject& root) {
     }
     ZuUIL_CodexPopup_Home_Popup::BuildTemplate(*Place(*home, "Home_Popup", 0, 0));
     home->AddComponent<ZuUIL_CodexPopup_Home>();
-    Place(root, "TimeLine", 0, 0)->AddComponent<ZuUIL_CodexPopup_TimeLine>();
+    ZuUIL_CodexPopup_TimeLine::BuildTemplate(*Place(root, "TimeLine", 0, 0));
     ZuUIL_CodexPopup_Wiki::BuildTemplate(*Place(root, "Wiki", 0, 0));
     root.AddComponent<ZuUIL_CodexPopup>();
 }
