@@ -61,10 +61,11 @@ const std::string& CodexText() {
             home += std::string("    </") + apps[a] + ">\n";
         }
         for (int i = 0; timeline.size() < share; ++i) {
-            timeline += "    <Issue_" + std::to_string(i) + " Type=\"" + kinds[pick(5)] + "\" PopupAtlas=\"cutscene_atlas\"" +
-                        " PopupSprite=\"Pop_" + std::to_string(i) + "\" Texture=\"Tex_" + std::to_string(i) +
-                        "\" SoundType=\"TimeLine\" SoundCode=\"" + std::to_string(pick(9999)) + "\" PlayCutScene=\"" +
-                        std::to_string(pick(50)) + "\" Episod=\"" + std::to_string(pick(12)) + "\"/>\n";
+            timeline += "    <Issue_" + std::to_string(i) + " Type=\"" + kinds[pick(5)] +
+                        "\" PopupAtlas=\"cutscene_atlas\"" + " PopupSprite=\"Pop_" + std::to_string(i) +
+                        "\" Texture=\"Tex_" + std::to_string(i) + "\" SoundType=\"TimeLine\" SoundCode=\"" +
+                        std::to_string(pick(9999)) + "\" PlayCutScene=\"" + std::to_string(pick(50)) + "\" Episod=\"" +
+                        std::to_string(pick(12)) + "\"/>\n";
         }
         for (int s = 0; s < 4; ++s) {
             wiki += std::string("    <") + subjects[s] + ">\n";
@@ -133,7 +134,8 @@ void LoadTables(benchmark::State& state) {
     for (const auto& [app, data] : codex.p_codexAppDataDic()) items += data.GetAllItemCount();
     for (const auto& [subject, data] : codex.p_codexWikiDataDic())
         for (const auto& folders : data.categoryDataList)
-            for (const auto& folder : folders) files += folder.fileDataList ? static_cast<int>(folder.fileDataList->size()) : 0;
+            for (const auto& folder : folders)
+                files += folder.fileDataList ? static_cast<int>(folder.fileDataList->size()) : 0;
     if (codex.p_codexAppDataDic().size() != 5 || codex.p_codexWikiDataDic().size() != 4 || items == 0 ||
         codex.p_timeLineDataDic().empty() || files == 0) {
         state.SkipWithError("the generated file did not fill the tables");

@@ -45,19 +45,22 @@ void RegisterFeaturesCodex() {
     pf::TypeRegistry::Register<ZuUIL_CodexPopup>("ZuUIL_CodexPopup");
     pf::RegisterTemplate(ZuUIL_CodexPopup::TEMPLATE_NAME, &ZuUIL_CodexPopup::BuildTemplate, pf::TemplateRoot::UI);
     // The app popup's rows, copied by its lists and category headers.
-    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_Item, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Home_Popup_Item");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_Item, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Home_Popup_Item");
     pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_CategoryItem, ZuUIScrollViewItem>(
         "ZuUIL_CodexPopup_Home_Popup_CategoryItem");
-    pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_Item::TEMPLATE_NAME, &ZuUIL_CodexPopup_Home_Popup_Item::BuildTemplate,
-                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_Item::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Home_Popup_Item::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_CategoryItem::TEMPLATE_NAME,
                          &ZuUIL_CodexPopup_Home_Popup_CategoryItem::BuildTemplate, pf::TemplateRoot::UI);
     // The wiki's rows.
-    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_CategoryItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_CategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_CategoryItem, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Wiki_CategoryItem");
     pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_FileItem");
-    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileSmallItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_FileSmallItem");
-    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_CategoryItem::TEMPLATE_NAME, &ZuUIL_CodexPopup_Wiki_CategoryItem::BuildTemplate,
-                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileSmallItem, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Wiki_FileSmallItem");
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_CategoryItem::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Wiki_CategoryItem::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileItem::TEMPLATE_NAME, &ZuUIL_CodexPopup_Wiki_FileItem::BuildTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileSmallItem::TEMPLATE_NAME,

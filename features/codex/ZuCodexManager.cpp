@@ -68,7 +68,9 @@ int ZuCodexAppData::GetAllItemCount() const {
     return count;
 }
 
-std::string ZuCodexTimeLineData::GetTitle() const { return LocalizationDB::Dynamic("timeline_" + Lower(issue) + "_title"); }
+std::string ZuCodexTimeLineData::GetTitle() const {
+    return LocalizationDB::Dynamic("timeline_" + Lower(issue) + "_title");
+}
 std::string ZuCodexTimeLineData::GetPopupTitle() const {
     return LocalizationDB::Dynamic("timeline_" + Lower(issue) + "_popup_title");
 }
@@ -96,9 +98,12 @@ void ZuCodexManager::LoadContent() {
     }
     for (const ZuXmlNode& section : Elements(*root)) {
         const std::string name = NameOf(section);
-        if (name == "Home") LoadHomeData(section);
-        else if (name == "TimeLine") LoadTimeLineData(section);
-        else if (name == "Wiki") LoadWikiData(section);
+        if (name == "Home")
+            LoadHomeData(section);
+        else if (name == "TimeLine")
+            LoadTimeLineData(section);
+        else if (name == "Wiki")
+            LoadWikiData(section);
     }
 }
 

@@ -34,14 +34,11 @@
 #include "features/codex/codex/ZuCodexData.h"
 #include "platform/lib/OrderedMap.h"
 
-
-
 class ZuCodexManager : public ZuSingleton<ZuCodexManager> {
 public:
     static constexpr const char* kFileName = "CodexData.xml";
 
-    using ReadTable =
-        pf::OrderedMap<ZuE_CODEX_HOME_APP_TYPE, pf::OrderedMap<std::string, std::vector<std::int32_t>>>;
+    using ReadTable = pf::OrderedMap<ZuE_CODEX_HOME_APP_TYPE, pf::OrderedMap<std::string, std::vector<std::int32_t>>>;
 
     // Reads the file when its content is not yet complete, then the signed-in
     // user's read state when none is held for that user.
@@ -62,7 +59,9 @@ public:
     // Adds one number to the read table; false when it was already there.
     bool SetReadHomeItemData(ZuE_CODEX_HOME_APP_TYPE app, const std::string& category, std::int32_t number);
 
-    const pf::OrderedMap<ZuE_CODEX_HOME_APP_TYPE, ZuCodexAppData>& p_codexAppDataDic() const { return _codexAppDataDic; }
+    const pf::OrderedMap<ZuE_CODEX_HOME_APP_TYPE, ZuCodexAppData>& p_codexAppDataDic() const {
+        return _codexAppDataDic;
+    }
     const pf::OrderedMap<std::string, ZuCodexTimeLineData>& p_timeLineDataDic() const { return _timeLineDataDic; }
     const pf::OrderedMap<ZuE_CODEX_WIKI_SUBJECT_TYPE, ZuCodexWikiData>& p_codexWikiDataDic() const {
         return _codexWikiDataDic;

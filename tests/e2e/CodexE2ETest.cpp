@@ -49,8 +49,7 @@ TEST_F(CodexE2E, TheCodexShowsTheServersHeaderAndAnItemReadStaysReadAfterARestar
     EXPECT_FALSE(HasDot(Row(after, 0))) << after;
     EXPECT_TRUE(HasDot(Row(after, 1))) << after;
 
-    const e2e::ClientRun second =
-        e2e::RunClient(GuestScriptArgs(openFiles, kCodexE2EFrames, "none"), kCodexE2ESeconds);
+    const e2e::ClientRun second = e2e::RunClient(GuestScriptArgs(openFiles, kCodexE2EFrames, "none"), kCodexE2ESeconds);
     const std::string again = ViewAfter(second.out, "script: step 6 view");
     ASSERT_FALSE(Row(again, 0).empty()) << Tail(second.out);
     EXPECT_FALSE(HasDot(Row(again, 0))) << "read before the restart\n" << again;

@@ -49,7 +49,8 @@ protected:
         SignInFreshUser();
     }
     void SetValues(const std::string& fields) {
-        dwtest::DevControl(*server, "/_dev/codex/info", R"({"userNum":)" + std::to_string(userNum) + "," + fields + "}");
+        dwtest::DevControl(*server, "/_dev/codex/info",
+                           R"({"userNum":)" + std::to_string(userNum) + "," + fields + "}");
     }
     std::optional<Result> Asked() {
         std::optional<Result> result;

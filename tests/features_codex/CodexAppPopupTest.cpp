@@ -223,7 +223,8 @@ TEST_F(CodexAppPopupTest, ReadingEveryItemOnceClearsTheAppsDotAndSavesEachOnce) 
 }
 
 TEST_F(CodexAppPopupTest, TitlesAreCutToTwentyEucKrBytes) {
-    file = R"(<CodexData><Home><News><Headline><i/></Headline><B><i/></B></News></Home><TimeLine><T/></TimeLine></CodexData>)";
+    file =
+        R"(<CodexData><Home><News><Headline><i/></Headline><B><i/></B></News></Home><TimeLine><T/></TimeLine></CodexData>)";
     ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::News);
     const std::vector<Item*> rows = Rows<Item>(popup->p_itemScrollView());
     ASSERT_EQ(rows.size(), 1u);
@@ -311,7 +312,8 @@ TEST_F(CodexAppPopupTest, PlayTogglesTheRecordingAndAnotherItemStopsIt) {
 }
 
 TEST_F(CodexAppPopupTest, AnItemOfNoKindShowsOnlyItsTitles) {
-    file = R"(<CodexData><Home><News><B><i ExistContentSubText="TRUE"/></B></News></Home><TimeLine><T/></TimeLine></CodexData>)";
+    file =
+        R"(<CodexData><Home><News><B><i ExistContentSubText="TRUE"/></B></News></Home><TimeLine><T/></TimeLine></CodexData>)";
     ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::News);
     Rows<Item>(popup->p_itemScrollView()).at(0)->OnClick_Btn();
     ZuUIL_CodexPopup_Home_Popup_Content* content = popup->p_content();

@@ -332,7 +332,8 @@ TEST_F(CodexManagerTest, ReadingANewItemSavesTheWholeTableAndARepeatSavesNothing
     codex.ReadHomeItem(App::News, "B", 3);
     EXPECT_EQ(ZuUserConfig::Instance().GetCodexRedDotInfo(), "untouched") << "a repeat is no new read";
     codex.ReadHomeItem(App::Mail, "A", 2);
-    EXPECT_EQ(ZuUserConfig::Instance().GetCodexRedDotInfo(), "Mail/A/1,Mail/A/2,News/B/3") << "table order, apps grouped";
+    EXPECT_EQ(ZuUserConfig::Instance().GetCodexRedDotInfo(), "Mail/A/1,Mail/A/2,News/B/3")
+        << "table order, apps grouped";
 
     pf::PlayerPrefs::Save();
     pf::PlayerPrefs::Reset();
@@ -347,14 +348,14 @@ TEST_F(CodexManagerTest, AnAppsDotShowsUntilEveryOneOfItsItemsIsRecorded) {
     };
     const Case cases[] = {
         {"", App::Mail, true},
-        {"Mail/A/1,Mail/A/2,Mail/A/3,Mail/A/4", App::Mail, true},             // 4 of 6
-        {"Mail/A/1,Mail/A/2,Mail/A/3,Mail/A/4,Mail/A/5", App::Mail, true},    // 5 of 6
+        {"Mail/A/1,Mail/A/2,Mail/A/3,Mail/A/4", App::Mail, true},          // 4 of 6
+        {"Mail/A/1,Mail/A/2,Mail/A/3,Mail/A/4,Mail/A/5", App::Mail, true}, // 5 of 6
         {"Mail/A/1,Mail/A/2,Mail/A/3,Mail/A/4,Mail/A/5,Mail/B/1", App::Mail, false},
         {"Mail/A/1,Mail/A/2,Mail/A/3,Mail/A/4,Mail/A/5,Mail/A/9", App::Mail, false}, // counted, not matched
         {"News/B/1,News/B/2,News/B/3", App::News, false},
-        {"News/B/1,News/B/2,News/B/3,News/B/4", App::News, true},   // one more than the file holds
-        {"", App::Media, true},                                    // no records, no items
-        {"Media/A/1", App::Media, true},                           // records for items the file lacks
+        {"News/B/1,News/B/2,News/B/3,News/B/4", App::News, true}, // one more than the file holds
+        {"", App::Media, true},                                   // no records, no items
+        {"Media/A/1", App::Media, true},                          // records for items the file lacks
     };
     file = kSmallFile;
     for (const Case& c : cases) {
@@ -424,7 +425,8 @@ TEST_F(CodexManagerTest, TheShippedFileLoadsWholeAndEveryEntryHasItsTexts) {
             const std::string prefix = "home_interaction_" + name + "_" + pf::ToLowerInvariant(category) + "_";
             keys.push_back(prefix + "title");
             for (std::size_t n = 1; n <= items.size(); ++n)
-                for (const char* word : {"_title", "_sub", "_content"}) keys.push_back(prefix + std::to_string(n) + word);
+                for (const char* word : {"_title", "_sub", "_content"})
+                    keys.push_back(prefix + std::to_string(n) + word);
         }
     }
     for (const auto& [issue, data] : codex.p_timeLineDataDic())

@@ -23,6 +23,8 @@
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_TimeLine.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Wiki.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -36,8 +38,6 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -115,7 +115,8 @@ protected:
 
 TEST_F(CodexPopupTest, OpeningShowsTheServersYearAgeWeatherAndAClock) {
     dwtest::DevControl(*server, "/_dev/codex/info",
-                       R"({"userNum":)" + std::to_string(userNum) + R"(,"accountCreateYear":2024,"accountPeriodDays":0})");
+                       R"({"userNum":)" + std::to_string(userNum) +
+                           R"(,"accountCreateYear":2024,"accountPeriodDays":0})");
     Open();
     EXPECT_EQ(popup->p_sinceLabel()->Text(), "SINCE 2024");
     EXPECT_EQ(popup->p_dayLabel()->Text(), "DAY 0");
@@ -137,9 +138,9 @@ TEST_F(CodexPopupTest, TheWeatherKeyGivesTheIconAndTheTextKey) {
         {"SUN|3", "Codex_Sun", "home_info_weather_001"},
         {"SNOW|-2|x", "Codex_Snow", "home_info_weather_004"},
         {"CLOUD|", "Codex_Cloud", "home_info_weather_002"},
-        {"Sun", "Codex_0", "home_info_weather_000"},   // already capitalised: no enumerator
+        {"Sun", "Codex_0", "home_info_weather_000"}, // already capitalised: no enumerator
         {"FOG|1", "Codex_0", "home_info_weather_000"},
-        {"S", "Codex_0", "home_info_weather_000"},     // a single capital is no name
+        {"S", "Codex_0", "home_info_weather_000"}, // a single capital is no name
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

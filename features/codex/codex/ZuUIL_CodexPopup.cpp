@@ -122,9 +122,15 @@ void ZuUIL_CodexPopup::_OnCreate() {
     pf::SceneObject* go = gameObject();
     pf::Ref<ZuUIL_CodexPopup> me(this);
     const Callback clicks[] = {
-        [me] { if (me) me->OnClick_Tab_Home(); },
-        [me] { if (me) me->OnClick_Tab_TimeLine(); },
-        [me] { if (me) me->OnClick_Tab_Wiki(); },
+        [me] {
+            if (me) me->OnClick_Tab_Home();
+        },
+        [me] {
+            if (me) me->OnClick_Tab_TimeLine();
+        },
+        [me] {
+            if (me) me->OnClick_Tab_Wiki();
+        },
     };
     for (int i = 0; i < 3; ++i) {
         pf::SceneObject* tab = ZuUITabButton::EventClick(ZuE_TOOGLE_GROUP::L_Codex, go, kTabs[i], clicks[i]);
@@ -239,10 +245,12 @@ void ZuUIL_CodexPopup::SetWeather(const ZuCodexApi::ZuCodexInfoResult& result) {
     std::string name = parts[0];
     for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(name[i] + 32);
     const ZuE_WEATHER weather = PfEnumTable(ZuE_WEATHER{}).Convert(name);
-    if (pf::ui::Sprite* sprite = _weatherSprite.Get()) sprite->SetSpriteName("Codex_" + PfEnumTable(weather).ToString(weather));
+    if (pf::ui::Sprite* sprite = _weatherSprite.Get())
+        sprite->SetSpriteName("Codex_" + PfEnumTable(weather).ToString(weather));
     const pf::FormatArg args[] = {pf::FormatArg(argument)};
-    CodexText(_weatherLabel.Get(), LocalizationDB::StringFormat(pf::Format("home_info_weather_{0:000}", static_cast<int>(weather)),
-                                                               LocalizationDB::Args(args)));
+    CodexText(_weatherLabel.Get(),
+              LocalizationDB::StringFormat(pf::Format("home_info_weather_{0:000}", static_cast<int>(weather)),
+                                           LocalizationDB::Args(args)));
 }
 
 pf::Routine ZuUIL_CodexPopup::UpdateTime() {

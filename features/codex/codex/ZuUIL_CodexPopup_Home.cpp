@@ -50,7 +50,8 @@ void ZuUIL_CodexPopup_App::Init(Action action) {
         if (me) me->OnClick_Btn();
     });
     _redDotObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Reddot"));
-    _selectedSprite = pf::Ref<pf::ui::Sprite>(ZuObjectFinder::FindComponent<pf::ui::Sprite>(go, "Sprite_Selected", false));
+    _selectedSprite = pf::Ref<pf::ui::Sprite>(
+        ZuObjectFinder::FindComponent<pf::ui::Sprite>(go, "Sprite_Selected", false));
     if (auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(go, "Label_Name", false)) {
         ZuCodexAppData named;
         named.appType = _app;

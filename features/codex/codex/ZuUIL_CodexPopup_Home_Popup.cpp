@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/app/ZuObjectFinder.h"
+#include "core/ui/ZuUIPopupManager.h"
 #include "features/codex/ZuCodexManager.h"
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Content.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
-#include "core/ui/ZuUIPopupManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/SceneObject.h"
@@ -35,8 +35,8 @@ pf::AnimatorController* AppPopupController() {
     if (!cached) {
         auto* controller = pf::AnimatorController::Create("UIL_Codex_Home_Popup");
         auto& layer = controller->Layer(0);
-        layer.AddState("Codex_PopUpOpen", pf::AnimationClip::Create("Codex_PopUpOpen", kAppPopupAnimTime)).defaultState =
-            true;
+        layer.AddState("Codex_PopUpOpen", pf::AnimationClip::Create("Codex_PopUpOpen", kAppPopupAnimTime))
+            .defaultState = true;
         layer.AddState("Codex_PopUpClose", pf::AnimationClip::Create("Codex_PopUpClose", kAppPopupAnimTime));
         cached = pf::Ref<pf::AnimatorController>(controller);
     }
@@ -85,7 +85,9 @@ void ZuUIL_CodexPopup_Home_Popup::BuildTemplate(pf::SceneObject& root) {
         const std::string name = "Button_" + PfEnumTable(app).ToString(app);
         auto* button = dw::templates::Hit<pf::ui::Sprite>(root, name.c_str(), -540, y, 100, 100, kAppPopupDepth + 2);
         y -= 120;
-        Place(*button->gameObject(), "Sprite_Reddot", 40, 40)->AddComponent<pf::ui::Sprite>()->SetDepth(kAppPopupDepth + 4);
+        Place(*button->gameObject(), "Sprite_Reddot", 40, 40)
+            ->AddComponent<pf::ui::Sprite>()
+            ->SetDepth(kAppPopupDepth + 4);
         auto* selected = Place(*button->gameObject(), "Sprite_Selected", 0, 0)->AddComponent<pf::ui::Sprite>();
         selected->SetType(pf::ui::SpriteType::Filled);
         selected->SetDepth(kAppPopupDepth + 3);
@@ -122,8 +124,10 @@ void ZuUIL_CodexPopup_Home_Popup::Init() {
     _itemObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Item"));
     _categoryObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Category"));
     if (_itemObj) ZuObjectFinder::FindComponent(_itemObj.Get(), "ScrollView_Item", _itemScrollView, false);
-    if (_categoryObj) ZuObjectFinder::FindComponent(_categoryObj.Get(), "ScrollView_Category", _categoryScrollView, false);
-    if (ZuUIScrollView* list = _itemScrollView.Get()) list->SetTemplate(ZuUIL_CodexPopup_Home_Popup_Item::TEMPLATE_NAME);
+    if (_categoryObj)
+        ZuObjectFinder::FindComponent(_categoryObj.Get(), "ScrollView_Category", _categoryScrollView, false);
+    if (ZuUIScrollView* list = _itemScrollView.Get())
+        list->SetTemplate(ZuUIL_CodexPopup_Home_Popup_Item::TEMPLATE_NAME);
     if (ZuUIScrollView* list = _categoryScrollView.Get())
         list->SetTemplate(ZuUIL_CodexPopup_Home_Popup_CategoryItem::TEMPLATE_NAME);
     ZuObjectFinder::FindComponent(go, "Content", _content, false);

@@ -80,7 +80,8 @@ std::string ZuUIL_CodexPopup_Home_Popup_Item::ItemData::GetContent() const {
 }
 
 std::string ZuUIL_CodexPopup_Home_Popup_CategoryItem::CategoryData::GetName() const {
-    return LocalizationDB::Dynamic(pf::Format("home_interaction_{0}_{1}_title", AppKey(app), pf::ToLowerInvariant(category)));
+    return LocalizationDB::Dynamic(
+        pf::Format("home_interaction_{0}_{1}_title", AppKey(app), pf::ToLowerInvariant(category)));
 }
 
 std::string ZuUIL_CodexPopup_Home_Popup_CategoryItem::CategoryData::GetIconName() const { return "Codex_" + category; }
@@ -122,7 +123,9 @@ void ZuUIL_CodexPopup_Home_Popup_Item::SetData(const std::any& data) {
     ZuUIComponent::SetActive(_selectedObj.Get(), false);
 }
 
-void ZuUIL_CodexPopup_Home_Popup_Item::Select(bool isSelected) { ZuUIComponent::SetActive(_selectedObj.Get(), isSelected); }
+void ZuUIL_CodexPopup_Home_Popup_Item::Select(bool isSelected) {
+    ZuUIComponent::SetActive(_selectedObj.Get(), isSelected);
+}
 
 void ZuUIL_CodexPopup_Home_Popup_Item::OnEnable() {
     ZuUIScrollViewItem::OnEnable();

@@ -6,8 +6,8 @@
 #include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
-#include "core/text/LocalizationDB.h"
 #include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "features/codex/ZuCodexManager.h"
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
@@ -38,7 +38,8 @@ pf::AnimatorController* TimeLineController() {
     if (!cached) {
         auto* controller = pf::AnimatorController::Create("UIL_Codex_TimeLine");
         auto& layer = controller->Layer(0);
-        layer.AddState("Codex_TimeLine01", pf::AnimationClip::Create("Codex_TimeLine01", kPageAnimTime)).defaultState = true;
+        layer.AddState("Codex_TimeLine01", pf::AnimationClip::Create("Codex_TimeLine01", kPageAnimTime)).defaultState =
+            true;
         layer.AddState("Codex_TimeLine02", pf::AnimationClip::Create("Codex_TimeLine02", kPageAnimTime));
         layer.AddState("Codex_TimeLine02Close", pf::AnimationClip::Create("Codex_TimeLine02Close", kPageAnimTime));
         cached = pf::Ref<pf::AnimatorController>(controller);
@@ -132,7 +133,8 @@ void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Init() {
 void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_SetData(const ZuCodexTimeLineData& issue) {
     if (pf::ui::TextureWidget* texture = _texture.Get()) {
         auto* resources = dw::RoleOf<dw::CoreResources>();
-        texture->SetMainTexture(resources && !issue.texture.empty() ? resources->LoadTexture(issue.texture, true) : nullptr);
+        texture->SetMainTexture(resources && !issue.texture.empty() ? resources->LoadTexture(issue.texture, true)
+                                                                    : nullptr);
     }
     ZuUIComponent::SetActive(_tipObj.Get(), false);
     TimeLineText(_tipLabel.Get(), issue.GetPopupDesc());

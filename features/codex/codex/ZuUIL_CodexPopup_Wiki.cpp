@@ -49,7 +49,8 @@ void ZuUIL_CodexPopup_Wiki::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::Animator>()->SetRuntimeAnimatorController(WikiController());
     root.AddComponent<ZuAnimator>();
     for (int i = 0; i < 4; ++i) {
-        auto* tab = dw::templates::Hit<pf::ui::Sprite>(root, kWikiTabs[i], -450.f + 300.f * i, 220, 260, 60, kWikiDepth);
+        auto* tab = dw::templates::Hit<pf::ui::Sprite>(root, kWikiTabs[i], -450.f + 300.f * i, 220, 260, 60,
+                                                       kWikiDepth);
         Caption(*tab->gameObject(), "Label_Selected", 0, 0, kWikiDepth + 1);
         Caption(*tab->gameObject(), "Label_UnSelected", 0, 0, kWikiDepth + 1);
     }
@@ -72,9 +73,10 @@ void ZuUIL_CodexPopup_Wiki::Awake() {
     pf::Ref<ZuUIL_CodexPopup_Wiki> me(this);
     for (int i = 0; i < 4; ++i) {
         const Subject subject = kWikiSubjects[i];
-        pf::SceneObject* tab = ZuUITabButton::EventClick(ZuE_TOOGLE_GROUP::L_Codex_Wiki, go, kWikiTabs[i], [me, subject] {
-            if (me) me->ClickTab(subject);
-        });
+        pf::SceneObject* tab = ZuUITabButton::EventClick(ZuE_TOOGLE_GROUP::L_Codex_Wiki, go, kWikiTabs[i],
+                                                         [me, subject] {
+                                                             if (me) me->ClickTab(subject);
+                                                         });
         if (!tab) continue;
         const std::string text = LocalizationDB::Dynamic("wiki_subject_" + std::to_string(i + 1) + "_title");
         for (const char* name : {"Label_Selected", "Label_UnSelected"})
@@ -126,7 +128,8 @@ void ZuUIL_CodexPopup_Wiki::ClickTab(Subject subject) {
     if (!data || data->categoryDataList.empty()) return;
     std::vector<ZuUIL_CodexPopup_Wiki_CategoryItem::ItemData> categories;
     for (std::size_t i = 0; i < data->categoryDataList.size(); ++i)
-        categories.push_back({static_cast<std::int32_t>(subject), static_cast<std::int32_t>(i + 1), data->categoryDataList[i]});
+        categories.push_back(
+            {static_cast<std::int32_t>(subject), static_cast<std::int32_t>(i + 1), data->categoryDataList[i]});
     if (ZuUIScrollView* list = _scrollView.Get()) list->SetData(categories);
 }
 

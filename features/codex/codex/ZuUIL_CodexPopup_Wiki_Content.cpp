@@ -26,8 +26,8 @@ pf::AnimatorController* WikiContentController() {
     if (!cached) {
         auto* controller = pf::AnimatorController::Create("UIL_Codex_WikiContent");
         auto& layer = controller->Layer(0);
-        layer.AddState("Codex_WikiContent_Open", pf::AnimationClip::Create("Codex_WikiContent_Open", 0.2f)).defaultState =
-            true;
+        layer.AddState("Codex_WikiContent_Open", pf::AnimationClip::Create("Codex_WikiContent_Open", 0.2f))
+            .defaultState = true;
         layer.AddState("Codex_WikiContent_Close", pf::AnimationClip::Create("Codex_WikiContent_Close", 0.2f));
         cached = pf::Ref<pf::AnimatorController>(controller);
     }
@@ -67,7 +67,8 @@ std::string ZuUIL_CodexPopup_Wiki_Content_Base::ContentData::GetText(const std::
     if (fileNum != 0)
         return LocalizationDB::Dynamic(
             pf::Format("wiki_subject_{0}_{1}_{2}_{3}_{4}", subjectNum, categoryNum, folderNum, fileNum, word));
-    return LocalizationDB::Dynamic(pf::Format("wiki_subject_{0}_{1}_{2}_{3}", subjectNum, categoryNum, folderNum, word));
+    return LocalizationDB::Dynamic(
+        pf::Format("wiki_subject_{0}_{1}_{2}_{3}", subjectNum, categoryNum, folderNum, word));
 }
 
 pf::Texture* ZuUIL_CodexPopup_Wiki_Content_Base::ContentData::GetTexture() const {
@@ -160,8 +161,9 @@ void ZuUIL_CodexPopup_Wiki_Content_Profile::_SetData(const ContentData& content)
 
 void ZuUIL_CodexPopup_Wiki_Content_Profile::_Clear() {
     if (pf::ui::TextureWidget* texture = _characterTexture.Get()) texture->SetMainTexture(nullptr);
-    for (pf::ui::Label* label : {_characterNameLabel.Get(), _characterNationalityLabel.Get(), _characterGroupLabel.Get(),
-                                 _characterPositionLabel.Get(), _characterInfoLabel.Get(), _descLabel.Get()})
+    for (pf::ui::Label* label :
+         {_characterNameLabel.Get(), _characterNationalityLabel.Get(), _characterGroupLabel.Get(),
+          _characterPositionLabel.Get(), _characterInfoLabel.Get(), _descLabel.Get()})
         WikiContentText(label, "");
 }
 
@@ -195,7 +197,8 @@ void ZuUIL_CodexPopup_Wiki_Content::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* profile = WikiView(root, "Profile");
     Picture(*profile, "Texture_Character");
     float y = 60;
-    for (const char* name : {"Label_Name", "Label_Nationality", "Label_Group", "Label_Position", "Label_Info", "Label"}) {
+    for (const char* name :
+         {"Label_Name", "Label_Nationality", "Label_Group", "Label_Position", "Label_Info", "Label"}) {
         Caption(*profile, name, 120, y, kWikiContentDepth + 1);
         y -= 40;
     }

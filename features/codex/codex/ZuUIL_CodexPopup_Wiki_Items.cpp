@@ -50,7 +50,9 @@ void Unlisten(std::vector<pf::Ref<T>>& listeners, const T* row) {
     std::erase_if(listeners, [row](const auto& held) { return !held || held.Get() == row; });
 }
 
-ZuUIL_CodexPopup_Wiki* WikiOf(const pf::Component& row) { return row.GetComponentInParent<ZuUIL_CodexPopup_Wiki>(true); }
+ZuUIL_CodexPopup_Wiki* WikiOf(const pf::Component& row) {
+    return row.GetComponentInParent<ZuUIL_CodexPopup_Wiki>(true);
+}
 
 void WikiText(pf::ui::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));
@@ -137,7 +139,8 @@ void ZuUIL_CodexPopup_Wiki_FileItem_Base::_OnClick_Btn() {
     ZuUIComponent::SetActive(_unselectedObj.Get(), false);
     RaiseDeselect(this);
     ZuUIL_CodexPopup_Wiki* wiki = WikiOf(*this);
-    if (ZuUIL_CodexPopup_Wiki_Content* content = wiki ? wiki->p_content() : nullptr) content->SetData(ZuUIL_CodexPopup_Wiki_Content::ContentData(_itemData));
+    if (ZuUIL_CodexPopup_Wiki_Content* content = wiki ? wiki->p_content() : nullptr)
+        content->SetData(ZuUIL_CodexPopup_Wiki_Content::ContentData(_itemData));
 }
 
 void ZuUIL_CodexPopup_Wiki_FileItem_Base::Deselect(const ZuUIL_CodexPopup_Wiki_FileItem_Base* ignored) {
@@ -240,7 +243,8 @@ void ZuUIL_CodexPopup_Wiki_CategoryItem::_Init() {
     pf::Transform* t = go->transform();
     if (pf::Transform* label = t->Find("Label_Title"))
         _label = pf::Ref<pf::ui::Label>(label->gameObject()->GetComponent<pf::ui::Label>());
-    if (pf::Transform* mark = t->Find("Sprite_Selected")) _selectedSpriteObj = pf::Ref<pf::SceneObject>(mark->gameObject());
+    if (pf::Transform* mark = t->Find("Sprite_Selected"))
+        _selectedSpriteObj = pf::Ref<pf::SceneObject>(mark->gameObject());
     if (pf::Transform* selected = t->Find("Selected")) {
         _selectedObjTr = pf::Ref<pf::Transform>(selected);
         if (pf::Transform* bg = selected->Find("Sprite_Bg"))
@@ -353,7 +357,8 @@ void ZuUIL_CodexPopup_Wiki_CategoryItem::OnClosed() {
     for (const auto& row : _itemList)
         if (row) row->gameObject()->SetActive(false);
     ZuUIL_CodexPopup_Wiki* wiki = WikiOf(*this);
-    if (wiki && wiki->gameObject()->ActiveInHierarchy()) wiki->StartRoutine(wiki->RepositionScrollView(), "RepositionScrollView");
+    if (wiki && wiki->gameObject()->ActiveInHierarchy())
+        wiki->StartRoutine(wiki->RepositionScrollView(), "RepositionScrollView");
 }
 
 void ZuUIL_CodexPopup_Wiki_CategoryItem::UpdateUIForOpenState(float progress, bool reposition) {
@@ -372,7 +377,8 @@ void ZuUIL_CodexPopup_Wiki_CategoryItem::UpdateUIForOpenState(float progress, bo
     if (!reposition) return;
     if (table) table->Reposition();
     ZuUIL_CodexPopup_Wiki* wiki = WikiOf(*this);
-    if (wiki && wiki->gameObject()->ActiveInHierarchy()) wiki->StartRoutine(wiki->RepositionScrollView(), "RepositionScrollView");
+    if (wiki && wiki->gameObject()->ActiveInHierarchy())
+        wiki->StartRoutine(wiki->RepositionScrollView(), "RepositionScrollView");
 }
 
 pf::Routine ZuUIL_CodexPopup_Wiki_CategoryItem::OpenEffect(ZuE_OPEN_STATE target, std::function<void()> endAction) {
