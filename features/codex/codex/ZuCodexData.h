@@ -1,6 +1,6 @@
 #pragma once
 // The records of the lore codex, as ZuCodexManager reads them from
-// "CodexData.xml". The enumerator names are part of the file: apps and wiki
+// "CodexData.xml". The enumerator names belong to the file format: apps and wiki
 // subjects are elements named by them, kinds are attribute values naming them.
 #include <cstdint>
 #include <optional>

@@ -26,7 +26,7 @@ class ZuUIL_CodexPopup_Home_Popup_Item;
 
 class ZuUIL_CodexPopup_Home_Popup : public pf::ScriptBehaviour {
 public:
-    // The popup's parts under the home page's child "Home_Popup".
+    // The popup's objects under the home page's child "Home_Popup".
     static void BuildTemplate(pf::SceneObject& root);
 
     void Init();

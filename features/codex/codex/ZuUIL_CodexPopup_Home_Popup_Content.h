@@ -24,7 +24,7 @@ class ZuUIL_CodexPopup_Home_Popup_Content : public pf::ScriptBehaviour {
 public:
     using ItemData = ZuUIL_CodexPopup_Home_Popup_Item::ItemData;
 
-    // The area's parts under the app popup's child "Content".
+    // The area's objects under the app popup's child "Content".
     static void BuildTemplate(pf::SceneObject& root);
 
     void Init();

@@ -120,7 +120,7 @@ private:
 class ZuUIL_CodexPopup_TimeLine : public pf::ScriptBehaviour {
 public:
     static constexpr int PAGE_COUNT = 2;
-    // The page's parts under the codex popup's child "TimeLine".
+    // The page's objects under the codex popup's child "TimeLine".
     static void BuildTemplate(pf::SceneObject& root);
 
     void Awake() override;

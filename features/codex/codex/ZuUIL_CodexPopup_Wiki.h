@@ -18,7 +18,7 @@ class ZuUIL_CodexPopup_Wiki_Content;
 
 class ZuUIL_CodexPopup_Wiki : public pf::ScriptBehaviour {
 public:
-    // The page's parts under the codex popup's child "Wiki".
+    // The page's objects under the codex popup's child "Wiki".
     static void BuildTemplate(pf::SceneObject& root);
 
     void Awake() override;

@@ -117,7 +117,7 @@ class ZuUIL_CodexPopup_Wiki_Content : public pf::ScriptBehaviour {
 public:
     using ContentData = ZuUIL_CodexPopup_Wiki_Content_Base::ContentData;
 
-    // The area's parts under the wiki page's child "Content".
+    // The area's objects under the wiki page's child "Content".
     static void BuildTemplate(pf::SceneObject& root);
 
     void Awake() override;
