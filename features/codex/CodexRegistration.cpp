@@ -16,6 +16,9 @@
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_LabPanels.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_ProductionPanels.h"
+#include "features/codex/codex/ZuUIL_CodexPopup.h"
+#include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
+#include "features/codex/codex/ZuUIL_CodexPopup_Wiki_Items.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -74,4 +77,28 @@ void RegisterFeaturesCodex() {
                          pf::TemplateRoot::UI);
     // Its production display, reward, production and bonus panels.
     RegisterSDRoomProductionPanels();
+    // --- the codex popup ---
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup>("ZuUIL_CodexPopup");
+    pf::RegisterTemplate(ZuUIL_CodexPopup::TEMPLATE_NAME, &ZuUIL_CodexPopup::BuildTemplate, pf::TemplateRoot::UI);
+    // The app popup's rows, copied by its lists and category headers.
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_Item, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Home_Popup_Item");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Home_Popup_CategoryItem, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Home_Popup_CategoryItem");
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_Item::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Home_Popup_Item::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Home_Popup_CategoryItem::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Home_Popup_CategoryItem::BuildTemplate, pf::TemplateRoot::UI);
+    // The wiki's rows.
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_CategoryItem, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Wiki_CategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileItem, ZuUIScrollViewItem>("ZuUIL_CodexPopup_Wiki_FileItem");
+    pf::TypeRegistry::Register<ZuUIL_CodexPopup_Wiki_FileSmallItem, ZuUIScrollViewItem>(
+        "ZuUIL_CodexPopup_Wiki_FileSmallItem");
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_CategoryItem::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Wiki_CategoryItem::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileItem::TEMPLATE_NAME, &ZuUIL_CodexPopup_Wiki_FileItem::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileSmallItem::TEMPLATE_NAME,
+                         &ZuUIL_CodexPopup_Wiki_FileSmallItem::BuildTemplate, pf::TemplateRoot::UI);
 }
