@@ -7,8 +7,12 @@
 #include "features/codex/ZuFurnitureManager.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_DetailViews.h"
+#include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -37,4 +41,23 @@ void RegisterFeaturesCodex() {
     // The item grid, added at run time to the screens that list items.
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView>("ZuUIL_Dictionary_ItemView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemView_Item>("ZuUIL_Dictionary_ItemView_Item");
+
+    // The dictionary screen, its parts, its item cell and its reading pages.
+    pf::TypeRegistry::Register<ZuUIL_Dictionary>("ZuUIL_Dictionary");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_Item>("ZuUIL_DictionaryPart_Item");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_Area>("ZuUIL_DictionaryPart_Area");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_WildAnimals>("ZuUIL_DictionaryPart_WildAnimals");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_Guide>("ZuUIL_DictionaryPart_Guide");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_ResearchBackground>("ZuUIL_DictionaryPart_ResearchBackground");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_SearchItem, ZuUIL_Dictionary_ItemView_Item>(
+        "ZuUIL_DictionaryPart_SearchItem");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_DetailRow>("ZuUIL_Dictionary_DetailRow");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_GuideDetailView>("ZuUIL_Dictionary_GuideDetailView");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_ResearchBackgroundDetailView>(
+        "ZuUIL_Dictionary_ResearchBackgroundDetailView");
+    pf::RegisterTemplate(ZuUIL_Dictionary::TEMPLATE_NAME, &ZuUIL_Dictionary::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_DictionaryPart_Item::SUB_TAB_TEMPLATE, &ZuUIL_DictionaryPart_Item::BuildSubTabTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_DictionaryPart_SearchItem::TEMPLATE_NAME,
+                         &ZuUIL_DictionaryPart_SearchItem::BuildTemplate, pf::TemplateRoot::UI);
 }
