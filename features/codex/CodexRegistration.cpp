@@ -9,6 +9,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_DetailViews.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
@@ -55,6 +56,12 @@ void RegisterFeaturesCodex() {
     pf::TypeRegistry::Register<ZuUIL_Dictionary_GuideDetailView>("ZuUIL_Dictionary_GuideDetailView");
     pf::TypeRegistry::Register<ZuUIL_Dictionary_ResearchBackgroundDetailView>(
         "ZuUIL_Dictionary_ResearchBackgroundDetailView");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemDetailPopup>("ZuUIL_Dictionary_ItemDetailPopup");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_EquipmentPopup_TreeItem>("ZuUIL_Dictionary_EquipmentPopup_TreeItem");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_EquipmentPopup_HighRankItem, ZuUIScrollViewItem>(
+        "ZuUIL_Dictionary_EquipmentPopup_HighRankItem");
+    pf::RegisterTemplate(ZuUIL_Dictionary_ItemDetailPopup::TEMPLATE_NAME,
+                         &ZuUIL_Dictionary_ItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Dictionary::TEMPLATE_NAME, &ZuUIL_Dictionary::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_DictionaryPart_Item::SUB_TAB_TEMPLATE, &ZuUIL_DictionaryPart_Item::BuildSubTabTemplate,
                          pf::TemplateRoot::UI);

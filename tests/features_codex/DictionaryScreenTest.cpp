@@ -24,7 +24,7 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_DetailViews.h"
-#include "features/codex/dictionary/ZuUIL_Dictionary_ItemInfo.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
@@ -50,7 +50,7 @@ using Weapon = Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Part = ZuE_UI_PART;
 using Strings = std::vector<std::string>;
 
-// Stands in for the item and wild-animal popups: what each opening was given.
+// Stands in for the area and wild-animal popups: what each opening was given.
 class DictionaryScreenPopup : public ZuUIPopup {
 public:
     DictionaryScreenPopup() = default;
@@ -61,16 +61,8 @@ public:
     }
 
 protected:
-    void _SetData(const std::any& data) override {
-        opened().push_back(data);
-        if (const auto* info = std::any_cast<ZuDictionaryItemInfo>(&data)) closeCall = info->p_closeCall();
-    }
-    void _Close() override {
-        if (closeCall) closeCall();
-    }
-
-private:
-    std::function<void()> closeCall;
+    void _SetData(const std::any& data) override { opened().push_back(data); }
+    void _Close() override {}
 };
 
 ItemData DictionaryScreenItem(int code, ItemType type, Weapon weapon) {
@@ -230,15 +222,13 @@ TEST_F(DictionaryScreen, EnteringShowsWeaponsPageOneAndEveryShowResetsThere) {
 }
 
 TEST_F(DictionaryScreen, ACellOpensTheItemPopupOverItsListAndSwipesWaitForItsClose) {
-    pf::RegisterTemplate("UIL_Dictionary_ItemDetailPopup",
-                         [](pf::SceneObject& root) { root.AddComponent<DictionaryScreenPopup>(); }, pf::TemplateRoot::UI);
     ZuUIL_Dictionary_ItemView_Item* cell = Grid()->p_listSearchItem()[2].Get();
     cell->OnClick_Btn_Info();
-    ASSERT_EQ(DictionaryScreenPopup::opened().size(), 1u);
-    const auto* info = std::any_cast<ZuDictionaryItemInfo>(&DictionaryScreenPopup::opened()[0]);
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->p_curItem(), cell->p_data());
-    EXPECT_EQ(info->p_listData().size(), 9u) << "the whole sub-tab, both pages";
+    auto* popup = ZuUIPopupManager::Instance().p_itemDetail();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->p_hasData());
+    EXPECT_EQ(popup->p_curItemData(), cell->p_data());
+    EXPECT_EQ(popup->p_data()->p_listData().size(), 9u) << "the whole sub-tab, both pages";
 
     SwipeSideways(-200.f);
     EXPECT_EQ(Grid()->p_curPage(), 1) << "a swipe on the popup turns no page underneath";
@@ -246,14 +236,14 @@ TEST_F(DictionaryScreen, ACellOpensTheItemPopupOverItsListAndSwipesWaitForItsClo
     EXPECT_EQ(Grid()->p_curPage(), 2) << "the arrows still turn pages";
     Grid()->OnClick_Btn_PageLeft();
 
-    ZuUIPopupManager::Instance().p_itemDetail<ZuUIPopup>()->Close();
+    popup->Close();
     Step(30);
     SwipeSideways(-200.f);
     EXPECT_EQ(Grid()->p_curPage(), 2) << "closing the popup watches swipes again";
 
     // A cell without an item opens nothing.
     pf::SceneObject::Create("EmptyCell")->AddComponent<ZuUIL_DictionaryPart_SearchItem>()->OnClick_Btn_Info();
-    EXPECT_EQ(DictionaryScreenPopup::opened().size(), 1u);
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
 }
 
 TEST_F(DictionaryScreen, TheAreaPartStartsOnTheIslandAndNamesEachButtonByItsCode) {
