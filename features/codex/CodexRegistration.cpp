@@ -8,9 +8,11 @@
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView_Item.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_AreaDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_DetailViews.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_WildAnimalsPopup.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -62,6 +64,17 @@ void RegisterFeaturesCodex() {
         "ZuUIL_Dictionary_EquipmentPopup_HighRankItem");
     pf::RegisterTemplate(ZuUIL_Dictionary_ItemDetailPopup::TEMPLATE_NAME,
                          &ZuUIL_Dictionary_ItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_AreaDetailPopup>("ZuUIL_Dictionary_AreaDetailPopup");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_AreaDetailPopup::CategoryItem>(
+        "ZuUIL_Dictionary_AreaDetailPopup+CategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_AreaDetailPopup_Item>("ZuUIL_Dictionary_AreaDetailPopup_Item");
+    pf::RegisterTemplate(ZuUIL_Dictionary_AreaDetailPopup::TEMPLATE_NAME,
+                         &ZuUIL_Dictionary_AreaDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_WildAnimalsPopup>("ZuUIL_Dictionary_WildAnimalsPopup");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_WildAnimalsPopup_Item, ZuUIScrollViewItem>(
+        "ZuUIL_Dictionary_WildAnimalsPopup_Item");
+    pf::RegisterTemplate(ZuUIL_Dictionary_WildAnimalsPopup::TEMPLATE_NAME,
+                         &ZuUIL_Dictionary_WildAnimalsPopup::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_Dictionary::TEMPLATE_NAME, &ZuUIL_Dictionary::BuildTemplate, pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_DictionaryPart_Item::SUB_TAB_TEMPLATE, &ZuUIL_DictionaryPart_Item::BuildSubTabTemplate,
                          pf::TemplateRoot::UI);

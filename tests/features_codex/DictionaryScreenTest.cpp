@@ -17,15 +17,18 @@
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
 #include "features/codex/CodexRegistration.h"
 #include "features/codex/ZuUIL_Dictionary_ItemView.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_AreaDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_DetailViews.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_WildAnimalsPopup.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
@@ -49,21 +52,6 @@ using Duskwarden::Model::MapType;
 using Weapon = Duskwarden::Model::ZuE_WEAPON_TYPE;
 using Part = ZuE_UI_PART;
 using Strings = std::vector<std::string>;
-
-// Stands in for the area and wild-animal popups: what each opening was given.
-class DictionaryScreenPopup : public ZuUIPopup {
-public:
-    DictionaryScreenPopup() = default;
-    DictionaryScreenPopup(const DictionaryScreenPopup& other) : ZuUIPopup(other) {}
-    static std::vector<std::any>& opened() {
-        static std::vector<std::any> list;
-        return list;
-    }
-
-protected:
-    void _SetData(const std::any& data) override { opened().push_back(data); }
-    void _Close() override {}
-};
 
 ItemData DictionaryScreenItem(int code, ItemType type, Weapon weapon) {
     ItemData row;
@@ -89,10 +77,6 @@ protected:
         RegisterUi();
         RegisterFeaturesCodex();
         cam->gameObject()->SetTag("MainCamera");
-        pf::TypeRegistry::Register<DictionaryScreenPopup>("DictionaryScreenPopup");
-        for (const char* name : {"UIL_Dictionary_WildAnimalsDetailPopup", "UIL_Dictionary_AreaDetailPopup"})
-            pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<DictionaryScreenPopup>(); },
-                                 pf::TemplateRoot::UI);
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
@@ -100,7 +84,6 @@ protected:
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;
         };
-        DictionaryScreenPopup::opened().clear();
 
         // Nine blades: two pages.
         ItemDB::Model items;
@@ -113,6 +96,14 @@ protected:
                                 {4, MapType::SEOUL}, {2, MapType::TARSEL}})
             monsters.monsters.push_back(DictionaryScreenMonster(cls, map));
         GameDB::set_monster(std::make_shared<MonsterDB>(std::move(monsters), nullptr, nullptr));
+        FieldTypeDB::Model fields;
+        for (int code : {1, 7}) {
+            FieldTypeData area;
+            area.code = code;
+            area.mapType = MapType::TARSEL;
+            fields.fields.push_back(area);
+        }
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(std::move(fields), nullptr));
 
         LocalizationDB::localData.Set("지역", "Areas");
         LocalizationDB::localData.Set("Concept/Map_Name/HARBOR", "Harbor");
@@ -274,8 +265,9 @@ TEST_F(DictionaryScreen, TheAreaPartStartsOnTheIslandAndNamesEachButtonByItsCode
     EXPECT_EQ(LabelOf(ZuObjectFinder::FindChild(extra, "-"), "Label_MapName"), "unset");
 
     Click(ZuObjectFinder::FindChild(area->p_goTarsel(), "7"));
-    ASSERT_EQ(DictionaryScreenPopup::opened().size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(DictionaryScreenPopup::opened()[0]), 7);
+    auto* popup = ZuUIPopupManager::Instance().p_areaDetail();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->p_index(), 7);
 }
 
 TEST_F(DictionaryScreen, TheWildAnimalListHoldsTheIslandsFirstFiftyClassesInTableOrder) {
@@ -295,11 +287,12 @@ TEST_F(DictionaryScreen, TheWildAnimalListHoldsTheIslandsFirstFiftyClassesInTabl
     Show(Part::L_Dictionary_WildAnimals);
     EXPECT_EQ(Listed(part->p_grid(), "Label_CharacterName").size(), 3u);
 
-    Click(part->p_grid()->transform()->GetChild(2)->gameObject());
-    ASSERT_EQ(DictionaryScreenPopup::opened().size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(DictionaryScreenPopup::opened()[0]), 2);
     part->OnClick_Btn_Monster(nullptr);
-    EXPECT_EQ(DictionaryScreenPopup::opened().size(), 1u);
+    auto* popup = ZuUIPopupManager::Instance().p_mobDetail();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->p_index(), 0) << "no row, no opening";
+    Click(part->p_grid()->transform()->GetChild(2)->gameObject());
+    EXPECT_EQ(popup->p_index(), 2);
 }
 
 TEST_F(DictionaryScreen, WithoutAMonsterTableTheAnimalPartStaysEmptyAndSaysSo) {
