@@ -210,6 +210,7 @@ TEST_F(DictionaryScreen, EnteringShowsWeaponsPageOneAndEveryShowResetsThere) {
     Show(Part::L_Dictionary_Area);
     SwipeSideways(-200.f);
     EXPECT_EQ(Grid()->p_curPage(), 2) << "the watch stopped when the part was left";
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 TEST_F(DictionaryScreen, ACellOpensTheItemPopupOverItsListAndSwipesWaitForItsClose) {
