@@ -172,7 +172,7 @@ TEST_F(DictionaryItemPopup, WhereAnItemIsFoundAndWhatItMakes) {
         std::size_t products;
     };
     const Case cases[] = {
-        {A, "In Factory, Harbor.", 3},    // most pieces first; its products on either map
+        {A, "In Factory, Harbor.", 3},    // the largest count first; its products on either map
         {FOOD, "In anywhere.", 0},        // placed nowhere, found at random
         {B2, "Crafted only.", 0},         // placed nowhere, crafted
         {B3, "", 0},                      // neither

@@ -302,7 +302,7 @@ void ZuUIL_Dictionary_ItemDetailPopup::SetItemInfoUI() {
     std::vector<std::string> names;
     if (const FieldTypeDB* fields = GameDB::fieldType())
         if (auto placed = fields->FindPlacedItemData(MapType::TARSEL, item.code)) {
-            placed->Sort(); // most pieces first
+            placed->Sort(); // the largest count first
             for (const auto& entry : placed->entries) names.push_back(entry.GetFieldName());
         }
     if (item.randomQuantity > 0) names.push_back(LocalizationDB::Dynamic("무작위위치"));
