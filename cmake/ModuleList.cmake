@@ -43,7 +43,9 @@ dw_module(story_commands     story/commands      LINKS story_actors)
 dw_module(settings           settings            LINKS ui battle)
 dw_module(lobby              lobby               LINKS ui startup battle)
 dw_module(features_shop      features/shop       LINKS data ui lobby)
-dw_module(features_codex     features/codex      LINKS data ui lobby)
+# The dictionary's item popup shows an item's stats with the battle panels'
+# stat rows (Item_Properties).
+dw_module(features_codex     features/codex      LINKS data ui lobby battle)
 # The quests carry the season pass's progress on to the pass manager and play
 # the pass manager's quest page, so the social screens sit above the shop.
 dw_module(features_social    features/social     LINKS data ui features_shop)

@@ -19,6 +19,12 @@
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Wiki_Items.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_AreaDetailPopup.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_DetailViews.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
+#include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
+#include "features/codex/dictionary/ZuUIL_Dictionary_WildAnimalsPopup.h"
 #include "lobby/LobbyItemCatalogue.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -101,4 +107,40 @@ void RegisterFeaturesCodex() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_CodexPopup_Wiki_FileSmallItem::TEMPLATE_NAME,
                          &ZuUIL_CodexPopup_Wiki_FileSmallItem::BuildTemplate, pf::TemplateRoot::UI);
+
+    // The dictionary screen, its parts, its item cell and its reading pages.
+    pf::TypeRegistry::Register<ZuUIL_Dictionary>("ZuUIL_Dictionary");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_Item>("ZuUIL_DictionaryPart_Item");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_Area>("ZuUIL_DictionaryPart_Area");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_WildAnimals>("ZuUIL_DictionaryPart_WildAnimals");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_Guide>("ZuUIL_DictionaryPart_Guide");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_ResearchBackground>("ZuUIL_DictionaryPart_ResearchBackground");
+    pf::TypeRegistry::Register<ZuUIL_DictionaryPart_SearchItem, ZuUIL_Dictionary_ItemView_Item>(
+        "ZuUIL_DictionaryPart_SearchItem");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_DetailRow>("ZuUIL_Dictionary_DetailRow");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_GuideDetailView>("ZuUIL_Dictionary_GuideDetailView");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_ResearchBackgroundDetailView>(
+        "ZuUIL_Dictionary_ResearchBackgroundDetailView");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_ItemDetailPopup>("ZuUIL_Dictionary_ItemDetailPopup");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_EquipmentPopup_TreeItem>("ZuUIL_Dictionary_EquipmentPopup_TreeItem");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_EquipmentPopup_HighRankItem, ZuUIScrollViewItem>(
+        "ZuUIL_Dictionary_EquipmentPopup_HighRankItem");
+    pf::RegisterTemplate(ZuUIL_Dictionary_ItemDetailPopup::TEMPLATE_NAME,
+                         &ZuUIL_Dictionary_ItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_AreaDetailPopup>("ZuUIL_Dictionary_AreaDetailPopup");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_AreaDetailPopup::CategoryItem>(
+        "ZuUIL_Dictionary_AreaDetailPopup+CategoryItem");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_AreaDetailPopup_Item>("ZuUIL_Dictionary_AreaDetailPopup_Item");
+    pf::RegisterTemplate(ZuUIL_Dictionary_AreaDetailPopup::TEMPLATE_NAME,
+                         &ZuUIL_Dictionary_AreaDetailPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_WildAnimalsPopup>("ZuUIL_Dictionary_WildAnimalsPopup");
+    pf::TypeRegistry::Register<ZuUIL_Dictionary_WildAnimalsPopup_Item, ZuUIScrollViewItem>(
+        "ZuUIL_Dictionary_WildAnimalsPopup_Item");
+    pf::RegisterTemplate(ZuUIL_Dictionary_WildAnimalsPopup::TEMPLATE_NAME,
+                         &ZuUIL_Dictionary_WildAnimalsPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_Dictionary::TEMPLATE_NAME, &ZuUIL_Dictionary::BuildTemplate, pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_DictionaryPart_Item::SUB_TAB_TEMPLATE, &ZuUIL_DictionaryPart_Item::BuildSubTabTemplate,
+                         pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIL_DictionaryPart_SearchItem::TEMPLATE_NAME,
+                         &ZuUIL_DictionaryPart_SearchItem::BuildTemplate, pf::TemplateRoot::UI);
 }

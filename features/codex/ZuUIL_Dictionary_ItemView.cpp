@@ -196,9 +196,12 @@ void ZuUIL_Dictionary_ItemView::OnClick_Btn_PageRigth() { SetSearchUI(_curPage +
 
 void ZuUIL_Dictionary_ItemView::ExecuteGesture() {
     if (!_gesture) return;
+    // One watch at a time: a second one would turn two pages a swipe.
+    StopRoutine(SWIPE_WATCH);
     // A finger moving left brings the next page.
     StartRoutine(_gesture->CheckHorizontalSwipes([this] { OnClick_Btn_PageRigth(); },
-                                                 [this] { OnClick_Btn_PageLeft(); }));
+                                                 [this] { OnClick_Btn_PageLeft(); }),
+                 SWIPE_WATCH);
 }
 
 void ZuUIL_Dictionary_ItemView::Close() { StopAllRoutines(); }

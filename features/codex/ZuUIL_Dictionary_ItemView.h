@@ -11,6 +11,8 @@
 //   the surplus; the list is rebuilt on every sub-tab click.
 // - An empty list hides every cell and dot and keeps the page numbers.
 // - Paging does not wrap; the arrows stay shown on the first and last page.
+// - ExecuteGesture starts the swipe watch, replacing one already running, so
+//   a swipe turns one page however often an owner asks.
 //
 // Decided: a category switch shows its first sub-tab's list even when the
 // tab was clicked less than the tab debounce ago (ZuUITabButton drops such
@@ -36,6 +38,7 @@ class ZuUIL_Dictionary_ItemView : public pf::ScriptBehaviour, public dw::IItemCa
 public:
     static constexpr int SEARCH_MAX_COUNT = 8;
     static constexpr const char* DOT_TEMPLATE = "UI_Dot";
+    static constexpr const char* SWIPE_WATCH = "SwipeWatch";
 
     // The sub-tab kinds; the *Count values end a category's range.
     enum class ZuE_SEARCH_TYPE : int {

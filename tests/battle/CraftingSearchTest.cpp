@@ -66,8 +66,9 @@ TEST_F(CraftingSearch, TheFirstEntryShowsTheBladeWeaponsWithTheBladeStabOnes) {
     OpenSearch();
     EXPECT_EQ(make->SelectWpType, Duskwarden::Model::ZuE_WEAPON_TYPE::BLADE);
     EXPECT_TRUE(make->ItemTypes[0]->ActiveSelf());
-    EXPECT_EQ(Codes(), (std::vector<int>{kKnife, kSteelKnife, kSharpSword, 103202, kBayonet}));
-    EXPECT_EQ(CellsShown(), 5);
+    EXPECT_EQ(Codes(), (std::vector<int>{kKnife, 101102, 101103, 101104, 101105, 101106, kSteelKnife, kSharpSword,
+                                         103202, kBayonet}));
+    EXPECT_EQ(CellsShown(), 10);
     EXPECT_EQ(DotsShown(), 1);
 }
 

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ItemDBTest, TheSampleTableLoadsEveryRow) {
     for (const std::string& line : log.Errors()) EXPECT_NE(line.rfind("[ItemDB]", 0), 0u) << "skipped: " << line;
-    EXPECT_EQ(db->GetItems().size(), 55u);
+    EXPECT_EQ(db->GetItems().size(), 60u);
     EXPECT_EQ(db->GetCombinationsData().size(), 15u);
     EXPECT_EQ(db->GetOptionDatas().size(), 13u);
     EXPECT_EQ(db->GetStartingItems().size(), 10u);
@@ -94,7 +94,8 @@ TEST_F(ItemDBTest, ItemsByTypeWeaponAndAmmunition) {
     EXPECT_EQ(Codes(db->FindItemsByItemType(MapType::EXPEDITION, ItemType::LEG_PROTECTOR)), (std::vector<int>{}));
     EXPECT_EQ(Codes(db->FindLoadableItem(LoadableType::ARROW)), (std::vector<int>{41001})) << "not the quiver";
     EXPECT_EQ(Codes(db->FindLoadableItem(LoadableType::BULLET)), (std::vector<int>{42001}));
-    EXPECT_EQ(Codes(db->FindItemsByWeaponType(W::BLADE)), (std::vector<int>{101101, 101201, 103201, 103202}));
+    EXPECT_EQ(Codes(db->FindItemsByWeaponType(W::BLADE)),
+              (std::vector<int>{101101, 101102, 101103, 101104, 101105, 101106, 101201, 103201, 103202}));
     EXPECT_EQ(Codes(db->FindItemsByWeaponType(W::GUN, MapType::EXPEDITION)), (std::vector<int>{}));
     EXPECT_EQ(Codes(db->FindItemsByWeaponType(W::BOW, MapType::EXPEDITION)), (std::vector<int>{17000}));
 }
@@ -107,10 +108,11 @@ TEST_F(ItemDBTest, TypedListsAreSortedByGradePointAndCode) {
               (std::vector<int>{103301, 14008, 14000}))
         << "stab and blade-stab weapons of every map";
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::BLADE)),
-              (std::vector<int>{103202, 103301, 103201, 101201, 101101}));
+              (std::vector<int>{103202, 103301, 103201, 101201, 101106, 101105, 101104, 101101, 101103, 101102}))
+        << "equal grade and point: the higher code first (101104 before 101101)";
     EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::BLADE_STAB)), (std::vector<int>{103301}));
     EXPECT_TRUE(db->FindItemsByTypes(MapType::TARSEL, ItemType::NONE, W::NONE).empty());
-    EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::WEAPON, W::GUN)).size(), 16u)
+    EXPECT_EQ(Codes(db->FindItemsByTypes(MapType::TARSEL, ItemType::WEAPON, W::GUN)).size(), 21u)
         << "an item type wins over the weapon type";
 }
 

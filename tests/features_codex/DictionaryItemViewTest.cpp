@@ -224,6 +224,19 @@ TEST_F(DictionaryItemView, ASwipeLeftTurnsToTheNextPageUntilClosed) {
     EXPECT_EQ(view->p_curPage(), 1) << "closed: swipes are no longer watched";
 }
 
+TEST_F(DictionaryItemView, AskingForTheSwipeWatchTwiceStillTurnsOnePageASwipe) {
+    ItemDB::Model model;
+    for (int i = 0; i < 17; ++i)
+        model.items.push_back(Row(110000 + i, ItemType::WEAPON, Weapon::BLADE, ItemGrade::COMMON, 10));
+    GameDB::set_item(std::make_shared<ItemDB>(std::move(model)));
+    view->OnClick_Tab_Weapon();
+    ASSERT_EQ(view->p_maxPage(), 3);
+    view->ExecuteGesture();
+    view->ExecuteGesture();
+    SwipeSideways(-200.f);
+    EXPECT_EQ(view->p_curPage(), 2);
+}
+
 TEST_F(DictionaryItemView, ListsAreOrderedByGradeThenActivePointThenCode) {
     view->OnClick_Tab_Weapon();
     // Stab lists stabs of every map and then the blade-and-stab weapons, in one order.
