@@ -20,9 +20,9 @@ public:
 // The support desk's FAQ views.
 class SettingsSupportDesk : public dw::CoreSupportDesk {
 public:
-    void ShowSingleFAQ(const std::string& publishId) override { HelpShiftObject::OnShowSingleFAQ(publishId); }
-    void ShowFAQs() override { HelpShiftObject::onShowFAQsClick(); }
-    void ShowFAQSection(const std::string& sectionId) override { HelpShiftObject::onShowFAQSection(sectionId); }
+    void ShowSingleFAQ(const std::string& publishId) override { HelpShiftObject::Instance().OnShowSingleFAQ(publishId); }
+    void ShowFAQs() override { HelpShiftObject::Instance().onShowFAQsClick(); }
+    void ShowFAQSection(const std::string& sectionId) override { HelpShiftObject::Instance().onShowFAQSection(sectionId); }
 };
 
 } // namespace
