@@ -8,6 +8,9 @@
 #include "settings/HelpShiftObject.h"
 #include "settings/AdvertReward.h"
 #include "settings/Ingame_StateMachine.h"
+#include "settings/popups/ZuUIL_CodeInputPopup.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 
@@ -30,6 +33,10 @@ public:
 void RegisterSettings() {
     dw::SetRole<dw::CoreSupportDesk>(std::make_unique<SettingsSupportDesk>());
     dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>());
+    // --- the code popup ---
+    pf::TypeRegistry::Register<ZuUIL_CodeInputPopup>("ZuUIL_CodeInputPopup");
+    pf::RegisterTemplate(ZuUIL_CodeInputPopup::TEMPLATE_NAME, &ZuUIL_CodeInputPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");
 }
