@@ -8,6 +8,8 @@
 #include "settings/HelpShiftObject.h"
 #include "settings/AdvertReward.h"
 #include "settings/Ingame_StateMachine.h"
+#include "settings/pages/ZuUIL_SettingPopup.h"
+#include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -33,6 +35,10 @@ public:
 void RegisterSettings() {
     dw::SetRole<dw::CoreSupportDesk>(std::make_unique<SettingsSupportDesk>());
     dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>());
+    // --- the settings popup and its pages ---
+    pf::TypeRegistry::Register<ZuUIL_SettingPopup>("ZuUIL_SettingPopup");
+    pf::TypeRegistry::Register<ZuUIL_Setting_Basic>("ZuUIL_Setting_Basic");
+    pf::RegisterTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME, &ZuUIL_SettingPopup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the code popup ---
     pf::TypeRegistry::Register<ZuUIL_CodeInputPopup>("ZuUIL_CodeInputPopup");
     pf::RegisterTemplate(ZuUIL_CodeInputPopup::TEMPLATE_NAME, &ZuUIL_CodeInputPopup::BuildTemplate,
