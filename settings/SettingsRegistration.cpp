@@ -10,6 +10,7 @@
 #include "settings/Ingame_StateMachine.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
+#include "settings/pages/ZuUIL_Setting_Game.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -38,6 +39,7 @@ void RegisterSettings() {
     // --- the settings popup and its pages ---
     pf::TypeRegistry::Register<ZuUIL_SettingPopup>("ZuUIL_SettingPopup");
     pf::TypeRegistry::Register<ZuUIL_Setting_Basic>("ZuUIL_Setting_Basic");
+    pf::TypeRegistry::Register<ZuUIL_Setting_Game>("ZuUIL_Setting_Game");
     pf::RegisterTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME, &ZuUIL_SettingPopup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the code popup ---
     pf::TypeRegistry::Register<ZuUIL_CodeInputPopup>("ZuUIL_CodeInputPopup");

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
+#include "settings/pages/ZuUIL_Setting_Game.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -34,6 +35,7 @@ void ZuUIL_SettingPopup::BuildTemplate(pf::SceneObject& root) {
         SettingPopupChild(*button, "Label_SelectTitle")->AddComponent<pf::ui::Label>();
     }
     ZuUIL_Setting_Basic::BuildPage(*SettingPopupChild(root, "Basic"));
+    ZuUIL_Setting_Game::BuildPage(*SettingPopupChild(root, "Game"));
     SettingPopupChild(root, "Btn_Close");
     root.AddComponent<ZuUIL_SettingPopup>();
 }

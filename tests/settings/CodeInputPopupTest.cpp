@@ -25,7 +25,7 @@
 
 namespace {
 
-using Popup = ZuUIL_CodeInputPopup;
+using CodePopup = ZuUIL_CodeInputPopup;
 
 class CodeInputPopupTest : public ::testing::Test {
 protected:
@@ -35,11 +35,11 @@ protected:
         RegisterSettings();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         LocalizationDB::LoadDB(SupportLanguage::Korean,
-                               {{Popup::MINUTES_KEY, std::vector<std::string>(16, "{0}m")},
-                                {Popup::SECONDS_KEY, std::vector<std::string>(16, "{0}s")},
-                                {Popup::TIMER_KEY, std::vector<std::string>(16, "valid {0}")},
-                                {Popup::EXPIRED_KEY, std::vector<std::string>(16, "expired")}});
-        popup = ZuUIPopupManager::Instance().p_codeInput<Popup>();
+                               {{CodePopup::MINUTES_KEY, std::vector<std::string>(16, "{0}m")},
+                                {CodePopup::SECONDS_KEY, std::vector<std::string>(16, "{0}s")},
+                                {CodePopup::TIMER_KEY, std::vector<std::string>(16, "valid {0}")},
+                                {CodePopup::EXPIRED_KEY, std::vector<std::string>(16, "expired")}});
+        popup = ZuUIPopupManager::Instance().p_codeInput<CodePopup>();
         ASSERT_NE(popup, nullptr);
     }
     pf::SceneObject* Child(const char* path) const { return popup->transform()->Find(path)->gameObject(); }
@@ -53,7 +53,7 @@ protected:
     }
 
     pf::Engine engine;
-    Popup* popup = nullptr;
+    CodePopup* popup = nullptr;
 };
 
 TEST_F(CodeInputPopupTest, EntryModeTypesAndOkHandsOverTheValueThenCloses) {

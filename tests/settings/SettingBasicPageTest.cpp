@@ -29,7 +29,7 @@
 
 namespace {
 
-using Page = ZuUIL_Setting_Basic;
+using BasicPage = ZuUIL_Setting_Basic;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
 class SettingLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
@@ -59,7 +59,7 @@ protected:
         ASSERT_NE(popup, nullptr);
         popup->SetData(std::any());
         ASSERT_FALSE(popup->p_listTabUI().empty());
-        page = dynamic_cast<Page*>(popup->p_listTabUI().front().Get());
+        page = dynamic_cast<BasicPage*>(popup->p_listTabUI().front().Get());
         ASSERT_NE(page, nullptr);
         codePopup = ZuUIPopupManager::Instance().p_codeInput<ZuUIL_CodeInputPopup>();
         ASSERT_NE(codePopup, nullptr);
@@ -80,7 +80,7 @@ protected:
     dwtest::RecordingMessageBox* box = nullptr;
     SettingLoading* loading = nullptr;
     ZuUIL_SettingPopup* popup = nullptr;
-    Page* page = nullptr;
+    BasicPage* page = nullptr;
     ZuUIL_CodeInputPopup* codePopup = nullptr;
 };
 
@@ -103,14 +103,14 @@ TEST_F(SettingBasicPageTest, ACouponGoesWithoutItsDashesAndOneWithASlashOrNothin
     EXPECT_EQ(Received("/products/coupon/ABCD12"), 1);
     // The server's refusal is told by the standard error handling's box.
     EXPECT_EQ(box->shown.size(), 1u);
-    EXPECT_NE(box->Last().message, LocalizationDB::Dynamic(Page::COUPON_DONE_KEY));
+    EXPECT_NE(box->Last().message, LocalizationDB::Dynamic(BasicPage::COUPON_DONE_KEY));
 
     ZuPlayerInfo::Get().p_user()->newPostArrived = false;
     Tap("Btn_Coupon");
     TypeAndConfirm("DUSK-WELCOME");
     ASSERT_TRUE(BoxesUntil(2));
     EXPECT_EQ(Received("/products/coupon/DUSKWELCOME"), 1);
-    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(Page::COUPON_DONE_KEY));
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::COUPON_DONE_KEY));
     EXPECT_TRUE(ZuPlayerInfo::Get().p_user()->newPostArrived);
     EXPECT_EQ(Received("/products/coupon/AB%2FCD12"), 0);
     EXPECT_EQ(Received("/products/coupon/AB/CD12"), 0);
@@ -139,10 +139,10 @@ TEST_F(SettingBasicPageTest, TheCodeShownOnOneDeviceMovesTheAccountToAnotherAndS
         Tap("Btn_GetOtherDevice");
         TypeAndConfirm(typed);
         ASSERT_EQ(box->shown.size(), before + 1);
-        EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(Page::GET_WARNING_KEY));
+        EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::GET_WARNING_KEY));
         box->AnswerLast(Confirm::OK);
         ASSERT_TRUE(BoxesUntil(before + 2)) << typed;
-        EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(Page::WRONG_CODE_KEY)) << typed;
+        EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::WRONG_CODE_KEY)) << typed;
     }
     const std::string userPath = "/users/" + std::to_string(userNum) + "/receiveValidationCode/";
     EXPECT_EQ(Received(userPath + "WRONG/CODE"), 1) << "the code went as one escaped segment";
@@ -159,7 +159,7 @@ TEST_F(SettingBasicPageTest, TheCodeShownOnOneDeviceMovesTheAccountToAnotherAndS
     TypeAndConfirm(code);
     box->AnswerLast(Confirm::OK);
     ASSERT_TRUE(BoxesUntil(before + 2));
-    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(Page::MOVED_KEY));
+    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::MOVED_KEY));
     EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "") << "the next start signs in anew";
     ZuFirebase::SetLineView({});
