@@ -24,6 +24,7 @@
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "features/shop/pass/ShopRewardPopup.h"
+#include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "features/social/ZuLobbyQuestManager.h"
@@ -38,8 +39,11 @@
 #include "lobby/LobbySocial.h"
 #include "lobby/LobbyStories.h"
 #include "lobby/LobbyTutorial.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "settings/AdManager.h"
 #include "settings/HelpShiftObject.h"
+#include "settings/SettingsLobbyDots.h"
 #include "story/commands/mode/ZuCharacterDetailStoryManager.h"
 #include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
@@ -60,11 +64,25 @@ using namespace Duskwarden::Model;
 class SettingsForLobby final : public dw::LobbyPlatformServices {
 public:
     void InitAds() override { AdManager::Instance().Init(); }
-    void SetCampaignsDelegate() override { HelpShiftObject::SetCampaignsDelegate(); }
+    void SetCampaignsDelegate() override { HelpShiftObject::Instance().SetCampaignsDelegate(); }
     void SetSupportUserInfo(const std::string& id, const std::string& name, const std::string& email) override {
-        HelpShiftObject::SetUserInfo(id, name, email);
+        HelpShiftObject::Instance().SetUserInfo(id, name, email);
     }
-    int RequestUnreadMessagesCount(int count) override { return HelpShiftObject::RequestUnreadMessagesCount(count); }
+    // The desk answers nothing here, so the count stays the one given.
+    int RequestUnreadMessagesCount(int count) override {
+        HelpShiftObject::Instance().RequestUnreadMessagesCount(false);
+        return count;
+    }
+};
+
+// The navigation bar's dots after the support desk's unread count; none
+// outside the lobby scene.
+class LobbyDotsForSettings final : public dw::SettingsLobbyDots {
+public:
+    void RefreshNaviBarRedDots() override {
+        auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+        if (ZuUIL_LobbyGlobalUI_NaviBar* bar = overlay ? overlay->p_lobbyNaviBar() : nullptr) bar->RefreshRedDot();
+    }
 };
 
 class TutorialForLobby final : public dw::LobbyTutorial {
@@ -285,6 +303,7 @@ public:
 
 void SetLobbyRoles() {
     dw::SetRole<dw::LobbyPlatformServices>(std::make_unique<SettingsForLobby>());
+    dw::SetRole<dw::SettingsLobbyDots>(std::make_unique<LobbyDotsForSettings>());
     dw::SetRole<dw::LobbyTutorial>(std::make_unique<TutorialForLobby>());
     dw::SetRole<dw::LobbyStories>(std::make_unique<StoriesForLobby>());
     dw::SetRole<dw::LobbyShop>(std::make_unique<ShopForLobby>());

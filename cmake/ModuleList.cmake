@@ -40,7 +40,8 @@ dw_module(features_spectator features/spectator  LINKS battle)
 dw_module(story_engine       story/engine        LINKS core platform_canvas)
 dw_module(story_actors       story/actors        LINKS story_engine)
 dw_module(story_commands     story/commands      LINKS story_actors)
-dw_module(settings           settings            LINKS ui battle)
+# The settings' logout signs out through the start-up's MobTech bridge.
+dw_module(settings           settings            LINKS ui battle startup)
 dw_module(lobby              lobby               LINKS ui startup battle)
 dw_module(features_shop      features/shop       LINKS data ui lobby)
 # The dictionary's item popup shows an item's stats with the battle panels'

@@ -75,9 +75,12 @@ public:
         ZuUIS_MobTechLoginBox_InputSMSBox* box = ZuUIS_MobTechLoginBox_InputSMSBox::Current();
         if (mobtech.actionSMSCall && box) box->Show(mobtech.actionSMSCall);
     }
+    // A failed identification: the error box that follows is the caller's,
+    // so no scene change.
     void MobtechLogout() override {
-        ZuMobtechManager::Instance().ClearInputSMSInfo();
-        ZuUserConfig::Instance().RemoveEncryptedUserNum();
+        ZuMobtechManager& mobtech = ZuMobtechManager::Instance();
+        mobtech.ClearInputSMSInfo();
+        mobtech.Logout(false);
     }
 };
 

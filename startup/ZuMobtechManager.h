@@ -1,16 +1,25 @@
 #pragma once
-// The MobTech bridge in the least form the sign-in needs: QQ authorisation
-// through the share kit, the SMS code request through the SMS kit, the
-// details of the current SMS sign-in, and the answer the shared server-error
-// handler calls to ask for a new code after a wrong one.
+// The MobTech bridge: QQ authorisation through the share kit, the SMS code
+// request through the SMS kit, the details of the current SMS sign-in, the
+// answer the shared server-error handler calls to ask for a new code after
+// a wrong one, and the sign-out of both.
 //
-// The kits are the stand-ins of platform/kits (Kits::Share(), Kits::Sms()).
+// The kits are the stand-ins of platform/kits (Kits::Share(), Kits::Sms(),
+// Kits::PlayTime() for the play-time kit the sign-out leaves).
 // Initialize binds the SMS kit's results to cb_OnComplete and cb_OnError
-// once per manager; GetCode binds first when nobody has.
+// once per manager and submits the privacy-policy grant on every call;
+// GetCode binds first when nobody has, without granting.
 //
-// Decided: the SMS kit's response reaches the lists as text (a response
-// that is not text reads as empty), and the lists are events with
-// subscription tokens, so a box removes exactly the handler it added.
+// Decided:
+// - The SMS kit's response reaches the lists as text (a response that is
+//   not text reads as empty), and the lists are events with subscription
+//   tokens, so a box removes exactly the handler it added.
+// - An authorisation that ends in Cancel or Fail hands the receiver an
+//   empty text, never the kit's stale record: the server must not get a
+//   cancelled sign-in as its authorisation code.
+// - The QQ record, the phone number and the SMS code are never logged
+//   (every log line reaches the crash report); lines name only states,
+//   actions and kits.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,8 +52,18 @@ public:
     bool IsAuthorized() const;
     std::string GetAuthInfo() const;
     // Keeps the callback and starts the share kit's authorisation; the
-    // kit's result calls it once with GetAuthInfo().
+    // kit's result calls it once: with GetAuthInfo() on Success, with an
+    // empty text on any other end.
     void Authorize(std::function<void(const std::string& authInfo)> callback);
+    void CancelAuthorize();
+
+    // Leaves the play-time kit, forgets the stored sign-in (login type, SMS
+    // zone, phone and token, the account number, the transfer flag) and the
+    // QQ authorisation. A sign-in session (the settings page's logout) then
+    // goes back to the start scene as a new sign-in; without one (a failed
+    // identification) the caller shows its own message and nothing more
+    // happens.
+    void Logout(bool isSigninSession);
 
     // (kit action, response text).
     pf::Event<int, const std::string&> cb_OnComplete;
@@ -60,6 +79,9 @@ public:
 private:
     friend class ZuSingleton<ZuMobtechManager>;
     ZuMobtechManager() = default;
+
+    void Bind();
+    void SubmitPolicyGrantResult();
 
     std::optional<Mobtech_SMS_Info> _inputSMSInfo;
     bool _bound = false;

@@ -31,18 +31,30 @@ the QQ identity 7102; anything else the GUEST identity.
 "POST /_dev/transfer/player" {"userNum", "authProvider"} makes "/isGuest"
 take that account as last signed in through that provider.
 "GET /_dev/transfer/init" is the "/init" configuration with
-showTransferContents set (exception area "KR"), for the tests of the check."""
+showTransferContents set (exception area "KR"), for the tests of the check.
+
+The transfer between devices of a signed-in player (the settings page):
+"GET /users/{userNum}/sendValidationCode" issues a code for the session's
+own account ("validationCode", "validTimeLeft": DEVICE_CODE_SECONDS, or what
+"POST /_dev/transfer/deviceCodeSeconds" {"seconds"} set); a path number
+that is not the session's is refused with NOT_YOURS. "GET
+/users/{userNum}/receiveValidationCode/{code}" (the code one percent-decoded
+segment) answers "success" true once for a code another account issued
+that has not expired, and notes the move in "/_dev/transfer/moves"; any
+other code, the account's own included, answers false."""
 
 import secrets
 import time
 
 from aiohttp import web
 
-from .api import envelope
+from .api import envelope, needs_session, path_number
 from .startup_init import configuration
 from .users import GUEST, MOBTECH_QQ, MOBTECH_SMS, NO_ACTION, SMS_CODE, note, sms_token
 
 TRANSFER_CODE_SECONDS = 600.0
+DEVICE_CODE_SECONDS = 300.0
+NOT_YOURS = 9012  # PARAMETER_VALIDATION_FAILED: another account's path
 CODE_LENGTH = 8
 CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"
 BAD_IDENTITY = 9012  # PARAMETER_VALIDATION_FAILED
@@ -173,8 +185,57 @@ async def expire(request):
     return web.json_response(envelope(results={}))
 
 
+# --- between devices, signed in ---
+
+@needs_session(True)
+async def send_device_code(request):
+    await note(request)
+    user_num = path_number(request, "userNum")
+    if user_num != request["session"]["snm"]:
+        return web.json_response(envelope(NOT_YOURS, "not the session's account", 0, None))
+    seconds = request.app["device_code_seconds"]
+    code = new_code()
+    request.app["device_codes"][code] = {"userNum": user_num, "expires": time.monotonic() + seconds}
+    return web.json_response(envelope(results={"validationCode": code, "validTimeLeft": seconds}))
+
+
+@needs_session(True)
+async def receive_device_code(request):
+    await note(request)
+    user_num = path_number(request, "userNum")
+    if user_num != request["session"]["snm"]:
+        return web.json_response(envelope(NOT_YOURS, "not the session's account", 0, None))
+    code = request.match_info["code"]
+    issued = request.app["device_codes"].get(code)
+    success = (issued is not None and issued["userNum"] != user_num and issued["expires"] > time.monotonic())
+    if success:
+        del request.app["device_codes"][code]
+        request.app["device_moves"].append({"from": issued["userNum"], "to": user_num})
+    return web.json_response(envelope(results={"success": success}))
+
+
+async def device_code_seconds(request):
+    body = await request.json()
+    seconds = body.get("seconds") if isinstance(body, dict) else None
+    if not isinstance(seconds, (int, float)) or isinstance(seconds, bool) or seconds < 0:
+        raise web.HTTPBadRequest(text='wants {"seconds": n >= 0}')
+    request.app["device_code_seconds"] = float(seconds)
+    return web.json_response(envelope(results={"seconds": float(seconds)}))
+
+
+async def device_moves(request):
+    return web.json_response(envelope(results={"moves": request.app["device_moves"]}))
+
+
 def setup(app):
     app["transfer_codes"] = {}  # code -> issuer and expiry (monotonic seconds)
+    app["device_codes"] = {}  # the same, for the transfer between devices
+    app["device_code_seconds"] = DEVICE_CODE_SECONDS
+    app["device_moves"] = []
+    app.router.add_get(r"/users/{userNum:-?\d+}/sendValidationCode", send_device_code)
+    app.router.add_get(r"/users/{userNum:-?\d+}/receiveValidationCode/{code}", receive_device_code)
+    app.router.add_post("/_dev/transfer/deviceCodeSeconds", device_code_seconds)
+    app.router.add_get("/_dev/transfer/moves", device_moves)
     app.router.add_post(r"/transferAccount/create/{userNum:-?\d+}", create)
     app.router.add_get(r"/transferAccount/enter/{userNum:-?\d+}/{code}", enter)
     app.router.add_get(r"/transferAccount/confirm/{chosen:-?\d+}/{old:-?\d+}", confirm)

@@ -249,7 +249,11 @@ async def provider_token(request):
 async def modify(request):
     body = await note(request) or {}
     user = user_record(int(request.match_info["userNum"]))
-    user.update({"rpm": body.get("receivePushMsg", True), "wwd": body.get("watchword", "")})
+    user.update({"rpm": body.get("receivePushMsg", True), "wwd": body.get("watchword", ""),
+                 "lwd": body.get("lastword", "")})
+    for key, field in (("appLanguageCode", "alc"), ("voiceLanguageCode", "vlc")):
+        if body.get(key):
+            user[field] = body[key]
     from .store import entered_character
     entered = entered_character(request.app, int(request.match_info["userNum"]))
     if entered is not None:

@@ -159,13 +159,15 @@ std::string ApiConstants::LoggableUrl(std::string_view url) {
     // secret: the room key (which lets anyone in) and the password of
     // "/ingame/join/{mode}/{key}" and "/ingame/joinOpen/{mode}/{key}/{password}",
     // the room key of a team prepare room, "/ingame/matchingInfo/{key}",
-    // and the transfer code of "/transferAccount/enter/{userNum}/{code}".
+    // and the transfer codes of "/transferAccount/enter/{userNum}/{code}"
+    // and "/users/{userNum}/receiveValidationCode/{code}".
     struct Secret {
         std::string_view prefix;
         int shown;
     };
     static constexpr Secret secrets[] = {
-        {"/ingame/join/", 1}, {"/ingame/joinOpen/", 1}, {"/ingame/matchingInfo/", 0}, {"/transferAccount/enter/", 1}};
+        {"/ingame/join/", 1},           {"/ingame/joinOpen/", 1},         {"/ingame/matchingInfo/", 0},
+        {"/transferAccount/enter/", 1}, {"/receiveValidationCode/", 0}};
     for (const Secret& secret : secrets) {
         const std::size_t at = url.find(secret.prefix);
         if (at == std::string_view::npos) continue;

@@ -150,7 +150,8 @@ public:
     // The address as the request log may show it: the secrets the server's
     // wire format carries in the path become "***", the room key and the
     // password of "/ingame/join/{0}/{1}" and "/ingame/joinOpen/{0}/{1}/{2}"
-    // and the transfer code of "/transferAccount/enter/{0}/{1}"; every other
+    // and the transfer codes of "/transferAccount/enter/{0}/{1}" and
+    // "/users/{0}/receiveValidationCode/{1}"; every other
     // address is unchanged.
     static std::string LoggableUrl(std::string_view url);
 

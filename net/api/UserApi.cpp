@@ -271,6 +271,19 @@ UserApi::RequestPtr UserApi::createNickname(const std::string& nickName) {
     return OwnNicknamePost("createNickname", "/initNickname", nickName);
 }
 
+UserApi::RequestPtr UserApi::sendValidationCode() {
+    const std::optional<std::int64_t> own = Own("sendValidationCode");
+    if (!own) return nullptr;
+    return HttpRequestFactory::Get(ApiConstants::Url("/users/{0}/sendValidationCode", *own));
+}
+
+UserApi::RequestPtr UserApi::receiveValidationCode(std::string_view code) {
+    const std::optional<std::int64_t> own = Own("receiveValidationCode");
+    if (!own) return nullptr;
+    return HttpRequestFactory::Get(
+        ApiConstants::Url("/users/{0}/receiveValidationCode/{1}", *own, ApiConstants::PathSegment(code)));
+}
+
 UserApi::RequestPtr UserApi::checkExistNickName(const std::string& nickName) {
     return OwnNicknamePost("checkExistNickName", "/nickname/duplicationCheck", nickName);
 }

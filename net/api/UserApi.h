@@ -128,6 +128,15 @@ public:
     struct NicknameModifyResult {
         std::string nickname;
     };
+    // The code that moves this account to another device, and the seconds
+    // it stays valid.
+    struct ValidationCode {
+        std::string validationCode;
+        float validTimeLeft = 0.0f;
+    };
+    struct ReceiveValidation {
+        bool success = false;
+    };
     struct HistoriesResult {
         bool newRequestArrived = false;
         std::vector<Duskwarden::Model::BattleHistory> battleHistories;
@@ -222,6 +231,11 @@ public:
     static RequestPtr createNickname(const std::string& nickName);
     // POST "/users/{own}/nickname/duplicationCheck", the same body: ExistNickNameResult.
     static RequestPtr checkExistNickName(const std::string& nickName);
+    // GET "/users/{own}/sendValidationCode": ValidationCode.
+    static RequestPtr sendValidationCode();
+    // GET "/users/{own}/receiveValidationCode/{code}", the code one escaped
+    // segment (and hidden in the request log): ReceiveValidation.
+    static RequestPtr receiveValidationCode(std::string_view code);
     // POST "/withdrawal/{own}", the user's own nickname as a JSON string: WithdrawalResult.
     static RequestPtr Withdrawal();
     // GET "/users/{userNum}/histories": HistoriesResult.
@@ -288,6 +302,8 @@ PF_JSON_FIELDS(UserApi::LoginResult, user, userIdentity, encryptedUserNum, sessi
 PF_JSON_FIELDS(UserApi::WholeNickname, nickname, userNum, PF_JSON_WITH(lastLogin, "lastLogin", pf::JsonEpochMs));
 PF_JSON_FIELDS(UserApi::ModifyResult, user);
 PF_JSON_FIELDS(UserApi::ExistNickNameResult, purchaseResult);
+PF_JSON_FIELDS(UserApi::ValidationCode, validationCode, validTimeLeft);
+PF_JSON_FIELDS(UserApi::ReceiveValidation, success);
 PF_JSON_FIELDS(UserApi::NicknameModifyResult, nickname);
 PF_JSON_FIELDS(UserApi::HistoriesResult, newRequestArrived, battleHistories);
 PF_JSON_FIELDS(UserApi::RecordResult, battleRecord, characters);

@@ -11,15 +11,16 @@ void ScriptedMobTechShare::Authorize(AuthInfoCallback callback) {
     int generation = generation_;
     AfterFrames(delayFrames, [this, alive = std::weak_ptr<int>(alive_), generation] {
         if (alive.expired() || generation != generation_) return;
-        authorized_ = true;
+        if (result == ShareResponseState::Success) authorized_ = true;
         auto callbacks = std::move(pending_);
         pending_.clear();
         for (auto& cb : callbacks)
-            if (cb) cb(authInfo);
+            if (cb) cb(result, GetAuthInfo());
     });
 }
 
 void ScriptedMobTechShare::CancelAuthorize() {
+    ++cancelCount_;
     ++generation_;
     pending_.clear();
     authorized_ = false;

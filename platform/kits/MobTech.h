@@ -2,7 +2,7 @@
 // The MobTech share kit (QQ authorisation) and SMS kit.
 //
 // Share defaults: never authorised, empty auth info, and Authorize answers
-// at once with an empty info text (the acquirer then reports the failure).
+// at once with Fail and an empty info text.
 // SMS default: every request answers OnError with its action and a boxed
 // "not available here" text.
 //
@@ -20,7 +20,11 @@
 
 namespace pf::kits {
 
-using AuthInfoCallback = std::function<void(const std::string& authInfo)>;
+// The share kit's result states.
+enum class ShareResponseState { Begin = 0, Success = 1, Fail = 2, Cancel = 3, BeginUPLoad = 4 };
+
+// The authorisation's end state and the info text the kit holds then.
+using AuthInfoCallback = std::function<void(ShareResponseState state, const std::string& authInfo)>;
 
 class MobTechShare {
 public:
@@ -36,27 +40,31 @@ public:
     bool IsAuthorized() const override { return false; }
     std::string GetAuthInfo() const override { return {}; }
     void Authorize(AuthInfoCallback callback) override {
-        if (callback) callback({});
+        if (callback) callback(ShareResponseState::Fail, {});
     }
     void CancelAuthorize() override {}
 };
 
-// A double: Authorize answers `authInfo` after `delayFrames` and is then
-// authorised; CancelAuthorize drops pending callbacks unanswered and
-// clears the authorisation.
+// A double: Authorize answers `result` after `delayFrames`; a Success
+// leaves it authorised with `authInfo`, any other result leaves the
+// authorisation as it was. CancelAuthorize drops pending callbacks
+// unanswered and clears the authorisation.
 class ScriptedMobTechShare final : public MobTechShare {
 public:
     std::string authInfo = "{}";
     int delayFrames = 0;
+    ShareResponseState result = ShareResponseState::Success;
     bool IsAuthorized() const override { return authorized_; }
     std::string GetAuthInfo() const override { return authorized_ ? authInfo : std::string(); }
     void Authorize(AuthInfoCallback callback) override;
     void CancelAuthorize() override;
     int AuthorizeCount() const { return authorizeCount_; }
+    int CancelCount() const { return cancelCount_; }
 
 private:
     bool authorized_ = false;
     int authorizeCount_ = 0;
+    int cancelCount_ = 0;
     int generation_ = 0;
     std::vector<AuthInfoCallback> pending_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

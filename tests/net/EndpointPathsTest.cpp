@@ -680,6 +680,9 @@ TEST(EndpointAddressesTest, LoggableUrlHidesRoomKeysTheRoomPasswordAndTheTransfe
         {"http://h/transferAccount/enter/7001/AB12CD34", "http://h/transferAccount/enter/7001/***"}, // the code
         {"http://h/transferAccount/enter/7001", "http://h/transferAccount/enter/***"},
         {"http://h/transferAccount/confirm/8001/7001", "http://h/transferAccount/confirm/8001/7001"},
+        // The code that takes an account over from another device.
+        {"http://h/users/8004/receiveValidationCode/K7Q2M9XA", "http://h/users/8004/receiveValidationCode/***"},
+        {"http://h/users/8004/sendValidationCode", "http://h/users/8004/sendValidationCode"},
     };
     for (const Case& c : cases) EXPECT_EQ(ApiConstants::LoggableUrl(c.url), c.logged) << c.url;
 }

@@ -54,8 +54,13 @@ TEST_F(MoreKitsTest, DefaultsAnswerNotAvailable) {
     EXPECT_EQ(Kits::Web().Create(), nullptr);
 
     std::string info = "unset";
-    Kits::Share().Authorize([&](const std::string& i) { info = i; });
+    ShareResponseState state = ShareResponseState::Begin;
+    Kits::Share().Authorize([&](ShareResponseState s, const std::string& i) {
+        state = s;
+        info = i;
+    });
     EXPECT_EQ(info, "");
+    EXPECT_EQ(state, ShareResponseState::Fail);
     EXPECT_FALSE(Kits::Share().IsAuthorized());
 
     std::vector<int> errors;
@@ -202,14 +207,14 @@ TEST_F(MoreKitsTest, ShareAuthorisesOnceForConcurrentAsksAndCancelDrops) {
     share->authInfo = R"({"openid":"x"})";
     share->delayFrames = 1;
     std::vector<std::string> answers;
-    share->Authorize([&](const std::string& i) { answers.push_back("a " + i); });
-    share->Authorize([&](const std::string& i) { answers.push_back("b " + i); });
+    share->Authorize([&](ShareResponseState, const std::string& i) { answers.push_back("a " + i); });
+    share->Authorize([&](ShareResponseState, const std::string& i) { answers.push_back("b " + i); });
     Frames(3);
     EXPECT_EQ(answers, (std::vector<std::string>{R"(a {"openid":"x"})", R"(b {"openid":"x"})"}));
     EXPECT_TRUE(share->IsAuthorized());
 
     share->CancelAuthorize();
-    share->Authorize([&](const std::string& i) { answers.push_back("c " + i); });
+    share->Authorize([&](ShareResponseState, const std::string& i) { answers.push_back("c " + i); });
     share->CancelAuthorize();
     Frames(3);
     EXPECT_EQ(answers.size(), 2u);

@@ -101,7 +101,7 @@ TEST_F(AuthTokenAcquirerTest, EachProviderGetsItsAcquirerAndItsTokenMap) {
     auto share = std::make_shared<pf::kits::ScriptedMobTechShare>();
     share->authInfo = R"({"openid":"q"})";
     pf::kits::Kits::SetShare(share);
-    share->Authorize([](const std::string&) {}); // already authorised: answered inside FetchToken
+    share->Authorize([](pf::kits::ShareResponseState, const std::string&) {}); // already authorised: answered inside FetchToken
 
     struct Case {
         AuthProvider provider;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/Roles.h"
+#include "core/app/ZuNetworkManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "net/api/NetStartScene.h"
 #include "platform/engine/Engine.h"
@@ -18,9 +19,13 @@ TEST(StartupNetSceneTest, TheSmsLogoutForgetsTheTypedNumberAndTheStoredAccount) 
     ASSERT_NE(start, nullptr);
     ZuMobtechManager::Instance().InputSMSInfo("86", "13800000000", "1234");
     ZuUserConfig::Instance().SaveEncryptedUserNum("enc-7");
+    ZuUserConfig::Instance().SaveMobtechSMS_Token("sms-token");
+    ZuNetworkManager::Instance().isSigninSession = false;
     start->MobtechLogout();
     EXPECT_FALSE(ZuMobtechManager::Instance().p_inputSMSInfo().has_value());
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "");
+    EXPECT_EQ(ZuUserConfig::Instance().GetMobtechSMS_Token(), "");
+    EXPECT_FALSE(ZuNetworkManager::Instance().isSigninSession) << "the error box, not a new sign-in, follows";
     start->MobtechLogout(); // nothing left to forget
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "");
 }
