@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr long kRoomFrames = 3000;
-constexpr double kRoomSeconds = 120;
+constexpr long kResearchRoomFrames = 3000;
+constexpr double kResearchRoomSeconds = 120;
 
 class ResearchRoomE2E : public e2e::RoadTest {
 protected:
@@ -37,14 +37,14 @@ TEST_F(ResearchRoomE2E, AFurnishingPlacedInTheResearchRoomIsSavedAndShownOverThe
                               " tap UIL_ResearchRoom_Item(Clone)1 reading Furniture/Name/1002;"
                               " tap ResearchRoomItemViewer/Btn_Close when shows Furnitures/FurnitureInstnace;"
                               " wait 1; view";
-    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kRoomFrames, "none"), kRoomSeconds);
+    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kResearchRoomFrames, "none"), kResearchRoomSeconds);
     const std::vector<std::string> views = e2e::ScriptViews(first.out);
     ASSERT_EQ(views.size(), 1u) << Tail(first.out);
     EXPECT_FALSE(e2e::ViewBlock(views[0], "UIL_ResearchRoom").empty()) << views[0];
     EXPECT_EQ(Requests("/lab/set/1"), 1) << "closing the list saves the theme lab once";
 
     const std::string look = "view when shows Furnitures/FurnitureInstnace";
-    const e2e::ClientRun again = e2e::RunClient(GuestScriptArgs(look, kRoomFrames, "none"), kRoomSeconds);
+    const e2e::ClientRun again = e2e::RunClient(GuestScriptArgs(look, kResearchRoomFrames, "none"), kResearchRoomSeconds);
     const std::vector<std::string> after = e2e::ScriptViews(again.out);
     ASSERT_EQ(after.size(), 1u) << "the stool is drawn from the server's theme lab\n" << Tail(again.out);
     EXPECT_FALSE(e2e::ViewBlock(after[0], "Furnitures").empty()) << after[0];
