@@ -731,9 +731,11 @@ void Animator::Update(float deltaTime) {
     for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
         LayerRun& run = layers_[static_cast<std::size_t>(li)];
         if (run.current.index < 0) continue;
-        AnimatorStateInfo info = InfoFor(li, run.current);
         const auto* bound = StateBehaviours(li, run.current.index);
         std::size_t count = bound ? bound->size() : 0;
+        // Most states carry no behaviour; their info (three name hashes) is not built.
+        if (count == 0) continue;
+        AnimatorStateInfo info = InfoFor(li, run.current);
         for (std::size_t i = 0; i < count; ++i) {
             if (!self || !bound_ || li >= static_cast<int>(layers_.size())) return;
             auto* list = StateBehaviours(li, layers_[static_cast<std::size_t>(li)].current.index);

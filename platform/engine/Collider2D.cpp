@@ -214,8 +214,14 @@ int Collider2D::Layer() const { return gameObject() ? gameObject()->Layer() : 0;
 float Collider2D::Depth() const { return transform() ? transform()->Position().z : 0.f; }
 
 bool Collider2D::IsSimulated() const {
+    Rigidbody2D* body = nullptr;
+    return IsSimulated(body);
+}
+
+bool Collider2D::IsSimulated(Rigidbody2D*& body) const {
+    body = nullptr;
     if (!gameObject() || IsDying() || gameObject()->IsDying() || !IsActiveAndEnabled()) return false;
-    Rigidbody2D* body = AttachedRigidbody();
+    body = AttachedRigidbody();
     return !body || body->Simulated();
 }
 

@@ -76,6 +76,9 @@ public:
     float Depth() const;
     // Joins queries and triggers now (see the header note).
     bool IsSimulated() const;
+    // The same, handing back the attached body it had to find anyway, for the
+    // trigger pass that needs both every frame.
+    bool IsSimulated(Rigidbody2D*& body) const;
 
     // World axis-aligned box of the shape, at the collider's depth with no
     // thickness.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 
@@ -175,12 +177,23 @@ detail::Shape2D BoxProbe(Vector2 centre, Vector2 size, float angle) {
 
 enum class TriggerCall { Enter, Stay, Exit };
 
+// Most components on a collider's object (its transform, sprites, animator)
+// handle no trigger, and every staying pair is told each frame: whether a
+// dynamic type handles triggers is asked once per type, not once per call.
+bool HandlesTriggers(const Component& c) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    auto [it, fresh] = known.try_emplace(&typeid(c), false);
+    if (fresh) it->second = dynamic_cast<const TriggerHandler2D*>(&c) != nullptr;
+    return it->second;
+}
+
 // Handlers may destroy either collider, so both travel as handles.
 void Tell(TriggerCall call, const Ref<Collider2D>& self, const Ref<Collider2D>& otherRef) {
     if (!self || !otherRef || !self->gameObject() || self->gameObject()->IsDying()) return;
     Collider2D* other = otherRef.Get();
     std::vector<Ref<Component>> receivers;
-    for (const auto& c : self->gameObject()->Components()) receivers.emplace_back(c.get());
+    for (const auto& c : self->gameObject()->Components())
+        if (c && HandlesTriggers(*c)) receivers.emplace_back(c.get());
     for (const auto& ref : receivers) {
         if (!ref || ref->IsDying() || !otherRef) continue;
         auto* handler = dynamic_cast<TriggerHandler2D*>(ref.Get());
@@ -196,8 +209,6 @@ void Tell(TriggerCall call, const Ref<Collider2D>& self, const Ref<Collider2D>& 
         }
     }
 }
-
-Rigidbody2D* BodyOf(const Collider2D* c) { return c->AttachedRigidbody(); }
 
 bool Pairs(Collider2D* a, Collider2D* b, Rigidbody2D* ba, Rigidbody2D* bb) {
     if (!a->IsTrigger() && !b->IsTrigger()) return false;
@@ -216,8 +227,9 @@ void TriggerPass() {
     };
     std::vector<Live> live;
     for (Collider2D* c : w.colliders) {
-        if (!c->IsSimulated()) continue;
-        Live l{c, BodyOf(c), c->WorldShape(), {}, {}};
+        Rigidbody2D* body = nullptr;
+        if (!c->IsSimulated(body)) continue;
+        Live l{c, body, c->WorldShape(), {}, {}};
         l.shape.Extent(l.min, l.max);
         live.push_back(std::move(l));
     }
