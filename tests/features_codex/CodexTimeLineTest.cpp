@@ -317,6 +317,7 @@ TEST_F(CodexTimeLineCutSceneTest, ASceneThatDoesNotStartGivesTheScreenAndTheView
     view->OnClick_Btn_Play();
     PastFade();
     EXPECT_TRUE(Logged("did not start"));
+    EXPECT_EQ(cutScenePlayer.hides, 0) << "nothing was shown";
     PastFade();
     EXPECT_FALSE(view->p_isPlayingCutScene());
     EXPECT_FALSE(ZuUIManager::Instance().p_fadeInOut()->isPlayFading()) << "the screen is not left dark";

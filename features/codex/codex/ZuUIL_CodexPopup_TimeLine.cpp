@@ -211,19 +211,22 @@ void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::OnClick_Btn_Play() {
 
 void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::PlayCutScene(pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_CutScene> view,
                                                             std::int32_t playType, std::int32_t sceneNum) {
-    auto ended = [view] {
-        if (auto* player = dw::RoleOf<dw::CodexCutScene>()) player->Hide();
+    auto backToLobby = [view] {
         TimeLineFade(true, [view] {
             PlayTimeLineLobbyMusic();
             if (view) view->_isPlayingCutScene = false;
         });
+    };
+    auto ended = [backToLobby] {
+        if (auto* player = dw::RoleOf<dw::CodexCutScene>()) player->Hide();
+        backToLobby();
     };
     dw::CodexCutScene* player = dw::RoleOf<dw::CodexCutScene>();
     if (player && player->Start(playType, sceneNum, true, ended)) return;
     ZuLogger::LogError(pf::Format("[ZuUIL_CodexPopup_TimeLine_Popup_CutScene] the cut scene {0} of play type {1} "
                                   "did not start",
                                   sceneNum, playType));
-    ended();
+    backToLobby();
 }
 
 void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Init() {
