@@ -1,6 +1,7 @@
 #include "app/LobbyRoles.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
+#include "core/log/ZuLogger.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
 #include "expedition/screens/lobby/ZuPvELobbyEntry.h"
@@ -20,10 +22,13 @@
 #include "features/characters/ZuSkinCollectionManager.h"
 #include "features/codex/ZuCodexManager.h"
 #include "features/codex/ZuFurnitureManager.h"
+#include "features/codex/codex/CodexCutScene.h"
+#include "features/codex/codex/CodexPassArchive.h"
 #include "features/shop/ZuBannerConfig.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/ZuZovuzaPassManager.h"
 #include "features/shop/pass/ShopRewardPopup.h"
+#include "features/shop/pass/ZuUIL_ZovuzaPassArchive.h"
 #include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
@@ -53,6 +58,7 @@
 #include "story/commands/mode/ZuZovuzaPassPreviewStroyManager.h"
 #include "story/commands/mode/ZuZovuzaStoryManager.h"
 #include "tutorial/ZuTutorialManager.h"
+#include "tutorial/ZuTutorialOpening.h"
 
 namespace app {
 
@@ -251,6 +257,51 @@ public:
     void LoadCodex() override { ZuCodexManager::Instance().Load(); }
 };
 
+// The codex's timeline replays a scene of the tutorial's opening.
+class TutorialCutSceneForCodex final : public dw::CodexCutScene {
+public:
+    std::optional<std::int32_t> PlayTypeOf(const std::string& playName) const override {
+        const auto type = PfEnumTable(ZuTutorialOpening::ZuE_PLAY_TYPE{}).FindName(playName);
+        if (!type) return std::nullopt;
+        return static_cast<std::int32_t>(*type);
+    }
+    bool Start(std::int32_t playType, std::int32_t sceneNumber, bool recordEventLog,
+               std::function<void()> ended) override {
+        ZuTutorialOpening* opening = ZuUIManager::Instance().p_cutScene();
+        if (!opening) return false;
+        opening->StartOpening({static_cast<ZuTutorialOpening::ZuE_PLAY_TYPE>(playType), sceneNumber, recordEventLog,
+                               std::move(ended)});
+        return true;
+    }
+    void Hide() override {
+        if (ZuTutorialOpening* opening = ZuUIManager::Instance().p_cutScene()) opening->SetActive(false);
+    }
+};
+
+// The codex's pass issues open the shop's archive at their episode. An
+// archive not made yet is made here, hidden until the change of screen shows
+// it: a list the pass manager holds already arrives during that change, so
+// the episode must be on the screen before the change begins.
+class PassArchiveForCodex final : public dw::CodexPassArchive {
+public:
+    void SetWantShowEpisode(std::int32_t episode) override {
+        ZuUIManager& ui = ZuUIManager::Instance();
+        ZuUIL_ZovuzaPassArchive* archive = ui.p_zovuzaPassArchive();
+        if (!archive) {
+            dw::IUIScene* screen = ui.LoadUI(ZuE_UI_SCENE::L_ZovuzaPass_Archive);
+            archive = dynamic_cast<ZuUIL_ZovuzaPassArchive*>(screen);
+            if (archive) {
+                ui.RegisterSceneUI(ZuE_UI_SCENE::L_ZovuzaPass_Archive, screen);
+                archive->gameObject()->SetActive(false);
+            }
+        }
+        if (archive)
+            archive->SetWantShowEpisode(episode);
+        else
+            ZuLogger::LogWarning("[PassArchiveForCodex] no pass archive screen for episode " + std::to_string(episode));
+    }
+};
+
 class BroadcastsForLobby final : public dw::LobbyBroadcasts {
 public:
     void LoadMyBroadcastRoom(std::function<void()> callback) override {
@@ -313,6 +364,8 @@ void SetLobbyRoles() {
     dw::SetRole<dw::LobbyBroadcasts>(std::make_unique<BroadcastsForLobby>());
     dw::SetRole<dw::LobbyExpedition>(std::make_unique<ExpeditionForLobby>());
     dw::SetRole<dw::ShopRewardPopup>(std::make_unique<RewardPopupForShop>());
+    dw::SetRole<dw::CodexCutScene>(std::make_unique<TutorialCutSceneForCodex>());
+    dw::SetRole<dw::CodexPassArchive>(std::make_unique<PassArchiveForCodex>());
 }
 
 } // namespace app

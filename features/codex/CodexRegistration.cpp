@@ -16,6 +16,8 @@
 #include "features/codex/rooms/ZuUIL_SDRoom.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_LabPanels.h"
 #include "features/codex/rooms/ZuUIL_SDRoom_ProductionPanels.h"
+#include "features/codex/codex/CodexCutScene.h"
+#include "features/codex/codex/CodexPassArchive.h"
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Wiki_Items.h"
@@ -84,6 +86,9 @@ void RegisterFeaturesCodex() {
     // Its production display, reward, production and bonus panels.
     RegisterSDRoomProductionPanels();
     // --- the codex popup ---
+    // The timeline replays the opening's scenes and links to the pass archive.
+    dw::ExpectRole<dw::CodexCutScene>("dw::CodexCutScene");
+    dw::ExpectRole<dw::CodexPassArchive>("dw::CodexPassArchive");
     pf::TypeRegistry::Register<ZuUIL_CodexPopup>("ZuUIL_CodexPopup");
     pf::RegisterTemplate(ZuUIL_CodexPopup::TEMPLATE_NAME, &ZuUIL_CodexPopup::BuildTemplate, pf::TemplateRoot::UI);
     // The app popup's rows, copied by its lists and category headers.

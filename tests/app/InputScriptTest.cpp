@@ -4,6 +4,8 @@
 #include "app/Options.h"
 // --- the app's input script ---
 #include "app/ClientApp.h"
+#include "app/Registration.h"
+#include "story/engine/Engine.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/lib/Random.h"

@@ -1,21 +1,33 @@
 #include "features/codex/codex/ZuUIL_CodexPopup_TimeLine.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
+#include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIManager.h"
 #include "core/ui/ZuUIPopupManager.h"
+#include "data/player/ZuInvenManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/ZuAtlasType.h"
 #include "features/codex/ZuCodexManager.h"
+#include "features/codex/codex/CodexCutScene.h"
+#include "features/codex/codex/CodexPassArchive.h"
 #include "features/codex/codex/ZuUIL_CodexPopup.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -76,6 +88,31 @@ pf::SceneObject* TimeLineTextBody(pf::SceneObject& parent, const char* name) {
     return holder;
 }
 
+// The global fade, then `next`; `next` at once without the overlay.
+void TimeLineFade(bool fadeIn, std::function<void()> next) {
+    auto* fade = ZuUIManager::Instance().p_fadeInOut<dw::IFadeScreen>();
+    if (!fade) {
+        next();
+        return;
+    }
+    constexpr float seconds = ZuUIL_CodexPopup_TimeLine_Popup_CutScene::FADE_SECONDS;
+    if (fadeIn)
+        fade->FadeIn(0.0f, seconds, std::move(next));
+    else
+        fade->FadeOut(0.0f, seconds, std::move(next));
+}
+
+void PlayTimeLineLobbyMusic() {
+    const ZuPlayerInfo* player = ZuPlayerInfo::Instance();
+    const ZuInvenManager* inven = player ? player->p_invenManager.get() : nullptr;
+    ZuSoundManager::Instance().PlayBgm(inven ? inven->LobbyBGM() : std::string("Lobby_Bgm"));
+}
+
+pf::Texture* TimeLineTexture(const std::string& name) {
+    auto* resources = dw::RoleOf<dw::CoreResources>();
+    return resources && !name.empty() ? resources->LoadTexture(name, true) : nullptr;
+}
+
 void PopupView(pf::SceneObject& view) {
     dw::templates::Caption(view, "Label_Title", 0, 220, kTimeLineDepth + 12);
     dw::templates::Hit<pf::ui::Sprite>(view, "Button_Close", 300, 220, 60, 60, kTimeLineDepth + 12);
@@ -116,6 +153,82 @@ void ZuUIL_CodexPopup_TimeLine_Popup_Base::OnClick_Btn_Close() {
     if (ZuUIL_CodexPopup_TimeLine_Popup* popup = CodexTimeLinePopup()) popup->Close();
 }
 
+void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::_Init() {
+    pf::SceneObject* go = gameObject();
+    ZuObjectFinder::FindComponent(go, "Label_Desc", _descLabel, false);
+    ZuObjectFinder::FindComponent(go, "Sprite_Issue", _issueSprite, false);
+    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_CutScene> me(this);
+    ZuUIButton::EventClick(go, "Button_Play", [me] {
+        if (me) me->OnClick_Btn_Play();
+    });
+}
+
+void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::_SetData(const ZuCodexTimeLineData& issue) {
+    const std::string playName = PLAY_NAME_PREFIX + issue.issue;
+    const dw::CodexCutScene* player = dw::RoleOf<dw::CodexCutScene>();
+    const std::optional<std::int32_t> playType = player ? player->PlayTypeOf(playName) : std::nullopt;
+    if (!playType) {
+        ZuLogger::LogError(
+            "ZuUIL_CodexPopup_TimeLine_Popup_CutScene._SetData) <ZuTutorialOpening.ZuE_PLAY_TYPE> Not Exist " +
+            playName);
+        gameObject()->SetActive(false);
+        if (auto* popup = gameObject()->GetComponentInParent<ZuUIL_CodexPopup_TimeLine_Popup>(true))
+            popup->gameObject()->SetActive(false);
+        return;
+    }
+    _playType = *playType;
+    _playCutSceneNum = issue.playCutScene;
+    TimeLineText(_descLabel.Get(), issue.GetPopupDesc());
+    if (pf::ui::Sprite* sprite = _issueSprite.Get()) {
+        const std::string atlasName = PfEnumTable(issue.popupAtlas).ToString(issue.popupAtlas);
+        const pf::ui::Atlas* atlas = sprite->GetAtlas();
+        if (!atlas || atlas->gameObject()->Name() != atlasName) {
+            auto* resources = dw::RoleOf<dw::CoreResources>();
+            sprite->SetAtlas(resources ? resources->LoadAtlas(atlasName) : nullptr);
+        }
+        sprite->SetSpriteName(issue.popupSprite);
+    }
+}
+
+bool ZuUIL_CodexPopup_TimeLine_Popup_CutScene::CanClose() const {
+    return !_isPlayingCutScene && gameObject()->ActiveInHierarchy();
+}
+
+void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::_Clear() {
+    TimeLineText(_descLabel.Get(), "");
+    _playCutSceneNum = 0;
+    _isPlayingCutScene = false;
+}
+
+void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::OnClick_Btn_Play() {
+    if (_isPlayingCutScene) return;
+    _isPlayingCutScene = true;
+    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_CutScene> me(this);
+    TimeLineFade(false, [me, playType = _playType, sceneNum = _playCutSceneNum] {
+        PlayCutScene(me, playType, sceneNum);
+    });
+}
+
+void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::PlayCutScene(pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_CutScene> view,
+                                                            std::int32_t playType, std::int32_t sceneNum) {
+    auto backToLobby = [view] {
+        TimeLineFade(true, [view] {
+            PlayTimeLineLobbyMusic();
+            if (view) view->_isPlayingCutScene = false;
+        });
+    };
+    auto ended = [backToLobby] {
+        if (auto* player = dw::RoleOf<dw::CodexCutScene>()) player->Hide();
+        backToLobby();
+    };
+    dw::CodexCutScene* player = dw::RoleOf<dw::CodexCutScene>();
+    if (player && player->Start(playType, sceneNum, true, ended)) return;
+    ZuLogger::LogError(pf::Format("[ZuUIL_CodexPopup_TimeLine_Popup_CutScene] the cut scene {0} of play type {1} "
+                                  "did not start",
+                                  sceneNum, playType));
+    backToLobby();
+}
+
 void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Init() {
     pf::SceneObject* go = gameObject();
     ZuObjectFinder::FindComponent(go, "Texture_Photo", _texture, false);
@@ -131,11 +244,7 @@ void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Init() {
 }
 
 void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_SetData(const ZuCodexTimeLineData& issue) {
-    if (pf::ui::TextureWidget* texture = _texture.Get()) {
-        auto* resources = dw::RoleOf<dw::CoreResources>();
-        texture->SetMainTexture(resources && !issue.texture.empty() ? resources->LoadTexture(issue.texture, true)
-                                                                    : nullptr);
-    }
+    if (pf::ui::TextureWidget* texture = _texture.Get()) texture->SetMainTexture(TimeLineTexture(issue.texture));
     ZuUIComponent::SetActive(_tipObj.Get(), false);
     TimeLineText(_tipLabel.Get(), issue.GetPopupDesc());
 }
@@ -207,6 +316,48 @@ void ZuUIL_CodexPopup_TimeLine_Popup_Voice::OnClick_Btn_Play() {
         ZuSoundManager::Instance().StopCodexSound(_soundType);
 }
 
+void ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::_Init() {
+    pf::SceneObject* go = gameObject();
+    ZuObjectFinder::FindComponent(go, "Label_IsmpassTitle", _ismPassTitleLabel, false);
+    ZuObjectFinder::FindComponent(go, "ScrollView", _scrollView, false);
+    ZuObjectFinder::FindComponent(go, "Label_IsmpassDesc", _ismPassDescLabel, false);
+    ZuObjectFinder::FindComponent(go, "Texture_Ismpass", _texture, false);
+    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass> me(this);
+    ZuUIButton::EventClick(go, "Button_Link", [me] {
+        if (me) me->OnClick_Btn_Link();
+    });
+}
+
+void ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::_SetData(const ZuCodexTimeLineData& issue) {
+    _episod = issue.zovuzaPassEpisod;
+    TimeLineText(_ismPassTitleLabel.Get(), issue.GetPopupTitle());
+    TimeLineText(_ismPassDescLabel.Get(), issue.GetPopupDesc());
+    if (pf::ui::ScrollView* view = _scrollView.Get()) view->ResetPosition();
+    if (pf::ui::TextureWidget* texture = _texture.Get())
+        texture->SetMainTexture(TimeLineTexture(pf::Format("ZovuzaPass_{0:00}", _episod)));
+}
+
+bool ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::CanClose() const { return gameObject()->ActiveInHierarchy(); }
+
+void ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::_Clear() {
+    TimeLineText(_ismPassTitleLabel.Get(), "");
+    TimeLineText(_ismPassDescLabel.Get(), "");
+    if (pf::ui::TextureWidget* texture = _texture.Get()) texture->SetMainTexture(nullptr);
+}
+
+void ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::OnClick_Btn_Link() {
+    const std::int32_t episode = _episod;
+    if (auto* popup = gameObject()->GetComponentInParent<ZuUIL_CodexPopup_TimeLine_Popup>(true)) popup->Close();
+    if (auto* codex = ZuUIPopupManager::Instance().p_codex<ZuUIL_CodexPopup>()) codex->Close();
+    if (dw::CodexPassArchive* archive = dw::RoleOf<dw::CodexPassArchive>())
+        archive->SetWantShowEpisode(episode);
+    else
+        ZuLogger::LogWarning(pf::Format("[ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass] no pass archive to open at "
+                                        "episode {0}",
+                                        episode));
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Archive, ZuE_UI_PART::None);
+}
+
 // --- the popup ---
 
 void ZuUIL_CodexPopup_TimeLine_Popup::Init() {
@@ -215,14 +366,13 @@ void ZuUIL_CodexPopup_TimeLine_Popup::Init() {
     ZuUIButton::EventClick(go, "Sprite_Black", [me] {
         if (me) me->OnClick_Btn_Close();
     });
+    ZuObjectFinder::FindComponent(go, "CutScene", _cutScene, false);
     ZuObjectFinder::FindComponent(go, "Photo", _photo, false);
     ZuObjectFinder::FindComponent(go, "Voice", _voice, false);
+    ZuObjectFinder::FindComponent(go, "ZovuzaPass", _zovuzaPass, false);
     // The views start hidden: a view is shown only by its issue.
-    if (auto* view = _photo.Get()) {
-        view->Init();
-        view->gameObject()->SetActive(false);
-    }
-    if (auto* view = _voice.Get()) {
+    for (ZuUIL_CodexPopup_TimeLine_Popup_Base* view : Views()) {
+        if (!view) continue;
         view->Init();
         view->gameObject()->SetActive(false);
     }
@@ -232,32 +382,35 @@ void ZuUIL_CodexPopup_TimeLine_Popup::Init() {
 void ZuUIL_CodexPopup_TimeLine_Popup::SetData(const ZuCodexTimeLineData& issue) {
     Clear();
     gameObject()->SetActive(true);
+    ZuUIL_CodexPopup_TimeLine_Popup_Base* view = nullptr;
     switch (issue.type) {
-    case ZuE_CODEX_TIMELINE_TYPE::Photo:
-        if (auto* view = _photo.Get()) view->SetData(issue);
-        break;
-    case ZuE_CODEX_TIMELINE_TYPE::Voice:
-        if (auto* view = _voice.Get()) view->SetData(issue);
-        break;
-    default: break; // cut scenes and pass episodes: their views are still to come
+    case ZuE_CODEX_TIMELINE_TYPE::CutScene: view = _cutScene.Get(); break;
+    case ZuE_CODEX_TIMELINE_TYPE::Photo: view = _photo.Get(); break;
+    case ZuE_CODEX_TIMELINE_TYPE::Voice: view = _voice.Get(); break;
+    case ZuE_CODEX_TIMELINE_TYPE::ZovuzaPass: view = _zovuzaPass.Get(); break;
+    default: break; // Text and None open no view
     }
+    if (view) view->SetData(issue);
+}
+
+std::array<ZuUIL_CodexPopup_TimeLine_Popup_Base*, 4> ZuUIL_CodexPopup_TimeLine_Popup::Views() const {
+    return {_cutScene.Get(), _photo.Get(), _voice.Get(), _zovuzaPass.Get()};
 }
 
 void ZuUIL_CodexPopup_TimeLine_Popup::Clear() {
-    if (auto* view = _photo.Get()) view->Close();
-    if (auto* view = _voice.Get()) view->Close();
+    for (ZuUIL_CodexPopup_TimeLine_Popup_Base* view : Views())
+        if (view) view->Close();
 }
 
 bool ZuUIL_CodexPopup_TimeLine_Popup::Close() {
     if (!gameObject()->ActiveInHierarchy()) return false;
-    // The first view that closes ends the popup. A popup holding no view (the
-    // kinds whose views are still to come) has nothing that could refuse,
-    // so it closes as well; only a view that refuses keeps it open.
+    // The first view that closes ends the popup. A popup showing no view (a
+    // Text issue opened directly) has nothing that could refuse, so it
+    // closes as well; only a view that refuses (a cut scene playing) keeps
+    // it open.
     bool refused = false;
     bool closed = false;
-    for (ZuUIL_CodexPopup_TimeLine_Popup_Base* view :
-         {static_cast<ZuUIL_CodexPopup_TimeLine_Popup_Base*>(_photo.Get()),
-          static_cast<ZuUIL_CodexPopup_TimeLine_Popup_Base*>(_voice.Get())}) {
+    for (ZuUIL_CodexPopup_TimeLine_Popup_Base* view : Views()) {
         if (!view) continue;
         const bool shown = view->gameObject()->ActiveSelf();
         if (view->Close()) {
@@ -324,6 +477,12 @@ void ZuUIL_CodexPopup_TimeLine::BuildTemplate(pf::SceneObject& root) {
 
     pf::SceneObject* popup = Place(root, "TimeLine_Popup", 0, 0);
     Hit<pf::ui::Sprite>(*popup, "Sprite_Black", 0, 0, 1280, 720, kTimeLineDepth + 10);
+    pf::SceneObject* cutScene = Place(*popup, "CutScene", 0, 0);
+    PopupView(*cutScene);
+    Place(*cutScene, "Sprite_Issue", 0, 40)->AddComponent<pf::ui::Sprite>()->SetDepth(kTimeLineDepth + 11);
+    Caption(*cutScene, "Label_Desc", 0, -160, kTimeLineDepth + 12);
+    Hit<pf::ui::Sprite>(*cutScene, "Button_Play", 0, 40, 120, 120, kTimeLineDepth + 12);
+    cutScene->AddComponent<ZuUIL_CodexPopup_TimeLine_Popup_CutScene>();
     pf::SceneObject* photo = Place(*popup, "Photo", 0, 0);
     PopupView(*photo);
     Place(*photo, "Texture_Photo", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(kTimeLineDepth + 11);
@@ -338,6 +497,15 @@ void ZuUIL_CodexPopup_TimeLine::BuildTemplate(pf::SceneObject& root) {
     Place(*play->gameObject(), "Sprite_Stop", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kTimeLineDepth + 13);
     TimeLineTextBody(*voice, "Log");
     voice->AddComponent<ZuUIL_CodexPopup_TimeLine_Popup_Voice>();
+    pf::SceneObject* pass = Place(*popup, "ZovuzaPass", 0, 0);
+    PopupView(*pass);
+    Place(*pass, "Texture_Ismpass", -200, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(kTimeLineDepth + 11);
+    Caption(*pass, "Label_IsmpassTitle", 200, 140, kTimeLineDepth + 12);
+    pf::SceneObject* passText = Place(*pass, "ScrollView", 200, 0);
+    passText->AddComponent<pf::ui::ScrollView>();
+    Caption(*passText, "Label_IsmpassDesc", 0, 0, kTimeLineDepth + 12);
+    Hit<pf::ui::Sprite>(*pass, "Button_Link", 200, -200, 200, 60, kTimeLineDepth + 12);
+    pass->AddComponent<ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass>();
     popup->AddComponent<ZuUIL_CodexPopup_TimeLine_Popup>();
     root.AddComponent<ZuUIL_CodexPopup_TimeLine>();
 }

@@ -2,9 +2,22 @@
 // The codex's timeline page (child "TimeLine"): two drawn pages of issue
 // markers, turned with "Button_Next" and "Button_Prev" (page 2 plays its
 // opening on the first visit after each clear, its closing on the way back),
-// and the timeline popup a marker opens. The popup's photo and voice views
-// are built; its cut-scene and season-pass views are not yet, so those
-// issues open the popup without a view.
+// and the timeline popup a marker opens with one view of the issue's kind:
+// a replay of a scene of the opening cut-scene player (dw::CodexCutScene), a
+// photo, a voice recording, or a season-pass episode that links to the pass
+// archive (dw::CodexPassArchive).
+//
+// Decided:
+// - A cut scene that cannot start (no player, or the player not shown)
+//   fades the screen back in and lets the view close again, as after a
+//   played scene: the view never stays locked open over a dark screen.
+// - The end of a cut scene hides the player, fades in and plays the lobby
+//   music even when the codex was closed meanwhile, so the screen never
+//   stays dark behind a player nobody hides.
+// - Play pressed while a scene plays (or is fading out towards one) starts
+//   nothing more.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +31,7 @@ class SceneObject;
 namespace ui {
 class Label;
 class ScrollView;
+class Sprite;
 class TextureWidget;
 } // namespace ui
 } // namespace pf
@@ -39,6 +53,37 @@ protected:
     virtual void _Clear() = 0;
 
     pf::Ref<pf::ui::Label> _titleLabel;
+};
+
+class ZuUIL_CodexPopup_TimeLine_Popup_CutScene : public ZuUIL_CodexPopup_TimeLine_Popup_Base {
+public:
+    // The prefix of an issue's play name at the cut-scene player.
+    static constexpr const char* PLAY_NAME_PREFIX = "Codex_TimeLine_";
+    static constexpr float FADE_SECONDS = 0.5f;
+
+    void OnClick_Btn_Play();
+    bool p_isPlayingCutScene() const { return _isPlayingCutScene; }
+    std::int32_t p_playType() const { return _playType; }
+    std::int32_t p_playCutSceneNum() const { return _playCutSceneNum; }
+    pf::ui::Label* p_descLabel() const { return _descLabel.Get(); }
+    pf::ui::Sprite* p_issueSprite() const { return _issueSprite.Get(); }
+
+protected:
+    void _Init() override;
+    void _SetData(const ZuCodexTimeLineData& issue) override;
+    bool CanClose() const override;
+    void _Clear() override;
+
+private:
+    // After the fade-out; the end is handled whether or not the view lives.
+    static void PlayCutScene(pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_CutScene> view, std::int32_t playType,
+                             std::int32_t sceneNum);
+
+    pf::Ref<pf::ui::Label> _descLabel;
+    pf::Ref<pf::ui::Sprite> _issueSprite;
+    std::int32_t _playType = 0;
+    std::int32_t _playCutSceneNum = 0;
+    bool _isPlayingCutScene = false;
 };
 
 class ZuUIL_CodexPopup_TimeLine_Popup_Photo : public ZuUIL_CodexPopup_TimeLine_Popup_Base {
@@ -86,6 +131,28 @@ private:
     std::int32_t _soundCode = 0;
 };
 
+class ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass : public ZuUIL_CodexPopup_TimeLine_Popup_Base {
+public:
+    void OnClick_Btn_Link();
+    std::int32_t p_episod() const { return _episod; }
+    pf::ui::Label* p_ismPassTitleLabel() const { return _ismPassTitleLabel.Get(); }
+    pf::ui::Label* p_ismPassDescLabel() const { return _ismPassDescLabel.Get(); }
+    pf::ui::TextureWidget* p_texture() const { return _texture.Get(); }
+
+protected:
+    void _Init() override;
+    void _SetData(const ZuCodexTimeLineData& issue) override;
+    bool CanClose() const override;
+    void _Clear() override;
+
+private:
+    pf::Ref<pf::ui::Label> _ismPassTitleLabel;
+    pf::Ref<pf::ui::ScrollView> _scrollView;
+    pf::Ref<pf::ui::Label> _ismPassDescLabel;
+    pf::Ref<pf::ui::TextureWidget> _texture;
+    std::int32_t _episod = 0;
+};
+
 class ZuUIL_CodexPopup_TimeLine_Popup : public pf::ScriptBehaviour {
 public:
     void Init();
@@ -95,12 +162,19 @@ public:
     bool Close();
     void OnClick_Btn_Close();
 
+    ZuUIL_CodexPopup_TimeLine_Popup_CutScene* p_cutScene() const { return _cutScene.Get(); }
     ZuUIL_CodexPopup_TimeLine_Popup_Photo* p_photo() const { return _photo.Get(); }
     ZuUIL_CodexPopup_TimeLine_Popup_Voice* p_voice() const { return _voice.Get(); }
+    ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass* p_zovuzaPass() const { return _zovuzaPass.Get(); }
 
 private:
+    // In the order they are asked to close.
+    std::array<ZuUIL_CodexPopup_TimeLine_Popup_Base*, 4> Views() const;
+
+    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_CutScene> _cutScene;
     pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_Photo> _photo;
     pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_Voice> _voice;
+    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass> _zovuzaPass;
 };
 
 class ZuUIL_CodexPopup_TimeLine_IssueItem : public pf::ScriptBehaviour {
