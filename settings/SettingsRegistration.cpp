@@ -8,6 +8,8 @@
 #include "settings/HelpShiftObject.h"
 #include "settings/AdvertReward.h"
 #include "settings/Ingame_StateMachine.h"
+#include "settings/debug/SettingsAdminLobby.h"
+#include "settings/debug/ZuUIL_AdminPopup.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
@@ -47,4 +49,8 @@ void RegisterSettings() {
                          pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");
+    // --- the developer tools ---
+    pf::TypeRegistry::Register<ZuUIL_AdminPopup>("ZuUIL_AdminPopup");
+    pf::RegisterTemplate(ZuUIL_AdminPopup::TEMPLATE_NAME, &ZuUIL_AdminPopup::BuildTemplate, pf::TemplateRoot::UI);
+    dw::ExpectRole<dw::SettingsAdminLobby>("dw::SettingsAdminLobby");
 }
