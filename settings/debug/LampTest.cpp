@@ -284,12 +284,16 @@ void LampTest::RotateEffect(float angle) {
 
 pf::Routine LampTest::Jolt(float angle) {
     if (!transBackGround) co_return;
-    const std::pair<float, float> turns[] = {{-angle, 0.1f}, {angle, 0.1f}, {-angle / 2.0f, 0.05f}, {0.0f, 0.05f}};
-    const float waits[] = {0.1f, 0.05f, 0.05f, 0.0f};
-    for (int i = 0; i < 4; ++i) {
-        joltTween_ = pf::tween::DORotate(transBackGround.Get(), pf::Vector3{0, 0, turns[i].first}, turns[i].second);
-        co_await pf::WaitForSeconds(turns[i].second);
-        if (waits[i] > 0.0f) co_await pf::WaitForSeconds(waits[i]);
+    // Each turn starts when the wait after the one before ends, taking over
+    // from it where it still runs.
+    struct Turn {
+        float to, seconds, waitAfter;
+    };
+    const Turn turns[] = {{-angle, 0.1f, 0.1f}, {angle, 0.1f, 0.05f}, {-angle / 2.0f, 0.05f, 0.05f}, {0.0f, 0.05f, 0.0f}};
+    for (const Turn& turn : turns) {
+        if (joltTween_) joltTween_->Kill();
+        joltTween_ = pf::tween::DORotate(transBackGround.Get(), pf::Vector3{0, 0, turn.to}, turn.seconds);
+        if (turn.waitAfter > 0.0f) co_await pf::WaitForSeconds(turn.waitAfter);
     }
 }
 

@@ -110,8 +110,10 @@ TEST_F(DebugLampTest, TheNormalSearchsWalksTakeTheirSecondsAtSpeedPointNine) {
     EXPECT_GT(Value("_BlendTime"), 0.0f);
     for (int i = 0; i < 200 && bench->isSearching; ++i) Frame();
     // Walk 1 ends at the first step past 0.63 s (0.64); walk 2 shows the
-    // result when its t passes 0.8, 0.648 s in: the step at 0.66.
-    EXPECT_NEAR(SecondsOf("[End] search[Walk2] = "), 0.64f + 0.66f, 0.011f);
+    // result when its t passes 0.8, 0.648 s in: the step at 0.66. The game
+    // clock the log reads may sit up to a step off the fixed steps; a walk
+    // at speed 1 instead of 0.9 would end 0.12 s later.
+    EXPECT_NEAR(SecondsOf("[End] search[Walk2] = "), 0.64f + 0.66f, 0.03f);
     EXPECT_NE(Count("/ wasShownResult = True"), 0);
 }
 
