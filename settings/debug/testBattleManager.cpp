@@ -1,11 +1,15 @@
 #include "settings/debug/testBattleManager.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/presentation/IngameSkinRenderer.h"
 #include "battle/presentation/SkinRenderer.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneObject.h"
@@ -37,7 +41,29 @@ void testBattleManager::Update() {
         Touch();
         ZuLogger::Log("touch");
     }
+    if (pf::Input::GetKeyDown(pf::KeyCode::Keypad3)) ShowParts(true);
+    if (pf::Input::GetKeyDown(pf::KeyCode::Keypad4)) ShowParts(false);
 }
+
+bool testBattleManager::ShowParts(bool on) {
+    pf::SceneObject* model = live2dmodel.Get();
+    if (!model) return false;
+    std::vector<std::string> names;
+    for (pf::Component* component : model->GetComponents<pf::Component>())
+        if (auto* parts = dynamic_cast<dw::ILive2DPartsSwitch*>(component)) {
+            names = parts->OptionalPartNames();
+            break;
+        }
+    for (const std::string& name : names)
+        if (pf::Transform* part = model->transform()->Find("Drawables/" + name)) part->gameObject()->SetActive(on);
+    return !names.empty();
+}
+
+void testBattleManager::PartsOn() {
+    if (!ShowParts(true)) ZuLogger::Log("파츠 설정이 되어있지 않습니다");
+}
+
+void testBattleManager::PartsOff() { ShowParts(false); }
 
 void testBattleManager::Encounter() {
     if (!enemyCharacter) return;

@@ -6,7 +6,8 @@
 // - Starting it turns the user's "Live2D" preference on for good, so the
 //   test skins show their rigs.
 // - Keypad 1 or Right Shift: the enemy's entrance ("encounter" logged);
-//   Keypad 2 or Slash: the enemy's touch ("touch" logged).
+//   Keypad 2 or Slash: the enemy's touch ("touch" logged); Keypad 3 and 4:
+//   the enemy rig's optional parts shown and hidden.
 #include <cstdint>
 
 #include "core/config/ModelEnums.h"
@@ -49,6 +50,9 @@ public:
     void Victory();
     void Dead();
     void ChangeSkin(ButtonProperty* property);
+    // Every optional part the rig's parts switch names, shown or hidden.
+    void PartsOn();
+    void PartsOff();
     void LoadUI() {}
 
 private:
@@ -56,6 +60,8 @@ private:
     pf::Routine BattleSequence(bool myAttack, Duskwarden::Model::ZuE_WEAPON_TYPE weaponType);
     void PlayMine(const char* state);
     void PlayEnemy(const char* state);
+    // False when the rig has no part list.
+    bool ShowParts(bool on);
 
     pf::tween::TweenPtr entering_;
     pf::tween::TweenPtr returning_;

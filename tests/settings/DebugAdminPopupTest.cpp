@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
 #include "core/app/Roles.h"
 #include "core/ui/ZuUIManager.h"
@@ -232,6 +233,65 @@ TEST_F(DebugAdminPopupTest, ABuyAllWhosePurchaseIsNeverAnsweredLogsAndStopsInTim
         EXPECT_EQ(Logged("no purchase answer within 10 s"), !c.answered) << c.answered;
         popup->Close();
         engine.Step(0.5f);
+    }
+}
+
+TEST_F(DebugAdminPopupTest, PlacementIsForACarnivorousLeagueOnly) {
+    Open();
+    ZuPlayerInfo::Get().p_user()->league = League::MOUSE5;
+    popup->OnClickHideLeague();
+    EXPECT_EQ(box->Last().message, "육식만 사용 가능");
+    dwtest::StepUntilReal(engine, [] { return false; }, 0.2);
+    EXPECT_EQ(Received(Path("/edit/hideLeague")), 0);
+
+    popup->OnClickLeague(League::FOX1);
+    ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Get().p_user()->league == League::FOX1 && BoxShown(
+        LeagueExtension::GetLocalizationName(League::FOX1) + "로 리그 변경 완료."); }));
+    popup->OnClickHideLeague();
+    ASSERT_TRUE(StepUntil([&] { return BoxShown("배치 상태로 변경 완료."); }));
+    EXPECT_EQ(ZuPlayerInfo::Get().p_carnivorousTenPlay, 10);
+    EXPECT_FALSE(loading->showing);
+}
+
+TEST_F(DebugAdminPopupTest, TheAccountResetAsksFirstThenForgetsTheStoredNumberAndThePopups) {
+    Open();
+    ZuUserConfig::Instance().SaveEncryptedUserNum("ENC-" + std::to_string(userNum));
+    ZuPlayerInfo::Get().isFirstLobby = false;
+    popup->OnClickUserInit();
+    ASSERT_FALSE(box->shown.empty());
+    EXPECT_EQ(box->Last().message, "모든 데이터를\\n초기화 하시겠습니까?");
+    EXPECT_EQ(box->Last().title, "경고");
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK_CANCEL);
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
+    dwtest::StepUntilReal(engine, [] { return false; }, 0.2);
+    EXPECT_EQ(Received(Path("/leave")), 0);
+
+    popup->OnClickUserInit();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([&] { return BoxShown("계정 초기화 완료.\n 타이틀로 돌아갑니다."); }));
+    EXPECT_EQ(Received(Path("/leave")), 1);
+    EXPECT_FALSE(ZuUserConfig::Instance().GetEncryptedUserNum().empty()) << "kept until the box is answered";
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    engine.Step(0.016f);
+    EXPECT_TRUE(ZuUserConfig::Instance().GetEncryptedUserNum().empty());
+    EXPECT_TRUE(ZuPlayerInfo::Get().isFirstLobby);
+    EXPECT_FALSE(ZuUIPopupManager::Instance().GetActivePopup());
+}
+
+TEST_F(DebugAdminPopupTest, ForgettingTheStoredNumberSaysWhetherThereWasOne) {
+    Open();
+    struct Case {
+        bool stored;
+        const char* text;
+    };
+    for (const Case c : {Case{false, "로컬 유저 넘버가 존재하지 않습니다."},
+                         Case{true, "로컬 유저 넘버가 제거 됐습니다.\n게임을 재시작 하겠습니다."}}) {
+        ZuUserConfig& config = ZuUserConfig::Instance();
+        if (c.stored) config.SaveEncryptedUserNum("ENC-1");
+        else config.RemoveEncryptedUserNum();
+        popup->OnClickRemoveUserNumber();
+        EXPECT_EQ(box->Last().message, c.text);
+        EXPECT_TRUE(config.GetEncryptedUserNum().empty());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
 #include "core/sound/SoundEnums.h"
+#include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -20,10 +21,12 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "settings/debug/SoundTest.h"
+#include "settings/debug/TestPotentialAnim.h"
 #include "settings/debug/TestZone_Switch.h"
 #include "settings/debug/testBattleManager.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -183,6 +186,47 @@ TEST_F(DebugTestSceneTest, TheBattleTestTurnsTheRigsOnForGoodAndEachKeyPairDoesO
     EXPECT_TRUE(ZuUserConfig::Instance().GetLive2DOption()) << "it stays on after the test";
 }
 
+// The rig's parts switch as the characters' rig helper plays it.
+class SceneTestPartsSwitch : public pf::ScriptBehaviour, public dw::ILive2DPartsSwitch {
+public:
+    bool HasOptionalParts() const override { return !names.empty(); }
+    bool PartsShown() const override { return true; }
+    std::string StoredPartsChoice() const override { return ""; }
+    void SwitchParts() override {}
+    std::vector<std::string> OptionalPartNames() const override { return names; }
+    std::vector<std::string> names;
+};
+
+TEST_F(DebugTestSceneTest, KeypadThreeAndFourShowAndHideTheNamedPartsAndNoListIsLogged) {
+    pf::SceneObject* root = Under(nullptr, "BattleTest");
+    auto* bench = root->AddComponent<testBattleManager>();
+    pf::SceneObject* enemy = Under(root, "Enemy");
+    bench->enemyCharacter = pf::Ref<IngameSkinRenderer>(enemy->AddComponent<IngameSkinRenderer>());
+    pf::SceneObject* model = Under(Under(Under(enemy, "Live2D"), "L2D_10101"), "AnimationCharacter");
+    auto* parts = model->AddComponent<SceneTestPartsSwitch>();
+    parts->names = {"hat"};
+    pf::SceneObject* drawables = Under(model, "Drawables");
+    pf::SceneObject* hat = Under(drawables, "hat");
+    pf::SceneObject* scarf = Under(drawables, "scarf");
+    engine.Step(0.016f);
+    ASSERT_EQ(bench->live2dmodel.Get(), model);
+
+    pf::Input::Driver().TapKey(pf::KeyCode::Keypad4);
+    engine.Step(0.016f);
+    EXPECT_FALSE(hat->ActiveSelf());
+    EXPECT_TRUE(scarf->ActiveSelf()) << "not a named part";
+    engine.Step(0.016f);
+    pf::Input::Driver().TapKey(pf::KeyCode::Keypad3);
+    engine.Step(0.016f);
+    EXPECT_TRUE(hat->ActiveSelf());
+
+    parts->names.clear();
+    bench->PartsOn();
+    EXPECT_EQ(Count("파츠 설정이 되어있지 않습니다"), 1);
+    bench->PartsOff();
+    EXPECT_EQ(Count("파츠 설정이 되어있지 않습니다"), 1) << "only the showing says so";
+}
+
 TEST_F(DebugTestSceneTest, TheSoundTestListsEveryEffectAndKeepsTheChosenOneOnThePlayButton) {
     pf::SceneObject* root = Under(nullptr, "SoundTest");
     auto* test = root->AddComponent<SoundTest>();
@@ -196,6 +240,40 @@ TEST_F(DebugTestSceneTest, TheSoundTestListsEveryEffectAndKeepsTheChosenOneOnThe
     EXPECT_EQ(combo->GetItemNames().front(), "NONE");
     combo->SelectItem("UI_POPUP_CLOSE");
     EXPECT_EQ(play->optionNumber, static_cast<int>(ZuE_SOUND_FX_TYPE::UI_POPUP_CLOSE));
+}
+
+TEST_F(DebugTestSceneTest, ThePotentialEffectFadesItsPictureThenShowsAndPlaysTheNewScale) {
+    pf::SceneObject* root = Under(nullptr, "Potential");
+    auto* anim = root->AddComponent<TestPotentialAnim>();
+    auto* picture = Under(root, "Effect")->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* scaleObject = Under(root, "NewScale");
+    auto* scale = scaleObject->AddComponent<pf::ui::TweenScale>();
+    scale->from = pf::Vector3{1, 1, 1};
+    scale->to = pf::Vector3{2, 2, 2};
+    scale->duration = 0.5f;
+    scale->SetEnabled(false);
+    scaleObject->SetActive(false);
+    anim->effect = pf::Ref<pf::ui::Sprite>(picture);
+    anim->newScale = pf::Ref<pf::ui::TweenScale>(scale);
+    anim->Play();
+    auto stepFor = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.05f + 0.5f); ++i) engine.Step(0.05f);
+    };
+    stepFor(0.75f); // half way through the fade-in
+    EXPECT_NEAR(picture->Alpha(), 0.5f, 0.15f);
+    stepFor(0.4f); // 1.15 s: fading out, the scale not shown yet
+    EXPECT_LT(picture->Alpha(), 1.0f);
+    EXPECT_FALSE(scaleObject->ActiveSelf());
+    stepFor(0.1f); // 1.25 s
+    EXPECT_TRUE(scaleObject->ActiveSelf());
+    EXPECT_FALSE(scale->Enabled()) << "played 0.1 s after it shows";
+    stepFor(0.1f);
+    EXPECT_TRUE(scale->Enabled());
+
+    anim->Stop();
+    EXPECT_FALSE(picture->gameObject()->ActiveSelf());
+    EXPECT_FALSE(scaleObject->ActiveSelf());
+    EXPECT_EQ(scaleObject->transform()->LocalScale().x, 1.0f) << "back at its start";
 }
 
 } // namespace
