@@ -11,7 +11,9 @@
 #include "settings/debug/SettingsAdminLobby.h"
 #include "settings/debug/FrameRateOverlay.h"
 #include "settings/debug/LampTest.h"
+#include "settings/debug/SettingsRoomInteractions.h"
 #include "settings/debug/SoundTest.h"
+#include "settings/debug/Test_Interaction.h"
 #include "settings/debug/TestPotentialAnim.h"
 #include "settings/debug/TestZone_Switch.h"
 #include "settings/debug/ZuUIL_AdminPopup.h"
@@ -71,4 +73,6 @@ void RegisterSettings() {
     pf::TypeRegistry::Register<testSDManager>("testSDManager");
     pf::TypeRegistry::Register<TestPotentialAnim>("TestPotentialAnim");
     pf::TypeRegistry::Register<SoundTest>("SoundTest");
+    pf::TypeRegistry::Register<Test_Interaction>("Test_Interaction");
+    dw::ExpectRole<dw::SettingsRoomInteractions>("dw::SettingsRoomInteractions");
 }

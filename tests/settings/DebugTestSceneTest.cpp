@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/presentation/IngameSkinRenderer.h"
 #include "battle/presentation/SkinRenderer.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuFirebase.h"
 #include "core/sound/SoundEnums.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KitTweens.h"
@@ -27,6 +30,8 @@
 #include "platform/ui/Sprite.h"
 #include "settings/debug/SoundTest.h"
 #include "settings/debug/TestPotentialAnim.h"
+#include "settings/debug/Test_Interaction.h"
+#include "settings/debug/SettingsRoomInteractions.h"
 #include "settings/debug/TestZone_Switch.h"
 #include "settings/debug/testBattleManager.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -274,6 +279,43 @@ TEST_F(DebugTestSceneTest, ThePotentialEffectFadesItsPictureThenShowsAndPlaysThe
     EXPECT_FALSE(picture->gameObject()->ActiveSelf());
     EXPECT_FALSE(scaleObject->ActiveSelf());
     EXPECT_EQ(scaleObject->transform()->LocalScale().x, 1.0f) << "back at its start";
+}
+
+// The avatar room's spots as the test sees them: each request recorded.
+class SceneTestRoom : public dw::SettingsRoomInteractions {
+public:
+    pf::Component* AddInteraction(pf::SceneObject& object, Duskwarden::Model::InteractType type,
+                                  pf::Vector2 position) override {
+        spots.push_back({&object, type, position});
+        return nullptr;
+    }
+    struct Spot {
+        pf::SceneObject* object;
+        Duskwarden::Model::InteractType type;
+        pf::Vector2 position;
+    };
+    std::vector<Spot> spots;
+};
+
+TEST_F(DebugTestSceneTest, TheInteractionTestMakesItsSpotWithTheRoomsBehaviourUnderItself) {
+    auto owned = std::make_unique<SceneTestRoom>();
+    SceneTestRoom* room = owned.get();
+    dw::SetRole<dw::SettingsRoomInteractions>(std::move(owned));
+    pf::RegisterTemplate("SceneTestSpot", [](pf::SceneObject& root) { pf::CreateChild(root, "Position"); });
+    pf::SceneObject* holder = Under(nullptr, "Holder");
+    pf::SceneObject* self = Under(holder, "InteractionTest");
+    self->SetActive(false);
+    auto* test = self->AddComponent<Test_Interaction>();
+    test->templateObject = pf::Ref<pf::Template>(pf::Resources::Load<pf::Template>("SceneTestSpot"));
+    test->interactType = Duskwarden::Model::InteractType::STOOL;
+    test->x = 12.0f;
+    test->y = 34.0f;
+    self->SetActive(true);
+    ASSERT_EQ(room->spots.size(), 1u);
+    EXPECT_EQ(room->spots[0].type, Duskwarden::Model::InteractType::STOOL);
+    EXPECT_FLOAT_EQ(room->spots[0].position.x, 12.0f);
+    EXPECT_FLOAT_EQ(room->spots[0].position.y, 34.0f);
+    EXPECT_EQ(room->spots[0].object->transform()->parent(), self->transform());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/AdminPopupRoles.h"
+#include "app/DebugToolRoles.h"
 
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/ui/ZuUIManager.h"
+#include "features/codex/rooms/ObjectInteraction.h"
 #include "features/events/tournament/ZuTournamentManager.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/store/ZuPurchaseManager.h"
@@ -16,6 +17,7 @@
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "settings/debug/SettingsAdminLobby.h"
+#include "settings/debug/SettingsRoomInteractions.h"
 #include "tutorial/ZuTutorialManager.h"
 
 namespace app {
@@ -53,8 +55,19 @@ public:
     void ClearFinishLoginOpenEvent() override { ZuTutorialManager::Instance().finishLoginOpenEvent = false; }
 };
 
+class RoomForInteractionTest final : public dw::SettingsRoomInteractions {
+public:
+    pf::Component* AddInteraction(pf::SceneObject& object, Duskwarden::Model::InteractType type,
+                                  pf::Vector2 position) override {
+        return ObjectInteraction::AddTo(object, type, position);
+    }
+};
+
 } // namespace
 
-void SetAdminPopupRoles() { dw::SetRole<dw::SettingsAdminLobby>(std::make_unique<LobbyForAdminPopup>()); }
+void SetDebugToolRoles() {
+    dw::SetRole<dw::SettingsAdminLobby>(std::make_unique<LobbyForAdminPopup>());
+    dw::SetRole<dw::SettingsRoomInteractions>(std::make_unique<RoomForInteractionTest>());
+}
 
 } // namespace app
