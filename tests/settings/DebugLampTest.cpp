@@ -4,6 +4,7 @@
 // blend that takes no second change while it runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,24 +98,62 @@ TEST_F(DebugLampTest, ASecondPressDuringASearchIsIgnoredUntilTheResultShows) {
     EXPECT_EQ(Count("[START] search"), 2) << "a new search once the result showed";
 }
 
-TEST_F(DebugLampTest, TheNormalSearchsWalksTakeTheirSecondsAtSpeedPointNine) {
-    bench->Search();
-    EXPECT_FLOAT_EQ(bench->searchTimeScale, 0.9f);
-    // Walk 1 lasts 0.63 s; its alpha blend starts once its clock passes
-    // 0.9 x 0.63 x 0.643 = 0.3646 s, so not at 0.36 s and at 0.38 s.
-    Frames(18);
-    EXPECT_FALSE(bench->isBlendingAlpha) << "0.36 s";
-    Frames(1);
-    EXPECT_TRUE(bench->isBlendingAlpha) << "0.38 s";
-    Frames(1);
-    EXPECT_GT(Value("_BlendTime"), 0.0f);
-    for (int i = 0; i < 200 && bench->isSearching; ++i) Frame();
-    // Walk 1 ends at the first step past 0.63 s (0.64); walk 2 shows the
-    // result when its t passes 0.8, 0.648 s in: the step at 0.66. The game
-    // clock the log reads may sit up to a step off the fixed steps; a walk
-    // at speed 1 instead of 0.9 would end 0.12 s later.
-    EXPECT_NEAR(SecondsOf("[End] search[Walk2] = "), 0.64f + 0.66f, 0.03f);
-    EXPECT_NE(Count("/ wasShownResult = True"), 0);
+TEST_F(DebugLampTest, EachSearchsWalksTakeTheirSecondsAtItsSpeed) {
+    struct Case {
+        const char* name;
+        void (LampTest::*press)();
+        float speed;
+        int blendFrame; // the first fixed step whose walk-1 clock passes speed x 0.7 speed x 0.643
+        float endSeconds; // walk 1's first step past 0.7 speed, then walk 2's past 0.8 x 0.9 speed
+    };
+    // Normal: 0.3646 s (step 19, 0.38 s); walk 1 ends at 0.64, walk 2 at
+    // 0.66. Debuff (1.3 x 0.9 = 1.17): 0.616 s (step 31); 0.82 and 0.86.
+    const std::vector<Case> cases{{"Search", &LampTest::Search, 0.9f, 19, 0.64f + 0.66f},
+                                  {"Search_Debuff", &LampTest::Search_Debuff, 1.17f, 31, 0.82f + 0.86f}};
+    for (const Case& c : cases) {
+        logged.clear();
+        (bench->*c.press)();
+        EXPECT_FLOAT_EQ(bench->searchTimeScale, c.speed) << c.name;
+        Frames(c.blendFrame - 1);
+        EXPECT_FALSE(bench->isBlendingAlpha) << c.name;
+        Frame();
+        EXPECT_TRUE(bench->isBlendingAlpha) << c.name;
+        Frame();
+        EXPECT_GT(Value("_BlendTime"), 0.0f) << c.name;
+        for (int i = 0; i < 200 && bench->isSearching; ++i) Frame();
+        // The game clock the log reads may sit up to a step off the fixed
+        // steps; a walk at the wrong speed ends a tenth of a second off.
+        EXPECT_NEAR(SecondsOf("[End] search[Walk2] = "), c.endSeconds, 0.03f) << c.name;
+        EXPECT_NE(Count("/ wasShownResult = True"), 0) << c.name;
+        Frames(40); // the alpha blend's end
+    }
+}
+
+TEST_F(DebugLampTest, TheJoltSwingsBothWaysAndEndsStraightAndANewOneTakesOver) {
+    bench->RotateEffect(30.0f);
+    Frames(5); // 0.1 s: the first turn, to -30, about done
+    EXPECT_NEAR(bench->transBackGround->LocalEulerAngles().z, 330.0f, 3.0f);
+    float farthestOtherWay = 0.0f; // the swing to +30
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        const float z = bench->transBackGround->LocalEulerAngles().z;
+        if (z < 180.0f) farthestOtherWay = std::max(farthestOtherWay, z);
+    }
+    EXPECT_GT(farthestOtherWay, 5.0f) << "cut short by the third turn after 0.05 s, but past straight";
+    bench->RotateEffect(30.0f); // starts again from where it stands
+    Frames(5);
+    EXPECT_NEAR(bench->transBackGround->LocalEulerAngles().z, 330.0f, 3.0f);
+    Frames(20);
+    EXPECT_NEAR(bench->transBackGround->LocalEulerAngles().z, 0.0f, 0.01f);
+}
+
+TEST_F(DebugLampTest, AMotionBlurMovesTheWeightOverItsDuration) {
+    bench->SetBlurEffect(true);
+    bench->MotionBlur(1.3f, 0.0f, 0.2f, 0.0f);
+    Frames(5);
+    EXPECT_NEAR(Value("_Weight"), 0.65f, 0.01f);
+    Frames(8);
+    EXPECT_FLOAT_EQ(Value("_Weight"), 0.0f);
 }
 
 TEST_F(DebugLampTest, UnderTheBlurTheTimeOfDayFlipsWithAWarningAndTheSearchShaderSetsItBack) {
