@@ -191,7 +191,7 @@ TEST_F(DebugTestSceneTest, TheBattleTestTurnsTheRigsOnForGoodAndEachKeyPairDoesO
     EXPECT_TRUE(ZuUserConfig::Instance().GetLive2DOption()) << "it stays on after the test";
 }
 
-// The rig's parts switch as the characters' rig helper plays it.
+// The rig's parts switch as the characters' rig component plays it.
 class SceneTestPartsSwitch : public pf::ScriptBehaviour, public dw::ILive2DPartsSwitch {
 public:
     bool HasOptionalParts() const override { return !names.empty(); }
