@@ -295,4 +295,20 @@ TEST_F(DebugAdminPopupTest, ForgettingTheStoredNumberSaysWhetherThereWasOne) {
     }
 }
 
+TEST_F(DebugAdminPopupTest, AFailedOpeningKeepsTheLastListsAndAFillStillReloadsOnClosing) {
+    Open();
+    const std::size_t held = popup->p_characters().size();
+    popup->OnClickCurrency();
+    ASSERT_TRUE(StepUntil([&] { return popup->p_isCurrencyCall(); }));
+    dwtest::DevControl(*server, "/_dev/characters/fail", "{\"paths\": [\"/characters\"]}");
+    popup->SetData(std::any());
+    ASSERT_TRUE(StepUntil([&] { return Received("/characters") == 1 && !loading->showing; }));
+    EXPECT_EQ(popup->p_characters().size(), held) << "the last successful opening's list";
+    EXPECT_TRUE(popup->p_isCurrencyCall()) << "cleared only by an opening whose tasks all succeed";
+    dwtest::DevControl(*server, "/_dev/characters/fail", "{\"paths\": []}");
+    popup->Close();
+    dwtest::StepUntilReal(engine, [] { return false; }, 0.6);
+    EXPECT_EQ(Received("/inven"), 1);
+}
+
 } // namespace
