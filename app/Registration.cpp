@@ -7,6 +7,7 @@
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "app/DebugToolRoles.h"
 #include "app/LobbyRoles.h"
 #include "app/LobbyStartUpSlots.h"
 // --- the skin camera's renderer ---
@@ -185,6 +186,8 @@ void RegisterGameModules(const RegistrationOptions& options) {
     RegisterLobby();
     RegisterFeaturesEvents();
     SetLobbyRoles();
+    // --- the settings' developer tools ---
+    app::SetDebugToolRoles();
     // --- the home screen's banner strip and dimmed popups ---
     FillLobbyStartUpSlots();
     // --- the lobby tutorials' screens ---

@@ -8,6 +8,16 @@
 #include "settings/HelpShiftObject.h"
 #include "settings/AdvertReward.h"
 #include "settings/Ingame_StateMachine.h"
+#include "settings/debug/SettingsAdminLobby.h"
+#include "settings/debug/FrameRateOverlay.h"
+#include "settings/debug/LampTest.h"
+#include "settings/debug/SettingsRoomInteractions.h"
+#include "settings/debug/SoundTest.h"
+#include "settings/debug/Test_Interaction.h"
+#include "settings/debug/TestPotentialAnim.h"
+#include "settings/debug/TestZone_Switch.h"
+#include "settings/debug/ZuUIL_AdminPopup.h"
+#include "settings/debug/testBattleManager.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
@@ -47,4 +57,22 @@ void RegisterSettings() {
                          pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");
+    // --- the developer tools ---
+    pf::TypeRegistry::Register<ZuUIL_AdminPopup>("ZuUIL_AdminPopup");
+    pf::RegisterTemplate(ZuUIL_AdminPopup::TEMPLATE_NAME, &ZuUIL_AdminPopup::BuildTemplate, pf::TemplateRoot::UI);
+    dw::ExpectRole<dw::SettingsAdminLobby>("dw::SettingsAdminLobby");
+    // Placed in test scenes and templates by name; no code creates them.
+    pf::TypeRegistry::Register<FrameChecker>("FrameChecker");
+    pf::TypeRegistry::Register<FPSDisplay>("FPSDisplay");
+    pf::TypeRegistry::Register<LampTest>("LampTest");
+    pf::TypeRegistry::Register<LampEffect_Test>("LampEffect_Test");
+    pf::TypeRegistry::Register<TestZone_Switch>("TestZone_Switch");
+    pf::TypeRegistry::Register<TestZone_PreviewSwitch>("TestZone_PreviewSwitch");
+    pf::TypeRegistry::Register<testBattleManager>("testBattleManager");
+    pf::TypeRegistry::Register<SelectWeaponType>("SelectWeaponType");
+    pf::TypeRegistry::Register<testSDManager>("testSDManager");
+    pf::TypeRegistry::Register<TestPotentialAnim>("TestPotentialAnim");
+    pf::TypeRegistry::Register<SoundTest>("SoundTest");
+    pf::TypeRegistry::Register<Test_Interaction>("Test_Interaction");
+    dw::ExpectRole<dw::SettingsRoomInteractions>("dw::SettingsRoomInteractions");
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pf {
 class SceneObject;
@@ -188,6 +189,9 @@ public:
     virtual std::string StoredPartsChoice() const = 0;
     // Flips the parts and stores the new choice.
     virtual void SwitchParts() = 0;
+    // The names of the optional parts, each shown by the rig's child
+    // "Drawables/" + name; none for a rig without a list.
+    virtual std::vector<std::string> OptionalPartNames() const { return {}; }
 };
 
 // The 2D character-rig runtime's render controller on an animated lobby

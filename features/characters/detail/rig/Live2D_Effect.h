@@ -70,6 +70,7 @@ public:
     bool PartsShown() const override { return parts_switch; }
     std::string StoredPartsChoice() const override { return StoredChoice(); }
     void SwitchParts() override { Parts_Switch(); }
+    std::vector<std::string> OptionalPartNames() const override { return parts_name; }
 
     // --- the clips ---
     void blinktime();
