@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/presentation/IngameSkinRenderer.h"
+#include "battle/presentation/Live2DPositionForTest.h"
 #include "battle/presentation/effects/ShaderLinkers.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -581,9 +582,10 @@ int SkinRenderer::TestSetSkin() {
         }
         pf::Transform* body = child->Find("AnimationCharacter");
         if (!body) continue;
-        if (body->GetComponent<pf::rig::RigModel>())
+        if (body->GetComponent<pf::rig::RigModel>()) {
             currentSkinList[code] = {pf::Ref<pf::Transform>(body), SkinRenderType::LIVE2D};
-        else if (body->GetComponent<pf::rig::SkeletalRig>())
+            Live2DPositionForTest::Place(*child);
+        } else if (body->GetComponent<pf::rig::SkeletalRig>())
             currentSkinList[code] = {pf::Ref<pf::Transform>(body), SkinRenderType::SPINE};
         else
             continue;

@@ -259,8 +259,11 @@ void ZuUIL_Lobby::_OnCreate() {
     _teamChatBtnObj = bind("Btn_TeamChat", "LOBBY_MATCHING_01", [this] {
         if (_teamChat) _teamChat->Open();
     });
-    // A developer tool that nothing shows; its entry stays hidden and unbound.
-    _goBtnAdmin = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Btn_Admin"));
+    // The developer tool's entry: bound, then hidden, and nothing shows it again.
+    _goBtnAdmin = bind("Btn_Admin", nullptr, [] {
+        dw::IUIPopup* found = ZuUIPopupManager::Instance().GetPopupUI(ZuE_UIPopup_Type::Admin, "UIL_AdminPopup");
+        if (auto* popup = dynamic_cast<ZuUIPopup*>(found)) popup->SetData(std::any());
+    });
     SetActive(_goBtnAdmin, false);
 
     ZuObjectFinder::FindComponent(go, "MainCharacter", _lobbyCharacter, true);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/Live2DPositionForTest.h"
 #include "battle/presentation/effects/ShaderLinkers.h"
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
@@ -455,6 +456,29 @@ TEST_F(SkinRendererTest, TheTestSceneRegistersRigsPlacedByHandAndShowsTheLast) {
     EXPECT_EQ(renderer->p_cachedSkinCount(), 2u);
     EXPECT_EQ(renderer->GetSkinRenderType(), SkinRenderType::SPINE);
     EXPECT_TRUE(loads.empty()) << "shown from the placed rigs, nothing loaded";
+}
+
+TEST_F(SkinRendererTest, LoadedLive2DTestModelsStandWhereTheirEntrySaysOrAtTheDefaultHeight) {
+    SkinRenderer* renderer = Make();
+    pf::SceneObject* plain = pf::Instantiate(templates.at(pf::Format("L2D_{0:00000}", kSkin)), holder);
+    plain->SetName("Test_" + std::to_string(kSkin));
+    plain->transform()->SetLocalPosition(pf::Vector3(-50.f, -60.f, 5.f));
+    pf::SceneObject* turned = pf::Instantiate(templates.at(pf::Format("L2D_{0:00000}", kSkin)), holder);
+    turned->SetName("Test_1" + std::to_string(kSkin));
+    auto* entry = turned->AddComponent<Live2DPositionForTest>();
+    entry->x = 10.f;
+    entry->y = 20.f;
+    entry->scale = -2.f;
+    renderer->TestSetSkin();
+
+    EXPECT_EQ(plain->transform()->LocalPosition(), pf::Vector3(0.f, Live2DPositionForTest::DEFAULT_Y, 5.f));
+    EXPECT_NE(plain->GetComponent<Live2DPositionForTest>(), nullptr) << "the default entry is added";
+    EXPECT_EQ(plain->transform()->LocalScale().x, 1.f);
+    EXPECT_EQ(turned->transform()->LocalPosition().x, 10.f);
+    EXPECT_EQ(turned->transform()->LocalPosition().y, 20.f);
+    EXPECT_EQ(turned->transform()->LocalScale().x, 2.f) << "a negative scale turns, never mirrors";
+    EXPECT_EQ(turned->transform()->LocalScale().y, 2.f);
+    EXPECT_NEAR(turned->transform()->LocalEulerAngles().y, 180.f, 1e-3f);
 }
 
 TEST_F(SkinRendererTest, ACopyOfARendererDrawsOnItsOwnWidgetsWithAnEmptyCache) {
