@@ -109,7 +109,7 @@ void MorvashService::GetWebViewContentUrl(const MorvashServiceData& data, Callba
     if (!callback) callback = [](bool, const std::string&) {};
     std::shared_ptr<HttpRequest> request;
     try {
-        request = Tolvane::Http::HttpRequestFactory::Get(TokenUrl(data));
+        request = Tolvane::Http::HttpRequestFactory::Open("GET", TokenUrl(data));
         request->SetMaxRetry(0);
         request->Send();
     } catch (const std::exception& error) {
