@@ -103,7 +103,12 @@ PF_JSON_FIELDS(NavPresetGroup, PF_JSON_KEY(groupId, "gid"), PF_JSON_KEY(userNum,
 #define DW_MODEL_RAW_RECORD(Name) \
     struct Name : ModelRawRecord {}
 
-DW_MODEL_RAW_RECORD(HuaweiModelInfo);
+// One device model of the trusted-space list ("/trustSpace"), as the device
+// reports it; none when the entry carries no model.
+struct HuaweiModelInfo {
+    std::optional<std::string> deviceModel;
+};
+PF_JSON_FIELDS(HuaweiModelInfo, deviceModel);
 
 // One signature of a character as the server sent it ("characterClass",
 // "state", "type", "level"), kept whole so that one entry that cannot be read

@@ -54,7 +54,8 @@ client's product table holds for them (the server reads none of those rows).
   unless the user holds no price to pay: the free revival of a herbivore
   league) and becomes the entered one, {"character"}; GET
   "/users/{u}/freeRevival/{class}": the same without charge, {"user",
-  "character"}. POST "/users/{u}" answers the entered character in "acn".
+  "character"}; a path naming another user than the session's is refused
+  (9060) and revives nothing. POST "/users/{u}" answers the entered character in "acn".
 - POST "/_dev/store/scenario" {"userNum", "roster": "lobby"|"store"|"shop",
   "dropPurchaseReply": bool, "daily": "dna", "dailyItem": bool}: rebuilds
   that user's state from the samples; with dropPurchaseReply the purchases
@@ -97,6 +98,7 @@ ALREADY_OWN_SKIN = 9084
 NOT_OWN_DAILY = 9502
 NO_MORE_REROLL = 9503
 ALREADY_PURCHASED = 9504
+ABNORMAL_ACCESS = 9060  # the path names another user than the session's
 COUPON_CODE_MISSMATCHED = 9120
 ALREADY_USED_COUPON = 9122
 EXPIRE_COUPON = 9123
@@ -489,6 +491,8 @@ async def recover(request):
 async def free_revival(request):
     await note(request)
     user_num = own(request)
+    if int(request.match_info["userNum"]) != user_num:
+        return refuse(ABNORMAL_ACCESS)
     state = state_of(request.app, user_num)
     revived = revive(state, int(request.match_info["characterClass"]))
     if revived is None:

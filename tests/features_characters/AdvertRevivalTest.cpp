@@ -1,5 +1,6 @@
 // The rewarded advert of the revival on the manual clock: a Finished showing
-// reaches the characters' revival once, a skipped one does not, a service
+// reaches the characters' revival once, a skipped one does not (a failed one
+// tells the player), a service
 // that is not ready (or never answers within the bounded wait) tells the
 // player and ends the playback, and a second Play during one is refused.
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@ TEST_F(AdvertRevivalTest, OnlyAFinishedShowingRevives) {
         ShowResult result;
         int recovered;
     };
+    ASSERT_TRUE(AdManager::Instance().Init());
     for (const Case& c : {Case{ShowResult::Finished, 1}, Case{ShowResult::Skipped, 0}, Case{ShowResult::Failed, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.result));
         reward.recovered = 0;
@@ -91,7 +93,7 @@ TEST_F(AdvertRevivalTest, OnlyAFinishedShowingRevives) {
         EXPECT_FALSE(manager.p_isPlaying());
         EXPECT_FALSE(loading->shown);
         EXPECT_EQ(reward.recovered, c.recovered);
-        EXPECT_TRUE(box->shown.empty());
+        EXPECT_EQ(box->shown.empty(), c.result != ShowResult::Failed);
     }
     EXPECT_EQ(ads->initializeCount, 1) << "initialised once";
     EXPECT_EQ(ads->shown, (std::vector<std::string>(3, "rewardedVideoZone"))) << "one showing per Play under way";
@@ -100,6 +102,7 @@ TEST_F(AdvertRevivalTest, OnlyAFinishedShowingRevives) {
 TEST_F(AdvertRevivalTest, AServiceThatNeverGetsReadyEndsThePlaybackAtTheTimeOut) {
     ads->readyDelayFrames = 1000;
     AdManager& manager = AdManager::Instance();
+    ASSERT_TRUE(manager.Init());
     manager.Play();
     Frames(98); // just under 10 s
     EXPECT_TRUE(manager.p_isPlaying());

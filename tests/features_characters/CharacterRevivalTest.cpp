@@ -36,6 +36,7 @@
 #include "platform/engine/Time.h"
 #include "platform/kits/Ads.h"
 #include "platform/kits/Kits.h"
+#include "settings/AdManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -435,6 +436,7 @@ TEST_F(CharacterRevivalTest, TheAdvertPlaysOnlyAfterItsConfirmAndNotWhileMatchma
     auto ads = std::make_shared<pf::kits::ScriptedAds>();
     ads->showResult = pf::kits::ShowResult::Skipped;
     pf::kits::Kits::SetAdverts(ads);
+    ASSERT_TRUE(AdManager::Instance().Init()) << "the lobby's start-up starts the service";
     User& user = *ZuPlayerInfo::Get().p_user();
     user.league = static_cast<Duskwarden::Model::League>(26);
     user.adViewCount = 5;
@@ -669,6 +671,7 @@ TEST_F(RevivalRequestTest, AGoldOrFreeRevivalIsSentOnceAfterTheConfirmAndTheRevi
 TEST_F(RevivalRequestTest, AFinishedAdvertSendsTheAdvertRevivalEvenWhenTheModeWasComputedAgainMeanwhile) {
     auto ads = std::make_shared<pf::kits::ScriptedAds>();
     pf::kits::Kits::SetAdverts(ads);
+    ASSERT_TRUE(AdManager::Instance().Init()) << "the lobby's start-up starts the service";
     ZuPlayerInfo::Get().p_user()->adViewCount = 3;
     ZuPlayerInfo::Get().p_user()->maxAdViewCount = 5;
     Show(26);
