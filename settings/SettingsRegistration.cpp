@@ -11,7 +11,10 @@
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
+#include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
+#include "settings/popups/ZuUIL_NickCheckPopup.h"
+#include "settings/popups/ZuUIL_TermAgreePopup.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -44,6 +47,15 @@ void RegisterSettings() {
     // --- the code popup ---
     pf::TypeRegistry::Register<ZuUIL_CodeInputPopup>("ZuUIL_CodeInputPopup");
     pf::RegisterTemplate(ZuUIL_CodeInputPopup::TEMPLATE_NAME, &ZuUIL_CodeInputPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the button list, terms and account deletion popups ---
+    pf::TypeRegistry::Register<ZuUIL_ButtonPopup>("ZuUIL_ButtonPopup");
+    pf::RegisterTemplate(ZuUIL_ButtonPopup::TEMPLATE_NAME, &ZuUIL_ButtonPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_TermAgreePopup>("ZuUIL_TermAgreePopup");
+    pf::RegisterTemplate(ZuUIL_TermAgreePopup::TEMPLATE_NAME, &ZuUIL_TermAgreePopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_NickCheckPopup>("ZuUIL_NickCheckPopup");
+    pf::RegisterTemplate(ZuUIL_NickCheckPopup::TEMPLATE_NAME, &ZuUIL_NickCheckPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");
