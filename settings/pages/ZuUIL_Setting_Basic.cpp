@@ -413,8 +413,12 @@ void ZuUIL_Setting_Basic::OnClick_Btn_SendOtherDevice() {
 void ZuUIL_Setting_Basic::OnClick_Btn_GetOtherDevice() {
     ZuLogger::DebugHighlight("[SettingView..OnClickGetDevice]");
     pf::Ref<ZuUIL_Setting_Basic> me(this);
-    OpenCodePopup({Text(GET_TITLE_KEY), LocalizationDB::StringFormat(GET_SUBTITLE_KEY, std::string(DEVICES)), "", "",
-                   0.0f, [me](const std::string& typed) {
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    const std::string contents =
+        user ? LocalizationDB::StringFormat(GET_CONTENTS_KEY, user->nickname, PfEnumTable(user->league).ToString(user->league))
+             : std::string();
+    OpenCodePopup({Text(GET_TITLE_KEY), LocalizationDB::StringFormat(GET_SUBTITLE_KEY, std::string(DEVICES)), contents,
+                   "", 0.0f, [me](const std::string& typed) {
                        ShowBox(Text(GET_WARNING_KEY), Text(GET_TITLE_KEY), Box::OK_CANCEL, [me, typed](Answer answer) {
                            if (me && answer == Answer::OK) me->ReceiveCode(typed);
                        });

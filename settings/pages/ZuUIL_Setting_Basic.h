@@ -50,6 +50,9 @@ public:
     static constexpr const char* SEND_CONTENTS_KEY = "계정연동경고문";
     static constexpr const char* GET_TITLE_KEY = "다른 기기에서 가져오기";
     static constexpr const char* GET_SUBTITLE_KEY = "{0} 기기 화면에 표시 된 인증코드를 입력해주세요.";
+    static constexpr const char* GET_CONTENTS_KEY =
+        "[eb3d3e]주의: 다른 기기에서 데이터를 가져올 경우, 현재 {0}({1})의 데이터는 사라집니다.\\n 한 기기마다 하나의 계정만 "
+        "연동되며 취소될 수 없습니다.[-]";
     static constexpr const char* GET_WARNING_KEY = "주의: 연동 후에는 현재 기기에서 7일간 결제를 할 수 없습니다.";
     static constexpr const char* WRONG_CODE_KEY = "코드가 맞지 않습니다. 잘못 입력했거나 유효기간이 지났는지 확인해주세요.";
     static constexpr const char* MOVED_KEY = "계정 이전에 성공했습니다. 게임을 재시작합니다.";
