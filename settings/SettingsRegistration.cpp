@@ -11,6 +11,8 @@
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
+#include "settings/pages/ZuUIL_Setting_Steam.h"
+#include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
 #include "settings/popups/ZuUIL_NickCheckPopup.h"
@@ -40,9 +42,13 @@ void RegisterSettings() {
     dw::SetRole<dw::CoreSupportDesk>(std::make_unique<SettingsSupportDesk>());
     dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>());
     // --- the settings popup and its pages ---
-    pf::TypeRegistry::Register<ZuUIL_SettingPopup>("ZuUIL_SettingPopup");
+    // The PC tab stays hidden; its handler is reachable by name only.
+    pf::TypeRegistry::Register<ZuUIL_SettingPopup>("ZuUIL_SettingPopup")
+        .Method("OnClick_Btn_Steam", &ZuUIL_SettingPopup::OnClick_Btn_Steam);
     pf::TypeRegistry::Register<ZuUIL_Setting_Basic>("ZuUIL_Setting_Basic");
     pf::TypeRegistry::Register<ZuUIL_Setting_Game>("ZuUIL_Setting_Game");
+    pf::TypeRegistry::Register<ZuUIL_Setting_Steam>("ZuUIL_Setting_Steam");
+    pf::TypeRegistry::Register<ZuUIL_Setting_SteamKeyItem>("ZuUIL_Setting_SteamKeyItem");
     pf::RegisterTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME, &ZuUIL_SettingPopup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the code popup ---
     pf::TypeRegistry::Register<ZuUIL_CodeInputPopup>("ZuUIL_CodeInputPopup");
