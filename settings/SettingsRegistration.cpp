@@ -15,7 +15,9 @@
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
+#include "settings/popups/ZuUIL_GameRatingPopup.h"
 #include "settings/popups/ZuUIL_NickCheckPopup.h"
+#include "settings/popups/ZuUIL_SocialButton.h"
 #include "settings/popups/ZuUIL_TermAgreePopup.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
@@ -60,6 +62,10 @@ void RegisterSettings() {
     pf::TypeRegistry::Register<ZuUIL_TermAgreePopup>("ZuUIL_TermAgreePopup");
     pf::RegisterTemplate(ZuUIL_TermAgreePopup::TEMPLATE_NAME, &ZuUIL_TermAgreePopup::BuildTemplate,
                          pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_GameRatingPopup>("ZuUIL_GameRatingPopup");
+    pf::RegisterTemplate(ZuUIL_GameRatingPopup::TEMPLATE_NAME, &ZuUIL_GameRatingPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_SocialButton>("ZuUIL_SocialButton");
     pf::TypeRegistry::Register<ZuUIL_NickCheckPopup>("ZuUIL_NickCheckPopup");
     pf::RegisterTemplate(ZuUIL_NickCheckPopup::TEMPLATE_NAME, &ZuUIL_NickCheckPopup::BuildTemplate,
                          pf::TemplateRoot::UI);

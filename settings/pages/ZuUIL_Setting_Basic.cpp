@@ -31,6 +31,7 @@
 #include "platform/ui/Slider.h"
 #include "settings/HelpShiftObject.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
+#include "settings/popups/ZuUIL_SocialButton.h"
 #include "startup/ZuMobtechManager.h"
 #include "startup/ZuPushHandler.h"
 #include "ui/ZuUIComponent.h"
@@ -111,6 +112,7 @@ void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
     BasicChild(*root.transform()->Find("Btn_Help")->gameObject(), "Sprite_newIcon");
     BasicChild(root, "Label_TitleDevice")->AddComponent<pf::ui::Label>();
     BasicChild(root, "Label_Social")->AddComponent<pf::ui::Label>();
+    ZuUIL_SocialButton::BuildTemplate(*BasicChild(root, "SocialButton"));
     BasicChild(root, "Label_Language")->AddComponent<pf::ui::Label>();
     BasicChild(root, "Label_Voice")->AddComponent<pf::ui::Label>();
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Language", -200, 200, 240, 8, 20);

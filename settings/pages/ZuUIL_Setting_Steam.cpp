@@ -26,6 +26,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
+#include "settings/popups/ZuUIL_GameRatingPopup.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/ZuUIComboBox.h"
@@ -155,7 +156,8 @@ void ZuUIL_Setting_Steam::Awake() {
     bind("Btn_Cache", "캐시삭제", [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_Cache(); });
     bind("Btn_Reset", "단축키 리셋", [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_Reset(); });
     bind("Btn_Apply", "적용", [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_Apply(); });
-    goBtnGameRating = pf::Ref<pf::SceneObject>(bind("Btn_GameRating", "심의등급", [](ZuUIL_Setting_Steam&) {}));
+    goBtnGameRating = pf::Ref<pf::SceneObject>(
+        bind("Btn_GameRating", "심의등급", [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_GameRating(); }));
     bind("Tab_PvP", nullptr, [](ZuUIL_Setting_Steam& p) { p.OnClickCommandTab(Mode::PVP); });
     bind("Tab_PvE", nullptr, [](ZuUIL_Setting_Steam& p) { p.OnClickCommandTab(Mode::PVE); });
     goOrgCatagoryItem = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(t, "CatagoryItem"));
@@ -446,6 +448,25 @@ void ZuUIL_Setting_Steam::OnClick_Btn_Cache() {
         ZuGameManager::Instance().QuitApplication();
     });
 }
+
+// ---- the rating notice ----
+
+void ZuUIL_Setting_Steam::OnClick_Btn_GameRating() {
+    if (!ratingPopup) {
+        pf::SceneObject* notice = ZuUIManager::Instance().CreateUI(gameObject(), ZuUIL_GameRatingPopup::TEMPLATE_NAME);
+        if (!notice) {
+            ZuLogger::LogError("[ZuUIL_Setting_Steam] no game rating notice");
+            return;
+        }
+        ZuUIL_GameRatingPopup* popup = notice->GetComponent<ZuUIL_GameRatingPopup>();
+        if (!popup) popup = notice->AddComponent<ZuUIL_GameRatingPopup>();
+        notice->transform()->SetPosition(pf::Vector3(0.0f, 0.0f, 0.0f));
+        ratingPopup = pf::Ref<ZuUIL_GameRatingPopup>(popup);
+    }
+    ratingPopup->Open();
+}
+
+bool ZuUIL_Setting_Steam::_OnBack() { return ratingPopup && ratingPopup->gameObject()->ActiveSelf(); }
 
 // ---- resolution ----
 

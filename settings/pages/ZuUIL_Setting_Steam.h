@@ -37,6 +37,7 @@ class SceneObject;
 class ZuUIComboBox;
 class ZuUIToggleOnOff;
 class ZuUIL_Setting_SteamKeyItem;
+class ZuUIL_GameRatingPopup;
 
 PF_ENUM(ZuE_RESOLUTION_TYPE, std::int32_t, (None, 0), (_1920X1080_FULL, 1), (_1280X720_FULL, 2),
         (_1920X1080_WINDOW, 3), (_1280X720_WINDOW, 4), (Count, 5));
@@ -80,6 +81,8 @@ public:
     void OnClick_Btn_Reset();
     void OnClick_Btn_Cache();
     void OnClick_Btn_Overlay();
+    void OnClick_Btn_GameRating();
+    ZuUIL_GameRatingPopup* p_ratingPopup() const { return ratingPopup.Get(); }
     // Takes the key into the selected row's entry, after a row of the same
     // category that held it lost it.
     void CheckOverlap(ZuE_COMMAND_TYPE type, pf::KeyCode key, int selectedIndex, const std::function<void()>& callback);
@@ -95,6 +98,10 @@ public:
     const std::vector<KeyInfo>& p_newKeys(ZuE_COMMAND_TYPE type) { return newKeyInfoDic[type]; }
     const std::vector<ZuUIL_Setting_SteamKeyItem*> p_rows(ZuE_COMMAND_TYPE type);
     ZuE_COMMAND_TYPE p_currentType() const { return currentType; }
+
+protected:
+    // The back key is taken while the rating notice shows.
+    bool _OnBack() override;
 
 private:
     void CreateItem();
@@ -117,5 +124,6 @@ private:
     pf::Ref<pf::SceneObject> goBtnGameRating;
     pf::Ref<pf::SceneObject> goOrgCatagoryItem;
     pf::Ref<pf::SceneObject> goOrgSettingItem;
+    pf::Ref<ZuUIL_GameRatingPopup> ratingPopup;
     ZuE_COMMAND_TYPE currentType = ZuE_COMMAND_TYPE::PVP;
 };
