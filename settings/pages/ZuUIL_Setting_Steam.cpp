@@ -28,6 +28,7 @@
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
 #include "settings/popups/ZuUIL_GameRatingPopup.h"
 #include "ui/ZuUIComponent.h"
+#include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/ZuUIComboBox.h"
 #include "ui/widgets/ZuEnumObject.h"
@@ -158,6 +159,7 @@ void ZuUIL_Setting_Steam::Awake() {
     bind("Btn_Apply", "적용", [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_Apply(); });
     goBtnGameRating = pf::Ref<pf::SceneObject>(
         bind("Btn_GameRating", "심의등급", [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_GameRating(); }));
+    bind("Btn_OverlayInfo", nullptr, [](ZuUIL_Setting_Steam& p) { p.OnClick_Btn_OverlayInfo(); });
     bind("Tab_PvP", nullptr, [](ZuUIL_Setting_Steam& p) { p.OnClickCommandTab(Mode::PVP); });
     bind("Tab_PvE", nullptr, [](ZuUIL_Setting_Steam& p) { p.OnClickCommandTab(Mode::PVE); });
     goOrgCatagoryItem = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(t, "CatagoryItem"));
@@ -436,6 +438,14 @@ void ZuUIL_Setting_Steam::OnClick_Btn_Overlay() {
     config.SetOverlayOption(!config.GetOverlayOption());
     if (toggleOverlay) toggleOverlay->SetUI(config.GetOverlayOption());
     SteamMessage(SteamText(OVERLAY_CHANGED_KEY), "", SteamBox::OK);
+}
+
+void ZuUIL_Setting_Steam::OnClick_Btn_OverlayInfo() {
+    pf::SceneObject* button = ZuUIComponent::FindChildObject(transform(), "Btn_OverlayInfo");
+    if (auto* tooltip = ZuUIManager::Instance().p_tooltipBox<ZuUIG_ToolTipBox>())
+        tooltip->ShowMessage(SteamText("인게임 메뉴에서 지정된 단축키를 표시해줍니다."), button, E_DIRECTION::Bottom, 0.0f,
+                             0.0f);
+    else ZuLogger::LogError("[ZuUIL_Setting_Steam] no tooltip box");
 }
 
 void ZuUIL_Setting_Steam::OnClick_Btn_Cache() {

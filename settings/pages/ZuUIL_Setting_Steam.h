@@ -82,6 +82,7 @@ public:
     void OnClick_Btn_Cache();
     void OnClick_Btn_Overlay();
     void OnClick_Btn_GameRating();
+    void OnClick_Btn_OverlayInfo();
     ZuUIL_GameRatingPopup* p_ratingPopup() const { return ratingPopup.Get(); }
     // Takes the key into the selected row's entry, after a row of the same
     // category that held it lost it.

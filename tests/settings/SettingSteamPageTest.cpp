@@ -33,6 +33,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
+#include "ui/widgets/ZuUIToggleOnOff.h"
 
 namespace {
 
@@ -303,6 +304,21 @@ TEST_F(SettingSteamPageTest, ClearingTheSettingsKeepsTheStoredAccount) {
     EXPECT_FALSE(pf::PlayerPrefs::HasKey(SteamPage::_keySetting));
     EXPECT_TRUE(ZuUserConfig::Instance().GetOverlayOption()) << "back to its default";
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "ENC-8001");
+}
+
+TEST_F(SettingSteamPageTest, TheOverlaySwitchFlipsItsPreferenceAndSaysSo) {
+    Open();
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    const bool before = config.GetOverlayOption();
+    auto* toggle = page->transform()->Find("Toggle_Overlay")->gameObject()->GetComponent<ZuUIToggleOnOff>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->p_value(), before);
+    for (const bool expected : {!before, before}) {
+        dwtest::TapWidget(page, "Toggle_Overlay/Btn_Toogle");
+        EXPECT_EQ(config.GetOverlayOption(), expected);
+        EXPECT_EQ(toggle->p_value(), expected);
+        EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(SteamPage::OVERLAY_CHANGED_KEY));
+    }
 }
 
 } // namespace
