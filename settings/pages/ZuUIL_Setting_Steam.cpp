@@ -237,7 +237,7 @@ void ZuUIL_Setting_Steam::Show() {
 
 // ---- the key tables ----
 
-const std::vector<ZuUIL_Setting_SteamKeyItem*> ZuUIL_Setting_Steam::p_rows(ZuE_COMMAND_TYPE type) {
+std::vector<ZuUIL_Setting_SteamKeyItem*> ZuUIL_Setting_Steam::p_rows(ZuE_COMMAND_TYPE type) {
     std::vector<ZuUIL_Setting_SteamKeyItem*> rows;
     for (const auto& row : keySettingItemDic[type]) rows.push_back(row.Get());
     return rows;

@@ -97,7 +97,7 @@ public:
     static std::string WriteBindingText(const std::map<OvikActionCode, std::vector<std::string>>& keys);
 
     const std::vector<KeyInfo>& p_newKeys(ZuE_COMMAND_TYPE type) { return newKeyInfoDic[type]; }
-    const std::vector<ZuUIL_Setting_SteamKeyItem*> p_rows(ZuE_COMMAND_TYPE type);
+    std::vector<ZuUIL_Setting_SteamKeyItem*> p_rows(ZuE_COMMAND_TYPE type);
     ZuE_COMMAND_TYPE p_currentType() const { return currentType; }
 
 protected:

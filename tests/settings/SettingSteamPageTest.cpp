@@ -289,6 +289,18 @@ TEST_F(SettingSteamPageTest, TheResolutionFollowsTheScreenAndASmallWindowGrowsTo
     }
     EXPECT_EQ(SteamPage::GetResolutionDesc(ZuE_RESOLUTION_TYPE::None), "");
     EXPECT_EQ(SteamPage::GetResolutionDesc(ZuE_RESOLUTION_TYPE::Count), "");
+
+    // A choice sets the screen and says the game restarts; one outside the four does nothing.
+    Open();
+    box->shown.clear();
+    page->ChangeResolution(ZuE_RESOLUTION_TYPE::Count);
+    EXPECT_TRUE(box->shown.empty());
+    page->ChangeResolution(ZuE_RESOLUTION_TYPE::_1920X1080_WINDOW);
+    EXPECT_EQ(pf::Screen::Width(), 1920);
+    EXPECT_FALSE(pf::Screen::FullScreen());
+    ASSERT_EQ(box->shown.size(), 1u);
+    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+    EXPECT_NE(box->Last().message.find("1920x1080"), std::string::npos) << box->Last().message;
 }
 
 TEST_F(SettingSteamPageTest, ClearingTheSettingsKeepsTheStoredAccount) {

@@ -16,9 +16,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Table.h"
+#include "ui/base/ZuUIButton.h"
 #include "settings/SettingsRegistration.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Steam.h"
+#include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_GameRatingPopup.h"
 #include "settings/popups/ZuUIL_SocialButton.h"
 #include "tests/support/EmptyScene.h"
@@ -118,6 +121,37 @@ TEST_F(SmallPopupsTest, TheLinkingButtonShowsTheProvidersTextOnItsButton) {
         pf::DestroyImmediate(root);
     }
     EXPECT_EQ(ZuUIL_SocialButton::TextsOf(Provider::PANDREL_IOS).on, "Quenford_Connected") << "not looked up";
+}
+
+TEST_F(SmallPopupsTest, TheButtonListShowsOneButtonPerEntryInOneColumnBelowThreeAndClosesOnNoEntries) {
+    auto* list = ZuUIPopupManager::Instance().p_button<ZuUIL_ButtonPopup>();
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        int entries;
+        int shown;
+        int columns;
+    };
+    for (const Case c : {Case{2, 2, 1}, Case{3, 3, 2}, Case{4, 4, 2}, Case{5, 4, 2}}) {
+        std::vector<ZuUIL_ButtonPopup::ZuButtonPopupInfo> entries;
+        int clicked = -1;
+        for (int i = 0; i < c.entries; ++i) entries.push_back({"entry " + std::to_string(i), [&clicked, i] { clicked = i; }});
+        list->SetData(entries);
+        int shown = 0;
+        for (const auto& button : list->p_listButtons()) shown += button && button->gameObject()->ActiveSelf();
+        EXPECT_EQ(shown, c.shown) << c.entries;
+        EXPECT_EQ(list->p_table()->columns, c.columns) << c.entries;
+        EXPECT_EQ(list->transform()->Find("Table/Btn_1/Label")->gameObject()->GetComponent<pf::ui::Label>()->Text(),
+                  "entry 1");
+        dwtest::TapWidget(list, "Table/Btn_1");
+        EXPECT_EQ(clicked, 1);
+        EXPECT_TRUE(list->gameObject()->ActiveSelf() && !list->p_isClosing()) << "a click leaves it open";
+    }
+    for (const std::any& data : {std::any(std::vector<ZuUIL_ButtonPopup::ZuButtonPopupInfo>{}), std::any(3)}) {
+        list->SetData(std::vector<ZuUIL_ButtonPopup::ZuButtonPopupInfo>{{"open", nullptr}});
+        list->ZuUIPopup::SetData(data);
+        EXPECT_TRUE(list->p_isClosing() || !list->gameObject()->ActiveSelf());
+        engine.Step(0.5f);
+    }
 }
 
 } // namespace
