@@ -218,6 +218,16 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.typed = std::string(text);
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
+        } else if (verb == "call") {
+            // --- a handler called by name ---
+            const auto [path, method] = Split(argument);
+            if (path.empty() || method.empty() || method.find_first_of(" \t") != std::string_view::npos)
+                throw bad("call needs an object's path and a method name");
+            step.action = ScriptStep::Action::Call;
+            step.target = std::string(path);
+            step.typed = std::string(method);
+            step.when = ScriptStep::When::Shows;
+            step.condition = step.target;
         } else if (verb == "card") {
             if (!ParseCardOntoUnit(argument, "on", step))
                 throw bad("card needs: card N on enemy|ally K, N and K from 1 to 100");
@@ -294,7 +304,7 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             throw bad(
                 "unknown step \"" + std::string(verb) +
                 "\" (tap, move, wait, view, drag, drag card, district, key, card, walk, prepare, end turn, confirm, "
-                "story, collection, scenario, touch, push or hold)");
+                "story, collection, scenario, touch, push, hold or call)");
         }
         if (!condition.empty()) {
             const auto [kind, value] = Split(condition);
@@ -398,7 +408,8 @@ void InputScript::OnLogLine(std::string_view text) {
 bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag needs its object on screen, whatever else it waits for.
     const bool touches = step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Drag ||
-                         step.action == ScriptStep::Action::Push || step.action == ScriptStep::Action::Hold;
+                         step.action == ScriptStep::Action::Push || step.action == ScriptStep::Action::Hold ||
+                         step.action == ScriptStep::Action::Call;
     if (touches && !FindShown(step.target, step.targetReading)) return false;
     if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target, step.targetReading))) return false;
     // The expedition's picks wait for what their screens would wait for.
@@ -493,6 +504,12 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::Scenario:
         return calls_.startScenario ? calls_.startScenario(step.code) : "no scenario player in this run";
     case ScriptStep::Action::Touch: return Touch(step);
+    case ScriptStep::Action::Call: {
+        pf::SceneObject* object = FindShown(step.target);
+        if (!object) return "\"" + step.target + "\" is not on screen";
+        object->SendMessage(step.typed, pf::SendMessageOptions::RequireReceiver);
+        return {};
+    }
     case ScriptStep::Action::Push: {
         pf::SceneObject* object = FindShown(step.target);
         if (!object) return "\"" + step.target + "\" is not on screen";

@@ -79,6 +79,10 @@
 //                            next frame; the object is not told: what reads
 //                            the touch screen (a UI camera, the scenario
 //                            battle's pointer) decides what the finger reaches
+//   call PATH METHOD [when COND]  once the object at PATH shows, call the
+//                            method of that name, without an argument, on its
+//                            components that registered it (a control no
+//                            screen shows, as a hidden tab's handler)
 // Conditions:
 //   shows PATH               the object at PATH is active in the hierarchy (a
 //                            panel faded out by its alpha still shows)
@@ -146,12 +150,12 @@ struct ScriptStep {
     enum class Action {
         Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
         Scenario,
-        Touch, Push, Hold, Type
+        Touch, Push, Hold, Type, Call
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag, push, type: the path
-    std::string typed;  // type: the text
+    std::string typed;  // type: the text; call: the method's name
     std::string targetReading; // tap: a text the object or a text below it holds; empty for any
     int area = 0;       // move
     double seconds = 0; // wait, hold

@@ -21,7 +21,14 @@
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
+#include "settings/pages/ZuUIL_Setting_Steam.h"
+#include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
+#include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
+#include "settings/popups/ZuUIL_GameRatingPopup.h"
+#include "settings/popups/ZuUIL_NickCheckPopup.h"
+#include "settings/popups/ZuUIL_SocialButton.h"
+#include "settings/popups/ZuUIL_TermAgreePopup.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -47,13 +54,30 @@ void RegisterSettings() {
     dw::SetRole<dw::CoreSupportDesk>(std::make_unique<SettingsSupportDesk>());
     dw::SetRole<dw::BattleKeyControl>(std::make_unique<SettingsBattleKeyControl>());
     // --- the settings popup and its pages ---
-    pf::TypeRegistry::Register<ZuUIL_SettingPopup>("ZuUIL_SettingPopup");
+    // The PC tab stays hidden; its handler is reachable by name only.
+    pf::TypeRegistry::Register<ZuUIL_SettingPopup>("ZuUIL_SettingPopup")
+        .Method("OnClick_Btn_Steam", &ZuUIL_SettingPopup::OnClick_Btn_Steam);
     pf::TypeRegistry::Register<ZuUIL_Setting_Basic>("ZuUIL_Setting_Basic");
     pf::TypeRegistry::Register<ZuUIL_Setting_Game>("ZuUIL_Setting_Game");
+    pf::TypeRegistry::Register<ZuUIL_Setting_Steam>("ZuUIL_Setting_Steam");
+    pf::TypeRegistry::Register<ZuUIL_Setting_SteamKeyItem>("ZuUIL_Setting_SteamKeyItem");
     pf::RegisterTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME, &ZuUIL_SettingPopup::BuildTemplate, pf::TemplateRoot::UI);
     // --- the code popup ---
     pf::TypeRegistry::Register<ZuUIL_CodeInputPopup>("ZuUIL_CodeInputPopup");
     pf::RegisterTemplate(ZuUIL_CodeInputPopup::TEMPLATE_NAME, &ZuUIL_CodeInputPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- the button list, terms and account deletion popups ---
+    pf::TypeRegistry::Register<ZuUIL_ButtonPopup>("ZuUIL_ButtonPopup");
+    pf::RegisterTemplate(ZuUIL_ButtonPopup::TEMPLATE_NAME, &ZuUIL_ButtonPopup::BuildTemplate, pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_TermAgreePopup>("ZuUIL_TermAgreePopup");
+    pf::RegisterTemplate(ZuUIL_TermAgreePopup::TEMPLATE_NAME, &ZuUIL_TermAgreePopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_GameRatingPopup>("ZuUIL_GameRatingPopup");
+    pf::RegisterTemplate(ZuUIL_GameRatingPopup::TEMPLATE_NAME, &ZuUIL_GameRatingPopup::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    pf::TypeRegistry::Register<ZuUIL_SocialButton>("ZuUIL_SocialButton");
+    pf::TypeRegistry::Register<ZuUIL_NickCheckPopup>("ZuUIL_NickCheckPopup");
+    pf::RegisterTemplate(ZuUIL_NickCheckPopup::TEMPLATE_NAME, &ZuUIL_NickCheckPopup::BuildTemplate,
                          pf::TemplateRoot::UI);
     // --- the rewarded advert's revival ---
     dw::ExpectRole<dw::AdvertReward>("dw::AdvertReward");

@@ -53,6 +53,11 @@ public:
     }
     void MarkRunning() override { ZuTutorialManager::Instance().isTutorial = true; }
     void FinishLoginOpenEvent() override { ZuTutorialManager::Instance().finishLoginOpenEvent = true; }
+    void ResetForDeletedAccount() override {
+        ZuTutorialManager& tutorial = ZuTutorialManager::Instance();
+        tutorial.ResetDB();
+        tutorial.finishLoginOpenEvent = false;
+    }
 };
 
 } // namespace

@@ -21,6 +21,9 @@ public:
     // ZuTutorialManager.finishLoginOpenEvent = true: the login-time lobby
     // events have finished, the tutorial runner may go on.
     virtual void FinishLoginOpenEvent() = 0;
+    // ZuTutorialManager.ResetDB, then finishLoginOpenEvent = false: a deleted
+    // account's successor starts every tutorial and login-time event afresh.
+    virtual void ResetForDeletedAccount() = 0;
 };
 
 } // namespace dw

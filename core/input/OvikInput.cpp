@@ -100,6 +100,15 @@ std::optional<OvikActionCode> OvikCodeOf(std::string_view left) {
     return static_cast<OvikActionCode>(number);
 }
 
+std::string OvikSignPrefix(OvikInputManager::AxiType axiType) {
+    switch (axiType) {
+    case OvikInputManager::AxiType::INC: return "+";
+    case OvikInputManager::AxiType::DEC: return "-";
+    case OvikInputManager::AxiType::NORMAL: break;
+    }
+    return {};
+}
+
 std::string OvikReadBaseText() { return pf::Files::ReadAllText(OvikInputManager::BaseSettingPath()); }
 
 } // namespace
@@ -107,6 +116,8 @@ std::string OvikReadBaseText() { return pf::Files::ReadAllText(OvikInputManager:
 // ---- units ----
 
 std::string OvikKeyUnit::GetKeyCode() const { return pf::KeyCodeName(keyCode); }
+std::string OvikKeyUnit::GetKeyToken() const { return OvikSignPrefix(axiType) + GetKeyCode(); }
+std::string OvikAxiUnit::GetKeyToken() const { return OvikSignPrefix(axiType) + axiKey; }
 float OvikKeyUnit::GetAxi() const { return WinInput::GetKey(keyCode) ? OvikSignOf(axiType) : 0.0f; }
 bool OvikKeyUnit::isPressed() const { return WinInput::GetKey(keyCode); }
 
@@ -141,6 +152,13 @@ std::vector<std::string> OvikInput::GetKeyCodes() const {
     std::vector<std::string> out;
     out.reserve(inputUnits.size());
     for (const auto& unit : inputUnits) out.push_back(unit->GetKeyCode());
+    return out;
+}
+
+std::vector<std::string> OvikInput::GetKeyTokens() const {
+    std::vector<std::string> out;
+    out.reserve(inputUnits.size());
+    for (const auto& unit : inputUnits) out.push_back(unit->GetKeyToken());
     return out;
 }
 

@@ -50,6 +50,8 @@ public:
     virtual ~OvikInputUnit() = default;
     // The key's engine name or the axis's name, without the sign.
     virtual std::string GetKeyCode() const = 0;
+    // The name as a binding text writes it: "+" or "-" before it for a sign.
+    virtual std::string GetKeyToken() const { return GetKeyCode(); }
     virtual float GetAxi() const = 0;
     virtual bool isPressed() const = 0;
 };
@@ -66,6 +68,9 @@ public:
 
     // Each unit's key or axis name in unit order, signs left out.
     std::vector<std::string> GetKeyCodes() const;
+    // Each unit's binding-text token in unit order, signs kept ("+D", "-A"),
+    // so a binding written back reads as it was.
+    std::vector<std::string> GetKeyTokens() const;
     // The units' summed axis values, within -1..1.
     float GetAxi() const { return axi; }
     bool isPressed() const { return keyState; }
@@ -142,6 +147,7 @@ class OvikKeyUnit final : public OvikInputUnit {
 public:
     OvikKeyUnit(pf::KeyCode keyCode, OvikInputManager::AxiType axiType) : keyCode(keyCode), axiType(axiType) {}
     std::string GetKeyCode() const override;
+    std::string GetKeyToken() const override;
     // The sign's number while the key is held, else 0.
     float GetAxi() const override;
     bool isPressed() const override;
@@ -154,6 +160,7 @@ class OvikAxiUnit final : public OvikInputUnit {
 public:
     OvikAxiUnit(std::string axiKey, OvikInputManager::AxiType axiType) : axiKey(std::move(axiKey)), axiType(axiType) {}
     std::string GetKeyCode() const override { return axiKey; }
+    std::string GetKeyToken() const override;
     // The axis value, kept to the sign's half (-1..0 for DEC, 0..1 for INC).
     float GetAxi() const override;
     // The value beyond 0.1 on the sign's side (either side for NORMAL).

@@ -113,6 +113,9 @@ public:
     // Run after each newly chosen theme was saved, for as long as the
     // background lives.
     virtual void AddBackgroundChanged(std::function<void()> listener) = 0;
+    // Applies the blur setting again while the blur shows (the settings'
+    // slider changed it); a background without a blur has nothing to apply.
+    virtual void SetLobbyBlur() {}
 };
 
 // The lobby's navigation bar (ZuUIL_LobbyGlobalUI_NaviBar, lobby).

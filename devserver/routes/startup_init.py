@@ -14,7 +14,8 @@ The REST root a test points the client at chooses the reply: "/vcheck/{case}/ini
 "/init" itself (the start-up road of scripts/run and the end-to-end tests) answers current with every
 content address on this server's own content host, "/cdn/game". Every request is noted in the app's
 "requests" list. A scenario's "hideLabyrinth" (a bool) replaces the configuration's (true: the
-game-ready screen hides its expedition tab)."""
+game-ready screen hides its expedition tab), and its "hideContents" (a bool) the configuration's
+(false: the settings page shows its coupon, transfer, community and help buttons)."""
 from aiohttp import web
 
 from .api import envelope
@@ -49,6 +50,8 @@ def configuration(request, **changes):
     scenario = request.app.get("scenario")
     if isinstance(scenario, dict) and isinstance(scenario.get("hideLabyrinth"), bool):
         results["hideLabyrinth"] = scenario["hideLabyrinth"]
+    if isinstance(scenario, dict) and isinstance(scenario.get("hideContents"), bool):
+        results["hideContents"] = scenario["hideContents"]
     results.update(changes)
     return results
 

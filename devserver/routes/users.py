@@ -47,7 +47,18 @@ variants, chosen by the scenario's "nickname" entry or by POST
 check still answers); "check_failing" (every duplicate check fails with
 9999). GET "/_dev/nicknames" lists the kept names by user number. Every
 request is noted in the app's "requests" list with its path, its method and
-its JSON body."""
+its JSON body.
+
+Kept settings: "POST /users/{userNum}" (the settings change) is taken for the
+session's own account only (another account's number answers NOT_YOURS); the
+push switch, the greeting, the last words and the two languages it sets are
+kept per account and come back in that account's later log-in replies, so a
+restarted client shows what it set. "POST /withdrawal/{userNum}" deletes the
+session's own account when its body (a JSON string) is the account's
+nickname: the account's kept nickname and settings go, and its stored user
+number is no player any more (as "staleUsers") until a provider sign-in
+makes an account under it anew, so the next start signs in afresh; a wrong nickname answers WRONG_NICKNAME, another account's number
+NOT_YOURS. GET "/_dev/withdrawals" lists the deleted user numbers."""
 
 import json
 import time
@@ -55,7 +66,7 @@ import time
 from aiohttp import web
 
 from . import statistics
-from .api import envelope, needs_session
+from .api import envelope, needs_session, path_number
 from .research import pages_of
 
 # The code for an account the server does not know: the client's error table
@@ -81,6 +92,11 @@ NICKNAME_VARIANTS = ("normal", "init_failing", "check_failing")
 UNAVAILABLE_NICKNAME = 9101
 SERVER_FAULT = 9999
 HOUR_MS = 3600 * 1000
+NOT_YOURS = 9012  # PARAMETER_VALIDATION_FAILED: another account's path
+WRONG_NICKNAME = 9012
+# The settings change's body keys and the user record's short keys they are kept under.
+KEPT_SETTINGS = (("receivePushMsg", "rpm"), ("watchword", "wwd"), ("lastword", "lwd"),
+                 ("appLanguageCode", "alc"), ("voiceLanguageCode", "vlc"))
 
 
 def now_ms():
@@ -137,6 +153,7 @@ def with_variant(request, result):
     kept = request.app["nicknames"].get(result["user"]["unm"])
     if kept:
         result["user"]["nnm"] = kept
+    result["user"].update(request.app["user_settings"].get(result["user"]["unm"], {}))
     now = now_ms()
     if chosen == "maintenance":
         result.update({"serverCheck": True, "serverCheckBegin": now - HOUR_MS, "serverCheckEnd": now + HOUR_MS})
@@ -163,7 +180,9 @@ def unknown():
 def known_user_num(request, encrypted):
     """The user number of a stored sign-in, None when the server does not know it."""
     user_num = user_num_of(encrypted)
-    return None if user_num in request.app["stale_users"] else user_num
+    if user_num in request.app["stale_users"] or user_num in request.app["withdrawn"]:
+        return None
+    return user_num
 
 
 async def is_guest(request):
@@ -216,6 +235,7 @@ async def authenticate(request):
     if provider == MOBTECH_QQ and not body.get("authorizationCode"):
         return unknown()
     user_num = body.get("userNum") or {GUEST: 8001, MOBTECH_QQ: 8021}.get(provider, 8001)
+    request.app["withdrawn"].discard(user_num)
     request.app["accounts"][user_num] = provider
     return web.json_response(envelope(results=with_variant(request, login_result(user_num, provider))))
 
@@ -247,18 +267,47 @@ async def provider_token(request):
 
 
 async def modify(request):
-    body = await note(request) or {}
-    user = user_record(int(request.match_info["userNum"]))
-    user.update({"rpm": body.get("receivePushMsg", True), "wwd": body.get("watchword", ""),
-                 "lwd": body.get("lastword", "")})
-    for key, field in (("appLanguageCode", "alc"), ("voiceLanguageCode", "vlc")):
-        if body.get(key):
-            user[field] = body[key]
+    body = await note(request)
+    body = body if isinstance(body, dict) else {}
+    user_num = path_number(request, "userNum")
+    if user_num != request["session"]["snm"]:
+        return web.json_response(envelope(NOT_YOURS, "not the session's account", NO_ACTION, None))
+    kept = request.app["user_settings"].setdefault(user_num, {})
+    for key, field in KEPT_SETTINGS:
+        value = body.get(key)
+        # An empty language code leaves the language as it was.
+        if value is None or (field in ("alc", "vlc") and not value):
+            continue
+        kept[field] = value
+    user = user_record(user_num)
+    kept_nickname = request.app["nicknames"].get(user_num)
+    if kept_nickname:
+        user["nnm"] = kept_nickname
+    user.update(kept)
     from .store import entered_character
-    entered = entered_character(request.app, int(request.match_info["userNum"]))
+    entered = entered_character(request.app, user_num)
     if entered is not None:
         user["acn"] = entered
     return web.json_response(envelope(results={"user": user}))
+
+
+async def withdrawal(request):
+    body = await note(request)
+    user_num = path_number(request, "userNum")
+    if user_num != request["session"]["snm"]:
+        return web.json_response(envelope(NOT_YOURS, "not the session's account", NO_ACTION, None))
+    if not isinstance(body, str) or body != (request.app["nicknames"].get(user_num) or user_record(user_num)["nnm"]):
+        return web.json_response(envelope(WRONG_NICKNAME, "not the account's nickname", NO_ACTION, None))
+    request.app["nicknames"].pop(user_num, None)
+    request.app["user_settings"].pop(user_num, None)
+    request.app["accounts"].pop(user_num, None)
+    request.app["withdrawn"].add(user_num)
+    request.app["withdrawals"].append(user_num)
+    return web.json_response(envelope(results={}))
+
+
+async def withdrawals(request):
+    return web.json_response(envelope(results={"userNums": request.app["withdrawals"]}))
 
 
 def nickname_variant(request):
@@ -342,6 +391,11 @@ def setup(app):
     chosen_nickname = (app.get("scenario") or {}).get("nickname", "normal")
     app["nickname_variant"] = chosen_nickname if chosen_nickname in NICKNAME_VARIANTS else "normal"
     app["nicknames"] = {}  # userNum -> the nickname the player holds
+    app["user_settings"] = {}  # userNum -> the kept settings under the record's short keys
+    app["withdrawals"] = []
+    app["withdrawn"] = set()  # deleted accounts until a provider sign-in makes the number anew
+    app.router.add_post("/withdrawal/{userNum:-?\\d+}", signed_in(withdrawal))
+    app.router.add_get("/_dev/withdrawals", withdrawals)
     app["reserved_nicknames"] = {TAKEN_NICKNAME} | set((app.get("scenario") or {}).get("reservedNicknames", []))
     app.router.add_post("/_dev/nickname/variant", set_nickname_variant)
     app.router.add_get("/_dev/nickname/variant", get_nickname_variant)

@@ -26,6 +26,10 @@ public:
     void UpdateEventPopup() override {
         if (ZuUIL_Lobby* home = Home()) home->UpdateEventPopup();
     }
+    void UpdateEnterCharacter() override {
+        if (ZuUIL_Lobby* home = Home())
+            if (ZuUIL_LobbyCharacter* character = home->p_lobbyCharacter()) character->UpdateEnterCharacter();
+    }
     std::string NormalModeDesc(int mode) const override {
         return NormalMatchingModeExt::GetModeDesc(static_cast<Duskwarden::Model::NormalMatchingMode>(mode));
     }

@@ -45,7 +45,7 @@ public:
     // Every lobby screen change: the blur shows, except on the room
     // decoration screen.
     void ChangeScene(ZuE_UI_SCENE type, ZuE_UI_PART part);
-    void SetLobbyBlur();
+    void SetLobbyBlur() override;
     // The codex popup's form: the sorting order, and the strength `size`
     // unless it is 0 (then the setting's).
     void SetLobbyBlur(int order, float size);

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
+#include "settings/pages/ZuUIL_Setting_Steam.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -36,6 +37,7 @@ void ZuUIL_SettingPopup::BuildTemplate(pf::SceneObject& root) {
     }
     ZuUIL_Setting_Basic::BuildPage(*SettingPopupChild(root, "Basic"));
     ZuUIL_Setting_Game::BuildPage(*SettingPopupChild(root, "Game"));
+    ZuUIL_Setting_Steam::BuildPage(*SettingPopupChild(root, "Steam"));
     SettingPopupChild(root, "Btn_Close");
     root.AddComponent<ZuUIL_SettingPopup>();
 }

@@ -23,10 +23,22 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
+#include "platform/ui/EventDelegate.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "settings/HelpShiftObject.h"
+#include "settings/popups/ZuUIL_ButtonPopup.h"
+#include "settings/popups/ZuUIL_SocialButton.h"
 #include "startup/ZuMobtechManager.h"
+#include "startup/ZuPushHandler.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
+#include "ui/studio/ZuUIComboBox.h"
+#include "ui/widgets/ZuEnumObject.h"
+#include "ui/widgets/ZuUIToggleOnOff.h"
 
 namespace {
 
@@ -56,6 +68,43 @@ void OpenCodePopup(const dw::ZuCodeInputInfo& info) {
 
 void ToStartScene() { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene); }
 
+// A switch of the page: its knob, title and button.
+void BasicToggle(pf::SceneObject& root, const char* name) {
+    pf::SceneObject* toggle = BasicChild(root, name);
+    BasicChild(*toggle, "Label_ToggleTitle")->AddComponent<pf::ui::Label>();
+    BasicChild(*toggle, "Btn_Toogle");
+    toggle->AddComponent<ZuUIToggleOnOff>();
+}
+
+struct BasicSlider {
+    const char* object;
+    const char* label;
+    const char* labelKey;
+};
+constexpr BasicSlider kBasicSliders[] = {{"Slider_BGM", "Label_BGM", "배경음악"},
+                                         {"Slider_FX", "Label_Fx", "효과음"},
+                                         {"Slider_Notch", "Label_Notch", "OPTION_DEFAULT_NOTCH_01"},
+                                         {"Slider_LobbyBlur", "Label_LobbyBlur", "OPTION_LOBBY_BLUR_01"}};
+
+std::string SupportUrl(const char* name) {
+    dw::IUrlTable* urls = ZuGameManager::Instance().p_URL();
+    return urls ? urls->GetUrl(name) : std::string();
+}
+
+// The support web page of the text language.
+std::string HelpPageUrl() {
+    switch (LocalizationDB::language) {
+    case SupportLanguage::Japanese: return SupportUrl("helpShiftJa");
+    case SupportLanguage::Korean: return SupportUrl("helpShiftAll");
+    default: return SupportUrl("helpShiftEn");
+    }
+}
+
+void OpenButtonList(const std::vector<ZuUIL_ButtonPopup::ZuButtonPopupInfo>& entries) {
+    if (auto* popup = ZuUIPopupManager::Instance().p_button<ZuUIL_ButtonPopup>()) popup->SetData(entries);
+    else ZuLogger::LogError("[ZuUIL_Setting_Basic] no button list popup");
+}
+
 } // namespace
 
 void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
@@ -63,7 +112,18 @@ void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
     BasicChild(*root.transform()->Find("Btn_Help")->gameObject(), "Sprite_newIcon");
     BasicChild(root, "Label_TitleDevice")->AddComponent<pf::ui::Label>();
     BasicChild(root, "Label_Social")->AddComponent<pf::ui::Label>();
-    BasicChild(root, "Toggle_InGameNotch");
+    ZuUIL_SocialButton::BuildTemplate(*BasicChild(root, "SocialButton"));
+    BasicChild(root, "Label_Language")->AddComponent<pf::ui::Label>();
+    BasicChild(root, "Label_Voice")->AddComponent<pf::ui::Label>();
+    ZuUIComboBox::BuildTemplate(root, "ComboBox_Language", -200, 200, 240, 8, 20);
+    ZuUIComboBox::BuildTemplate(root, "ComboBox_Voice", 200, 200, 240, 3, 20);
+    BasicToggle(root, "Toggle_Push");
+    BasicToggle(root, "Toggle_InGameNotch");
+    for (const BasicSlider& slider : kBasicSliders) {
+        BasicChild(root, slider.label)->AddComponent<pf::ui::Label>();
+        BasicChild(root, slider.object)->AddComponent<pf::ui::Slider>();
+    }
+    BasicChild(root, "NotchBar");
     root.AddComponent<ZuUIL_Setting_Basic>();
 }
 
@@ -80,14 +140,214 @@ void ZuUIL_Setting_Basic::Awake() {
     bind("Btn_Coupon", "쿠폰입력", &ZuUIL_Setting_Basic::OnClick_Btn_Coupon);
     bind("Btn_SendOtherDevice", "내보내기", &ZuUIL_Setting_Basic::OnClick_Btn_SendOtherDevice);
     bind("Btn_GetOtherDevice", "가져오기", &ZuUIL_Setting_Basic::OnClick_Btn_GetOtherDevice);
-    bind("Toggle_InGameNotch", "OPTION_DEFAULT_NOTCH_02", &ZuUIL_Setting_Basic::OnClick_Btn_IngameNotch);
+    bind("Btn_terms", "이용약관", &ZuUIL_Setting_Basic::OnClick_Btn_Terms);
+    bind("Btn_Community", "커뮤니티", &ZuUIL_Setting_Basic::OnClick_Btn_Community);
+    bind("Btn_Help", "문의/신고", &ZuUIL_Setting_Basic::OnClick_Btn_Help);
+    ZuUIComponent::SetLabel(self->transform(), "Label_Language", Text("언어"));
+    ZuUIComponent::SetLabel(self->transform(), "Label_Voice", Text("음성"));
+    for (const BasicSlider& slider : kBasicSliders)
+        ZuUIComponent::SetLabel(self->transform(), slider.label, Text(slider.labelKey));
+    comboLanguage = pf::Ref<ZuUIComboBox>(
+        ZuUIComponent::FindComponent<ZuUIComboBox>(self->transform(), "ComboBox_Language", true));
+    comboVoice =
+        pf::Ref<ZuUIComboBox>(ZuUIComponent::FindComponent<ZuUIComboBox>(self->transform(), "ComboBox_Voice", true));
+    togglePush =
+        pf::Ref<ZuUIToggleOnOff>(ZuUIComponent::FindComponent<ZuUIToggleOnOff>(self->transform(), "Toggle_Push", true));
+    toggleIngameNotch = pf::Ref<ZuUIToggleOnOff>(
+        ZuUIComponent::FindComponent<ZuUIToggleOnOff>(self->transform(), "Toggle_InGameNotch", true));
+    goHelpNewIcon = pf::Ref<pf::SceneObject>(ZuUIComponent::FindChildObject(self->transform(), "Sprite_newIcon"));
+    auto slider = [&](const char* name, void (ZuUIL_Setting_Basic::*handler)(float)) {
+        auto* found = ZuUIComponent::FindComponent<pf::ui::Slider>(self->transform(), name, true);
+        if (found)
+            found->onChange.emplace_back(pf::ui::EventDelegate([me, handler] {
+                if (me && pf::ui::ProgressBar::current) (me.Get()->*handler)(pf::ui::ProgressBar::current->Value());
+            }));
+        return pf::Ref<pf::ui::Slider>(found);
+    };
+    sliderBGM = slider("Slider_BGM", &ZuUIL_Setting_Basic::OnClickVolumeBgm);
+    silderFX = slider("Slider_FX", &ZuUIL_Setting_Basic::OnClickVolumeFx);
+    silderNotch = slider("Slider_Notch", &ZuUIL_Setting_Basic::OnClickNotch);
+    silderLobbyBlur = slider("Slider_LobbyBlur", &ZuUIL_Setting_Basic::OnClickLobbyBlur);
     ZuUIComponent::SetLabel(self->transform(), "Label_TitleDevice", Text("기기이전"));
     ZuUIComponent::SetLabel(self->transform(), "Label_Social", Text("계정연동"));
     const bool hide = ZuPlayerInfo::Get().IsHideContents;
     for (const char* name : {"Btn_Community", "Btn_SendOtherDevice", "Btn_GetOtherDevice", "Btn_Help", "Btn_Coupon",
                              "Label_TitleDevice"})
         ZuUIComponent::SetActive(ZuUIComponent::FindChildObject(self->transform(), name), !hide);
-    ZuUIComponent::SetActive(ZuUIComponent::FindChildObject(self->transform(), "Sprite_newIcon"), false);
+    ZuUIComponent::SetActive(goHelpNewIcon.Get(), false);
+    ZuUIComponent::SetActive(togglePush.Get(), true);
+    ZuUIComponent::SetActive(toggleIngameNotch.Get(), true);
+    ZuUIComponent::SetActive(ZuUIComponent::FindChildObject(self->transform(), "NotchBar"), true);
+}
+
+void ZuUIL_Setting_Basic::Start() {
+    pf::Ref<ZuUIL_Setting_Basic> me(this);
+    auto fill = [&](ZuUIComboBox* combo, const std::vector<SupportLanguage>& choices, SupportLanguage selected,
+                    void (ZuUIL_Setting_Basic::*change)(SupportLanguage)) {
+        if (!combo) return;
+        std::vector<ZuUIComboBox::Entry> entries;
+        for (SupportLanguage language : choices)
+            entries.push_back(std::make_shared<ZuUIComboBox::ZuDropDownData>(
+                dw::EnumObject::Make(language), SupportLanguageExtension::FromDesc(language)));
+        combo->SetData(dw::EnumObject::Make(selected), entries, [me, change](const dw::EnumRef& type) {
+            if (!me || !type) return;
+            if (auto language = type->As<SupportLanguage>()) (me.Get()->*change)(*language);
+        });
+    };
+    fill(comboLanguage.Get(), LanguageChoices(), LocalizationDB::language, &ZuUIL_Setting_Basic::ChangeLangeage);
+    fill(comboVoice.Get(), VoiceChoices(), LocalizationDB::voiceLanguage, &ZuUIL_Setting_Basic::ChangeVoice);
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    if (togglePush)
+        togglePush->SetData(user && user->receivePushMsg, [me] {
+            if (me) me->OnClick_Btn_Push();
+        }, Text("푸시알림"));
+    if (toggleIngameNotch)
+        toggleIngameNotch->SetData(ZuUserConfig::Instance().GetDisplayCutout(), [me] {
+            if (me) me->OnClick_Btn_IngameNotch();
+        }, Text("OPTION_DEFAULT_NOTCH_02"));
+}
+
+void ZuUIL_Setting_Basic::Show() {
+    ZuUIComponent::SetActive(goHelpNewIcon.Get(), ZuPlayerInfo::Get().p_HelpshiftNotiCount > 0);
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    // Set without telling the handlers: showing the page changes no setting.
+    for (auto [slider, value] : {std::pair{sliderBGM.Get(), config.GetVolumeBGM()},
+                                 std::pair{silderFX.Get(), config.GetVolumeFX()},
+                                 std::pair{silderNotch.Get(), config.GetNotch()},
+                                 std::pair{silderLobbyBlur.Get(), config.GetLobbyBlur()}})
+        if (slider) slider->Set(value, false);
+}
+
+void ZuUIL_Setting_Basic::Close() { HelpShiftObject::Instance().RequestUnreadMessagesCount(false); }
+
+const std::vector<SupportLanguage>& ZuUIL_Setting_Basic::LanguageChoices() {
+    using L = SupportLanguage;
+    static const std::vector<SupportLanguage> choices = {
+        L::Korean,  L::English,    L::Japanese, L::ChineseSimplified, L::ChineseTraditional,
+        L::Russian, L::Thai,       L::Spanish,  L::Vietnamese,        L::German,
+        L::French,  L::Polish,     L::Indonesian, L::Italian,         L::Portuguese};
+    return choices;
+}
+
+const std::vector<SupportLanguage>& ZuUIL_Setting_Basic::VoiceChoices() {
+    static const std::vector<SupportLanguage> choices = {SupportLanguage::Japanese, SupportLanguage::English,
+                                                         SupportLanguage::Korean};
+    return choices;
+}
+
+// ---- push ----
+
+void ZuUIL_Setting_Basic::OnClick_Btn_Push() {
+    if (!pf::Application::IsMobilePlatform()) {
+        ShowBox(Text(MOBILE_ONLY_KEY), "", Box::OK);
+        return;
+    }
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    const bool isOn = !(user && user->receivePushMsg);
+    if (!pushHandler) {
+        pf::SceneObject* self = gameObject();
+        ZuPushHandler_Android* handler = self->GetComponent<ZuPushHandler_Android>();
+        if (!handler) handler = self->AddComponent<ZuPushHandler_Android>();
+        pushHandler = pf::Ref<ZuPushHandler_Android>(handler);
+    }
+    if (!pushHandler) {
+        ZuLogger::LogError(pf::Format("[Lobby_Setting_Main.OnClickPushOn] handler is null / isOn = {0}", isOn));
+        return;
+    }
+    if (!isOn) {
+        UpdatePushState(false);
+        return;
+    }
+    // Registration first; its end is checked at once, then every fixed step.
+    dw::endpoint::ShowLoading();
+    pushHandler->RegisterForPush();
+    pf::Ref<ZuUIL_Setting_Basic> me(this);
+    StartRoutine([](pf::Ref<ZuUIL_Setting_Basic> page) -> pf::Routine {
+        while (page && page->pushHandler && !page->pushHandler->IsDone()) co_await pf::WaitForFixedUpdate{};
+        if (page) page->UpdatePushState(true);
+    }(me), "WaitRegisterPush");
+}
+
+void ZuUIL_Setting_Basic::UpdatePushState(bool isOn) {
+    if (!pushHandler) return;
+    dw::endpoint::ShowLoading();
+    pf::Ref<ZuUIL_Setting_Basic> me(this);
+    pushHandler->UpdatePushState(isOn, [me, isOn] {
+        if (me && me->togglePush) me->togglePush->SetUI(isOn);
+        dw::endpoint::HideLoading();
+        if (isOn) ShowBox(Text(PUSH_ON_KEY), "", Box::OK);
+    });
+}
+
+// ---- terms, community and help ----
+
+void ZuUIL_Setting_Basic::OnClick_Btn_Terms() {
+    if (auto* terms = ZuUIPopupManager::Instance().p_termAgree<ZuUIPopup>()) terms->SetData(std::any());
+    else ZuLogger::LogError("[ZuUIL_Setting_Basic] no terms popup");
+}
+
+void ZuUIL_Setting_Basic::OnClick_Btn_Community() {
+    if (LocalizationDB::language == SupportLanguage::ChineseSimplified) {
+        ZuGameManager::Instance().GoToQQ(true);
+        return;
+    }
+    OpenButtonList({{Text("그 외"), [] { pf::Application::OpenURL(SupportUrl("communityEtc")); }},
+                    {Text("네이버카페"), [] { ZuGameManager::Instance().GoToCafe(); }}});
+    ZuLogger::DebugHighlight("[SettingView..OnClickCummunity]");
+}
+
+void ZuUIL_Setting_Basic::OnClick_Btn_Help() {
+    if (LocalizationDB::language == SupportLanguage::ChineseSimplified) {
+        pf::Application::OpenURL(SupportUrl("chinaCS"));
+        return;
+    }
+    pf::Ref<ZuUIL_Setting_Basic> me(this);
+    auto support = [me](bool faq) {
+        return [me, faq] {
+            if (me) ZuUIComponent::SetActive(me->goHelpNewIcon.Get(), false);
+            if (faq) ZuLogger::Debug("Go FAQ");
+            pf::Application::OpenURL(HelpPageUrl());
+        };
+    };
+    OpenButtonList({{Text("Improving Translation"), support(false)},
+                    {Text("자주묻는질문"), support(true)},
+                    {Text("게임문제 제보"), support(false)},
+                    {Text("DELETE_ACCOUNT_06"), [me] {
+                         if (me) me->CheckWithdrawal();
+                     }}});
+}
+
+void ZuUIL_Setting_Basic::CheckWithdrawal() {
+    ShowBox(Text(ASK_WITHDRAWAL_KEY), "", Box::OK_CANCEL, [](Answer answer) {
+        if (answer != Answer::OK) return;
+        if (auto* popup = ZuUIPopupManager::Instance().p_nickCheck<ZuUIPopup>()) popup->SetData(std::any());
+        else ZuLogger::LogError("[ZuUIL_Setting_Basic] no account deletion popup");
+    });
+}
+
+// ---- sliders ----
+
+void ZuUIL_Setting_Basic::OnClickVolumeBgm(float value) {
+    ZuUserConfig::Instance().SaveVolumeBGM(value);
+    ZuSoundManager::Instance().SetVolumeBgm(value);
+    ZuLogger::DebugHighlight("[SettingView.OnClickVolumeBgm] volume = " + pf::Format("{0}", value));
+}
+
+void ZuUIL_Setting_Basic::OnClickVolumeFx(float value) {
+    ZuUserConfig::Instance().SaveVolumeFX(value);
+    ZuSoundManager::Instance().SetVolume(value);
+    ZuLogger::DebugHighlight("[SettingView.OnClickVolumeFx] volume = " + pf::Format("{0}", value));
+}
+
+void ZuUIL_Setting_Basic::OnClickNotch(float value) {
+    ZuUIManager::Instance().SetDisplayNotch(value);
+    ZuUserConfig::Instance().SaveNotch(value);
+}
+
+void ZuUIL_Setting_Basic::OnClickLobbyBlur(float value) {
+    ZuUserConfig::Instance().SaveLobbyBlur(value);
+    if (auto* overlay = ZuUIManager::Instance().p_lobbyGlobalUI<dw::ILobbyGlobalUI>())
+        if (dw::ILobbyBackground* background = overlay->p_roomBackground()) background->SetLobbyBlur();
 }
 
 // ---- logout ----
@@ -155,8 +415,12 @@ void ZuUIL_Setting_Basic::OnClick_Btn_SendOtherDevice() {
 void ZuUIL_Setting_Basic::OnClick_Btn_GetOtherDevice() {
     ZuLogger::DebugHighlight("[SettingView..OnClickGetDevice]");
     pf::Ref<ZuUIL_Setting_Basic> me(this);
-    OpenCodePopup({Text(GET_TITLE_KEY), LocalizationDB::StringFormat(GET_SUBTITLE_KEY, std::string(DEVICES)), "", "",
-                   0.0f, [me](const std::string& typed) {
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    const std::string contents =
+        user ? LocalizationDB::StringFormat(GET_CONTENTS_KEY, user->nickname, PfEnumTable(user->league).ToString(user->league))
+             : std::string();
+    OpenCodePopup({Text(GET_TITLE_KEY), LocalizationDB::StringFormat(GET_SUBTITLE_KEY, std::string(DEVICES)), contents,
+                   "", 0.0f, [me](const std::string& typed) {
                        ShowBox(Text(GET_WARNING_KEY), Text(GET_TITLE_KEY), Box::OK_CANCEL, [me, typed](Answer answer) {
                            if (me && answer == Answer::OK) me->ReceiveCode(typed);
                        });
@@ -207,9 +471,14 @@ void ZuUIL_Setting_Basic::ChangeLanguageOf(bool voice, SupportLanguage language)
                                  PfEnumTable(language).ToString(language));
         if (voice) LocalizationDB::SetVoiceLanguage(language);
         else LocalizationDB::SetLanguage(language);
-        auto restore = [voice, current] {
+        if (ZuUIComboBox* combo = voice ? me->comboVoice.Get() : me->comboLanguage.Get())
+            combo->SetSelectItem(dw::EnumObject::Make(language));
+        auto restore = [me, voice, current] {
             if (voice) LocalizationDB::SetVoiceLanguage(current);
             else LocalizationDB::SetLanguage(current);
+            if (!me) return;
+            if (ZuUIComboBox* combo = voice ? me->comboVoice.Get() : me->comboLanguage.Get())
+                combo->SetSelectItem(dw::EnumObject::Make(current));
         };
         me->RequestUserSetting(
             voice ? UserSettingType::VoiceLanguage : UserSettingType::AppLanguage, code,
@@ -262,5 +531,6 @@ void ZuUIL_Setting_Basic::RequestUserSetting(UserSettingType kind, const std::st
 void ZuUIL_Setting_Basic::OnClick_Btn_IngameNotch() {
     ZuUserConfig& config = ZuUserConfig::Instance();
     config.SetDisplayCutout(!config.GetDisplayCutout());
+    if (toggleIngameNotch) toggleIngameNotch->SetUI(config.GetDisplayCutout());
     ShowBox(Text("노치UI 변경 팝업"), "", Box::OK);
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/app/CoreLobby.h"
+#include "core/app/Roles.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -65,9 +67,16 @@ pf::SceneObject* GameChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
 }
 
-void GameBox(const char* key) {
+void GameBox(const char* key, std::function<void(ZuE_MESSAGE_BOX_CONFIRM_TYPE)> closed = nullptr) {
     if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
-        box->ShowMessage(LocalizationDB::Dynamic(key), "", ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
+        box->ShowMessage(LocalizationDB::Dynamic(key), "", ZuE_MESSAGE_BOX_TYPE::OK, std::move(closed));
+}
+
+// The animated-character switch changes how the lobby draws its character:
+// the home screen, when it is the one shown, draws it again.
+void RedrawLobbyCharacter(ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
+    if (ZuUIManager::Instance().p_curUIScene() != ZuE_UI_SCENE::L_Lobby) return;
+    if (auto* lobby = dw::RoleOf<dw::CoreLobby>()) lobby->UpdateEnterCharacter();
 }
 
 } // namespace
@@ -125,7 +134,7 @@ void ZuUIL_Setting_Game::OnClickSwitch(int index) {
     s.set(value);
     if (auto* toggle = ZuUIComponent::FindComponent<ZuUIToggleOnOff>(gameObject()->transform(), s.object, true))
         toggle->SetUI(value);
-    GameBox(s.messageKey);
+    GameBox(s.messageKey, index == 0 ? RedrawLobbyCharacter : nullptr);
 }
 
 bool ZuUIL_Setting_Game::CheckWord(const std::string& text) {
@@ -170,8 +179,11 @@ void ZuUIL_Setting_Game::SendWord(bool greeting) {
         UserApi::modify(user->userNum, model),
         [me, greeting](std::optional<RequestDelegateError> error, std::optional<UserApi::ModifyResult> result) {
             if (error || !result) {
-                ZuLogger::LogError("[ZuUIL_Setting_Game.ReqeustWord] " +
-                                   (error ? error->message : std::string("no result")));
+                const std::string message = error ? error->message : std::string("no result");
+                ZuLogger::LogError("[ZuUIL_Setting_Game.ReqeustWord] " + message);
+                if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                    box->ShowMessage(LocalizationDB::Dynamic(FAILED_KEY), message, ZuE_MESSAGE_BOX_TYPE::ERROR_OK,
+                                     nullptr);
                 return;
             }
             ZuPlayerInfo& player = ZuPlayerInfo::Get();

@@ -3,7 +3,12 @@
 // players see in battle (sent together as WatchWord and LastWord, each
 // checked first: unchanged or empty sends nothing, a character outside the
 // speech set or a banned word is refused with its message), and seven
-// display and alert switches kept on the device.
+// display and alert switches kept on the device. The animated-character
+// switch has the lobby's home screen, while it is shown, draw its character
+// again once its message is closed.
+//
+// Decided: a failed send is told with the failure box and the server's
+// message, not only logged; the stored texts and the inputs stay as they were.
 #include <string>
 
 #include "settings/pages/ZuUIL_SettingBase.h"
@@ -21,6 +26,7 @@ public:
     static constexpr const char* BANNED_KEY = "금지 단어가 포함되어 있습니다.";
     static constexpr const char* GREETING_DONE_KEY = "전투대사가 변경 되었습니다.";
     static constexpr const char* LAST_WORD_DONE_KEY = "유언이 변경되었습니다.";
+    static constexpr const char* FAILED_KEY = "실패";
 
     static void BuildPage(pf::SceneObject& root);
 

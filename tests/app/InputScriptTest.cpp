@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/TypeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -131,7 +133,9 @@ TEST(InputScript, RefusesWhatItDoesNotKnowNamingTheStep) {
                          "push", "push Plus when",
                          // --- a held press ---
                          "hold", "hold Box", "hold Box 0", "hold Box -1", "hold Box 61", "hold Box soon",
-                         "hold Box 1 when"};
+                         "hold Box 1 when",
+                         // --- a handler called by name ---
+                         "call", "call Popup", "call Popup Open now", "call Popup Open when"};
     for (const char* text : bad) {
         try {
             app::ParseScript(std::string("tap Fine\n") + text);
@@ -229,6 +233,29 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
     EXPECT_EQ(moves, 9);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(Frame(script).empty());
+}
+
+// --- a handler called by name ---
+class ScriptCallTarget : public pf::ScriptBehaviour {
+public:
+    void Open() { ++opened; }
+    int opened = 0;
+};
+
+TEST_F(InputScriptRun, ACallWaitsForItsObjectThenCallsTheNamedMethodOnce) {
+    pf::TypeRegistry::Register<ScriptCallTarget, pf::ScriptBehaviour>("ScriptCallTarget")
+        .Method("Open", &ScriptCallTarget::Open);
+    pf::SceneObject* popup = pf::SceneObject::Create("Popup");
+    auto* target = popup->AddComponent<ScriptCallTarget>();
+    popup->SetActive(false);
+    app::InputScript script(app::ParseScript("call Popup Open\nmove 9"), app::ScriptCalls{Move});
+    EXPECT_TRUE(Frame(script).empty()) << "hidden";
+    popup->SetActive(true);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 call Popup Open", "script: step 2 move 9"}));
+    EXPECT_EQ(target->opened, 1);
+    EXPECT_EQ(moves, 9);
+    Frame(script);
+    EXPECT_EQ(target->opened, 1) << "once";
 }
 
 // A tap among same-named objects names the one by its text: the path and

@@ -19,6 +19,7 @@
 #include "settings/SettingsRegistration.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
@@ -132,6 +133,41 @@ TEST_F(SettingGamePageTest, ASwitchFlipsItsStoredValueAndSaysSo) {
     const std::size_t shown = box->shown.size();
     page->OnClickSwitch(7); // no such switch
     EXPECT_EQ(box->shown.size(), shown);
+}
+
+TEST_F(SettingGamePageTest, TheAnimatedCharacterSwitchRedrawsTheLobbyCharacterOnlyOnTheHomeScreen) {
+    int redrawn = 0;
+    dwtest::CoreRoles().Lobby().lobbyUpdateEnterCharacter = [&] { ++redrawn; };
+    struct Case {
+        ZuE_UI_SCENE shown;
+        int redraws;
+    };
+    for (const Case c : {Case{ZuE_UI_SCENE::L_Lobby, 1}, Case{ZuE_UI_SCENE::L_Collection, 0}}) {
+        redrawn = 0;
+        ZuUIManager::Instance().ChangeScene(c.shown, ZuE_UI_PART::None);
+        page->OnClickSwitch(0);
+        EXPECT_EQ(redrawn, 0) << "not before the message is closed";
+        box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+        EXPECT_EQ(redrawn, c.redraws) << static_cast<int>(c.shown);
+    }
+    page->OnClickSwitch(3);
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    EXPECT_EQ(redrawn, 0) << "another switch draws nothing";
+}
+
+TEST_F(SettingGamePageTest, AGreetingTheServerRefusesIsToldAndLeavesTheStoredTexts) {
+    // Another account's number: the server refuses the change.
+    const std::int64_t own = ZuPlayerInfo::Get().p_user()->userNum;
+    ZuPlayerInfo::Get().p_user()->userNum = own + 1;
+    Input("Input_WatchWord")->SetValue("Refused");
+    dwtest::TapWidget(page, "Btn_WatchWord");
+    ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+    ZuPlayerInfo::Get().p_user()->userNum = own;
+    bool told = false;
+    for (const auto& shown : box->shown) told = told || shown.message == LocalizationDB::Dynamic(GamePage::FAILED_KEY);
+    EXPECT_TRUE(told) << box->Last().message;
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->watchword, "hello");
+    EXPECT_EQ(Input("Input_WatchWord")->Value(), "Refused") << "the input keeps what was typed";
 }
 
 } // namespace

@@ -437,7 +437,12 @@ struct CoreLobbyDouble : dw::CoreLobby {
     std::function<void()> lobbyUpdateEventPopup;
     std::function<std::string(int)> normalModeDesc;
     std::function<std::string(int)> normalLeagueDesc;
+    std::function<void()> lobbyUpdateEnterCharacter;
     dw::CoreLobby* replaced = nullptr;
+    void UpdateEnterCharacter() override {
+        if (lobbyUpdateEnterCharacter) lobbyUpdateEnterCharacter();
+        else if (replaced) replaced->UpdateEnterCharacter();
+    }
     void UpdateEventPopup() override {
         if (lobbyUpdateEventPopup)
             lobbyUpdateEventPopup();
@@ -549,6 +554,7 @@ struct CoreTutorialDouble : dw::CoreTutorial {
     std::function<void()> tutorialResetForStartScene;
     std::function<void()> tutorialMarkRunning;
     std::function<void()> tutorialFinishLoginOpenEvent;
+    std::function<void()> tutorialResetForDeletedAccount;
     dw::CoreTutorial* replaced = nullptr;
     void Update() override {
         if (tutorialUpdate) tutorialUpdate();
@@ -569,6 +575,10 @@ struct CoreTutorialDouble : dw::CoreTutorial {
     void FinishLoginOpenEvent() override {
         if (tutorialFinishLoginOpenEvent) tutorialFinishLoginOpenEvent();
         else if (replaced) replaced->FinishLoginOpenEvent();
+    }
+    void ResetForDeletedAccount() override {
+        if (tutorialResetForDeletedAccount) tutorialResetForDeletedAccount();
+        else if (replaced) replaced->ResetForDeletedAccount();
     }
 };
 

@@ -1,0 +1,117 @@
+#include "settings/popups/ZuUIL_NickCheckPopup.h"
+
+#include <optional>
+#include <string>
+
+#include "core/app/CoreTutorial.h"
+#include "core/app/Roles.h"
+#include "core/app/ZuGameManager.h"
+#include "core/config/ZuGameConfig.h"
+#include "core/config/ZuUserConfig.h"
+#include "core/log/ZuLogger.h"
+#include "core/sound/ZuSoundManager.h"
+#include "core/text/LocalizationDB.h"
+#include "core/ui/ZuUIInterfaces.h"
+#include "core/ui/ZuUIManager.h"
+#include "core/ui/ZuUIPopupManager.h"
+#include "data/player/ZuPlayerInfo.h"
+#include "data/records/User.h"
+#include "net/api/EndpointApi.h"
+#include "net/api/RequestDelegate.h"
+#include "net/api/UserApi.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "ui/ZuUIComponent.h"
+#include "ui/base/ZuUIButton.h"
+
+namespace {
+
+using NickBox = ZuE_MESSAGE_BOX_TYPE;
+using NickAnswer = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
+
+pf::SceneObject* NickCheckChild(pf::SceneObject& parent, const char* name) {
+    return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+}
+
+void NickCheckBox(const char* key, NickBox type, std::function<void(NickAnswer)> handler = nullptr) {
+    if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+        box->ShowMessage(LocalizationDB::Dynamic(key), "", type, std::move(handler));
+    else ZuLogger::LogError("[ZuUIL_NickCheckPopup] no message box");
+}
+
+// Everything of the deleted player this device keeps, in the order the
+// next start relies on, then the start scene.
+void ForgetDeletedPlayer() {
+    if (auto* tutorial = dw::RoleOf<dw::CoreTutorial>()) tutorial->ResetForDeletedAccount();
+    ZuGameConfig::Set(ZuUIL_NickCheckPopup::SDROOM_GUIDE_KEY, false);
+    ZuUserConfig::Instance().SaveEncryptedUserNum("");
+    ZuPlayerInfo::Get().isFirstLobby = true;
+    ZuUIPopupManager::Instance().Clear();
+    ZuSoundManager::Instance().StopBgm();
+    ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
+}
+
+} // namespace
+
+void ZuUIL_NickCheckPopup::BuildTemplate(pf::SceneObject& root) {
+    NickCheckChild(root, "TextLabel")->AddComponent<pf::ui::Label>();
+    pf::SceneObject* input = NickCheckChild(root, "NameInput");
+    input->AddComponent<pf::ui::InputField>()->label =
+        pf::Ref<pf::ui::Label>(NickCheckChild(*input, "Label")->AddComponent<pf::ui::Label>());
+    NickCheckChild(*NickCheckChild(root, "ConfirmButton"), "ConfirmLabel")->AddComponent<pf::ui::Label>();
+    NickCheckChild(root, "Button_Close");
+    root.AddComponent<ZuUIL_NickCheckPopup>();
+}
+
+void ZuUIL_NickCheckPopup::_OnCreate() {
+    pf::SceneObject* self = gameObject();
+    nameInput = pf::Ref<pf::ui::InputField>(
+        ZuUIComponent::FindComponent<pf::ui::InputField>(self->transform(), "NameInput", true));
+    ZuUIComponent::SetLabel(self->transform(), "TextLabel", LocalizationDB::Dynamic(PROMPT_KEY));
+    ZuUIComponent::SetLabel(self->transform(), "ConfirmLabel", LocalizationDB::Dynamic("확인"));
+    pf::Ref<ZuUIL_NickCheckPopup> me(this);
+    ZuUIButton::EventClick(self, "ConfirmButton", [me] {
+        if (me) me->OnClickButton();
+    });
+    ZuUIButton::EventClick(self, "Button_Close", [me] {
+        if (me) me->OnClickCloseButton();
+    });
+}
+
+void ZuUIL_NickCheckPopup::_SetData(const std::any&) {
+    if (nameInput) nameInput->SetDefaultText(LocalizationDB::Dynamic(PROMPT_KEY));
+}
+
+void ZuUIL_NickCheckPopup::_Close() {
+    if (nameInput) nameInput->SetValue("");
+}
+
+void ZuUIL_NickCheckPopup::OnClickButton() {
+    const auto& user = ZuPlayerInfo::Get().p_user();
+    if (!user || !nameInput || nameInput->Value() != user->nickname) {
+        NickCheckBox(WRONG_KEY, NickBox::ERROR_OK);
+        return;
+    }
+    pf::Ref<ZuUIL_NickCheckPopup> me(this);
+    NickCheckBox(ASK_KEY, NickBox::OK_CANCEL, [me](NickAnswer answer) {
+        if (me && answer == NickAnswer::OK) me->SendWithdrawal();
+    });
+}
+
+void ZuUIL_NickCheckPopup::SendWithdrawal() {
+    UserApi::RequestPtr request = UserApi::Withdrawal();
+    if (!request) return;
+    dw::endpoint::ShowLoading();
+    RequestDelegate::request<UserApi::WithdrawalResult>(
+        std::move(request), false, [](std::optional<RequestDelegateError> error, auto) {
+            dw::endpoint::HideLoading();
+            if (error) {
+                ZuLogger::LogError("[ZuUIL_NickCheckPopup.OnClickButton] " + error->message);
+                return;
+            }
+            NickCheckBox(DONE_KEY, NickBox::OK, [](NickAnswer) { ForgetDeletedPlayer(); });
+        });
+}

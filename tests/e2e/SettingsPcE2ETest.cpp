@@ -1,0 +1,71 @@
+// The PC settings page and the account deletion end to end (the run answers
+// every box with OK): the hidden PC
+// tab opened by its handler's name, the search key edited with a key press
+// and saved (the player's bindings then hold every action code), shown
+// again after a restart; then the help menu's deletion entry, the nickname
+// typed, the server deletes the account and the client is back at the start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/lib/Json.h"
+#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/RoadFixture.h"
+
+namespace {
+
+constexpr long kSettingsPcFrames = 4000;
+constexpr double kSettingsPcSeconds = 150;
+constexpr const char* kSettingsPcOpen =
+    "tap BTN_Hamburger when log LobbyData Request - Complete;"
+    " tap HamburgerWindow/BTN_Setting when shows HamburgerWindow/BTN_Setting;"
+    " call UIL_SettingPopup OnClick_Btn_Steam when shows UIL_SettingPopup/Basic;";
+
+class SettingsPcE2E : public e2e::RoadTest {
+protected:
+    // The player's bindings as the client stored them on disk.
+    std::string StoredBindings() const {
+        std::ifstream in(std::filesystem::path(data.path()) / "persistent" / "PlayerPrefs.json");
+        if (!in) return {};
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const pf::JsonValue prefs = pf::JsonValue::Parse(text);
+        const pf::JsonValue stored = prefs.Get("string").Get("keySetting");
+        return stored.IsString() ? stored.AsString() : std::string();
+    }
+};
+
+TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeletedByItsNickname) {
+    StartServer(R"({"hideContents": false})");
+    const std::string edit = std::string(kSettingsPcOpen) +
+                             " tap UIL_SettingPopup/Steam/ScrollView_Key/Grid_PvP/SettingItem/Btn_Edit"
+                             " when shows UIL_SettingPopup/Steam;"
+                             " key K; wait 0.2;"
+                             " tap UIL_SettingPopup/Steam/Btn_Apply; wait 1; view";
+    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(edit, kSettingsPcFrames, "none"), kSettingsPcSeconds);
+    ASSERT_TRUE(Has(first, "script: step 9 view")) << Tail(first.out);
+    const std::string stored = StoredBindings();
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 107) << stored;
+    EXPECT_NE(stored.find("\nBASIC_SEARCH=K,"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\nMINI_MAP_HORIZONTAL=+D,-A,"), std::string::npos) << "the signs stay\n" << stored;
+
+    const std::string again = std::string(kSettingsPcOpen) +
+                              " view when shows UIL_SettingPopup/Steam; wait 0.1;"
+                              " tap UIL_SettingPopup/Btn_Basic; tap UIL_SettingPopup/Basic/Btn_Help;"
+                              " tap UIL_ButtonPopup/Table/Btn_3 when shows UIL_ButtonPopup/Table/Btn_3;"
+                              " type UIL_NickCheckPopup/NameInput dev; tap UIL_NickCheckPopup/ConfirmButton;"
+                              " view when scene StartScene";
+    const e2e::ClientRun second =
+        e2e::RunClient(GuestScriptArgs(again, kSettingsPcFrames, "none"), kSettingsPcSeconds);
+    const std::string rows = e2e::ViewBlock(ViewAfter(second.out, "script: step 4 view"), "Grid_PvP");
+    EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(rows, "SettingItem(Clone)"), "Label_Key"), "K") << rows;
+
+    const std::string requests = Requests();
+    EXPECT_NE(requests.find("\"/withdrawal/"), std::string::npos) << Tail(second.out);
+    EXPECT_TRUE(Has(second, "script: step 11 view when scene StartScene")) << Tail(second.out);
+    const pf::JsonValue gone = pf::JsonValue::Parse(pf::HttpGetSync(server->url("/_dev/withdrawals")).body);
+    EXPECT_EQ(gone.Get("rst").Get("userNums").Size(), 1u);
+}
+
+} // namespace
