@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Table.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
