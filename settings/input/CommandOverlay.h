@@ -11,6 +11,8 @@
 // - CachedKeyCode rebuilds both hint-text maps from empty, so a second
 //   call (after the bindings changed) refreshes them instead of failing on
 //   the keys the first call added.
+// - A missing label's error line names the label's key, as no label object
+//   is left to print.
 #include <map>
 #include <string>
 #include <string_view>
