@@ -23,8 +23,7 @@
 #include "settings/input/BattleStateKeyController.h"
 #include "settings/input/CommandOverlay.h"
 #include "settings/input/Ingame_Cursor.h"
-#include "tests/battle/BattleUiFixture.h"
-#include "tests/battle/ItemPopupFixture.h"
+#include "tests/settings/KeysBattleScene.h"
 #include "ui/base/ButtonProperty.h"
 
 namespace {
@@ -39,7 +38,7 @@ protected:
     void SetUp() override {
         pf::Time::UseManualClock();
         pf::Input::Reset();
-        scene.Build(engine);
+        scene.Build(engine, kKeyFrame);
         OvikInputManager::Clear();
         const std::pair<OvikActionCode, const char*> keys[] = {
             {OvikActionCode::BASIC_OPEN_ALIVELIST, "L"}, {OvikActionCode::BATTLE_RUNAWAY, "G"},
@@ -69,7 +68,7 @@ protected:
     }
 
     pf::Engine engine;
-    dwtest::BattleUiScene scene;
+    keystest::KeysBattleScene scene;
     Ingame_StateMachine* machine = nullptr;
 };
 
@@ -156,10 +155,11 @@ TEST_F(KeysBattlePanelsTest, ASurpriseAttackOrCounterLeavesTheRunAwayKeyUnanswer
 }
 
 TEST_F(KeysBattlePanelsTest, SeveralFoundItemsTakeTheFocusedOneWhenTheUseKeyIsReleased) {
-    dwtest::LoadItemTable([](ItemDB::Model&) {});
+    keystest::KeysBattleScene::LoadItemTable();
     Ingame_ItemPopup* popup = Ingame_ItemPopup::inst();
     popup->OpenFoundItems(PopupType::FindMultipleItem,
-                          {dwtest::Field(dwtest::kKnife, "fi-1"), dwtest::Field(dwtest::kAwl, "fi-2")});
+                          {keystest::KeysBattleScene::Found(keystest::kKeysKnife, "fi-1"),
+                           keystest::KeysBattleScene::Found(keystest::kKeysAwl, "fi-2")});
     Frames(15);
     ASSERT_EQ(machine->p_currentState(), IngameState::ITEMPOPUP);
     ButtonProperty second;
@@ -167,11 +167,7 @@ TEST_F(KeysBattlePanelsTest, SeveralFoundItemsTakeTheFocusedOneWhenTheUseKeyIsRe
     popup->OnClickFocusItem(second);
     ASSERT_EQ(popup->GetFocusIndex(), 1);
 
-    auto taken = [this] {
-        for (const std::string& line : scene.lines)
-            if (line.rfind("[OnClickGetFocusItem]", 0) == 0) return line;
-        return std::string();
-    };
+    auto taken = [this] { return scene.LineStarting("[OnClickGetFocusItem]"); };
     pf::Input::Driver().PressKey(KeyCode::U);
     Frames(3);
     EXPECT_EQ(taken(), "") << "the press only ends the pass";

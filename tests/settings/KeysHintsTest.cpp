@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "settings/input/CommandOverlay.h"
-#include "tests/battle/BattleUiFixture.h"
+#include "tests/settings/KeysBattleScene.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using Code = OvikActionCode;
 class KeysHintsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scene.Build(engine);
+        scene.Build(engine, 0.25f);
         OvikInputManager::Clear();
         pf::SceneObject* object = pf::SceneObject::Create("CommandOverlay");
         CommandOverlay::BuildTemplate(*object);
@@ -50,7 +50,7 @@ protected:
     }
 
     pf::Engine engine;
-    dwtest::BattleUiScene scene;
+    keystest::KeysBattleScene scene;
     CommandOverlay* overlay = nullptr;
 };
 
