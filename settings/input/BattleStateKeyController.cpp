@@ -22,7 +22,7 @@ bool PlayerMayAct() {
     return mode != BattleMode::SurpriseAttack && mode != BattleMode::CounterAttack;
 }
 
-Ingame_Basic& Basic() { return Needed(Ingame_Basic::inst(), "Ingame_Basic"); }
+Ingame_Basic& FightHud() { return Needed(Ingame_Basic::inst(), "Ingame_Basic"); }
 
 } // namespace
 
@@ -37,13 +37,13 @@ BattleStateKeyController::BattleStateKeyController() : cursorController(std::mak
     DefAction(OvikActionCode::BATTLE_ATTACK, [](const OvikInput& input) {
         if (!input.isKeyDown() || !PlayerMayAct()) return true;
         Sound();
-        Basic().OnClickAttack1();
+        FightHud().OnClickAttack1();
         return false;
     });
     DefAction(OvikActionCode::BATTLE_RUNAWAY, [](const OvikInput& input) {
         if (!input.isKeyDown() || !PlayerMayAct()) return true;
         Sound();
-        Basic().OnClickRunAway();
+        FightHud().OnClickRunAway();
         return false;
     });
     DefAction(OvikActionCode::BATTLE_COMBAT_ATTACK, [this](const OvikInput& input) {
@@ -51,7 +51,7 @@ BattleStateKeyController::BattleStateKeyController() : cursorController(std::mak
         const pf::Collider* skill = combatSkillCol.Get();
         if (!skill || !skill->gameObject()->ActiveInHierarchy() || !skill->Enabled()) return true;
         Sound();
-        Basic().OnUseCombatSkill();
+        FightHud().OnUseCombatSkill();
         return false;
     });
 }

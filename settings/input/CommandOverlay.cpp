@@ -33,25 +33,25 @@ bool IsSkillLabel(std::string_view key) {
     return std::find(std::begin(kSkillLabels), std::end(kSkillLabels), key) != std::end(kSkillLabels);
 }
 
-pf::ui::Sprite* FrameOf(pf::ui::Label* label) {
+pf::ui::Sprite* HintFrameOf(pf::ui::Label* label) {
     pf::Transform* frame = label ? label->transform()->Find("Frame") : nullptr;
     return frame ? frame->gameObject()->GetComponent<pf::ui::Sprite>() : nullptr;
 }
 
-void Show(const pf::Ref<pf::SceneObject>& object, bool shown) {
+void ShowHintObject(const pf::Ref<pf::SceneObject>& object, bool shown) {
     if (pf::SceneObject* target = object.Get()) target->SetActive(shown);
 }
 
-pf::SceneObject* MakeLabel(pf::SceneObject& parent, const char* key) {
+pf::SceneObject* MakeHintLabel(pf::SceneObject& parent, const char* key) {
     pf::SceneObject* object = pf::CreateChild(parent, key, pf::TemplateRoot::UI);
     object->AddComponent<pf::ui::Label>();
     pf::CreateChild(*object, "Frame", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     return object;
 }
 
-pf::SceneObject* MakeGroup(pf::SceneObject& parent, const std::string& name, std::initializer_list<const char*> keys) {
+pf::SceneObject* MakeHintGroup(pf::SceneObject& parent, const std::string& name, std::initializer_list<const char*> keys) {
     pf::SceneObject* group = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    for (const char* key : keys) MakeLabel(*group, key);
+    for (const char* key : keys) MakeHintLabel(*group, key);
     return group;
 }
 
@@ -112,36 +112,36 @@ const std::vector<CommandOverlay::LabelAction>& CommandOverlay::LabelTable() {
 void CommandOverlay::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* basic = pf::CreateChild(root, "OverlayBasicUIPanel", pf::TemplateRoot::UI);
     basic->AddComponent<pf::ui::Panel>();
-    MakeGroup(*basic, "FieldCommand",
+    MakeHintGroup(*basic, "FieldCommand",
               {"map", "rest", "stance", "aliveList", "navigation", "potential", "skill", "inven_up", "inven_down"});
-    MakeLabel(*basic, "memoryList");
-    MakeGroup(*basic, "SmartCommand", {})->SetActive(false);
+    MakeHintLabel(*basic, "memoryList");
+    MakeHintGroup(*basic, "SmartCommand", {})->SetActive(false);
     pf::SceneObject* frame = pf::CreateChild(*basic, "InvenFrame", pf::TemplateRoot::UI);
     frame->AddComponent<pf::ui::Sprite>();
-    MakeLabel(*frame, "inven_frame");
+    MakeHintLabel(*frame, "inven_frame");
 
     pf::SceneObject* inner = pf::CreateChild(root, "OverlayBasicInnerUIPanel", pf::TemplateRoot::UI);
     inner->AddComponent<pf::ui::Panel>();
     pf::SceneObject* popups = pf::CreateChild(*inner, "Popups", pf::TemplateRoot::UI);
     pf::SceneObject* items = pf::CreateChild(*popups, "ITEMPOPUP", pf::TemplateRoot::UI);
-    MakeGroup(*items, "PopupMultiItem", {"item_1", "item_2", "item_3"});
-    MakeGroup(*items, "PopupSingleItem", {"item_use", "item_make", "item_abandon", "item_share", "item_close"});
-    MakeGroup(*popups, "REMAMBER_BOX", {"remember_1", "remember_2", "remember_3", "remember_4"});
-    MakeGroup(*popups, "MAKE_ITEM", {"makeitem_confirm", "makeitem_close", "makeitem_back"});
-    MakeGroup(*popups, "BATTLE", {"battle_attack", "battle_runaway", "battle_combat_attack"});
-    MakeGroup(*popups, "CHARACTER", {"character_unequip", "character_make", "character_close"});
-    MakeGroup(*popups, "CASTRING", {"skillCasting"});
-    MakeGroup(*popups, "RESULT", {"popup_close", "popup_confirm", "result_view", "result_confirm"});
-    MakeGroup(*inner, "PopupCasting", {"casting"});
+    MakeHintGroup(*items, "PopupMultiItem", {"item_1", "item_2", "item_3"});
+    MakeHintGroup(*items, "PopupSingleItem", {"item_use", "item_make", "item_abandon", "item_share", "item_close"});
+    MakeHintGroup(*popups, "REMAMBER_BOX", {"remember_1", "remember_2", "remember_3", "remember_4"});
+    MakeHintGroup(*popups, "MAKE_ITEM", {"makeitem_confirm", "makeitem_close", "makeitem_back"});
+    MakeHintGroup(*popups, "BATTLE", {"battle_attack", "battle_runaway", "battle_combat_attack"});
+    MakeHintGroup(*popups, "CHARACTER", {"character_unequip", "character_make", "character_close"});
+    MakeHintGroup(*popups, "CASTRING", {"skillCasting"});
+    MakeHintGroup(*popups, "RESULT", {"popup_close", "popup_confirm", "result_view", "result_confirm"});
+    MakeHintGroup(*inner, "PopupCasting", {"casting"});
 
     pf::SceneObject* top = pf::CreateChild(root, "OverlayTopPanel", pf::TemplateRoot::UI);
     top->AddComponent<pf::ui::Panel>();
-    MakeGroup(*top, "popupRest", {"rest_sleep", "rest_recovery", "rest_firstAid", "rest_close"});
-    MakeGroup(*top, "popupCharInfo", {"charInfo_close", "charInfo_select_giveup"});
+    MakeHintGroup(*top, "popupRest", {"rest_sleep", "rest_recovery", "rest_firstAid", "rest_close"});
+    MakeHintGroup(*top, "popupCharInfo", {"charInfo_close", "charInfo_select_giveup"});
 
     pf::SceneObject* winLose = pf::CreateChild(root, "OverlayWinLosePanel", pf::TemplateRoot::UI);
     winLose->AddComponent<pf::ui::Panel>();
-    MakeGroup(*winLose, "Labels", {"result_win", "result_lose"});
+    MakeHintGroup(*winLose, "Labels", {"result_win", "result_lose"});
     pf::CreateChild(root, "OverlayResultPanel", pf::TemplateRoot::UI)->AddComponent<pf::ui::Panel>();
 
     root.AddComponent<CommandOverlay>();
@@ -312,7 +312,7 @@ void CommandOverlay::ApplyLabel(pf::ui::Label* label, int type, Code actionCode,
 }
 
 void CommandOverlay::ApplyFrameColor(pf::ui::Label* label, int type) {
-    pf::ui::Sprite* frame = FrameOf(label);
+    pf::ui::Sprite* frame = HintFrameOf(label);
     if (!frame) return;
     const auto it = cachedColor.find(type == 0 ? std::string("Default") : label->Text());
     if (it != cachedColor.end()) frame->SetColor(it->second);
@@ -340,14 +340,14 @@ void CommandOverlay::SelectInputType(IngameState state) {
     case IngameState::BASIC:
         for (auto& [key, group] : popupList)
             if (group) group->SetActive(false);
-        Show(fieldCommand, true);
+        ShowHintObject(fieldCommand, true);
         if (memory) memory->gameObject()->SetActive(true);
-        if (isUsingPad) Show(smartCommand, true);
+        if (isUsingPad) ShowHintObject(smartCommand, true);
         return;
     case IngameState::ITEMPOPUP: {
         const bool single = itemFrameBasic && itemFrameBasic->ActiveSelf();
-        Show(popupMutiItem, !single);
-        Show(popupSingleItem, single);
+        ShowHintObject(popupMutiItem, !single);
+        ShowHintObject(popupSingleItem, single);
         SetActivePopup(state);
         return;
     }
@@ -355,9 +355,9 @@ void CommandOverlay::SelectInputType(IngameState state) {
         BattleManager* battle = BattleManager::Instance();
         if (!battle || battle->battleMode == BattleMode::NormalAttack)
             if (pf::SceneObject* group = p_popup(IngameState::BATTLE)) group->SetActive(true);
-        Show(fieldCommand, false);
+        ShowHintObject(fieldCommand, false);
         if (memory) memory->gameObject()->SetActive(false);
-        if (isUsingPad) Show(smartCommand, false);
+        if (isUsingPad) ShowHintObject(smartCommand, false);
         return;
     }
     case IngameState::GAME_OVER:
@@ -370,7 +370,7 @@ void CommandOverlay::SelectInputType(IngameState state) {
     }
 }
 
-void CommandOverlay::CastingLabel(bool isOpen) { Show(popupCasting, isOpen); }
+void CommandOverlay::CastingLabel(bool isOpen) { ShowHintObject(popupCasting, isOpen); }
 
 void CommandOverlay::SetInvenFramePosition(pf::Vector3 position) {
     if (pf::SceneObject* frame = invenFrame.Get()) frame->transform()->SetPosition(position);

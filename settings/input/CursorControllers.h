@@ -76,3 +76,100 @@ protected:
 private:
     CursorNode* defaultNode = nullptr;
 };
+
+// The own character panel: the six equipment slots in two columns
+// ("weapon", "arm", "trinket" left; "head", "cloth", "leg" right), and an
+// invisible place on the panel's info ("itemPopup").
+class CharacterCursorController : public BaseCursorController {
+public:
+    CharacterCursorController();
+
+protected:
+    void InitNodes() override;
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};
+
+// The crafting navigator's target list: the category rows ("category") over
+// a page of eight results.
+class NavigatorCursorController : public BaseCursorController {
+public:
+    NavigatorCursorController();
+
+protected:
+    void InitNodes() override;
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};
+
+// The crafting panel's item search: the category rows ("category") over a
+// page of twelve results.
+class ItemDicCursorController : public BaseCursorController {
+public:
+    ItemDicCursorController();
+
+protected:
+    void InitNodes() override;
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};
+
+// The crafting panel: the higher-rank strip ("hiRankList"), the search and
+// return buttons and the recipe tree, each reached only while it can be used.
+class MakeItemCursorController : public BaseCursorController {
+public:
+    MakeItemCursorController();
+
+protected:
+    void InitNodes() override;
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};
+
+// The island map: one node per area, tagged with its map code, reached by
+// the stick among each area's neighbours.
+class MiniMapCursorController : public BaseCursorController {
+public:
+    MiniMapCursorController();
+
+protected:
+    void InitNodes() override;
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};
+
+// The passcode choice and the rest panel: a default node only. No key
+// controller builds them.
+class HackingCursorController : public BaseCursorController {
+public:
+    HackingCursorController();
+
+protected:
+    void InitNodes() override {}
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};
+
+class RestCursurController : public BaseCursorController {
+public:
+    RestCursurController();
+
+protected:
+    void InitNodes() override {}
+    CursorNode* GetDefaultNode() override { return defaultNode; }
+
+private:
+    CursorNode* defaultNode = nullptr;
+};

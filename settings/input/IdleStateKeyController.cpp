@@ -38,7 +38,7 @@ CastingUI* OpenCasting() {
     return casting && casting->IsOpened() ? casting : nullptr;
 }
 
-Ingame_Basic& Basic() { return Needed(Ingame_Basic::inst(), "Ingame_Basic"); }
+Ingame_Basic& IdleHud() { return Needed(Ingame_Basic::inst(), "Ingame_Basic"); }
 
 bool AreaMoveShowing() {
     MoveMapEffect* effect = MoveMapEffect::Instance();
@@ -69,7 +69,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
         return false;
     });
     DefAction(Code::BASIC_SEARCH, [this](const OvikInput& input) {
-        if (!input.isKeyDown() || !Basic().IsReadySearch()) return true;
+        if (!input.isKeyDown() || !IdleHud().IsReadySearch()) return true;
         ResetCursor();
         Needed(SearchManager::Instance(), "SearchManager").Search();
         return false;
@@ -90,7 +90,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
             casting->Close();
         } else {
             ResetCursor();
-            Basic().OnClickRememberButton();
+            IdleHud().OnClickRememberButton();
             Sound();
         }
         return false;
@@ -120,7 +120,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
             if (!input.isKeyDown()) return true;
             if (Enabled(map)) {
                 ResetCursor();
-                Basic().OnClickMoveBtn();
+                IdleHud().OnClickMoveBtn();
                 Sound();
             }
             return false;
@@ -132,7 +132,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
             if (Enabled(stance)) {
                 ResetCursor();
                 Sound();
-                Basic().OnClickChangeStanceBtn();
+                IdleHud().OnClickChangeStanceBtn();
             }
             return false;
         });
@@ -156,7 +156,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
             if (Enabled(potential)) {
                 ResetCursor();
                 IsUsedPotential = true;
-                Basic().OnUsePotential();
+                IdleHud().OnUsePotential();
                 Sound();
             }
             return false;
@@ -169,9 +169,9 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
                 if (CastingUI* casting = OpenCasting()) casting->OnEnd();
                 if (IsUsedPotential) {
                     IsUsedPotential = false;
-                } else if (Basic().IsReadySearch()) {
+                } else if (IdleHud().IsReadySearch()) {
                     ResetCursor();
-                    Basic().OnUseFieldSkill();
+                    IdleHud().OnUseFieldSkill();
                 }
                 Sound();
             }

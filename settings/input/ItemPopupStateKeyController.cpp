@@ -12,11 +12,11 @@ using namespace keypanels;
 
 namespace {
 
-Ingame_ItemPopup& Popup() { return Needed(Ingame_ItemPopup::inst(), "Ingame_ItemPopup"); }
+Ingame_ItemPopup& FoundItemPopup() { return Needed(Ingame_ItemPopup::inst(), "Ingame_ItemPopup"); }
 
 // The low-mastery warning stands over the popup's craft and drop buttons.
 bool WarningShown() {
-    const Item_VeteranAlertPopup* warning = Popup().p_veteranAlert();
+    const Item_VeteranAlertPopup* warning = FoundItemPopup().p_veteranAlert();
     return warning && warning->gameObject()->ActiveInHierarchy();
 }
 
@@ -29,9 +29,9 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
 
     DefAction(Code::ITEM_POPUP_USE, [this](const OvikInput& input) {
         if (!input.isKeyUp() || popupType != PopupType::FindMultipleItem) return true;
-        const int focus = Popup().GetFocusIndex();
+        const int focus = FoundItemPopup().GetFocusIndex();
         if (focus < 0) return true;
-        Popup().GetFocusItem(focus + 1);
+        FoundItemPopup().GetFocusItem(focus + 1);
         return false;
     });
     DefAction(Code::CURSOR_CANCEL, [this](const OvikInput& input) {
@@ -44,18 +44,18 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
     DefAction(Code::ITEM_POPUP_CLOSE, [](const OvikInput& input) {
         if (!input.isKeyDown()) return true;
         Sound();
-        Popup().OnClickClosePopup();
+        FoundItemPopup().OnClickClosePopup();
         return false;
     });
     useCollider = pf::Ref<pf::Collider>(FindTouch(popup, "ItemFrameBasic/Btn_01"));
     DefAction(Code::ITEM_POPUP_USE, [this](const OvikInput& input) {
         if (!input.isKeyDown() || Opened<Ingame_CharInfo>()) return true;
         switch (popupType) {
-        case PopupType::TeamInventory: Popup().OnClickDownloadItem(); break;
+        case PopupType::TeamInventory: FoundItemPopup().OnClickDownloadItem(); break;
         case PopupType::Inventory:
-            if (Enabled(useCollider)) Popup().CheckVeteranAlertOpen();
+            if (Enabled(useCollider)) FoundItemPopup().CheckVeteranAlertOpen();
             break;
-        case PopupType::FindItem: Popup().OnClickGetNewItem(); break;
+        case PopupType::FindItem: FoundItemPopup().OnClickGetNewItem(); break;
         default: break;
         }
         Sound();
@@ -64,7 +64,7 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
     DefAction(Code::ITEM_POPUP_UNEQUIP, [this](const OvikInput& input) {
         if (!input.isKeyDown() || !Opened<Ingame_CharInfo>() || popupType != PopupType::CharacterEquipment)
             return true;
-        Popup().OnClickUnEquipItem();
+        FoundItemPopup().OnClickUnEquipItem();
         Sound();
         return false;
     });
@@ -72,35 +72,35 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
         if (!input.isKeyDown()) return true;
         if (WarningShown()) return false;
         if (popupType != PopupType::CharacterEquipment && popupType != PopupType::Inventory) return true;
-        Popup().OnClickMakeItemPopup();
+        FoundItemPopup().OnClickMakeItemPopup();
         Sound();
         return false;
     });
     DefAction(Code::ITEM_POPUP_ABANDON, [this](const OvikInput& input) {
         if (!input.isKeyDown() || popupType == PopupType::CharacterEquipment) return true;
         if (WarningShown()) return false;
-        if (popupType == PopupType::Inventory) Popup().OnClickDropItem();
-        else Popup().OnClickDumpItem();
+        if (popupType == PopupType::Inventory) FoundItemPopup().OnClickDropItem();
+        else FoundItemPopup().OnClickDumpItem();
         Sound();
         return false;
     });
     DefAction(Code::ITEM_POPUP_SHARE, [this](const OvikInput& input) {
         if (!input.isKeyDown()) return true;
-        if (popupType == PopupType::Inventory) Popup().OnClickUploadItem();
+        if (popupType == PopupType::Inventory) FoundItemPopup().OnClickUploadItem();
         return false;
     });
     const Code selects[] = {Code::ITEM_POPUP_SELECT_1, Code::ITEM_POPUP_SELECT_2, Code::ITEM_POPUP_SELECT_3};
     for (int i = 0; i < 3; ++i) {
         DefAction(selects[i], [this, number = i + 1](const OvikInput& input) {
             if (!input.isKeyDown() || popupType != PopupType::FindMultipleItem) return true;
-            Popup().GetFocusItem(number);
+            FoundItemPopup().GetFocusItem(number);
             return false;
         });
     }
 }
 
 void ItemPopupStateKeyController::EnterState() {
-    popupType = Popup().GetItemPopupType();
+    popupType = FoundItemPopup().GetItemPopupType();
     if (popupType != PopupType::FindMultipleItem) {
         cursorController->SetNode("singleItem");
         return;

@@ -9,6 +9,7 @@
 #include "settings/Ingame_StateMachine.h"
 #include "settings/input/BattleStateKeyController.h"
 #include "settings/input/CommandOverlay.h"
+#include "settings/input/CursorStateKeyControllers.h"
 #include "settings/input/IdleStateKeyController.h"
 #include "settings/input/Ingame_Cursor.h"
 #include "settings/input/ItemPopupStateKeyController.h"
@@ -46,6 +47,11 @@ void BuildKeyLayer(Ingame_StateMachine& machine) {
     machine.Register(IngameState::HACKING, std::make_unique<HackingStateKeyController>());
     machine.Register(IngameState::GAME_OVER, std::make_unique<GameOverStateKeyController>());
     machine.Register(IngameState::RESULT, std::make_unique<ResultStateKeyController>());
+    machine.Register(IngameState::MAKE_ITEM, std::make_unique<MakeItemStateKeyController>());
+    machine.Register(IngameState::ITEM_DIC, std::make_unique<ItemDicStateKeyController>());
+    machine.Register(IngameState::NAVIGATOR, std::make_unique<NavigatorStateKeyController>());
+    machine.Register(IngameState::MINI_MAP, std::make_unique<MiniMapStateKeyController>());
+    machine.Register(IngameState::CHARACTER, std::make_unique<CharacterStateKeyController>());
 
     if (CommandOverlay* overlay = CommandOverlay::Instance()) {
         bool pad = false;

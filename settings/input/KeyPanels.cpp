@@ -1,10 +1,10 @@
 #include "settings/input/KeyPanels.h"
 
 #include "battle/session/panels/IngamePanelManager.h"
-#include "core/app/ZuObjectFinder.h"
 #include "core/sound/ZuSoundManager.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "settings/input/Ingame_Cursor.h"
 
 namespace keypanels {
@@ -27,8 +27,8 @@ void HideCursor() {
 }
 
 pf::SceneObject* FindPart(pf::SceneObject* parent, std::string_view path) {
-    if (!parent) return nullptr;
-    return ZuObjectFinder::FindChild(parent->transform(), path);
+    pf::Transform* part = parent ? parent->transform()->Find(path) : nullptr;
+    return part ? part->gameObject() : nullptr;
 }
 
 pf::Collider* FindTouch(pf::SceneObject* parent, std::string_view path) {

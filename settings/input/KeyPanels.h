@@ -29,8 +29,7 @@ void ClosePanels();
 bool CursorVisible();
 void ShowCursor();
 void HideCursor();
-// The touch area at the path under the object; none (with the finder's log
-// line) when either is missing.
+// The touch area at the path under the object; none when either is missing.
 pf::Collider* FindTouch(pf::SceneObject* parent, std::string_view path);
 // The object at the path under the parent; none when either is missing.
 pf::SceneObject* FindPart(pf::SceneObject* parent, std::string_view path);
