@@ -45,11 +45,11 @@ CursorNode* InventoryCursorNode::MoveNode(CursorMover mover) {
     switch (mover) {
     case CursorMover::DOWN:
         if (currentFocus < 5) ++currentFocus;
-        return this;
+        return nullptr;
     case CursorMover::UP:
         if (currentFocus > 0) --currentFocus;
-        return this;
-    case CursorMover::RIGHT: return this;
+        return nullptr;
+    case CursorMover::RIGHT: return nullptr;
     case CursorMover::LEFT: break;
     }
     return CursorNode::MoveNode(mover);
@@ -109,21 +109,21 @@ CursorNode* CategoryCursorNode::MoveNode(CursorMover mover) {
     const int last = static_cast<int>(categories.size()) - 1;
     if (subIndex < 0) {
         switch (mover) {
-        case CursorMover::UP: return this;
+        case CursorMover::UP: return nullptr;
         case CursorMover::DOWN:
             subIndex = 0;
             ClickCategory();
-            return this;
+            return nullptr;
         case CursorMover::LEFT:
             if (index > 0) {
                 --index;
-                return this;
+                return nullptr;
             }
             Init();
             return CursorNode::MoveNode(mover);
         case CursorMover::RIGHT:
             if (index < last) ++index;
-            return this;
+            return nullptr;
         }
     } else {
         const auto& filters = subCategoris[categories.at(static_cast<std::size_t>(index))];
@@ -131,7 +131,7 @@ CursorNode* CategoryCursorNode::MoveNode(CursorMover mover) {
         switch (mover) {
         case CursorMover::UP:
             subIndex = -1;
-            return this;
+            return nullptr;
         case CursorMover::DOWN: {
             if (subIndex <= lastFilter) {
                 pf::Transform* place = filters[static_cast<std::size_t>(subIndex)]->GetTransform();
@@ -143,10 +143,10 @@ CursorNode* CategoryCursorNode::MoveNode(CursorMover mover) {
         }
         case CursorMover::LEFT:
             if (subIndex > 0) --subIndex;
-            return this;
+            return nullptr;
         case CursorMover::RIGHT:
             if (subIndex < lastFilter) ++subIndex;
-            return this;
+            return nullptr;
         }
     }
     Init();
@@ -181,27 +181,27 @@ CursorNode* PageCursorNode::MoveNode(CursorMover mover) {
     case CursorMover::UP:
         if (y == 0) return CursorNode::MoveNode(mover);
         y = 0;
-        return this;
+        return nullptr;
     case CursorMover::DOWN:
         if (y == 1) return CursorNode::MoveNode(mover);
         y = 1;
-        return this;
+        return nullptr;
     case CursorMover::LEFT:
         if (x == 0) {
             if (left) left();
         } else {
             --x;
         }
-        return this;
+        return nullptr;
     case CursorMover::RIGHT:
         if (x >= maxColumn - 1) {
             if (right) right();
         } else {
             ++x;
         }
-        return this;
+        return nullptr;
     }
-    return this;
+    return nullptr;
 }
 
 void PageCursorNode::ResetCursor() {
@@ -284,7 +284,7 @@ CursorNode* HighRankCursorNode::MoveNode(CursorMover mover) {
             ++currentFocus;
             if (currentFocus >= 5 && view) view->MoveRelative({-size, 0, 0});
         }
-        return this;
+        return nullptr;
     }
     case CursorMover::LEFT:
         if (currentFocus < 1) {
@@ -296,7 +296,7 @@ CursorNode* HighRankCursorNode::MoveNode(CursorMover mover) {
                 if (currentFocus <= 4) view->ResetPosition();
             }
         }
-        return this;
+        return nullptr;
     case CursorMover::UP:
     case CursorMover::DOWN: break;
     }
@@ -350,23 +350,23 @@ CursorNode* StatusCursorNode::MoveNode(CursorMover mover) {
     case CursorMover::UP:
         if (currentFocus + 3 < n) {
             currentFocus += 3;
-            return this;
+            return nullptr;
         }
         break;
     case CursorMover::DOWN:
         if (currentFocus - 3 >= 0 && currentFocus - 3 < n) currentFocus -= 3;
         else currentFocus = n - 1;
-        return this;
+        return nullptr;
     case CursorMover::LEFT:
         if (currentFocus % 3 != 0) {
             --currentFocus;
-            return this;
+            return nullptr;
         }
         break;
     case CursorMover::RIGHT:
         if (currentFocus % 3 != 2 && currentFocus + 1 < n) {
             ++currentFocus;
-            return this;
+            return nullptr;
         }
         break;
     }

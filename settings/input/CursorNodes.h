@@ -1,6 +1,8 @@
 #pragma once
 // The node kinds that move inside themselves before handing over to a
-// neighbour.
+// neighbour. A move inside a node answers none (the cursor stays and is
+// re-placed); answering the node itself would enter it again, which resets
+// the kinds that start over when entered.
 #include <array>
 #include <functional>
 #include <map>

@@ -21,6 +21,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
 #include "data/model/Inventory.h"
+#include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "platform/engine/Engine.h"
@@ -89,6 +90,14 @@ public:
         std::stringstream text;
         text << in.rdbuf();
         GameDB::set_item(std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(text.str())));
+    }
+    // The sample area table (islands 1 to 23 and the team map), which the
+    // island map's template builds its areas from.
+    static void LoadFieldTable() {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/field.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        GameDB::set_fieldType(std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(text.str())));
     }
     static Duskwarden::Model::FieldItem Found(int code, std::string fieldItemCode) {
         Duskwarden::Model::FieldItem item;
