@@ -1,5 +1,6 @@
 #include "settings/Ingame_StateMachine.h"
 
+#include "settings/input/CommandOverlay.h"
 #include "settings/input/KeyControllerSet.h"
 
 namespace {
@@ -42,7 +43,12 @@ void Ingame_StateMachine::Step() {
     IKeyController* judge = currentController ? currentController : ControllerOf(IngameState::BASIC);
     if (!judge) return;
     const IngameState wanted = judge->CheckState();
-    if (wanted != currentState || !currentController) SetCurrentState(wanted);
+    if (wanted != currentState || !currentController) {
+        SetCurrentState(wanted);
+        // The key hints follow the state the keys are in.
+        if (CommandOverlay* overlay = CommandOverlay::Instance(); overlay && currentState == wanted)
+            overlay->SelectInputType(currentState);
+    }
     if (currentController) currentController->ProcessInput();
 }
 

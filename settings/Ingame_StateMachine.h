@@ -11,8 +11,8 @@
 //   controllers of every state, the battle cursor and the key hints once per
 //   machine; every frame's Update then asks the current controller (the
 //   plain screen's before any is current) which state should be current,
-//   switches to it when it has a controller, and runs one pass of the
-//   current controller's handlers. The bindings are refreshed in the
+//   switches to it when it has a controller (the key hints then show that
+//   state's groups), and runs one pass of the current controller's handlers. The bindings are refreshed in the
 //   engine's input phase, before any Update reads them.
 // - The machine is a scene object: it goes with the battle scene, and each
 //   controller's Release runs then.

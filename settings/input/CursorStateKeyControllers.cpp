@@ -33,9 +33,11 @@ bool HintsForPad() {
     return overlay && overlay->IsUsingPad();
 }
 
+// The generic popup's object stays in the scene; a question shows while it
+// is open.
 bool GenericPopupShown() {
     PopUpControl* popup = PopUpControl::inst();
-    return popup && popup->gameObject()->ActiveInHierarchy();
+    return popup && popup->IsOpen();
 }
 
 // The cancel key of a cursor panel: the cursor back home, the panels closed.

@@ -45,9 +45,18 @@ bool NoSearchUnderWay() {
     return !search || search->currentSequence == SearchManager::SequenceSearch::None;
 }
 
+// The generic popup's object stays in the scene; a question shows while it
+// is open.
 bool PopupShown() {
     PopUpControl* popup = PopUpControl::inst();
-    return popup && popup->gameObject()->ActiveInHierarchy();
+    return popup && popup->IsOpen();
+}
+
+// The result screen waits hidden with its alpha kept: shown is its object
+// active and its alpha above 0.1.
+bool ResultShown() {
+    Ingame_Result* result = Ingame_Result::inst();
+    return result && result->gameObject()->ActiveInHierarchy() && result->getAlpha() > 0.1f;
 }
 
 void SetOverlayPanelAlpha(const char* key, float alpha) {
@@ -256,10 +265,13 @@ IngameState HackingStateKeyController::CheckState() {
 GameOverStateKeyController::GameOverStateKeyController() {
     buttonWin = pf::Ref<pf::SceneObject>(FindPart(PanelObjectOf<GameWinEffect>(), "GameWin/btn_off"));
     buttonLose = pf::Ref<pf::SceneObject>(FindPart(PanelObjectOf<GameOverEffect>(), "GameWin/btn_off"));
+    // Each end screen's own confirm: the defeat's would play the losing
+    // voice over a victory.
     DefAction(Code::GAMEOVER_CONFIRM, [](const OvikInput& input) {
         if (!input.isKeyDown()) return true;
         Sound();
-        Needed(GameOverEffect::inst(), "GameOverEffect").OnClickEnd();
+        if (Opened<GameWinEffect>()) GameWinEffect::inst()->OnClickEnd();
+        else Needed(GameOverEffect::inst(), "GameOverEffect").OnClickEnd();
         return false;
     });
 }
@@ -273,8 +285,7 @@ IngameState GameOverStateKeyController::CheckState() {
     } else {
         SetOverlayPanelAlpha("OverlayWinLosePanel", 0.0f);
     }
-    Ingame_Result* result = Ingame_Result::inst();
-    return result && result->getAlpha() > 0.1f ? IngameState::RESULT : IngameState::GAME_OVER;
+    return ResultShown() ? IngameState::RESULT : IngameState::GAME_OVER;
 }
 
 // --- result ---

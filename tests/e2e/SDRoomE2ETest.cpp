@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr long kRoomFrames = 3000;
-constexpr double kRoomSeconds = 120;
+constexpr long kSDRoomFrames = 3000;
+constexpr double kSDRoomSeconds = 120;
 // The guest the sign-in makes (routes/users.py).
 constexpr int kRoomGuest = 8001;
 
@@ -26,7 +26,7 @@ TEST_F(SDRoomE2E, TheMenusAvatarEntryShowsTheFirstAvatarLabWithItsAvatars) {
     const std::string script = std::string(e2e::kLoginPopupsClosed) +
                                " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Avatar;"
                                " view when shows SD_Character_100401";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kRoomFrames, "none"), kRoomSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kSDRoomFrames, "none"), kSDRoomSeconds);
     const std::string tail = Tail(run.out);
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
