@@ -1,6 +1,6 @@
 #pragma once
-// The battle scene as the game builds it (its panels made from their
-// templates), a scripted session in Idle and the game log kept, for the key
+// The battle scene as the game builds it (its panels and end screens made
+// from their templates), a scripted session in Idle and the game log kept, for the key
 // layer's tests; with the sample item table for the found-item popups.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/panels/BattlePanelsRegistration.h"
+#include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/BattleSessionRegistration.h"
 #include "battle/session/state/GameContext.h"
@@ -52,6 +53,7 @@ public:
         RegisterBattleConnection();
         RegisterBattleSession();
         RegisterBattlePanels();
+        RegisterBattlePresentation();
         auto& resources = dwtest::CoreRoles().Resources();
         savedInstantiate_ = resources.loadInstantiate;
         savedTemplate_ = resources.loadTemplateAsset;
