@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
@@ -184,7 +186,37 @@ void CommandOverlay::Setup() {
     CachedColor();
     CachedKeyCode();
     Apply(isUsingPad);
+    SetParent();
     SelectInputType(IngameState::BASIC);
+}
+
+namespace {
+
+void MoveHintUnder(pf::SceneObject* hint, pf::SceneObject* parent) {
+    if (!hint || !parent) return;
+    hint->transform()->SetParent(parent->transform(), true);
+    hint->transform()->SetLocalScale({1, 1, 1});
+}
+
+} // namespace
+
+void CommandOverlay::SetParent() {
+    if (Ingame_ItemPopup* popup = Ingame_ItemPopup::inst()) {
+        MoveHintUnder(popupMutiItem.Get(), popup->gameObject());
+        MoveHintUnder(popupSingleItem.Get(), popup->gameObject());
+        const char* const buttons[] = {"item_use", "item_make", "item_abandon", "item_share"};
+        for (int i = 0; i < 4; ++i) {
+            pf::ui::Label* label = GetLabel(buttons[i]);
+            pf::SceneObject* button = popup->GetItemButton(i);
+            if (label && button) label->transform()->SetParent(button->transform(), true);
+        }
+    }
+    pf::SceneObject* root = gameObject();
+    if (Ingame_Rest* rest = Ingame_Rest::inst())
+        MoveHintUnder(keypanels::FindPart(root, "OverlayTopPanel/popupRest"), rest->gameObject());
+    if (Ingame_CharInfo* character = Ingame_CharInfo::inst())
+        MoveHintUnder(keypanels::FindPart(root, "OverlayTopPanel/popupCharInfo"),
+                      keypanels::FindPart(character->gameObject(), "Info"));
 }
 
 pf::ui::Label* CommandOverlay::GetLabel(std::string_view key) const {

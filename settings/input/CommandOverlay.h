@@ -6,8 +6,8 @@
 // Decided:
 // - The overlay is made by the key layer's set-up (its template), which
 //   fills the label, panel and state-group maps from the template by name,
-//   caches the colours and hint texts and writes the labels for the input
-//   in use (a pad when one is connected).
+//   caches the colours and hint texts, writes the labels for the input in
+//   use (a pad when one is connected) and moves the panels' hints into them.
 // - CachedKeyCode rebuilds both hint-text maps from empty, so a second
 //   call (after the bindings changed) refreshes them instead of failing on
 //   the keys the first call added.
@@ -75,6 +75,9 @@ public:
     void SetInvenFramePosition(pf::Vector3 position);
     void SetInvenFrameAlpha(float alpha);
     void SetOverlay(bool value);
+    // Moves the item popup's, the rest panel's and the character panel's
+    // hints into those panels, so they show and hide with them.
+    void SetParent();
 
     // The cached hint of an action for an input type (empty when none).
     const std::string& CachedHint(OvikActionCode code, int inputType) const;

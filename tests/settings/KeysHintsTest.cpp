@@ -8,7 +8,10 @@
 
 #include "battle/connection/records/BattleUserInfo.h"
 #include "battle/panels/BattleManager.h"
+#include "battle/panels/Ingame_CharInfo.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "core/input/OvikInput.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -142,6 +145,22 @@ TEST_F(KeysHintsTest, AMissingLabelIsOneErrorLineAndTheOthersAreStillWritten) {
     ASSERT_EQ(scene.errors.size(), 1u);
     EXPECT_EQ(scene.errors[0], "[CommandOverlay.ApplyLabel] label is null! label : map");
     EXPECT_EQ(overlay->GetLabel("rest")->Text(), "R");
+}
+
+TEST_F(KeysHintsTest, ThePanelsHintsMoveIntoThePanelsTheyAnnotate) {
+    overlay->SetParent();
+    pf::SceneObject* rest = Ingame_Rest::inst()->gameObject();
+    pf::Transform* restHints = rest->transform()->Find("popupRest");
+    ASSERT_NE(restHints, nullptr);
+    EXPECT_NE(restHints->Find("rest_sleep"), nullptr);
+    EXPECT_EQ(restHints->LocalScale(), (pf::Vector3{1, 1, 1}));
+    EXPECT_NE(Ingame_CharInfo::inst()->transform()->Find("Info/popupCharInfo"), nullptr);
+    pf::Transform* popup = Ingame_ItemPopup::inst()->transform();
+    EXPECT_NE(popup->Find("PopupSingleItem"), nullptr);
+    EXPECT_NE(popup->Find("PopupMultiItem"), nullptr);
+    // The hints keep working from their new places.
+    OvikInputManager::SetInput(Code::REST_SELECT_SLEEP, {"Alpha4"});
+    EXPECT_EQ(Shown("rest_sleep", false).first, "4");
 }
 
 } // namespace
