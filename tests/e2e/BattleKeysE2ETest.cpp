@@ -1,8 +1,8 @@
 // A queued normal match played by keys end to end, the client binary with
 // --battle-keys against the development server: the lobby's screens into
-// the queue by taps, then on the battle screen the base key bindings: the
-// map key opens the island map (a tap on area 2 moves there), the search key
-// searches, the attack key fights the enemy the search met, the confirm key
+// the queue by taps, then on the battle screen the key bindings (the base
+// file's, with the player's own copy moving the search to K): the map key
+// opens the island map (a tap on area 2 moves there), K searches, the attack key fights the enemy the search met, the confirm key
 // goes from the victory to the result, and on the result screen the confirm
 // key asks to leave (the run answers the question OK) for the lobby. Read
 // through the battle peer's log, the client's game log and the headless
@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -39,11 +40,11 @@ const std::string kBattleKeysSteps =
     // The battle screen: the map key (M) once the intro has ended.
     "key M when log [IntroEffect.Clear];"
     "tap Map/2 when shows Ingame_MiniMap/Map/2;"
-    // The search key (Space) in the new area, the attack key (1) once the
+    // The player's search key (K) in the new area, the attack key (1) once the
     // search has met the enemy and the fight's screen has taken keys (it
     // takes none for its first 0.12 s).
     "view when log [MoveMapEffect] arrived in area 2;"
-    "key Space;"
+    "key K;"
     "view when log [BattleManager] fight; wait 0.5; view; key Alpha1;"
     // The victory's confirm (Return), then the result screen's, which asks
     // to leave.
@@ -90,13 +91,18 @@ TEST_F(BattleKeysE2E, TheMapSearchAttackAndResultKeysPlayAMatchToTheLobby) {
     peer = std::make_unique<dwtest::BattlePeer>(*server);
     peer->LoadSample("match-normal");
     if (!LoadMatching(Matched())) GTEST_SKIP() << why;
+    // The player's copy of the bindings, as the PC settings page saves it:
+    // only the search moves, every other action keeps the base file's keys.
+    const std::filesystem::path prefs = std::filesystem::path(data.path()) / "persistent";
+    std::filesystem::create_directories(prefs);
+    std::ofstream(prefs / "PlayerPrefs.json") << json{{"string", {{"keySetting", "BASIC_SEARCH=K,\n"}}}}.dump();
     std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kBattleKeysSpeed,
                                      "--steps", "-v", "--view", "end", "--battle-keys",
                                      "--frames", std::to_string(kBattleKeysFrames)};
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
     args.insert(args.end(), {"--script-steps", kBattleKeysSteps});
     ClientProcess client(args);
-    ASSERT_TRUE(client.WaitFor("script: step 8 key Space", 120)) << client.out();
+    ASSERT_TRUE(client.WaitFor("script: step 8 key K", 120)) << client.out();
     EXPECT_TRUE(client.WaitFor("script: step 14 key Return", 120)) << client.out();
     client.Finish(60);
     const std::string& out = client.out();
