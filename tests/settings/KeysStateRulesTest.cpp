@@ -24,6 +24,9 @@
 #include "platform/engine/Time.h"
 #include "settings/Ingame_StateMachine.h"
 #include "settings/input/CommandOverlay.h"
+#include "settings/input/CursorStateKeyControllers.h"
+#include "settings/input/Ingame_Cursor.h"
+#include "ui/popup/PopUpControl.h"
 #include "settings/input/CursorNodes.h"
 #include "settings/input/IdleStateKeyController.h"
 #include "settings/input/PanelStateKeyControllers.h"
@@ -186,6 +189,47 @@ TEST_F(KeysStateRulesTest, TheVictorysConfirmKeyEndsItWithItsOwnScreenAndTheResu
     Frames(30);
     EXPECT_NE(scene.LineStarting("OnClickEnd_Win"), "") << "the victory's own end, with its voice";
     EXPECT_EQ(machine->p_currentState(), IngameState::RESULT);
+}
+
+TEST_F(KeysStateRulesTest, TheCharacterPanelUnequipsTheSlotUnderTheCursorAndAnswersTheGiveUpQuestion) {
+    const std::pair<OvikActionCode, const char*> keys[] = {{OvikActionCode::BASIC_OPEN_CHARACTER, "C"},
+                                                           {OvikActionCode::CHARACTER_UNEQUIP, "U"},
+                                                           {OvikActionCode::CHARACTER_SELECT_GIVE_UP, "G"},
+                                                           {OvikActionCode::CHARACTER_CLOSE, "Escape"}};
+    for (const auto& [code, key] : keys) OvikInputManager::SetInput(code, {key});
+    Ingame_StateMachine::SetDriven(true);
+    Ingame_StateMachine* machine = Ingame_StateMachine::Instance();
+    machine->Init();
+    Frames(2);
+    auto tap = [this](pf::KeyCode key) {
+        pf::Input::Driver().TapKey(key);
+        Frames(15);
+    };
+    tap(pf::KeyCode::C);
+    ASSERT_EQ(machine->p_currentState(), IngameState::CHARACTER);
+    auto* character = dynamic_cast<CharacterStateKeyController*>(machine->p_currentController());
+    ASSERT_NE(character, nullptr);
+
+    tap(pf::KeyCode::G);
+    ASSERT_TRUE(PopUpControl::inst()->IsOpen()) << "the give-up question";
+    EXPECT_EQ(character->p_state(), CharacterStateKeyController::InnerState::GIVEUP_POPUP);
+    EXPECT_FALSE(Ingame_Cursor::Instance()->isVisible());
+    tap(pf::KeyCode::Escape);
+    EXPECT_FALSE(PopUpControl::inst()->IsOpen()) << "close answers the question";
+    EXPECT_TRUE(Ingame_Cursor::Instance()->isVisible());
+    EXPECT_EQ(machine->p_currentState(), IngameState::CHARACTER) << "the panel stays open";
+
+    // Entered again, the unequip key takes the slot under the cursor.
+    CloseEverything();
+    tap(pf::KeyCode::C);
+    ASSERT_EQ(machine->p_currentState(), IngameState::CHARACTER);
+    EXPECT_EQ(character->p_state(), CharacterStateKeyController::InnerState::CHARACTER);
+    scene.lines.clear();
+    tap(pf::KeyCode::U);
+    EXPECT_EQ(scene.LineStarting("[OnClickReleaseItem]"), "") << "no slot under the cursor: only the sound";
+    character->p_cursorController().SetNode("weapon");
+    tap(pf::KeyCode::U);
+    EXPECT_EQ(scene.LineStarting("[OnClickReleaseItem]"), "[OnClickReleaseItem] :: 1");
 }
 
 } // namespace
