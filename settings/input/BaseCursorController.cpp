@@ -49,9 +49,7 @@ CursorNode* BaseCursorController::GetCursorNode(const std::string& tag) {
     return it == taggedCursor.end() ? nullptr : it->second;
 }
 
-void BaseCursorController::SetTag(const std::string& tag, CursorNode* node) {
-    taggedCursor.Set(tag, node);
-}
+void BaseCursorController::SetTag(const std::string& tag, CursorNode* node) { taggedCursor.Set(tag, node); }
 
 void BaseCursorController::ChangeNode(CursorNode* node) {
     if (node) {

@@ -15,8 +15,8 @@
 namespace {
 
 void LogHandlerFailure(OvikActionCode action, const std::string& message, const std::string& kind) {
-    ZuLogger::LogError(pf::Format("[ProcessInput : {0} ] {1}", PfEnumTable(action).ToString(action), message) +
-                       "\n" + kind);
+    ZuLogger::LogError(pf::Format("[ProcessInput : {0} ] {1}", PfEnumTable(action).ToString(action), message) + "\n" +
+                       kind);
 }
 
 bool CursorShown() {
@@ -58,9 +58,9 @@ void BaseKeyController::BindCursor(ICursorController* cursorController) {
         return false;
     });
     const std::pair<OvikActionCode, CursorMover> moves[] = {{OvikActionCode::CURSOR_UP, CursorMover::UP},
-                                                             {OvikActionCode::CURSOR_DOWN, CursorMover::DOWN},
-                                                             {OvikActionCode::CURSOR_RIGHT, CursorMover::RIGHT},
-                                                             {OvikActionCode::CURSOR_LEFT, CursorMover::LEFT}};
+                                                            {OvikActionCode::CURSOR_DOWN, CursorMover::DOWN},
+                                                            {OvikActionCode::CURSOR_RIGHT, CursorMover::RIGHT},
+                                                            {OvikActionCode::CURSOR_LEFT, CursorMover::LEFT}};
     for (const auto& [code, mover] : moves) {
         DefAction(code, [cursorController, mover = mover](const OvikInput& input) {
             if (!input.isKeyDown()) return true;

@@ -5,11 +5,11 @@
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_ItemPopup.h"
-#include "battle/session/panels/Ingame_Rest.h"
 #include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/Ingame_Rest.h"
+#include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
-#include "battle/session/skills/CharacterSkillContext.h"
 #include "core/input/OvikInput.h"
 #include "core/log/ZuLogger.h"
 #include "data/tables/SkillDB.h"
@@ -51,7 +51,8 @@ pf::SceneObject* MakeHintLabel(pf::SceneObject& parent, const char* key) {
     return object;
 }
 
-pf::SceneObject* MakeHintGroup(pf::SceneObject& parent, const std::string& name, std::initializer_list<const char*> keys) {
+pf::SceneObject* MakeHintGroup(pf::SceneObject& parent, const std::string& name,
+                               std::initializer_list<const char*> keys) {
     pf::SceneObject* group = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
     for (const char* key : keys) MakeHintLabel(*group, key);
     return group;
@@ -115,7 +116,7 @@ void CommandOverlay::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* basic = pf::CreateChild(root, "OverlayBasicUIPanel", pf::TemplateRoot::UI);
     basic->AddComponent<pf::ui::Panel>();
     MakeHintGroup(*basic, "FieldCommand",
-              {"map", "rest", "stance", "aliveList", "navigation", "potential", "skill", "inven_up", "inven_down"});
+                  {"map", "rest", "stance", "aliveList", "navigation", "potential", "skill", "inven_up", "inven_down"});
     MakeHintLabel(*basic, "memoryList");
     MakeHintGroup(*basic, "SmartCommand", {})->SetActive(false);
     pf::SceneObject* frame = pf::CreateChild(*basic, "InvenFrame", pf::TemplateRoot::UI);
@@ -270,10 +271,10 @@ std::string CommandOverlay::GetKeycode(Code code, int inputType) const {
 std::string CommandOverlay::RenameKeyCode(const std::string& name) {
     if (const std::size_t at = name.find("Alpha"); at != std::string::npos && at + 5 < name.size())
         return name.substr(at + 5, 1);
-    static const std::map<std::string, std::string> pad = {
-        {"JoystickButton0", "A"},  {"JoystickButton1", "B"},  {"JoystickButton2", "X"},
-        {"JoystickButton3", "Y"},  {"JoystickButton4", "LB"}, {"JoystickButton5", "RB"},
-        {"JoystickButton6", "Back"}, {"JoystickButton7", "Start"}};
+    static const std::map<std::string, std::string> pad = {{"JoystickButton0", "A"},    {"JoystickButton1", "B"},
+                                                           {"JoystickButton2", "X"},    {"JoystickButton3", "Y"},
+                                                           {"JoystickButton4", "LB"},   {"JoystickButton5", "RB"},
+                                                           {"JoystickButton6", "Back"}, {"JoystickButton7", "Start"}};
     auto it = pad.find(name);
     return it == pad.end() ? name : it->second;
 }

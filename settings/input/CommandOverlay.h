@@ -20,9 +20,9 @@
 
 #include "core/app/ComponentInstance.h"
 #include "core/config/InputEnums.h"
-#include "platform/lib/Color.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
+#include "platform/lib/Color.h"
 #include "platform/lib/OrderedMap.h"
 #include "settings/input/IngameState.h"
 
@@ -93,8 +93,8 @@ protected:
 private:
     void FillMaps();
 
-    pf::Ref<pf::SceneObject> popupMutiItem, popupSingleItem, itemFrameBasic, fieldCommand, popupCasting,
-        smartCommand, invenFrame;
+    pf::Ref<pf::SceneObject> popupMutiItem, popupSingleItem, itemFrameBasic, fieldCommand, popupCasting, smartCommand,
+        invenFrame;
     pf::OrderedMap<std::string, pf::Ref<pf::ui::Panel>> panelList;
     pf::OrderedMap<std::string, pf::Ref<pf::ui::Label>> labelList;
     std::map<IngameState, pf::Ref<pf::SceneObject>> popupList;

@@ -6,18 +6,18 @@
 
 #include "battle/panels/Ingame_CharInfo.h"
 #include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"
-#include "battle/session/panels/Ingame_Choices.h"
-#include "battle/session/panels/Ingame_Rest.h"
-#include "settings/input/BaseKeyController.h"
-#include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/InventoryRotate.h"
+#include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
+#include "battle/session/panels/Ingame_Rest.h"
 #include "platform/engine/SceneObject.h"
+#include "settings/input/BaseKeyController.h"
 #include "settings/input/KeyPanels.h"
 
 namespace {
@@ -174,22 +174,28 @@ struct CategoryRows {
 
 // The four categories and their filters, in the order the cursor walks them.
 std::vector<CategoryRows> NavigatorRows() {
-    return {{"btns_itemType/btnItemType_01",
-             {"check_itemSubType/check_weapon/Check_Weapon_1/Collider", "check_itemSubType/check_weapon/Check_Weapon_6/Collider",
-              "check_itemSubType/check_weapon/Check_Weapon_4/Collider", "check_itemSubType/check_weapon/Check_Weapon_8/Collider",
-              "check_itemSubType/check_weapon/Check_Weapon_5/Collider", "check_itemSubType/check_weapon/Check_Weapon_2/Collider",
-              "check_itemSubType/check_weapon/Check_Weapon_7/Collider",
-              "check_itemSubType/check_weapon/Check_Weapon_12/Collider"}},
-            {"btns_itemType/btnItemType_02",
-             {"check_itemSubType/check_armor/Check_Armor_2/Collider", "check_itemSubType/check_armor/Check_Armor_3/Collider",
-              "check_itemSubType/check_armor/Check_Armor_1/Collider", "check_itemSubType/check_armor/Check_Armor_4/Collider",
-              "check_itemSubType/check_armor/Check_Armor_5/Collider"}},
-            {"btns_itemType/btnItemType_03",
-             {"check_itemSubType/check_food/Check_Food_6/Collider", "check_itemSubType/check_food/Check_Food_7/Collider"}},
-            {"btns_itemType/btnItemType_04",
-             {"check_itemSubType/check_miscellany/Check_Miscellany_9/Collider",
-              "check_itemSubType/check_miscellany/Check_Miscellany_14/Collider",
-              "check_itemSubType/check_miscellany/Check_Miscellany_13/Collider"}}};
+    return {
+        {"btns_itemType/btnItemType_01",
+         {"check_itemSubType/check_weapon/Check_Weapon_1/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_6/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_4/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_8/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_5/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_2/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_7/Collider",
+          "check_itemSubType/check_weapon/Check_Weapon_12/Collider"}},
+        {"btns_itemType/btnItemType_02",
+         {"check_itemSubType/check_armor/Check_Armor_2/Collider",
+          "check_itemSubType/check_armor/Check_Armor_3/Collider",
+          "check_itemSubType/check_armor/Check_Armor_1/Collider",
+          "check_itemSubType/check_armor/Check_Armor_4/Collider",
+          "check_itemSubType/check_armor/Check_Armor_5/Collider"}},
+        {"btns_itemType/btnItemType_03",
+         {"check_itemSubType/check_food/Check_Food_6/Collider", "check_itemSubType/check_food/Check_Food_7/Collider"}},
+        {"btns_itemType/btnItemType_04",
+         {"check_itemSubType/check_miscellany/Check_Miscellany_9/Collider",
+          "check_itemSubType/check_miscellany/Check_Miscellany_14/Collider",
+          "check_itemSubType/check_miscellany/Check_Miscellany_13/Collider"}}};
 }
 
 std::vector<CategoryRows> SearchRows() {
@@ -208,7 +214,9 @@ std::vector<CategoryRows> SearchRows() {
               "Check_Miscellany/Check_Miscellany_13/Collider"}}};
 }
 
-std::string ResultName(int number) { return "SearchItem_" + std::string(number < 10 ? "0" : "") + std::to_string(number); }
+std::string ResultName(int number) {
+    return "SearchItem_" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
 
 } // namespace
 
@@ -234,7 +242,8 @@ void NavigatorCursorController::InitNodes() {
     pf::SceneObject* panel = navigator ? navigator->gameObject() : nullptr;
     const std::string prefix = "select/Dictionary/items/";
     auto* category = MakeNode<CategoryCursorNode>(CursorPlaceOf(panel));
-    FillCategories(*category, panel, prefix, NavigatorRows(), [this](pf::Transform* t) { return MakeNode<CursorNode>(t); });
+    FillCategories(*category, panel, prefix, NavigatorRows(),
+                   [this](pf::Transform* t) { return MakeNode<CursorNode>(t); });
     std::vector<pf::Ref<pf::Transform>> results;
     for (int i = 1; i <= 8; ++i) results.emplace_back(CursorPartOf(panel, prefix + "list/grid/" + ResultName(i)));
     auto list = [] {
@@ -243,8 +252,9 @@ void NavigatorCursorController::InitNodes() {
         if (!targets) throw std::runtime_error("NavigatorTargetList not found");
         return targets;
     };
-    auto* page = MakeNode<PageCursorNode>(CursorPlaceOf(panel), std::move(results), [list] { list()->SearchBeforePage(); },
-                                          [list] { list()->SearchNextPage(); });
+    auto* page = MakeNode<PageCursorNode>(
+        CursorPlaceOf(panel), std::move(results), [list] { list()->SearchBeforePage(); },
+        [list] { list()->SearchNextPage(); });
     defaultNode->LinkNode(CursorMover::DOWN, category);
     defaultNode->LinkNode(CursorMover::RIGHT, category);
     category->LinkNode(CursorMover::DOWN, page);
@@ -263,11 +273,12 @@ void ItemDicCursorController::InitNodes() {
     FillCategories(*category, panel, "SearchParent/", SearchRows(),
                    [this](pf::Transform* t) { return MakeNode<CursorNode>(t); });
     std::vector<pf::Ref<pf::Transform>> results;
-    for (int i = 1; i <= 12; ++i) results.emplace_back(CursorPartOf(panel, "SearchParent/SearchList/Grid/" + ResultName(i)));
+    for (int i = 1; i <= 12; ++i)
+        results.emplace_back(CursorPartOf(panel, "SearchParent/SearchList/Grid/" + ResultName(i)));
     auto crafting = [] { return &Needed(Ingame_MakeItem::inst(), "Ingame_MakeItem"); };
-    auto* page = MakeNode<PageCursorNode>(CursorPlaceOf(panel), std::move(results),
-                                          [crafting] { crafting()->SearchBeforePage(); },
-                                          [crafting] { crafting()->SearchNextPage(); });
+    auto* page = MakeNode<PageCursorNode>(
+        CursorPlaceOf(panel), std::move(results), [crafting] { crafting()->SearchBeforePage(); },
+        [crafting] { crafting()->SearchNextPage(); });
     defaultNode->LinkNode(CursorMover::DOWN, category);
     defaultNode->LinkNode(CursorMover::RIGHT, category);
     category->LinkNode(CursorMover::DOWN, page);
@@ -300,13 +311,20 @@ void MakeItemCursorController::InitNodes() {
         CursorNode *up, *down, *left, *right;
     };
     const Row rows[] = {
-        {defaultNode, high, m1, nullptr, top}, {high, nullptr, top, nullptr, nullptr},
-        {top, high, m1, nullptr, search},      {search, high, m2, top, back},
-        {back, high, m2, search, nullptr},     {m1, top, b[1], nullptr, m2},
-        {m2, top, b[3], m1, nullptr},          {b[1], m1, more[1], nullptr, b[2]},
-        {b[2], m1, more[2], b[1], b[3]},       {b[3], m2, more[3], b[2], b[4]},
-        {b[4], m2, more[4], b[3], nullptr},    {more[1], b[1], nullptr, nullptr, more[2]},
-        {more[2], b[2], nullptr, more[1], more[3]}, {more[3], b[3], nullptr, more[2], more[4]},
+        {defaultNode, high, m1, nullptr, top},
+        {high, nullptr, top, nullptr, nullptr},
+        {top, high, m1, nullptr, search},
+        {search, high, m2, top, back},
+        {back, high, m2, search, nullptr},
+        {m1, top, b[1], nullptr, m2},
+        {m2, top, b[3], m1, nullptr},
+        {b[1], m1, more[1], nullptr, b[2]},
+        {b[2], m1, more[2], b[1], b[3]},
+        {b[3], m2, more[3], b[2], b[4]},
+        {b[4], m2, more[4], b[3], nullptr},
+        {more[1], b[1], nullptr, nullptr, more[2]},
+        {more[2], b[2], nullptr, more[1], more[3]},
+        {more[3], b[3], nullptr, more[2], more[4]},
         {more[4], b[4], nullptr, more[3], nullptr},
     };
     for (const Row& row : rows) {

@@ -8,16 +8,16 @@
 #include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/NavigatorTargetList.h"
+#include "battle/session/hud/InventoryRotate.h"
 #include "data/tables/ItemData.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/WrapContent.h"
-#include "ui/base/ButtonProperty.h"
-#include "battle/session/hud/InventoryRotate.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/lib/Exceptions.h"
 #include "settings/input/CommandOverlay.h"
 #include "settings/input/KeyPanels.h"
+#include "ui/base/ButtonProperty.h"
 
 InventoryCursorNode::InventoryCursorNode(pf::SceneObject* ring) : CursorNode(ring ? ring->transform() : nullptr) {
     for (int i = 0; i < 6; ++i) {
@@ -129,13 +129,12 @@ CursorNode* CategoryCursorNode::MoveNode(CursorMover mover) {
         const auto& filters = subCategoris[categories.at(static_cast<std::size_t>(index))];
         const int lastFilter = static_cast<int>(filters.size()) - 1;
         switch (mover) {
-        case CursorMover::UP:
-            subIndex = -1;
-            return nullptr;
+        case CursorMover::UP: subIndex = -1; return nullptr;
         case CursorMover::DOWN: {
             if (subIndex <= lastFilter) {
                 pf::Transform* place = filters[static_cast<std::size_t>(subIndex)]->GetTransform();
-                pf::ui::Toggle* toggle = place ? place->gameObject()->GetComponentInParent<pf::ui::Toggle>(true) : nullptr;
+                pf::ui::Toggle* toggle = place ? place->gameObject()->GetComponentInParent<pf::ui::Toggle>(true)
+                                               : nullptr;
                 if (!toggle) throw pf::NullReferenceException("[CategoryCursorNode] the filter has no toggle");
                 toggle->Set(true);
             }
@@ -340,8 +339,10 @@ int StatusCursorNode::Count() const { return transform ? transform->ChildCount()
 void StatusCursorNode::MoveFrom(CursorNode* node) {
     const int n = Count();
     pf::Transform* from = node ? node->GetTransform() : nullptr;
-    if (from && Place().Position().x < from->Position().x) currentFocus = n < 6 ? std::min(2, n - 1) : 5;
-    else currentFocus = n < 4 ? 0 : 3;
+    if (from && Place().Position().x < from->Position().x)
+        currentFocus = n < 6 ? std::min(2, n - 1) : 5;
+    else
+        currentFocus = n < 4 ? 0 : 3;
 }
 
 CursorNode* StatusCursorNode::MoveNode(CursorMover mover) {
@@ -354,8 +355,10 @@ CursorNode* StatusCursorNode::MoveNode(CursorMover mover) {
         }
         break;
     case CursorMover::DOWN:
-        if (currentFocus - 3 >= 0 && currentFocus - 3 < n) currentFocus -= 3;
-        else currentFocus = n - 1;
+        if (currentFocus - 3 >= 0 && currentFocus - 3 < n)
+            currentFocus -= 3;
+        else
+            currentFocus = n - 1;
         return nullptr;
     case CursorMover::LEFT:
         if (currentFocus % 3 != 0) {

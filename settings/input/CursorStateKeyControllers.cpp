@@ -68,8 +68,10 @@ MakeItemStateKeyController::MakeItemStateKeyController()
     makeBtn = pf::Ref<pf::Collider>(FindTouch(panel, "MakeParent/CurrentItem/Btn_Make"));
     DefAction(Code::CURSOR_SELECT, [this](const OvikInput& input) {
         if (!input.isKeyDown()) return true;
-        if (CursorVisible()) cursorController->Select();
-        else cursorController->SetNode("hiRankList");
+        if (CursorVisible())
+            cursorController->Select();
+        else
+            cursorController->SetNode("hiRankList");
         Sound();
         return false;
     });
@@ -96,12 +98,14 @@ MakeItemStateKeyController::MakeItemStateKeyController()
         return false;
     });
     const std::pair<Code, CursorMover> strip[] = {{Code::ITEM_MAKE_NEXT_SELECT, CursorMover::RIGHT},
-                                                   {Code::ITEM_MAKE_BACK_SELECT, CursorMover::LEFT}};
+                                                  {Code::ITEM_MAKE_BACK_SELECT, CursorMover::LEFT}};
     for (const auto& [code, mover] : strip) {
         DefAction(code, [this, mover = mover](const OvikInput& input) {
             if (!input.isKeyDown()) return true;
-            if (cursorController->CheckNode("hiRankList")) cursorController->Move(mover);
-            else cursorController->SetNode("hiRankList");
+            if (cursorController->CheckNode("hiRankList"))
+                cursorController->Move(mover);
+            else
+                cursorController->SetNode("hiRankList");
             return false;
         });
     }
@@ -165,8 +169,7 @@ void NavigatorStateKeyController::ExitState() { cursorController->Cancel(); }
 
 // --- the island map ---
 
-MiniMapStateKeyController::MiniMapStateKeyController()
-    : cursorController(std::make_unique<MiniMapCursorController>()) {
+MiniMapStateKeyController::MiniMapStateKeyController() : cursorController(std::make_unique<MiniMapCursorController>()) {
     DefAction(Code::MINI_MAP_HORIZONTAL, [this](const OvikInput& horizontal) {
         const OvikInput& vertical = Duskwarden::Input::OvikInputManager::GetInput(Code::MINI_MAP_VERTICAL);
         const bool held = horizontal.isPressed() || vertical.isPressed();

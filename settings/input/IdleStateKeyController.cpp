@@ -75,12 +75,14 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
         return false;
     });
     const std::pair<Code, CursorMover> slots[] = {{Code::BASIC_UP_ITEM_SLOT, CursorMover::UP},
-                                                   {Code::BASIC_DOWN_ITEM_SLOT, CursorMover::DOWN}};
+                                                  {Code::BASIC_DOWN_ITEM_SLOT, CursorMover::DOWN}};
     for (const auto& [code, mover] : slots) {
         DefAction(code, [this, mover = mover](const OvikInput& input) {
             if (!input.isKeyDown()) return true;
-            if (cursorController->CheckNode("inven")) cursorController->Move(mover);
-            else cursorController->SetNode("inven");
+            if (cursorController->CheckNode("inven"))
+                cursorController->Move(mover);
+            else
+                cursorController->SetNode("inven");
             return false;
         });
     }

@@ -62,8 +62,7 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
         return false;
     });
     DefAction(Code::ITEM_POPUP_UNEQUIP, [this](const OvikInput& input) {
-        if (!input.isKeyDown() || !Opened<Ingame_CharInfo>() || popupType != PopupType::CharacterEquipment)
-            return true;
+        if (!input.isKeyDown() || !Opened<Ingame_CharInfo>() || popupType != PopupType::CharacterEquipment) return true;
         FoundItemPopup().OnClickUnEquipItem();
         Sound();
         return false;
@@ -79,8 +78,10 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
     DefAction(Code::ITEM_POPUP_ABANDON, [this](const OvikInput& input) {
         if (!input.isKeyDown() || popupType == PopupType::CharacterEquipment) return true;
         if (WarningShown()) return false;
-        if (popupType == PopupType::Inventory) FoundItemPopup().OnClickDropItem();
-        else FoundItemPopup().OnClickDumpItem();
+        if (popupType == PopupType::Inventory)
+            FoundItemPopup().OnClickDropItem();
+        else
+            FoundItemPopup().OnClickDumpItem();
         Sound();
         return false;
     });

@@ -93,8 +93,8 @@ void RestStateKeyController::EnterState() {
         return false;
     });
     const std::pair<Code, CastingType> rests[] = {{Code::REST_SELECT_SLEEP, CastingType::ST_CURE},
-                                                   {Code::REST_SELECT_RECOVERY, CastingType::HP_CURE},
-                                                   {Code::REST_SELECT_FIRST_AID, CastingType::BANDAGE}};
+                                                  {Code::REST_SELECT_RECOVERY, CastingType::HP_CURE},
+                                                  {Code::REST_SELECT_FIRST_AID, CastingType::BANDAGE}};
     for (const auto& [code, type] : rests) {
         DefAction(code, [type = type](const OvikInput& input) {
             if (!input.isKeyDown() || !NoSearchUnderWay()) return true;
@@ -126,8 +126,7 @@ RememberStateKeyController::RememberStateKeyController()
     const Code selects[] = {Code::REMEMBER_BOX_SELECT_1, Code::REMEMBER_BOX_SELECT_2, Code::REMEMBER_BOX_SELECT_3,
                             Code::REMEMBER_BOX_SELECT_4};
     for (int i = 0; i < 4; ++i) {
-        box[i] = pf::Ref<pf::Collider>(
-            FindTouch(panel, "Remember_Box_Grid/Box_0" + std::to_string(i + 1) + "/BG"));
+        box[i] = pf::Ref<pf::Collider>(FindTouch(panel, "Remember_Box_Grid/Box_0" + std::to_string(i + 1) + "/BG"));
         DefAction(selects[i], [this, i](const OvikInput& input) {
             if (!input.isKeyDown() || !Enabled(box[i])) return true;
             if (CastingUI* casting = CastingUI::Instance(); casting && casting->IsOpened()) casting->OnEnd();
@@ -216,14 +215,12 @@ IngameState ChatStateKeyController::CheckState() {
 
 IngameState SupplyStateKeyController::CheckState() {
     ZuBattleUIService* service = ZuBattleUIService::inst();
-    return service && service->IsActiveUI(ZuBattleUIService::Group::SUPPLY) ? IngameState::SUPPLY
-                                                                             : IngameState::BASIC;
+    return service && service->IsActiveUI(ZuBattleUIService::Group::SUPPLY) ? IngameState::SUPPLY : IngameState::BASIC;
 }
 
 IngameState StartingSetStateKeyController::CheckState() {
     ZuBattleUIService* service = ZuBattleUIService::inst();
-    return service && service->IsActiveUI<ZuUIB_StartingSetPanel>() ? IngameState::STARTING_SET
-                                                                    : IngameState::BASIC;
+    return service && service->IsActiveUI<ZuUIB_StartingSetPanel>() ? IngameState::STARTING_SET : IngameState::BASIC;
 }
 
 // --- casting bar ---
@@ -270,8 +267,10 @@ GameOverStateKeyController::GameOverStateKeyController() {
     DefAction(Code::GAMEOVER_CONFIRM, [](const OvikInput& input) {
         if (!input.isKeyDown()) return true;
         Sound();
-        if (Opened<GameWinEffect>()) GameWinEffect::inst()->OnClickEnd();
-        else Needed(GameOverEffect::inst(), "GameOverEffect").OnClickEnd();
+        if (Opened<GameWinEffect>())
+            GameWinEffect::inst()->OnClickEnd();
+        else
+            Needed(GameOverEffect::inst(), "GameOverEffect").OnClickEnd();
         return false;
     });
 }
@@ -306,8 +305,10 @@ ResultStateKeyController::ResultStateKeyController() {
         if (!input.isKeyDown()) return true;
         Sound();
         Ingame_Result& result = Needed(Ingame_Result::inst(), "Ingame_Result");
-        if (state == InnerState::EXIT) result.OnClickLeft();
-        else result.OnClickBackKey();
+        if (state == InnerState::EXIT)
+            result.OnClickLeft();
+        else
+            result.OnClickBackKey();
         return false;
     });
     DefAction(Code::RESULT_CLOSE, [this](const OvikInput& input) {

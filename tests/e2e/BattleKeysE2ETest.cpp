@@ -2,10 +2,9 @@
 // --battle-keys against the development server: the lobby's screens into
 // the queue by taps, then on the battle screen the key bindings (the base
 // file's, with the player's own copy moving the search to K): the map key
-// opens the island map (a tap on area 2 moves there), K searches, the attack key fights the enemy the search met, the confirm key
-// goes from the victory to the result, and on the result screen the confirm
-// key asks to leave (the run answers the question OK) for the lobby. Read
-// through the battle peer's log, the client's game log and the headless
+// opens the island map (a tap on area 2 moves there), K searches, the attack key fights the enemy the search met, the
+// confirm key goes from the victory to the result, and on the result screen the confirm key asks to leave (the run
+// answers the question OK) for the lobby. Read through the battle peer's log, the client's game log and the headless
 // view's key hints.
 //
 // The run keeps a paced manual clock (--speed), as the other match roads
@@ -96,9 +95,19 @@ TEST_F(BattleKeysE2E, TheMapSearchAttackAndResultKeysPlayAMatchToTheLobby) {
     const std::filesystem::path prefs = std::filesystem::path(data.path()) / "persistent";
     std::filesystem::create_directories(prefs);
     std::ofstream(prefs / "PlayerPrefs.json") << json{{"string", {{"keySetting", "BASIC_SEARCH=K,\n"}}}}.dump();
-    std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kBattleKeysSpeed,
-                                     "--steps", "-v", "--view", "end", "--battle-keys",
-                                     "--frames", std::to_string(kBattleKeysFrames)};
+    std::vector<std::string> args = {"--server",
+                                     Root(),
+                                     "--data",
+                                     data.path(),
+                                     "--speed",
+                                     kBattleKeysSpeed,
+                                     "--steps",
+                                     "-v",
+                                     "--view",
+                                     "end",
+                                     "--battle-keys",
+                                     "--frames",
+                                     std::to_string(kBattleKeysFrames)};
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
     args.insert(args.end(), {"--script-steps", kBattleKeysSteps});
     ClientProcess client(args);
@@ -107,7 +116,8 @@ TEST_F(BattleKeysE2E, TheMapSearchAttackAndResultKeysPlayAMatchToTheLobby) {
     client.Finish(60);
     const std::string& out = client.out();
     EXPECT_NE(out.find("scene LobbyScene", out.find("script: step 14 key Return")), std::string::npos)
-        << "the last confirm leaves for the lobby\n" << out;
+        << "the last confirm leaves for the lobby\n"
+        << out;
 
     // The peer saw the move, the search and the attack in that order.
     const std::vector<std::string> methods = Methods();

@@ -98,8 +98,8 @@ TEST_F(KeysBattlePanelsTest, BasicKeysAreHeldBackWhileAPanelCatchesTapsOrASearch
                           {"a search running", false, true, false}};
     for (const Case& row : cases) {
         Ingame_MainCollider::Instance()->SetActiveMainCollider(row.catcherShown);
-        SearchManager::Instance()->currentSequence =
-            row.searching ? SearchManager::SequenceSearch::Searching : SearchManager::SequenceSearch::None;
+        SearchManager::Instance()->currentSequence = row.searching ? SearchManager::SequenceSearch::Searching
+                                                                   : SearchManager::SequenceSearch::None;
         Frames(1);
         ASSERT_EQ(machine->p_currentState(), IngameState::BASIC) << row.name;
         Tap(KeyCode::L);
@@ -157,9 +157,8 @@ TEST_F(KeysBattlePanelsTest, ASurpriseAttackOrCounterLeavesTheRunAwayKeyUnanswer
 TEST_F(KeysBattlePanelsTest, SeveralFoundItemsTakeTheFocusedOneWhenTheUseKeyIsReleased) {
     keystest::KeysBattleScene::LoadItemTable();
     Ingame_ItemPopup* popup = Ingame_ItemPopup::inst();
-    popup->OpenFoundItems(PopupType::FindMultipleItem,
-                          {keystest::KeysBattleScene::Found(keystest::kKeysKnife, "fi-1"),
-                           keystest::KeysBattleScene::Found(keystest::kKeysAwl, "fi-2")});
+    popup->OpenFoundItems(PopupType::FindMultipleItem, {keystest::KeysBattleScene::Found(keystest::kKeysKnife, "fi-1"),
+                                                        keystest::KeysBattleScene::Found(keystest::kKeysAwl, "fi-2")});
     Frames(15);
     ASSERT_EQ(machine->p_currentState(), IngameState::ITEMPOPUP);
     ButtonProperty second;

@@ -16,8 +16,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
@@ -208,9 +208,11 @@ TEST_F(KeysCursorGraphsTest, TheTeamMapsAreasHaveNoNodeSoTheJumpStaysPut) {
 TEST_F(KeysCursorGraphsTest, AResultPageTurnsAtItsLastColumnAndStartsOverWhenEnteredFromAbove) {
     std::vector<pf::Ref<pf::Transform>> results;
     for (int i = 0; i < 12; ++i)
-        results.emplace_back(Made(("Result" + std::to_string(i)).c_str(), 100.0f * (i % 6), -100.0f * (i / 6))->transform());
+        results.emplace_back(
+            Made(("Result" + std::to_string(i)).c_str(), 100.0f * (i % 6), -100.0f * (i / 6))->transform());
     int nextPages = 0, previousPages = 0;
-    PageCursorNode page(Made("Page", 0, -50)->transform(), results, [&] { ++previousPages; }, [&] { ++nextPages; });
+    PageCursorNode page(
+        Made("Page", 0, -50)->transform(), results, [&] { ++previousPages; }, [&] { ++nextPages; });
     CursorNode above(Made("Above", 0, 100)->transform());
     page.LinkNode(CursorMover::UP, &above);
     EXPECT_EQ(page.p_maxColumn(), 6);

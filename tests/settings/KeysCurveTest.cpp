@@ -21,7 +21,8 @@ TEST(KeysCurveTest, EachDegreeStartsAtItsFirstPointAndEndsAtItsLast) {
         Bezier curve;
         Vector3 last;
     };
-    const Case cases[] = {{"linear", Bezier(a, b), b}, {"quadratic", Bezier(a, b, c), c}, {"cubic", Bezier(a, b, c, d), d}};
+    const Case cases[] = {
+        {"linear", Bezier(a, b), b}, {"quadratic", Bezier(a, b, c), c}, {"cubic", Bezier(a, b, c, d), d}};
     for (const Case& row : cases) {
         ExpectPoint(row.curve.GetVector(0.0f), a, row.name);
         ExpectPoint(row.curve.GetVector(1.0f), row.last, row.name);

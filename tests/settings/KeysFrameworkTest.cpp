@@ -118,9 +118,8 @@ TEST_F(KeysFrameworkTest, AThrowingHandlerIsLoggedWithItsCodeAndTheNextStillRuns
     std::vector<std::string> unused;
     FrameworkScriptedKeys keys(unused, "keys");
     bool laterRan = false;
-    keys.DefAction(OvikActionCode::BASIC_SEARCH, [](const OvikInput&) -> bool {
-        throw std::runtime_error("Ingame_Basic not found");
-    });
+    keys.DefAction(OvikActionCode::BASIC_SEARCH,
+                   [](const OvikInput&) -> bool { throw std::runtime_error("Ingame_Basic not found"); });
     keys.DefAction(OvikActionCode::CURSOR_SELECT, [&](const OvikInput&) {
         laterRan = true;
         return true;
@@ -184,7 +183,7 @@ TEST_F(KeysFrameworkTest, TheMachineSwitchesOnlyToStatesWithAControllerAndReente
     basicKeys->answer = IngameState::BATTLE;
     machine->Step();
     EXPECT_EQ(machine->p_currentState(), IngameState::BATTLE);
-    machine->Step(); // the current controller judges now
+    machine->Step();                          // the current controller judges now
     battleKeys->answer = IngameState::STANCE; // a state no controller answers for
     machine->Step();
     EXPECT_EQ(machine->p_currentState(), IngameState::BATTLE);

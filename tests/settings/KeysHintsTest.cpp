@@ -49,7 +49,12 @@ protected:
         return {label->Text(), label->transform()->Find("Frame")->gameObject()->ActiveSelf()};
     }
     pf::Color FrameColour(const char* key) {
-        return overlay->GetLabel(key)->transform()->Find("Frame")->gameObject()->GetComponent<pf::ui::Sprite>()->GetColor();
+        return overlay->GetLabel(key)
+            ->transform()
+            ->Find("Frame")
+            ->gameObject()
+            ->GetComponent<pf::ui::Sprite>()
+            ->GetColor();
     }
 
     pf::Engine engine;
@@ -78,7 +83,8 @@ TEST_F(KeysHintsTest, EachBindingNamesItsKeyForTheKeyboardAndItsButtonForAPad) {
     for (const Case& row : cases) {
         EXPECT_EQ(Shown(row.label, false), std::make_pair(std::string(row.keyboard), *row.keyboard != '\0'))
             << row.label << " keyboard";
-        EXPECT_EQ(Shown(row.label, true), std::make_pair(std::string(row.pad), *row.pad != '\0')) << row.label << " pad";
+        EXPECT_EQ(Shown(row.label, true), std::make_pair(std::string(row.pad), *row.pad != '\0'))
+            << row.label << " pad";
     }
 }
 

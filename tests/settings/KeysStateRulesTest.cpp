@@ -22,19 +22,19 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Time.h"
-#include "settings/Ingame_StateMachine.h"
-#include "settings/input/CommandOverlay.h"
-#include "settings/input/CursorStateKeyControllers.h"
-#include "settings/input/Ingame_Cursor.h"
-#include "ui/popup/PopUpControl.h"
-#include "settings/input/CursorNodes.h"
-#include "settings/input/IdleStateKeyController.h"
-#include "settings/input/PanelStateKeyControllers.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "settings/Ingame_StateMachine.h"
+#include "settings/input/CommandOverlay.h"
+#include "settings/input/CursorNodes.h"
+#include "settings/input/CursorStateKeyControllers.h"
+#include "settings/input/IdleStateKeyController.h"
+#include "settings/input/Ingame_Cursor.h"
+#include "settings/input/PanelStateKeyControllers.h"
 #include "tests/settings/KeysBattleScene.h"
+#include "ui/popup/PopUpControl.h"
 
 namespace {
 
@@ -84,12 +84,24 @@ TEST_F(KeysStateRulesTest, ThePlainScreenJudgesTheStateFromTheFirstRuleThatHolds
         {"the passcode choice", [] { Ingame_Choices::inst()->open(); }, IngameState::HACKING},
         {"a fight", [this] { scene.Fight(true); }, IngameState::BATTLE},
         // The fight is judged before the panels listed after it.
-        {"a fight with the rest panel", [this] { scene.Fight(true); Ingame_Rest::inst()->openPopup(); },
+        {"a fight with the rest panel",
+         [this] {
+             scene.Fight(true);
+             Ingame_Rest::inst()->openPopup();
+         },
          IngameState::BATTLE},
         // The island map is judged before the fight.
-        {"the map during a fight", [this] { scene.Fight(true); Ingame_MiniMap::inst()->openPopup(); },
+        {"the map during a fight",
+         [this] {
+             scene.Fight(true);
+             Ingame_MiniMap::inst()->openPopup();
+         },
          IngameState::MINI_MAP},
-        {"the victory over the map", [] { Ingame_MiniMap::inst()->openPopup(); GameWinEffect::inst()->open(); },
+        {"the victory over the map",
+         [] {
+             Ingame_MiniMap::inst()->openPopup();
+             GameWinEffect::inst()->open();
+         },
          IngameState::GAME_OVER},
     };
     for (const Case& row : cases) {
