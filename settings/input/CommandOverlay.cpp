@@ -14,7 +14,6 @@
 #include "core/log/ZuLogger.h"
 #include "data/tables/SkillDB.h"
 
-using Duskwarden::Model::SkillActivateType;
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -313,9 +312,9 @@ void CommandOverlay::Apply(bool useJoystick) {
                 if (!context) continue;
                 const char* key = nullptr;
                 switch (context->skillData.skillActivateType()) {
-                case SkillActivateType::Potential: key = "potential"; break;
-                case SkillActivateType::Combat: key = "battle_combat_attack"; break;
-                case SkillActivateType::Field: key = "skill"; break;
+                case Duskwarden::Model::SkillActivateType::Potential: key = "potential"; break;
+                case Duskwarden::Model::SkillActivateType::Combat: key = "battle_combat_attack"; break;
+                case Duskwarden::Model::SkillActivateType::Field: key = "skill"; break;
                 default: break;
                 }
                 if (!key) continue;

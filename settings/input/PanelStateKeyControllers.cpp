@@ -30,7 +30,6 @@
 
 using namespace keypanels;
 using Code = OvikActionCode;
-using Duskwarden::Model::CastingType;
 
 namespace {
 
@@ -92,6 +91,7 @@ void RestStateKeyController::EnterState() {
         ClosePanels();
         return false;
     });
+    using Duskwarden::Model::CastingType;
     const std::pair<Code, CastingType> rests[] = {{Code::REST_SELECT_SLEEP, CastingType::ST_CURE},
                                                   {Code::REST_SELECT_RECOVERY, CastingType::HP_CURE},
                                                   {Code::REST_SELECT_FIRST_AID, CastingType::BANDAGE}};
