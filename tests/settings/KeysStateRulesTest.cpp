@@ -16,6 +16,7 @@
 #include "battle/session/panels/Ingame_Choices.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/session/panels/Ingame_Rest.h"
+#include "battle/session/skills/SearchManager.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/input/OvikInput.h"
@@ -242,6 +243,50 @@ TEST_F(KeysStateRulesTest, TheCharacterPanelUnequipsTheSlotUnderTheCursorAndAnsw
     character->p_cursorController().SetNode("weapon");
     tap(pf::KeyCode::U);
     EXPECT_EQ(scene.LineStarting("[OnClickReleaseItem]"), "[OnClickReleaseItem] :: 1");
+}
+
+TEST_F(KeysStateRulesTest, TheRestKeysStartTheirRestOnlyWithNoSearchUnderWayAndDoNotPileUpOverEntries) {
+    const std::pair<OvikActionCode, const char*> keys[] = {{OvikActionCode::REST_SELECT_SLEEP, "Alpha1"},
+                                                           {OvikActionCode::REST_SELECT_RECOVERY, "Alpha2"},
+                                                           {OvikActionCode::REST_SELECT_FIRST_AID, "Alpha3"}};
+    for (const auto& [code, key] : keys) OvikInputManager::SetInput(code, {key});
+    Ingame_StateMachine::SetDriven(true);
+    Ingame_StateMachine* machine = Ingame_StateMachine::Instance();
+    machine->Init();
+    Frames(2);
+    auto* rest = dynamic_cast<RestStateKeyController*>(machine->ControllerOf(IngameState::REST));
+    ASSERT_NE(rest, nullptr);
+    for (int entry = 0; entry < 3; ++entry) {
+        CloseEverything();
+        Ingame_Rest::inst()->openPopup();
+        Frames(15);
+        ASSERT_EQ(machine->p_currentState(), IngameState::REST);
+    }
+    EXPECT_EQ(rest->p_eventContainer().size(), 4u) << "one set of handlers however often the panel opened";
+
+    struct Case {
+        pf::KeyCode key;
+        SearchManager::SequenceSearch search;
+        const char* started; // empty: none
+    };
+    const Case cases[] = {{pf::KeyCode::Alpha1, SearchManager::SequenceSearch::None, "[START REST] = ST_CURE"},
+                          {pf::KeyCode::Alpha2, SearchManager::SequenceSearch::None, "[START REST] = HP_CURE"},
+                          {pf::KeyCode::Alpha3, SearchManager::SequenceSearch::None, "[START REST] = BANDAGE"},
+                          {pf::KeyCode::Alpha1, SearchManager::SequenceSearch::Searching, ""}};
+    for (const Case& row : cases) {
+        if (machine->p_currentState() != IngameState::REST) {
+            CloseEverything();
+            Ingame_Rest::inst()->openPopup();
+            Frames(15);
+        }
+        ASSERT_EQ(machine->p_currentState(), IngameState::REST);
+        SearchManager::Instance()->currentSequence = row.search;
+        scene.lines.clear();
+        pf::Input::Driver().TapKey(row.key);
+        Frames(2);
+        EXPECT_EQ(scene.LineStarting("[START REST]"), row.started) << static_cast<int>(row.key);
+    }
+    SearchManager::Instance()->currentSequence = SearchManager::SequenceSearch::None;
 }
 
 } // namespace
