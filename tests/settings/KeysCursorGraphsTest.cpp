@@ -19,6 +19,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Toggle.h"
 #include "settings/Ingame_StateMachine.h"
@@ -281,6 +282,40 @@ TEST_F(KeysCursorGraphsTest, CategoryRowsStayAtTheirEndsAndAFilterSwitchesOnOnTh
     EXPECT_EQ(rows.p_subIndex(), -1);
     EXPECT_EQ(rows.p_index(), 0);
     EXPECT_EQ(scene.errors, std::vector<std::string>{});
+}
+
+TEST_F(KeysCursorGraphsTest, TheStatusIconsMoveThreeARowAndHandOverAtTheirEdges) {
+    // Five icons: 0 1 2 on the first row, 3 4 on the next (up adds three).
+    pf::SceneObject* icons = Made("Grid", 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        pf::SceneObject* icon = pf::CreateChild(*icons, "Icon" + std::to_string(i));
+        icon->transform()->SetLocalPosition({40.0f * (i % 3), 40.0f * (i / 3), 0});
+    }
+    StatusCursorNode status(icons);
+    CursorNode right(Made("Right", 200, 0)->transform()), left(Made("Left", -200, 0)->transform());
+    status.LinkNode(CursorMover::RIGHT, &right);
+    status.LinkNode(CursorMover::LEFT, &left);
+
+    status.MoveFrom(&right); // entered from the right: the last icon of the first row
+    EXPECT_EQ(status.p_currentFocus(), 2);
+    status.MoveFrom(&left); // from the left: the first icon
+    EXPECT_EQ(status.p_currentFocus(), 3) << "five icons: the second row's first";
+    struct Case {
+        CursorMover mover;
+        CursorNode* answer;
+        int focus;
+    };
+    const Case cases[] = {{CursorMover::RIGHT, nullptr, 4}, {CursorMover::RIGHT, &right, 4},
+                          {CursorMover::DOWN, nullptr, 1},  {CursorMover::UP, nullptr, 4},
+                          {CursorMover::LEFT, nullptr, 3},  {CursorMover::LEFT, &left, 3},
+                          {CursorMover::DOWN, nullptr, 0},  {CursorMover::DOWN, nullptr, 4}};
+    for (const Case& row : cases) {
+        EXPECT_EQ(status.MoveNode(row.mover), row.answer) << PfEnumTable(row.mover).ToString(row.mover);
+        EXPECT_EQ(status.p_currentFocus(), row.focus) << PfEnumTable(row.mover).ToString(row.mover);
+    }
+    status.ResetCursor();
+    EXPECT_EQ(CursorAt(), icons->transform()->GetChild(4)->Position());
+    EXPECT_THROW(status.MoveNode(pf::Vector2{1, 0}), pf::NotSupportedException);
 }
 
 } // namespace
