@@ -156,6 +156,7 @@ RegistrationOptions RegistrationOf(const Options& options) {
     r.showGameLog = options.logToStderr;
     r.apiRoot = options.server;
     r.contentRoot = options.content;
+    r.battleKeys = options.battleKeys;
     return r;
 }
 

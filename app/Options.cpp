@@ -133,6 +133,7 @@ Options ParseOptions(int argc, char** argv) {
             }
             o.scriptSource = file ? source : "inline";
         } else if (arg == "--no-server-check") o.serverCheck = false;
+        else if (arg == "--battle-keys") o.battleKeys = true;
         // --- the app's input script ---
         else if (arg == "--seed") {
             const std::string text = next();
@@ -206,6 +207,7 @@ std::string UsageText(const char* program) {
         "  --seed N          start the engine's random source from seed N (with --fast, a run repeats)\n"
         "  --no-server-check start the frames without the server check; the start-up's own\n"
         "                    requests then meet a missing server with their boxes\n"
+        "  --battle-keys     the battle screen answers the key bindings (keys, pad, cursor, hints)\n"
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n\n"
         "Environment:\n"
@@ -232,6 +234,7 @@ std::string Describe(const Options& o) {
     for (const auto& name : o.press) s += " press=" + name;
     if (!o.scriptSource.empty()) s += " script=" + o.scriptSource + " (" + std::to_string(o.script.size()) + " steps)";
     if (!o.serverCheck) s += " no-server-check";
+    if (o.battleKeys) s += " battle-keys";
     if (o.seed) s += " seed=" + std::to_string(*o.seed);
     return s;
 }

@@ -39,6 +39,7 @@ struct Options {
     std::string scriptSource;                      // the --script file or "inline"; empty: none
     std::vector<ScriptStep> script;                // the steps of --script / --script-steps, in order
     bool serverCheck = true;                       // the server check before the first frame
+    bool battleKeys = false;                       // the desktop key layer drives the battle screen
     // --- the app's input script ---
     std::optional<std::uint64_t> seed;             // the engine's random source starts from this seed
     bool help = false;

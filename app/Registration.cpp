@@ -3,6 +3,7 @@
 #include "battle/BattleRegistration.h"
 #include "core/app/CoreRegistration.h"
 #include "core/input/OvikInput.h"
+#include "settings/Ingame_StateMachine.h"
 #include "core/log/ZuLogger.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
@@ -198,6 +199,7 @@ void RegisterGameModules(const RegistrationOptions& options) {
     ZuFirebase::SetEngineLogMirror(options.showGameLog);
     // --- the desktop key bindings ---
     LoadKeyBindings();
+    Ingame_StateMachine::SetDriven(options.battleKeys);
     // --- story engine start-up ---
     // Last, once every service type is registered and before the first scene
     // loads. The app's engine configuration turns the start at load off: the

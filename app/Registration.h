@@ -29,6 +29,8 @@ struct RegistrationOptions {
     // bundle manifest, the bundle list and the bundles; empty leaves it as
     // it is.
     std::string contentRoot;
+    // The desktop key layer drives the battle screen (--battle-keys).
+    bool battleKeys = false;
 };
 
 void RegisterGameModules(const RegistrationOptions& options = {});

@@ -37,7 +37,7 @@ namespace {
 // The battle's key control: the desktop build's state machine of the keys.
 class SettingsBattleKeyControl : public dw::BattleKeyControl {
 public:
-    void InitKeyControl() override { Ingame_StateMachine::Instance().Init(); }
+    void InitKeyControl() override { Ingame_StateMachine::Instance()->Init(); }
 };
 
 // The support desk's FAQ views.

@@ -20,6 +20,7 @@
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/session/hud/BattleKeyControl.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/skills/CheckHackStatus.h"
@@ -273,6 +274,9 @@ void Ingame_Socket_Notification::ReadyGame(const StartWaitngTime* time) {
     }
     Ingame_Basic* hud = Ingame_Basic::inst();
     if (!hud) return;
+    // The game has started: the desktop key layer is set up with the screen
+    // (its Init does nothing without the key option).
+    if (auto* keys = dw::RoleOf<dw::BattleKeyControl>()) keys->InitKeyControl();
     hud->StartGame(false);
     if (!time->startInstant) hud->WaitForDelayedStart(time->startAfterWaiting);
 }

@@ -1,0 +1,47 @@
+#pragma once
+// What the key controllers read and press on the battle screen, said once:
+// whether a panel is open, the button sound, closing the open panels, the
+// cursor's visibility, and the touch areas found under a panel.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Object.h"
+
+namespace pf {
+class Collider;
+class SceneObject;
+} // namespace pf
+
+namespace keypanels {
+
+// The panel of type T exists and is open.
+template <class T>
+bool Opened() {
+    T* panel = T::inst();
+    return panel && panel->IsOpened();
+}
+
+// The battle screen's weak button sound.
+void Sound();
+// Every open closable battle panel closes.
+void ClosePanels();
+bool CursorVisible();
+void ShowCursor();
+void HideCursor();
+// The touch area at the path under the object; none when either is missing.
+pf::Collider* FindTouch(pf::SceneObject* parent, std::string_view path);
+// The object at the path under the parent; none when either is missing.
+pf::SceneObject* FindPart(pf::SceneObject* parent, std::string_view path);
+// The touch area exists and is enabled.
+bool Enabled(const pf::Ref<pf::Collider>& touch);
+// The survivor list, map, chat or similar panel opened as a popup; raises
+// when the battle screen has no such panel.
+template <class T>
+void OpenPopup(const char* what) {
+    T* panel = T::inst();
+    if (!panel) throw std::runtime_error(std::string(what) + " not found");
+    panel->openPopup();
+}
+
+} // namespace keypanels
