@@ -99,8 +99,8 @@ void LampTest::Start() {
     }
     shader->SetShader(false);
     shader->SetFloat("_UVCorrection", 0.2f);
-    bezierPosition = {pf::Vector3{0, 0, 0}, pf::Vector3{0, 40, 0}, pf::Vector3{-70, -30, 0}, pf::Vector3{30, -20, 0}};
-    bezierRotation = {pf::Vector3{0, 0, 0}, pf::Vector3{0, 0, 30}, pf::Vector3{0, 0, -60}, pf::Vector3{0, 0, 15}};
+    bezierPosition = Bezier({0, 0, 0}, {0, 40, 0}, {-70, -30, 0}, {30, -20, 0});
+    bezierRotation = Bezier({0, 0, 0}, {0, 0, 30}, {0, 0, -60}, {0, 0, 15});
     ApplyTimeOfDay(isNight, false);
     if (lamp) lamp->Stop();
     ResetWalk();

@@ -16,8 +16,7 @@
 // Decided: a blend that the blur stops early still clears its running mark
 // and logs its end, so the time of day can change again once the blur is
 // off; a blend without a duration does the same after setting its target.
-// The control points of the two cubic curves are kept; no step reads them.
-#include <array>
+// The two cubic curves are built at creation; no step reads them.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +27,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/lib/Color.h"
 #include "platform/tween/Tween.h"
+#include "settings/input/Bezier.h"
 
 class LanternFX_PlayControl;
 namespace pf {
@@ -93,8 +93,8 @@ public:
     float searchTimeScale = 0.9f;
     float searchStartTime = 0.0f;
     std::string GetLabel;
-    std::array<pf::Vector3, 4> bezierPosition{};
-    std::array<pf::Vector3, 4> bezierRotation{};
+    Bezier bezierPosition;
+    Bezier bezierRotation;
 
     void Start() override;
 
