@@ -35,6 +35,7 @@
 #include "tests/support/SampleTables.h"
 #include "tests/support/TempDir.h"
 #include "tutorial/scenario/ScenarioLoader.h"
+#include "ui/widgets/TouchGesture.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/methods/DialogueMethods.h"
 
@@ -56,6 +57,9 @@ protected:
     void TearDown() override {
         Scenario::ScenarioLoader::Instance().Clear();
         if (Ingame::inst()) Ingame::Destroy();
+        // The scenario locks swipes for the whole process; the lobby's start
+        // would lift the lock, and no lobby starts here.
+        TouchGesture::gestureLock = false;
         ZuPlayerInfo::Clear();
         GameDB::Clear();
         pf::SceneManager::ClearBuildList();
