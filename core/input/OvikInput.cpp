@@ -73,7 +73,7 @@ const std::unordered_set<std::string_view>& OvikKeyNames() {
 float OvikSignOf(OvikInputManager::AxiType type) { return static_cast<float>(static_cast<std::int32_t>(type)); }
 
 // The axis value now; 0 for an axis the engine no longer defines.
-float OvikAxisValue(const std::string& name) { return pf::Input::HasAxis(name) ? pf::Input::GetAxis(name) : 0.0f; }
+float OvikAxisValue(const std::string& name) { return pf::Input::TryGetAxisRaw(name).value_or(0.0f); }
 
 std::shared_ptr<const OvikInputUnit> OvikUnitOf(std::string_view token) {
     const std::string trimmed = pf::Trim(token);
@@ -121,20 +121,21 @@ std::string OvikAxiUnit::GetKeyToken() const { return OvikSignPrefix(axiType) + 
 float OvikKeyUnit::GetAxi() const { return WinInput::GetKey(keyCode) ? OvikSignOf(axiType) : 0.0f; }
 bool OvikKeyUnit::isPressed() const { return WinInput::GetKey(keyCode); }
 
-float OvikAxiUnit::GetAxi() const {
-    const float v = OvikAxisValue(axiKey);
-    switch (axiType) {
-    case OvikInputManager::AxiType::INC: return std::clamp(v, 0.0f, 1.0f);
-    case OvikInputManager::AxiType::DEC: return std::clamp(v, -1.0f, 0.0f);
-    case OvikInputManager::AxiType::NORMAL: break;
-    }
-    return v;
-}
+float OvikAxiUnit::GetAxi() const { return Read().axi; }
 
-bool OvikAxiUnit::isPressed() const {
+bool OvikAxiUnit::isPressed() const { return Read().pressed; }
+
+OvikInputUnit::Reading OvikAxiUnit::Read() const {
     const float v = OvikAxisValue(axiKey);
-    if (axiType == OvikInputManager::AxiType::NORMAL) return std::abs(v) > kOvikPressThreshold;
-    return v * OvikSignOf(axiType) > kOvikPressThreshold;
+    Reading reading;
+    switch (axiType) {
+    case OvikInputManager::AxiType::INC: reading.axi = std::clamp(v, 0.0f, 1.0f); break;
+    case OvikInputManager::AxiType::DEC: reading.axi = std::clamp(v, -1.0f, 0.0f); break;
+    case OvikInputManager::AxiType::NORMAL: reading.axi = v; break;
+    }
+    reading.pressed = axiType == OvikInputManager::AxiType::NORMAL ? std::abs(v) > kOvikPressThreshold
+                                                                     : v * OvikSignOf(axiType) > kOvikPressThreshold;
+    return reading;
 }
 
 bool WinInput::GetKey(pf::KeyCode keyCode) { return pf::Input::GetKey(keyCode); }
@@ -178,8 +179,9 @@ void OvikInputManager::OvikInputInternal::Update() {
     float sum = 0.0f;
     for (const auto& unit : inputUnits) {
         // Every unit is asked, also after one answered.
-        if (unit->isPressed()) keyState = true;
-        sum += unit->GetAxi();
+        const OvikInputUnit::Reading reading = unit->Read();
+        if (reading.pressed) keyState = true;
+        sum += reading.axi;
     }
     axi = std::clamp(sum, -1.0f, 1.0f);
     if (keyState) {

@@ -54,6 +54,13 @@ public:
     virtual std::string GetKeyToken() const { return GetKeyCode(); }
     virtual float GetAxi() const = 0;
     virtual bool isPressed() const = 0;
+    // Both at once, as the per-frame refresh reads them; a unit whose source
+    // costs a look-up answers from one.
+    struct Reading {
+        bool pressed = false;
+        float axi = 0.0f;
+    };
+    virtual Reading Read() const { return {isPressed(), GetAxi()}; }
 };
 
 // A binding as readers see it: the state of its last refresh.
@@ -165,6 +172,7 @@ public:
     float GetAxi() const override;
     // The value beyond 0.1 on the sign's side (either side for NORMAL).
     bool isPressed() const override;
+    Reading Read() const override;
 
     std::string axiKey;
     OvikInputManager::AxiType axiType;

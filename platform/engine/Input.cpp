@@ -461,8 +461,9 @@ void Input::SetTouchSupported(bool supported) { State().touchSupported = support
 
 float Input::GetAxis(std::string_view name) { return GetAxisRaw(name); }
 
-float Input::GetAxisRaw(std::string_view name) {
-    const AxisDef& axis = FindAxis(name);
+namespace {
+
+float AxisValue(const AxisDef& axis, std::string_view name) {
     const InputState& s = State();
     auto driven = s.drivenAxes.find(name);
     if (driven != s.drivenAxes.end()) return driven->second;
@@ -478,6 +479,17 @@ float Input::GetAxisRaw(std::string_view name) {
     case AxisKind::Driven: return 0.0f;
     }
     return 0.0f;
+}
+
+} // namespace
+
+float Input::GetAxisRaw(std::string_view name) { return AxisValue(FindAxis(name), name); }
+
+std::optional<float> Input::TryGetAxisRaw(std::string_view name) {
+    const auto& axes = State().axes;
+    const auto found = axes.find(name);
+    if (found == axes.end()) return std::nullopt;
+    return AxisValue(found->second, name);
 }
 
 bool Input::HasAxis(std::string_view name) { return State().axes.count(name) != 0; }

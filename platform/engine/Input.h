@@ -38,6 +38,7 @@
 #include "platform/engine/Vector.h"
 
 #include <string>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -154,6 +155,9 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     static bool HasAxis(std::string_view name);
+    // GetAxisRaw's value, or none for an axis that is not set up: one look-up
+    // for callers that read many axes every frame.
+    static std::optional<float> TryGetAxisRaw(std::string_view name);
     // Adds an axis read only from the driver's SetAxis (pad axes and the like).
     static void DefineAxis(std::string_view name);
 
