@@ -1,5 +1,6 @@
 // The rewarded advert over the advert kit's double, frame by frame on the
 // manual clock: what Init refuses, a Play before Init or during a playback,
+// which showing's end revives or tells the player,
 // and a service that never initialises or never gets ready, which ends the
 // playback at the time limit with the message and opens playing again.
 #include <gtest/gtest.h>
@@ -145,6 +146,33 @@ TEST_F(AdvertManagerTest, ASecondPlayDuringAPlaybackIsRefusedWithALogLine) {
     EXPECT_EQ(reward.recovered, 1);
     EXPECT_TRUE(box->shown.empty());
     EXPECT_TRUE(manager.p_callablePlayAdRoutine());
+}
+
+TEST_F(AdvertManagerTest, OnlyAFinishedShowingRevivesAndOnlyAFailedOneTellsThePlayer) {
+    struct Case {
+        ShowResult result;
+        int recovered;
+        std::size_t boxes;
+        const char* logged;
+    };
+    const Case cases[] = {{ShowResult::Skipped, 0, 0, "Video was skipped."},
+                          {ShowResult::Failed, 0, 1, "Video failed to show."},
+                          {ShowResult::Finished, 1, 0, "Video completed."}};
+    AdManager& manager = AdManager::Instance();
+    ASSERT_TRUE(manager.Init());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        reward.recovered = 0;
+        box->shown.clear();
+        ads->showResult = c.result;
+        manager.Play();
+        for (int i = 0; i < 20 && manager.p_isPlaying(); ++i) Frames(1, 0.1f);
+        EXPECT_FALSE(manager.p_isPlaying());
+        EXPECT_EQ(reward.recovered, c.recovered);
+        EXPECT_EQ(box->shown.size(), c.boxes);
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_TRUE(manager.p_callablePlayAdRoutine()) << "playing is open again";
+    }
 }
 
 TEST_F(AdvertManagerTest, AServiceThatNeverAnswersEndsThePlaybackAtTheTimeLimit) {
