@@ -153,13 +153,13 @@ void ZuUIL_AdminPopup::_OnCreate() {
         {"Btn_RemoveUserNumber", &ZuUIL_AdminPopup::OnClickRemoveUserNumber},
     };
     for (const auto& [name, method] : plain)
-        ZuUIButton::EventClick(self, name, [me, method] {
+        ZuUIButton::EventClick(self, name, [me, method = method] {
             if (me) (me.Get()->*method)();
         });
     const std::pair<const char*, League> quick[] = {
         {"Btn_LeagueFox", League::FOX1}, {"Btn_LeagueWolf", League::WOLF1}, {"Btn_LeagueLion", League::LION1}};
     for (const auto& [name, league] : quick)
-        ZuUIButton::EventClick(self, name, [me, league] {
+        ZuUIButton::EventClick(self, name, [me, league = league] {
             if (me) me->OnClickLeague(league);
         });
     _comboLeague = pf::Ref<ZuUIComboBox>(ZuUIComponent::FindComponent<ZuUIComboBox>(self->transform(), "Combo_League", true));

@@ -217,7 +217,7 @@ void ZuUIL_Dictionary_WildAnimalsPopup::SetUI(int mobClass, MapType type) {
 void ZuUIL_Dictionary_WildAnimalsPopup::AllSelectMap(const std::map<int, pf::Ref<pf::ui::Sprite>>& dic) {
     for (const auto& [code, sprite] : dic) {
         if (!sprite) continue;
-        sprite->SetColor(pf::Color(1.f, 1.f, 1.f, 1.f));
+        sprite->SetColor(pf::Color{1.f, 1.f, 1.f, 1.f});
         sprite->SetGray(false);
     }
 }
@@ -227,7 +227,7 @@ void ZuUIL_Dictionary_WildAnimalsPopup::SetMapUI(const std::vector<std::int32_t>
     for (const auto& [code, sprite] : dic) {
         if (!sprite) continue;
         const bool lit = std::find(places.begin(), places.end(), code) != places.end();
-        sprite->SetColor(lit ? pf::Color(1.f, 1.f, 1.f, 1.f) : pf::Color(0.5f, 0.5f, 0.5f, 1.f));
+        sprite->SetColor(lit ? pf::Color{1.f, 1.f, 1.f, 1.f} : pf::Color{0.5f, 0.5f, 0.5f, 1.f});
         sprite->SetGray(!lit);
     }
 }

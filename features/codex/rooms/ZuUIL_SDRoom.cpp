@@ -477,7 +477,7 @@ void ZuUIL_SDRoom::SetActiveUI(bool active) { ZuUIComponent::SetActive(_sdRoomNa
 void ZuUIL_SDRoom::SetBtnState(pf::SceneObject* button, bool active) {
     if (!button) return;
     if (auto* widget = button->GetComponent<pf::ui::Widget>())
-        ZuUIComponent::SetColor(widget, active ? pf::Color(1.f, 1.f, 1.f, 1.f) : pf::Color(0.5f, 0.5f, 0.5f, 0.5f));
+        ZuUIComponent::SetColor(widget, active ? pf::Color{1.f, 1.f, 1.f, 1.f} : pf::Color{0.5f, 0.5f, 0.5f, 0.5f});
     if (auto* collider = button->GetComponent<pf::BoxCollider>()) collider->SetEnabled(active);
 }
 

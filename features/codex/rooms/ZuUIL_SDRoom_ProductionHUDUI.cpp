@@ -29,8 +29,8 @@ using Duskwarden::Model::LabProduction;
 
 namespace {
 
-const pf::Color kWhite(1.f, 1.f, 1.f, 1.f);
-const pf::Color kGray(0.5f, 0.5f, 0.5f, 1.f);
+const pf::Color kWhite{1.f, 1.f, 1.f, 1.f};
+const pf::Color kGray{0.5f, 0.5f, 0.5f, 1.f};
 
 ZuInvenManager* HudInven() { return ZuPlayerInfo::Get().p_invenManager.get(); }
 
