@@ -94,8 +94,11 @@ TEST_F(StartUpFaults, ARestServerDownAtStartIsAskedAgainUntilItIsBack) {
     ASSERT_TRUE(ReachedLobby(RunClient(Args("scene=LobbyScene", e2e::kGuestSignIn))));
     const int port = e2e::FreePort();
     const std::string root = "http://127.0.0.1:" + std::to_string(port);
+    // A fast client runs its frames flat out while the server starts: its
+    // frame budget is no bound here (an optimised build spends 360,000 frames
+    // in about a second); Finish's time limit is.
     ClientProcess client({"--server", root, "--data", data.path(), "--fast", "--steps", "--view", "end", "--until",
-                          "scene=LobbyScene", "--frames", "360000", "--answer", "ok", "--no-server-check"});
+                          "scene=LobbyScene", "--frames", "100000000", "--answer", "ok", "--no-server-check"});
     // The version check's "/init" is the first request: it fails, is asked
     // again after its delays and then after the retry box's OK.
     ASSERT_TRUE(client.WaitFor(": step Step_VersionCheck begins\n", 30)) << client.out();
