@@ -313,7 +313,9 @@ TEST_F(CodexManagerTest, ThePreferenceGivesTheReadTable) {
             for (const auto& [name, numbers] : *categories) mail.emplace_back(name, numbers);
         EXPECT_EQ(mail, c.mail);
         EXPECT_EQ(Logged("[ Fail the Enum Convert ]"), c.enumLogged);
-        if (c.enumLogged) EXPECT_NE(codex.p_readHomeItemDataDic().Find(App::None), nullptr);
+        if (c.enumLogged) {
+            EXPECT_NE(codex.p_readHomeItemDataDic().Find(App::None), nullptr);
+        }
     }
 }
 

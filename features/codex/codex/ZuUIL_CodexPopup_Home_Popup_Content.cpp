@@ -33,9 +33,7 @@ void Scroll(pf::ui::ScrollView* view) {
 
 // The item's picture; a name the bundles lack leaves it empty.
 void ShowPicture(pf::ui::TextureWidget* widget, const std::string& name) {
-    if (!widget) return;
-    auto* resources = dw::RoleOf<dw::CoreResources>();
-    widget->SetMainTexture(resources && !name.empty() ? resources->LoadTexture(name, true) : nullptr);
+    if (widget) widget->SetMainTexture(CodexPicture(name));
 }
 
 // A scroll view of the body text with its label.
@@ -84,88 +82,21 @@ void ZuUIL_CodexPopup_Home_Popup_Content_TextPhoto::_Clear() {
     ContentText(_label.Get(), "");
 }
 
-void ZuUIL_CodexPopup_Home_Popup_Content_Photo::Init() {
-    pf::SceneObject* go = gameObject();
-    ZuObjectFinder::FindComponent(go, "Texture_Photo", _texture, false);
-    _tipObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Tip"));
-    if (pf::SceneObject* tip = _tipObj.Get()) {
-        ZuObjectFinder::FindComponent(tip, "ScrollView", _tipScrollView, false);
-        ZuObjectFinder::FindComponent(tip, "Label", _tipLabel, false);
-    }
-    pf::Ref<ZuUIL_CodexPopup_Home_Popup_Content_Photo> me(this);
-    ZuUIButton::EventClick(go, "Button_Tip", [me] {
-        if (me) me->OnClick_Btn_Tip();
-    });
-}
+void ZuUIL_CodexPopup_Home_Popup_Content_Photo::Init() { _photo.Bind(*this); }
 
 void ZuUIL_CodexPopup_Home_Popup_Content_Photo::_SetData(const ItemData& data) {
-    ShowPicture(_texture.Get(), data.codexItemData.texture);
-    ZuUIComponent::SetActive(_tipObj.Get(), false);
-    ContentText(_tipLabel.Get(), data.GetContent());
+    _photo.Show(data.codexItemData.texture, data.GetContent());
 }
 
-void ZuUIL_CodexPopup_Home_Popup_Content_Photo::_Clear() {
-    if (pf::ui::TextureWidget* texture = _texture.Get()) texture->SetMainTexture(nullptr);
-    ZuUIComponent::SetActive(_tipObj.Get(), false);
-    ContentText(_tipLabel.Get(), "");
-}
+void ZuUIL_CodexPopup_Home_Popup_Content_Photo::_Clear() { _photo.Clear(); }
 
-void ZuUIL_CodexPopup_Home_Popup_Content_Photo::OnClick_Btn_Tip() {
-    pf::SceneObject* tip = _tipObj.Get();
-    if (!tip) return;
-    tip->SetActive(!tip->ActiveSelf());
-    if (tip->ActiveSelf()) Scroll(_tipScrollView.Get());
-}
-
-void ZuUIL_CodexPopup_Home_Popup_Content_Voice::Init() {
-    pf::SceneObject* go = gameObject();
-    _logObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Log"));
-    if (pf::SceneObject* log = _logObj.Get()) {
-        ZuObjectFinder::FindComponent(log, "ScrollView", _logScrollView, false);
-        ZuObjectFinder::FindComponent(log, "Label", _logLabel, false);
-    }
-    _playIconObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Play"));
-    _stopIconObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Stop"));
-    pf::Ref<ZuUIL_CodexPopup_Home_Popup_Content_Voice> me(this);
-    ZuUIButton::EventClick(go, "Button_Log", [me] {
-        if (me) me->OnClick_Btn_Log();
-    });
-    ZuUIButton::EventClick(go, "Button_Play", [me] {
-        if (me) me->OnClick_Btn_Play();
-    });
-}
+void ZuUIL_CodexPopup_Home_Popup_Content_Voice::Init() { _voice.Bind(*this); }
 
 void ZuUIL_CodexPopup_Home_Popup_Content_Voice::_SetData(const ItemData& data) {
-    ZuUIComponent::SetActive(_logObj.Get(), false);
-    ContentText(_logLabel.Get(), data.GetContent());
-    _soundType = data.codexItemData.soundType;
-    _soundCode = data.codexItemData.soundCode;
+    _voice.Show(data.GetContent(), data.codexItemData.soundType, data.codexItemData.soundCode);
 }
 
-void ZuUIL_CodexPopup_Home_Popup_Content_Voice::_Clear() {
-    ZuUIComponent::SetActive(_logObj.Get(), false);
-    ContentText(_logLabel.Get(), "");
-    if (_isPlayingVoice) OnClick_Btn_Play();
-    _soundType = ZuE_CODEX_SOUND_TYPE::None;
-    _soundCode = 0;
-}
-
-void ZuUIL_CodexPopup_Home_Popup_Content_Voice::OnClick_Btn_Log() {
-    pf::SceneObject* log = _logObj.Get();
-    if (!log) return;
-    log->SetActive(!log->ActiveSelf());
-    if (log->ActiveSelf()) Scroll(_logScrollView.Get());
-}
-
-void ZuUIL_CodexPopup_Home_Popup_Content_Voice::OnClick_Btn_Play() {
-    _isPlayingVoice = !_isPlayingVoice;
-    ZuUIComponent::SetActive(_playIconObj.Get(), !_isPlayingVoice);
-    ZuUIComponent::SetActive(_stopIconObj.Get(), _isPlayingVoice);
-    if (_isPlayingVoice)
-        ZuSoundManager::Instance().PlayCodexSound(_soundType, _soundCode);
-    else
-        ZuSoundManager::Instance().StopCodexSound(_soundType);
-}
+void ZuUIL_CodexPopup_Home_Popup_Content_Voice::_Clear() { _voice.Clear(); }
 
 // --- the area ---
 

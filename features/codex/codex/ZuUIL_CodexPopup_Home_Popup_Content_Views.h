@@ -3,6 +3,7 @@
 // item's content kind: text (with a picture for TextPhoto), a photo with a
 // fold-out caption, and a voice recording with a play button and a fold-out
 // transcript. Each view's body is the item's content text.
+#include "features/codex/codex/CodexMediaParts.h"
 #include "features/codex/codex/ZuUIL_CodexPopup_Home_Popup_Item.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -50,47 +51,37 @@ private:
 class ZuUIL_CodexPopup_Home_Popup_Content_Photo : public ZuUIL_CodexPopup_Home_Popup_Content_Base {
 public:
     void Init() override;
-    void OnClick_Btn_Tip();
-    pf::ui::TextureWidget* p_texture() const { return _texture.Get(); }
-    pf::SceneObject* p_tipObj() const { return _tipObj.Get(); }
-    pf::ui::Label* p_tipLabel() const { return _tipLabel.Get(); }
+    void OnClick_Btn_Tip() { _photo.p_tip().Toggle(); }
+    pf::ui::TextureWidget* p_texture() const { return _photo.p_texture(); }
+    pf::SceneObject* p_tipObj() const { return _photo.p_tip().p_panel(); }
+    pf::ui::Label* p_tipLabel() const { return _photo.p_tip().p_label(); }
 
 protected:
     void _SetData(const ItemData& data) override;
     void _Clear() override;
 
 private:
-    pf::Ref<pf::ui::TextureWidget> _texture;
-    pf::Ref<pf::SceneObject> _tipObj;
-    pf::Ref<pf::ui::ScrollView> _tipScrollView;
-    pf::Ref<pf::ui::Label> _tipLabel;
+    CodexPhotoPart _photo;
 };
 
 class ZuUIL_CodexPopup_Home_Popup_Content_Voice : public ZuUIL_CodexPopup_Home_Popup_Content_Base {
 public:
     void Init() override;
-    void OnClick_Btn_Log();
+    void OnClick_Btn_Log() { _voice.p_log().Toggle(); }
     // Plays the item's recording, or stops it when it plays.
-    void OnClick_Btn_Play();
-    bool p_isPlayingVoice() const { return _isPlayingVoice; }
-    pf::SceneObject* p_logObj() const { return _logObj.Get(); }
-    pf::ui::Label* p_logLabel() const { return _logLabel.Get(); }
-    pf::SceneObject* p_playIconObj() const { return _playIconObj.Get(); }
-    pf::SceneObject* p_stopIconObj() const { return _stopIconObj.Get(); }
-    ZuE_CODEX_SOUND_TYPE p_soundType() const { return _soundType; }
-    std::int32_t p_soundCode() const { return _soundCode; }
+    void OnClick_Btn_Play() { _voice.TogglePlay(); }
+    bool p_isPlayingVoice() const { return _voice.p_isPlaying(); }
+    pf::SceneObject* p_logObj() const { return _voice.p_log().p_panel(); }
+    pf::ui::Label* p_logLabel() const { return _voice.p_log().p_label(); }
+    pf::SceneObject* p_playIconObj() const { return _voice.p_playIcon(); }
+    pf::SceneObject* p_stopIconObj() const { return _voice.p_stopIcon(); }
+    ZuE_CODEX_SOUND_TYPE p_soundType() const { return _voice.p_soundType(); }
+    std::int32_t p_soundCode() const { return _voice.p_soundCode(); }
 
 protected:
     void _SetData(const ItemData& data) override;
     void _Clear() override;
 
 private:
-    pf::Ref<pf::SceneObject> _logObj;
-    pf::Ref<pf::ui::ScrollView> _logScrollView;
-    pf::Ref<pf::ui::Label> _logLabel;
-    pf::Ref<pf::SceneObject> _playIconObj;
-    pf::Ref<pf::SceneObject> _stopIconObj;
-    bool _isPlayingVoice = false;
-    ZuE_CODEX_SOUND_TYPE _soundType = ZuE_CODEX_SOUND_TYPE::None;
-    std::int32_t _soundCode = 0;
+    CodexVoicePart _voice;
 };

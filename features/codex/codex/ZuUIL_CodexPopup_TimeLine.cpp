@@ -108,10 +108,6 @@ void PlayTimeLineLobbyMusic() {
     ZuSoundManager::Instance().PlayBgm(inven ? inven->LobbyBGM() : std::string("Lobby_Bgm"));
 }
 
-pf::Texture* TimeLineTexture(const std::string& name) {
-    auto* resources = dw::RoleOf<dw::CoreResources>();
-    return resources && !name.empty() ? resources->LoadTexture(name, true) : nullptr;
-}
 
 void PopupView(pf::SceneObject& view) {
     dw::templates::Caption(view, "Label_Title", 0, 220, kTimeLineDepth + 12);
@@ -229,92 +225,25 @@ void ZuUIL_CodexPopup_TimeLine_Popup_CutScene::PlayCutScene(pf::Ref<ZuUIL_CodexP
     backToLobby();
 }
 
-void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Init() {
-    pf::SceneObject* go = gameObject();
-    ZuObjectFinder::FindComponent(go, "Texture_Photo", _texture, false);
-    _tipObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Tip"));
-    if (pf::SceneObject* tip = _tipObj.Get()) {
-        ZuObjectFinder::FindComponent(tip, "ScrollView", _tipScrollView, false);
-        ZuObjectFinder::FindComponent(tip, "Label", _tipLabel, false);
-    }
-    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_Photo> me(this);
-    ZuUIButton::EventClick(go, "Button_Tip", [me] {
-        if (me) me->OnClick_Btn_Tip();
-    });
-}
+void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Init() { _photo.Bind(*this); }
 
 void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_SetData(const ZuCodexTimeLineData& issue) {
-    if (pf::ui::TextureWidget* texture = _texture.Get()) texture->SetMainTexture(TimeLineTexture(issue.texture));
-    ZuUIComponent::SetActive(_tipObj.Get(), false);
-    TimeLineText(_tipLabel.Get(), issue.GetPopupDesc());
+    _photo.Show(issue.texture, issue.GetPopupDesc());
 }
 
 bool ZuUIL_CodexPopup_TimeLine_Popup_Photo::CanClose() const { return gameObject()->ActiveInHierarchy(); }
 
-void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Clear() {
-    if (pf::ui::TextureWidget* texture = _texture.Get()) texture->SetMainTexture(nullptr);
-    ZuUIComponent::SetActive(_tipObj.Get(), false);
-    TimeLineText(_tipLabel.Get(), "");
-}
+void ZuUIL_CodexPopup_TimeLine_Popup_Photo::_Clear() { _photo.Clear(); }
 
-void ZuUIL_CodexPopup_TimeLine_Popup_Photo::OnClick_Btn_Tip() {
-    pf::SceneObject* tip = _tipObj.Get();
-    if (!tip) return;
-    tip->SetActive(!tip->ActiveSelf());
-    if (tip->ActiveSelf() && _tipScrollView) _tipScrollView->ResetPosition();
-}
-
-void ZuUIL_CodexPopup_TimeLine_Popup_Voice::_Init() {
-    pf::SceneObject* go = gameObject();
-    _logObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Log"));
-    if (pf::SceneObject* log = _logObj.Get()) {
-        ZuObjectFinder::FindComponent(log, "ScrollView", _logScrollView, false);
-        ZuObjectFinder::FindComponent(log, "Label", _logLabel, false);
-    }
-    _playIconObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Play"));
-    _stopIconObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(go, "Sprite_Stop"));
-    pf::Ref<ZuUIL_CodexPopup_TimeLine_Popup_Voice> me(this);
-    ZuUIButton::EventClick(go, "Button_Log", [me] {
-        if (me) me->OnClick_Btn_Log();
-    });
-    ZuUIButton::EventClick(go, "Button_Play", [me] {
-        if (me) me->OnClick_Btn_Play();
-    });
-}
+void ZuUIL_CodexPopup_TimeLine_Popup_Voice::_Init() { _voice.Bind(*this); }
 
 void ZuUIL_CodexPopup_TimeLine_Popup_Voice::_SetData(const ZuCodexTimeLineData& issue) {
-    ZuUIComponent::SetActive(_logObj.Get(), false);
-    TimeLineText(_logLabel.Get(), issue.GetPopupDesc());
-    _soundType = issue.soundType;
-    _soundCode = issue.soundCode;
+    _voice.Show(issue.GetPopupDesc(), issue.soundType, issue.soundCode);
 }
 
 bool ZuUIL_CodexPopup_TimeLine_Popup_Voice::CanClose() const { return gameObject()->ActiveInHierarchy(); }
 
-void ZuUIL_CodexPopup_TimeLine_Popup_Voice::_Clear() {
-    ZuUIComponent::SetActive(_logObj.Get(), false);
-    TimeLineText(_logLabel.Get(), "");
-    if (_isPlayingVoice) OnClick_Btn_Play();
-    _soundType = ZuE_CODEX_SOUND_TYPE::None;
-    _soundCode = 0;
-}
-
-void ZuUIL_CodexPopup_TimeLine_Popup_Voice::OnClick_Btn_Log() {
-    pf::SceneObject* log = _logObj.Get();
-    if (!log) return;
-    log->SetActive(!log->ActiveSelf());
-    if (log->ActiveSelf() && _logScrollView) _logScrollView->ResetPosition();
-}
-
-void ZuUIL_CodexPopup_TimeLine_Popup_Voice::OnClick_Btn_Play() {
-    _isPlayingVoice = !_isPlayingVoice;
-    ZuUIComponent::SetActive(_playIconObj.Get(), !_isPlayingVoice);
-    ZuUIComponent::SetActive(_stopIconObj.Get(), _isPlayingVoice);
-    if (_isPlayingVoice)
-        ZuSoundManager::Instance().PlayCodexSound(_soundType, _soundCode);
-    else
-        ZuSoundManager::Instance().StopCodexSound(_soundType);
-}
+void ZuUIL_CodexPopup_TimeLine_Popup_Voice::_Clear() { _voice.Clear(); }
 
 void ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::_Init() {
     pf::SceneObject* go = gameObject();
@@ -334,7 +263,7 @@ void ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::_SetData(const ZuCodexTimeLineD
     TimeLineText(_ismPassDescLabel.Get(), issue.GetPopupDesc());
     if (pf::ui::ScrollView* view = _scrollView.Get()) view->ResetPosition();
     if (pf::ui::TextureWidget* texture = _texture.Get())
-        texture->SetMainTexture(TimeLineTexture(pf::Format("ZovuzaPass_{0:00}", _episod)));
+        texture->SetMainTexture(CodexPicture(pf::Format("ZovuzaPass_{0:00}", _episod)));
 }
 
 bool ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass::CanClose() const { return gameObject()->ActiveInHierarchy(); }

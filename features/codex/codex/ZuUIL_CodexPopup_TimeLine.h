@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "features/codex/codex/CodexMediaParts.h"
 #include "features/codex/codex/ZuCodexData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -88,9 +89,9 @@ private:
 
 class ZuUIL_CodexPopup_TimeLine_Popup_Photo : public ZuUIL_CodexPopup_TimeLine_Popup_Base {
 public:
-    void OnClick_Btn_Tip();
-    pf::SceneObject* p_tipObj() const { return _tipObj.Get(); }
-    pf::ui::Label* p_tipLabel() const { return _tipLabel.Get(); }
+    void OnClick_Btn_Tip() { _photo.p_tip().Toggle(); }
+    pf::SceneObject* p_tipObj() const { return _photo.p_tip().p_panel(); }
+    pf::ui::Label* p_tipLabel() const { return _photo.p_tip().p_label(); }
 
 protected:
     void _Init() override;
@@ -99,20 +100,17 @@ protected:
     void _Clear() override;
 
 private:
-    pf::Ref<pf::ui::TextureWidget> _texture;
-    pf::Ref<pf::SceneObject> _tipObj;
-    pf::Ref<pf::ui::ScrollView> _tipScrollView;
-    pf::Ref<pf::ui::Label> _tipLabel;
+    CodexPhotoPart _photo;
 };
 
 class ZuUIL_CodexPopup_TimeLine_Popup_Voice : public ZuUIL_CodexPopup_TimeLine_Popup_Base {
 public:
-    void OnClick_Btn_Log();
-    void OnClick_Btn_Play();
-    bool p_isPlayingVoice() const { return _isPlayingVoice; }
-    ZuE_CODEX_SOUND_TYPE p_soundType() const { return _soundType; }
-    std::int32_t p_soundCode() const { return _soundCode; }
-    pf::ui::Label* p_logLabel() const { return _logLabel.Get(); }
+    void OnClick_Btn_Log() { _voice.p_log().Toggle(); }
+    void OnClick_Btn_Play() { _voice.TogglePlay(); }
+    bool p_isPlayingVoice() const { return _voice.p_isPlaying(); }
+    ZuE_CODEX_SOUND_TYPE p_soundType() const { return _voice.p_soundType(); }
+    std::int32_t p_soundCode() const { return _voice.p_soundCode(); }
+    pf::ui::Label* p_logLabel() const { return _voice.p_log().p_label(); }
 
 protected:
     void _Init() override;
@@ -121,14 +119,7 @@ protected:
     void _Clear() override;
 
 private:
-    pf::Ref<pf::SceneObject> _logObj;
-    pf::Ref<pf::ui::ScrollView> _logScrollView;
-    pf::Ref<pf::ui::Label> _logLabel;
-    pf::Ref<pf::SceneObject> _playIconObj;
-    pf::Ref<pf::SceneObject> _stopIconObj;
-    bool _isPlayingVoice = false;
-    ZuE_CODEX_SOUND_TYPE _soundType = ZuE_CODEX_SOUND_TYPE::None;
-    std::int32_t _soundCode = 0;
+    CodexVoicePart _voice;
 };
 
 class ZuUIL_CodexPopup_TimeLine_Popup_ZovuzaPass : public ZuUIL_CodexPopup_TimeLine_Popup_Base {
