@@ -50,7 +50,7 @@ pf::DateTime ZuUIL_ExpiredTimeLabel::Now(Clock clock) {
 
 void ZuUIL_ExpiredTimeLabel::SetTimer(const pf::DateTime& expireTime, bool isShadow, bool isAddRemainText,
                                       Callback endCallback) {
-    Start(Clock::Local, expireTime, isShadow, isAddRemainText, std::move(endCallback));
+    StartTimer(Clock::Local, expireTime, isShadow, isAddRemainText, std::move(endCallback));
 }
 
 void ZuUIL_ExpiredTimeLabel::SetTimer(const pf::TimeSpan& timeSpan, bool isShadow, bool isAddRemainText,
@@ -64,16 +64,16 @@ void ZuUIL_ExpiredTimeLabel::SetTimer(const pf::TimeSpan& timeSpan, bool isShado
         // for a huge negative span) rather than throwing into the screen.
         expireTime = timeSpan > pf::TimeSpan::Zero ? pf::DateTime::MaxValue : pf::DateTime::MinValue;
     }
-    Start(Clock::Local, expireTime, isShadow, isAddRemainText, std::move(endCallback));
+    StartTimer(Clock::Local, expireTime, isShadow, isAddRemainText, std::move(endCallback));
 }
 
 void ZuUIL_ExpiredTimeLabel::SetUtcTimer(const pf::DateTime& expireTime, bool isShadow, bool isAddRemainText,
                                          Callback endCallback) {
-    Start(Clock::Utc, expireTime, isShadow, isAddRemainText, std::move(endCallback));
+    StartTimer(Clock::Utc, expireTime, isShadow, isAddRemainText, std::move(endCallback));
 }
 
-void ZuUIL_ExpiredTimeLabel::Start(Clock clock, const pf::DateTime& expireTime, bool isShadow, bool isAddRemainText,
-                                   Callback endCallback) {
+void ZuUIL_ExpiredTimeLabel::StartTimer(Clock clock, const pf::DateTime& expireTime, bool isShadow,
+                                        bool isAddRemainText, Callback endCallback) {
     gameObject()->SetActive(true);
     if (isShadow && !_timeShadowLabel) FindShadow();
     if (expireTime - Now(clock) <= pf::TimeSpan::Zero) {
@@ -81,12 +81,12 @@ void ZuUIL_ExpiredTimeLabel::Start(Clock clock, const pf::DateTime& expireTime, 
         return;
     }
     StopTimer();
-    _timerRoutine =
-        StartRoutine(RunTimer(clock, expireTime, isShadow, isAddRemainText, std::move(endCallback)), "RunTimer");
+    _timerRoutine = StartRoutine(RunTimer(clock, expireTime, isShadow, isAddRemainText, std::move(endCallback)),
+                                 "RunTimer");
 }
 
-pf::Routine ZuUIL_ExpiredTimeLabel::RunTimer(Clock clock, pf::DateTime expireTime, bool isShadow,
-                                             bool isAddRemainText, Callback endCallback) {
+pf::Routine ZuUIL_ExpiredTimeLabel::RunTimer(Clock clock, pf::DateTime expireTime, bool isShadow, bool isAddRemainText,
+                                             Callback endCallback) {
     pf::TimeSpan before = expireTime - Now(clock);
     bool write = true;
     for (;;) {

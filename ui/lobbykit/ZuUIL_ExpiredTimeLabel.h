@@ -58,8 +58,8 @@ public:
 
 private:
     enum class Clock { Local, Utc };
-    void Start(Clock clock, const pf::DateTime& expireTime, bool isShadow, bool isAddRemainText,
-               Callback endCallback);
+    void StartTimer(Clock clock, const pf::DateTime& expireTime, bool isShadow, bool isAddRemainText,
+                    Callback endCallback);
     pf::Routine RunTimer(Clock clock, pf::DateTime expireTime, bool isShadow, bool isAddRemainText,
                          Callback endCallback);
     static pf::DateTime Now(Clock clock);

@@ -21,7 +21,7 @@
 #include "ui/ZuUIPart.h"
 #include "ui/widgets/ZuUITabButton.h"
 
-class MonsterData;
+struct MonsterData;
 class ZuUIL_Dictionary_GuideDetailView;
 class ZuUIL_Dictionary_ItemView;
 class ZuUIL_Dictionary_ResearchBackgroundDetailView;

@@ -26,7 +26,7 @@
 #include "ui/widgets/ZuUIScrollViewItem.h"
 
 class ItemData;
-class MonsterData;
+struct MonsterData;
 class ZuUIScrollView;
 namespace pf {
 class SceneObject;
