@@ -154,7 +154,9 @@ protected:
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SDRoom, ZuE_UI_PART::None);
         ZuUIL_SDRoom* room = ZuUIManager::Instance().p_sdRoom();
         EXPECT_NE(room, nullptr);
-        if (room) EXPECT_TRUE(StepUntil([&] { return room->p_SelectedLabNum() == 2; }));
+        if (room) {
+            EXPECT_TRUE(StepUntil([&] { return room->p_SelectedLabNum() == 2; }));
+        }
         return room;
     }
     bool Answered() {
