@@ -23,7 +23,7 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Json.h"
 #include "tests/expedition/ExpeditionTestRows.h"
-#include "tests/expedition/LoadingStandIn.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
-#include "tests/expedition/LoadingStandIn.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RestSessionTest.h"
 

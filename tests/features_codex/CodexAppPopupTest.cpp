@@ -40,6 +40,7 @@
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
@@ -51,13 +52,6 @@ namespace {
 using App = ZuE_CODEX_HOME_APP_TYPE;
 using Item = ZuUIL_CodexPopup_Home_Popup_Item;
 using Category = ZuUIL_CodexPopup_Home_Popup_CategoryItem;
-
-class AppPopupLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class CodexAppPopupTest : public dwtest::RestSessionTest {
 protected:
@@ -83,7 +77,7 @@ protected:
         };
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<AppPopupLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         SignInFreshUser();
@@ -129,7 +123,7 @@ protected:
     dwtest::TempDir dir;
     std::string file;
     dwtest::RecordingMessageBox* box = nullptr;
-    AppPopupLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
     ZuUIL_CodexPopup* codex = nullptr;
 };
 

@@ -35,6 +35,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/TempDir.h"
@@ -43,13 +44,6 @@
 namespace {
 
 using App = ZuE_CODEX_HOME_APP_TYPE;
-
-class CodexPopupLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class CodexPopupTest : public dwtest::RestSessionTest {
 protected:
@@ -75,7 +69,7 @@ protected:
         };
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<CodexPopupLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         SignInFreshUser();
@@ -109,7 +103,7 @@ protected:
 
     dwtest::TempDir dir;
     dwtest::RecordingMessageBox* box = nullptr;
-    CodexPopupLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
     ZuUIL_CodexPopup* popup = nullptr;
 };
 
@@ -124,7 +118,7 @@ TEST_F(CodexPopupTest, OpeningShowsTheServersYearAgeWeatherAndAClock) {
     EXPECT_TRUE(std::regex_match(popup->p_timeLabel()->Text(), std::regex("[0-2][0-9]:[0-5][0-9]")))
         << popup->p_timeLabel()->Text();
     EXPECT_TRUE(popup->p_home()->gameObject()->ActiveInHierarchy());
-    EXPECT_FALSE(loading->shown) << "the overlay went with the reply";
+    EXPECT_FALSE(loading->showing) << "the overlay went with the reply";
 }
 
 TEST_F(CodexPopupTest, TheWeatherKeyGivesTheIconAndTheTextKey) {

@@ -184,7 +184,7 @@ TEST_F(SDRoomScreenTest, ABoughtLabSlotIsAddedAndShownAndARefusalChangesNothing)
     const std::string path = pf::Format("/lab/new/{0}/{1}", userNum, static_cast<int>(LabType::AVATAR));
     FailNext(path, static_cast<int>(ErrorType::INVALID_LAB_NUM));
     room->AddLab(LabType::AVATAR);
-    ASSERT_TRUE(StepUntil([&] { return !loading->shown && Logged("[ServerError] ErrorType["); }));
+    ASSERT_TRUE(StepUntil([&] { return !loading->showing && Logged("[ServerError] ErrorType["); }));
     EXPECT_EQ(box->Last().message, pf::Format("{0} ErrorType[{1}]", LocalizationDB::Dynamic("상품 구매 오류 발생"),
                                               ErrorType::INVALID_LAB_NUM));
     EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);

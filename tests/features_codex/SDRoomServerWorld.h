@@ -39,6 +39,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
@@ -47,13 +48,6 @@
 namespace sdtest {
 
 // A loading overlay that only says whether it is shown.
-class RoomLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
-
 class SDRoomServerWorld : public dwtest::RestSessionTest {
 protected:
     using LabGoods = Duskwarden::Model::LabGoods;
@@ -87,7 +81,7 @@ protected:
         };
         global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<RoomLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         GameDB::set_product(std::make_shared<ProductDB>(ProductDB::Model{}));
@@ -160,7 +154,7 @@ protected:
         return room;
     }
     bool Answered() {
-        return StepUntil([&] { return !loading->shown; });
+        return StepUntil([&] { return !loading->showing; });
     }
     bool Logged(std::string_view text) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
@@ -170,7 +164,7 @@ protected:
 
     pf::SceneObject* global = nullptr;
     dwtest::RecordingMessageBox* box = nullptr;
-    RoomLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
     std::vector<std::string> lines;
 };
 

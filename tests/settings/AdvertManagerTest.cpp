@@ -21,18 +21,12 @@
 #include "settings/AdvertReward.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 
 namespace {
 
 using pf::kits::ShowResult;
-
-class AdvertTestLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class AdvertTestReward final : public dw::AdvertReward {
 public:
@@ -49,7 +43,7 @@ protected:
         pf::kits::Kits::SetAdverts(ads);
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<AdvertTestLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
     }
@@ -68,7 +62,7 @@ protected:
     AdvertTestReward reward;
     std::shared_ptr<pf::kits::ScriptedAds> ads;
     dwtest::RecordingMessageBox* box = nullptr;
-    AdvertTestLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
 };
 
 TEST_F(AdvertManagerTest, InitStartsTheServiceOnceWithTheSettingsOfTheBuild) {
@@ -114,7 +108,7 @@ TEST_F(AdvertManagerTest, PlayBeforeInitTellsThePlayerAndShowsNothing) {
     manager.Play();
     Frames(5, 0.1f);
     EXPECT_FALSE(manager.p_isPlaying());
-    EXPECT_FALSE(loading->shown);
+    EXPECT_FALSE(loading->showing);
     ASSERT_EQ(box->shown.size(), 1u);
     EXPECT_EQ(box->shown[0].message, AdManager::NOT_READY_KEY);
     EXPECT_TRUE(ads->shown.empty());
@@ -195,11 +189,11 @@ TEST_F(AdvertManagerTest, AServiceThatNeverAnswersEndsThePlaybackAtTheTimeLimit)
         Frames(1, 0.5f); // the frame the overlay shows
         Frames(18, 0.5f); // 9 s of waiting
         EXPECT_TRUE(manager.p_isPlaying());
-        EXPECT_TRUE(loading->shown);
+        EXPECT_TRUE(loading->showing);
         EXPECT_TRUE(box->shown.empty());
         Frames(3, 0.5f);
         EXPECT_FALSE(manager.p_isPlaying());
-        EXPECT_FALSE(loading->shown);
+        EXPECT_FALSE(loading->showing);
         ASSERT_EQ(box->shown.size(), 1u);
         EXPECT_EQ(box->shown[0].message, AdManager::NOT_READY_KEY);
         EXPECT_TRUE(ads->shown.empty());

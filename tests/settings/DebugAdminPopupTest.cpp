@@ -30,6 +30,7 @@
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/SampleLeagues.h"
@@ -40,17 +41,6 @@
 namespace {
 
 using namespace Duskwarden::Model;
-
-class AdminTestLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override {
-        showing = show;
-        if (show) ++shows;
-    }
-    bool p_isLoading() const override { return showing; }
-    bool showing = false;
-    int shows = 0;
-};
 
 // The shop and the rest above the settings: purchases are recorded and
 // answered only when the test says so.
@@ -82,7 +72,7 @@ protected:
         dwtest::InstantiateScreensFromRegisteredTemplates();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<AdminTestLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         // The empty scene counts as the start scene, whose own overlays answer.
@@ -128,7 +118,7 @@ protected:
     }
 
     dwtest::RecordingMessageBox* box = nullptr;
-    AdminTestLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
     AdminTestLobby* lobby = nullptr;
     ZuUIL_AdminPopup* popup = nullptr;
     std::vector<std::string> logged;
@@ -143,9 +133,9 @@ TEST_F(DebugAdminPopupTest, TheGemDrawNeedsTwoThousandGems) {
     for (const Case c : {Case{1999, false}, Case{2000, true}}) {
         ZuPlayerInfo::Get().p_user()->gem = c.gems;
         lobby->bought.clear();
-        const int shows = loading->shows;
+        const int shows = loading->shown;
         popup->OnClickGacha();
-        EXPECT_EQ(loading->shows > shows, c.draws) << c.gems;
+        EXPECT_EQ(loading->shown > shows, c.draws) << c.gems;
         EXPECT_EQ(lobby->bought, c.draws ? std::vector<std::string>{"roulette_season_11"} : std::vector<std::string>{})
             << c.gems;
     }

@@ -19,21 +19,11 @@
 #include "settings/bridges/OmbrelCustomerSupport.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
-
-class ServiceTestLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override {
-        shown = show;
-        if (show) ++shows;
-    }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-    int shows = 0;
-};
 
 class ServiceLoginTest : public dwtest::RestSessionTest {
 protected:
@@ -42,7 +32,7 @@ protected:
         dwtest::StartInEmptyScene();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<ServiceTestLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
         savedBase = MorvashService::BaseUrl();
@@ -57,12 +47,12 @@ protected:
     }
     void Scenario(const std::string& json) { dwtest::DevControl(*server, "/_dev/customer_service/scenario", json); }
     bool Answered() {
-        return StepUntil([&] { return !loading->shown && (!box->shown.empty() || Opened() > opened); });
+        return StepUntil([&] { return !loading->showing && (!box->shown.empty() || Opened() > opened); });
     }
     std::size_t Opened() const { return pf::Application::OpenedUrls().size(); }
 
     dwtest::RecordingMessageBox* box = nullptr;
-    ServiceTestLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
     std::string savedBase;
     std::size_t opened = 0;
 };
@@ -82,7 +72,7 @@ TEST_F(ServiceLoginTest, TheOpenedAddressSignsInWithTheNicknameAsTyped) {
     opened = Opened();
     const std::string nickname = "Pat & Co=1 한";
     OmbrelCustomerSupport::Instance()->OpenWebPage(nickname, userNum);
-    EXPECT_TRUE(loading->shown) << "the overlay shows while the token is fetched";
+    EXPECT_TRUE(loading->showing) << "the overlay shows while the token is fetched";
     ASSERT_TRUE(Answered());
     EXPECT_TRUE(box->shown.empty()) << box->shown[0].message;
     ASSERT_EQ(Opened(), opened + 1);
@@ -133,7 +123,7 @@ TEST_F(ServiceLoginTest, ABlankTokenOrKeyIsToldInTheFailureBox) {
         EXPECT_EQ(box->shown[0].message, c.message);
         EXPECT_EQ(box->shown[0].title, "실패");
         EXPECT_EQ(box->shown[0].type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
-        EXPECT_FALSE(loading->shown);
+        EXPECT_FALSE(loading->showing);
     }
 }
 
@@ -143,11 +133,11 @@ TEST_F(ServiceLoginTest, AServiceThatNeverAnswersIsGivenUpAtTheTimeLimit) {
     OmbrelCustomerSupport::Instance()->OpenWebPage("Pat", userNum);
     for (int i = 0; i < 19; ++i) engine.Step(0.5f); // 9.5 s of frames
     EXPECT_TRUE(box->shown.empty());
-    EXPECT_TRUE(loading->shown);
+    EXPECT_TRUE(loading->showing);
     for (int i = 0; i < 2; ++i) engine.Step(0.5f);
     ASSERT_EQ(box->shown.size(), 1u);
     EXPECT_EQ(box->shown[0].message, MorvashService::REQUEST_ERROR);
-    EXPECT_FALSE(loading->shown);
+    EXPECT_FALSE(loading->showing);
     EXPECT_EQ(Opened(), opened);
     Scenario(R"({})"); // lets the stalled reply go
 }

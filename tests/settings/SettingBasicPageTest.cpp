@@ -36,6 +36,7 @@
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
@@ -45,13 +46,6 @@ namespace {
 
 using BasicPage = ZuUIL_Setting_Basic;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
-
-class SettingLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class SettingBasicPageTest : public dwtest::RestSessionTest {
 protected:
@@ -63,7 +57,7 @@ protected:
         dwtest::InstantiateScreensFromRegisteredTemplates();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<SettingLoading>();
+        loading = global->AddComponent<dwtest::LoadingStandIn>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         ZuUIManager::Instance().set_p_s_messageBox(box);
@@ -93,13 +87,13 @@ protected:
         dwtest::TapWidget(codePopup, "Table/Button/Btn_OK");
     }
     bool BoxesUntil(std::size_t count) {
-        return StepUntil([&] { return box->shown.size() >= count && !loading->shown; });
+        return StepUntil([&] { return box->shown.size() >= count && !loading->showing; });
     }
     // Real time, for the sockets, with no reply awaited.
     void Settle() { dwtest::StepUntilReal(engine, [] { return false; }, 0.5); }
 
     dwtest::RecordingMessageBox* box = nullptr;
-    SettingLoading* loading = nullptr;
+    dwtest::LoadingStandIn* loading = nullptr;
     ZuUIL_SettingPopup* popup = nullptr;
     BasicPage* page = nullptr;
     ZuUIL_CodeInputPopup* codePopup = nullptr;
@@ -259,7 +253,7 @@ TEST_F(SettingBasicPageTest, ThePushSwitchWorksOnPhonesOnlyAndTellsHowToAllowItW
         EXPECT_EQ(Received(path), sent + 1);
         EXPECT_EQ(BasicLastModify(pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests")), userNum).Get("receivePushMsg").AsBool(), !c.stored);
         EXPECT_EQ(ZuPlayerInfo::Get().p_user()->receivePushMsg, !c.stored);
-        EXPECT_FALSE(loading->shown);
+        EXPECT_FALSE(loading->showing);
         ASSERT_EQ(box->shown.size(), c.boxes);
         if (c.boxes) EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::PUSH_ON_KEY));
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The loading overlay as the expedition's request wrappers see it: whether it
+// The loading overlay as request wrappers and screens see it: whether it
 // is up, and how often it was shown.
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneObject.h"
