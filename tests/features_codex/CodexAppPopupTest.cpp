@@ -37,6 +37,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
+#include "tests/features_codex/CodexStage.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
@@ -59,22 +60,8 @@ protected:
         RestSessionTest::SetUp();
         pf::Application::SetPersistentDataPath(dir / "persistent");
         pf::PlayerPrefs::Reset();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesCodex();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        file = dwtest::ReadBundleFile("lobby_common/tables/CodexData.xml");
-        dwtest::CoreRoles().Resources().loadTextAsset =
-            [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (name != ZuCodexManager::kFileName) return std::nullopt;
-            return std::vector<std::uint8_t>(file.begin(), file.end());
-        };
+        file = codextest::ShippedCodexFile();
+        codextest::StartCodexLobby(engine, [this] { return file; });
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         loading = global->AddComponent<dwtest::LoadingStandIn>();

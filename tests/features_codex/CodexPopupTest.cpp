@@ -31,6 +31,7 @@
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_codex/CodexStage.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
@@ -51,22 +52,7 @@ protected:
         RestSessionTest::SetUp();
         pf::Application::SetPersistentDataPath(dir / "persistent");
         pf::PlayerPrefs::Reset();
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesCodex();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        dwtest::CoreRoles().Resources().loadTextAsset =
-            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (name != ZuCodexManager::kFileName) return std::nullopt;
-            const std::string text = dwtest::ReadBundleFile("lobby_common/tables/CodexData.xml");
-            return std::vector<std::uint8_t>(text.begin(), text.end());
-        };
+        codextest::StartCodexLobby(engine, [] { return codextest::ShippedCodexFile(); });
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         loading = global->AddComponent<dwtest::LoadingStandIn>();

@@ -32,6 +32,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/features_codex/CodexStage.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
@@ -93,22 +94,7 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { logLines.emplace_back(text); });
         dw::SetRole<dw::CodexCutScene>(&cutScenePlayer);
         dw::SetRole<dw::CodexPassArchive>(&passArchive);
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesCodex();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        dwtest::CoreRoles().Resources().loadTextAsset =
-            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (name != ZuCodexManager::kFileName) return std::nullopt;
-            const std::string text = dwtest::ReadBundleFile("lobby_common/tables/CodexData.xml");
-            return std::vector<std::uint8_t>(text.begin(), text.end());
-        };
+        codextest::StartCodexLobby(engine, [] { return codextest::ShippedCodexFile(); });
         ZuCodexManager::Instance().Load();
         codex = ZuUIPopupManager::Instance().p_codex<ZuUIL_CodexPopup>();
         ASSERT_NE(codex, nullptr);

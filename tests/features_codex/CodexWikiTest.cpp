@@ -27,6 +27,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/features_codex/CodexStage.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
@@ -41,20 +42,8 @@ using WikiFolder = ZuUIL_CodexPopup_Wiki_FileItem;
 class CodexWikiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(1);
-        engine.Step(0.01f);
-        RegisterUi();
-        RegisterFeaturesCodex();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
-        dwtest::CoreRoles().Resources().loadTextAsset =
-            [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            if (name != ZuCodexManager::kFileName) return std::nullopt;
-            const std::string text = R"(<CodexData>
+        codextest::StartCodexLobby(engine, [] {
+            return std::string(R"(<CodexData>
               <Home><Mail><A><i/></A></Mail></Home><TimeLine><T/></TimeLine>
               <Wiki>
                 <Project>
@@ -63,9 +52,8 @@ protected:
                 </Project>
                 <VF><C1><F/></C1></VF>
               </Wiki>
-            </CodexData>)";
-            return std::vector<std::uint8_t>(text.begin(), text.end());
-        };
+            </CodexData>)");
+        });
         ZuCodexManager::Instance().Load();
         ZuUIL_CodexPopup* codex = ZuUIPopupManager::Instance().p_codex<ZuUIL_CodexPopup>();
         ASSERT_NE(codex, nullptr);
