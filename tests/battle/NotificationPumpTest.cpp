@@ -403,7 +403,9 @@ TEST(NotificationParamTest, TheEnvelopesDecodeGivesTheParamThatReadingTheWholeTe
         const std::string fromDecode = Socket_Notification::GetNotificationParam(decoded);
         EXPECT_EQ(fromDecode, fromWhole);
         EXPECT_EQ(logged, wholeLines);
-        if (c.param) EXPECT_EQ(fromDecode, c.param);
+        if (c.param) {
+            EXPECT_EQ(fromDecode, c.param);
+        }
         EXPECT_EQ(std::tie(decoded.method, decoded.id, decoded.time, decoded.code, decoded.msg),
                   std::tie(whole.method, whole.id, whole.time, whole.code, whole.msg));
         EXPECT_EQ(decoded.json, c.text);

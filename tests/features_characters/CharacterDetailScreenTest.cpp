@@ -187,7 +187,9 @@ TEST_F(CharacterDetailScreenTest, EnteringFromAnotherScreenEndsAtTheNormalPartWh
     EXPECT_EQ(screen->p_view(), ZuUIL_CharacterDetail::View::Signature);
     const auto& group = ZuUITabButton::GroupTabs(ZuE_TOOGLE_GROUP::L_CharacterDetail);
     for (const auto& tab : group)
-        if (tab) EXPECT_EQ(Shown(tab->p_selectUI()), tab->gameObject()->Name() == "BTN_Signature");
+        if (tab) {
+            EXPECT_EQ(Shown(tab->p_selectUI()), tab->gameObject()->Name() == "BTN_Signature");
+        }
 }
 
 TEST_F(CharacterDetailScreenTest, TheGradeIsTheRecordsOrOneStarWithoutOne) {
@@ -358,7 +360,9 @@ TEST_F(CharacterDetailScreenTest, AnExperienceSkinShowsItsRemainingTimeInDaysOrH
         page->SetSkinBuyButton(false);
         EXPECT_EQ(Shown(page->p_skinPurchaseBtnObj()), c.text != nullptr);
         EXPECT_EQ(Shown(page->p_skinExperienceRemainTimeObj()), c.text != nullptr);
-        if (c.text) EXPECT_EQ(page->p_skinExperienceRemainTimeLabel()->Text(), c.text);
+        if (c.text) {
+            EXPECT_EQ(page->p_skinExperienceRemainTimeLabel()->Text(), c.text);
+        }
     }
     // An owned skin, or a character the player does not own, shows none.
     ShowSkins({Skin(1, 100102, true, SkinEnableType::EXPERIENCE, pf::DateTime::Now() + TimeSpan::FromHours(3))}, 100102);
@@ -402,9 +406,13 @@ TEST_F(CharacterDetailScreenTest, EachCardSaysInUseOwnedForSaleLimitedOrNotOwned
         const auto* state = ZuObjectFinder::FindComponent<pf::ui::Label>(card->gameObject(), "Label_State", false);
         const auto* price = ZuObjectFinder::FindComponent<pf::ui::Label>(card->gameObject(), "Label_Price", false);
         EXPECT_EQ(Shown(state->gameObject()), e.state != nullptr);
-        if (e.state) EXPECT_EQ(state->Text(), e.state);
+        if (e.state) {
+            EXPECT_EQ(state->Text(), e.state);
+        }
         EXPECT_EQ(Shown(price->gameObject()), e.price != nullptr);
-        if (e.price) EXPECT_EQ(price->Text(), e.price);
+        if (e.price) {
+            EXPECT_EQ(price->Text(), e.price);
+        }
         EXPECT_EQ(Shown(ZuObjectFinder::FindChild(card->gameObject(), "NotHave")), !e.own);
         EXPECT_EQ(Shown(ZuObjectFinder::FindChild(card->gameObject(), "Sprite_Discount")), e.discount);
         EXPECT_EQ(Shown(ZuObjectFinder::FindChild(card->gameObject(), "Discount")), e.discount);

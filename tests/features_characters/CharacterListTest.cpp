@@ -281,7 +281,9 @@ TEST_F(CharacterListTest, EachWeaponTabShowsTheCharactersOfItsClassWithoutReorde
         EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), ZuUIL_Character::TabOf(c.weapon).part);
         EXPECT_TRUE(screen->p_part(c.weapon)->gameObject()->ActiveSelf());
         EXPECT_EQ(Shown(screen), c.shown);
-        if (c.weapon != ZuE_WEAPON_TYPE::NONE) EXPECT_EQ(Order(), before);
+        if (c.weapon != ZuE_WEAPON_TYPE::NONE) {
+            EXPECT_EQ(Order(), before);
+        }
     }
 }
 

@@ -374,7 +374,9 @@ TEST_F(GoodsCollectionTest, BatchModeListsCharacterDnaOnlyAndTicksByTap) {
     EXPECT_EQ(view->p_batchAmount(), 3);
     const auto narrowed = screen->GetBatchList();
     for (const InvenGoods& copy : narrowed.value_or(std::vector<InvenGoods>{}))
-        if (copy.subType() == "Rurad-D_GROWTH") EXPECT_EQ(copy.amount, 1);
+        if (copy.subType() == "Rurad-D_GROWTH") {
+            EXPECT_EQ(copy.amount, 1);
+        }
     EXPECT_EQ(Item(screen, "Rurad-D_GROWTH")->p_bindItemInfo()->invenGoods->amount, 4);
     // A count below 1 unticks.
     screen->UpdateBatchInfo(rurad, 0);

@@ -340,7 +340,9 @@ TEST_F(SkinCollectionTabsTest, ARiggedSkinSoldWithATicketIsListedTwice) {
         const bool ticket = item->p_data()->p_isSkinWithLive2dTicket();
         const int code = item->p_data()->p_data()->p_skinCode();
         EXPECT_EQ(item->p_live2D()->gameObject()->ActiveSelf(), code == 100102) << code;
-        if (code == 100102) EXPECT_EQ(item->p_live2D()->IsGray(), ticket);
+        if (code == 100102) {
+            EXPECT_EQ(item->p_live2D()->IsGray(), ticket);
+        }
         EXPECT_EQ(item->p_dimd()->ActiveSelf(), !item->p_data()->p_isHaveSkin()) << code;
         EXPECT_EQ(item->p_select()->ActiveSelf(), item->p_data()->p_index() == tab->p_selectSkinItemIndex());
     }

@@ -185,8 +185,10 @@ TEST_F(SDRoomLabListTest, AnAvatarLabRowCountsItsAvatarsBonusesByKind) {
         for (int i = 0; i < 4; ++i) {
             pf::SceneObject* sprite = row->transform()->Find(std::string("ActiveGroup/Table/") + sprites[i])->gameObject();
             EXPECT_EQ(sprite->ActiveSelf(), c.counts[i] > 0) << sprites[i];
-            if (c.counts[i] > 0) EXPECT_EQ(TextOf(row, (std::string("ActiveGroup/Table/") + sprites[i] + "/Label").c_str()),
-                                           std::to_string(c.counts[i]));
+            if (c.counts[i] > 0) {
+                EXPECT_EQ(TextOf(row, (std::string("ActiveGroup/Table/") + sprites[i] + "/Label").c_str()),
+                          std::to_string(c.counts[i]));
+            }
         }
     }
 }

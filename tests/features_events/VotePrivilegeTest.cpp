@@ -240,7 +240,9 @@ TEST_F(VotePrivilegeTest, ThePopupListsThePhasesRewardsWithThePlayersState) {
     ASSERT_TRUE(waiting);
     ASSERT_EQ(popup->p_scrollView()->EntryCount(), 1);
     for (auto* row : *waiting)
-        if (row->IsBound()) EXPECT_EQ(PrivilegeText(row->p_stateLabel()), LocalizationDB::Dynamic("VOTE_PRIVILEGE_POPUP_STATE_3"));
+        if (row->IsBound()) {
+            EXPECT_EQ(PrivilegeText(row->p_stateLabel()), LocalizationDB::Dynamic("VOTE_PRIVILEGE_POPUP_STATE_3"));
+        }
 }
 
 TEST_F(VotePrivilegeTest, RewardPicturesByGoodsType) {

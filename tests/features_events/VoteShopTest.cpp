@@ -184,7 +184,9 @@ TEST_F(VoteShopTest, OwnedSkinsShowHaveAndTheRestTheirPrice) {
         const std::string name = std::to_string(static_cast<int>(cases[i].type)) + " " + cases[i].skin;
         EXPECT_EQ(ShopShown(items[i]->p_haveLabelObj()), cases[i].have) << name;
         EXPECT_EQ(ShopShown(items[i]->p_priceObj()), !cases[i].have) << name;
-        if (!cases[i].have) EXPECT_EQ(items[i]->p_priceLabel()->Text(), "2.5") << name;
+        if (!cases[i].have) {
+            EXPECT_EQ(items[i]->p_priceLabel()->Text(), "2.5") << name;
+        }
         EXPECT_TRUE(ShopShown(items[i]->p_skinObj())) << name;
         EXPECT_EQ(ShopShown(items[i]->p_skinLiveTagObj()), cases[i].type == GoodsType::LIVE2D_SKIN) << name;
     }

@@ -85,13 +85,17 @@ TEST_F(DrawFxTest, TheSkipClearsTheEffectsButTheLastBlueAndRecoloursByTheStoredC
         EXPECT_TRUE(Playing(fx->blue_fx, 4)) << "the last blue system keeps playing";
         for (int i = 0; i < 5; ++i) {
             const bool two = i == 2;
-            if (i < 4) EXPECT_EQ(Playing(fx->blue_fx, i), two && c.played == &fx->blue_fx) << i;
+            if (i < 4) {
+                EXPECT_EQ(Playing(fx->blue_fx, i), two && c.played == &fx->blue_fx) << i;
+            }
             EXPECT_EQ(Playing(fx->purple_fx, i), two && c.played == &fx->purple_fx) << i;
             EXPECT_EQ(Playing(fx->gold_fx, i), two && c.played == &fx->gold_fx) << i;
         }
         EXPECT_EQ(fx->back->Enabled(), c.backEnabled);
         EXPECT_EQ(fx->back->ApplyGradient(), c.gradient);
-        if (c.gradient) EXPECT_EQ(fx->back->GradientBottom(), c.bottom);
+        if (c.gradient) {
+            EXPECT_EQ(fx->back->GradientBottom(), c.bottom);
+        }
     }
 }
 
@@ -239,7 +243,9 @@ TEST_F(DrawFxTest, TheOlderRevealFillsThenFadesInAndStartsOverWhenShownAgain) {
     while (white->FillAmount() < 1.f && frames < 100) {
         engine.Step(kFrame);
         ++frames;
-        if (white->FillAmount() < 1.f) EXPECT_FLOAT_EQ(widget->Alpha(), 0.f) << "no fade before the fill";
+        if (white->FillAmount() < 1.f) {
+            EXPECT_FLOAT_EQ(widget->Alpha(), 0.f) << "no fade before the fill";
+        }
     }
     EXPECT_NEAR(frames, 51, 1) << "about 50 frames of fill";
     for (int i = 0; i < 25; ++i) engine.Step(kFrame);

@@ -107,12 +107,12 @@ protected:
     }
     ZuUIL_Purchase_Popup* OpenPurchase(const Product& product) {
         ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
-        if (popup)
-            popup->SetData(
-                std::any(ZuUIL_Purchase_Popup::PopupData{product, [this](const ProductApi::PurchaseResult& r) {
-                                                             if (r.provideResult && r.provideResult->goods)
-                                                                 handedOn.push_back(r.provideResult->goods->goodsCode);
-                                                         }}));
+        ZuUIL_Purchase_Popup::PopupData data;
+        data.product = product;
+        data.purchasedCallback = [this](const ProductApi::PurchaseResult& r) {
+            if (r.provideResult && r.provideResult->goods) handedOn.push_back(r.provideResult->goods->goodsCode);
+        };
+        if (popup) popup->SetData(std::any(std::move(data)));
         return popup;
     }
     void OwnSkin(int code, SkinEnableType kind) {
@@ -602,8 +602,9 @@ TEST_F(PurchasePopupsTest, AVoiceOrMonologueNeedsItsCharacterOwnedOutrightAndIsN
         EXPECT_TRUE(PopupShown(popup->p_voiceTicket()));
         EXPECT_TRUE(PopupShown(popup->p_voiceTexture()));
         EXPECT_TRUE(PopupShown(popup->p_voiceButton()));
-        if (!c.info.empty())
+        if (!c.info.empty()) {
             EXPECT_NE(popup->p_infoLabel()->Text().find(c.info), std::string::npos) << popup->p_infoLabel()->Text();
+        }
         EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.button);
         const bool goesToCharacter = c.held == PT::TRIAL;
         EXPECT_EQ(c.button && PopupShown(shop::PopupChild(popup->p_purchaseButton(), "NonPrice")), goesToCharacter);
@@ -730,7 +731,9 @@ TEST_F(PurchasePopupsTest, APackOffersItselfOnceAndShowsTheSkinOfAnActuationPack
         EXPECT_TRUE(PopupShown(popup->p_packageObject()));
         EXPECT_EQ(popup->p_packageSprite()->SpriteName(), c.data.GetPackageSpriteName());
         EXPECT_EQ(popup->p_cautionLabel()->Text(), c.data.GetCaution());
-        if (!c.info.empty()) EXPECT_EQ(popup->p_infoLabel()->Text(), c.info);
+        if (!c.info.empty()) {
+            EXPECT_EQ(popup->p_infoLabel()->Text(), c.info);
+        }
         EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.button);
         ASSERT_NE(popup->p_packageSkinVoice(), nullptr);
         EXPECT_EQ(PopupShown(shop::PopupChild(popup->p_packageObject(), "SkinVoice")), c.skinShown);

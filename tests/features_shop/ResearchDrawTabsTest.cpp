@@ -346,7 +346,9 @@ TEST_F(ResearchDrawTabsTest, TheDrawScreenTakesOnlyADrawOnSaleForTheKind) {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_TechnologyGacha, ZuE_UI_PART::None);
         Draw()->SetData(c.count, c.kind);
         EXPECT_EQ(Draw()->p_gachaProduct().has_value(), c.product != nullptr);
-        if (c.product) EXPECT_EQ(Draw()->p_gachaProduct()->productId, c.product);
+        if (c.product) {
+            EXPECT_EQ(Draw()->p_gachaProduct()->productId, c.product);
+        }
     }
     const Duskwarden::Model::Product* zovuza = GameDB::product()->Find("zovuza_1");
     Draw()->SetData(ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE, zovuza);

@@ -282,7 +282,9 @@ TEST_F(ResearchGoodsTest, AGroupTitlesItsKindAndReusesItsCells) {
         SCOPED_TRACE(i);
         ZuUIL_Technology_Item* cell = group->p_itemList()[i].Get();
         EXPECT_EQ(cell->gameObject()->ActiveSelf(), i < 3);
-        if (i < 3) EXPECT_EQ(cell->p_rouletteGoods()->subType(), std::to_string(300 + i));
+        if (i < 3) {
+            EXPECT_EQ(cell->p_rouletteGoods()->subType(), std::to_string(300 + i));
+        }
     }
 
     struct Case {
@@ -305,7 +307,9 @@ TEST_F(ResearchGoodsTest, AGroupTitlesItsKindAndReusesItsCells) {
         group->SetData(std::any(Group{c.draw, c.kind, goods(1)}));
         EXPECT_EQ(Text(group->p_nameLabel()), LocalizationDB::Dynamic(c.title));
         EXPECT_EQ(Shown(group->p_warnLabel()), c.warning != nullptr);
-        if (c.warning) EXPECT_EQ(Text(group->p_warnLabel()), LocalizationDB::Dynamic(c.warning));
+        if (c.warning) {
+            EXPECT_EQ(Text(group->p_warnLabel()), LocalizationDB::Dynamic(c.warning));
+        }
     }
 }
 

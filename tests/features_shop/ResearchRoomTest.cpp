@@ -234,8 +234,12 @@ TEST_F(ResearchRoomTest, EachPartFillsOrHidesTheSharedPanelsAndAHiddenTabChanges
             EXPECT_TRUE(panel->kinds.empty());
         }
         EXPECT_EQ(shop->gameObject()->ActiveSelf(), c.shopShown);
-        if (c.shopShown) EXPECT_EQ(shop->p_curPurchaseMethod(), c.method);
-        if (event) EXPECT_EQ(event->filled - fillsBefore, c.eventFills);
+        if (c.shopShown) {
+            EXPECT_EQ(shop->p_curPurchaseMethod(), c.method);
+        }
+        if (event) {
+            EXPECT_EQ(event->filled - fillsBefore, c.eventFills);
+        }
     }
 
     // Past the sale period the season part changes nothing either.

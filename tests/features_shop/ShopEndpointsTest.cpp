@@ -90,8 +90,12 @@ TEST_F(ShopEndpointsTest, ACouponCodeReachesTheServerAsThatOneCode) {
         ASSERT_TRUE(StepUntil([&] { return reply.has_value() || refused || box->shown.size() > boxes; }));
         sent.push_back(c.code);
         EXPECT_EQ(reply.has_value(), c.accepted);
-        if (reply) EXPECT_EQ(reply->Get("couponCode").AsString(), c.code);
-        if (!c.accepted) EXPECT_TRUE(BoxShown("유효하지 않은 쿠폰 번호입니다."));
+        if (reply) {
+            EXPECT_EQ(reply->Get("couponCode").AsString(), c.code);
+        }
+        if (!c.accepted) {
+            EXPECT_TRUE(BoxShown("유효하지 않은 쿠폰 번호입니다."));
+        }
     }
     const pf::JsonValue received = StoreState().Get("couponRequests");
     std::vector<std::string> seen;

@@ -95,7 +95,9 @@ TEST_F(ShopItemBuilderTest, ACharacterTileLocksByCurrencyAndOwnershipAndDiscount
         EXPECT_EQ(Icon(), c.price.empty() ? "" : kCellGem);
         EXPECT_EQ(Shown(card->p_saleTag()), c.sale);
         EXPECT_EQ(Discounted(), c.discount);
-        if (c.discount) EXPECT_EQ(card->p_discountLabel()->Text(), "[s]500[-]");
+        if (c.discount) {
+            EXPECT_EQ(card->p_discountLabel()->Text(), "[s]500[-]");
+        }
         EXPECT_FALSE(Faded());
         EXPECT_TRUE(Shown(card->gameObject()));
     }
@@ -394,7 +396,9 @@ TEST_F(ShopItemBuilderTest, APackageTileShowsWhyItIsSoldOutItsPriceAndItsSkin) {
         Build::RenderPackage(package, ZuShopPackageItemInfo(Find(c.id), *c.pack), false);
         EXPECT_TRUE(Shown(package->gameObject()));
         EXPECT_EQ(Shown(package->p_soldOutObject()), !c.soldOut.empty());
-        if (!c.soldOut.empty()) EXPECT_EQ(package->p_soldOutLabel()->Text(), c.soldOut);
+        if (!c.soldOut.empty()) {
+            EXPECT_EQ(package->p_soldOutLabel()->Text(), c.soldOut);
+        }
         EXPECT_EQ(package->p_priceLabel()->Text(), c.price);
         EXPECT_EQ(package->p_assetSprite()->SpriteName(), c.icon);
         EXPECT_FALSE(Shown(package->p_skinVoice()));

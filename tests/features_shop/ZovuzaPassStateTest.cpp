@@ -417,11 +417,14 @@ TEST_F(ZovuzaPassStateTest, AnUnknownRecordStatusReadsAsStoppedAndAnExpiryOfNowI
         ZuUIManager::Instance().ResetPrevScene();
         ZuZovuzaPassManager::Instance().GoToEpisode(1, ticket, Progress(1, 0, c.status, c.expiry), false, false);
         ASSERT_EQ(details.size(), c.detailStatus ? 1u : 0u);
-        if (c.detailStatus) EXPECT_EQ(std::get<1>(details[0]), *c.detailStatus);
+        if (c.detailStatus) {
+            EXPECT_EQ(std::get<1>(details[0]), *c.detailStatus);
+        }
         EXPECT_EQ(asked == std::vector<std::string>{"UIL_ZovuzaPass_Popup"}, c.resumePopup);
-        if (!c.detailStatus)
+        if (!c.detailStatus) {
             EXPECT_EQ(ZuUIManager::Instance().p_reservationScene(), ZuE_UI_SCENE::L_ZovuzaPass_Archive)
                 << "the way back is the archive whatever follows";
+        }
     }
     dwtest::CoreRoles().Resources().loadInstantiate = {};
 }

@@ -160,7 +160,7 @@ TEST_F(ProfileScreenTest, NoDataHidesTheTitleAndTheTipRaisesTheEventWithItsButto
 
     screen->OnClickTitleTipButton(); // nobody listens: nothing happens
     pf::SceneObject* target = nullptr;
-    auto token = screen->onShowToolTip.Add([&](pf::SceneObject* t) { target = t; });
+    [[maybe_unused]] auto token = screen->onShowToolTip.Add([&](pf::SceneObject* t) { target = t; });
     screen->OnClickTitleTipButton();
     EXPECT_EQ(target, screen->p_titleTipButton());
 }

@@ -124,6 +124,8 @@ protected:
         ZuUIL_Quest* screen = ZuUIManager::Instance().p_quest();
         EXPECT_TRUE(screen);
         EXPECT_TRUE(StepUntil([&] { return Received("/quest/all") > fetched && !loading->shown; }));
+        // The pass progress comes without the overlay, and may come last.
+        EXPECT_TRUE(StepUntilAnswered());
         Settle();
         return screen;
     }

@@ -112,6 +112,8 @@ protected:
             return Received("/quest/all") > fetched && Received("/quest/clear/check") > 0 &&
                    Received("/zovuza/pass/progress/all/" + std::to_string(userNum)) > 0 && !loading->shown;
         }));
+        // Only the quest list shows the overlay; the other two may answer after it.
+        EXPECT_TRUE(StepUntilAnswered());
         for (int i = 0; i < 3; ++i) engine.Step(1.f / 60.f);
         return screen;
     }
@@ -380,7 +382,9 @@ TEST_F(QuestScreenTest, TheOrderIsByKindDescendingThenStateThenQuestId) {
     };
     for (const auto& [a, b, before] : cases) {
         EXPECT_EQ(ZuUIL_Quest::SortQuestProgressCompare(a, b), before) << a.questId << " vs " << b.questId;
-        if (before) EXPECT_FALSE(ZuUIL_Quest::SortQuestProgressCompare(b, a));
+        if (before) {
+            EXPECT_FALSE(ZuUIL_Quest::SortQuestProgressCompare(b, a));
+        }
     }
 }
 

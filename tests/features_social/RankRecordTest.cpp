@@ -167,7 +167,9 @@ TEST_F(RankRecordTest, ACarnivorousPlayerSeesTheRankedTotalsAndTheRankedCharacte
         EXPECT_EQ(ZuUIL_ProfilePart_RankRecord::RecordTypeList()[i], cells[i].type);
         EXPECT_TRUE(RankRecordShown(items[i].Get()));
         EXPECT_EQ(items[i]->p_titleLabel()->Text(), cells[i].title);
-        if (cells[i].type != Type::TOP_RANK) EXPECT_EQ(items[i]->p_countLabel()->Text(), cells[i].value);
+        if (cells[i].type != Type::TOP_RANK) {
+            EXPECT_EQ(items[i]->p_countLabel()->Text(), cells[i].value);
+        }
     }
 }
 

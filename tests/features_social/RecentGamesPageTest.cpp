@@ -218,7 +218,9 @@ TEST_F(RecentGamesPageTest, EachPlacingHasItsTextsAndColourAndAReusedItemKeepsNo
         page->SetBattleHistory({c.battle});
         ZuUIL_ProfileRecentItem* item = page->p_recentItemList().at(0).Get();
         EXPECT_EQ(RecentShown(item->_teamScoreLabel), c.teamShown);
-        if (c.teamShown) EXPECT_EQ(RecentText(item->_teamScoreLabel), c.team);
+        if (c.teamShown) {
+            EXPECT_EQ(RecentText(item->_teamScoreLabel), c.team);
+        }
         EXPECT_EQ(RecentText(item->_rankScoreLabel), c.rank);
         EXPECT_EQ(item->_rankScoreLabel->GetColor(), c.colour);
     }

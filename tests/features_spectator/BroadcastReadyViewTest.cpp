@@ -151,7 +151,9 @@ TEST_F(BroadcastReadyViewTest, TeamModeClearsTheObserverAndKeepsTwoPrizeRowsClas
         EXPECT_EQ(PrizeEditable(rank), active);
         EXPECT_FLOAT_EQ(PrizeLabelAlpha(rank), active ? 1.f : 0.5f);
         EXPECT_EQ(Prize(rank)->Value(), active ? "0" : "");
-        if (!active) EXPECT_EQ(Prize(rank)->DefaultText(), "-");
+        if (!active) {
+            EXPECT_EQ(Prize(rank)->DefaultText(), "-");
+        }
     }
 
     Choose(view->modeComboBox.Get(), 0);

@@ -142,7 +142,9 @@ TEST_F(ReadyRoomSettingViewTest, TheCreateButtonChecksTheTitleThenTheGemsHeld) {
         view->OnClickCreateRoomButton();
         EXPECT_EQ(TakeBoxes(), c.boxes);
         EXPECT_EQ(view->needGem, 1000);
-        if (c.title[0]) EXPECT_EQ(view->haveGem, c.held) << "the balance read at the check";
+        if (c.title[0]) {
+            EXPECT_EQ(view->haveGem, c.held) << "the balance read at the check";
+        }
     }
     EXPECT_TRUE(Logged("[ReadRoomSettingView.OnClickCreateRoomButton] Gem is Not Enought"));
 }

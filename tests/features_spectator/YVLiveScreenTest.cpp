@@ -212,7 +212,9 @@ protected:
         if (!screen) return nullptr;
         List* list = screen->p_partYVLive();
         EXPECT_TRUE(list);
-        if (list) EXPECT_TRUE(StepUntil([&] { return list->p_rows().size() > 1; }));
+        if (list) {
+            EXPECT_TRUE(StepUntil([&] { return list->p_rows().size() > 1; }));
+        }
         return list;
     }
     std::vector<std::int64_t> ListedUsers(const List* list) const {
@@ -235,7 +237,9 @@ protected:
         dwtest::TapWidget(list, "Button_Registration");
         Popup* popup = ZuUIPopupManager::Instance().p_yvLiveSetting();
         EXPECT_TRUE(popup);
-        if (popup) EXPECT_TRUE(StepUntil([&] { return popup->gameObject()->ActiveSelf() && !loading->shown; }));
+        if (popup) {
+            EXPECT_TRUE(StepUntil([&] { return popup->gameObject()->ActiveSelf() && !loading->shown; }));
+        }
         return popup;
     }
 

@@ -179,7 +179,9 @@ TEST_F(DebugAdminPopupTest, AGradeChangeShowsItsBoxOnlyForAClassTheListHolds) {
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
     EXPECT_EQ(box->Last().message, "THREE_STAR로 캐릭터 등급 변경 완료.");
     for (const Character& c : *player.p_characters)
-        if (c.characterClass == 1) EXPECT_EQ(c.characterGrade, CharacterGrade::THREE_STAR);
+        if (c.characterClass == 1) {
+            EXPECT_EQ(c.characterGrade, CharacterGrade::THREE_STAR);
+        }
 }
 
 TEST_F(DebugAdminPopupTest, ClosingReloadsTheInventoryOnceAfterAFillAndNotAfterAReset) {

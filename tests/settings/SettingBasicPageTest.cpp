@@ -255,7 +255,9 @@ TEST_F(SettingBasicPageTest, ThePushSwitchWorksOnPhonesOnlyAndTellsHowToAllowItW
         EXPECT_EQ(ZuPlayerInfo::Get().p_user()->receivePushMsg, !c.stored);
         EXPECT_FALSE(loading->showing);
         ASSERT_EQ(box->shown.size(), c.boxes);
-        if (c.boxes) EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::PUSH_ON_KEY));
+        if (c.boxes) {
+            EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::PUSH_ON_KEY));
+        }
     }
     pf::Application::SetPlatform(platform);
 }

@@ -195,7 +195,9 @@ TEST_F(SettingSteamPageTest, TheSaveChecksRefuseUnassignedKeysAndCOnItemActionsW
         dwtest::TapWidget(page, "Btn_Apply");
         ASSERT_EQ(box->shown.size(), 1u) << c.what;
         EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(c.message)) << c.what;
-        if (c.message != SteamPage::ASK_SAVE_KEY) EXPECT_EQ(box->Last().title, LocalizationDB::Dynamic(SteamPage::WARNING_KEY));
+        if (c.message != SteamPage::ASK_SAVE_KEY) {
+            EXPECT_EQ(box->Last().title, LocalizationDB::Dynamic(SteamPage::WARNING_KEY));
+        }
     }
     EXPECT_EQ(pf::PlayerPrefs::GetString(SteamPage::_keySetting, "none"), "none") << "nothing stored";
 }

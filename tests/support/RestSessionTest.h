@@ -23,6 +23,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/DevServer.h"
@@ -64,6 +65,16 @@ protected:
     // Real sockets need real time: steps frames until the condition holds.
     bool StepUntil(const std::function<bool()>& done) {
         return dwtest::StepUntilReal(engine, done, 10);
+    }
+
+    // Steps until every request handed out so far has ended, and one frame
+    // more to hand the last reply to its caller: a screen that fetches in
+    // parallel, some requests without the loading overlay, has then had
+    // every answer.
+    bool StepUntilAnswered() {
+        const bool idle = StepUntil([] { return pf::BackgroundWork::InFlight() == 0; });
+        engine.Step(0.016f);
+        return idle;
     }
 
     // The server's log holds every test's requests: Received counts those

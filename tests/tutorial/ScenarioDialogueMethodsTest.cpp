@@ -297,7 +297,9 @@ TEST_F(ScenarioDialogueMethodsTest, AChoiceShowsItsFirstAnswersAndThePickedOneSe
             pf::SceneObject* button = Part(choice, "Select_0" + std::to_string(i + 1));
             const bool shown = i < static_cast<int>(c.heights.size());
             EXPECT_EQ(button->ActiveSelf(), shown) << i;
-            if (shown) EXPECT_FLOAT_EQ(button->transform()->LocalPosition().y, c.heights[i]) << i;
+            if (shown) {
+                EXPECT_FLOAT_EQ(button->transform()->LocalPosition().y, c.heights[i]) << i;
+            }
         }
     }
     EXPECT_EQ(Label(choice, "Select_01/Label_Name")->Text(), "Yes");

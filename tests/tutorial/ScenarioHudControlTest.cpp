@@ -75,10 +75,14 @@ TEST_F(ScenarioHudControlTest, ASpriteSwitchGreysAButtonAndTakesItsTouchAndGives
 
         Switch(t.name, "false");
         EXPECT_TRUE(sprite->IsGray()) << t.path;
-        if (hasCollider) EXPECT_FALSE(Touchable(object)) << t.path;
+        if (hasCollider) {
+            EXPECT_FALSE(Touchable(object)) << t.path;
+        }
         Switch(t.name, "true");
         EXPECT_FALSE(sprite->IsGray()) << t.path;
-        if (hasCollider) EXPECT_TRUE(Touchable(object)) << t.path;
+        if (hasCollider) {
+            EXPECT_TRUE(Touchable(object)) << t.path;
+        }
     }
     // The crafting target button also shows or hides with its switch.
     auto* target = TutorialHud::Find<pf::ui::Sprite>(Ingame_MakeItem::inst(), "MakeParent/CurrentItem/Btn_Target");
