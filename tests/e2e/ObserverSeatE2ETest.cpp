@@ -229,8 +229,9 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
     // Each view of the default panel while the match runs: the live log
     // holds the lines of exactly the actions released before it, newest
     // first; the alive count is the players less the deaths released, and
-    // the minimap marks as many; the clock shows the last reply's play time
-    // moved on by at most the frames since that reply.
+    // the minimap marks as many; the clock shows the last reply's play time,
+    // once a frame's tick has followed it, moved on by at most the frames
+    // since that reply.
     const std::size_t ended = out.find("{\"mtd\":\"playerStatus\"");
     ASSERT_NE(ended, std::string::npos);
     int checked = 0, mapsChecked = 0;
@@ -271,7 +272,17 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
         if (shown.empty() && clock.empty()) continue;
         ASSERT_EQ(clock.size(), 8u) << "frame " << view.frame << ": \"" << clock << "\"";
         const std::int64_t seconds = std::atoi(clock.substr(0, 2).c_str()) * 60 + std::atoi(clock.substr(5, 2).c_str());
-        EXPECT_GE(seconds, reply->playTime / 1000) << "frame " << view.frame << ": " << clock;
+        if (seconds < reply->playTime / 1000) {
+            // A reply handled after its frame's tick shows from the next
+            // frame on: until a tick follows it (a release line is one a tick
+            // leaves), the clock may still stand on the reply before.
+            const bool tickedSince = std::any_of(releases.begin(), releases.end(), [&](const Release& r) {
+                return r.at > reply->at && r.at < view.at;
+            });
+            EXPECT_FALSE(tickedSince) << "frame " << view.frame << ": " << clock << " after a tick";
+            ASSERT_NE(reply, &replies.front()) << "frame " << view.frame << ": " << clock;
+            EXPECT_GE(seconds, (reply - 1)->playTime / 1000) << "frame " << view.frame << ": " << clock;
+        }
         // The reply came after the last view printed before it: the clock has
         // run at most the frames since that view. A reply the socket brings
         // late (a loaded machine) leaves the clock running longer on the
