@@ -40,17 +40,6 @@ bool GenericPopupShown() {
     return popup && popup->IsOpen();
 }
 
-// The cancel key of a cursor panel: the cursor back home, the panels closed.
-template <class Cursor>
-BaseKeyController::KeyEventDelegate CancelAndClose(Cursor* cursor) {
-    return [cursor](const BaseKeyController::OvikInput& input) {
-        if (!input.isKeyDown()) return true;
-        if (CursorVisible()) cursor->Cancel();
-        ClosePanels();
-        return false;
-    };
-}
-
 } // namespace
 
 IngameState CraftingState() {

@@ -34,12 +34,7 @@ ItemPopupStateKeyController::ItemPopupStateKeyController()
         FoundItemPopup().GetFocusItem(focus + 1);
         return false;
     });
-    DefAction(Code::CURSOR_CANCEL, [this](const OvikInput& input) {
-        if (!input.isKeyDown()) return true;
-        if (CursorVisible()) cursorController->Cancel();
-        ClosePanels();
-        return false;
-    });
+    DefAction(Code::CURSOR_CANCEL, CancelAndClose(cursorController.get()));
     BindCursor(cursorController.get());
     DefAction(Code::ITEM_POPUP_CLOSE, [](const OvikInput& input) {
         if (!input.isKeyDown()) return true;

@@ -29,6 +29,17 @@ void ClosePanels();
 bool CursorVisible();
 void ShowCursor();
 void HideCursor();
+// The cancel key of a cursor panel: on its press the cursor goes back home
+// and the panels close; any other key goes on to the next action.
+template <class Cursor>
+auto CancelAndClose(Cursor* cursor) {
+    return [cursor](const auto& input) {
+        if (!input.isKeyDown()) return true;
+        if (CursorVisible()) cursor->Cancel();
+        ClosePanels();
+        return false;
+    };
+}
 // The touch area at the path under the object; none when either is missing.
 pf::Collider* FindTouch(pf::SceneObject* parent, std::string_view path);
 // The object at the path under the parent; none when either is missing.

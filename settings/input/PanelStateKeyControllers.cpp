@@ -110,12 +110,7 @@ void RestStateKeyController::EnterState() {
 RememberStateKeyController::RememberStateKeyController()
     : cursorController(std::make_unique<RememberCursorController>()) {
     pf::SceneObject* panel = PanelObjectOf<Ingame_RememberBox>();
-    DefAction(Code::CURSOR_CANCEL, [this](const OvikInput& input) {
-        if (!input.isKeyDown()) return true;
-        if (CursorVisible()) cursorController->Cancel();
-        ClosePanels();
-        return false;
-    });
+    DefAction(Code::CURSOR_CANCEL, CancelAndClose(cursorController.get()));
     BindCursor(cursorController.get());
     DefAction(Code::REMEMBER_BOX_CLOSE, [](const OvikInput& input) {
         if (!input.isKeyDown()) return true;
@@ -153,12 +148,7 @@ void RememberStateKeyController::ExitState() { cursorController->Cancel(); }
 // --- corpse ---
 
 CorpseStateKeyController::CorpseStateKeyController() : cursorController(std::make_unique<CorpseCursorController>()) {
-    DefAction(Code::CURSOR_CANCEL, [this](const OvikInput& input) {
-        if (!input.isKeyDown()) return true;
-        if (CursorVisible()) cursorController->Cancel();
-        ClosePanels();
-        return false;
-    });
+    DefAction(Code::CURSOR_CANCEL, CancelAndClose(cursorController.get()));
     BindCursor(cursorController.get());
     DefAction(Code::CURSOR_SELECT, [](const OvikInput& input) {
         Ingame_Corpse* corpse = Ingame_Corpse::inst();

@@ -32,6 +32,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/TextureWidget.h"
 #include "core/log/ZuFirebase.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/RestSessionTest.h"
@@ -87,28 +88,6 @@ struct Row {
 };
 
 inline std::string SubTypeOf(std::int32_t code) { return "F_" + std::to_string(code); }
-
-// The lines logged during a test, with the error level kept apart.
-class LineLog {
-public:
-    LineLog() {
-        ZuFirebase::SetLineView(
-            [this](std::string_view text, dw::LogLevel level) { lines_.emplace_back(std::string(text), level); });
-    }
-    ~LineLog() { ZuFirebase::SetLineView({}); }
-    LineLog(const LineLog&) = delete;
-    LineLog& operator=(const LineLog&) = delete;
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (const auto& line : lines_)
-            if (line.second == dw::LogLevel::Error) out.push_back(line.first);
-        return out;
-    }
-    void Clear() { lines_.clear(); }
-
-private:
-    std::vector<std::pair<std::string, dw::LogLevel>> lines_;
-};
 
 // A test with an engine of its own.
 class EngineTest : public ::testing::Test {
@@ -267,7 +246,7 @@ protected:
         return parent ? parent->gameObject() : nullptr;
     }
 
-    LineLog log;
+    dw::test::LogLines log;
     std::map<std::string, std::string> xml;
     std::map<std::string, std::pair<int, int>> sizes;
     std::map<std::string, pf::Texture2D*> textures;

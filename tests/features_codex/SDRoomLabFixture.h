@@ -45,6 +45,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -84,26 +85,6 @@ public:
     void ClearAvatarRoomFurniture() override {}
     void Commit(std::int64_t labNum) override { committed.push_back(labNum); }
     std::vector<std::int64_t> committed;
-};
-
-// The lines logged during a test.
-class Lines {
-public:
-    Lines() {
-        ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines_.emplace_back(text); });
-    }
-    ~Lines() { ZuFirebase::SetLineView({}); }
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-    bool Has(std::string_view part) const {
-        for (const std::string& line : lines_)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    void Clear() { lines_.clear(); }
-
-private:
-    std::vector<std::string> lines_;
 };
 
 inline InvenGoods Owned(GoodsType type, const std::string& subType, std::int64_t num) {
@@ -288,7 +269,7 @@ protected:
     std::shared_ptr<NotedFurniture> furniture = std::make_shared<NotedFurniture>();
     dwtest::RecordingMessageBox* box = nullptr;
     FakeLobbyOverlay* overlay = nullptr;
-    Lines lines;
+    dw::test::LogLines lines;
 };
 
 inline std::string SDRoomLabFixture::TextOf(pf::Component* under, const char* path) {

@@ -38,6 +38,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Culture.h"
 #include "platform/lib/Json.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 
 namespace production_test {
@@ -46,33 +47,6 @@ using Duskwarden::Model::GoodsType;
 using Duskwarden::Model::InvenGoods;
 using Duskwarden::Model::LabGoods;
 using Duskwarden::Model::LabType;
-
-// The lines logged during a test, with the error level kept apart.
-class Lines {
-public:
-    Lines() {
-        ZuFirebase::SetLineView(
-            [this](std::string_view text, dw::LogLevel level) { lines_.emplace_back(std::string(text), level); });
-    }
-    ~Lines() { ZuFirebase::SetLineView({}); }
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (const auto& line : lines_)
-            if (line.second == dw::LogLevel::Error) out.push_back(line.first);
-        return out;
-    }
-    bool Has(std::string_view fragment) const {
-        for (const auto& line : lines_)
-            if (line.first.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    void Clear() { lines_.clear(); }
-
-private:
-    std::vector<std::pair<std::string, dw::LogLevel>> lines_;
-};
 
 // The lab info panel as the room sees it: it only counts.
 class FakeLabInfo : public pf::ScriptBehaviour, public SDRoomLabInfoPanel {
@@ -179,7 +153,7 @@ protected:
     }
     static ZuInvenManager& Inven() { return *ZuPlayerInfo::Get().p_invenManager; }
 
-    Lines log;
+    dw::test::LogLines log;
     std::map<std::string, std::string> xml;
     const pf::Culture* savedCulture = nullptr;
 };

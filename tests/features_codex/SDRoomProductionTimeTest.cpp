@@ -61,7 +61,7 @@ TEST(SDRoomProductionTimeTest, MoreThanTheWholeTimeSavedLeavesNoTime) {
 
 class SDRoomBonusGoodsTest : public EngineTest {
 protected:
-    Lines log;
+    dw::test::LogLines log;
 };
 
 TEST_F(SDRoomBonusGoodsTest, EachBonusNameCountsItsShareAndOtherNamesAreLoggedNotCounted) {

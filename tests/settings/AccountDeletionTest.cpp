@@ -16,16 +16,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
-#include "settings/SettingsRegistration.h"
 #include "settings/popups/ZuUIL_NickCheckPopup.h"
+#include "tests/settings/SettingsStage.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
-#include "ui/UiRegistration.h"
 
 namespace {
 
@@ -35,14 +32,7 @@ class AccountDeletionTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         dwtest::RestSessionTest::SetUp();
-        dwtest::StartInEmptyScene();
-        RegisterUi();
-        RegisterSettings();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
+        box = settingstest::StartSettingsStage().box;
         SignInFreshUser();
         ZuUserConfig::Instance().SaveEncryptedUserNum("ENC-" + std::to_string(userNum));
         popup = ZuUIPopupManager::Instance().p_nickCheck<ZuUIL_NickCheckPopup>();

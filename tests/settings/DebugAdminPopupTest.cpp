@@ -24,18 +24,15 @@
 #include "data/tables/LeagueDB.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/Json.h"
-#include "settings/SettingsRegistration.h"
 #include "settings/debug/SettingsAdminLobby.h"
 #include "settings/debug/ZuUIL_AdminPopup.h"
+#include "tests/settings/SettingsStage.h"
 #include "tests/support/DevControl.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/GlobalScreens.h"
 #include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/SampleLeagues.h"
 #include "tests/support/SampleTables.h"
-#include "ui/UiRegistration.h"
 #include "ui/studio/ZuUIComboBox.h"
 
 namespace {
@@ -66,18 +63,9 @@ class DebugAdminPopupTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         dwtest::RestSessionTest::SetUp();
-        dwtest::StartInEmptyScene();
-        RegisterUi();
-        RegisterSettings();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<dwtest::LoadingStandIn>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        // The empty scene counts as the start scene, whose own overlays answer.
-        ZuUIManager::Instance().set_p_s_messageBox(box);
-        ZuUIManager::Instance().set_p_s_loading(loading);
+        const settingstest::Overlays overlays = settingstest::StartSettingsStage();
+        box = overlays.box;
+        loading = overlays.loading;
         auto owned = std::make_unique<AdminTestLobby>();
         lobby = owned.get();
         dw::SetRole<dw::SettingsAdminLobby>(std::move(owned));

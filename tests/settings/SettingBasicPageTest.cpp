@@ -27,20 +27,17 @@
 #include "ui/studio/ZuUIComboBox.h"
 #include "ui/widgets/ZuEnumObject.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
-#include "settings/SettingsRegistration.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
 #include "core/log/ZuFirebase.h"
 #include "platform/lib/Json.h"
+#include "tests/settings/SettingsStage.h"
 #include "tests/support/DevControl.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/GlobalScreens.h"
 #include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
-#include "ui/UiRegistration.h"
 
 namespace {
 
@@ -51,17 +48,9 @@ class SettingBasicPageTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         dwtest::RestSessionTest::SetUp();
-        dwtest::StartInEmptyScene();
-        RegisterUi();
-        RegisterSettings();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<dwtest::LoadingStandIn>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
-        ZuUIManager::Instance().set_p_s_loading(loading);
+        const settingstest::Overlays overlays = settingstest::StartSettingsStage();
+        box = overlays.box;
+        loading = overlays.loading;
         SignInFreshUser();
         popup = ZuUIPopupManager::Instance().p_setting<ZuUIL_SettingPopup>();
         ASSERT_NE(popup, nullptr);

@@ -16,17 +16,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
-#include "settings/SettingsRegistration.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
+#include "tests/settings/SettingsStage.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
-#include "ui/UiRegistration.h"
 
 namespace {
 
@@ -36,14 +33,7 @@ class SettingGamePageTest : public dwtest::RestSessionTest {
 protected:
     void SetUp() override {
         dwtest::RestSessionTest::SetUp();
-        dwtest::StartInEmptyScene();
-        RegisterUi();
-        RegisterSettings();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
+        box = settingstest::StartSettingsStage().box;
         SignInFreshUser();
         ZuPlayerInfo::Get().p_user()->watchword = "hello";
         ZuPlayerInfo::Get().p_user()->lastword = "farewell";

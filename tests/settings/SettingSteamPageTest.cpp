@@ -23,16 +23,13 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
-#include "settings/SettingsRegistration.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Steam.h"
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
-#include "tests/support/EmptyScene.h"
-#include "tests/support/GlobalScreens.h"
+#include "tests/settings/SettingsStage.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WidgetTaps.h"
-#include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
 
 namespace {
@@ -51,14 +48,7 @@ protected:
         pf::Application::SetDataFolder(dir.path());
         pf::Application::SetStreamingAssetsPath(std::string(source ? source : ".") + "/content/StreamingAssets");
         pf::PlayerPrefs::Reset();
-        dwtest::StartInEmptyScene();
-        RegisterUi();
-        RegisterSettings();
-        dwtest::InstantiateScreensFromRegisteredTemplates();
-        pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
-        box = global->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
+        box = settingstest::StartSettingsStage().box;
     }
     void TearDown() override {
         pf::PlayerPrefs::Reset();
