@@ -32,7 +32,7 @@ struct ShaderPropertyDecl {
     ShaderPropertyType type = ShaderPropertyType::Float;
     float defaultFloat = 0.0f;
     Color defaultColor{1, 1, 1, 1};
-    Vector4 defaultVector;
+    Vector4 defaultVector{};
 };
 
 struct ShaderDecl {

@@ -122,7 +122,7 @@ TEST_F(BattleKeysE2E, TheMapSearchAttackAndResultKeysPlayAMatchToTheLobby) {
     // The peer saw the move, the search and the attack in that order.
     const std::vector<std::string> methods = Methods();
     auto at = methods.begin();
-    for (const std::string& m : {"shiftField", "search", "attackFieldCharacter"}) {
+    for (const char* m : {"shiftField", "search", "attackFieldCharacter"}) {
         at = std::find(at, methods.end(), m);
         EXPECT_NE(at, methods.end()) << m << " missing or out of order in " << json(methods).dump();
     }

@@ -430,7 +430,9 @@ TEST_F(CommunityScreenTest, TheSearchKeepsToTheRulesShowsItsCardAndAsksFromIt) {
         dwtest::TapWidget(page, "Btn_Search");
         engine.Step(1.f / 60.f);
         EXPECT_EQ(box->shown.size(), before + (row.shown ? 1 : 0)) << row.typed;
-        if (row.shown) EXPECT_EQ(box->Last().message, row.shown);
+        if (row.shown) {
+            EXPECT_EQ(box->Last().message, row.shown);
+        }
         EXPECT_TRUE(CommunityShownAt(page, "Label_Empty")) << row.typed;
         EXPECT_FALSE(CommunityShownAt(page, "UserInfo")) << row.typed;
     }

@@ -446,7 +446,9 @@ TEST_F(EventBannerViewerTest, EachBannerTypesTapLeadsToItsScreenOrEventPage) {
         viewer->SetData({c.info});
         Tap(0.f);
         EXPECT_EQ(Scene(), c.scene);
-        if (c.scene != ZuE_UI_SCENE::L_Lobby) EXPECT_EQ(Part(), c.part);
+        if (c.scene != ZuE_UI_SCENE::L_Lobby) {
+            EXPECT_EQ(Part(), c.part);
+        }
         ASSERT_EQ(popup->openings.size(), c.page ? 1u : 0u);
         if (c.page) {
             EXPECT_EQ(std::any_cast<ZuUIL_EventPopup::PopupInfo>(popup->openings[0]).eventID, *c.page);

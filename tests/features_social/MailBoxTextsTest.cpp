@@ -110,7 +110,9 @@ TEST_F(MailBoxTextsTest, EachKindOfMailGetsItsButtons) {
         EXPECT_EQ(content.first, c.first) << c.name;
         EXPECT_EQ(content.second, c.second) << c.name;
         EXPECT_EQ(content.spriteName, c.sprite) << c.name;
-        if (!c.count.empty()) EXPECT_EQ(content.count, c.count) << c.name;
+        if (!c.count.empty()) {
+            EXPECT_EQ(content.count, c.count) << c.name;
+        }
     }
 }
 

@@ -138,7 +138,9 @@ TEST_F(ProfileOwnPageTest, TheMostPlayedCharacterShowsItsOwnSkinItsDefaultOrNoth
         ASSERT_TRUE(StepUntil([&] { return ProfileOwnText(page->p_mostCharacterPlayCountLabel()) ==
                                            std::to_string(c.count) + " games"; }));
         EXPECT_EQ(page->p_skinRenderer()->gameObject()->ActiveSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(page->p_skinRenderer()->p_skinCode(), c.skin);
+        if (c.shown) {
+            EXPECT_EQ(page->p_skinRenderer()->p_skinCode(), c.skin);
+        }
         EXPECT_EQ(ProfileOwnText(page->p_characterNameLabel()), c.name);
         EXPECT_EQ(ProfileOwnText(page->p_mostCharacterNameLabel()), c.mostName);
     }

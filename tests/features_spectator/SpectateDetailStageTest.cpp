@@ -240,7 +240,9 @@ TEST_F(SpectateDetailStageTest, RestsItemsSkillsAndHackingShowTheirCaption) {
         c.scene();
         EXPECT_EQ(Caption().substr(0, c.caption.size()), c.caption);
         EXPECT_EQ(Box()->IsOpened(), !c.caption.empty());
-        if (!c.caption.empty() && c.icon) EXPECT_EQ(IconName(), c.icon);
+        if (!c.caption.empty() && c.icon) {
+            EXPECT_EQ(IconName(), c.icon);
+        }
     }
     stage->StartRest(3);
     Spectator::inst()->eventManager().OnFieldUpdate.Raise(kSlum);

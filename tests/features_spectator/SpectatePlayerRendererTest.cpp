@@ -189,7 +189,9 @@ TEST_F(SpectatePlayerRendererTest, TheKillCountShowsItsDigitsForPlayersOnly) {
         EXPECT_TRUE(kill->killAnimator->GetCurrentAnimatorStateInfo(0).IsName(KillEffect::KILL_STATE));
         EXPECT_EQ(kill->iconKillCount10->Alpha(), c.tensAlpha);
         EXPECT_EQ(kill->iconKillCount1->Alpha(), c.onesAlpha);
-        if (!c.tens.empty()) EXPECT_EQ(kill->iconKillCount10->SpriteName(), c.tens);
+        if (!c.tens.empty()) {
+            EXPECT_EQ(kill->iconKillCount10->SpriteName(), c.tens);
+        }
         EXPECT_EQ(kill->iconKillCount1->SpriteName(), c.ones);
     }
     stage->StartKillEffect();

@@ -37,6 +37,12 @@
 #include "tests/features_spectator/SpectatorModelFixture.h"
 #include "tests/support/SampleTables.h"
 
+// A cue in a failed comparison as {kind,value,seconds}. Beside the panel, in
+// the global namespace, where the test framework's lookup finds it.
+void PrintTo(const SpectatorDetailPanel::Cue& c, std::ostream* os) {
+    *os << '{' << static_cast<int>(c.kind) << ',' << c.value << ',' << c.seconds << '}';
+}
+
 namespace {
 
 using Duskwarden::Model::BattleActionSet;
@@ -52,11 +58,6 @@ using Kind = SpectatorDetailPanel::Cue::Kind;
 using namespace spectator_model_test;
 
 constexpr std::int32_t kGun = 801, kKnives = 802, kPotion = 803, kRareFood = 804, kUncommonFood = 805;
-
-std::ostream& operator<<(std::ostream& os, const std::vector<Cue>& cues) {
-    for (const Cue& c : cues) os << '{' << static_cast<int>(c.kind) << ',' << c.value << ',' << c.seconds << '}';
-    return os;
-}
 
 FieldItem Item(std::int32_t code, std::string fin, std::int32_t quantity = 1, std::int32_t loaded = 0) {
     FieldItem item;

@@ -333,7 +333,9 @@ TEST_F(ChoiceCommandsTest, PositionsHandlersAndUndosOfChoicesGivenByCode) {
     for (const Case& c : cases) {
         auto choice = std::make_shared<AddChoice>();
         choice->ChoiceSummary.Assign(c.pos ? c.pos : "no pos");
-        if (c.pos) ASSERT_TRUE(choice->ButtonPosition.AssignText(c.pos));
+        if (c.pos) {
+            ASSERT_TRUE(choice->ButtonPosition.AssignText(c.pos));
+        }
         Run(choice->ExecuteAsync());
         added.push_back(choice);
     }

@@ -243,7 +243,9 @@ TEST_F(StoryDialogueTest, WithoutAnAnimatorTheBacklogHidesAtOnceOrFadesOutOverIt
         backlog->Hide();
         EXPECT_FALSE(backlog->IsVisible());
         EXPECT_FALSE(backlog->IsInteractable()) << "no clicks from the request on";
-        if (fade == 0.f) EXPECT_FLOAT_EQ(backlog->CurrentOpacity(), 0.f) << "gone at once";
+        if (fade == 0.f) {
+            EXPECT_FLOAT_EQ(backlog->CurrentOpacity(), 0.f) << "gone at once";
+        }
         Frames(5);
         EXPECT_FLOAT_EQ(backlog->CurrentOpacity(), 0.f) << "not left drawn over the story";
     }

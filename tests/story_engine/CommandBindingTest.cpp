@@ -117,7 +117,9 @@ TEST_F(CommandBindingTest, EscapedBracesAreTextAndTheRestAreEvaluated) {
         ASSERT_NE(command, nullptr);
         EXPECT_EQ(command->Caption.IsDynamic(), c.dynamic);
         EXPECT_EQ(command->Caption.Value(), c.caption);
-        if (!c.dynamic) EXPECT_EQ(evaluated, 0);
+        if (!c.dynamic) {
+            EXPECT_EQ(evaluated, 0);
+        }
     }
     EXPECT_TRUE(log.Errors().empty());
 }

@@ -150,13 +150,17 @@ TEST_F(ScenarioTutorialBattleTest, TheCurrentAreaIsRestrictedOrAboutToBeAndTheAl
     ASSERT_TRUE(PlayOut("<ingameContextControl type='fieldWill' num='cur'/>"));
     EXPECT_TRUE(Game().IsWarningField(12));
     EXPECT_TRUE(Game().IsWarningField(23)) << "the earlier list is kept";
-    if (effects->sirenObject) EXPECT_TRUE(effects->sirenObject->ActiveSelf());
+    if (effects->sirenObject) {
+        EXPECT_TRUE(effects->sirenObject->ActiveSelf());
+    }
 
     // A warning elsewhere puts the alert away while the player is safe.
     Player().currentFieldType = 3;
     ASSERT_TRUE(PlayOut("<ingameContextControl type='fieldWill' num='7'/>"));
     EXPECT_TRUE(Game().IsWarningField(7));
-    if (effects->sirenObject) EXPECT_FALSE(effects->sirenObject->ActiveSelf());
+    if (effects->sirenObject) {
+        EXPECT_FALSE(effects->sirenObject->ActiveSelf());
+    }
 
     ASSERT_TRUE(PlayOut("<ingameContextControl type='fieldRestricted' num='cur'/>"
                         "<ingameContextControl type='fieldRestricted' num='5'/>"));
@@ -164,7 +168,9 @@ TEST_F(ScenarioTutorialBattleTest, TheCurrentAreaIsRestrictedOrAboutToBeAndTheAl
     EXPECT_TRUE(Game().IsRestrictedField(5));
     EXPECT_EQ(Game().restrictionFieldStep, 1);
     const MiniMapData* area = Game().fieldInfo().GetFieldData(3);
-    if (area) EXPECT_EQ(area->status, FieldStatus::Ban);
+    if (area) {
+        EXPECT_EQ(area->status, FieldStatus::Ban);
+    }
 }
 
 TEST_F(ScenarioTutorialBattleTest, TheNavigatorPageOfAnItemIsOpenedAndItsSlotKeptInTheSwitchIndex) {
@@ -251,7 +257,9 @@ TEST_F(ScenarioTutorialBattleTest, AWaitEndsAtOnceWhenItsStateHoldsAndWaitsOther
             EXPECT_TRUE(Running()) << c.name;
             EXPECT_EQ(Switch("done"), "unset") << c.name;
         }
-        if (c.logged) EXPECT_TRUE(Logged(c.logged)) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(Logged(c.logged)) << c.name;
+        }
         manager->ClearContext();
     }
 }

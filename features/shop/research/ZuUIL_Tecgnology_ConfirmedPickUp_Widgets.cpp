@@ -232,7 +232,7 @@ void ZuUIL_Tecgnology_ConfirmedPickUp_Info::UpdatePriceInfos() {
     const PickUpApi::PickUpEvent* event = ZuPickUpDraw::CurrentEvent();
     const std::vector<float> prices = event ? event->price() : std::vector<float>{};
     for (std::size_t i = 0; i < _infoPriceItems.size(); ++i) {
-        char number[8];
+        char number[24]; // room for any size_t
         std::snprintf(number, sizeof number, "%02zu", i + 1);
         ZuUIComponent::SetLabel(_infoPriceItems[i].titleLabel.Get(),
                                 LocalizationDB::Dynamic(std::string("DECIDED_PICKUP_PRICE_TABLE_COUNT_") + number));

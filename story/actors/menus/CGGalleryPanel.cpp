@@ -104,7 +104,7 @@ pf::Task<void> CGGalleryPanel::InitializeAsync() {
     auto* localization = Engine::GetService<LocalizationManager>();
     if (!providers || !grid) co_return;
     pf::Ref<CGGalleryPanel> self(this);
-    for (const ResourceLoaderConfiguration source : cgSources) {
+    for (const ResourceLoaderConfiguration& source : cgSources) {
         auto loader = std::make_shared<CGGalleryGridSlot::TextureLoader>(source, *providers, localization);
         pf::Task<std::vector<std::string>> locating = loader->LocateAsync();
         const std::vector<std::string> located = co_await locating;

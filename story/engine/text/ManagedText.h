@@ -27,7 +27,7 @@ class Script;
 // What marks a field as managed.
 struct ManagedTextAttribute {
     std::string Category = "Uncategorized";
-    std::optional<std::string> Comment;
+    std::optional<std::string> Comment = std::nullopt;
 };
 
 // One translatable text. Equal when the field ids are equal.
