@@ -17,10 +17,10 @@
 #include "data/tables/ItemDB.h"
 #include "features/codex/CodexRegistration.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
-#include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/InputFixture.h"
 #include "ui/UiRegistration.h"
@@ -77,10 +77,7 @@ protected:
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         ItemDB::Model model;
         for (int code : {A, B, C, AB}) model.items.push_back(ItemPopupRow(code, ItemType::MATERIAL));
         model.items.push_back(ItemPopupRow(CITY, ItemType::MATERIAL, Weapon::NONE, MapType::SEOUL));

@@ -20,12 +20,12 @@
 #include "features/codex/dictionary/ZuUIL_Dictionary_AreaDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_WildAnimalsPopup.h"
-#include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/InputFixture.h"
 #include "tests/support/NamedPictures.h"
@@ -82,10 +82,7 @@ protected:
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
         ItemDB::Model items;
         items.items = {MapPopupItem(kMapSword, ItemType::WEAPON, Weapon::BLADE),
                        MapPopupItem(kMapBow, ItemType::WEAPON, Weapon::BOW),

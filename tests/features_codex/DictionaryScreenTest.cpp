@@ -29,7 +29,6 @@
 #include "features/codex/dictionary/ZuUIL_Dictionary_ItemDetailPopup.h"
 #include "features/codex/dictionary/ZuUIL_DictionaryParts.h"
 #include "features/codex/dictionary/ZuUIL_Dictionary_WildAnimalsPopup.h"
-#include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Texture.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/InputFixture.h"
 #include "ui/UiRegistration.h"
@@ -80,10 +80,7 @@ protected:
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
-        dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::Instantiate(source) : nullptr;
-        };
+        dwtest::InstantiateScreensFromRegisteredTemplates();
 
         // Nine blades: two pages.
         ItemDB::Model items;
