@@ -41,9 +41,8 @@ import xml.etree.ElementTree as ElementTree
 from aiohttp import web
 
 from .api import envelope, needs_session
-from .users import note, user_record
+from .users import NOT_YOURS, note, user_record
 
-NOT_YOURS = 9012
 NO_SUCH_LEAGUE = 9012
 NOT_CARNIVOROUS = 9012
 BAD_PARAMETER = 9012

@@ -48,13 +48,12 @@ import time
 
 from aiohttp import web
 
-from .api import envelope, needs_session, path_number
+from .api import envelope, needs_session
 from .startup_init import configuration
-from .users import GUEST, MOBTECH_QQ, MOBTECH_SMS, NO_ACTION, SMS_CODE, note, sms_token
+from .users import GUEST, MOBTECH_QQ, MOBTECH_SMS, NO_ACTION, SMS_CODE, note, other_account, sms_token
 
 TRANSFER_CODE_SECONDS = 600.0
 DEVICE_CODE_SECONDS = 300.0
-NOT_YOURS = 9012  # PARAMETER_VALIDATION_FAILED: another account's path
 CODE_LENGTH = 8
 CODE_ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"
 BAD_IDENTITY = 9012  # PARAMETER_VALIDATION_FAILED
@@ -190,9 +189,10 @@ async def expire(request):
 @needs_session(True)
 async def send_device_code(request):
     await note(request)
-    user_num = path_number(request, "userNum")
-    if user_num != request["session"]["snm"]:
-        return web.json_response(envelope(NOT_YOURS, "not the session's account", 0, None))
+    refused = other_account(request)
+    if refused is not None:
+        return refused
+    user_num = request["session"]["snm"]
     seconds = request.app["device_code_seconds"]
     code = new_code()
     request.app["device_codes"][code] = {"userNum": user_num, "expires": time.monotonic() + seconds}
@@ -202,9 +202,10 @@ async def send_device_code(request):
 @needs_session(True)
 async def receive_device_code(request):
     await note(request)
-    user_num = path_number(request, "userNum")
-    if user_num != request["session"]["snm"]:
-        return web.json_response(envelope(NOT_YOURS, "not the session's account", 0, None))
+    refused = other_account(request)
+    if refused is not None:
+        return refused
+    user_num = request["session"]["snm"]
     code = request.match_info["code"]
     issued = request.app["device_codes"].get(code)
     success = (issued is not None and issued["userNum"] != user_num and issued["expires"] > time.monotonic())

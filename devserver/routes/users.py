@@ -266,12 +266,21 @@ async def provider_token(request):
                                                                 "authProvider": body.get("authProvider", 0)}}))
 
 
+def other_account(request):
+    """The refusal of a path whose "userNum" is another account than the
+    session's; None for the session's own."""
+    if path_number(request, "userNum") != request["session"]["snm"]:
+        return web.json_response(envelope(NOT_YOURS, "not the session's account", NO_ACTION, None))
+    return None
+
+
 async def modify(request):
     body = await note(request)
     body = body if isinstance(body, dict) else {}
-    user_num = path_number(request, "userNum")
-    if user_num != request["session"]["snm"]:
-        return web.json_response(envelope(NOT_YOURS, "not the session's account", NO_ACTION, None))
+    refused = other_account(request)
+    if refused is not None:
+        return refused
+    user_num = request["session"]["snm"]
     kept = request.app["user_settings"].setdefault(user_num, {})
     for key, field in KEPT_SETTINGS:
         value = body.get(key)
@@ -293,9 +302,10 @@ async def modify(request):
 
 async def withdrawal(request):
     body = await note(request)
-    user_num = path_number(request, "userNum")
-    if user_num != request["session"]["snm"]:
-        return web.json_response(envelope(NOT_YOURS, "not the session's account", NO_ACTION, None))
+    refused = other_account(request)
+    if refused is not None:
+        return refused
+    user_num = request["session"]["snm"]
     if not isinstance(body, str) or body != (request.app["nicknames"].get(user_num) or user_record(user_num)["nnm"]):
         return web.json_response(envelope(WRONG_NICKNAME, "not the account's nickname", NO_ACTION, None))
     request.app["nicknames"].pop(user_num, None)
