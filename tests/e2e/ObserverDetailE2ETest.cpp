@@ -162,10 +162,13 @@ TEST_F(ObserverDetailE2E, TheSidePanelShowsTheFollowedPlayersLastUpdateAtEveryPo
     ASSERT_NE(tapped, std::string::npos) << Tail(out);
     ASSERT_NE(ended, std::string::npos) << Tail(out);
     const std::vector<ObserverDetailRelease> releases = ObserverDetailReleases(out);
+    // The toggle is tapped after its frame, just before that frame's view:
+    // the detail view it opens fills its side panel from the next frame on.
+    const long toggledFrame = e2e::FrameOf(out, "script: step 6 tap SpectateCommonUI/Btn_Toggle");
 
     int checked = 0, checkedWolf = 0, woundShown = 0;
     for (const e2e::View& view : e2e::Views(out)) {
-        if (view.at < toggled || view.at > ended) continue;
+        if (view.frame <= toggledFrame || view.at > ended) continue;
         const std::string detail = e2e::ViewBlock(view.text, "SpectatorDetailPanel");
         ASSERT_FALSE(detail.empty()) << "the detail view stays open, frame " << view.frame;
         std::vector<std::int64_t> released;

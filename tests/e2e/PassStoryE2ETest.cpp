@@ -38,14 +38,6 @@ protected:
         at += std::string("RevealableUIText \"").size();
         return view.substr(at, view.find('"', at) - at);
     }
-    // The frame of the first step line holding `text` after `from`, or -1.
-    static long FrameOf(const std::string& out, const std::string& text, std::size_t from = 0) {
-        const std::size_t at = out.find(text, from);
-        if (at == std::string::npos) return -1;
-        const std::size_t line = out.rfind("\nframe ", at);
-        if (line == std::string::npos) return -1;
-        return std::strtol(out.c_str() + line + 7, nullptr, 10);
-    }
     static std::size_t Count(const std::string& out, const std::string& text) {
         std::size_t n = 0;
         for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;
@@ -160,7 +152,8 @@ TEST_F(PassStoryE2E, TheSecondStepBranchesOnItsChoiceAndEndsInTheLobbyWithItsSou
     EXPECT_EQ(played.find("effect catch Failed"), std::string::npos) << "the fade's cover is in the script\n" << tail;
 
     // Skipped at its first line, the same step reaches the lobby sooner.
-    const long playedFrames = FrameOf(played, "scene LobbyScene #1") - FrameOf(played, "scene ZovuzaStory #5");
+    const long playedFrames =
+        e2e::FrameOf(played, "scene LobbyScene #1") - e2e::FrameOf(played, "scene ZovuzaStory #5");
     const std::string skip = SecondStepRun(
         "tap SkipButton when shows ZovuzaDialogue/Content/TextPanel/Text reading The stairs; tap Popup/ApplyButton;");
     const e2e::ClientRun skipped =
@@ -168,7 +161,8 @@ TEST_F(PassStoryE2E, TheSecondStepBranchesOnItsChoiceAndEndsInTheLobbyWithItsSou
     const std::size_t skippedStory = skipped.out.find("scene ZovuzaStory #5");
     ASSERT_NE(skippedStory, std::string::npos) << skipped.out.substr(skipped.out.size() > 8000 ? skipped.out.size() - 8000 : 0);
     const std::string rest = skipped.out.substr(skippedStory);
-    const long skippedFrames = FrameOf(rest, "scene LobbyScene #1") - FrameOf(rest, "scene ZovuzaStory #5");
+    const long skippedFrames =
+        e2e::FrameOf(rest, "scene LobbyScene #1") - e2e::FrameOf(rest, "scene ZovuzaStory #5");
     ASSERT_GT(skippedFrames, 0) << rest.substr(0, 8000);
     EXPECT_LT(skippedFrames, playedFrames) << "skipped " << skippedFrames << ", played " << playedFrames;
     EXPECT_EQ(rest.find("Something moves below."), std::string::npos) << "the rest is not played";

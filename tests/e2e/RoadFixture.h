@@ -164,6 +164,16 @@ inline std::vector<std::string> ScriptViews(const std::string& out) {
     return views;
 }
 
+// The frame of the first step line ("frame N: ...") holding `text` after
+// `from`, or -1.
+inline long FrameOf(const std::string& out, const std::string& text, std::size_t from = 0) {
+    const std::size_t at = out.find(text, from);
+    if (at == std::string::npos) return -1;
+    const std::size_t line = out.rfind("\nframe ", at);
+    if (line == std::string::npos) return -1;
+    return std::strtol(out.c_str() + line + 7, nullptr, 10);
+}
+
 // Every printed view of a run, in order: its frame, where it starts in the
 // output and its text up to the next view.
 struct View {
