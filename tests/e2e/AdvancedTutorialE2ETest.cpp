@@ -15,6 +15,8 @@
 // match in the player's win: the victory story, the result screen, and the
 // lobby, where the guide is done.
 //
+// The client's steps are the road content/roads/class-tutorial.json.
+//
 // Not driven here: the hunt itself (finding and killing JP, its corpse, the
 // survivor list and the other two AI players); the win comes at the first
 // siren.
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/BattlePeer.h"
 
@@ -38,61 +41,7 @@ using nlohmann::json;
 constexpr long kAdvancedTutorialFrames = 6000;
 constexpr double kAdvancedTutorialSeconds = 120;
 
-constexpr const char* kGuideText = "TutorialUI_Dialogue/Label_Text reading ";
 constexpr const char* kStoryLine = "[Story] Expert_1: Instructor Hale: ";
-
-// The guide begins once the login-time popups have closed. Its first two
-// messages are touched on through the dimmer; the game-ready copy takes a
-// tap only once the third shows. Each later copy shows once the tap before
-// it has opened its screen.
-std::string GuideToTheStart() {
-    const std::string text = kGuideText;
-    return std::string(e2e::kLoginPopupsClosed) + " tap BTN_TouchBG when shows " + text + "Well done;" + " tap BTN_TouchBG when shows " + text +
-           "first class training;" + " tap Step1/Btn_GameReady when shows " + text + "Tap Game Ready;" +
-           // A player's tap comes a moment after the step shows: the screen it opened is fading in.
-           " wait 0.5; tap Step2/UIL_Tab_03; wait 0.5; tap Step3/Btn_AdvancedTutorial; wait 0.5;"
-           " tap Step4/Btn_Main_01;";
-}
-
-// A story line shown, made whole by Return, continued by the next.
-std::string ReadStoryLine(const std::string& line, const std::string& story = "Expert_1") {
-    return " key Return when log [Story] " + story + ": Instructor Hale: " + line + "; wait 0.3; key Return;";
-}
-
-std::string IntoTheBattle() {
-    return GuideToTheStart() + ReadStoryLine("You survived") + ReadStoryLine("This match is real") +
-           ReadStoryLine("Follow the messages");
-}
-
-const std::string kMessage = "SystemMsgUI/Label_SystemMsg reading ";
-const std::string kPopupItem = "ItemFrameBasic/Label_Name reading ";
-
-// An inventory slot's item opened once `when` holds, then the popup's
-// button (1 wears, 2 makes) once the popup shows that item and its fade-in
-// has ended (a press during it is lost).
-std::string OpenAndPress(int slot, const std::string& item, int button, const std::string& when) {
-    return " tap InvenScroll/Inven_0" + std::to_string(slot) + " when " + when + "; wait 0.5; tap ItemFrameBasic/Btn_0" +
-           std::to_string(button) + " when shows " + kPopupItem + item + ";";
-}
-
-// The make panel's first higher item made once its fade has ended (it
-// refuses while fading); the made item opens in the popup, where it is worn.
-std::string MakeAndWear(const std::string& made) {
-    return " wait 0.5; tap HighRankItem_0 when shows HighRankItem_0; wait 0.5; tap CurrentItem/Btn_Make;"
-           " wait 0.5; tap ItemFrameBasic/Btn_01 when shows " + kPopupItem + made + ";";
-}
-
-// Each step's first message is the cue for its first tap. The inventory
-// lists the bandage first, then the items in the server's order; the glove
-// is opened once the worn vest has left slot 3, and each material once its
-// step's message shows.
-std::string WearAndMake() {
-    return OpenAndPress(3, "Leather Vest", 1, "shows " + kMessage + "Now for your equipment") +
-           OpenAndPress(2, "Work Glove", 1, "shows InvenScroll/Inven_03/Label_Name reading Torn Cloth") +
-           OpenAndPress(3, "Torn Cloth", 2, "shows " + kMessage + "Found items can be crafted") +
-           MakeAndWear("Reinforced Vest") + OpenAndPress(3, "Broken Glass", 2, "shows " + kMessage + "One more") +
-           MakeAndWear("Spiked Knuckle");
-}
 
 class AdvancedTutorialE2E : public e2e::RoadTest {
 protected:
@@ -109,20 +58,13 @@ protected:
 TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleAndTheWinBackToTheLobby) {
     StartServer();
     dwtest::BattlePeer peer(*server);
-    const std::string script =
-        IntoTheBattle() +
-        " tap FieldCommand/Button_01 when shows SystemMsgUI/Label_SystemMsg reading leave the starting area;"
-        " tap Map/21 when shows Ingame_MiniMap/Map/21;"
-        // The HUD opens no item popup until the move has arrived.
-        " view when log [MoveMapEffect] arrived in area 21;" +
-        WearAndMake() + " view when log useSiren;" +
-        ReadStoryLine("That is how", "Expert_2") + ReadStoryLine("Potential, equipment", "Expert_2") +
-        ReadStoryLine("Come back", "Expert_2") +
-        " tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end; view when scene LobbyScene; wait 5; view";
+    // The road `scripts/run --road class-tutorial` plays: its steps and the win's cue.
+    const e2e::Road road("class-tutorial");
+    const std::string script = road.InlineSteps(0);
     e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none"));
     // The hunt's first siren: the peer then ends the match in the player's win.
-    const bool atHunt = client.WaitFor("view when log useSiren", kAdvancedTutorialSeconds);
-    if (atHunt) peer.Push({{"mtd", "win"}, {"prm", {{"userNick", "Wren"}}}});
+    const bool atHunt = client.WaitFor(road.CueText(0), kAdvancedTutorialSeconds);
+    if (atHunt) peer.Push(road.CuePush(0));
     const int exitCode = client.Finish(kAdvancedTutorialSeconds);
     const std::string& out = client.out();
     const std::string tail = Tail(out);

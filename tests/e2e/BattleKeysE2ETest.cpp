@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/lib/HttpTransport.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/BattlePeer.h"
 
@@ -30,48 +30,8 @@ namespace {
 using e2e::ClientProcess;
 using nlohmann::json;
 
-constexpr const char* kBattleKeysSpeed = "6";
-constexpr long kBattleKeysFrames = 4500;
-
-const std::string kBattleKeysSteps =
-    "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_ClassicGame; tap Btn_NomalMode;"
-    "tap Btn_Main_01;"
-    // The battle screen: the map key (M) once the intro has ended.
-    "key M when log [IntroEffect.Clear];"
-    "tap Map/2 when shows Ingame_MiniMap/Map/2;"
-    // The player's search key (K) in the new area, the attack key (1) once the
-    // search has met the enemy and the fight's screen has taken keys (it
-    // takes none for its first 0.12 s).
-    "view when log [MoveMapEffect] arrived in area 2;"
-    "key K;"
-    "view when log [BattleManager] fight; wait 0.5; view; key Alpha1;"
-    // The victory's confirm (Return), then the result screen's, which asks
-    // to leave.
-    "key Return when shows GameWinEffect/GameWin/btn_off;"
-    "key Return when shows Ingame_Result/Panel/btn_end";
-
 class BattleKeysE2E : public e2e::RoadTest {
 protected:
-    bool LoadMatching(const json& scenario) {
-        pf::HttpRequest request;
-        request.method = "POST";
-        request.url = server->url("/_dev/matching/scenario");
-        request.body = scenario.dump();
-        request.contentType = "application/json";
-        request.totalTimeoutMs = 10'000;
-        const pf::HttpResult result = pf::HttpTransportPool::Perform(request);
-        if (result.status == 200) return true;
-        why = "the development server has no matchmaking peer (" + std::to_string(result.status) + ")";
-        return false;
-    }
-    static json Matched() {
-        return {{"methods",
-                 {{"EnterMatching",
-                   {{"push",
-                     {{{"mtd", "MatchingComplete"},
-                       {"prm", {{"roomKey", "room-1"}, {"host", "$battleWs"}}},
-                       {"afterMs", 50}}}}}}}}};
-    }
     std::vector<std::string> Methods() const {
         std::vector<std::string> methods;
         const json log = peer->Log();
@@ -81,35 +41,27 @@ protected:
         return methods;
     }
 
+    // The road `scripts/run --road match-keys` plays: its peers, the player's
+    // own bindings, its steps and options.
+    const e2e::Road road{"match-keys"};
     std::unique_ptr<dwtest::BattlePeer> peer;
-    std::string why;
 };
 
 TEST_F(BattleKeysE2E, TheMapSearchAttackAndResultKeysPlayAMatchToTheLobby) {
     StartServer();
+    road.LoadPeers(*server);
     peer = std::make_unique<dwtest::BattlePeer>(*server);
-    peer->LoadSample("match-normal");
-    if (!LoadMatching(Matched())) GTEST_SKIP() << why;
     // The player's copy of the bindings, as the PC settings page saves it:
     // only the search moves, every other action keeps the base file's keys.
-    const std::filesystem::path prefs = std::filesystem::path(data.path()) / "persistent";
-    std::filesystem::create_directories(prefs);
-    std::ofstream(prefs / "PlayerPrefs.json") << json{{"string", {{"keySetting", "BASIC_SEARCH=K,\n"}}}}.dump();
-    std::vector<std::string> args = {"--server",
-                                     Root(),
-                                     "--data",
-                                     data.path(),
-                                     "--speed",
-                                     kBattleKeysSpeed,
-                                     "--steps",
-                                     "-v",
-                                     "--view",
-                                     "end",
-                                     "--battle-keys",
-                                     "--frames",
-                                     std::to_string(kBattleKeysFrames)};
+    const json& own = road.Run(0)["files"][0];
+    const std::filesystem::path prefs = std::filesystem::path(data.path()) / own["path"].get<std::string>();
+    std::filesystem::create_directories(prefs.parent_path());
+    std::ofstream(prefs) << own["json"].dump();
+    std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--steps"};
+    const std::vector<std::string> options = road.Args(0);
+    args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
-    args.insert(args.end(), {"--script-steps", kBattleKeysSteps});
+    args.insert(args.end(), {"--script", road.Steps(0)});
     ClientProcess client(args);
     ASSERT_TRUE(client.WaitFor("script: step 8 key K", 120)) << client.out();
     EXPECT_TRUE(client.WaitFor("script: step 14 key Return", 120)) << client.out();

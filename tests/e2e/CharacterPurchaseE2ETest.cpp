@@ -16,6 +16,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -99,15 +100,13 @@ protected:
 };
 
 TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin) {
-    StartStore(false);
-    // The purchase is announced by the reward popup, which OK closes.
-    const std::string script = kBuy +
-                               " tap UIL_RewardPopup/BTN_OK when shows"
-                               " UIL_RewardPopup/MessagePivot/Label_Desc reading 캐릭터를 구매했습니다.;"
-                               " tap Skin/ScrollView/Grid/UIL_CharacterDetail_Item when shows"
-                               " Button_Entry/Label_Title reading 출전하기;"
-                               " tap Grid_Buttons/Button_Entry;"
-                               " view when shows Button_Entry/Label_Title reading 출전중";
+    // The road `scripts/run --road lobby-shop` plays this run first: its
+    // seeded shop and character page, and its steps. The purchase is
+    // announced by the reward popup, which OK closes.
+    const e2e::Road road("lobby-shop");
+    StartServer();
+    road.Controls(*server, 0);
+    const std::string script = road.InlineSteps(0);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPurchaseE2EFrames, "none"), kPurchaseE2ESeconds);
     const std::string tail = Tail(run.out);
 

@@ -14,6 +14,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -70,20 +71,12 @@ protected:
 };
 
 TEST_F(CommunityE2E, TheRequestPageAcceptsTheSeededRequestAndTheAddPageAsksAFoundUser) {
-    StartServer();
-    // The recommendation card tells the add page's data came; the type step
+    // The road `scripts/run --road lobby-shop` plays this run last: the
+    // recommendation card tells the add page's data came; the type step
     // selects the nickname field as a touch would and types into it.
-    const std::string script =
-        "tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Community;"
-        " view when shows UIL_Community_FriendItem reading player7001; wait 0.1;"
-        " tap Btn_TabRequest;"
-        " tap UIL_Community_RequestItem/Btn_Y when shows UIL_Community_RequestItem reading player7003;"
-        " view when shows Part_Request/Label_NoData; wait 0.1;"
-        " tap Btn_TabFriend; view when shows UIL_Community_FriendItem reading player7003; wait 0.1;"
-        " tap Btn_TabAdd; view when shows Recommend_Item reading player7005; wait 0.1;"
-        " type Input_NickName player7004; tap Btn_Search;"
-        " view when shows Part_Add/UserInfo reading player7004; wait 0.1;"
-        " tap UserInfo/Button_Apply; view when shows UIL_Community_AddFriendItem reading player7004; wait 0.1";
+    const e2e::Road road("lobby-shop");
+    StartServer();
+    const std::string script = road.InlineSteps(5);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCommunityFrames, "none"), kCommunitySeconds);
     const std::string tail = Tail(run.out);
 

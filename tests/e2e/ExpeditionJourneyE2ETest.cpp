@@ -12,7 +12,9 @@
 // battle is played by dragging hand cards onto the boss with the finger
 // until the party falls.
 // The lost run's message, the result's three steps and the last confirm lead
-// back to the lobby scene.
+// back to the lobby scene. The client's steps are the road
+// content/roads/expedition-journey.json, which `scripts/run --road
+// expedition-journey` plays too.
 //
 // What the server saw is checked against the run: the continue's auto-start
 // (type 2, never a new run), the district chosen, the ranking and shop
@@ -30,6 +32,7 @@
 
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/ExpeditionRoad.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -37,63 +40,6 @@ namespace {
 
 using e2e::ClientProcess;
 using nlohmann::json;
-
-// A safety net only: the run is stopped once it has shown what it waits for.
-constexpr long kJourneyFrames = 60000;
-constexpr const char* kJourneyView = "every:30";
-constexpr std::uint64_t kJourneySeed = 1;
-
-// From the lobby, its login-time popups closed (the ranking's way back is
-// the navigation bar's back key), to the game-ready screen's expedition tab.
-const std::string kJourneyToTheTab =
-    std::string(e2e::kLoginPopupsClosed) + " tap Btn_GameReady; tap UIL_Tab_02";
-// The ranking opens on ALL with its first line chosen (that player's detail
-// asked); the second line is chosen, then the first again, whose detail the
-// client keeps; back to the tab.
-const std::string kJourneyRanking = "; tap Part_PvE/Button_Rank; wait 1; tap UIL_PvE_Ranking_Item(Clone)1; wait 1;"
-                                    "tap UIL_PvE_Ranking_Item(Clone)0; wait 1; tap BTN_Back";
-// The shop lists its skins and the day's exchange goods, the cheapest first;
-// that product is bought through the confirmation popup's price button, and
-// tapped again the same day it is refused by the client; back to the tab.
-const std::string kJourneyShop =
-    "; tap Part_PvE/Button_Shop; wait 1; tap UIL_PvE_Shop_CategoryItem(Clone)1/Grid/UIL_PvE_Shop_Item;"
-    "wait 1; tap UIL_Simple_Purchase_Popup/Button_Purchase; wait 1;"
-    "tap UIL_PvE_Shop_CategoryItem(Clone)1/Grid/UIL_PvE_Shop_Item; wait 1; tap BTN_Back";
-// The start button with a stored run asks whether to continue it (every box
-// is answered OK); on the map the laboratory is area 11, its boss district
-// the first spot card, a search district; the preparation's start begins
-// the search, and the party takes its first step.
-const std::string kJourneyContinue = "; tap Part_PvE/Button_Start; tap Map/11 when log SurvivalDay[10];"
-                                     "tap Slot_SelectSpot_01/SelectSpotUI_SelectSpot_Nomal/Button_Selected";
-// The preparation by touch: the storage's food (its second slot) moved to
-// the bag; the storage's weapon (its first) equipped on the first unit; the
-// bag's iron ore crafted with the nail into bullets (the craft popup's first
-// higher-rank row, the bullets, chosen by touch); the second unit's info
-// opened and closed. Then the screen's start button and the walk to the boss.
-const std::string kJourneyPreparation =
-    "; wait 1; tap Warehouse/ScrollView/Grid/Item_1/Full; wait 1; tap UIP_ItemUsePopUp/Button_Bag; wait 1;"
-    "tap Warehouse/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Use; wait 1;"
-    "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item; wait 1;"
-    "tap Bag/ScrollView/Grid/Item_0/Full; wait 1; tap UIP_ItemUsePopUp/BtnGrid/Button_Craft; wait 1;"
-    "tap ScrollView_TopItem/Grid/UIP_ItemPopup_TopItem(Clone)0; wait 1; tap Craft/Button_Craft; wait 1;"
-    "tap PreparationGroup/UIP_TeamUI/Anchor_L/UIP_TeamUI_Item (1); wait 1; tap UIP_TeamUI_InfoPopup/Button_Close;"
-    "wait 1";
-const std::string kJourneySearch = "; tap Panel_TopUI/Button_Start; walk until EnemySpotted";
-// Each of the player's turns: three hand cards dragged onto the boss (one
-// the battle cannot pay for goes back to the hand), then the turn's end. The
-// boss outlasts three such turns and the party falls in the boss's third.
-std::string JourneyBattle(int turns) {
-    std::string out;
-    for (int i = 0; i < turns; ++i)
-        out += "; drag card 1 onto enemy 1; wait 1; drag card 1 onto enemy 1; wait 1;"
-               "drag card 1 onto enemy 1; wait 1; end turn; wait 1";
-    return out;
-}
-// The lost run's message, then the result's steps 1 to 3; the last confirm
-// loads the lobby scene.
-const std::string kJourneyResults = "; tap UIP_Result_LoseMessage(Clone)/Button_Confirm;"
-                                    "tap Step_01/Panel_Info/Button_Confirm; wait 1; tap Step_02/Main/Button_Confirm;"
-                                    "wait 1; tap Step_03/Panel_Info/Button_Confirm";
 
 // The stored run's room key and start time, and its party as the headless
 // view shows it (slot:class:HP).
@@ -121,21 +67,14 @@ constexpr const char* kExpeditionScene = "scene PvE #8\n";
 
 class ExpeditionJourneyE2E : public e2e::ExpeditionRoadTest {
 protected:
-    std::vector<std::string> JourneyArgs(const std::string& script) const {
-        std::vector<std::string> args = {"--server",
-                                         Root(),
-                                         "--data",
-                                         data.path(),
-                                         "--fast",
-                                         "--seed",
-                                         std::to_string(kJourneySeed),
-                                         "--steps",
-                                         "--view",
-                                         kJourneyView,
-                                         "--frames",
-                                         std::to_string(kJourneyFrames)};
+    // The road `scripts/run --road expedition-journey` plays: its steps and options.
+    const e2e::Road road{"expedition-journey"};
+    std::vector<std::string> JourneyArgs() const {
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--steps"};
+        const std::vector<std::string> own = road.Args(0);
+        args.insert(args.end(), own.begin(), own.end());
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
-        args.insert(args.end(), {"--script-steps", script});
+        args.insert(args.end(), {"--script", road.Steps(0)});
         return args;
     }
     // The whole line of the output that holds `at`.
@@ -163,12 +102,11 @@ protected:
 };
 
 TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossBattleBackToTheLobby) {
-    StartServer(R"({"hideLabyrinth": false, "labyrinth": {"sample": "expedition/labyrinth-boss.json"}})");
+    StartServer(road.Rest());
     std::string out;
     std::size_t expedition = std::string::npos, back = std::string::npos;
     {
-        ClientProcess client(JourneyArgs(kJourneyToTheTab + kJourneyRanking + kJourneyShop + kJourneyContinue +
-                                         kJourneyPreparation + kJourneySearch + JourneyBattle(3) + kJourneyResults));
+        ClientProcess client(JourneyArgs());
         expedition = After(client, kExpeditionScene);
         if (expedition != std::string::npos) back = After(client, kBackInTheLobby, expedition);
         client.WaitFor("\x01\x02", 1.0); // anything the client would send after it

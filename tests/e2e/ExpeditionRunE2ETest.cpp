@@ -30,6 +30,7 @@
 
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/ExpeditionRoad.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -97,7 +98,7 @@ struct RunRow {
     const char* name;
     std::uint64_t seed;
     int slot;           // the spot card: 1 the crow's district, 2 the bear's
-    std::string script; // after the district's search has begun
+    std::string script; // from the lobby to the district's end
     bool won;           // the check-in follows, else the reward's claim
     double partyHP;     // the party's unit in the last uploaded record
     int kills;          // the enemies killed in the last uploaded record
@@ -198,11 +199,11 @@ protected:
     // is back after the check-in (a won battle) or the reward is claimed (a
     // lost one).
     Played Play(const RunRow& row) {
-        StartServer(R"({"hideLabyrinth": false, "labyrinth": {"sample": "expedition/labyrinth-run.json"}})");
+        StartServer(e2e::Road("expedition-run").Rest());
         const dwtest::TempDir folder; // a fresh install each time
         Played played;
         {
-            ClientProcess client(RunArgs(RunIntoTheSearch(row.slot) + row.script, row.seed, folder.path()));
+            ClientProcess client(RunArgs(row.script, row.seed, folder.path()));
             const std::size_t entered = After(client, kRunEnterReady, 0);
             played.entered = entered != std::string::npos;
             if (played.entered) {
@@ -281,15 +282,14 @@ std::vector<RunRow> RunRows() {
     return {
         // The crow strikes once and falls to the second card, in the party's
         // second turn (the third); the party confirms the result and walks on to the
-        // last metre.
-        {"CrowFallsToTheSecondCard", 1, 1,
-         intoTheAnimal + RunCardsAndTurnEnds(1) + kRunCard + "; tap ResultUI/Button_Confirm" + RunSteps(1), true, 237.0,
-         1, "11000x1,32001x2,32004x10", "0:1:237", 4, 3},
+        // last metre: the road `scripts/run --road expedition-run` plays.
+        {"CrowFallsToTheSecondCard", 1, 1, e2e::Road("expedition-run").InlineSteps(0), true, 237.0, 1,
+         "11000x1,32001x2,32004x10", "0:1:237", 4, 3},
         // The bear outlasts a card and the turn ends: the party falls in the
         // bear's second turn (the fourth), the run is lost and its last upload
         // is the start's.
-        {"BearWinsAgainstOneCard", 1, 2, intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0, 0,
-         "32004x10", "0:1:0", 5, 4},
+        {"BearWinsAgainstOneCard", 1, 2, RunIntoTheSearch(2) + intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2),
+         false, 300.0, 0, "32004x10", "0:1:0", 5, 4},
     };
 }
 

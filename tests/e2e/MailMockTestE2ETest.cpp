@@ -20,6 +20,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
@@ -83,30 +84,15 @@ protected:
 };
 
 TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsCounterShows) {
+    // The road `scripts/run --road lobby-shop` plays this run fifth: its
+    // steps wait for each list reply by what it changes, and confirm a new
+    // mail's popup only half a second after the OK before it (a button takes
+    // a second click only then); the notice mail is found by the shipped
+    // text of kMailMockNoticeWord.
+    const e2e::Road road("lobby-shop");
     StartServer();
-    // Each list reply is waited for by what it changes: a cell's title or
-    // the gift's arrival line once nothing is attached. A button takes a
-    // second click only half a second after the first: the popup's OK
-    // waits that long before each new mail's popup is confirmed.
-    const std::string script =
-        std::string(e2e::kLoginPopupsClosed) +
-        " wait 0.5; tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_MailBox;"
-        " view when shows UIL_MailBox_Item reading hello; wait 0.1;"
-        " tap UIL_MailBox_Item(Clone)1/Btn_Confirm;"
-        " view when shows UIL_MailBox_RewardPopup reading welcome; wait 0.1;"
-        " tap UIL_MailBox_RewardPopup/Button/BTN_OK;"
-        " view when shows UIL_MailBox_Item(Clone)1 reading old; wait 0.1;"
-        " tap UIL_MailBox_Item(Clone)0/Btn_Confirm;"
-        " view when shows UIL_MailBox_RewardPopup reading credits; wait 0.5;"
-        " tap UIL_MailBox_RewardPopup/Button/BTN_OK;"
-        " view when shows UIL_RewardPopup reading Credit; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
-        " tap BTN_GoodsList; view when shows GoodsListWindow; wait 0.1; tap Btn_GoodsListClose;"
-        " tap UIL_MailBox_Item(Clone)0/Btn_Confirm when shows UIL_MailBox_Item(Clone)0 reading " +
-        dwtest::ShippedGameText(kMailMockNoticeWord) +
-        ";"
-        " view when shows UIL_MailBox_RewardPopup reading credits; wait 0.5;"
-        " tap UIL_MailBox_RewardPopup/Button/BTN_OK;"
-        " view when shows UIL_MailBox_Item(Clone)0 reading old; wait 0.1";
+    const std::string script = road.InlineSteps(4);
+    EXPECT_NE(script.find("reading " + dwtest::ShippedGameText(kMailMockNoticeWord) + ";"), std::string::npos);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
     const std::string tail = Tail(run.out);
 

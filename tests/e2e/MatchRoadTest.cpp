@@ -33,6 +33,7 @@
 
 #include "platform/lib/HttpTransport.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/BattlePeer.h"
 
@@ -813,14 +814,14 @@ TEST_F(MatchRoad, ADeathShowsTheDefeatThenTheResultAndTheEndButtonLeavesForTheLo
 // --- the solo match by touches ---
 namespace {
 
-const std::string kSoloSample = "solo-e2e";
-
 class SoloMatchE2E : public MatchRoad {
 protected:
+    // The road `scripts/run` plays by default: its battle sample and its steps.
+    const e2e::Road road{"solo"};
     // The whole match from the solo steps file, lobby to lobby, with views
     // every 10 frames; frames enough for the result screen and the way back.
     std::vector<std::string> SoloArgs() const {
-        std::vector<std::string> args = MatchArgs({"--view", "every:10", "--script", StepsOf(kSoloSample)});
+        std::vector<std::string> args = MatchArgs({"--view", "every:10", "--script", road.Steps(0)});
         args[std::find(args.begin(), args.end(), "--frames") - args.begin() + 1] = std::to_string(kMatchRoadFrames + 1500);
         return args;
     }
@@ -860,8 +861,7 @@ protected:
 // the headless views of the start item changed in the camp, the choice, the
 // corpse, the area warning and the road back to the lobby.
 TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
-    std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/" + kSoloSample + ".json");
-    if (!StartWith(json::parse(in))) GTEST_SKIP() << why;
+    if (!StartWith(Sample(road.Peer("battle")))) GTEST_SKIP() << why;
     ClientProcess client(SoloArgs());
     ASSERT_TRUE(Queue(client));
     EXPECT_EQ(client.Finish(90), 0) << client.out();

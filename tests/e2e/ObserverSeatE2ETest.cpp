@@ -3,9 +3,10 @@
 // observer and starts it; the battle server's start of the observed match
 // loads the observer scene, which polls the battle peer's observer feed and
 // replays the recorded match of content/battle/observer on its own play
-// clock, to the end panel, the results and the lobby. The client's side is
-// content/battle/scenarios/observer-room.steps, the peer's observer-room.json
-// beside it: the feed's clock moves half a second with each poll, so every
+// clock, to the end panel, the results and the lobby: the road
+// content/roads/observer.json, which `scripts/run --road observer` plays
+// too. The client's side is content/battle/scenarios/observer-room.steps,
+// the peer's observer-room.json beside it: the feed's clock moves half a second with each poll, so every
 // reply's play time is known, and a reply holds four actions at most, so the
 // match, already ten seconds on at the first poll, comes in three replies.
 //
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/BattlePeer.h"
 
@@ -37,10 +39,6 @@ using nlohmann::json;
 
 // One frame of the manual clock, in milliseconds, rounded up.
 constexpr std::int64_t kFrameMs = 17;
-// Game seconds per real second: the sockets keep real time.
-constexpr const char* kObserverSpeed = "6";
-// The lobby, the room, the 43 s match, the end and a few seconds of lobby.
-constexpr long kObserverFrames = 3800;
 
 // The live log's line of each narrated action of the recorded match, by its
 // play time; the other kinds write no line in the default view.
@@ -143,15 +141,15 @@ protected:
     void SetUp() override {
         StartServer();
         peer = std::make_unique<dwtest::BattlePeer>(*server);
-        peer->LoadSample("observer-room");
+        road.LoadPeers(*server);
         std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/battle/observer/recordedMatch.json");
         recorded = json::parse(in);
     }
     std::vector<std::string> ObserverArgs() const {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kObserverSpeed,
-                                         "--steps", "-v", "--view", "every:30", "--frames", std::to_string(kObserverFrames),
-                                         "--script",
-                                         std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/observer-room.steps"};
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--steps"};
+        const std::vector<std::string> own = road.Args(0);
+        args.insert(args.end(), own.begin(), own.end());
+        args.insert(args.end(), {"--script", road.Steps(0)});
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         return args;
     }
@@ -165,6 +163,8 @@ protected:
         return methods;
     }
 
+    // The road `scripts/run --road observer` plays: its steps and options.
+    const e2e::Road road{"observer"};
     std::unique_ptr<dwtest::BattlePeer> peer;
     json recorded;
 };

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -29,10 +30,6 @@ constexpr const char* kGoldReward = "200";
 
 class PassDetailE2E : public e2e::RoadTest {
 protected:
-    // A line shown, made whole by Return, continued by the next.
-    static std::string ReadLine(const std::string& line) {
-        return "key Return when log " + std::string(kStoryLog) + line + "; wait 0.3; key Return; ";
-    }
     // The free reward button reading `label` in a view: its lines up to the
     // paid button beside it; empty when the view shows none.
     static std::string FreeReward(const std::string& view, const std::string& label) {
@@ -47,17 +44,12 @@ protected:
 };
 
 TEST_F(PassDetailE2E, AStoryRewardPlaysItsChapterBackToTheDetailScreenWhereAFreeRewardIsClaimedOnce) {
+    // The road `scripts/run --road lobby-shop` plays this run second: its
+    // pass progress and its steps.
+    const e2e::Road road("lobby-shop");
     StartServer();
-    dwtest::DevControl(*server, "/_dev/zovuza_pass/state",
-                       R"({"userNum": 8001, "rewards": [], "progress": [)"
-                       R"({"es": 1, "pt": 150, "ss": 1, "pa": false, "ed": 1893456000000}]})");
-    const std::string item = "UIL_ZovuzaPass_Item/Btn_FreeItem";
-    const std::string script =
-        "tap Btn_IsmPass when log LobbyData Request - Complete; tap " + item + " reading " + kStoryReward + "; " +
-        ReadLine("The gate is open.") + ReadLine("Then we go down together.") +
-        "tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope; " +
-        ReadLine("The rope holds. Down we go.") + "view when shows UIL_ZovuzaPass_Item/Btn_FreeItem; tap " + item + " reading " +
-        kGoldReward + "; view when shows UIL_RewardPopup; wait 1; view";
+    road.Controls(*server, 1);
+    const std::string script = road.InlineSteps(1);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPassDetailFrames, "none"), kPassDetailSeconds);
     const std::string tail = Tail(run.out);
 

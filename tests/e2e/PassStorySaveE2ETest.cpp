@@ -4,6 +4,7 @@
 // second client on the same data folder starts the story again and loads slot
 // 1 ("1. " and the time): the view shows the same line, the characters in
 // their appearances and the rain; the story ends with "returnPass" in the lobby.
+// The two runs' steps are the road content/roads/story.json.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,16 +15,18 @@
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace {
 
 constexpr long kPassSaveE2EFrames = 6000;
 constexpr double kPassSaveE2ESeconds = 120;
-constexpr const char* kPassSaveRope = "[Story] E01S01: The rope holds. Down we go.";
 
 class PassStorySaveE2E : public e2e::RoadTest {
 protected:
+    // The road `scripts/run --road story` plays: the story saved, then loaded in a new client.
+    const e2e::Road road{"story"};
     e2e::ClientRun Run(const std::string& script) {
         return e2e::RunClient(GuestScriptArgs(script, kPassSaveE2EFrames), kPassSaveE2ESeconds);
     }
@@ -31,15 +34,7 @@ protected:
 
 TEST_F(PassStorySaveE2E, AStorySavedInSlotOneLoadsAgainInANewClientAndEndsInThePass) {
     StartServer();
-    const std::string play =
-        std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;") +
-        " key Return when log [Story] E01S01: The gate is open.;" +
-        " key Return when log [Story] E01S01: Then we go down together.;" +
-        " tap UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope when shows"
-        " UI_ButtonList/ContentPanel/UI_ChoiceHandlerButton reading Climb down the rope;" +
-        " view when log " + kPassSaveRope + "; wait 1; tap ControlPanel/SaveButton; wait 1;" +
-        " tap SaveGrid/GameSave001; wait 2; view; wait 1";
-    const e2e::ClientRun first = Run(play);
+    const e2e::ClientRun first = Run(road.InlineSteps(0));
     const std::string saving = ViewAfter(first.out, "script: step 6 view");
     EXPECT_NE(saving.find("Kestrova/FX/Rain: ParticleSystemRenderer | ParticleSystem | Rain"), std::string::npos)
         << saving;
@@ -55,11 +50,7 @@ TEST_F(PassStorySaveE2E, AStorySavedInSlotOneLoadsAgainInANewClientAndEndsInTheP
     text << in.rdbuf();
     EXPECT_NE(text.str().find("The rope holds. Down we go."), std::string::npos) << "the printed text is saved";
 
-    const std::string load =
-        std::string("tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;") +
-        " tap ControlPanel/LoadButton when log [Story] E01S01: The gate is open.; wait 1; view; wait 1;" +
-        " tap LoadGrid/GameSave001; wait 2; view; wait 1; key Return; wait 3";
-    const e2e::ClientRun second = Run(load);
+    const e2e::ClientRun second = Run(road.InlineSteps(1));
     const std::string slots = ViewAfter(second.out, "script: step 5 view");
     EXPECT_TRUE(std::regex_search(slots, std::regex(R"(LoadGrid[^]*GameSave001[^\n]*\n *Title: Text "1\. \d{4}-\d\d-\d\d \d\d:\d\d:\d\d")")))
         << "slot 1 by its number and time\n" << slots;

@@ -10,6 +10,7 @@
 
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace {
@@ -17,9 +18,6 @@ namespace {
 constexpr long kSettingsE2EFrames = 4000;
 constexpr double kSettingsE2ESeconds = 150;
 constexpr const char* kSettingsGreeting = "GoodLuck7";
-constexpr const char* kSettingsOpen =
-    "tap BTN_Hamburger when log LobbyData Request - Complete;"
-    " tap HamburgerWindow/BTN_Setting when shows HamburgerWindow/BTN_Setting;";
 
 class SettingsE2E : public e2e::RoadTest {
 protected:
@@ -54,19 +52,11 @@ protected:
 };
 
 TEST_F(SettingsE2E, ACouponTheCodeCountdownAndAGreetingThatOutlastsARestart) {
-    // The account tools show only where the contents are not hidden.
-    StartServer(R"({"hideContents": false})");
-    const std::string script =
-        std::string(kSettingsOpen) +
-        " tap UIL_SettingPopup/Basic/Btn_Coupon when shows UIL_SettingPopup/Basic/Btn_Coupon;"
-        " type UIL_CodeInputPopup/Table/Input AB-CD-12;"
-        " tap UIL_CodeInputPopup/Table/Button/Btn_OK; wait 1;"
-        " tap UIL_SettingPopup/Basic/Btn_SendOtherDevice;"
-        " view when shows UIL_CodeInputPopup/Table/Label_Timer; wait 2.5; view; wait 0.1;"
-        " tap UIL_CodeInputPopup/Btn_Close; wait 1;"
-        " tap UIL_SettingPopup/Btn_Game;"
-        " type UIL_SettingPopup/Game/Input_WatchWord " +
-        kSettingsGreeting + "; tap UIL_SettingPopup/Game/Btn_WatchWord; wait 2";
+    // The road `scripts/run --road settings` plays these two runs first: the
+    // account tools show only where the contents are not hidden.
+    const e2e::Road road("settings");
+    StartServer(road.Rest());
+    const std::string script = road.InlineSteps(0);
     const e2e::ClientRun first =
         e2e::RunClient(GuestScriptArgs(script, kSettingsE2EFrames, "none"), kSettingsE2ESeconds);
     ASSERT_TRUE(Has(first, "tap UIL_SettingPopup/Game/Btn_WatchWord")) << Tail(first.out);
@@ -84,11 +74,8 @@ TEST_F(SettingsE2E, ACouponTheCodeCountdownAndAGreetingThatOutlastsARestart) {
     ASSERT_FALSE(changes.empty()) << requests;
     EXPECT_EQ(changes.back().Get("watchword").ToString(), kSettingsGreeting);
 
-    const e2e::ClientRun second = e2e::RunClient(
-        GuestScriptArgs(std::string(kSettingsOpen) +
-                            " tap UIL_SettingPopup/Btn_Game when shows UIL_SettingPopup/Btn_Game; wait 0.5; view",
-                        kSettingsE2EFrames, "none"),
-        kSettingsE2ESeconds);
+    const e2e::ClientRun second =
+        e2e::RunClient(GuestScriptArgs(road.InlineSteps(1), kSettingsE2EFrames, "none"), kSettingsE2ESeconds);
     const std::string page = e2e::ViewBlock(ViewAfter(second.out, "script: step 5 view"), "Input_WatchWord");
     EXPECT_NE(page.find(kSettingsGreeting), std::string::npos) << "the kept greeting shows\n" << Tail(second.out);
 }

@@ -12,17 +12,13 @@
 
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 
 namespace {
 
 constexpr long kSettingsPcFrames = 4000;
 constexpr double kSettingsPcSeconds = 150;
-constexpr const char* kSettingsPcOpen =
-    "tap BTN_Hamburger when log LobbyData Request - Complete;"
-    " tap HamburgerWindow/BTN_Setting when shows HamburgerWindow/BTN_Setting;"
-    " call UIL_SettingPopup OnClick_Btn_Steam when shows UIL_SettingPopup/Basic;";
-
 class SettingsPcE2E : public e2e::RoadTest {
 protected:
     // The player's bindings as the client stored them on disk.
@@ -37,12 +33,10 @@ protected:
 };
 
 TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeletedByItsNickname) {
-    StartServer(R"({"hideContents": false})");
-    const std::string edit = std::string(kSettingsPcOpen) +
-                             " tap UIL_SettingPopup/Steam/ScrollView_Key/Grid_PvP/SettingItem/Btn_Edit"
-                             " when shows UIL_SettingPopup/Steam;"
-                             " key K; wait 0.2;"
-                             " tap UIL_SettingPopup/Steam/Btn_Apply; wait 1; view";
+    // The road `scripts/run --road settings` plays these two runs last.
+    const e2e::Road road("settings");
+    StartServer(road.Rest());
+    const std::string edit = road.InlineSteps(2);
     const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(edit, kSettingsPcFrames, "none"), kSettingsPcSeconds);
     ASSERT_TRUE(Has(first, "script: step 9 view")) << Tail(first.out);
     const std::string stored = StoredBindings();
@@ -50,12 +44,7 @@ TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeleted
     EXPECT_NE(stored.find("\nBASIC_SEARCH=K,"), std::string::npos) << stored;
     EXPECT_NE(stored.find("\nMINI_MAP_HORIZONTAL=+D,-A,"), std::string::npos) << "the signs stay\n" << stored;
 
-    const std::string again = std::string(kSettingsPcOpen) +
-                              " view when shows UIL_SettingPopup/Steam; wait 0.1;"
-                              " tap UIL_SettingPopup/Btn_Basic; tap UIL_SettingPopup/Basic/Btn_Help;"
-                              " tap UIL_ButtonPopup/Table/Btn_3 when shows UIL_ButtonPopup/Table/Btn_3;"
-                              " type UIL_NickCheckPopup/NameInput dev; tap UIL_NickCheckPopup/ConfirmButton;"
-                              " view when scene StartScene";
+    const std::string again = road.InlineSteps(3);
     const e2e::ClientRun second =
         e2e::RunClient(GuestScriptArgs(again, kSettingsPcFrames, "none"), kSettingsPcSeconds);
     const std::string rows = e2e::ViewBlock(ViewAfter(second.out, "script: step 4 view"), "Grid_PvP");

@@ -20,6 +20,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -37,19 +38,12 @@ constexpr int kShopGuest = 8001;
 constexpr const char* kDrawProduct = "/products/purchase/normal/roulette_vp_1";
 constexpr int kDrawPrice = 100;
 // The seeds' first draws from the point draw's list (routes/roulette.py's
-// generator): 240 gives gold 500, skin 100102, skin 100102; 2 gives gold 500.
-constexpr int kThreeDrawSeed = 240;
+// generator): 240 (the road's) gives gold 500, skin 100102, skin 100102; 2
+// gives gold 500.
 constexpr int kGoldDrawSeed = 2;
 // Skin 100102 is of grade SS, whose duplicate pays 300 credits at the point
 // draw's rate of 1.
 constexpr int kSkinCredit = 300;
-
-// The room, its draw button, the box held until the gauge is full (a full
-// hold takes some 0.56 s), the reveal completed by a tap and viewed, the
-// next tap ending the reveals, the result viewed and confirmed.
-const std::string kOneDraw = "tap UIL_Technology/BTN_Gacha; hold Open_Lock/Box 0.8;"
-                             " tap MainContent/Product; view; wait 0.1; tap MainContent/Product;"
-                             " view when shows Result/Confirm; wait 0.1; tap Result/Confirm;";
 
 class ShopDrawE2E : public e2e::RoadTest {
 protected:
@@ -148,13 +142,13 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
 }
 
 TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsBalances) {
+    // The road `scripts/run --road lobby-shop` plays this run third: the
+    // draws seeded with 240, and its steps; the room's goods list
+    // shows the credits the bar leaves out.
+    const e2e::Road road("lobby-shop");
     StartServer();
-    SeedDraws(kThreeDrawSeed, false);
-    // The room's goods list shows the credits the bar leaves out.
-    const std::string script = "tap BTN_Technology when log LobbyData Request - Complete;" + kOneDraw + kOneDraw +
-                               kOneDraw +
-                               " tap BTN_GoodsList when shows UIL_Technology/BTN_Gacha;"
-                               " view when shows GoodsListWindow; wait 0.1";
+    road.Controls(*server, 2);
+    const std::string script = road.InlineSteps(2);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopDrawFrames, "none"), kShopDrawSeconds);
     const std::string tail = Tail(run.out);
 

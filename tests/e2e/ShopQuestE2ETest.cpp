@@ -20,6 +20,7 @@
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
@@ -44,13 +45,9 @@ constexpr long kShopQuestDealPrice = 10;
 constexpr const char* kShopQuestItem = "Daily Training";
 constexpr const char* kShopQuestItemPath = "/products/purchase/normal/daily_character_exp";
 constexpr long kShopQuestItemPrice = 300;
-// The claimable daily quest (101: 100 gold), a daily one not cleared and a
+// The road's quests (content/roads/lobby-shop.json, its fourth run): the
+// claimable daily quest 7001 (101: 100 gold), a daily one not cleared and a
 // claimable weekly one (content/metaData/quest.json's rows).
-constexpr const char* kShopQuestQuests =
-    R"({"userNum": 8001, "quests": [)"
-    R"({"qpid": 7001, "qd": 101, "pg": 1, "c": true, "r": false, "rt": 1, "ed": 1893456000000},)"
-    R"({"qpid": 7002, "qd": 102, "pg": 1, "c": false, "r": false, "rt": 1, "ed": 1893456000000},)"
-    R"({"qpid": 7004, "qd": 103, "pg": 1, "c": true, "r": false, "rt": 2, "ed": 1893456000000}]})";
 constexpr const char* kShopQuestClaimPath = "/quest/clear/7001";
 constexpr long kShopQuestReward = 100;
 // The lobby's banner strip is made once the lobby's data is in: the home
@@ -191,16 +188,14 @@ TEST_F(ShopQuestE2E, ADailyDealAndAOnceADayGoldProductAreBoughtOnceEachAndShownB
 }
 
 TEST_F(ShopQuestE2E, TheDailyTabClaimsItsQuestOnceShowsTheRewardAndLosesItsRedDot) {
+    // The road `scripts/run --road lobby-shop` plays this run fourth: the
+    // quests it seeds, and its steps.
+    const e2e::Road road("lobby-shop");
     StartServer();
-    dwtest::DevControl(*server, "/_dev/quest/state", kShopQuestQuests);
+    road.Controls(*server, 3);
     const std::string done = dwtest::ShippedGameText("완료");
     ASSERT_FALSE(done.empty());
-    // A claimable quest's button reads the key "획득", which the shipped
-    // texts leave as it is.
-    const std::string script = std::string("tap BTN_Quest when shows ") + kShopQuestLobbyReady + ";" +
-                               " view when shows UIL_Quest_Item/Btn_Receive reading 획득; wait 0.1;"
-                               " tap UIL_Quest_Item/Btn_Receive reading 획득;"
-                               " view when shows UIL_RewardPopup";
+    const std::string script = road.InlineSteps(3);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopQuestFrames, "none"), kShopQuestSeconds);
     const std::string tail = Tail(run.out);
 

@@ -1,5 +1,6 @@
 // A team match end to end, the client binary against the development
-// server's peers (content/battle/scenarios/team-e2e-match.json): from the
+// server's peers: the road content/roads/team-match.json, which
+// `scripts/run --road team-match` plays too. From the
 // lobby into the team queue, the team pick and the battle; a mate's water
 // taken from his box in the team players view, a call for help dragged on
 // its radial selector, the bandage shared into the team box from the item
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/BattlePeer.h"
 
@@ -29,49 +31,22 @@ namespace {
 using e2e::ClientProcess;
 using nlohmann::json;
 
-constexpr const char* kTeamMatchE2ESpeed = "6";
-// A safety net only: the test ends the run once the lobby is back.
-constexpr long kTeamMatchE2EFrames = 6000;
 constexpr const char* kLobbyShown = "scene LobbyScene #1 (active)";
-
-// The team group's normal mode into the queue, the own character picked
-// once the mates' picks have come, and ready.
-const std::string kIntoTheMatch =
-    "tap Btn_GameReady when log LobbyData Request - Complete; tap Btn_TeamGame;"
-    "tap Btn_Main_01 when shows Btn_NormalMode/Sprite_Selected_Bg;"
-    "tap ScrollView_Character/Grid/UIL_GameWaiting_TeamRoom_Character_Item(Clone)0 when log updateTeamReady;"
-    "tap Button_Ready when log changedTeamCharacter;";
-// In the battle: once the team box has come, the team players view opens and,
-// once his box shows it, Moss's water is taken through the popup's first button; a
-// drag from the selector's toggle to the right calls for help; then the
-// bag's bandage opens the item popup, whose fourth button shares it into
-// the team box; the result screen's end button leaves.
-const std::string kInTheMatch = "tap InfoCommand/Btn_Team when log [RecvNotification] updateTeamInventory;"
-                                "wait 0.5;"
-                                "tap TeamInventory/Mate (0)/BG when shows TeamInventory/Mate (0)/Name reading Water;"
-                                "tap ItemFrameBasic/Btn_01;"
-                                "wait 0.5;"
-                                "drag PanelAllTeamPlayers/Toggle 300 0;"
-                                "wait 0.5;"
-                                "tap InvenScroll/Inven_01;"
-                                "wait 0.5;"
-                                "tap ItemFrameBasic/Btn_04;"
-                                "tap Ingame_Result/Panel/btn_end when shows Ingame_Result/Panel/btn_end";
 
 class TeamMatchE2E : public e2e::RoadTest {
 protected:
     void SetUp() override {
         StartServer();
+        road.LoadPeers(*server);
         battle = std::make_unique<dwtest::BattlePeer>(*server);
-        battle->LoadSample("team-e2e-match");
         matching = std::make_unique<dwtest::BattlePeer>(*server, "matching");
-        matching->LoadSample("team-queue");
     }
     std::vector<std::string> MatchArgs() const {
-        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--speed", kTeamMatchE2ESpeed, "--steps",
-                                         "-v", "--view", "every:10", "--frames", std::to_string(kTeamMatchE2EFrames)};
+        std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--steps"};
+        const std::vector<std::string> own = road.Args(0);
+        args.insert(args.end(), own.begin(), own.end());
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
-        args.insert(args.end(), {"--script-steps", kIntoTheMatch + kInTheMatch});
+        args.insert(args.end(), {"--script", road.Steps(0)});
         return args;
     }
     std::vector<json> Received(const std::string& method) const {
@@ -145,6 +120,8 @@ protected:
         return PartShows(out, from, "MyTeamAlert: PanelTeamAlert", "", text);
     }
 
+    // The road `scripts/run --road team-match` plays: its steps, options and the win's cue.
+    const e2e::Road road{"team-match"};
     std::unique_ptr<dwtest::BattlePeer> battle;
     std::unique_ptr<dwtest::BattlePeer> matching;
 };
@@ -152,8 +129,8 @@ protected:
 TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ClientProcess client(MatchArgs());
     // The gauge's last second is the cue for the team's win.
-    ASSERT_TRUE(client.WaitFor("부활중...1\"", 90)) << client.out();
-    ASSERT_TRUE(battle->Push({{"mtd", "winTeam"}, {"prmFile", "battle/notices/teamWin.json"}}));
+    ASSERT_TRUE(client.WaitFor(road.CueText(0), 90)) << client.out();
+    ASSERT_TRUE(battle->Push(road.CuePush(0)));
     // The lobby again, in a view after the result's end button: the run
     // has shown all it has to.
     const auto back = [&] {
@@ -212,12 +189,14 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
     // the result, the lobby.
-    std::vector<std::string> road = {"tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
-                                      "[MoveMapEffect] move to area 23"};
-    for (int n = 10; n >= 1; --n) road.push_back("부활중..." + std::to_string(n) + "\"");
-    road.insert(road.end(),
-                {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end", kLobbyShown});
-    EXPECT_EQ(e2e::ShownInOrder(out, road), road) << out;
+    std::vector<std::string> shown = {"tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
+                                       "[MoveMapEffect] move to area 23"};
+    for (int n = 10; n >= 1; --n) shown.push_back("부활중..." + std::to_string(n) + "\"");
+    shown.insert(shown.end(),
+                 {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end", kLobbyShown});
+    EXPECT_EQ(e2e::ShownInOrder(out, shown), shown) << out;
+    // It ends where the road says it ends.
+    EXPECT_EQ(e2e::ShownInOrder(out, road.Ends(0)), road.Ends(0)) << out;
     // 10 shows from the gauge's start, 1 from 8.5 s on, frames of 1/60 s.
     const long ten = ViewFrameOf(out, "부활중...10\""), one = ViewFrameOf(out, "부활중...1\"");
     EXPECT_GE(one - ten, 480) << ten << " " << one;
