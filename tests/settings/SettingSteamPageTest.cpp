@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <any>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Files.h"
 #include "platform/ui/Label.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Steam.h"
@@ -44,16 +44,24 @@ protected:
     void SetUp() override {
         savedStreaming = pf::Application::StreamingAssetsPath();
         savedData = pf::Application::DataPath();
-        const char* source = std::getenv("DW_SOURCE_DIR");
         pf::Application::SetDataFolder(dir.path());
-        pf::Application::SetStreamingAssetsPath(std::string(source ? source : ".") + "/content/StreamingAssets");
+        pf::Application::SetStreamingAssetsPath(std::string(DW_SOURCE_DIR) + "/content/StreamingAssets");
+        ASSERT_TRUE(pf::Files::Exists(OvikInputManager::BaseSettingPath()))
+            << "no base key file at " << OvikInputManager::BaseSettingPath();
         pf::PlayerPrefs::Reset();
         box = settingstest::StartSettingsStage().box;
     }
     void TearDown() override {
         pf::PlayerPrefs::Reset();
+        // A clearing quits the application: the next test starts from a fresh one.
+        pf::Application::Reset();
         pf::Application::SetStreamingAssetsPath(savedStreaming);
         pf::Application::SetDataFolder(savedData);
+    }
+    // The first key of the code's binding; empty when it has none.
+    static std::string FirstKeyOf(OvikActionCode code) {
+        const std::vector<std::string> keys = OvikInputManager::GetInput(code).GetKeyCodes();
+        return keys.empty() ? std::string() : keys.front();
     }
     // The popup on its PC page, started.
     void Open() {
@@ -226,7 +234,7 @@ TEST_F(SettingSteamPageTest, APressedKeyTakesTheRowAndLeavesOnlyTheSameCategorys
 TEST_F(SettingSteamPageTest, ASaveWritesEveryCodeKeepsTheSignsAndCarriesOpeningKeysToClosingOnes) {
     Open();
     const OvikActionCode minimap = OvikActionCode::BASIC_OPEN_MINIMAP;
-    const std::string before = OvikInputManager::GetInput(OvikActionCode::MINI_MAP_CLOSE).GetKeyCodes().front();
+    const std::string before = FirstKeyOf(OvikActionCode::MINI_MAP_CLOSE);
     PressInto(IndexOf(SteamMode::PVP, OvikActionCode::BASIC_SEARCH), pf::KeyCode::K);
     PressInto(IndexOf(SteamMode::PVP, minimap), pf::KeyCode::N);
     dwtest::TapWidget(page, "Btn_Apply");
@@ -246,13 +254,13 @@ TEST_F(SettingSteamPageTest, ASaveWritesEveryCodeKeepsTheSignsAndCarriesOpeningK
         << "the closing key follows the opening one instead of " << before;
     EXPECT_EQ(SavedLine(text, "PVE_PREPARATION_START").rfind("PVE_PREPARATION_START=", 0), 0u) << "the last code";
     // The table is reloaded from the saved text, and the rows show it.
-    EXPECT_EQ(OvikInputManager::GetInput(OvikActionCode::BASIC_SEARCH).GetKeyCodes().front(), "K");
+    EXPECT_EQ(FirstKeyOf(OvikActionCode::BASIC_SEARCH), "K");
     EXPECT_EQ(Row(SteamMode::PVP, 0)->p_lblKey()->Text(), "K");
     EXPECT_GT(OvikInputManager::GetInput(OvikActionCode::MINI_MAP_HORIZONTAL).GetKeyCodes().size(), 0u);
 
     // Reset stores the base text again.
     dwtest::TapWidget(page, "Btn_Reset");
-    EXPECT_EQ(OvikInputManager::GetInput(OvikActionCode::BASIC_SEARCH).GetKeyCodes().front(), "Space");
+    EXPECT_EQ(FirstKeyOf(OvikActionCode::BASIC_SEARCH), "Space");
     EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(SteamPage::CHANGED_KEY));
 }
 
@@ -303,9 +311,11 @@ TEST_F(SettingSteamPageTest, ClearingTheSettingsKeepsTheStoredAccount) {
     dwtest::TapWidget(page, "Btn_Cache");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
     EXPECT_TRUE(pf::PlayerPrefs::HasKey(SteamPage::_keySetting));
+    EXPECT_FALSE(pf::Application::IsQuitRequested());
     dwtest::TapWidget(page, "Btn_Cache");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_FALSE(pf::PlayerPrefs::HasKey(SteamPage::_keySetting));
+    EXPECT_TRUE(pf::Application::IsQuitRequested()) << "the cleared client closes";
     EXPECT_TRUE(ZuUserConfig::Instance().GetOverlayOption()) << "back to its default";
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "ENC-8001");
 }
