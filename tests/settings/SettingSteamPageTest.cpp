@@ -27,6 +27,7 @@
 #include "settings/pages/ZuUIL_Setting_Steam.h"
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
 #include "tests/settings/SettingsStage.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WidgetTaps.h"
@@ -279,8 +280,11 @@ TEST_F(SettingSteamPageTest, TheResolutionFollowsTheScreenAndASmallWindowGrowsTo
                           {1280, 720, false, 1280, 720, ZuE_RESOLUTION_TYPE::_1280X720_WINDOW}};
     for (const Case& c : cases) {
         pf::Screen::SetResolution(c.width, c.height, c.full);
-        pf::SceneObject* root = pf::SceneObject::Create("Steam");
-        SteamPage::BuildPage(*root);
+        // A popup of its own from the registered template, its PC page
+        // started on this screen.
+        pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME);
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->GetComponentInChildren<SteamPage>(true), nullptr);
         engine.Step(0.016f);
         EXPECT_EQ(pf::Screen::Width(), c.shownWidth) << c.width << "x" << c.height;
         EXPECT_EQ(pf::Screen::Height(), c.shownHeight) << c.width << "x" << c.height;
