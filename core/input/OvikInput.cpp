@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/TextUtil.h"
+#include "platform/lib/Utf16.h"
 
 namespace Duskwarden::Input {
 
@@ -86,18 +88,88 @@ std::shared_ptr<const OvikInputUnit> OvikUnitOf(std::string_view token) {
     return nullptr;
 }
 
-// An action code's exact name, or the decimal value of a declared one.
+// An action code's exact name, or a decimal number within the code's range,
+// taken as the code's value also when no code is declared with it.
 std::optional<OvikActionCode> OvikCodeOf(std::string_view left) {
     const std::string name = pf::Trim(left);
     const auto& table = PfEnumTable(OvikActionCode{});
     if (table.IsDefined(std::string_view(name))) return table.FindName(name);
     std::string_view digits = name;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    long long number = 0;
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-')) return std::nullopt;
+    }
+    std::int32_t number = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (!table.IsDefinedNumber(number)) return std::nullopt;
     return static_cast<OvikActionCode>(number);
+}
+
+// The units of one line's right part, in token order; empty when they are
+// more than `most` (the tokens past the first extra one are not read).
+std::optional<std::vector<std::shared_ptr<const OvikInputUnit>>> OvikUnitsOf(std::string_view param,
+                                                                            std::size_t most) {
+    std::vector<std::shared_ptr<const OvikInputUnit>> units;
+    for (std::string_view rest = param;;) {
+        const std::size_t comma = rest.find(',');
+        if (auto unit = OvikUnitOf(rest.substr(0, comma))) {
+            if (units.size() == most) return std::nullopt;
+            units.push_back(std::move(unit));
+        }
+        if (comma == std::string_view::npos) return units;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+// What applying one binding text did: how many lines it bound and, for a
+// refused text, why.
+struct OvikTextResult {
+    std::size_t bound = 0;
+    std::string refusal;
+    bool valid() const { return refusal.empty(); }
+};
+
+OvikTextResult OvikApplyText(std::map<OvikActionCode, OvikInputManager::OvikInputInternal>& keys,
+                             std::string_view text) {
+    OvikTextResult result;
+    if (text.size() > OvikInputManager::kMaxTextBytes) {
+        result.refusal = "the text is " + std::to_string(text.size()) + " bytes, over the limit of " +
+                         std::to_string(OvikInputManager::kMaxTextBytes);
+        return result;
+    }
+    if (text.starts_with(kOvikUtf8Bom)) text.remove_prefix(kOvikUtf8Bom.size());
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        std::string_view line = text.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+        text.remove_prefix(next);
+        ++number;
+        const std::string where = "line " + std::to_string(number);
+        if (line.size() > OvikInputManager::kMaxLineBytes) {
+            result.refusal = where + " is " + std::to_string(line.size()) + " bytes, over the limit of " +
+                             std::to_string(OvikInputManager::kMaxLineBytes);
+            return result;
+        }
+        if (const auto comment = line.find("//"); comment != std::string_view::npos) line = line.substr(0, comment);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || line.find('=', equals + 1) != std::string_view::npos) continue;
+        const std::optional<OvikActionCode> code = OvikCodeOf(line.substr(0, equals));
+        if (!code) {
+            result.refusal = where + " names no action code: \"" + pf::Trim(line.substr(0, equals)) + "\"";
+            return result;
+        }
+        auto units = OvikUnitsOf(line.substr(equals + 1), OvikInputManager::kMaxKeysPerBinding);
+        if (!units) {
+            result.refusal = where + " binds more than " + std::to_string(OvikInputManager::kMaxKeysPerBinding) +
+                             " keys to one action";
+            return result;
+        }
+        keys[*code] = OvikInputManager::OvikInputInternal(std::move(*units));
+        ++result.bound;
+    }
+    return result;
 }
 
 std::string OvikSignPrefix(OvikInputManager::AxiType axiType) {
@@ -108,8 +180,6 @@ std::string OvikSignPrefix(OvikInputManager::AxiType axiType) {
     }
     return {};
 }
-
-std::string OvikReadBaseText() { return pf::Files::ReadAllText(OvikInputManager::BaseSettingPath()); }
 
 } // namespace
 
@@ -200,37 +270,37 @@ const OvikInput& OvikInputManager::GetInput(OvikActionCode code) {
 }
 
 OvikInputManager::OvikInputInternal OvikInputManager::ReadKeyParam(std::string_view param) {
-    OvikInputInternal binding;
-    binding.inputUnits = OvikInput(pf::Split(param, ',')).inputUnits;
-    return binding;
+    return OvikInputInternal(*OvikUnitsOf(param, std::numeric_limits<std::size_t>::max()));
 }
 
 bool OvikInputManager::ParseSettingFile(std::string_view text) {
-    OvikTable& s = OvikTableInUse();
-    if (text.starts_with(kOvikUtf8Bom)) text.remove_prefix(kOvikUtf8Bom.size());
-    for (const std::string& line : pf::ReadLines(text)) {
-        std::string_view body = line;
-        if (const auto comment = body.find("//"); comment != std::string_view::npos) body = body.substr(0, comment);
-        const std::vector<std::string> parts = pf::Split(body, '=');
-        if (parts.size() != 2) continue;
-        const std::optional<OvikActionCode> code = OvikCodeOf(parts[0]);
-        if (!code) return false;
-        s.keys[*code] = ReadKeyParam(parts[1]);
-    }
-    return true;
+    return OvikApplyText(OvikTableInUse().keys, text).valid();
 }
 
 void OvikInputManager::LoadSettingFile(std::string_view key) {
-    const std::string baseText = OvikReadBaseText();
+    constexpr std::string_view kWhere = "[OvikInputManager.LoadSettingFileFromPlayerPrefs] ";
+    const std::string basePath = BaseSettingPath();
+    // Checked against the limit before it is read whole: a file far over it
+    // costs nothing.
+    const std::optional<std::vector<std::uint8_t>> baseBytes = pf::Files::TryReadAllBytes(basePath, kMaxTextBytes);
+    const std::string baseText = baseBytes ? pf::BytesToText(*baseBytes) : std::string();
     const std::string playerText = pf::PlayerPrefs::GetString(key, baseText);
     OvikTable& s = OvikTableInUse();
-    if (!ParseSettingFile(baseText)) {
-        ZuLogger::LogError("[OvikInputManager.LoadSettingFileFromPlayerPrefs] setting file is not exist");
+    OvikTextResult base;
+    if (baseBytes)
+        base = OvikApplyText(s.keys, baseText);
+    else
+        base.refusal = "the file is over the limit of " + std::to_string(kMaxTextBytes) + " bytes";
+    if (!base.valid()) {
+        ZuLogger::LogError(std::string(kWhere) + "the base key file \"" + basePath + "\" is refused: " + base.refusal);
         s.inited = false;
+    } else if (base.bound == 0) {
+        ZuLogger::LogError(std::string(kWhere) + "the base key file \"" + basePath + "\" binds nothing");
     }
     if (playerText.empty()) return;
-    if (!ParseSettingFile(playerText)) {
-        ZuLogger::SimpleTraceError("failed");
+    if (const OvikTextResult player = OvikApplyText(s.keys, playerText); !player.valid()) {
+        ZuLogger::SimpleTraceError("failed: the key setting \"" + std::string(key) + "\" is refused (" +
+                                   player.refusal + ") and replaced by the base text");
         pf::PlayerPrefs::SetString(key, baseText);
     }
     s.inited = true;

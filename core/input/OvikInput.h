@@ -10,33 +10,38 @@
 // byte-order mark in front is skipped):
 //   NAME=token,token,...   // a comment runs from the first "//" to the line's end
 // - a line that does not split into exactly two parts at "=" is skipped;
-// - NAME is an OvikActionCode name in exact case or the decimal value of one,
-//   blanks around it allowed; anything else makes the whole text invalid:
-//   reading stops there and the lines before it stay applied;
+// - NAME is an OvikActionCode name in exact case or a decimal number within
+//   the code's 32-bit range, taken as the code's value (a number no code is
+//   declared with binds an entry no reader asks for), blanks around it
+//   allowed; anything else makes the whole text invalid: reading stops there
+//   and the lines before it stay applied;
 // - each token is trimmed, empty tokens are skipped; a leading "+" or "-"
 //   gives the unit the sign INC or DEC. The rest is a key when it is a key
 //   name in exact case, else an axis when the engine defines that axis, else
 //   it is dropped;
 // - the line's units replace the code's binding (an empty list too); codes
 //   that no line names keep theirs. Nothing is ever removed by a text.
+// - A text longer than kMaxTextBytes is refused whole; a line longer than
+//   kMaxLineBytes, or one whose units are more than kMaxKeysPerBinding, makes
+//   the text invalid there, as a bad name does.
 //
 // Decided:
 // - Every binding is refreshed once a frame in the engine's input phase,
 //   before any Start or Update reads it: the first table use in an engine
 //   adds that hook. A binding read in the frame its key went down reads
 //   isKeyDown in that frame only.
-// - A number in the name place that is no action code's value (108, -1)
-//   makes the text invalid, as a misspelt name does.
 // - A binding never found pressed is not "used recently", also during the
 //   engine's first three seconds.
 // - Replacing a binding overwrites the table's object in place, so a
 //   reference a reader kept reads the new units (never a freed object).
 // - The table and its hook return to their start at the engine's static
 //   reset.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/config/InputEnums.h"
@@ -104,9 +109,20 @@ public:
 
     enum class AxiType : std::int32_t { NORMAL = 0, INC = 1, DEC = -1 };
 
+    // The limits of a binding text. The shipped file is under 4 KB and binds
+    // no action to more than six units; the settings page writes one short
+    // line per action.
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+    static constexpr std::size_t kMaxLineBytes = 1024;
+    static constexpr std::size_t kMaxKeysPerBinding = 16;
+
     // A binding of the table.
     class OvikInputInternal : public OvikInput {
     public:
+        OvikInputInternal() = default;
+        explicit OvikInputInternal(std::vector<std::shared_ptr<const OvikInputUnit>> units) {
+            inputUnits = std::move(units);
+        }
         void BindKey(pf::KeyCode keyCode, AxiType axiType);
         void BindKey(std::string axisName, AxiType axiType);
         // The per-frame refresh: the previous state kept, every unit asked.
@@ -117,11 +133,12 @@ public:
     static const OvikInput& GetInput(OvikActionCode code);
 
     // Applies the base file, then the preference `key` (the base text when
-    // the preference is absent) over the table. An invalid base text is
-    // logged and the player's text still applied; an invalid player's text
-    // is logged and replaced in the preference by the base text. A base file
-    // that cannot be read raises (pf::IOException and its kinds) with the
-    // table left as it was.
+    // the preference is absent) over the table. An invalid base text (a file
+    // over kMaxTextBytes too, which is not read) is logged with the reason and
+    // the player's text still applied; a base text that binds nothing is
+    // logged. An invalid player's text is logged with the reason and replaced
+    // in the preference by the base text. A base file that cannot be read
+    // raises (pf::IOException and its kinds) with the table left as it was.
     static void LoadSettingFile(std::string_view key);
     // Applies one binding text; false when it is invalid (see above).
     static bool ParseSettingFile(std::string_view text);

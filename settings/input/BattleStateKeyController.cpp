@@ -29,7 +29,7 @@ Ingame_Basic& FightHud() { return Needed(Ingame_Basic::inst(), "Ingame_Basic"); 
 BattleStateKeyController::BattleStateKeyController() : cursorController(std::make_unique<BattleCursorContorller>()) {
     pf::SceneObject* basic = Ingame_Basic::inst() ? Ingame_Basic::inst()->gameObject() : nullptr;
     combatCommand = pf::Ref<pf::SceneObject>(FindPart(basic, "CombatCommand"));
-    combatSkillCol = pf::Ref<pf::Collider>(FindTouch(combatCommand.Get(), "Skill/SkillBtn"));
+    combatSkillCol = pf::Ref<pf::Collider>(FindSkillTouch(combatCommand.Get(), "Skill", "SkillBtn"));
 
     DefAction(OvikActionCode::NONE,
               [this](const OvikInput&) { return pf::Time::TimeSinceStart() - enterTime >= kEnterGate; });

@@ -152,7 +152,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
         Sound();
         return false;
     });
-    if ((potential = pf::Ref<pf::Collider>(FindTouch(basic, "FieldCommand/Potential/PotentialBtn")))) {
+    if ((potential = pf::Ref<pf::Collider>(FindSkillTouch(basic, "FieldCommand/Potential", "PotentialBtn")))) {
         DefAction(Code::BASIC_USE_POTENTIAL, [this](const OvikInput& input) {
             if (!input.isKeyDown()) return true;
             if (Enabled(potential)) {
@@ -164,7 +164,7 @@ IdleStateKeyController::IdleStateKeyController() : cursorController(std::make_un
             return false;
         });
     }
-    if ((fieldSkill = pf::Ref<pf::Collider>(FindTouch(basic, "FieldCommand/Skill/SkillBtn")))) {
+    if ((fieldSkill = pf::Ref<pf::Collider>(FindSkillTouch(basic, "FieldCommand/Skill", "SkillBtn")))) {
         DefAction(Code::BASIC_USE_FIELD_SKILL, [this](const OvikInput& input) {
             if (!input.isKeyDown()) return true;
             if (Enabled(fieldSkill)) {

@@ -36,6 +36,12 @@ pf::Collider* FindTouch(pf::SceneObject* parent, std::string_view path) {
     return part ? part->GetComponent<pf::Collider>() : nullptr;
 }
 
+pf::Collider* FindSkillTouch(pf::SceneObject* parent, std::string_view button, std::string_view face) {
+    pf::SceneObject* owner = FindPart(parent, button);
+    if (pf::Collider* inner = FindTouch(owner, face)) return inner;
+    return owner ? owner->GetComponent<pf::Collider>() : nullptr;
+}
+
 bool Enabled(const pf::Ref<pf::Collider>& touch) {
     const pf::Collider* area = touch.Get();
     return area && area->Enabled();

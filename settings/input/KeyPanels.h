@@ -42,6 +42,10 @@ auto CancelAndClose(Cursor* cursor) {
 }
 // The touch area at the path under the object; none when either is missing.
 pf::Collider* FindTouch(pf::SceneObject* parent, std::string_view path);
+// A skill button's touch area: its inner face's (`face` under the button)
+// when the face has one, else the button's own, where this battle screen's
+// skill buttons keep it and turn it off while the skill cannot be used.
+pf::Collider* FindSkillTouch(pf::SceneObject* parent, std::string_view button, std::string_view face);
 // The object at the path under the parent; none when either is missing.
 pf::SceneObject* FindPart(pf::SceneObject* parent, std::string_view path);
 // The touch area exists and is enabled.

@@ -5,11 +5,12 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 #include "settings/pages/ZuUIL_Setting_Game.h"
 #include "settings/pages/ZuUIL_Setting_Steam.h"
 #include "ui/ZuUIComponent.h"
-#include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUITabButton.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ void ZuUIL_SettingPopup::BuildTemplate(pf::SceneObject& root) {
     for (const SettingTab& tab : kSettingTabs) {
         pf::SceneObject* button = SettingPopupChild(root, tab.button);
         SettingPopupChild(*button, "Label")->AddComponent<pf::ui::Label>();
-        SettingPopupChild(*button, "Label_SelectTitle")->AddComponent<pf::ui::Label>();
+        // The marker the tab group shows on the chosen tab, with its title.
+        pf::SceneObject* selected = SettingPopupChild(*button, "Selected");
+        selected->AddComponent<pf::ui::Sprite>();
+        SettingPopupChild(*selected, "Label_SelectTitle")->AddComponent<pf::ui::Label>();
     }
     ZuUIL_Setting_Basic::BuildPage(*SettingPopupChild(root, "Basic"));
     ZuUIL_Setting_Game::BuildPage(*SettingPopupChild(root, "Game"));
@@ -47,7 +51,7 @@ void ZuUIL_SettingPopup::_OnCreate() {
     pf::Ref<ZuUIL_SettingPopup> me(this);
     for (const SettingTab& tab : kSettingTabs) {
         const ZuE_SettingType type = tab.type;
-        pf::SceneObject* button = ZuUIButton::EventClick(self, tab.button, [me, type] {
+        pf::SceneObject* button = ZuUITabButton::EventClick(ZuE_TOOGLE_GROUP::L_Setting, self, tab.button, [me, type] {
             if (me) me->SetTabUI(type);
         });
         if (!button) continue;
@@ -65,7 +69,10 @@ void ZuUIL_SettingPopup::_OnCreate() {
     for (ZuUIL_SettingBase* page : pages) listTabUI.emplace_back(page);
 }
 
-void ZuUIL_SettingPopup::_SetData(const std::any&) { SetTabUI(ZuE_SettingType::Basic); }
+void ZuUIL_SettingPopup::_SetData(const std::any&) {
+    ZuUITabButton::ActiveTabButtonUI(ZuE_TOOGLE_GROUP::L_Setting, kSettingTabs[0].button);
+    SetTabUI(ZuE_SettingType::Basic);
+}
 
 void ZuUIL_SettingPopup::SetTabUI(ZuE_SettingType type) {
     for (const pf::Ref<ZuUIL_SettingBase>& page : listTabUI) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
 
 namespace dwtest {
@@ -76,6 +79,11 @@ TEST_F(KeyBindingTest, EachTokenRuleReplacesTheNamedBinding) {
         {" +7 =S", Code::BASIC_SEARCH, {"S"}},
         {"0=S", Code::NONE, {"S"}},
         {"107=Return", Code::PVE_PREPARATION_START, {"Return"}},
+        // A number no code is declared with is still taken as a code's value.
+        {"108=S", static_cast<Code>(108), {"S"}},
+        {"-1=S", static_cast<Code>(-1), {"S"}},
+        {"2147483647=S", static_cast<Code>(2147483647), {"S"}},
+        {"200=K\nBASIC_SEARCH=S", Code::BASIC_SEARCH, {"S"}},
         {"REST_CLOSE=", Code::REST_CLOSE, {}},
         {"REST_CLOSE= , ,", Code::REST_CLOSE, {}},
         {"BASIC_SEARCH=s", Code::BASIC_SEARCH, {}},  // not a key in the wrong case, nor an axis
@@ -112,14 +120,70 @@ TEST_F(KeyBindingTest, LinesWithoutExactlyOneEqualsAreSkippedAndTheTextStaysVali
 }
 
 TEST_F(KeyBindingTest, ALeftPartThatNamesNoCodeStopsTheTextAfterTheLinesBeforeIt) {
-    for (std::string_view bad : {"BASIC_SERACH=S", "basic_search=S", "108=S", "-1=S", "=S", "7.0=S", "0x7=S",
-                                 "BASIC_SEARCH,REST_CLOSE=S", "BASIC SEARCH=S"}) {
+    for (std::string_view bad : {"BASIC_SERACH=S", "basic_search=S", "2147483648=S", "-2147483649=S", "+-1=S", "=S",
+                                 "7.0=S", "0x7=S", "BASIC_SEARCH,REST_CLOSE=S", "BASIC SEARCH=S"}) {
         OvikInputManager::Clear();
         OvikInputManager::SetInput(Code::CURSOR_UP, {"P"});
         const std::string text = "REST_CLOSE=Z\n" + std::string(bad) + "\nCURSOR_UP=W\n";
         EXPECT_FALSE(OvikInputManager::ParseSettingFile(text)) << bad;
         EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"}) << bad;
         EXPECT_EQ(KeysOf(Code::CURSOR_UP), Names{"P"}) << bad;
+    }
+}
+
+// "REST_CLOSE=" and the first `count` of A, B, C, ... each followed by ",".
+std::string KeyBindingLineOf(std::size_t count) {
+    std::string line = "REST_CLOSE=";
+    for (std::size_t i = 0; i < count; ++i) line += std::string(1, char('A' + i)) + ",";
+    return line;
+}
+
+// `line` with a comment that brings it to exactly `bytes` bytes.
+std::string KeyBindingPadded(std::string line, std::size_t bytes) {
+    line += " //";
+    line.resize(bytes, 'x');
+    return line;
+}
+
+// Whole lines of comment, each at most a line's limit, that bring `text`
+// (ending in a line end) to exactly `bytes` bytes.
+std::string KeyBindingFilled(std::string text, std::size_t bytes) {
+    while (text.size() < bytes) {
+        const std::size_t left = bytes - text.size();
+        const std::size_t line = std::min(left, OvikInputManager::kMaxLineBytes + 1) - 1;
+        text += line < 2 ? std::string(line, ' ') + "\n" : KeyBindingPadded("", line + 1).substr(1) + "\n";
+    }
+    return text;
+}
+
+TEST_F(KeyBindingTest, EachLimitHoldsAtItAndOnePastItMakesTheTextInvalidThere) {
+    constexpr std::size_t kText = OvikInputManager::kMaxTextBytes;
+    constexpr std::size_t kLine = OvikInputManager::kMaxLineBytes;
+    constexpr std::size_t kKeys = OvikInputManager::kMaxKeysPerBinding;
+    const std::string later = "BASIC_SEARCH=S\n";
+    struct Row {
+        std::string what;
+        std::string text;
+        bool valid;
+        std::size_t restCloseKeys; // REST_CLOSE starts with the one key "P"
+    };
+    const std::vector<Row> rows{
+        {"a text at the limit", KeyBindingFilled(KeyBindingLineOf(2) + "\n" + later, kText), true, 2},
+        {"a text one past it, refused whole", KeyBindingFilled(KeyBindingLineOf(2) + "\n" + later, kText + 1),
+         false, 1},
+        {"a line at the limit", KeyBindingPadded(KeyBindingLineOf(2), kLine) + "\r\n" + later, true, 2},
+        {"a line one past it", KeyBindingPadded(KeyBindingLineOf(2), kLine + 1) + "\r\n" + later, false, 1},
+        {"a comment line one past it", KeyBindingPadded("", kLine + 1) + "\n" + later, false, 1},
+        {"a binding of the most keys", KeyBindingLineOf(kKeys) + "\n" + later, true, kKeys},
+        {"one key more", KeyBindingLineOf(kKeys + 1) + "\n" + later, false, 1},
+        {"one token more that names nothing", KeyBindingLineOf(kKeys) + "NoSuchAxis,\n" + later, true, kKeys},
+    };
+    for (const Row& row : rows) {
+        OvikInputManager::Clear();
+        OvikInputManager::SetInput(Code::REST_CLOSE, {"P"});
+        EXPECT_EQ(OvikInputManager::ParseSettingFile(row.text), row.valid) << row.what;
+        EXPECT_EQ(KeysOf(Code::REST_CLOSE).size(), row.restCloseKeys) << row.what;
+        EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), row.valid ? Names{"S"} : Names{}) << row.what;
     }
 }
 
@@ -337,7 +401,8 @@ TEST_F(KeyBindingLoadTest, AnInvalidPlayersTextIsReplacedByTheBaseAfterItsGoodLi
     EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"F"});
     EXPECT_EQ(KeysOf(Code::CURSOR_UP), Names{"W"});
     EXPECT_EQ(pf::PlayerPrefs::GetString("keySetting"), kKeyBindingBase);
-    EXPECT_EQ(errors, Names{"failed"});
+    EXPECT_EQ(errors, Names{"failed: the key setting \"keySetting\" is refused (line 2 names no action code: "
+                            "\"BASIC_SERACH\") and replaced by the base text"});
     EXPECT_TRUE(OvikInputManager::inited());
 }
 
@@ -348,7 +413,9 @@ TEST_F(KeyBindingLoadTest, AnInvalidBaseTextIsLoggedAndThePlayersTextStillApplie
     EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"});
     EXPECT_TRUE(KeysOf(Code::CURSOR_UP).empty());
     EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"F"});
-    EXPECT_EQ(errors, Names{"[OvikInputManager.LoadSettingFileFromPlayerPrefs] setting file is not exist"});
+    EXPECT_EQ(errors, Names{"[OvikInputManager.LoadSettingFileFromPlayerPrefs] the base key file \"" +
+                            OvikInputManager::BaseSettingPath() +
+                            "\" is refused: line 2 names no action code: \"NOT_A_CODE\""});
     EXPECT_TRUE(OvikInputManager::inited());
 
     // An empty player's copy ends the load before it counts as done.
@@ -357,6 +424,91 @@ TEST_F(KeyBindingLoadTest, AnInvalidBaseTextIsLoggedAndThePlayersTextStillApplie
     OvikInputManager::LoadSettingFile("keySetting");
     EXPECT_FALSE(OvikInputManager::inited());
     EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"});
+}
+
+TEST_F(KeyBindingLoadTest, ABaseFileThatBindsNothingOrIsRefusedSaysSoAndThePlayersTextStillApplies) {
+    const std::string tag = "[OvikInputManager.LoadSettingFileFromPlayerPrefs] the base key file \"" +
+                            OvikInputManager::BaseSettingPath() + "\" ";
+    const std::string atLimit = KeyBindingFilled("CURSOR_UP=W,\n", OvikInputManager::kMaxTextBytes);
+    struct Row {
+        std::string what;
+        std::string base;
+        std::string error; // empty: none
+        Names cursorUp;
+    };
+    const std::vector<Row> rows{
+        {"at the limit", atLimit, "", {"W"}},
+        {"one byte past it", atLimit + " ",
+         tag + "is refused: the file is over the limit of " + std::to_string(OvikInputManager::kMaxTextBytes) +
+             " bytes",
+         {}},
+        {"a line past its limit", KeyBindingPadded("CURSOR_UP=W,", OvikInputManager::kMaxLineBytes + 1),
+         tag + "is refused: line 1 is " + std::to_string(OvikInputManager::kMaxLineBytes + 1) +
+             " bytes, over the limit of " + std::to_string(OvikInputManager::kMaxLineBytes),
+         {}},
+        {"too many keys", KeyBindingLineOf(OvikInputManager::kMaxKeysPerBinding + 1),
+         tag + "is refused: line 1 binds more than " + std::to_string(OvikInputManager::kMaxKeysPerBinding) +
+             " keys to one action",
+         {}},
+        {"only comments", "// nothing here\n\n", tag + "binds nothing", {}},
+        {"empty", "", tag + "binds nothing", {}},
+    };
+    for (const Row& row : rows) {
+        OvikInputManager::Clear();
+        errors.clear();
+        WriteBase(row.base);
+        pf::PlayerPrefs::SetString("keySetting", "BASIC_SEARCH=F,\n");
+        OvikInputManager::LoadSettingFile("keySetting");
+        EXPECT_EQ(errors, row.error.empty() ? Names{} : Names{row.error}) << row.what;
+        EXPECT_EQ(KeysOf(Code::CURSOR_UP), row.cursorUp) << row.what;
+        EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"F"}) << row.what;
+        EXPECT_EQ(pf::PlayerPrefs::GetString("keySetting"), "BASIC_SEARCH=F,\n") << row.what;
+    }
+}
+
+TEST_F(KeyBindingLoadTest, AHugeBaseFileIsRefusedWithoutBeingRead) {
+    {
+        std::ofstream out(OvikInputManager::BaseSettingPath(), std::ios::binary);
+        out << "CURSOR_UP=W,\n";
+    }
+    // Sparse: no disk, but read whole it would take its size in memory.
+    constexpr std::size_t kHuge = std::size_t{512} << 20;
+    std::filesystem::resize_file(OvikInputManager::BaseSettingPath(), kHuge);
+    const std::size_t before = ResidentBytes();
+    const bool peakKnown = ResetPeakResident();
+    OvikInputManager::LoadSettingFile("keySetting");
+    if (peakKnown) {
+        EXPECT_LT(PeakResidentBytes(), before + (std::size_t{16} << 20));
+    }
+    EXPECT_TRUE(KeysOf(Code::CURSOR_UP).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is refused: the file is over the limit"), std::string::npos) << errors[0];
+}
+
+TEST_F(KeyBindingLoadTest, APlayersTextPastALimitIsReplacedByTheBase) {
+    struct Row {
+        std::string what;
+        std::string player;
+        bool kept;
+    };
+    const std::string most = KeyBindingLineOf(OvikInputManager::kMaxKeysPerBinding) + "\n";
+    const std::vector<Row> rows{
+        {"the most keys", most, true},
+        {"one key more", KeyBindingLineOf(OvikInputManager::kMaxKeysPerBinding + 1) + "\n", false},
+        {"a text at the limit", KeyBindingFilled(most, OvikInputManager::kMaxTextBytes), true},
+        {"a text one past it", KeyBindingFilled(most, OvikInputManager::kMaxTextBytes + 1), false},
+    };
+    for (const Row& row : rows) {
+        OvikInputManager::Clear();
+        errors.clear();
+        WriteBase(kKeyBindingBase);
+        pf::PlayerPrefs::SetString("keySetting", row.player);
+        OvikInputManager::LoadSettingFile("keySetting");
+        EXPECT_EQ(KeysOf(Code::REST_CLOSE).size(), row.kept ? OvikInputManager::kMaxKeysPerBinding : 1u) << row.what;
+        EXPECT_EQ(pf::PlayerPrefs::GetString("keySetting"), row.kept ? row.player : std::string(kKeyBindingBase))
+            << row.what;
+        EXPECT_EQ(errors.size(), row.kept ? 0u : 1u) << row.what;
+    }
 }
 
 TEST_F(KeyBindingLoadTest, AMissingBaseFileRaisesAndLeavesTheTableAndThePreferenceAlone) {

@@ -45,6 +45,15 @@ protected:
         dwtest::TapWidget(popup, "ConfirmButton");
     }
     std::string Path() const { return "/withdrawal/" + std::to_string(userNum); }
+    // Whether the server has deleted the account; it keeps every deletion
+    // of the suite's run, so only the number counts.
+    bool Withdrawn(std::int64_t account) const {
+        const pf::JsonValue gone = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/withdrawals"));
+        const pf::JsonValue& nums = gone.Get("rst").Get("userNums");
+        for (std::size_t i = 0; i < nums.Size(); ++i)
+            if (nums.At(i).AsInt64() == account) return true;
+        return false;
+    }
     void Settle() { dwtest::StepUntilReal(engine, [] { return false; }, 0.4); }
 
     dwtest::RecordingMessageBox* box = nullptr;
@@ -88,8 +97,8 @@ TEST_F(AccountDeletionTest, ARefusedDeletionKeepsThePopupAndThePlayer) {
         EXPECT_NE(shown.message, LocalizationDB::Dynamic(ZuUIL_NickCheckPopup::DONE_KEY));
     EXPECT_TRUE(popup->gameObject()->ActiveSelf());
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "ENC-" + std::to_string(userNum));
-    const pf::JsonValue gone = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/withdrawals"));
-    EXPECT_EQ(gone.Get("rst").Get("userNums").Size(), 0u);
+    EXPECT_FALSE(Withdrawn(own));
+    EXPECT_FALSE(Withdrawn(own + 1));
 }
 
 TEST_F(AccountDeletionTest, ADeletedAccountLeavesNothingOfThePlayerOnTheDevice) {
@@ -103,9 +112,7 @@ TEST_F(AccountDeletionTest, ADeletedAccountLeavesNothingOfThePlayerOnTheDevice) 
     EXPECT_EQ(Received(Path()), 1);
     EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(ZuUIL_NickCheckPopup::DONE_KEY));
     EXPECT_EQ(tutorialResets, 0) << "nothing is forgotten before the message closes";
-    const pf::JsonValue gone = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/withdrawals"));
-    ASSERT_EQ(gone.Get("rst").Get("userNums").Size(), 1u);
-    EXPECT_EQ(gone.Get("rst").Get("userNums").At(0).AsInt64(), userNum);
+    EXPECT_TRUE(Withdrawn(userNum));
 
     box->AnswerLast(DeletionAnswer::OK);
     EXPECT_EQ(tutorialResets, 1);

@@ -4,6 +4,8 @@
 // state followed from the panels that open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_Rest.h"
+#include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/SearchManager.h"
+#include "battle/session/state/PlayerContext.h"
+#include "data/tables/SkillDB.h"
 #include "core/input/OvikInput.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -30,6 +35,8 @@ namespace {
 
 using Duskwarden::Input::OvikInputManager;
 using pf::KeyCode;
+using Duskwarden::Model::SkillHolder;
+using Duskwarden::Model::SkillType;
 
 class KeysBattlePanelsTest : public ::testing::Test {
 protected:
@@ -43,7 +50,8 @@ protected:
         const std::pair<OvikActionCode, const char*> keys[] = {
             {OvikActionCode::BASIC_OPEN_ALIVELIST, "L"}, {OvikActionCode::BATTLE_RUNAWAY, "G"},
             {OvikActionCode::ITEM_POPUP_USE, "U"},       {OvikActionCode::CASTRING_CANCLE, "C"},
-            {OvikActionCode::BASIC_SEARCH, "S"},
+            {OvikActionCode::BASIC_SEARCH, "S"},          {OvikActionCode::BASIC_USE_POTENTIAL, "P"},
+            {OvikActionCode::BASIC_USE_FIELD_SKILL, "F"}, {OvikActionCode::BATTLE_COMBAT_ATTACK, "K"},
         };
         for (const auto& [code, key] : keys) OvikInputManager::SetInput(code, {key});
         Ingame_StateMachine::SetDriven(true);
@@ -65,6 +73,25 @@ protected:
     void Tap(KeyCode key) {
         pf::Input::Driver().TapKey(key);
         Frames(2);
+    }
+
+    struct Skill {
+        int id;
+        SkillType type;
+        SkillHolder holder;
+    };
+    // The player's skills, with the screen's buttons set up for them.
+    void GiveSkills(std::initializer_list<Skill> skills) {
+        PlayerContext& player = *scene.session->player;
+        for (const Skill& skill : skills) {
+            SkillData row;
+            row.id = row.skillId = skill.id;
+            row.skillType = skill.type;
+            row.holder = skill.holder;
+            player.characterSkillContextList.push_back(CharacterSkillContextFactory::Create(row, player));
+        }
+        Ingame_Basic::inst()->InitCharacterSpecialty();
+        Frames(1);
     }
 
     pf::Engine engine;
@@ -139,6 +166,17 @@ TEST_F(KeysBattlePanelsTest, AFightTakesNoKeyFor012SecondsNorDuringASurpriseAtta
     Frames(1);
 }
 
+TEST_F(KeysBattlePanelsTest, TheCombatSkillKeyUsesTheSkillOfTheScreensCombatButton) {
+    GiveSkills({{3001, SkillType::COMBAT, SkillHolder::NONE}});
+    Ingame_Basic* basic = Ingame_Basic::inst();
+    scene.Fight(true);
+    Frames(10);
+    ASSERT_EQ(machine->p_currentState(), IngameState::BATTLE);
+    ASSERT_FALSE(basic->GetActiveAction());
+    Tap(KeyCode::K);
+    EXPECT_TRUE(basic->GetActiveAction());
+}
+
 TEST_F(KeysBattlePanelsTest, ASurpriseAttackOrCounterLeavesTheRunAwayKeyUnanswered) {
     Ingame_Basic* basic = Ingame_Basic::inst();
     for (BattleMode mode : {BattleMode::SurpriseAttack, BattleMode::CounterAttack}) {
@@ -152,6 +190,29 @@ TEST_F(KeysBattlePanelsTest, ASurpriseAttackOrCounterLeavesTheRunAwayKeyUnanswer
         Frames(2);
     }
     BattleManager::Instance()->battleMode = BattleMode::NormalAttack;
+}
+
+TEST_F(KeysBattlePanelsTest, TheFieldSkillKeyRightAfterThePotentialKeyOnlyEndsTheCast) {
+    GiveSkills({{9001, SkillType::FIELD, SkillHolder::POTENTIAL}, {2002, SkillType::FIELD, SkillHolder::NONE}});
+    ASSERT_EQ(machine->p_currentState(), IngameState::BASIC);
+    // Each skill the screen goes to use says so: this scene has no battle connection.
+    auto uses = [this] {
+        return std::count(scene.errors.begin(), scene.errors.end(), "[Ingame_Basic.OnUseFieldSkill] Ingame_Socket null");
+    };
+    struct Step {
+        KeyCode key;
+        long usesAfter;
+    };
+    const Step steps[] = {
+        {KeyCode::F, 1}, // the field skill
+        {KeyCode::P, 2}, // the potential
+        {KeyCode::F, 2}, // only ends the potential's turn
+        {KeyCode::F, 3}, // the field skill again
+    };
+    for (const Step& step : steps) {
+        Tap(step.key);
+        EXPECT_EQ(uses(), step.usesAfter) << pf::KeyCodeName(step.key) << " then " << step.usesAfter;
+    }
 }
 
 TEST_F(KeysBattlePanelsTest, SeveralFoundItemsTakeTheFocusedOneWhenTheUseKeyIsReleased) {

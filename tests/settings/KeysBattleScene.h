@@ -29,10 +29,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 
 namespace keystest {
@@ -57,10 +57,7 @@ public:
         auto& resources = dwtest::CoreRoles().Resources();
         savedInstantiate_ = resources.loadInstantiate;
         savedTemplate_ = resources.loadTemplateAsset;
-        resources.loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
-            const auto* source = pf::Resources::Load<pf::Template>(name);
-            return source ? pf::BuildTemplate(source) : nullptr;
-        };
+        resources.loadInstantiate = &dwtest::InstantiateRegisteredTemplate;
         resources.loadTemplateAsset = [](const std::string& name) { return pf::Resources::Load<pf::Template>(name); };
         const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
         pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);

@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "settings/Ingame_StateMachine.h"
 #include "settings/input/CommandOverlay.h"
 #include "tests/settings/KeysBattleScene.h"
 
@@ -30,12 +31,14 @@ protected:
     void SetUp() override {
         scene.Build(engine, 0.25f);
         OvikInputManager::Clear();
-        pf::SceneObject* object = pf::SceneObject::Create("CommandOverlay");
-        CommandOverlay::BuildTemplate(*object);
+        // The hints as the battle start builds them with the key layer.
+        Ingame_StateMachine::SetDriven(true);
+        Ingame_StateMachine::Instance()->Init();
         overlay = CommandOverlay::Instance();
         ASSERT_NE(overlay, nullptr);
     }
     void TearDown() override {
+        Ingame_StateMachine::SetDriven(false);
         OvikInputManager::Clear();
         scene.TearDown();
     }

@@ -33,6 +33,8 @@ using pf::android::JavaValue;
 class PublisherDemoTest : public ::testing::Test {
 protected:
     PublisherDemoTest() {
+        // The exit answer quits: each test starts from an application that has not.
+        pf::Application::Reset();
         dwtest::StartInEmptyScene();
         Bridge::Reset();
         Bridge::SetDeviceMode(true);
@@ -56,6 +58,7 @@ protected:
     ~PublisherDemoTest() override {
         Bridge::Reset();
         UIMain::ResetDemo();
+        pf::Application::Reset();
     }
 
     void Frame(float dt = 1.f / 60) { pf::Engine::Require().Step(dt); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/ZuGameManager.h"
+#include "core/app/ZuNetworkManager.h"
 #include "core/config/ZuUserConfig.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -34,6 +35,7 @@
 #include "platform/lib/Json.h"
 #include "tests/settings/SettingsStage.h"
 #include "tests/support/DevControl.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/LoadingStandIn.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
@@ -326,15 +328,85 @@ TEST_F(SettingBasicPageTest, TheHelpMenuOpensTheLanguagesSupportPageOrTheDeletio
 TEST_F(SettingBasicPageTest, HiddenContentsKeepTheAccountToolsAndTheDeviceTitleHidden) {
     for (const bool hide : {true, false}) {
         ZuPlayerInfo::Get().IsHideContents = hide;
-        pf::SceneObject* root = pf::SceneObject::Create(hide ? "HiddenBasic" : "ShownBasic");
-        BasicPage::BuildPage(*root);
+        // A popup of its own from the registered template, made and started
+        // under the flag as the client makes it.
+        pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME);
+        ASSERT_NE(root, nullptr);
+        engine.Step(0.016f);
+        auto* own = root->GetComponentInChildren<BasicPage>(true);
+        ASSERT_NE(own, nullptr);
+        pf::Transform* basic = own->transform();
         for (const char* name : {"Btn_Community", "Btn_SendOtherDevice", "Btn_GetOtherDevice", "Btn_Help",
                                  "Btn_Coupon", "Label_TitleDevice"})
-            EXPECT_EQ(root->transform()->Find(name)->gameObject()->ActiveSelf(), !hide) << name;
-        EXPECT_TRUE(root->transform()->Find("Btn_LogOut")->gameObject()->ActiveSelf());
+            EXPECT_EQ(basic->Find(name)->gameObject()->ActiveSelf(), !hide) << name;
+        EXPECT_TRUE(basic->Find("Btn_LogOut")->gameObject()->ActiveSelf());
         pf::DestroyImmediate(root);
     }
     ZuPlayerInfo::Get().IsHideContents = false;
+}
+
+TEST_F(SettingBasicPageTest, TheTabsAreOneGroupWhoseChosenTabShowsSelectedOverItsPage) {
+    auto selected = [&](const char* tab) {
+        return popup->transform()->Find(std::string(tab) + "/Selected")->gameObject()->ActiveSelf();
+    };
+    auto shownPage = [&] {
+        std::vector<ZuE_SettingType> shown;
+        for (const auto& p : popup->p_listTabUI())
+            if (p->gameObject()->ActiveSelf()) shown.push_back(p->GetSettingType());
+        return shown;
+    };
+    EXPECT_EQ(popup->transform()->Find("Btn_Game/Selected/Label_SelectTitle")->gameObject()
+                  ->GetComponent<pf::ui::Label>()->Text(),
+              LocalizationDB::Dynamic("게임 설정"));
+    struct Step {
+        const char* tap; // none: the popup opened again
+        const char* selectedTab;
+        ZuE_SettingType page;
+    };
+    const Step steps[] = {
+        {nullptr, "Btn_Basic", ZuE_SettingType::Basic},
+        {"Btn_Game", "Btn_Game", ZuE_SettingType::Game},
+        {"Btn_Basic", "Btn_Basic", ZuE_SettingType::Basic},
+        {"Btn_Game", "Btn_Game", ZuE_SettingType::Game},
+        {nullptr, "Btn_Basic", ZuE_SettingType::Basic},
+    };
+    for (const Step& step : steps) {
+        const std::string what = step.tap ? step.tap : "reopened";
+        if (step.tap) {
+            // A test's taps come faster than a tab's guard against double taps.
+            popup->transform()->Find(step.tap)->gameObject()->GetComponent<ZuUITabButton>()->_time =
+                pf::DateTime::MinValue;
+            dwtest::TapWidget(popup, step.tap);
+        } else {
+            popup->SetData(std::any());
+        }
+        for (const char* tab : {"Btn_Basic", "Btn_Game"})
+            EXPECT_EQ(selected(tab), std::string_view(tab) == step.selectedTab) << what << ": " << tab;
+        EXPECT_EQ(shownPage(), std::vector<ZuE_SettingType>{step.page}) << what;
+    }
+    EXPECT_FALSE(popup->transform()->Find("Btn_Steam")->gameObject()->ActiveSelf());
+}
+
+TEST_F(SettingBasicPageTest, LoggingOutAsksFirstAndOnlyOkEndsTheSession) {
+    ZuUserConfig& config = ZuUserConfig::Instance();
+    const std::string device = "ENC-" + std::to_string(userNum);
+    struct Row {
+        Confirm answer;
+        bool loggedOut;
+    };
+    for (const Row& row : {Row{Confirm::CANCEL, false}, Row{Confirm::OK, true}}) {
+        config.SaveEncryptedUserNum(device);
+        ZuNetworkManager::Instance().isSigninSession = false;
+        box->shown.clear();
+        Tap("Btn_LogOut");
+        ASSERT_EQ(box->shown.size(), 1u);
+        EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(BasicPage::LOGOUT_ASK_KEY));
+        EXPECT_EQ(box->Last().title, LocalizationDB::Dynamic(BasicPage::LOGOUT_TITLE_KEY));
+        EXPECT_EQ(config.GetEncryptedUserNum(), device) << "nothing happens before the answer";
+        box->AnswerLast(row.answer);
+        EXPECT_EQ(config.GetEncryptedUserNum(), row.loggedOut ? "" : device) << row.loggedOut;
+        EXPECT_EQ(ZuNetworkManager::Instance().isSigninSession, row.loggedOut) << row.loggedOut;
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <any>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,13 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/Files.h"
 #include "platform/ui/Label.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/pages/ZuUIL_Setting_Steam.h"
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
 #include "tests/settings/SettingsStage.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WidgetTaps.h"
@@ -44,16 +45,24 @@ protected:
     void SetUp() override {
         savedStreaming = pf::Application::StreamingAssetsPath();
         savedData = pf::Application::DataPath();
-        const char* source = std::getenv("DW_SOURCE_DIR");
         pf::Application::SetDataFolder(dir.path());
-        pf::Application::SetStreamingAssetsPath(std::string(source ? source : ".") + "/content/StreamingAssets");
+        pf::Application::SetStreamingAssetsPath(std::string(DW_SOURCE_DIR) + "/content/StreamingAssets");
+        ASSERT_TRUE(pf::Files::Exists(OvikInputManager::BaseSettingPath()))
+            << "no base key file at " << OvikInputManager::BaseSettingPath();
         pf::PlayerPrefs::Reset();
         box = settingstest::StartSettingsStage().box;
     }
     void TearDown() override {
         pf::PlayerPrefs::Reset();
+        // A clearing quits the application: the next test starts from a fresh one.
+        pf::Application::Reset();
         pf::Application::SetStreamingAssetsPath(savedStreaming);
         pf::Application::SetDataFolder(savedData);
+    }
+    // The first key of the code's binding; empty when it has none.
+    static std::string FirstKeyOf(OvikActionCode code) {
+        const std::vector<std::string> keys = OvikInputManager::GetInput(code).GetKeyCodes();
+        return keys.empty() ? std::string() : keys.front();
     }
     // The popup on its PC page, started.
     void Open() {
@@ -226,7 +235,7 @@ TEST_F(SettingSteamPageTest, APressedKeyTakesTheRowAndLeavesOnlyTheSameCategorys
 TEST_F(SettingSteamPageTest, ASaveWritesEveryCodeKeepsTheSignsAndCarriesOpeningKeysToClosingOnes) {
     Open();
     const OvikActionCode minimap = OvikActionCode::BASIC_OPEN_MINIMAP;
-    const std::string before = OvikInputManager::GetInput(OvikActionCode::MINI_MAP_CLOSE).GetKeyCodes().front();
+    const std::string before = FirstKeyOf(OvikActionCode::MINI_MAP_CLOSE);
     PressInto(IndexOf(SteamMode::PVP, OvikActionCode::BASIC_SEARCH), pf::KeyCode::K);
     PressInto(IndexOf(SteamMode::PVP, minimap), pf::KeyCode::N);
     dwtest::TapWidget(page, "Btn_Apply");
@@ -246,13 +255,13 @@ TEST_F(SettingSteamPageTest, ASaveWritesEveryCodeKeepsTheSignsAndCarriesOpeningK
         << "the closing key follows the opening one instead of " << before;
     EXPECT_EQ(SavedLine(text, "PVE_PREPARATION_START").rfind("PVE_PREPARATION_START=", 0), 0u) << "the last code";
     // The table is reloaded from the saved text, and the rows show it.
-    EXPECT_EQ(OvikInputManager::GetInput(OvikActionCode::BASIC_SEARCH).GetKeyCodes().front(), "K");
+    EXPECT_EQ(FirstKeyOf(OvikActionCode::BASIC_SEARCH), "K");
     EXPECT_EQ(Row(SteamMode::PVP, 0)->p_lblKey()->Text(), "K");
     EXPECT_GT(OvikInputManager::GetInput(OvikActionCode::MINI_MAP_HORIZONTAL).GetKeyCodes().size(), 0u);
 
     // Reset stores the base text again.
     dwtest::TapWidget(page, "Btn_Reset");
-    EXPECT_EQ(OvikInputManager::GetInput(OvikActionCode::BASIC_SEARCH).GetKeyCodes().front(), "Space");
+    EXPECT_EQ(FirstKeyOf(OvikActionCode::BASIC_SEARCH), "Space");
     EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic(SteamPage::CHANGED_KEY));
 }
 
@@ -271,8 +280,11 @@ TEST_F(SettingSteamPageTest, TheResolutionFollowsTheScreenAndASmallWindowGrowsTo
                           {1280, 720, false, 1280, 720, ZuE_RESOLUTION_TYPE::_1280X720_WINDOW}};
     for (const Case& c : cases) {
         pf::Screen::SetResolution(c.width, c.height, c.full);
-        pf::SceneObject* root = pf::SceneObject::Create("Steam");
-        SteamPage::BuildPage(*root);
+        // A popup of its own from the registered template, its PC page
+        // started on this screen.
+        pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME);
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->GetComponentInChildren<SteamPage>(true), nullptr);
         engine.Step(0.016f);
         EXPECT_EQ(pf::Screen::Width(), c.shownWidth) << c.width << "x" << c.height;
         EXPECT_EQ(pf::Screen::Height(), c.shownHeight) << c.width << "x" << c.height;
@@ -303,9 +315,11 @@ TEST_F(SettingSteamPageTest, ClearingTheSettingsKeepsTheStoredAccount) {
     dwtest::TapWidget(page, "Btn_Cache");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
     EXPECT_TRUE(pf::PlayerPrefs::HasKey(SteamPage::_keySetting));
+    EXPECT_FALSE(pf::Application::IsQuitRequested());
     dwtest::TapWidget(page, "Btn_Cache");
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_FALSE(pf::PlayerPrefs::HasKey(SteamPage::_keySetting));
+    EXPECT_TRUE(pf::Application::IsQuitRequested()) << "the cleared client closes";
     EXPECT_TRUE(ZuUserConfig::Instance().GetOverlayOption()) << "back to its default";
     EXPECT_EQ(ZuUserConfig::Instance().GetEncryptedUserNum(), "ENC-8001");
 }

@@ -106,19 +106,23 @@ TEST_F(SmallPopupsTest, TheLinkingButtonShowsTheProvidersTextOnItsButton) {
                           {Provider::GUEST, "켜짐", "꺼짐", false}};
     for (const Case& c : cases) {
         ZuNetworkManager::Instance().set_p_mobteckProvider(c.provider);
-        pf::SceneObject* root = pf::SceneObject::Create("SocialButton");
-        ZuUIL_SocialButton::BuildTemplate(*root);
-        auto* button = root->GetComponent<ZuUIL_SocialButton>();
+        // The basic page's button, in a settings popup made from the
+        // registered template under the provider, as the client makes it.
+        pf::SceneObject* popupRoot = dwtest::InstantiateRegisteredTemplate(ZuUIL_SettingPopup::TEMPLATE_NAME);
+        ASSERT_NE(popupRoot, nullptr);
+        auto* button = popupRoot->GetComponentInChildren<ZuUIL_SocialButton>(true);
+        ASSERT_NE(button, nullptr);
+        pf::Transform* root = button->transform();
         const std::string name = PfEnumTable(c.provider).ToString(c.provider);
         for (const bool on : {true, false}) {
             button->SetEnable(on);
             const char* key = on ? c.onKey : c.offKey;
             EXPECT_EQ(button->p_lblDesc()->Text(), *key ? LocalizationDB::Dynamic(key) : std::string()) << name << on;
         }
-        EXPECT_EQ(root->transform()->Find("Btn_Google")->gameObject()->ActiveSelf(), c.google) << name;
-        EXPECT_EQ(root->transform()->Find("Btn_Connected")->gameObject()->ActiveSelf(), !c.google) << name;
+        EXPECT_EQ(root->Find("Btn_Google")->gameObject()->ActiveSelf(), c.google) << name;
+        EXPECT_EQ(root->Find("Btn_Connected")->gameObject()->ActiveSelf(), !c.google) << name;
         EXPECT_EQ(button->p_lblDesc()->transform()->parent()->gameObject()->Name(), c.google ? "Btn_Google" : "Btn_Connected");
-        pf::DestroyImmediate(root);
+        pf::DestroyImmediate(popupRoot);
     }
     EXPECT_EQ(ZuUIL_SocialButton::TextsOf(Provider::PANDREL_IOS).on, "Quenford_Connected") << "not looked up";
 }
