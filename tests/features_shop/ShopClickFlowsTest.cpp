@@ -152,15 +152,36 @@ TEST_F(ShopClickFlowsTest, ACharacterAlreadyOwnedIsToldAndOneOnPromotionStrikesI
     ASSERT_EQ(BoxesShown(), 1u);
     EXPECT_EQ(box->Last().message, Key("이미 보유중인 캐릭터입니다."));
 
-    Build::OnClickCharacterItem(&Find("char_42"));
-    ASSERT_TRUE(SimpleOpen());
-    EXPECT_EQ(Offer().price, "700");
-    EXPECT_EQ(Offer().message,
-              LocalizationDB::StringFormat("{0}(을)를 구매하시겠습니까?", LocalizationDB::CharacterSkinName(104201)));
-    EXPECT_EQ(Offer().atlas, "LobbyUI_4th");
-    EXPECT_EQ(Offer().spriteName, "Lobby_Shop_Characterpack_Icon");
-    EXPECT_EQ(Offer().purchaseMethod, PurchaseMethod::GEM);
-    CloseSimple();
+    // The question names the default skin, its particle fitted to the name;
+    // without the name's text it names the text's key.
+    const struct {
+        const char* name;
+        const char* message;
+    } asks[] = {
+        {"여름", "여름을 구매하시겠습니까?"},
+        {"바다", "바다를 구매하시겠습니까?"},
+        {nullptr, "Concept/Skin_Name/104201"},
+    };
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.message);
+        if (ask.name)
+            SetText("Concept/Skin_Name/104201", ask.name);
+        else
+            LocalizationDB::localData.Remove("Concept/Skin_Name/104201");
+        Build::OnClickCharacterItem(&Find("char_42"));
+        ASSERT_TRUE(SimpleOpen());
+        EXPECT_EQ(Offer().price, "700");
+        if (ask.name) {
+            EXPECT_EQ(Offer().message, ask.message);
+        } else {
+            EXPECT_EQ(Offer().message.rfind(ask.message, 0), 0u) << Offer().message;
+            EXPECT_NE(Offer().message.find("구매하시겠습니까?"), std::string::npos) << Offer().message;
+        }
+        EXPECT_EQ(Offer().atlas, "LobbyUI_4th");
+        EXPECT_EQ(Offer().spriteName, "Lobby_Shop_Characterpack_Icon");
+        EXPECT_EQ(Offer().purchaseMethod, PurchaseMethod::GEM);
+        CloseSimple();
+    }
 
     Promote("char_42", 20);
     Build::OnClickCharacterItem(&Find("char_42"));
