@@ -54,6 +54,7 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/SampleTables.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -105,14 +106,13 @@ protected:
         ZuPlayerInfo::Create().Initialize({}, {});
         GachaProductQueue::GachaProductInfo::SeedSharedRandom(5);
         pf::EngineRandom::InitState(5);
-        ZuPurchaseManager::SetPurchaseRoute(
-            PurchaseMethod::LABYRINTH_POINT, [this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+        shoptest::AnswerPointPurchases([this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
                 sent.push_back(productId);
                 pending = std::move(done);
             });
     }
     void TearDown() override {
-        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        shoptest::AnswerPointPurchases(nullptr);
         ApiConstants::apiRoot = savedRoot;
         ZuPlayerInfo::Clear();
         pf::PlayerPrefs::Reset();

@@ -47,6 +47,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ZuUIButton.h"
@@ -210,7 +211,7 @@ protected:
         if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
     }
     void StopShop(bool offline) {
-        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        shoptest::AnswerPointPurchases(nullptr);
         ZuPlayerInfo& player = ZuPlayerInfo::Get();
         player.p_characters.reset();
         player.p_characterSkins.reset();

@@ -23,6 +23,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/WidgetTaps.h"
 
 namespace {
@@ -111,8 +112,7 @@ TEST_F(ShopClickFlowsTest, AProductTheClientCannotSellOpensNothing) {
 
 TEST_F(ShopClickFlowsTest, TheConfirmBuysThroughThePurchaseManagerAndAsksTheInventoryToRefresh) {
     std::vector<std::string> sent;
-    ZuPurchaseManager::SetPurchaseRoute(
-        PurchaseMethod::LABYRINTH_POINT, [&sent](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+    shoptest::AnswerPointPurchases([&sent](const std::string& productId, ZuPurchaseManager::RouteDone done) {
             sent.push_back(productId);
             done(std::nullopt, pf::FromJson<ProductApi::PurchaseResult>(R"({"provideResult":{"gs":{"c":"1-GOLD","a":5}}})"),
                  std::nullopt);
