@@ -263,6 +263,42 @@ TEST_F(DrawPresentationTest, EachGradeChoosesItsRevealAndGoldIsRealOrFakeByHalve
     }
 }
 
+// The screen's opening after the purchase: with an S or SS card among the
+// results it is the gold one or the plain one by a roll of halves; without,
+// always the plain one.
+TEST_F(DrawPresentationTest, TheOpeningIsGoldByARollOfHalvesOnlyWithAnSOrSSCard) {
+    const struct {
+        const char* grades[2];
+        bool goldSeen;
+    } rows[] = {
+        {{"B", "B"}, false},
+        {{"A", "B"}, false},
+        {{"B", "S"}, true},
+        {{"SS", "C"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.grades[0]) + "+" + row.grades[1]);
+        std::map<std::string, int> seen;
+        for (int draw = 0; draw < 16; ++draw) {
+            ZuUIL_TechnologyGacha* screen = Open(DrawProduct("VORNPOINT_ROULETTE", 2));
+            ASSERT_NE(screen, nullptr);
+            Unlock(screen);
+            Answer({Drawn(GoodsType::ASSET, "GOLD", row.grades[0], 20), Drawn(GoodsType::ASSET, "GEM", row.grades[1], 20)});
+            pf::Animator* animator = screen->p_animator();
+            StepFor(3.0f, [&] {
+                return InState(animator, kScreenLayer, "Gacha_Open") || InState(animator, kScreenLayer, "Gacha_Open_Gold");
+            });
+            ++seen[InState(animator, kScreenLayer, "Gacha_Open_Gold") ? "gold"
+                   : InState(animator, kScreenLayer, "Gacha_Open")    ? "plain"
+                                                                       : "none"];
+            ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+        }
+        EXPECT_EQ(seen["none"], 0) << "every draw opens";
+        EXPECT_GT(seen["plain"], 0);
+        EXPECT_EQ(seen["gold"] > 0, row.goldSeen) << seen["gold"] << " gold of 16";
+    }
+}
+
 TEST_F(DrawPresentationTest, TapsCompleteARevealOpenTheNextAndTheTapAfterTheLastFinishesOnce) {
     ZuUIL_TechnologyGacha* screen = Open(DrawProduct("VORNPOINT_ROULETTE", 3));
     Unlock(screen);
