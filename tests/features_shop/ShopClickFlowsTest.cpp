@@ -67,6 +67,10 @@ TEST_F(ShopClickFlowsTest, AProductOpensTheSimplePopupWithItsPriceMessagePicture
          PurchaseMethod::GEM, "990", false, false},
         {"pack_daily_a", 0, Key("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_A"), "Common", "", PurchaseMethod::GEM,
          "100", false, false},
+        {"pack_daily_b", 0, Key("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_B"), "Common", "", PurchaseMethod::GEM,
+         "200", false, false},
+        {"pack_daily_c", 0, Key("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_C"), "Common", "", PurchaseMethod::GEM,
+         "300", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.promotion ? " on promotion" : ""));
