@@ -29,6 +29,7 @@
 #include "data/tables/ProductData.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -456,16 +457,33 @@ protected:
 TEST_F(MembershipCapTest, AReviveMembershipMayBeExtendedBelowSeventyDaysOnly) {
     using Duskwarden::Model::ProductName;
     League(30); // a carnivorous league: the assistant items are on sale
-    // A second over 40 days, so that the clock's move before the check
-    // cannot bring it below.
-    ReviveMembershipEndingIn(40.0 + 1.0 / 86400);
-    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(false)) << "40 + 30 days reach 70";
-    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("최대 70일을 초과하여 구매할 수 없습니다."));
-    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+    // The clock stands still, so the 70 days are met to the tick.
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(1767225600000)); // 2026-01-01
+    const double second = 1.0 / 86400;
+    const struct {
+        const char* what;
+        double daysLeft;
+        bool allowed;
+    } rows[] = {
+        {"40 + 30 days reach 70 exactly", 40.0, false},
+        {"a second past", 40.0 + second, false},
+        {"a second short", 40.0 - second, true},
+        {"well short", 39.9, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::size_t boxes = box->shown.size();
+        ReviveMembershipEndingIn(row.daysLeft);
+        EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(row.allowed));
+        if (row.allowed) {
+            EXPECT_EQ(box->shown.size(), boxes);
+        } else {
+            ASSERT_EQ(box->shown.size(), boxes + 1);
+            EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("최대 70일을 초과하여 구매할 수 없습니다."));
+            EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+        }
+    }
     const std::size_t boxes = box->shown.size();
-    ReviveMembershipEndingIn(39.9);
-    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(true));
-    EXPECT_EQ(box->shown.size(), boxes);
 
     // In a herbivore league one box only, whatever the membership says.
     League(5);
