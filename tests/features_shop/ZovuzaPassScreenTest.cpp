@@ -651,7 +651,8 @@ TEST_F(ZovuzaPassScreenTest, StoppingAsksFirstAndLeavesForTheLobbyOnlyWhenTheSer
     ServerPass({Progress(5, 120)});
     Press(detail, "Btn_Stop");
     box->shown.back().handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
-    ASSERT_TRUE(StepUntil([&] { return Heard(stop) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight(stop); }));
+    // Until the refusal is in: the server hears the request before it answers.
+    ASSERT_TRUE(StepUntil([&] { return Heard(stop) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight("status/1"); }));
     for (int i = 0; i < 10; ++i) engine.Step(0.02f);
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_ZovuzaPass_Detail);
 
@@ -675,7 +676,7 @@ TEST_F(ZovuzaPassScreenTest, ClaimAllAnnouncesOnlyAClaimThatWentThroughAndReload
     // Refused (the server's episode 1 is gone): no success message, the track as it was.
     ServerPass({Progress(5, 120)});
     Press(track, "Btn_ReceiveAll");
-    ASSERT_TRUE(StepUntil([&] { return Heard(all) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight(all); }));
+    ASSERT_TRUE(StepUntil([&] { return Heard(all) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight("reward-all/1"); }));
     for (int i = 0; i < 10; ++i) engine.Step(0.02f);
     EXPECT_EQ(BoxesOf("ZOVUZAPASS_SP_05"), 0);
     EXPECT_FALSE(track->p_itemInfoList()[0].normalReward.has_value());
