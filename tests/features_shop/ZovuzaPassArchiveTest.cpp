@@ -170,9 +170,10 @@ protected:
     }
     // An entry item on its own, built from the registered template.
     ZuUIL_ZovuzaPassArchiveItem* Item() {
-        pf::SceneObject* root = pf::SceneObject::Create("Item");
-        ZuUIL_ZovuzaPassArchiveItem::BuildTemplate(*root);
-        auto* item = root->GetComponent<ZuUIL_ZovuzaPassArchiveItem>();
+        pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_ZovuzaPassArchive::ITEM_TEMPLATE);
+        auto* item = root ? root->GetComponent<ZuUIL_ZovuzaPassArchiveItem>() : nullptr;
+        EXPECT_NE(item, nullptr) << "the registered entry template";
+        if (!item) return nullptr;
         item->Init();
         return item;
     }
