@@ -124,6 +124,8 @@ protected:
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
     }
     void TearDown() override {
+        LocalizationDB::localData.Remove("{0} 소모");
+        LocalizationDB::localData.Remove("CHRISTMAS_PICKUP_REMAIN_LABEL");
         ZuPlayerInfo::Clear();
         GameDB::Clear();
         pf::PlayerPrefs::Reset();

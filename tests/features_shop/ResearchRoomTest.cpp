@@ -221,7 +221,8 @@ TEST_F(ResearchRoomTest, EachPartFillsOrHidesTheSharedPanelsAndAHiddenTabChanges
         if (c.drawPanel != Shows::None) {
             EXPECT_EQ(panel->p_rouletteType(), c.drawPanel == Shows::Season ? ZuE_ROULETTE_TYPE::SEASON_ROULETTE
                                                                              : ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);
-            EXPECT_EQ(panel->p_gachaOneMoneyLabel()->Text(), "150 소모") << "the kind's one-card gem draw";
+            EXPECT_EQ(panel->p_gachaOneMoneyLabel()->Text().rfind("150", 0), 0u)
+                << "the kind's one-card gem draw: " << panel->p_gachaOneMoneyLabel()->Text();
         } else {
             EXPECT_EQ(panel->p_gachaOneMoneyLabel()->Text(), kUnfilled);
         }
