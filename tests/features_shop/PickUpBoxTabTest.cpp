@@ -37,6 +37,7 @@
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 
@@ -163,13 +164,7 @@ protected:
     pf::JsonValue ServerState() {
         return pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/pickup/state?userNum=" + std::to_string(userNum)));
     }
-    int Sent(const std::string& path) {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
+    int Sent(const std::string& path) { return shoptest::RequestsTo(*server, path); }
     int PicksSent() { return Sent("/event/pickup/7"); }
     std::vector<std::int32_t> ServerDrawn() {
         const pf::JsonValue list = ServerState().Get("userPickUpEvents").At(0).Get("rewardedIndexList");

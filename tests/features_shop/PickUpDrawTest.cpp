@@ -22,6 +22,7 @@
 #include "platform/lib/WallClock.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
@@ -63,13 +64,7 @@ protected:
         for (std::size_t i = 0; i < list.Size(); ++i) out.push_back(static_cast<std::int32_t>(list.At(i).AsInt64()));
         return out;
     }
-    int DrawsSent() {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString() == "/event/pickup/7") ++count;
-        return count;
-    }
+    int DrawsSent() { return shoptest::RequestsTo(*server, "/event/pickup/7"); }
     void SetGold(std::int32_t gold) {
         Duskwarden::Model::User user = *ZuPlayerInfo::Get().p_user();
         user.gold = gold;

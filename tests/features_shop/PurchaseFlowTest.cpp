@@ -33,6 +33,7 @@
 #include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
@@ -78,13 +79,7 @@ protected:
     }
     std::int64_t ServerBalance(const std::string& asset) { return ServerState().Get("balances").Get(asset).AsInt64(); }
     std::int64_t ServerRequests() { return ServerState().Get("purchaseRequests").AsInt64(); }
-    int Sent(const std::string& path) {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
+    int Sent(const std::string& path) { return shoptest::RequestsTo(*server, path); }
     std::string LastBoughtAtServer() {
         const pf::JsonValue history = ServerState().Get("history");
         return history.Size() == 0 ? std::string() : history.At(history.Size() - 1).Get("pid").AsString();
@@ -358,11 +353,7 @@ TEST_F(PurchaseFlowTest, ARerollReplacesTheDealUpToItsLimitAndThenSendsNothing) 
     ASSERT_EQ(deal.productId, "daily_gold");
     ASSERT_EQ(deal.reRollMaxCount, 3);
     const auto rerollsSent = [&] {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString().rfind("/dailyProduct/reroll/", 0) == 0) ++count;
-        return count;
+        return shoptest::RequestsTo(*server, "/dailyProduct/reroll/", shoptest::PathMatch::Prefix);
     };
     for (int round = 1; round <= deal.reRollMaxCount; ++round) {
         SCOPED_TRACE(round);

@@ -58,6 +58,7 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/WidgetTaps.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "core/ui/ZuUIInterfaces.h"
@@ -156,12 +157,7 @@ protected:
         for (const ZovuzaPassProgress& p : progress) body["progress"].push_back(nlohmann::json::parse(pf::ToJson(p)));
         dwtest::DevControl(*server, "/_dev/zovuza_pass/state", body.dump());
     }
-    int Heard(const std::string& prefix) {
-        int n = 0;
-        for (const auto& entry : nlohmann::json::parse(dwtest::DevControl(*server, "/_dev/requests")))
-            n += entry.value("path", "").rfind(prefix, 0) == 0;
-        return n;
-    }
+    int Heard(const std::string& prefix) { return shoptest::RequestsTo(*server, prefix, shoptest::PathMatch::Prefix); }
     ZuUIL_ZovuzaPassArchive* OpenArchive() {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Archive, ZuE_UI_PART::None);

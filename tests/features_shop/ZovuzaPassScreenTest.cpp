@@ -51,6 +51,7 @@
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIPopup.h"
@@ -172,12 +173,7 @@ protected:
         return nlohmann::json::parse(
             dwtest::DevControl(*server, "/_dev/zovuza_pass/state?userNum=" + std::to_string(userNum)))["requests"];
     }
-    int Heard(const std::string& path) {
-        int n = 0;
-        for (const auto& entry : nlohmann::json::parse(dwtest::DevControl(*server, "/_dev/requests")))
-            if (entry.value("path", "") == path) ++n;
-        return n;
-    }
+    int Heard(const std::string& path) { return shoptest::RequestsTo(*server, path); }
 
     ZuUIL_ZovuzaPassDetail* Open() {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
