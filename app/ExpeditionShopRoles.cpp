@@ -44,20 +44,18 @@ void LobbyShopPurchases::OpenSimplePurchasePopup(const std::string& message, con
             ZuUIL_Simple_Purchase_Popup::PopupData{message, atlas, spriteName, method, price, std::move(onConfirm)}));
 }
 
+void ExpeditionPointPurchaseSender::SendPurchase(const std::string& productId, ZuPurchaseManager::RouteDone done) {
+    LabyrinthApi::RequestPurchasePvEShopAsSignedIn(
+        "ZuPurchaseManager.PurchaseItem", productId,
+        [done = std::move(done)](const std::optional<RequestDelegateError>& error,
+                                 const std::optional<ProductApi::PurchaseResult>& result) {
+            done(error, result, std::nullopt);
+        });
+}
+
 void SetExpeditionShopRoles() {
     dw::SetRole<dw::ExpeditionShopPurchases>(std::make_unique<LobbyShopPurchases>());
-    // Products paid in expedition points are the expedition shop's: sent
-    // once, as every purchase is.
-    ZuPurchaseManager::SetPurchaseRoute(
-        Duskwarden::Model::PurchaseMethod::LABYRINTH_POINT,
-        [](const std::string& productId, ZuPurchaseManager::RouteDone done) {
-            LabyrinthApi::RequestPurchasePvEShopAsSignedIn(
-                "ZuPurchaseManager.PurchaseItem", productId,
-                [done](const std::optional<RequestDelegateError>& error,
-                       const std::optional<ProductApi::PurchaseResult>& result) {
-                    done(error, result, std::nullopt);
-                });
-        });
+    dw::SetRole<dw::ExpeditionShopSender>(std::make_unique<ExpeditionPointPurchaseSender>());
 }
 
 } // namespace app

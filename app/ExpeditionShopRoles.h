@@ -3,6 +3,7 @@
 // history or popups: the application, which links both, plays the shop's role
 // dw::ExpeditionShopPurchases with them.
 #include "expedition/screens/shop/ExpeditionShopPurchases.h"
+#include "features/shop/store/ExpeditionShopSender.h"
 
 namespace app {
 
@@ -19,8 +20,14 @@ public:
                                  std::function<void()> onConfirm) override;
 };
 
-// Sets the role's player, the lobby's message-only purchase popup and the
-// purchase route of products paid in expedition points.
+// The expedition service's purchase request, for the lobby shop's products
+// paid in expedition points: sent once, as every purchase is.
+class ExpeditionPointPurchaseSender : public dw::ExpeditionShopSender {
+public:
+    void SendPurchase(const std::string& productId, ZuPurchaseManager::RouteDone done) override;
+};
+
+// Sets the players of both roles.
 void SetExpeditionShopRoles();
 
 } // namespace app

@@ -2,7 +2,8 @@
 record ("/lobby", from content/lobby/lobby.json, the active character given
 the player's number, the favourites the player's groups of "/navpreset",
 the running pass the active episode of the pass state, routes/zovuza_pass.py,
-the owned goods and the labs the player's own of routes/inven.py),
+the owned goods and the labs the player's own of routes/inven.py, the
+pick-up box the player's own of routes/pickup.py once that box exists),
 the tutorial list (the sample's, with what the player started or
 cleared on this server, routes/tutorial.py), the player's broadcast record and room and the listed
 rooms and the vote phases. The attendance records are kept per player from the sample's
@@ -70,6 +71,7 @@ from .api import envelope, needs_session
 from .inven import player_state as inven_state
 from .lobby_banners import banner_promotions
 from .navpreset import groups_of
+from .pickup import lobby_fields as pickup_fields
 from .tutorial import progress_of
 from .users import note
 from .zovuza_pass import ACTIVE as PASS_ACTIVE, state_of as pass_state_of
@@ -171,6 +173,7 @@ async def lobby(request):
     owned = inven_state(request.app, own(request))
     record["invenGoodsList"] = copy.deepcopy(owned["goods"])
     record["labList"] = copy.deepcopy(owned["labs"])
+    record.update(pickup_fields(request.app, own(request)) or {})
     record.update(copy.deepcopy(request.app["lobby_record_fields"].get(own(request), {})))
     return web.json_response(envelope(results=record))
 

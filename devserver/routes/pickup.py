@@ -16,10 +16,17 @@ index, so a run repeats. The price is debited from the user's shop balances
   (before its start or from its end, 9602), an empty box (9603), a balance
   below the draw's price (9401).
 - POST "/_dev/pickup/scenario" {"userNum", "strayIndex": n,
-  "endsWithoutRecord": bool}: with "strayIndex" the user's next reply names
-  the prize n instead of the one drawn (the draw is not applied), as a faulty
-  server would; with "endsWithoutRecord" the draw that empties a box answers
-  "userPickUpEvent" null, as the live server ends a box.
+  "repeatIndex": bool, "endsWithoutRecord": bool}: with "strayIndex" the
+  user's next reply names the prize n instead of the one drawn (the draw is
+  not applied), as a faulty server would; with "repeatIndex" the user's next
+  draw is charged and applied, but its reply names the prize the user drew
+  first, already drawn before (a box with no draw yet answers as usual and
+  keeps the switch); with "endsWithoutRecord" the draw that empties a box
+  answers "userPickUpEvent" null, as the live server ends a box.
+- A user whose box this server has made (a draw or a state query) finds it
+  in "/lobby" too (routes/lobby_init.py, lobby_fields below): "pickUpEvents"
+  the events not yet ended, "userPickUpEvents" the user's draws of each, so
+  a client reading its box back reads the one it draws from.
 - GET "/_dev/pickup/state?userNum=n": {"events", "userPickUpEvents"}.
 """
 import copy
@@ -53,7 +60,7 @@ def state_of(app, user_num):
             events.append(event)
         users[user_num] = {"seed": int(sample.get("seed", 0)), "events": events,
                            "rewarded": {e["eventId"]: [] for e in events}, "strayIndex": None,
-                           "endsWithoutRecord": False}
+                           "repeatIndex": False, "endsWithoutRecord": False}
     return users[user_num]
 
 
@@ -116,12 +123,17 @@ async def pickup(request):
         return store.answer(shop, results)
     if asset is not None and price > 0:
         shop["balances"][asset] = shop["balances"].get(asset, 0) - price
+    last = prize["index"]
+    if state["repeatIndex"] and rewarded:
+        # A faulty reply after the charge: it names a prize drawn before.
+        state["repeatIndex"] = False
+        last = rewarded[0]
     rewarded.append(prize["index"])
     user_event = {"eventId": event_id, "rewardedIndexList": list(rewarded)}
     if state["endsWithoutRecord"] and len(rewarded) == len(event["goodsList"]):
         user_event = None
     results = {"userPickUpEvent": user_event, "provideResult": provided(prize),
-               "userPickUpLastIndex": prize["index"]}
+               "userPickUpLastIndex": last}
     return store.answer(shop, results)
 
 
@@ -130,6 +142,8 @@ async def set_scenario(request):
     state = state_of(request.app, int(body.get("userNum", 0)))
     stray = body.get("strayIndex")
     state["strayIndex"] = int(stray) if stray is not None else None
+    if "repeatIndex" in body:
+        state["repeatIndex"] = bool(body["repeatIndex"])
     if "endsWithoutRecord" in body:
         state["endsWithoutRecord"] = bool(body["endsWithoutRecord"])
     return web.json_response({"ok": True})
@@ -144,6 +158,18 @@ async def get_state(request):
     return web.json_response({"events": state["events"],
                               "userPickUpEvents": [{"eventId": k, "rewardedIndexList": v}
                                                    for k, v in state["rewarded"].items()]})
+
+
+def lobby_fields(app, user_num):
+    """The "/lobby" record's pick-up fields for a user whose box exists, else None."""
+    state = app["pickup_users"].get(user_num)
+    if state is None:
+        return None
+    now = now_ms()
+    events = [copy.deepcopy(e) for e in state["events"] if now < e["endDtm"]]
+    records = [{"eventId": e["eventId"], "rewardedIndexList": list(state["rewarded"][e["eventId"]])}
+               for e in events]
+    return {"pickUpEvents": events, "userPickUpEvents": records}
 
 
 def setup(app):

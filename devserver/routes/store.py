@@ -27,7 +27,9 @@ client's product table holds for them (the server reads none of those rows).
   every request received is counted; the price (the promotion's when it
   names one of the product's, rounded down as the client does) is debited
   once, the goods granted (a CHARACTER product adds the character as
-  PURCHASED, a skin adds the skin as owned), the history appended, and the
+  PURCHASED, a skin adds the skin as owned, an announcer, lantern or voice
+  pack becomes an owned entry of routes/inven.py, numbered and not in use,
+  answered as the reply's "igs"), the history appended, and the
   new balances (those the sample keeps: the expedition's points are the
   expedition shop's, which charges none, so they are not answered here, lest
   a product reply zero the client's) answered in "X-Yv-<ASSET>" headers with {"userAsset",
@@ -105,6 +107,7 @@ EXPIRE_COUPON = 9123
 
 GOODS_CHARACTER = 2
 GOODS_SKIN = 4
+OWNED_COSMETICS = (18, 19, 20)  # ANNOUNCE, LANTERN, CHARACTER_VOICE: held in the goods service, put on by the player
 ONLY_ONCE = 1
 TRIAL, FREE, PURCHASED = 1, 2, 3
 NORMAL, DEAD = 1, 3
@@ -247,6 +250,16 @@ def grant(state, goods):
     return {"kind": kind}, None
 
 
+def owned_cosmetic(app, user_num, goods):
+    """The bought cosmetic as an owned entry of the goods service (routes/inven.py),
+    numbered there and not yet in use, so the client may put it on."""
+    from . import inven
+
+    owned = inven.player_state(app, user_num)
+    inven.credit(owned, [{"c": goods["c"], "a": int(goods.get("a", 1))}], user_num)
+    return copy.deepcopy(next(g for g in owned["goods"] if g["c"] == goods["c"]))
+
+
 def apply_grant(state, user_num, plan, goods):
     provide = {"gs": goods}
     if plan["kind"] == GOODS_CHARACTER:
@@ -311,6 +324,8 @@ async def purchase(request, product_id, promotion=None, daily=False, extra=None)
         state["balances"][asset] = state["balances"].get(asset, 0) - price
     provide = (roulette.draw(request.app, state, user_num, goods, plan) if goods_type(goods) == roulette.GOODS_ROULETTE
                else apply_grant(state, user_num, plan, goods))
+    if goods_type(goods) in OWNED_COSMETICS:
+        provide["igs"] = owned_cosmetic(request.app, user_num, goods)
     state["history"].append({"usn": user_num, "pid": product_id, "ldt": now_ms()})
     if daily:
         deal["pcs"] = True

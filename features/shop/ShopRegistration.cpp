@@ -27,6 +27,7 @@
 // --- purchase popups ---
 #include "features/shop/ZuUIL_Purchase_Popup.h"
 #include "features/shop/ZuUIL_Simple_Purchase_Popup.h"
+#include "features/shop/store/ExpeditionShopSender.h"
 #include "features/shop/store/ZuUIL_PvE_Purchase_Popup.h"
 // --- shop screen ---
 #include "features/shop/screens/ShopScreensRegistration.h"
@@ -192,6 +193,7 @@ void RegisterFeaturesShop() {
     // The pass manager hands the running episode's records to the quest
     // screen's pass page, which the social module plays.
     dw::ExpectRole<dw::PassQuestPage>("dw::PassQuestPage");
+    dw::ExpectRole<dw::ExpeditionShopSender>("dw::ExpeditionShopSender");
     // --- the season pass screens (the detail screen, its track and story list, the lobby's slot) ---
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassDetail>("ZuUIL_ZovuzaPassDetail");
     pf::TypeRegistry::Register<ZuUIL_ZovuzaPassCompensation>("ZuUIL_ZovuzaPassCompensation");

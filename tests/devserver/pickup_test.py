@@ -90,6 +90,34 @@ class PickUpServerTest(OwnServerCase):
         self.assertTrue(all(r is not None for r in records[:3]))
         self.assertIsNone(records[3], "the draw that empties the box")
 
+    async def lobby_box(self, user):
+        async with self.http.get(self.base + "/lobby", headers=signed_in(user)) as reply:
+            rst = (await reply.json())["rst"]
+        return rst["pickUpEvents"], rst["userPickUpEvents"]
+
+    async def test_a_repeating_reply_is_charged_and_applied_and_the_lobby_answers_the_box_as_held(self):
+        user = 8630
+        events, records = await self.lobby_box(user)
+        self.assertEqual((events, records), ([], []), "no box made yet: the sample's empty lists")
+        async with self.http.post(self.base + "/_dev/pickup/scenario",
+                                  json={"userNum": user, "repeatIndex": True}) as reply:
+            self.assertEqual(reply.status, 200)
+        body, _ = await self.draw(user)
+        first = body["rst"]["userPickUpLastIndex"]
+        self.assertEqual(body["rst"]["userPickUpEvent"]["rewardedIndexList"], [first],
+                         "with nothing drawn before, the switch waits")
+        gold = await self.gold(user)
+        body, _ = await self.draw(user)
+        listed = body["rst"]["userPickUpEvent"]["rewardedIndexList"]
+        self.assertEqual(body["rst"]["userPickUpLastIndex"], first, "names the prize drawn before")
+        self.assertEqual(len(listed), 2)
+        self.assertEqual(gold - await self.gold(user), 200, "the second draw is charged")
+        events, records = await self.lobby_box(user)
+        self.assertEqual([e["eventId"] for e in events], [7, 8], "the events not yet ended")
+        self.assertEqual(records[0], {"eventId": 7, "rewardedIndexList": listed})
+        body, _ = await self.draw(user)
+        self.assertNotIn(body["rst"]["userPickUpLastIndex"], listed, "the next reply is sound again")
+
 
 if __name__ == "__main__":
     unittest.main()

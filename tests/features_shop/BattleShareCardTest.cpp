@@ -21,6 +21,7 @@
 #include "core/text/SwearWordManager.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/records/BattleRecords.h"
+#include "features/shop/ShopRegistration.h"
 #include "features/shop/share/ZuUIB_Share.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -108,9 +109,9 @@ protected:
         session->player->fieldCharacter->userNickname = "Wren";
         SetMode(PlayMode::NORMAL);
         ZuUIB_Share::ResetShared();
-        ZuUIB_Share::RegisterType();
-        pf::RegisterTemplate(ZuUIB_Share::TEMPLATE_NAME, &ZuUIB_Share::BuildTemplate, pf::TemplateRoot::UI);
-        ZuUIB_Share::FillResultScreenSlots();
+        // The card's type, template and the result screen's share slots, as
+        // the client registers them.
+        RegisterFeaturesShop();
         pf::BuildTemplate(pf::Resources::Load<pf::Template>(ZuUIB_Share::TEMPLATE_NAME),
                           pf::SceneObject::Find("Camera"));
         card = ZuUIB_Share::Find();

@@ -54,6 +54,7 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/SampleTables.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -105,14 +106,13 @@ protected:
         ZuPlayerInfo::Create().Initialize({}, {});
         GachaProductQueue::GachaProductInfo::SeedSharedRandom(5);
         pf::EngineRandom::InitState(5);
-        ZuPurchaseManager::SetPurchaseRoute(
-            PurchaseMethod::LABYRINTH_POINT, [this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+        shoptest::AnswerPointPurchases([this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
                 sent.push_back(productId);
                 pending = std::move(done);
             });
     }
     void TearDown() override {
-        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        shoptest::AnswerPointPurchases(nullptr);
         ApiConstants::apiRoot = savedRoot;
         ZuPlayerInfo::Clear();
         pf::PlayerPrefs::Reset();
@@ -260,6 +260,42 @@ TEST_F(DrawPresentationTest, EachGradeChoosesItsRevealAndGoldIsRealOrFakeByHalve
         EXPECT_EQ(seen.size(), 2u) << grade;
         EXPECT_NEAR(seen["gacha_gold"], 200, 40) << grade;
         EXPECT_NEAR(seen["gacha_gold_fake"], 200, 40) << grade;
+    }
+}
+
+// The screen's opening after the purchase: with an S or SS card among the
+// results it is the gold one or the plain one by a roll of halves; without,
+// always the plain one.
+TEST_F(DrawPresentationTest, TheOpeningIsGoldByARollOfHalvesOnlyWithAnSOrSSCard) {
+    const struct {
+        const char* grades[2];
+        bool goldSeen;
+    } rows[] = {
+        {{"B", "B"}, false},
+        {{"A", "B"}, false},
+        {{"B", "S"}, true},
+        {{"SS", "C"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.grades[0]) + "+" + row.grades[1]);
+        std::map<std::string, int> seen;
+        for (int draw = 0; draw < 16; ++draw) {
+            ZuUIL_TechnologyGacha* screen = Open(DrawProduct("VORNPOINT_ROULETTE", 2));
+            ASSERT_NE(screen, nullptr);
+            Unlock(screen);
+            Answer({Drawn(GoodsType::ASSET, "GOLD", row.grades[0], 20), Drawn(GoodsType::ASSET, "GEM", row.grades[1], 20)});
+            pf::Animator* animator = screen->p_animator();
+            StepFor(3.0f, [&] {
+                return InState(animator, kScreenLayer, "Gacha_Open") || InState(animator, kScreenLayer, "Gacha_Open_Gold");
+            });
+            ++seen[InState(animator, kScreenLayer, "Gacha_Open_Gold") ? "gold"
+                   : InState(animator, kScreenLayer, "Gacha_Open")    ? "plain"
+                                                                       : "none"];
+            ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
+        }
+        EXPECT_EQ(seen["none"], 0) << "every draw opens";
+        EXPECT_GT(seen["plain"], 0);
+        EXPECT_EQ(seen["gold"] > 0, row.goldSeen) << seen["gold"] << " gold of 16";
     }
 }
 

@@ -7,6 +7,7 @@
 // sends nothing, and the box's last pick leaves the tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 
@@ -162,12 +164,19 @@ protected:
     pf::JsonValue ServerState() {
         return pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/pickup/state?userNum=" + std::to_string(userNum)));
     }
-    int PicksSent() {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString() == "/event/pickup/7") ++count;
-        return count;
+    int Sent(const std::string& path) { return shoptest::RequestsTo(*server, path); }
+    int PicksSent() { return Sent("/event/pickup/7"); }
+    std::vector<std::int32_t> ServerDrawn() {
+        const pf::JsonValue list = ServerState().Get("userPickUpEvents").At(0).Get("rewardedIndexList");
+        std::vector<std::int32_t> out;
+        for (std::size_t i = 0; i < list.Size(); ++i) out.push_back(static_cast<std::int32_t>(list.At(i).AsInt64()));
+        return out;
+    }
+    std::vector<std::int32_t> MarkedOnTab() {
+        std::vector<std::int32_t> out;
+        for (const auto& item : tab->p_subItems())
+            if (item->gameObject()->ActiveSelf() && item->p_isCleared()) out.push_back(item->p_goods().index);
+        return out;
     }
     void SetGold(std::int32_t gold) {
         Duskwarden::Model::User user = *ZuPlayerInfo::Get().p_user();
@@ -287,6 +296,43 @@ TEST_F(PickUpBoxTabTest, TheLastPickClearsTheBoxSkipsTheRunAndLeavesTheTab) {
     Frames(1.5f);
     Confirm();
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Technology);
+}
+
+// A reply naming a prize drawn before comes after the server has charged and
+// granted the draw: the player is told, and the box and the goods are read
+// back, so the tab marks what the server holds and shows its balance.
+TEST_F(PickUpBoxTabTest, AReplyRepeatingADrawnPrizeIsToldAndTheBoxIsReadBackAsTheServerHoldsIt) {
+    tab->_ChangePart();
+    Pick();
+    Confirm();
+    ASSERT_EQ(ServerDrawn().size(), 1u);
+    dwtest::DevControl(*server, "/_dev/pickup/scenario",
+                       R"({"userNum": )" + std::to_string(userNum) + R"(, "repeatIndex": true})");
+    const int lobbyReads = Sent("/lobby");
+    const int invenReads = Sent("/inven");
+    box->shown.clear();
+    tab->OnClick_Btn_Gacha_One();
+    box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+    ASSERT_TRUE(StepUntil([&] { return box->Last().message == ZuPickUpDraw::READ_BACK_TEXT; }))
+        << "the player is told";
+    ASSERT_TRUE(StepUntil([&] { return MarkedOnTab().size() == 2u; })) << "the tab shows the box read back";
+    std::vector<std::int32_t> held = ServerDrawn();
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(MarkedOnTab(), held);
+    EXPECT_EQ(ZuPickUpDraw::DrawnIndexes(), ServerDrawn());
+    EXPECT_EQ(Sent("/lobby"), lobbyReads + 1);
+    EXPECT_EQ(Sent("/inven"), invenReads + 1);
+    const pf::JsonValue shop =
+        pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/store/state?userNum=" + std::to_string(userNum)));
+    EXPECT_EQ(ZuPlayerInfo::Get().p_user()->gold, shop.Get("balances").Get("GOLD").AsInt64()) << "both draws charged";
+    EXPECT_FALSE(tab->p_isPlayEffect()) << "no presentation of a prize that was not drawn";
+    EXPECT_FALSE(tab->p_blockObj()->ActiveSelf());
+
+    // The next pick is the box's third, at its price.
+    Pick();
+    Confirm();
+    EXPECT_EQ(MarkedOnTab().size(), 3u);
+    EXPECT_EQ(ZuPickUpDraw::DrawnIndexes(), ServerDrawn());
 }
 
 // The result popup's presentation by grade, and a duplicate's refund above it.

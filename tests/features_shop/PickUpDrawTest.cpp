@@ -2,7 +2,7 @@
 // (devserver/routes/pickup.py, content/event/pickup.json): every draw is sent
 // once after the currency check and its reply reaches the callback whole,
 // the player's record follows the server's, an empty box and a shortage send
-// nothing, a reply naming a prize not left in the box changes nothing; and
+// nothing, a reply naming a prize not left in the box is told and the box read back; and
 // an event counts as running only between its start and its end.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "platform/lib/WallClock.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
@@ -63,13 +64,7 @@ protected:
         for (std::size_t i = 0; i < list.Size(); ++i) out.push_back(static_cast<std::int32_t>(list.At(i).AsInt64()));
         return out;
     }
-    int DrawsSent() {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString() == "/event/pickup/7") ++count;
-        return count;
-    }
+    int DrawsSent() { return shoptest::RequestsTo(*server, "/event/pickup/7"); }
     void SetGold(std::int32_t gold) {
         Duskwarden::Model::User user = *ZuPlayerInfo::Get().p_user();
         user.gold = gold;
@@ -118,16 +113,21 @@ TEST_F(PickUpDrawTest, ADrawThePlayerCannotPayForShowsTheShortageAndSendsNothing
     EXPECT_EQ(ServerDrawn().size(), 1u);
 }
 
-TEST_F(PickUpDrawTest, AReplyNamingAPrizeNotLeftInTheBoxIsLoggedAndChangesNothing) {
+TEST_F(PickUpDrawTest, AReplyNamingAPrizeNotLeftInTheBoxIsLoggedToldAndTheBoxReadBack) {
     dwtest::DevControl(*server, "/_dev/pickup/scenario",
                        R"({"userNum": )" + std::to_string(userNum) + R"(, "strayIndex": 42})");
     bool called = false;
-    ASSERT_TRUE(ZuPickUpDraw::Draw(Event(), [&](const PickUpApi::PickUpResult&) { called = true; }));
+    bool readBack = false;
+    ASSERT_TRUE(ZuPickUpDraw::Draw(
+        Event(), [&](const PickUpApi::PickUpResult&) { called = true; }, [&] { readBack = true; }));
     ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
     EXPECT_FALSE(called);
-    EXPECT_NE(errors.back().find("42"), std::string::npos) << errors.back();
-    EXPECT_TRUE(ZuPickUpDraw::UserEventOf(7).rewardedIndexList().empty());
-    EXPECT_FALSE(ZuPlayerInfo::Get().p_userPickUpEvents.has_value());
+    EXPECT_NE(errors.front().find("42"), std::string::npos) << errors.front();
+    ASSERT_TRUE(StepUntil([&] { return readBack; }));
+    ASSERT_FALSE(box->shown.empty());
+    EXPECT_EQ(box->shown.back().message, ZuPickUpDraw::READ_BACK_TEXT);
+    EXPECT_TRUE(ZuPickUpDraw::UserEventOf(7).rewardedIndexList().empty()) << "the server applied nothing either";
+    EXPECT_EQ(ZuPickUpDraw::CurrentEvent()->eventId(), 7) << "the box as read back";
 }
 
 // Running means from the start up to, not including, the end.

@@ -29,14 +29,18 @@
 #include "data/tables/ProductData.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "platform/lib/Json.h"
+#include "platform/lib/WallClock.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 
 namespace {
 
 using Duskwarden::Model::CharacterPurchaseType;
+using Duskwarden::Model::GoodsType;
+using Duskwarden::Model::InvenGoods;
 using Duskwarden::Model::Product;
 using Duskwarden::Model::PurchaseMethod;
 using Box = dwtest::RecordingMessageBox;
@@ -75,6 +79,7 @@ protected:
     }
     std::int64_t ServerBalance(const std::string& asset) { return ServerState().Get("balances").Get(asset).AsInt64(); }
     std::int64_t ServerRequests() { return ServerState().Get("purchaseRequests").AsInt64(); }
+    int Sent(const std::string& path) { return shoptest::RequestsTo(*server, path); }
     std::string LastBoughtAtServer() {
         const pf::JsonValue history = ServerState().Get("history");
         return history.Size() == 0 ? std::string() : history.At(history.Size() - 1).Get("pid").AsString();
@@ -147,21 +152,25 @@ TEST_F(PurchaseFlowTest, EachProductTakesTheRouteOfItsPromotionAndCurrencyAndIsD
 }
 
 TEST_F(PurchaseFlowTest, AShortageShowsItsBoxAndSendsNothing) {
+    // A currency the shop sells offers its page: OK opens it.
     struct Case {
         PurchaseMethod method;
         const char* alert;
         bool offersShop;
+        ZuE_UI_PART page;
     };
     const Case cases[] = {
-        {PurchaseMethod::GEM, "보석부족", true},
-        {PurchaseMethod::GOLD, "금화부족", true},
-        {PurchaseMethod::EXPERIMENT_MEMORY, "SB_IP_21", true},
-        {PurchaseMethod::VORNPOINT, "포인트부족", false},
-        {PurchaseMethod::VOTE_STAMP, "VOTE_VOTE_STAMP_LACK_POPUP", false},
-        {PurchaseMethod::LABYRINTH_POINT, "PVE_LACKING_POINT_POPUP_LABEL_01", false},
+        {PurchaseMethod::GEM, "보석부족", true, ZuE_UI_PART::L_Shop_IAP},
+        {PurchaseMethod::GOLD, "금화부족", true, ZuE_UI_PART::L_Shop_IAP},
+        {PurchaseMethod::CREDIT, "크레딧부족", true, ZuE_UI_PART::L_Shop_IAP},
+        {PurchaseMethod::EXPERIMENT_MEMORY, "SB_IP_21", true, ZuE_UI_PART::L_Shop_Item},
+        {PurchaseMethod::VORNPOINT, "포인트부족", false, ZuE_UI_PART::None},
+        {PurchaseMethod::VOTE_STAMP, "VOTE_VOTE_STAMP_LACK_POPUP", false, ZuE_UI_PART::None},
+        {PurchaseMethod::LABYRINTH_POINT, "PVE_LACKING_POINT_POPUP_LABEL_01", false, ZuE_UI_PART::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alert);
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
         EXPECT_FALSE(ZuPurchaseManager::Instance().CheckAssetCurrency(c.method, 1'000'000));
         const Box::Shown& shown = box->Last();
         EXPECT_EQ(shown.message, LocalizationDB::Dynamic(c.alert));
@@ -170,6 +179,9 @@ TEST_F(PurchaseFlowTest, AShortageShowsItsBoxAndSendsNothing) {
             EXPECT_EQ(shown.ok, LocalizationDB::Dynamic("구매하기"));
             EXPECT_EQ(shown.cancel, LocalizationDB::Dynamic("취소"));
             EXPECT_EQ(shown.title, LocalizationDB::Dynamic("알림"));
+            box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
+            EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_Shop);
+            EXPECT_EQ(ZuUIManager::Instance().p_curUIPart(), c.page);
         } else {
             EXPECT_EQ(shown.type, ZuE_MESSAGE_BOX_TYPE::OK);
             EXPECT_EQ(shown.title, "");
@@ -196,6 +208,46 @@ TEST_F(PurchaseFlowTest, AShortageShowsItsBoxAndSendsNothing) {
     ZuPurchaseManager::Instance().Purchase(&Row("gem_store"), [](const Result&) { ADD_FAILURE(); }, true);
     EXPECT_EQ(box->Last().message, "try_to_pay_IAP_popup_shop");
     EXPECT_EQ(ServerRequests(), 0);
+}
+
+// A cosmetic the player puts on (an announcer, a lantern) is offered to be put
+// on at once: yes sends its in-use flag once and the goods service holds it in
+// use; no sends nothing and says where to change it later.
+TEST_F(PurchaseFlowTest, ASwitchableGoodsBoughtOffersToPutItOnAndYesSendsItsFlagOnce) {
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+    const struct {
+        const char* id;
+        GoodsType type;
+        const char* subType;
+        ZuE_MESSAGE_BOX_CONFIRM_TYPE answer;
+        int flagsSent;
+    } cases[] = {
+        {"lantern_01_gold", GoodsType::LANTERN, "LANTERN_01", ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK, 1},
+        {"announce_01_gold", GoodsType::ANNOUNCE, "ANNOUNCE_01", ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int flagsBefore = Sent("/inven/updateActive");
+        const std::size_t boxes = box->shown.size();
+        bool bought = false;
+        ZuPurchaseManager::Instance().PurchaseItem(&Row(c.id), [&](const Result&) { bought = true; }, true);
+        ASSERT_TRUE(StepUntil([&] { return box->shown.size() > boxes; }));
+        EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::YES_NO) << "the offer to put it on";
+        EXPECT_NE(box->Last().message.find("변경하겠습니까?"), std::string::npos) << box->Last().message;
+        EXPECT_TRUE(bought);
+        const InvenGoods* held = player.p_invenManager->GetInvenGoods(c.type, c.subType);
+        ASSERT_NE(held, nullptr) << "the goods granted are held";
+        EXPECT_NE(held->num, 0) << "numbered by the server";
+        box->AnswerLast(c.answer);
+        // Both ways end in one OK box: the change made, or where to make it.
+        ASSERT_TRUE(StepUntil([&] { return box->shown.size() > boxes + 1; }));
+        EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::OK);
+        EXPECT_EQ(Sent("/inven/updateActive"), flagsBefore + c.flagsSent);
+        held = player.p_invenManager->GetInvenGoods(c.type, c.subType);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->isActivated, c.flagsSent == 1);
+    }
 }
 
 TEST_F(PurchaseFlowTest, ALostReplyShowsTheFailureSendsOnceAndTheReReadShowsWhatTheServerDid) {
@@ -301,11 +353,7 @@ TEST_F(PurchaseFlowTest, ARerollReplacesTheDealUpToItsLimitAndThenSendsNothing) 
     ASSERT_EQ(deal.productId, "daily_gold");
     ASSERT_EQ(deal.reRollMaxCount, 3);
     const auto rerollsSent = [&] {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString().rfind("/dailyProduct/reroll/", 0) == 0) ++count;
-        return count;
+        return shoptest::RequestsTo(*server, "/dailyProduct/reroll/", shoptest::PathMatch::Prefix);
     };
     for (int round = 1; round <= deal.reRollMaxCount; ++round) {
         SCOPED_TRACE(round);
@@ -400,16 +448,33 @@ protected:
 TEST_F(MembershipCapTest, AReviveMembershipMayBeExtendedBelowSeventyDaysOnly) {
     using Duskwarden::Model::ProductName;
     League(30); // a carnivorous league: the assistant items are on sale
-    // A second over 40 days, so that the clock's move before the check
-    // cannot bring it below.
-    ReviveMembershipEndingIn(40.0 + 1.0 / 86400);
-    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(false)) << "40 + 30 days reach 70";
-    EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("최대 70일을 초과하여 구매할 수 없습니다."));
-    EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+    // The clock stands still, so the 70 days are met to the tick.
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(1767225600000)); // 2026-01-01
+    const double second = 1.0 / 86400;
+    const struct {
+        const char* what;
+        double daysLeft;
+        bool allowed;
+    } rows[] = {
+        {"40 + 30 days reach 70 exactly", 40.0, false},
+        {"a second past", 40.0 + second, false},
+        {"a second short", 40.0 - second, true},
+        {"well short", 39.9, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::size_t boxes = box->shown.size();
+        ReviveMembershipEndingIn(row.daysLeft);
+        EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(row.allowed));
+        if (row.allowed) {
+            EXPECT_EQ(box->shown.size(), boxes);
+        } else {
+            ASSERT_EQ(box->shown.size(), boxes + 1);
+            EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("최대 70일을 초과하여 구매할 수 없습니다."));
+            EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
+        }
+    }
     const std::size_t boxes = box->shown.size();
-    ReviveMembershipEndingIn(39.9);
-    EXPECT_EQ(Progress(ProductName::REVIVE_1000), std::optional<bool>(true));
-    EXPECT_EQ(box->shown.size(), boxes);
 
     // In a herbivore league one box only, whatever the membership says.
     League(5);

@@ -48,6 +48,7 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIComponent.h"
@@ -85,8 +86,7 @@ protected:
         Duskwarden::Model::User user;
         user.labyrinthPoint = 5000;
         ZuPlayerInfo::Get().UpdateUserData(user);
-        ZuPurchaseManager::SetPurchaseRoute(
-            PurchaseMethod::LABYRINTH_POINT, [this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+        shoptest::AnswerPointPurchases([this](const std::string& productId, ZuPurchaseManager::RouteDone done) {
                 sent.push_back(productId);
                 if (reply)
                     done(std::nullopt, reply, std::nullopt);
@@ -95,7 +95,7 @@ protected:
             });
     }
     void TearDown() override {
-        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        shoptest::AnswerPointPurchases(nullptr);
         ZuPlayerInfo::Get().p_characterSkins.reset();
         pf::Application::Reset();
     }

@@ -1,10 +1,11 @@
-// The research room's gem draw panel and its event draw tab, on a stand-in room that records what the tabs ask of it:
+// The research room's gem draw panel and its event draw tab, in the room the client registers:
 // the prices and the sale of each kind, the confirmation and shortage boxes
 // at the price and one under it, the matchmaking guard, the draw handed to
 // the draw screen (count, kind, the tab reserved to come back to); the event
 // tab's remaining count, price, greyed button and its end at Korea time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,15 +16,17 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/DataRegistration.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/SocialRecords.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "features/shop/ShopRegistration.h"
 #include "features/shop/ZuProductManager.h"
-#include "features/shop/research/ZuResearchRoom.h"
+#include "features/shop/research/ZuUIL_Technology.h"
 #include "features/shop/research/ZuUIL_TechnologyGacha.h"
 #include "features/shop/research/ZuUIL_TechnologyPart_Event.h"
+#include "features/shop/research/ZuUIL_Technology_GachaInfo.h"
 #include "features/shop/research/ZuUIL_Technology_SeasonAndZovuza.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/Application.h"
@@ -61,6 +64,9 @@ constexpr const char* kProducts = R"({
   {"pid": "event_draw", "pm": 2, "pri": 300, "pc": 4, "pcn": 5, "gs": {"c": "15-EVENT_ROULETTE", "a": 1}}
  ],
  "roulettes": [
+  {"t": "SEASON_ROULETTE", "sd": 1704067200000, "ed": 1893456000000,
+   "pmf": [{"key": {"c": "21-101", "a": 1, "rgg": {"grd": "A", "crd": 50}}, "value": 0.5},
+           {"key": {"c": "17-201", "a": 1, "rgg": {"grd": "B", "crd": 10}}, "value": 0.5}]},
   {"t": "EVENT_ROULETTE", "sd": 1796083200000, "ed": 1801440000000,
    "pmf": [{"key": {"c": "1-GOLD", "a": 1000, "rgg": {"grd": "A", "crd": 50}}, "value": 1.0}]}
  ]
@@ -68,17 +74,6 @@ constexpr const char* kProducts = R"({
 // The event draw's end, as the server's "Date" header writes it nine hours before.
 constexpr const char* kServerAtEventEnd = "Sun, 31 Jan 2027 15:00:00 GMT";
 constexpr const char* kServerInEvent = "Fri, 01 Jan 2027 03:00:00 GMT";
-
-class TestRoom : public ZuUIScene, public ZuResearchRoom {
-public:
-    void RequestShow(ZuE_UI_PART part) override { shown.push_back(part); }
-    ZuUIRotateControl* p_rotateControl() const override { return nullptr; }
-    ZuTextureLoader* p_textureLoader() const override { return nullptr; }
-    void OpenGachaInfo(ZuE_ROULETTE_TYPE kind) override { info.push_back(kind); }
-    void OpenGachaPreview(ZuE_ROULETTE_TYPE kind) override { preview.push_back(kind); }
-    std::vector<ZuE_UI_PART> shown;
-    std::vector<ZuE_ROULETTE_TYPE> info, preview;
-};
 
 class MatchingGuard : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI, public dw::IMatchingUI {
 public:
@@ -107,6 +102,11 @@ protected:
         user.gem = 150;
         user.gold = 300;
         ZuPlayerInfo::Create().Initialize({}, user);
+        // The goods and the draw notices at hand, as after the lobby's start-up:
+        // the room fills a tab at once, with no request group first.
+        ZuPlayerInfo& player = ZuPlayerInfo::Get();
+        if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+        player.p_gachaNotices.push_back(Duskwarden::Model::Notice{});
         GameDB::set_product(std::make_shared<ProductDB>(pf::FromJson<ProductDB::Model>(kProducts)));
         ZuProductManager::Instance().SetAvailableProductList({"season_1", "season_11", "event_draw"});
         LocalizationDB::localData["{0} 소모"] = "{0} gems";
@@ -115,15 +115,18 @@ protected:
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         guard = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<MatchingGuard>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, guard);
-        room = pf::SceneObject::Create("TestRoom")->AddComponent<TestRoom>();
-        panel = ZuUIManager::Instance().CreateUI<ZuUIL_Technology_SeasonAndZovuza>(room->gameObject(),
-                                                                                  "SeasonAndZovuza", false);
-        event = room->AddPart<ZuUIL_TechnologyPart_Event>(ZuE_UI_PART::L_Technology_Event, "Part_Event");
         ZuTimer::SetServerTime(kServerInEvent);
-        // The room the tabs are reserved from.
+        // The room the client registers, with its own panel and event tab;
+        // the tabs are reserved from it.
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+        room = ZuUIManager::Instance().p_technologyUI();
+        ASSERT_NE(room, nullptr);
+        panel = dynamic_cast<ZuUIL_Technology_SeasonAndZovuza*>(room->p_seasonAndZovuza());
+        event = dynamic_cast<ZuUIL_TechnologyPart_Event*>(room->p_partEvent());
     }
     void TearDown() override {
+        LocalizationDB::localData.Remove("{0} 소모");
+        LocalizationDB::localData.Remove("CHRISTMAS_PICKUP_REMAIN_LABEL");
         ZuPlayerInfo::Clear();
         GameDB::Clear();
         pf::PlayerPrefs::Reset();
@@ -139,7 +142,7 @@ protected:
     pf::Engine engine;
     dwtest::RecordingMessageBox* box = nullptr;
     MatchingGuard* guard = nullptr;
-    TestRoom* room = nullptr;
+    ZuUIL_Technology* room = nullptr;
     ZuUIL_Technology_SeasonAndZovuza* panel = nullptr;
     ZuUIL_TechnologyPart_Event* event = nullptr;
 };
@@ -147,18 +150,40 @@ protected:
 TEST_F(ResearchDrawTabsTest, TheEventTabAsksTheRoomToShowItAndTheButtonsOpenTheRoomsPopupsForTheirKind) {
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(event, nullptr);
-    room->ChangeScene(ZuE_UI_PART::None, ZuE_UI_PART::L_Technology_Event);
-    EXPECT_EQ(room->shown, (std::vector<ZuE_UI_PART>{ZuE_UI_PART::L_Technology_Event}));
+    ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::L_Technology_Event);
+    ASSERT_TRUE(event->p_bindProduct().has_value()) << "the room filled the tab it was asked to show";
+    EXPECT_EQ(event->p_bindProduct()->productId, "event_draw");
     EXPECT_FALSE(event->_OnBack());
 
-    panel->UpdateData(ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);
-    dwtest::TapWidget(panel, "Button_Info");
-    dwtest::TapWidget(panel, "Button_Preview");
-    dwtest::TapWidget(event, "Button_Info");
-    dwtest::TapWidget(event, "Button_Preview");
-    EXPECT_EQ(room->info, (std::vector<ZuE_ROULETTE_TYPE>{ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE,
-                                                          ZuE_ROULETTE_TYPE::EVENT_ROULETTE}));
-    EXPECT_EQ(room->preview, room->info);
+    // Each button opens the room's popup for its own kind: only the season has
+    // a one-card gem draw on sale with its goods, so only its popups open; the
+    // others' say the sale is over.
+    ZuUIL_Technology_GachaInfo* info = room->p_gachaInfo();
+    ZuUIL_Technology_GachaPreview* preview = room->p_gachaPreview();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(preview, nullptr);
+    const struct {
+        const char* what;
+        std::function<void(const char*)> tap;
+        bool opens;
+    } rows[] = {
+        {"Zovuza panel", [&](const char* button) { panel->UpdateData(ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);
+                                                   dwtest::TapWidget(panel, button); }, false},
+        {"season panel", [&](const char* button) { panel->UpdateData(ZuE_ROULETTE_TYPE::SEASON_ROULETTE);
+                                                   dwtest::TapWidget(panel, button); }, true},
+        {"event tab", [&](const char* button) { dwtest::TapWidget(event, button); }, false},
+    };
+    for (const auto& row : rows) {
+        for (const auto& [button, popup] : {std::pair<const char*, ZuUIL_TechnologyeGachaModuleBase*>{"Button_Info", info},
+                                            {"Button_Preview", preview}}) {
+            SCOPED_TRACE(std::string(row.what) + " " + button);
+            box->shown.clear();
+            row.tap(button);
+            EXPECT_EQ(popup->IsOpen(), row.opens);
+            EXPECT_EQ(!box->shown.empty() && box->Last().message == LocalizationDB::Dynamic("판매 기간 종료"), !row.opens);
+            if (popup->IsOpen()) popup->Close();
+        }
+    }
 }
 
 TEST_F(ResearchDrawTabsTest, APanelPricesBothCountsAndAKindOffSaleRefusesEveryDrawUntilOneOnSaleIsShown) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/ui/ZuUIManager.h"
+#include "net/api/ApiConstants.h"
+#include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/ProductTableRecords.h"
 #include "data/tables/GameDB.h"
@@ -22,6 +24,9 @@
 #include "features/shop/research/ZuUIL_Technology.h"
 #include "features/shop/research/ZuUIL_Technology_GachaInfo.h"
 #include "features/shop/research/ZuUIL_Technology_MileageAndCredit.h"
+#include "features/shop/research/ZuUIL_Technology_SeasonAndZovuza.h"
+#include "features/shop/research/ZuUIL_TechnologyPart_Event.h"
+#include "features/shop/research/ZuUIL_TechnologyPart_VornPoint.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
@@ -49,28 +54,6 @@ constexpr std::int64_t kInsideMs = kStartMs + 86400000;
 
 pf::DateTime Utc(std::int64_t ms) { return pf::DateTime::FromUnixTimeMilliseconds(ms); }
 
-// What the room asks of the season and Zovuza panel and of the event tab,
-// recorded: the classes the peers' templates hold derive from the same bases.
-struct FakeDrawPanel : ZuUIL_TechnologyDrawPanel {
-    void UpdateData(ZuE_ROULETTE_TYPE rouletteType) override {
-        kinds.push_back(rouletteType);
-        gameObject()->SetActive(true);
-    }
-    std::vector<ZuE_ROULETTE_TYPE> kinds;
-};
-struct FakeEventPart : ZuUIL_TechnologyEventPart {
-    void UpdateData() override { ++filled; }
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-    int filled = 0;
-};
-struct FakeVornPointPart : ZuUIPart {
-    void _ChangePart() override {}
-    void _ClosePart() override {}
-    bool _OnBack() override { return false; }
-};
-
 // Season and Zovuza rows over the week above, each with one one-card gem
 // draw, and two goods of the season draw.
 std::shared_ptr<ProductDB> DrawTable() {
@@ -87,20 +70,15 @@ std::shared_ptr<ProductDB> DrawTable() {
 class ResearchRoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The point draw's page asks for the free draw's time when it shows:
+        // nothing listens on the discard port, so that request fails, logged.
+        savedRoot = ApiConstants::apiRoot;
+        ApiConstants::apiRoot = "http://127.0.0.1:9/";
         dwtest::StartInEmptyScene();
         RegisterUi();
-        // Stand-ins for the other tabs' pages, registered first so they are
-        // the ones found by name; the pick-up tab's template holds no part, as
-        // one not registered gives none.
-        pf::TypeRegistry::Register<FakeDrawPanel>("FakeDrawPanel");
-        pf::TypeRegistry::Register<FakeEventPart>("FakeEventPart");
-        pf::TypeRegistry::Register<FakeVornPointPart>("FakeVornPointPart");
-        pf::RegisterTemplate(ZuUIL_Technology::SEASON_AND_ZOVUZA,
-                             [](pf::SceneObject& root) { root.AddComponent<FakeDrawPanel>(); }, pf::TemplateRoot::UI);
-        pf::RegisterTemplate("Part_Event", [](pf::SceneObject& root) { root.AddComponent<FakeEventPart>(); },
-                             pf::TemplateRoot::UI);
-        pf::RegisterTemplate("Part_VornPoint", [](pf::SceneObject& root) { root.AddComponent<FakeVornPointPart>(); },
-                             pf::TemplateRoot::UI);
+        // The pick-up tab's template holds no part here, as one not registered
+        // gives none; registered first, it is the one found by its name. The
+        // other pages are the client's own.
         pf::RegisterTemplate("Part_ConfirmedPickUp", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
         RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
@@ -108,6 +86,11 @@ protected:
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuPlayerInfo::Create().Initialize({}, {});
+        // The goods and the draw notices at hand, as after the lobby's start-up:
+        // the room fills its pages at once, with no request group first.
+        ZuPlayerInfo& player = ZuPlayerInfo::Get();
+        if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+        player.p_gachaNotices.push_back(Duskwarden::Model::Notice{});
         GameDB::set_product(DrawTable());
         ZuProductManager::Instance().SetAvailableProductList({"season_1", "zovuza_1"});
     }
@@ -119,17 +102,21 @@ protected:
         ZuPlayerInfo::Clear();
         pf::PlayerPrefs::Reset();
         pf::Application::Reset();
+        ApiConstants::apiRoot = savedRoot;
     }
 
     ZuUIL_Technology* Enter(Part part) {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, part);
         return ZuUIManager::Instance().p_technologyUI();
     }
-    FakeDrawPanel* Panel(ZuUIL_Technology* room) { return dynamic_cast<FakeDrawPanel*>(room->p_seasonAndZovuza()); }
+    ZuUIL_Technology_SeasonAndZovuza* Panel(ZuUIL_Technology* room) {
+        return dynamic_cast<ZuUIL_Technology_SeasonAndZovuza*>(room->p_seasonAndZovuza());
+    }
 
     dw::test::CapturedLog log; // holds the engine
     pf::ScopedLocalTimeZone zone{pf::TimeZone::Kst()};
     dwtest::RecordingMessageBox* box = nullptr;
+    std::string savedRoot;
 };
 
 TEST_F(ResearchRoomTest, TheDrawTabsShowOnlyStrictlyInsideTheirSalePeriod) {
@@ -173,8 +160,8 @@ TEST_F(ResearchRoomTest, PagesOfOtherScreensComeFromTheirTemplatesAndAMissingOne
     pf::ManualWallClock clock(Utc(kInsideMs).Ticks());
     ZuUIL_Technology* room = Enter(Part::L_Technology_Mileage);
     ASSERT_NE(room, nullptr);
-    EXPECT_NE(dynamic_cast<FakeVornPointPart*>(room->p_partVornPoint()), nullptr);
-    EXPECT_NE(dynamic_cast<FakeEventPart*>(room->p_partEvent()), nullptr);
+    EXPECT_NE(dynamic_cast<ZuUIL_TechnologyPart_VornPoint*>(room->p_partVornPoint()), nullptr);
+    EXPECT_NE(dynamic_cast<ZuUIL_TechnologyPart_Event*>(room->p_partEvent()), nullptr);
     ASSERT_NE(Panel(room), nullptr);
     EXPECT_EQ(room->p_partConfirmedPickUp(), nullptr);
     const auto errors = log.Errors();
@@ -191,9 +178,14 @@ TEST_F(ResearchRoomTest, EachPartFillsOrHidesTheSharedPanelsAndAHiddenTabChanges
     pf::ManualWallClock clock(Utc(kInsideMs).Ticks());
     ZuUIL_Technology* room = Enter(Part::L_Technology_Mileage);
     ASSERT_NE(room, nullptr);
-    FakeDrawPanel* panel = Panel(room);
+    ZuUIL_Technology_SeasonAndZovuza* panel = Panel(room);
     ASSERT_NE(panel, nullptr);
-    auto* event = dynamic_cast<FakeEventPart*>(room->p_partEvent());
+    ASSERT_NE(panel->p_gachaOneMoneyLabel(), nullptr);
+    auto* event = dynamic_cast<ZuUIL_TechnologyPart_Event*>(room->p_partEvent());
+    ASSERT_NE(event, nullptr);
+    ASSERT_NE(event->p_priceLabel(), nullptr);
+    // A panel's fill shows in its price labels: each case starts from a mark.
+    constexpr const char* kUnfilled = "-";
     ZuUIL_Technology_MileageAndCredit* shop = room->p_mileageAndCredit();
     ASSERT_NE(shop, nullptr);
 
@@ -204,51 +196,50 @@ TEST_F(ResearchRoomTest, EachPartFillsOrHidesTheSharedPanelsAndAHiddenTabChanges
         Shows drawPanel;       // what the draw panel was asked for
         bool shopShown;        // the mileage and credit panel afterwards
         PurchaseMethod method; // its currency when shown
-        int eventFills;
+        bool eventFilled;
     };
     const Case cases[] = {
-        {Part::L_Technology_Season, true, Shows::Season, false, PurchaseMethod::NONE, 0},
-        {Part::L_Technology_Zovuza, true, Shows::Zovuza, false, PurchaseMethod::NONE, 0},
-        {Part::L_Technology_VornPoint, true, Shows::None, false, PurchaseMethod::NONE, 0},
-        {Part::L_Technology_Mileage, true, Shows::None, true, PurchaseMethod::MILEAGE, 0},
-        {Part::L_Technology_Credit, true, Shows::None, true, PurchaseMethod::CREDIT, 0},
-        {Part::L_Technology_ConfirmedPickUp, false, Shows::None, true, PurchaseMethod::MILEAGE, 0},
-        {Part::L_Technology_Event, false, Shows::None, true, PurchaseMethod::MILEAGE, 0},
+        {Part::L_Technology_Season, true, Shows::Season, false, PurchaseMethod::NONE, false},
+        {Part::L_Technology_Zovuza, true, Shows::Zovuza, false, PurchaseMethod::NONE, false},
+        {Part::L_Technology_VornPoint, true, Shows::None, false, PurchaseMethod::NONE, false},
+        {Part::L_Technology_Mileage, true, Shows::None, true, PurchaseMethod::MILEAGE, false},
+        {Part::L_Technology_Credit, true, Shows::None, true, PurchaseMethod::CREDIT, false},
+        {Part::L_Technology_ConfirmedPickUp, false, Shows::None, true, PurchaseMethod::MILEAGE, false},
+        {Part::L_Technology_Event, false, Shows::None, true, PurchaseMethod::MILEAGE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.part));
         // Before each case: the mileage shop showing, the draw panel hidden.
         room->UpdateData(Part::L_Technology_Mileage);
         panel->gameObject()->SetActive(false);
-        panel->kinds.clear();
-        const int fillsBefore = event ? event->filled : 0;
+        panel->p_gachaOneMoneyLabel()->SetText(kUnfilled);
+        event->p_priceLabel()->SetText(kUnfilled);
 
         room->UpdateData(c.part);
         const bool drawShown = panel->gameObject()->ActiveSelf();
         EXPECT_EQ(drawShown, c.drawPanel != Shows::None);
         if (c.drawPanel != Shows::None) {
-            ASSERT_EQ(panel->kinds.size(), 1u);
-            EXPECT_EQ(panel->kinds[0], c.drawPanel == Shows::Season ? ZuE_ROULETTE_TYPE::SEASON_ROULETTE
-                                                                    : ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);
+            EXPECT_EQ(panel->p_rouletteType(), c.drawPanel == Shows::Season ? ZuE_ROULETTE_TYPE::SEASON_ROULETTE
+                                                                             : ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE);
+            EXPECT_EQ(panel->p_gachaOneMoneyLabel()->Text().rfind("150", 0), 0u)
+                << "the kind's one-card gem draw: " << panel->p_gachaOneMoneyLabel()->Text();
         } else {
-            EXPECT_TRUE(panel->kinds.empty());
+            EXPECT_EQ(panel->p_gachaOneMoneyLabel()->Text(), kUnfilled);
         }
         EXPECT_EQ(shop->gameObject()->ActiveSelf(), c.shopShown);
         if (c.shopShown) {
             EXPECT_EQ(shop->p_curPurchaseMethod(), c.method);
         }
-        if (event) {
-            EXPECT_EQ(event->filled - fillsBefore, c.eventFills);
-        }
+        EXPECT_EQ(event->p_priceLabel()->Text() != kUnfilled, c.eventFilled);
     }
 
     // Past the sale period the season part changes nothing either.
     pf::ManualWallClock after(Utc(kEndMs + 1).Ticks());
     room->CheckActiveTab();
     room->UpdateData(Part::L_Technology_Mileage);
-    panel->kinds.clear();
+    panel->p_gachaOneMoneyLabel()->SetText(kUnfilled);
     room->UpdateData(Part::L_Technology_Season);
-    EXPECT_TRUE(panel->kinds.empty());
+    EXPECT_EQ(panel->p_gachaOneMoneyLabel()->Text(), kUnfilled);
     EXPECT_TRUE(shop->gameObject()->ActiveSelf());
 }
 

@@ -19,16 +19,11 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/RegisteredLoading.h"
+#include "ui/UiRegistration.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-class ShareReportLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class ShareReportCard : public ZuUI_Share {};
 
@@ -40,13 +35,12 @@ protected:
         pf::Application::SetPersistentDataPath(folder.path());
         pictures = std::make_shared<pf::kits::ScriptedPictures>();
         pf::kits::Kits::SetPictureServices(pictures);
+        RegisterUi();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        auto* loading = global->AddComponent<ShareReportLoading>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         ZuUIManager::Instance().set_p_s_messageBox(box);
-        ZuUIManager::Instance().set_p_s_loading(loading);
+        shoptest::InstallRegisteredLoading();
         pf::SceneObject* root = pf::SceneObject::Create("UIL_Share");
         for (const char* name : {ZuUI_Share::BUTTON_CLOSE, ZuUI_Share::BUTTON_SHARE, ZuUI_Share::BUTTON_CAPTURE})
             pf::SceneObject::Create(name)->SetParentObject(root);

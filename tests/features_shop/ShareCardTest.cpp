@@ -27,20 +27,11 @@
 #include "core/text/LocalizationDB.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/RegisteredLoading.h"
+#include "ui/UiRegistration.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override {
-        shown = show;
-        if (show) ++shows;
-    }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-    int shows = 0;
-};
 
 class TestCard : public ZuUI_Share {
 public:
@@ -66,14 +57,14 @@ protected:
         pf::Application::SetPersistentDataPath(folder.path());
         pictures = std::make_shared<pf::kits::ScriptedPictures>();
         pf::kits::Kits::SetPictureServices(pictures);
+        RegisterUi();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
-        loading = global->AddComponent<FakeLoading>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         // The empty scene counts as the start scene, which has overlays of its own.
         ZuUIManager::Instance().set_p_s_messageBox(box);
-        ZuUIManager::Instance().set_p_s_loading(loading);
+        loading = pf::Ref<ZuUIG_Loading>(shoptest::InstallRegisteredLoading());
+        ASSERT_TRUE(loading);
 
         pf::SceneObject* root = pf::SceneObject::Create("UIL_Share");
         for (const char* name : {ZuUI_Share::BUTTON_CLOSE, ZuUI_Share::BUTTON_SHARE, ZuUI_Share::BUTTON_CAPTURE})
@@ -87,8 +78,14 @@ protected:
     }
     void TearDown() override { pf::Application::Reset(); }
 
+    // Frames of the game clock; each time the overlay comes up is counted.
     void Frames(int count, float dt = 0.1f) {
-        for (int i = 0; i < count; ++i) engine.Step(dt);
+        for (int i = 0; i < count; ++i) {
+            engine.Step(dt);
+            const bool up = loading && loading->p_isLoading();
+            if (up && !wasLoading) ++loadingShows;
+            wasLoading = up;
+        }
     }
     bool ButtonsShown() const {
         for (pf::SceneObject* button : buttons)
@@ -106,7 +103,9 @@ protected:
     pf::ManualWallClock clock{pf::DateTime(2027, 3, 4, 5, 6, 7, pf::DateTimeKind::Local)};
     std::shared_ptr<pf::kits::ScriptedPictures> pictures;
     dwtest::RecordingMessageBox* box = nullptr;
-    FakeLoading* loading = nullptr;
+    pf::Ref<ZuUIG_Loading> loading; // gone with the scene that holds it
+    bool wasLoading = false;
+    int loadingShows = 0;
     std::vector<pf::SceneObject*> buttons;
     TestCard* card = nullptr;
     int ends = 0;
@@ -126,8 +125,8 @@ TEST_F(ShareCardTest, ACaptureHidesTheButtonsWritesADatedPictureAndMovesItToTheG
     EXPECT_TRUE(pictures->shared.empty());
     EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_FILESAVE_01"});
     EXPECT_TRUE(ButtonsShown());
-    EXPECT_EQ(loading->shows, 1);
-    EXPECT_FALSE(loading->shown);
+    EXPECT_EQ(loadingShows, 1);
+    EXPECT_FALSE(loading->p_isLoading());
     EXPECT_FALSE(card->p_calledCaptureScreenshot());
 }
 
@@ -152,7 +151,7 @@ TEST_F(ShareCardTest, APictureThatNeverAppearsEndsTheCaptureAtTheTimeOut) {
     pf::Application::SetPersistentDataPath(folder / "missing");
     card->OnClick_Capture();
     Frames(5); // end of frame, the 0.3 s wait, the overlay
-    ASSERT_TRUE(loading->shown);
+    ASSERT_TRUE(loading->p_isLoading());
     // Just below the time-out the capture still waits, and the back key
     // keeps the card open.
     Frames(48);
@@ -161,7 +160,7 @@ TEST_F(ShareCardTest, APictureThatNeverAppearsEndsTheCaptureAtTheTimeOut) {
     EXPECT_TRUE(card->IsShown());
     Frames(3);
     EXPECT_FALSE(card->p_calledCaptureScreenshot());
-    EXPECT_FALSE(loading->shown);
+    EXPECT_FALSE(loading->p_isLoading());
     EXPECT_TRUE(ButtonsShown());
     EXPECT_EQ(Messages(), std::vector<std::string>{"SB_SHARE_SAVEFAIL_ANDROID"});
     EXPECT_TRUE(pictures->saved.empty());
@@ -192,9 +191,9 @@ TEST_F(ShareCardTest, ClosingDeletesOnlyThePicturesThisCardWrote) {
 TEST_F(ShareCardTest, ClosingDuringACaptureHidesTheOverlayAndClearsTheFlag) {
     card->OnClick_Capture();
     Frames(5);
-    ASSERT_TRUE(loading->shown);
+    ASSERT_TRUE(loading->p_isLoading());
     card->Close();
-    EXPECT_FALSE(loading->shown);
+    EXPECT_FALSE(loading->p_isLoading());
     EXPECT_FALSE(card->p_calledCaptureScreenshot());
     Frames(12);
     EXPECT_TRUE(pictures->saved.empty()) << "the stopped capture does not resume";

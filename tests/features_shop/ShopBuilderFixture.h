@@ -47,6 +47,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ZuUIButton.h"
@@ -100,6 +101,8 @@ constexpr const char* kBuilderProductXml = R"(<ProductData>
   <OBSERVER ProductId="pve_goods" ResourceName="Shop_Observer_01"/>
   <DALIY_GOLD_1000 ProductId="daily_gold" ResourceName="Shop_Gold_Daily"/>
   <DAILY_PACK_A ProductId="pack_daily_a"/>
+  <DAILY_PACK_B ProductId="pack_daily_b"/>
+  <DAILY_PACK_C ProductId="pack_daily_c"/>
   <BEGINNERS_PACK ProductId="pack_beginners"/>
   <NICKY_ACTUATION_PACK_01 ProductId="pack_skinvoice"/>
   <EVA_ACTUATION_PACK_01 ProductId="pack_noskin"/>
@@ -129,6 +132,8 @@ inline ProductDB::Model BuilderProducts() {
         MakeProduct("pack_beginners", G::PACK, "BEGINNERS_PACK", 1, M::IAP, 0.f),
         MakeProduct("pack_skinvoice", G::PACK, "NICKY_ACTUATION_PACK_01", 1, M::GEM, 990.f),
         MakeProduct("pack_noskin", G::PACK, "EVA_ACTUATION_PACK_01", 1, M::GEM, 990.f),
+        MakeProduct("pack_daily_b", G::PACK, "DAILY_PACK_B", 1, M::GEM, 200.f),
+        MakeProduct("pack_daily_c", G::PACK, "DAILY_PACK_C", 1, M::GEM, 300.f),
     };
     model.products[9].mobileChinaPrice = 30.f;
     model.products[15].mobileChinaPrice = 68.f;
@@ -152,7 +157,11 @@ inline ProductDB::Model BuilderProducts() {
     noSkin.type = "EVA_ACTUATION_PACK_01";
     noSkin.packDetailType = PackDetailType::ACTUATION;
     noSkin.goodsList = {Goods(GoodsType::CHARACTER_VOICE, "Voice_104202", 1)};
-    model.packs = {daily, starter, skinVoice, noSkin};
+    PackData dailyB = daily;
+    dailyB.type = "DAILY_PACK_B";
+    PackData dailyC = daily;
+    dailyC.type = "DAILY_PACK_C";
+    model.packs = {daily, starter, skinVoice, noSkin, dailyB, dailyC};
     return model;
 }
 
@@ -210,7 +219,7 @@ protected:
         if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
     }
     void StopShop(bool offline) {
-        ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod::LABYRINTH_POINT, nullptr);
+        shoptest::AnswerPointPurchases(nullptr);
         ZuPlayerInfo& player = ZuPlayerInfo::Get();
         player.p_characters.reset();
         player.p_characterSkins.reset();

@@ -23,6 +23,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/PointPurchaseAnswers.h"
 #include "tests/support/WidgetTaps.h"
 
 namespace {
@@ -66,6 +67,10 @@ TEST_F(ShopClickFlowsTest, AProductOpensTheSimplePopupWithItsPriceMessagePicture
          PurchaseMethod::GEM, "990", false, false},
         {"pack_daily_a", 0, Key("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_A"), "Common", "", PurchaseMethod::GEM,
          "100", false, false},
+        {"pack_daily_b", 0, Key("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_B"), "Common", "", PurchaseMethod::GEM,
+         "200", false, false},
+        {"pack_daily_c", 0, Key("Lobby_LUI/Shop_Item_PopUp_Desc/DailyPack_C"), "Common", "", PurchaseMethod::GEM,
+         "300", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.promotion ? " on promotion" : ""));
@@ -111,8 +116,7 @@ TEST_F(ShopClickFlowsTest, AProductTheClientCannotSellOpensNothing) {
 
 TEST_F(ShopClickFlowsTest, TheConfirmBuysThroughThePurchaseManagerAndAsksTheInventoryToRefresh) {
     std::vector<std::string> sent;
-    ZuPurchaseManager::SetPurchaseRoute(
-        PurchaseMethod::LABYRINTH_POINT, [&sent](const std::string& productId, ZuPurchaseManager::RouteDone done) {
+    shoptest::AnswerPointPurchases([&sent](const std::string& productId, ZuPurchaseManager::RouteDone done) {
             sent.push_back(productId);
             done(std::nullopt, pf::FromJson<ProductApi::PurchaseResult>(R"({"provideResult":{"gs":{"c":"1-GOLD","a":5}}})"),
                  std::nullopt);
@@ -152,15 +156,36 @@ TEST_F(ShopClickFlowsTest, ACharacterAlreadyOwnedIsToldAndOneOnPromotionStrikesI
     ASSERT_EQ(BoxesShown(), 1u);
     EXPECT_EQ(box->Last().message, Key("이미 보유중인 캐릭터입니다."));
 
-    Build::OnClickCharacterItem(&Find("char_42"));
-    ASSERT_TRUE(SimpleOpen());
-    EXPECT_EQ(Offer().price, "700");
-    EXPECT_EQ(Offer().message,
-              LocalizationDB::StringFormat("{0}(을)를 구매하시겠습니까?", LocalizationDB::CharacterSkinName(104201)));
-    EXPECT_EQ(Offer().atlas, "LobbyUI_4th");
-    EXPECT_EQ(Offer().spriteName, "Lobby_Shop_Characterpack_Icon");
-    EXPECT_EQ(Offer().purchaseMethod, PurchaseMethod::GEM);
-    CloseSimple();
+    // The question names the default skin, its particle fitted to the name;
+    // without the name's text it names the text's key.
+    const struct {
+        const char* name;
+        const char* message;
+    } asks[] = {
+        {"여름", "여름을 구매하시겠습니까?"},
+        {"바다", "바다를 구매하시겠습니까?"},
+        {nullptr, "Concept/Skin_Name/104201"},
+    };
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.message);
+        if (ask.name)
+            SetText("Concept/Skin_Name/104201", ask.name);
+        else
+            LocalizationDB::localData.Remove("Concept/Skin_Name/104201");
+        Build::OnClickCharacterItem(&Find("char_42"));
+        ASSERT_TRUE(SimpleOpen());
+        EXPECT_EQ(Offer().price, "700");
+        if (ask.name) {
+            EXPECT_EQ(Offer().message, ask.message);
+        } else {
+            EXPECT_EQ(Offer().message.rfind(ask.message, 0), 0u) << Offer().message;
+            EXPECT_NE(Offer().message.find("구매하시겠습니까?"), std::string::npos) << Offer().message;
+        }
+        EXPECT_EQ(Offer().atlas, "LobbyUI_4th");
+        EXPECT_EQ(Offer().spriteName, "Lobby_Shop_Characterpack_Icon");
+        EXPECT_EQ(Offer().purchaseMethod, PurchaseMethod::GEM);
+        CloseSimple();
+    }
 
     Promote("char_42", 20);
     Build::OnClickCharacterItem(&Find("char_42"));

@@ -51,6 +51,7 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -547,13 +548,7 @@ protected:
     void Settle() {
         for (int i = 0; i < 20; ++i) engine.Step(0.02f);
     }
-    int RequestsTo(const std::string& prefix) {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString().rfind(prefix, 0) == 0) ++count;
-        return count;
-    }
+    int RequestsTo(const std::string& prefix) { return shoptest::RequestsTo(*server, prefix, shoptest::PathMatch::Prefix); }
     // This user's rerolls and purchase requests as the server counted them.
     int Rerolls() { return RequestsTo("/dailyProduct/reroll/" + std::to_string(userNum) + "/"); }
     std::int64_t Purchases() {

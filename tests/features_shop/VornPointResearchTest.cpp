@@ -34,6 +34,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/SampleTables.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 
@@ -95,13 +96,7 @@ protected:
         user.vornPoint = points;
         ZuPlayerInfo::Get().UpdateUserData(user);
     }
-    int Sent(const std::string& path) {
-        const pf::JsonValue seen = pf::JsonValue::Parse(dwtest::DevControl(*server, "/_dev/requests"));
-        int count = 0;
-        for (std::size_t i = 0; i < seen.Size(); ++i)
-            if (seen.At(i).Get("path").AsString() == path) ++count;
-        return count;
-    }
+    int Sent(const std::string& path) { return shoptest::RequestsTo(*server, path); }
     // Manual frames of the game clock.
     void Frames(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) engine.Step(0.05f);

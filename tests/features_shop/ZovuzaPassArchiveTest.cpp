@@ -58,6 +58,7 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/WidgetTaps.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "core/ui/ZuUIInterfaces.h"
@@ -156,12 +157,7 @@ protected:
         for (const ZovuzaPassProgress& p : progress) body["progress"].push_back(nlohmann::json::parse(pf::ToJson(p)));
         dwtest::DevControl(*server, "/_dev/zovuza_pass/state", body.dump());
     }
-    int Heard(const std::string& prefix) {
-        int n = 0;
-        for (const auto& entry : nlohmann::json::parse(dwtest::DevControl(*server, "/_dev/requests")))
-            n += entry.value("path", "").rfind(prefix, 0) == 0;
-        return n;
-    }
+    int Heard(const std::string& prefix) { return shoptest::RequestsTo(*server, prefix, shoptest::PathMatch::Prefix); }
     ZuUIL_ZovuzaPassArchive* OpenArchive() {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_ZovuzaPass_Archive, ZuE_UI_PART::None);
@@ -170,9 +166,10 @@ protected:
     }
     // An entry item on its own, built from the registered template.
     ZuUIL_ZovuzaPassArchiveItem* Item() {
-        pf::SceneObject* root = pf::SceneObject::Create("Item");
-        ZuUIL_ZovuzaPassArchiveItem::BuildTemplate(*root);
-        auto* item = root->GetComponent<ZuUIL_ZovuzaPassArchiveItem>();
+        pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_ZovuzaPassArchive::ITEM_TEMPLATE);
+        auto* item = root ? root->GetComponent<ZuUIL_ZovuzaPassArchiveItem>() : nullptr;
+        EXPECT_NE(item, nullptr) << "the registered entry template";
+        if (!item) return nullptr;
         item->Init();
         return item;
     }

@@ -209,6 +209,41 @@ TEST_F(ZovuzaPassCallsTest, APassPurchaseRaisesItsTierAndTheExpiredTierStatus) {
     }
 }
 
+// Claiming every reachable reward stores the claims, asks the inventory to
+// refresh, and raises the episode's status as its stored progress tells it.
+TEST_F(ZovuzaPassCallsTest, AClaimAllStoresTheClaimsAndRaisesTheStatusOfTheStoredProgress) {
+    struct Case {
+        const char* name;
+        int steps, points;
+        std::int64_t expiry;
+        std::int32_t status;
+    };
+    for (const Case& c : {Case{"under way", 60, 250, FAR_EXPIRY_MS, 1}, Case{"cleared", 4, 300, FAR_EXPIRY_MS, 202},
+                          Case{"expired", 60, 250, PAST_EXPIRY_MS, 201}}) {
+        SCOPED_TRACE(c.name);
+        GameDB::set_zovuzaPass(Table(c.steps));
+        ZuZovuzaPassManager::Instance().ClearCaching();
+        const ZovuzaPassProgress progress = SetPass(c.points, false, 0, c.expiry);
+        ZuZovuzaPassManager::Instance().UpdateProgress(progress);
+        ZuPlayerInfo& player = ZuPlayerInfo::Get();
+        if (!player.p_invenManager) player.p_invenManager = std::make_shared<ZuInvenManager>();
+        player.p_invenManager->set_p_isInstantForceRefresh(false);
+        refreshes.clear();
+        std::optional<std::vector<ZovuzaPassReward>> claims;
+        ZuZovuzaPassManager::Instance().RequestRewardAvailable(
+            1, progress, [&](const std::vector<ZovuzaPassReward>* list, const RequestDelegateError*) {
+                claims = list ? *list : std::vector<ZovuzaPassReward>{};
+            });
+        ASSERT_TRUE(StepUntil([&] { return claims.has_value(); }));
+        EXPECT_FALSE(claims->empty());
+        EXPECT_EQ(claims->size(), ServerState().Get("rewards").Size()) << "what the server granted";
+        ASSERT_NE(ZuZovuzaPassManager::Instance().GetRewardList(1), nullptr);
+        EXPECT_EQ(ZuZovuzaPassManager::Instance().GetRewardList(1)->size(), claims->size());
+        EXPECT_TRUE(player.p_invenManager->p_isInstantForceRefresh());
+        EXPECT_EQ(refreshes, (std::vector<Refresh>{{1, c.status, true, true}}));
+    }
+}
+
 TEST_F(ZovuzaPassCallsTest, ATamperedBodyChangesNothingTheServerKeeps) {
     ZovuzaPassProgress tampered = SetPass(100, false, 300);
     tampered.point = 5900;

@@ -51,6 +51,7 @@
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/features_shop/ServerRequests.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIPopup.h"
@@ -172,12 +173,7 @@ protected:
         return nlohmann::json::parse(
             dwtest::DevControl(*server, "/_dev/zovuza_pass/state?userNum=" + std::to_string(userNum)))["requests"];
     }
-    int Heard(const std::string& path) {
-        int n = 0;
-        for (const auto& entry : nlohmann::json::parse(dwtest::DevControl(*server, "/_dev/requests")))
-            if (entry.value("path", "") == path) ++n;
-        return n;
-    }
+    int Heard(const std::string& path) { return shoptest::RequestsTo(*server, path); }
 
     ZuUIL_ZovuzaPassDetail* Open() {
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Lobby, ZuE_UI_PART::None);
@@ -651,7 +647,8 @@ TEST_F(ZovuzaPassScreenTest, StoppingAsksFirstAndLeavesForTheLobbyOnlyWhenTheSer
     ServerPass({Progress(5, 120)});
     Press(detail, "Btn_Stop");
     box->shown.back().handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
-    ASSERT_TRUE(StepUntil([&] { return Heard(stop) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight(stop); }));
+    // Until the refusal is in: the server hears the request before it answers.
+    ASSERT_TRUE(StepUntil([&] { return Heard(stop) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight("status/1"); }));
     for (int i = 0; i < 10; ++i) engine.Step(0.02f);
     EXPECT_EQ(ZuUIManager::Instance().p_curUIScene(), ZuE_UI_SCENE::L_ZovuzaPass_Detail);
 
@@ -675,7 +672,7 @@ TEST_F(ZovuzaPassScreenTest, ClaimAllAnnouncesOnlyAClaimThatWentThroughAndReload
     // Refused (the server's episode 1 is gone): no success message, the track as it was.
     ServerPass({Progress(5, 120)});
     Press(track, "Btn_ReceiveAll");
-    ASSERT_TRUE(StepUntil([&] { return Heard(all) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight(all); }));
+    ASSERT_TRUE(StepUntil([&] { return Heard(all) == 1 && !ZuZovuzaPassManager::Instance().IsInFlight("reward-all/1"); }));
     for (int i = 0; i < 10; ++i) engine.Step(0.02f);
     EXPECT_EQ(BoxesOf("ZOVUZAPASS_SP_05"), 0);
     EXPECT_FALSE(track->p_itemInfoList()[0].normalReward.has_value());

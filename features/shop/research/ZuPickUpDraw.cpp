@@ -5,10 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/OvikAsync.h"
 #include "core/log/ZuLogger.h"
+#include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/PurchaseMethod.h"
+#include "net/api/InvenApi.h"
+#include "net/api/LobbyApi.h"
+#include "net/api/RequestDelegate.h"
 
 using Duskwarden::Model::PurchaseMethod;
 
@@ -39,7 +44,36 @@ bool ZuPickUpDraw::IsValidReply(const PickUpApi::PickUpEvent& event, const PickU
     return inBox && fresh && recorded && result.userPickUpEvent.eventId() == event.eventId();
 }
 
-bool ZuPickUpDraw::Draw(const PickUpApi::PickUpEvent& event, Callback callback) {
+void ZuPickUpDraw::ReadBack(std::function<void()> done) {
+    // Each read reports whatever its outcome, so the tab is always released.
+    OvikAsync::Parallel(
+        {[](Callbcak_Bool report) {
+             RequestDelegate::request<LobbyApi::LobbyInitResult>(
+                 LobbyApi::lobby(), [report](std::optional<RequestDelegateError> error,
+                                             std::optional<LobbyApi::LobbyInitResult> record) {
+                     if (error || !record) {
+                         ZuLogger::LogError("[ZuPickUpDraw.ReadBack] the box was not read back" +
+                                            (error ? ": " + error->message : std::string()));
+                         report(false);
+                         return;
+                     }
+                     // Only the box is taken: the rest of the record is the
+                     // lobby's, read when the lobby is entered.
+                     ZuPlayerInfo::Get().p_pickUpEvents = std::move(record->pickUpEvents);
+                     ZuPlayerInfo::Get().p_userPickUpEvents = std::move(record->userPickUpEvents);
+                     report(true);
+                 });
+         },
+         [](Callbcak_Bool report) {
+             InvenApi::RequestInven([report](const InvenApi::InvenResult&) { report(true); },
+                                    [report] { report(false); });
+         }})
+        ->Execute([done = std::move(done)](bool) {
+            if (done) done();
+        });
+}
+
+bool ZuPickUpDraw::Draw(const PickUpApi::PickUpEvent& event, Callback callback, std::function<void()> onReadBack) {
     const std::int32_t eventId = event.eventId();
     const std::string tag = "[ZuPickUpDraw.Draw] event " + std::to_string(eventId) + ": ";
     if (!event.IsProgress()) {
@@ -64,11 +98,17 @@ bool ZuPickUpDraw::Draw(const PickUpApi::PickUpEvent& event, Callback callback) 
                              ZuE_MESSAGE_BOX_TYPE::OK, nullptr);
         return false;
     }
-    PickUpApi::RequestPickUp(eventId, [event, before, tag, callback = std::move(callback)](
-                                          const PickUpApi::PickUpResult& result) {
+    PickUpApi::RequestPickUp(eventId, [event, before, tag, callback = std::move(callback),
+                                       onReadBack = std::move(onReadBack)](const PickUpApi::PickUpResult& result) {
         if (!IsValidReply(event, before, result)) {
             ZuLogger::LogError(tag + "the reply names prize " + std::to_string(result.userPickUpLastIndex) +
                                ", which is not left in the box; nothing is applied");
+            // The server may have charged for it and granted something: say
+            // so, and take the box and the goods as the server holds them.
+            if (auto* box = ZuUIManager::Instance().p_messageBox<dw::IMessageBox>())
+                box->ShowMessage(LocalizationDB::Dynamic(READ_BACK_TEXT), std::string(), ZuE_MESSAGE_BOX_TYPE::OK,
+                                 nullptr);
+            ReadBack(onReadBack);
             return;
         }
         auto& held = ZuPlayerInfo::Get().p_userPickUpEvents;

@@ -7,8 +7,11 @@
 // names a prize of the box the player had not drawn yet and the player's
 // record of this event: the record replaces the player's (ZuPlayerInfo's
 // p_userPickUpEvents), then the callback gets the reply. Anything else is
-// logged and changes nothing, so a faulty reply never marks a prize drawn
-// that the player did not get. A reply without the player's record is the
+// logged and applies nothing of its own, so a faulty reply never marks a
+// prize drawn that the player did not get; but the server may have charged
+// for that draw, so the player is told (READ_BACK_TEXT) and the box (from the
+// lobby record "/lobby") and the owned goods ("/inven") are read back from
+// the server, then onReadBack runs. A reply without the player's record is the
 // server ending the box: the event and the player's records are dropped.
 //
 // The rules read the lobby's records: the event is the first of
@@ -44,8 +47,14 @@ class ZuPickUpDraw {
 public:
     using Callback = std::function<void(const PickUpApi::PickUpResult&)>;
 
+    // The box after a reply that could not be applied.
+    static constexpr const char* READ_BACK_TEXT = "뽑기 결과를 확인하지 못했습니다. 보유 현황을 서버에서 다시 불러옵니다.";
+
     // True when the draw was sent.
-    static bool Draw(const PickUpApi::PickUpEvent& event, Callback callback);
+    static bool Draw(const PickUpApi::PickUpEvent& event, Callback callback, std::function<void()> onReadBack = {});
+    // Reads the player's box (the lobby record's pick-up fields) and owned
+    // goods from the server, then calls done whatever came back.
+    static void ReadBack(std::function<void()> done);
 
     // The player's draws of the event (an empty record when none is held).
     static PickUpApi::UserPickUpEvent UserEventOf(std::int32_t eventId);

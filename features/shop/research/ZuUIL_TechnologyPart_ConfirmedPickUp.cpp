@@ -202,9 +202,14 @@ void ZuUIL_TechnologyPart_ConfirmedPickUp::OnClick_Btn_Gacha_One() {
                                      });
                              return;
                          }
-                         ZuPickUpDraw::Draw(event, [me, drawnBefore](const PickUpApi::PickUpResult& result) {
-                             if (me) me->OnPicked(result, drawnBefore);
-                         });
+                         ZuPickUpDraw::Draw(
+                             event,
+                             [me, drawnBefore](const PickUpApi::PickUpResult& result) {
+                                 if (me) me->OnPicked(result, drawnBefore);
+                             },
+                             [me] {
+                                 if (me) me->OnReadBack();
+                             });
                      });
 }
 
@@ -288,6 +293,15 @@ pf::Routine ZuUIL_TechnologyPart_ConfirmedPickUp::SelectRewardItem() {
         popup->SetData(std::any(std::move(data)));
     else
         OnResultClosed();
+}
+
+void ZuUIL_TechnologyPart_ConfirmedPickUp::OnReadBack() {
+    // The box read back may have ended (the event no longer listed).
+    if (ZuPlayerInfo::Get().IsActiveConfirmedPickUpEvent())
+        _ChangePart();
+    else
+        ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, ZuE_UI_PART::None);
+    if (ZuUIL_LobbyGlobalUI_NaviBar* bar = pickupbox::NaviBar()) bar->GoodsListRefresh();
 }
 
 void ZuUIL_TechnologyPart_ConfirmedPickUp::OnResultClosed() {

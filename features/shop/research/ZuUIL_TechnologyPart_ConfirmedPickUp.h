@@ -75,6 +75,8 @@ public:
 
 private:
     void OnPicked(const PickUpApi::PickUpResult& result, const std::vector<std::int32_t>& drawnBefore);
+    // After a reply that could not be applied: the tab again, as read back.
+    void OnReadBack();
     void HighlightOnly(int position);
     pf::Routine PlayEffect(std::vector<std::int32_t> rewardedIdxListBeforePick);
     pf::Routine SelectRewardItem();

@@ -642,7 +642,10 @@ void ZuShopItemBuildManager::OnClickCharacterItem(const Product* product) {
     if (const auto promotion = ZuProductManager::Instance().GetPromotion(product->productId))
         price = pf::Format("[s]{0}[/s] {1}", price, promotion->getSalePrice(product));
     BuildOffer offer;
-    offer.message = LocalizationDB::StringFormat(kBuildAskKey, LocalizationDB::CharacterSkinName(row->defaultSkinCode));
+    // A skin whose name text is missing shows the text's key, as any missing
+    // text does, never an empty name before the particle.
+    offer.message = LocalizationDB::StringFormat(
+        kBuildAskKey, LocalizationDB::Dynamic(pf::Format("Concept/Skin_Name/{0:00000}", row->defaultSkinCode)));
     offer.atlas = ZuProductConfig::ATLAS_LOBBY_UI_4th;
     offer.spriteName = kBuildCharacterSprite;
     offer.purchaseMethod = product->purchaseMethod;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/EngineReset.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
@@ -21,6 +21,7 @@
 #include "data/tables/ProductData.h"
 #include "data/tables/ProductDB.h"
 #include "features/shop/ZuProductManager.h"
+#include "features/shop/store/ExpeditionShopSender.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
 #include "net/api/CharacterApi.h"
@@ -77,23 +78,7 @@ void SendPurchase(std::shared_ptr<Tolvane::Http::HttpRequest> req,
                                                          std::optional<T> result) { done(error, std::move(result)); });
 }
 
-// Back to none at each engine static reset, as the slots are.
-struct PurchaseRouteTable {
-    std::map<PurchaseMethod, ZuPurchaseManager::PurchaseRoute> routes;
-};
-
 } // namespace
-
-std::map<PurchaseMethod, ZuPurchaseManager::PurchaseRoute>& ZuPurchaseManager::Routes() {
-    return dw::ResetWithEngineInstance<PurchaseRouteTable>().routes;
-}
-
-void ZuPurchaseManager::SetPurchaseRoute(PurchaseMethod method, PurchaseRoute route) {
-    if (route)
-        Routes()[method] = std::move(route);
-    else
-        Routes().erase(method);
-}
 
 // --- the entry ---
 
@@ -141,14 +126,14 @@ void ZuPurchaseManager::PurchaseItem(const Product* product, PurchaseCallback ca
     case PurchaseMethod::TOURNAMENT_POINT: PurchaseTournamentItem(product->productId, std::move(callback)); return;
     case PurchaseMethod::VOTE_STAMP: PurchaseVoteItem(product->productId, std::move(callback)); return;
     case PurchaseMethod::LABYRINTH_POINT: {
-        const auto route = Routes().find(PurchaseMethod::LABYRINTH_POINT);
-        if (route == Routes().end()) {
-            ZuLogger::LogWarning("no purchase route for LABYRINTH_POINT: " + product->productId);
+        auto* sender = dw::RoleOf<dw::ExpeditionShopSender>();
+        if (!sender) {
+            ZuLogger::LogWarning("no sender for LABYRINTH_POINT: " + product->productId);
             onPurchaseFailed.Raise(product->productId);
             return;
         }
         const std::string productId = product->productId;
-        route->second(productId, [this, productId, callback = std::move(callback)](
+        sender->SendPurchase(productId, [this, productId, callback = std::move(callback)](
                                      const std::optional<RequestDelegateError>& error,
                                      std::optional<PurchaseResult> result, std::optional<std::int32_t> titleCode) {
             PurchasedResultProcess(productId, error, std::move(result), titleCode, callback);

@@ -46,12 +46,10 @@ public:
     using PurchaseResult = ProductApi::PurchaseResult;
     // Gets the server's reply at the end of a purchase; never called on failure.
     using PurchaseCallback = std::function<void(const std::shared_ptr<PurchaseResult>&)>;
-    // How a route reports its reply: an error, or the reply (a tournament
+    // How a sender reports its reply: an error, or the reply (a tournament
     // shop reply's titleCode beside it).
     using RouteDone = std::function<void(const std::optional<RequestDelegateError>& error,
                                          std::optional<PurchaseResult> result, std::optional<std::int32_t> titleCode)>;
-    // Sends the purchase of one product id once.
-    using PurchaseRoute = std::function<void(const std::string& productId, RouteDone done)>;
 
     // Buys a product: refused while matchmaking runs, and an IAP product is
     // not bought here (a notice box says so). isCheckCurrency runs the
@@ -74,10 +72,9 @@ public:
     void PurchaseTournamentItem(const std::string& productId, PurchaseCallback callback);
     void PurchaseVoteItem(const std::string& productId, PurchaseCallback callback);
     void PurchaseDailyProduct(const std::string& productId, PurchaseCallback callback);
-    // A purchase method whose request this module cannot build (the
-    // expedition shop's LABYRINTH_POINT) gets its route from above; without
-    // one such a purchase is logged and nothing is sent. None removes it.
-    static void SetPurchaseRoute(PurchaseMethod method, PurchaseRoute route);
+    // A purchase paid in expedition points (LABYRINTH_POINT) is sent by the
+    // role dw::ExpeditionShopSender (store/ExpeditionShopSender.h); without a
+    // player it is logged and nothing is sent.
 
     // The reply handling every route shares.
     void PurchasedResultProcess(const std::string& productId, const std::optional<RequestDelegateError>& err,
@@ -110,7 +107,6 @@ public:
     pf::Event<const std::string&> onPurchaseFailed;
 
 private:
-    static std::map<PurchaseMethod, PurchaseRoute>& Routes();
     // After a failed or lost purchase reply: the server's state read again.
     void ReloadAfterFailure();
 
