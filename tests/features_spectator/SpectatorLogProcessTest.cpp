@@ -186,7 +186,7 @@ TEST_F(SpectatorLogProcessTest, MoreDataAsksAgainAtOnceOneRequestAtATimeThenTheP
     // replies run the clock, which releases what they bring at once.
     EXPECT_EQ(starts, 1);
     std::vector<std::int64_t> queued = released.times, recorded;
-    for (const auto& action : process.queueManager().queued()) queued.push_back(action.time);
+    for (const std::int64_t time : process.queueManager().queuedTimes()) queued.push_back(time);
     const json match = PollerRecordedMatch();
     for (const json& action : match["actions"]) recorded.push_back(action["tm"]);
     EXPECT_EQ(queued, recorded) << "every page taken in, in order";
@@ -234,7 +234,7 @@ TEST_F(SpectatorLogProcessTest, ARefusedPollIsFollowedByTheNextHalfASecondLater)
     process.ReadyGame();
     for (int i = 0; i < 5; ++i) Pass(0.125f);
     ASSERT_TRUE(Settle(1));
-    EXPECT_TRUE(process.queueManager().queued().empty());
+    EXPECT_TRUE(process.queueManager().queuedCount() == 0);
     for (int i = 0; i < 4; ++i) {
         Pass(0.125f);
         ASSERT_TRUE(Settle(1));
