@@ -254,6 +254,9 @@ void SpectateLogPanel::StartRedraw() {
 }
 
 pf::Routine SpectateLogPanel::_UpdateLog() {
+    // The rows are drawn once at the frame's end, however many lines the
+    // frame's release wrote: each new line restarts this routine.
+    co_await pf::WaitForEndOfFrame{};
     for (int i = 0; i < MAX_ITEM_COUNT && i < static_cast<int>(logs.size()); ++i) {
         if (i >= static_cast<int>(logItems.size()) || !logItems[i]) continue;
         logItems[i]->UpdateLog(logs[i]);

@@ -110,7 +110,7 @@ public:
     void OnEnable() override;
 
     // Prepends a line; redraws (with the chat sound) only while the panel is
-    // shown.
+    // shown, once at the end of the frame whatever the lines it got.
     void UpdateLog(std::int64_t time, std::string text, const std::vector<SpectateLogPicture>* pictures);
     // Redraws the rows from the newest line and scrolls back to the top; a
     // hidden log does it when it shows.
