@@ -31,6 +31,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/features_spectator/ObserverSocketStage.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/DevServer.h"
@@ -64,15 +65,8 @@ std::vector<std::int64_t> BoundsNarratedTimes() {
 class ObserverFeedBoundsTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer), "Observer", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer));
-        engine.Step(0.f);
+        client = spectator_socket_test::StartObserverSocketStage(engine);
         RegisterFeaturesSpectator();
-        dwtest::AnswerPingsAtOnce();
-        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
-        client->gameObject()->AddComponent<Ingame_Socket>();
-        engine.Step(0.f);
     }
     void TearDown() override {
         if (Spectator::inst()) Spectator::inst()->eventManager().OnReceiveLog.Remove(this, &ObserverFeedBoundsTest::Released);
@@ -114,11 +108,6 @@ protected:
             },
             capSeconds);
     }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : log.Texts())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
     void Released(const Duskwarden::Model::BattleActionSet& action) { released.push_back(action.time); }
 
     dw::test::CapturedLog log; // holds the engine
@@ -148,8 +137,8 @@ TEST_F(ObserverFeedBoundsTest, RepliesFarAheadWithMoreAlwaysWaitingStayCapped) {
         Watch({{"flood", {{"count", 20000}, {"aheadMs", row.aheadMs}, {"moreData", true}}}});
         ASSERT_TRUE(FramesUntil([&] { return Poller().replies() >= 40; }, 120.0));
         EXPECT_EQ(Queue().queuedCount(), row.waiting);
-        EXPECT_TRUE(Logged(row.line));
-        EXPECT_TRUE(Logged("past the first 4096 dropped")) << "each reply kept its first actions only";
+        EXPECT_TRUE(log.Has(row.line));
+        EXPECT_TRUE(log.Has("past the first 4096 dropped")) << "each reply kept its first actions only";
         EXPECT_EQ(released, BoundsNarratedTimes()) << "the match itself went on";
         const std::size_t peak = dwtest::PeakResidentBytes();
         if (before > 0 && peak > before) EXPECT_LT(peak - before, kBoundsMemoryLimit);
@@ -169,7 +158,7 @@ TEST_F(ObserverFeedBoundsTest, ABurstDueNowGoesOutAtThePaceAndTheLiveLogKeepsIts
         << Poller().replies() << " replies, " << Queue().queuedCount() << " waiting";
     EXPECT_LE(Queue().queuedCount(), SpectatorQueueManager::MAX_QUEUED);
     EXPECT_EQ(mostReleased, SpectatorQueueManager::RELEASE_PER_FRAME) << "no frame released more than its pace";
-    EXPECT_TRUE(Logged("135924 action(s) past the first 4096 dropped")) << "the page of 20 and the burst";
+    EXPECT_TRUE(log.Has("135924 action(s) past the first 4096 dropped")) << "the page of 20 and the burst";
     SpectatorDefaultPanel* view = SpectatorDefaultPanel::inst();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->logPanel.Get(), nullptr);
@@ -183,7 +172,7 @@ TEST_F(ObserverFeedBoundsTest, AGameEndInEveryReplyStillEndsTheSpectating) {
         return end && end->IsOpened();
     }));
     EXPECT_TRUE(Queue().ended());
-    EXPECT_TRUE(Logged("a repeated GAME_END ignored"));
+    EXPECT_TRUE(log.Has("a repeated GAME_END ignored"));
 }
 
 TEST_F(ObserverFeedBoundsTest, ABrokenEnvelopeKeepsItsPageAndSaysWhatWasDropped) {
@@ -202,7 +191,7 @@ TEST_F(ObserverFeedBoundsTest, ABrokenEnvelopeKeepsItsPageAndSaysWhatWasDropped)
         const std::vector<std::int64_t> narrated = BoundsNarratedTimes();
         ASSERT_TRUE(FramesUntil([&] { return released.size() >= narrated.size(); }));
         EXPECT_EQ(released, narrated) << "every page shown, the broken one among them";
-        EXPECT_TRUE(Logged(row.line));
+        EXPECT_TRUE(log.Has(row.line));
         TearDown();
         SetUp();
         released.clear();
@@ -215,7 +204,7 @@ TEST_F(ObserverFeedBoundsTest, ActionsBeforeTheStartAreRefusedWithALineAndTheMat
     const std::vector<std::int64_t> narrated = BoundsNarratedTimes();
     ASSERT_TRUE(FramesUntil([&] { return released.size() >= narrated.size(); }));
     EXPECT_EQ(released, narrated);
-    EXPECT_TRUE(Logged("a negative time -8000 ms cannot be"));
+    EXPECT_TRUE(log.Has("a negative time -8000 ms cannot be"));
     SpectatorDefaultPanel* view = SpectatorDefaultPanel::inst();
     ASSERT_NE(view, nullptr);
     for (const auto& line : view->logPanel->logs) EXPECT_EQ(line.TimeLabel().find('-'), std::string::npos);

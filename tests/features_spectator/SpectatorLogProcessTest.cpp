@@ -33,6 +33,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/WallClock.h"
+#include "tests/features_spectator/ObserverSocketStage.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -55,14 +56,8 @@ json PollerRecordedMatch() {
 class SpectatorLogProcessTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer), "Observer", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer));
-        engine.Step(0.f);
-        dwtest::AnswerPingsAtOnce();
-        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
-        facade = client->gameObject()->AddComponent<Ingame_Socket>();
-        engine.Step(0.f);
+        client = spectator_socket_test::StartObserverSocketStage(engine);
+        facade = client->gameObject()->GetComponent<Ingame_Socket>();
         LocalizationDB::LoadDB(SupportLanguage::Korean,
                                {{SpectatorLogProcess::COUNT_DOWN_KEY, std::vector<std::string>(16, "starts in {0}")}});
         pf::SceneObject* door = pf::SceneObject::CreateUI("Ingame_Door");

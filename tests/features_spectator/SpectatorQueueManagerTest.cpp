@@ -72,11 +72,6 @@ protected:
         const Observer_EndEffect* end = Observer_EndEffect::inst();
         return end && end->IsOpened();
     }
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : log.Texts())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
     // One frame of the manual game clock.
     void Frame(float seconds) { pf::Engine::Current()->Step(seconds); }
 
@@ -200,7 +195,7 @@ TEST_F(SpectatorQueueManagerTest, ActionsInTheEndWaitStillGoOutAndARepeatedEndNe
                    true, 1750);
     Frame(0.25f); // 1.25 s of the wait
     EXPECT_EQ(released, (std::vector<std::string>{"FIELD_SOUND@1900"}));
-    EXPECT_TRUE(Logged("a repeated GAME_END ignored"));
+    EXPECT_TRUE(log.Has("a repeated GAME_END ignored"));
     Frame(0.25f);
     Frame(0.25f);
     EXPECT_FALSE(EndOpened()) << "1.75 s after the first end";
@@ -252,13 +247,13 @@ TEST_F(SpectatorQueueManagerTest, WhatWaitsIsCappedButTheEndStillGetsIn) {
     queue->Enqueue(full, false, 0);
     EXPECT_EQ(queue->queuedCount(), kCap);
     EXPECT_TRUE(queue->Full());
-    EXPECT_FALSE(Logged("dropped")) << "at the cap nothing is dropped";
+    EXPECT_FALSE(log.Has("dropped")) << "at the cap nothing is dropped";
     queue->Enqueue({QueueAction(BattleActionType::FIELD_SOUND, 50000), QueueAction(BattleActionType::GAME_END, 50000),
                     QueueAction(BattleActionType::GAME_END, 50000)},
                    false, 0);
     EXPECT_EQ(queue->queuedCount(), kCap + 1) << "one past the cap is dropped; the first end gets in";
-    EXPECT_TRUE(Logged("1 action(s) dropped"));
-    EXPECT_TRUE(Logged("a repeated GAME_END ignored"));
+    EXPECT_TRUE(log.Has("1 action(s) dropped"));
+    EXPECT_TRUE(log.Has("a repeated GAME_END ignored"));
 }
 
 TEST_F(SpectatorQueueManagerTest, AnActionFarPastItsReplysPlayTimeIsRefused) {
@@ -266,7 +261,7 @@ TEST_F(SpectatorQueueManagerTest, AnActionFarPastItsReplysPlayTimeIsRefused) {
     queue->Enqueue({QueueAction(BattleActionType::FIELD_SOUND, far), QueueAction(BattleActionType::FIELD_SOUND, far + 1)},
                    true, 1000);
     EXPECT_EQ(queue->queuedTimes(), (std::vector<std::int64_t>{far}));
-    EXPECT_TRUE(Logged("1 action(s) more than"));
+    EXPECT_TRUE(log.Has("1 action(s) more than"));
 }
 
 TEST_F(SpectatorQueueManagerTest, WithoutAnEndPanelTheEndIsLoggedAndTheClockStops) {
