@@ -152,8 +152,12 @@ TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
          "모든 실험체가 사망하였습니다.",
          true},
         {"an empty list names nobody: the draw", true, {}, "draw", "모든 실험체가 사망하였습니다.", true},
-        {"a negative rank is left out", true, {EndStatus("Ash", -1), EndStatus("Fox", 2)}, "draw",
-         "모든 실험체가 사망하였습니다.", true},
+        {"a negative rank is left out",
+         true,
+         {EndStatus("Ash", -1), EndStatus("Fox", 2)},
+         "draw",
+         "모든 실험체가 사망하였습니다.",
+         true},
         {"no answer changes nothing", false, {}, "", "before", false},
     };
     for (const Row& row : rows) {

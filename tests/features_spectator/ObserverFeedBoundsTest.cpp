@@ -69,7 +69,8 @@ protected:
         RegisterFeaturesSpectator();
     }
     void TearDown() override {
-        if (Spectator::inst()) Spectator::inst()->eventManager().OnReceiveLog.Remove(this, &ObserverFeedBoundsTest::Released);
+        if (Spectator::inst())
+            Spectator::inst()->eventManager().OnReceiveLog.Remove(this, &ObserverFeedBoundsTest::Released);
         Spectator::Destroy();
         SpectatorLogProcess::Destroy();
         engine.Step(0.f);

@@ -100,9 +100,9 @@ TEST(ObserverFeedDecodeTest, ABadEnvelopeFieldIsLoggedAndThePageStands) {
         SCOPED_TRACE(c.what);
         dw::test::CapturedLog log;
         ObserverActionResult reply;
-        ASSERT_NO_THROW(reply = pf::FromJson<ObserverActionResult>(
-                            std::string("{") + c.envelope +
-                            R"(,"battleActionList":[{"at":12,"tm":100},{"at":11,"tm":300}]})"));
+        ASSERT_NO_THROW(
+            reply = pf::FromJson<ObserverActionResult>(
+                std::string("{") + c.envelope + R"(,"battleActionList":[{"at":12,"tm":100},{"at":11,"tm":300}]})"));
         EXPECT_EQ(FeedTimes(reply), (std::vector<std::int64_t>{100, 300})) << "the page stands";
         EXPECT_EQ(reply.moreData, c.moreData);
         EXPECT_EQ(reply.HasStamps(), c.stamps);
@@ -144,7 +144,8 @@ TEST(ObserverFeedDecodeTest, AListPastItsCapKeepsItsFirstActionsAndSaysHowManyWe
     for (const std::size_t count : {kCap, kCap + 1}) {
         SCOPED_TRACE(count);
         std::string list;
-        for (std::size_t i = 0; i < count; ++i) list += (i ? "," : "") + std::string(R"({"at":131,"tm":)") + std::to_string(i) + "}";
+        for (std::size_t i = 0; i < count; ++i)
+            list += (i ? "," : "") + std::string(R"({"at":131,"tm":)") + std::to_string(i) + "}";
         dw::test::CapturedLog log;
         const auto reply = pf::FromJson<ObserverActionResult>(R"({"battleActionList":[)" + list + "]}");
         ASSERT_EQ(reply.battleActionList.size(), kCap);

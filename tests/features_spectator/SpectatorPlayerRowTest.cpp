@@ -79,8 +79,10 @@ TEST_F(SpectatorPlayerRowTest, EachPortraitShowsItsPlayer) {
         bool gray;
     };
     const Expect expects[] = {
-        {true, false, true, 100, 0.75f, false}, {true, true, true, 100, 0.5f, false},
-        {true, false, false, 90, 1.f, true},    {true, false, false, 90, 0.f, false},
+        {true, false, true, 100, 0.75f, false},
+        {true, true, true, 100, 0.5f, false},
+        {true, false, false, 90, 1.f, true},
+        {true, false, false, 90, 0.f, false},
     };
     for (int i = 0; i < SpectatorDetailPanel::PORTRAIT_COUNT; ++i) {
         SCOPED_TRACE(i);
@@ -106,7 +108,8 @@ TEST_F(SpectatorPlayerRowTest, EachPortraitShowsItsPlayer) {
     // Without the root every portrait hides.
     Spectator::Destroy();
     row->Init();
-    for (int i = 0; i < SpectatorDetailPanel::PORTRAIT_COUNT; ++i) EXPECT_FALSE(Icon(i).gameObject()->ActiveSelf()) << i;
+    for (int i = 0; i < SpectatorDetailPanel::PORTRAIT_COUNT; ++i)
+        EXPECT_FALSE(Icon(i).gameObject()->ActiveSelf()) << i;
 }
 
 TEST_F(SpectatorPlayerRowTest, LiveActionsPlayTheAttackAndTheDamage) {
@@ -123,15 +126,17 @@ TEST_F(SpectatorPlayerRowTest, LiveActionsPlayTheAttackAndTheDamage) {
         const char* targetState;
     };
     const std::vector<Row> rows = {
-        {"a critical hit", BattleActionType::PLAYER_HIT, 12.9f, "4", 1, 2, "12", "Attack", "Text_Critical", "12", "Damage"},
+        {"a critical hit", BattleActionType::PLAYER_HIT, 12.9f, "4", 1, 2, "12", "Attack", "Text_Critical", "12",
+         "Damage"},
         {"a plain hit", BattleActionType::PLAYER_HIT, 30.f, "1", 1, 2, "30", "Attack", "Text_Damage", "30", "Damage"},
         {"below 1 shows nothing", BattleActionType::PLAYER_HIT, 0.6f, "4", 1, 2, "", "Idle", "Idle", "", "Idle"},
-        {"an area's damage is no attack", BattleActionType::TRAP_BOMB, 8.f, "", 1, 2, "", "Idle", "Idle", "8", "Damage"},
+        {"an area's damage is no attack", BattleActionType::TRAP_BOMB, 8.f, "", 1, 2, "", "Idle", "Idle", "8",
+         "Damage"},
         {"not a rivalry kind", BattleActionType::FIELD_SOUND, 8.f, "", 1, 2, "", "Idle", "Idle", "", "Idle"},
         {"the followed player hitting another stays idle", BattleActionType::PLAYER_HIT, 30.f, "1", 2, 4, "", "Idle",
          "Idle", "30", "Damage"},
-        {"a hit between two others: no attack", BattleActionType::PLAYER_HIT, 30.f, "1", 1, 4, "", "Idle", "Idle",
-         "30", "Damage"},
+        {"a hit between two others: no attack", BattleActionType::PLAYER_HIT, 30.f, "1", 1, 4, "", "Idle", "Idle", "30",
+         "Damage"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

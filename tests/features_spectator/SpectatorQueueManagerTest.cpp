@@ -22,8 +22,8 @@
 #include "features/spectator/views/Observer_EndEffect.h"
 #include "features/spectator/views/SpectatorViewsRegistration.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
@@ -185,8 +185,8 @@ TEST_F(SpectatorQueueManagerTest, TheEndStopsTheClockAndOpensTheEndPanelTwoSecon
 }
 
 TEST_F(SpectatorQueueManagerTest, ActionsInTheEndWaitStillGoOutAndARepeatedEndNeverRestartsTheWait) {
-    queue->Enqueue({QueueAction(BattleActionType::GAME_END, 1000), QueueAction(BattleActionType::GAME_END, 1000)},
-                   true, 750);
+    queue->Enqueue({QueueAction(BattleActionType::GAME_END, 1000), QueueAction(BattleActionType::GAME_END, 1000)}, true,
+                   750);
     EXPECT_EQ(queue->queuedCount(), 1u) << "one end of the match waits";
     Frame(0.25f);
     for (int i = 0; i < 4; ++i) Frame(0.25f); // 1 s of the wait
@@ -258,8 +258,9 @@ TEST_F(SpectatorQueueManagerTest, WhatWaitsIsCappedButTheEndStillGetsIn) {
 
 TEST_F(SpectatorQueueManagerTest, AnActionFarPastItsReplysPlayTimeIsRefused) {
     const auto far = static_cast<std::int64_t>(1000 + SpectatorQueueManager::MAX_AHEAD_MS);
-    queue->Enqueue({QueueAction(BattleActionType::FIELD_SOUND, far), QueueAction(BattleActionType::FIELD_SOUND, far + 1)},
-                   true, 1000);
+    queue->Enqueue(
+        {QueueAction(BattleActionType::FIELD_SOUND, far), QueueAction(BattleActionType::FIELD_SOUND, far + 1)}, true,
+        1000);
     EXPECT_EQ(queue->queuedTimes(), (std::vector<std::int64_t>{far}));
     EXPECT_TRUE(log.Has("1 action(s) more than"));
 }

@@ -99,11 +99,11 @@ void SpectatorLogProcess::OnObserverLog(const Duskwarden::Model::ObserverActionR
         playTime_ = (reply.curDtm.ToUniversalTime() - reply.startDtm.ToUniversalTime()).TotalMilliseconds();
     } else {
         // The actions stand; the clock goes on from the last reply that told it.
-        ZuLogger::LogWarning(pf::Format("[SpectatorLogProcess] a reply without its stamps: the play time stays {0} ms",
-                                        playTime_));
+        ZuLogger::LogWarning(
+            pf::Format("[SpectatorLogProcess] a reply without its stamps: the play time stays {0} ms", playTime_));
     }
-    ZuLogger::Log(pf::Format("[SpectatorLogProcess] play time {0} ms: {1} action(s){2}", playTime_, reply.battleActionList.size(),
-                   reply.moreData ? ", more waiting" : ""));
+    ZuLogger::Log(pf::Format("[SpectatorLogProcess] play time {0} ms: {1} action(s){2}", playTime_,
+                             reply.battleActionList.size(), reply.moreData ? ", more waiting" : ""));
     // Without stamps the queue's clock runs on from where it stands.
     queueManager_->Enqueue(reply.battleActionList, startLogProgress_,
                            reply.HasStamps() ? playTime_ : queueManager_->playTime());

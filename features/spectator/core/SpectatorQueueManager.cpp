@@ -8,8 +8,8 @@
 #include "battle/session/panels/Ingame_Panel_Interface.h"
 #include "core/log/LogThrottle.h"
 #include "core/log/ZuLogger.h"
-#include "platform/lib/Format.h"
 #include "features/spectator/core/Spectator.h"
+#include "platform/lib/Format.h"
 
 using Duskwarden::Model::BattleActionSet;
 using Duskwarden::Model::BattleActionType;
@@ -47,16 +47,17 @@ void SpectatorQueueManager::Enqueue(const std::vector<BattleActionSet>& actions,
     if (ahead > 0)
         dw::LogThrottle::Shared().Write(
             "SpectatorQueueManager.ahead", dw::LogLevel::Warning,
-            pf::Format("[SpectatorQueueManager] {0} action(s) more than {1} ms past the play time {2} ms refused", ahead,
-                       static_cast<std::int64_t>(MAX_AHEAD_MS), static_cast<std::int64_t>(playTime)));
+            pf::Format("[SpectatorQueueManager] {0} action(s) more than {1} ms past the play time {2} ms refused",
+                       ahead, static_cast<std::int64_t>(MAX_AHEAD_MS), static_cast<std::int64_t>(playTime)));
     if (overflow > 0)
         dw::LogThrottle::Shared().Write(
             "SpectatorQueueManager.full", dw::LogLevel::Warning,
             pf::Format("[SpectatorQueueManager] {0} action(s) dropped: {1} wait, the most the queue holds", overflow,
                        waiting_.size()));
     if (ends > 0)
-        dw::LogThrottle::Shared().Write("SpectatorQueueManager.end", dw::LogLevel::Warning,
-                                        "[SpectatorQueueManager] a repeated GAME_END ignored: the match has ended once");
+        dw::LogThrottle::Shared().Write(
+            "SpectatorQueueManager.end", dw::LogLevel::Warning,
+            "[SpectatorQueueManager] a repeated GAME_END ignored: the match has ended once");
 }
 
 std::vector<std::int64_t> SpectatorQueueManager::queuedTimes() const {
@@ -98,8 +99,7 @@ void SpectatorQueueManager::Progress(float tick) {
         released.emplace_back(node.key().second, std::move(node.mapped()));
     }
     if (released.empty()) return;
-    std::sort(released.begin(), released.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(released.begin(), released.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     lastReleased_ = released.size();
     LogReleased(released);
     // Moved out first: a handler may end the watch and with it this queue's owner.
