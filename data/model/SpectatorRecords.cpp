@@ -99,15 +99,37 @@ bool RestrictInfoSet::IsForeverBan(std::int32_t fieldType) const {
 
 // --- the reply's action list ---
 
+namespace {
+
+void ObserverFieldDropped(const pf::JsonReader& r, const std::string& why) {
+    ZuLogger::LogWarning("[ObserverActionResult] " + r.Path() + " dropped: " + why);
+}
+
+// What cannot be in a match that counts from its start; empty when the action can be.
+std::string ObserverActionImpossible(const BattleActionSet& action) {
+    if (action.time < 0) return "a negative time " + std::to_string(action.time) + " ms cannot be";
+    if (action.count < 0) return "a negative count " + std::to_string(action.count) + " cannot be";
+    return {};
+}
+
+} // namespace
+
 void ObserverActionListCodec::Read(pf::JsonReader& r, std::vector<BattleActionSet>& out) {
-    if (r.Type() != pf::JsonType::Array) {
-        pf::JsonRead(r, out);
+    out.clear();
+    const pf::JsonType type = r.Type();
+    if (type != pf::JsonType::Array) {
+        if (type != pf::JsonType::Null) ObserverFieldDropped(r, "not a list");
+        r.Skip();
         return;
     }
-    out.clear();
-    std::size_t index = 0;
+    std::size_t index = 0, beyond = 0;
     r.ReadArray([&](pf::JsonReader& element) {
         const std::size_t at = index++;
+        if (out.size() >= MAX_ACTIONS) {
+            element.Skip();
+            ++beyond;
+            return;
+        }
         if (element.Type() == pf::JsonType::Null) {
             element.Skip();
             ZuLogger::LogWarning("[ObserverActionResult] battleActionList[" + std::to_string(at) +
@@ -116,12 +138,62 @@ void ObserverActionListCodec::Read(pf::JsonReader& r, std::vector<BattleActionSe
         }
         const std::string text = element.ReadRawText();
         try {
-            out.push_back(pf::FromJson<BattleActionSet>(text));
+            BattleActionSet action = pf::FromJson<BattleActionSet>(text);
+            if (const std::string why = ObserverActionImpossible(action); !why.empty()) {
+                ZuLogger::LogWarning("[ObserverActionResult] battleActionList[" + std::to_string(at) +
+                                     "] dropped: " + why);
+                return;
+            }
+            out.push_back(std::move(action));
         } catch (const pf::JsonException& e) {
             ZuLogger::LogWarning("[ObserverActionResult] battleActionList[" + std::to_string(at) +
                                  "] dropped: " + e.what());
         }
     });
+    if (beyond > 0)
+        ZuLogger::LogWarning("[ObserverActionResult] battleActionList: " + std::to_string(beyond) +
+                             " action(s) past the first " + std::to_string(MAX_ACTIONS) + " dropped");
+}
+
+void ObserverFlagCodec::Read(pf::JsonReader& r, bool& out) {
+    out = false;
+    const pf::JsonType type = r.Type();
+    if (type == pf::JsonType::Bool) {
+        out = r.ReadBool();
+        return;
+    }
+    if (type != pf::JsonType::Null) ObserverFieldDropped(r, "not true or false; read as false");
+    r.Skip();
+}
+
+void ObserverStampCodec::Read(pf::JsonReader& r, pf::DateTime& out) {
+    out = pf::DateTime::MinValue;
+    const pf::JsonType type = r.Type();
+    if (type == pf::JsonType::Null) {
+        r.Skip();
+        return;
+    }
+    if (type != pf::JsonType::Number || !r.NumberIsInteger()) {
+        ObserverFieldDropped(r, "not whole milliseconds since 1970");
+        r.Skip();
+        return;
+    }
+    const std::string text = r.ReadRawText();
+    std::int64_t ms = -1;
+    try {
+        ms = pf::FromJson<std::int64_t>(text);
+    } catch (const pf::JsonException&) {
+        ms = -1;
+    }
+    if (ms < 0) {
+        ObserverFieldDropped(r, "a stamp " + text + " before 1970 or past 64 bits cannot be");
+        return;
+    }
+    try {
+        out = pf::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime();
+    } catch (const pf::Exception&) {
+        ObserverFieldDropped(r, "a stamp " + text + " outside the range of dates");
+    }
 }
 
 // --- typed parameters ---

@@ -6,6 +6,7 @@
 // spectator model tests, the area sound kinds, the animation trigger names of
 // the spectator's character pictures, and the timed status icon on an area of
 // the spectator map (FieldStatusIcon). The battle server's short keys.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -166,23 +167,48 @@ PF_JSON_FIELDS(BattleActionSet, PF_JSON_KEY(battleActionType, "at"), PF_JSON_KEY
                PF_JSON_KEY(restrictInfoSet, "rf"), PF_JSON_KEY(monsterFieldTypeMap, "mf"));
 
 // The reply's action list, read one action at a time: an action that does
-// not decode (a value of the wrong kind, a number out of range) or a null in
-// the list is logged and dropped, and the rest of the reply stands. A list
-// that is no list fails the reply as any other bad field does.
+// not decode (a value of the wrong kind, a number out of range), one that
+// cannot be (a negative time or count) or a null in the list is logged and
+// dropped, and the rest of the reply stands. At most MAX_ACTIONS are kept;
+// the rest are checked, counted in one line and dropped. A list that is no
+// list is logged and read as empty.
 struct ObserverActionListCodec {
+    static constexpr std::size_t MAX_ACTIONS = 4096;
     static void Read(pf::JsonReader& r, std::vector<BattleActionSet>& out);
     static void Write(pf::JsonWriter& w, const std::vector<BattleActionSet>& value) { pf::JsonWrite(w, value); }
 };
 
-// One reply of the observer log.
+// The reply's flag: anything but true, false or null is logged and reads as
+// false, and the reply stands.
+struct ObserverFlagCodec {
+    static void Read(pf::JsonReader& r, bool& out);
+    static void Write(pf::JsonWriter& w, const bool& value) { pf::JsonWrite(w, value); }
+};
+
+// The reply's stamps, milliseconds since 1970: anything else (text, a
+// fraction, a negative count) is logged and leaves DateTime::MinValue, the
+// mark of a stamp that did not come; the reply stands.
+struct ObserverStampCodec {
+    static void Read(pf::JsonReader& r, pf::DateTime& out);
+    static void Write(pf::JsonWriter& w, const pf::DateTime& value) { pf::JsonEpochMs::Write(w, value); }
+};
+
+// One reply of the observer log. A field that does not read is logged and
+// left empty, and what can be read stands: a bad envelope never drops the
+// page's actions.
 struct ObserverActionResult {
     std::vector<BattleActionSet> battleActionList;
     bool moreData = false; // more actions are waiting
-    pf::DateTime startDtm; // start of the match
-    pf::DateTime curDtm;   // the server's current time
+    pf::DateTime startDtm; // start of the match; MinValue when it did not come
+    pf::DateTime curDtm;   // the server's current time; MinValue when it did not come
+
+    // Both stamps came: the play time can be read from them.
+    bool HasStamps() const { return startDtm != pf::DateTime::MinValue && curDtm != pf::DateTime::MinValue; }
 };
-PF_JSON_FIELDS(ObserverActionResult, PF_JSON_WITH(battleActionList, "battleActionList", ObserverActionListCodec), moreData, PF_JSON_WITH(startDtm, "startDtm", pf::JsonEpochMs),
-               PF_JSON_WITH(curDtm, "curDtm", pf::JsonEpochMs));
+PF_JSON_FIELDS(ObserverActionResult, PF_JSON_WITH(battleActionList, "battleActionList", ObserverActionListCodec),
+               PF_JSON_WITH(moreData, "moreData", ObserverFlagCodec),
+               PF_JSON_WITH(startDtm, "startDtm", ObserverStampCodec),
+               PF_JSON_WITH(curDtm, "curDtm", ObserverStampCodec));
 
 // A timed status icon on an area of the spectator map, around one sprite.
 // While in use it counts its time down once a frame through the in-game

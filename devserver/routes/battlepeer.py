@@ -19,6 +19,8 @@ from aiohttp import web, WSMsgType
 
 # Upper bounds, so that a scenario cannot make the server sleep for ever or build huge frames.
 MAX_DELAY_MS = 60_000
+# The most of a sent text the log keeps; a longer one is cut and its "cut" says its length.
+LOGGED_TEXT_MAX = 1 << 20
 MAX_PADDED_BYTES = 512 << 20
 CLOSE_WAIT_S = 2
 
@@ -356,15 +358,18 @@ class BattlePeer:
         if not conn.live():
             return False
         entry = {"connection": conn.index, "at": self.now_ms(), "kind": kind, "gzip": compress}
+        if text is not None and len(text) > LOGGED_TEXT_MAX:
+            # A flood's replies would swell the log the tests fetch: the log keeps their head.
+            entry["cut"] = len(text)
         try:
             if data is not None:
                 entry["data"] = base64.b64encode(data).decode("ascii")
                 await conn.ws.send_bytes(data)
             elif compress:
-                entry["text"] = text
+                entry["text"] = text[:LOGGED_TEXT_MAX]
                 await conn.ws.send_bytes(_gzip(text))
             else:
-                entry["text"] = text
+                entry["text"] = text[:LOGGED_TEXT_MAX]
                 await conn.ws.send_str(text)
         except (ConnectionError, RuntimeError):
             return False
@@ -604,8 +609,16 @@ def survivor_entry(peer, message):
 # connection has not had yet, in play order, "moreData": passed ones still wait, "startDtm", "curDtm": ms
 # since 1970}; each connection is an observer of its own, so one that comes back gets the match from its
 # start. "playerStatus" answers the match's ranks.
+# A hostile feed for the client's bounds, each optional: "flood": {"count": actions added to every reply
+# (1 to 200,000), "kind": their "at" (131, FIELD_SOUND), "aheadMs": their "tm" past the reply's play time
+# (0: due now), "tm": a fixed "tm" instead (negative: before the start), "replies": how many replies get
+# them (all), "moreData": the flooded replies say more waits (false)}; "repeatEnd": every reply ends with a
+# GAME_END at its play time; "envelopeFault": {"reply": which reply (1 is the first), "key": "moreData",
+# "startDtm" or "curDtm", "value": what that key holds there instead}.
 OBSERVER_METHODS = ("observerInfo", "playerStatus")
 OBSERVER_PAGE = 20
+OBSERVER_FLOOD_MAX = 200_000
+OBSERVER_ENVELOPE_KEYS = ("moreData", "startDtm", "curDtm")
 
 
 def check_observer_match(rules, content_dir):
@@ -613,7 +626,8 @@ def check_observer_match(rules, content_dir):
         return None
     if not isinstance(rules, dict):
         raise ScenarioError("observerMatch must be an object")
-    unknown = sorted(set(rules) - {"matchFile", "startInMs", "stepMs", "pageSize"})
+    unknown = sorted(set(rules) - {"matchFile", "startInMs", "stepMs", "pageSize", "flood", "repeatEnd",
+                                   "envelopeFault"})
     if unknown:
         raise ScenarioError("unknown observerMatch keys: " + ", ".join(unknown))
     _int(rules, "startInMs", "observerMatch", -86_400_000, 86_400_000)
@@ -630,8 +644,45 @@ def check_observer_match(rules, content_dir):
     ranks = match.get("ranks", {"fieldCharacterStatus": []})
     if not isinstance(ranks, dict):
         raise ScenarioError("observerMatch: the match's ranks must be an object")
+    repeat_end = rules.get("repeatEnd", False)
+    if not isinstance(repeat_end, bool):
+        raise ScenarioError("observerMatch.repeatEnd must be true or false")
     return {"actions": actions, "ranks": ranks, "startInMs": rules.get("startInMs", 5500),
-            "stepMs": rules.get("stepMs"), "pageSize": rules.get("pageSize", OBSERVER_PAGE)}
+            "stepMs": rules.get("stepMs"), "pageSize": rules.get("pageSize", OBSERVER_PAGE),
+            "flood": check_observer_flood(rules.get("flood")), "repeatEnd": repeat_end,
+            "envelopeFault": check_observer_envelope_fault(rules.get("envelopeFault"))}
+
+
+def check_observer_flood(flood):
+    if flood is None:
+        return None
+    if not isinstance(flood, dict):
+        raise ScenarioError("observerMatch.flood must be an object")
+    unknown = sorted(set(flood) - {"count", "kind", "aheadMs", "tm", "replies", "moreData"})
+    if unknown:
+        raise ScenarioError("unknown observerMatch.flood keys: " + ", ".join(unknown))
+    if "count" not in flood:
+        raise ScenarioError("observerMatch.flood.count is required")
+    _int(flood, "count", "observerMatch.flood", 1, OBSERVER_FLOOD_MAX)
+    _int(flood, "kind", "observerMatch.flood", 0, 1000)
+    _int(flood, "aheadMs", "observerMatch.flood", -86_400_000, 86_400_000)
+    _int(flood, "tm", "observerMatch.flood", -86_400_000, 86_400_000)
+    _int(flood, "replies", "observerMatch.flood", 1, 1_000_000)
+    if not isinstance(flood.get("moreData", False), bool):
+        raise ScenarioError("observerMatch.flood.moreData must be true or false")
+    return {"count": flood["count"], "kind": flood.get("kind", 131), "aheadMs": flood.get("aheadMs", 0),
+            "tm": flood.get("tm"), "replies": flood.get("replies"), "moreData": flood.get("moreData", False)}
+
+
+def check_observer_envelope_fault(fault):
+    if fault is None:
+        return None
+    if not isinstance(fault, dict) or set(fault) != {"reply", "key", "value"}:
+        raise ScenarioError("observerMatch.envelopeFault must be {reply, key, value}")
+    _int(fault, "reply", "observerMatch.envelopeFault", 1, 1_000_000)
+    if fault["key"] not in OBSERVER_ENVELOPE_KEYS:
+        raise ScenarioError("observerMatch.envelopeFault.key must be one of " + ", ".join(OBSERVER_ENVELOPE_KEYS))
+    return dict(fault)
 
 
 def reset_observer_match(peer):
@@ -661,8 +712,20 @@ def observer_entry(peer, conn, method):
     sent = getattr(conn, "observer_sent", 0)
     page = actions[sent:min(passed, sent + match["pageSize"])]
     conn.observer_sent = sent + len(page)
-    return {"rst": {"battleActionList": page, "moreData": conn.observer_sent < passed,
-                    "startDtm": start, "curDtm": now}}
+    replies = getattr(conn, "observer_replies", 0) + 1
+    conn.observer_replies = replies
+    rst = {"battleActionList": page, "moreData": conn.observer_sent < passed, "startDtm": start, "curDtm": now}
+    flood = match["flood"]
+    if flood and (flood["replies"] is None or replies <= flood["replies"]):
+        tm = flood["tm"] if flood["tm"] is not None else play + flood["aheadMs"]
+        rst["battleActionList"] = page + [{"at": flood["kind"], "tm": tm}] * flood["count"]
+        rst["moreData"] = rst["moreData"] or flood["moreData"]
+    if match["repeatEnd"]:
+        rst["battleActionList"] = rst["battleActionList"] + [{"at": 2, "tm": play}]
+    fault = match["envelopeFault"]
+    if fault and fault["reply"] == replies:
+        rst[fault["key"]] = fault["value"]
+    return {"rst": rst}
 
 
 # ---- the tutorial match ----

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The battle peer's observer feed: "observerInfo" replays the recorded match of content/battle/observer
 on the peer's clock, each reply the passed actions that observer has not had (a page at most, then
-moreData), and "playerStatus" answers the final ranks; checked with aiohttp's client against a real
+moreData), "playerStatus" answers the final ranks, and the hostile feed's floods, repeated end and broken
+envelope come as the scenario asks; checked with aiohttp's client against a real
 server process."""
 import json
 import os
@@ -78,6 +79,34 @@ class ObserverFeedTest(OwnServerCase):
         self.assertEqual(rows, [(-500, [], False), (500, [0], False), (1500, [1500], False), (2500, [2500], False)])
         self.assertEqual([a["tm"] for a in actions[:4]], [0, 1500, 2500, 4000])
 
+    async def test_a_hostile_feed_floods_repeats_the_end_and_breaks_one_envelope(self):
+        actions = recorded_match()["actions"]
+        status, text = await self.load({"observerMatch": {
+            "matchFile": MATCH_FILE, "startInMs": -100000, "stepMs": 0, "pageSize": 3, "repeatEnd": True,
+            "flood": {"count": 5, "aheadMs": 3600000, "replies": 2, "moreData": True},
+            "envelopeFault": {"reply": 2, "key": "curDtm", "value": "soon"}}})
+        self.assertEqual(status, 200, text)
+        async with self.http.ws_connect(self.base.replace("http", "ws") + "/battle/ws") as ws:
+            replies = [(await self.ask(ws, "observerInfo", rid))["rst"] for rid in range(1, 4)]
+        play = 100000
+        flood = [{"at": 131, "tm": play + 3600000}] * 5
+        end = [{"at": 2, "tm": play}]
+        self.assertEqual(replies[0]["battleActionList"], actions[:3] + flood + end)
+        self.assertTrue(replies[0]["moreData"])
+        self.assertEqual(replies[1]["battleActionList"], actions[3:6] + flood + end, "the page stands past the fault")
+        self.assertEqual(replies[1]["curDtm"], "soon")
+        self.assertEqual(replies[2]["battleActionList"], actions[6:9] + end, "two flooded replies only")
+        self.assertEqual(replies[2]["curDtm"] - replies[2]["startDtm"], play)
+
+    async def test_a_flood_at_a_fixed_time_before_the_start(self):
+        status, text = await self.load({"observerMatch": {"matchFile": MATCH_FILE, "startInMs": 500, "stepMs": 0,
+                                                          "flood": {"count": 2, "tm": -8000}}})
+        self.assertEqual(status, 200, text)
+        async with self.http.ws_connect(self.base.replace("http", "ws") + "/battle/ws") as ws:
+            first = (await self.ask(ws, "observerInfo", 1))["rst"]
+        self.assertEqual(first["battleActionList"], [{"at": 131, "tm": -8000}] * 2)
+        self.assertFalse(first["moreData"])
+
     async def test_a_bad_observer_match_is_refused_whole(self):
         for observer, reason in [
             ({"matchFile": "../../etc/passwd"}, "outside the content folder"),
@@ -85,6 +114,14 @@ class ObserverFeedTest(OwnServerCase):
             ({"matchFile": MATCH_FILE, "pageSize": 0}, "pageSize must lie between 1 and 20"),
             ({"matchFile": MATCH_FILE, "clock": 1}, "unknown observerMatch keys: clock"),
             ({}, "a file path must be a non-empty string"),
+            ({"matchFile": MATCH_FILE, "flood": {"count": 200001}}, "flood.count must lie between 1 and 200000"),
+            ({"matchFile": MATCH_FILE, "flood": {"kind": 2}}, "flood.count is required"),
+            ({"matchFile": MATCH_FILE, "flood": {"count": 1, "often": 1}}, "unknown observerMatch.flood keys: often"),
+            ({"matchFile": MATCH_FILE, "repeatEnd": 1}, "repeatEnd must be true or false"),
+            ({"matchFile": MATCH_FILE, "envelopeFault": {"reply": 1, "key": "battleActionList", "value": 1}},
+             "envelopeFault.key must be one of"),
+            ({"matchFile": MATCH_FILE, "envelopeFault": {"reply": 0, "key": "moreData", "value": 1}},
+             "envelopeFault.reply must lie between"),
         ]:
             with self.subTest(observer=observer):
                 status, text = await self.load({"observerMatch": observer})

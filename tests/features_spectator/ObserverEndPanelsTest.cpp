@@ -21,7 +21,9 @@
 #include "data/model/MatchSideRecords.h"
 #include "features/spectator/SpectatorRegistration.h"
 #include "features/spectator/core/Spectator.h"
+#include "features/spectator/core/SpectatorLogProcess.h"
 #include "features/spectator/views/Observer_EndEffect.h"
+#include "features/spectator/views/SpectatorViewsRegistration.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -33,6 +35,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/NamedPictures.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
@@ -48,8 +51,9 @@ FieldCharacterStatus EndStatus(const std::string& nick, int rank) {
     return status;
 }
 
-// The panels under the main camera, as the Observer scene places them; the
-// battle socket connected to the peer when a test asks.
+// The scene's views under the main camera, as the scene Observer places
+// them, with the pictures the panels load named after what they asked for;
+// the battle socket connected to the peer when a test asks.
 class ObserverEndPanelsTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
@@ -59,30 +63,23 @@ protected:
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();
         camera->SetTag("MainCamera");
-        pf::SceneObject* endRoot = pf::SceneObject::CreateUI("Observer_EndEffect");
-        endRoot->transform()->SetParent(camera->transform());
-        Observer_EndEffect::BuildTemplate(*endRoot);
-        pf::SceneObject* resultRoot = pf::SceneObject::CreateUI("Observer_Result");
-        resultRoot->transform()->SetParent(camera->transform());
-        Observer_Result::BuildTemplate(*resultRoot);
-        pf::SceneObject* listRoot = pf::SceneObject::CreateUI("Ingame_Result_Players");
-        listRoot->transform()->SetParent(camera->transform());
-        Ingame_Result_Players::BuildTemplate(*listRoot);
-        end = endRoot->GetComponent<Observer_EndEffect>();
-        result = resultRoot->GetComponent<Observer_Result>();
-        end->win = pf::Ref<pf::Texture>(pf::Texture2D::Create(1, 1));
-        end->draw = pf::Ref<pf::Texture>(pf::Texture2D::Create(1, 1));
+        BuildSpectatorViews(*camera);
         engine.Step(0.f);
+        end = Observer_EndEffect::inst();
+        result = Observer_Result::inst();
+        ASSERT_NE(end, nullptr);
+        ASSERT_NE(result, nullptr);
     }
     void TearDown() override {
         Spectator::Destroy();
+        SpectatorLogProcess::Destroy();
         engine.Step(0.f);
     }
-    void Connect() {
+    void Connect(nlohmann::json scenario = {{"observerMatch", {{"matchFile", "battle/observer/recordedMatch.json"}}}}) {
         client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
         client->gameObject()->AddComponent<Ingame_Socket>();
         engine.Step(0.f);
-        peer.Load({{"observerMatch", {{"matchFile", "battle/observer/recordedMatch.json"}}}});
+        peer.Load(scenario);
         bool called = false;
         client->Connect(peer.Address(), [&] { called = true; });
         ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return called; }));
@@ -98,6 +95,7 @@ protected:
     }
     bool Started() const { return end->anim && end->anim->GetBool("Start"); }
 
+    dwtest::NamedPictures pictures;
     pf::Engine engine;
     dwtest::BattlePeer peer{*server};
     IngameClient* client = nullptr;
@@ -113,10 +111,22 @@ TEST_F(ObserverEndPanelsTest, TheEndAsksTheStatusesOnceAndShowsTheWinner) {
     ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return end->FieldCharacterStatus().has_value(); }));
     EXPECT_EQ(Sent("playerStatus"), 1u);
     EXPECT_TRUE(Started());
-    EXPECT_EQ(end->result_texture->MainTexture(), end->win.Get());
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(end->result_texture->MainTexture()), Observer_EndEffect::WIN_PICTURE);
     EXPECT_EQ(end->result_message->Text(), "실험체가 생존에 성공하였습니다.");
     EXPECT_EQ(end->char_subjecCode->Text(), "???") << "the winner's skin has no class row";
     EXPECT_EQ(end->FieldCharacterStatus()->size(), 3u);
+}
+
+TEST_F(ObserverEndPanelsTest, TheRegisteredPanelLoadsBothPicturesAndAnEmptyAnswerIsTheDraw) {
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(end->win.Get()), Observer_EndEffect::WIN_PICTURE);
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(end->draw.Get()), Observer_EndEffect::DRAW_PICTURE);
+    Connect({{"methods", {{"playerStatus", {{"rst", {{"fieldCharacterStatus", nlohmann::json::array()}}}}}}}});
+    OpenEnd();
+    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return end->FieldCharacterStatus().has_value(); }));
+    EXPECT_TRUE(end->FieldCharacterStatus()->empty());
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(end->result_texture->MainTexture()), Observer_EndEffect::DRAW_PICTURE);
+    EXPECT_EQ(end->result_message->Text(), "모든 실험체가 사망하였습니다.");
 }
 
 TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
@@ -141,7 +151,13 @@ TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
          "draw",
          "모든 실험체가 사망하였습니다.",
          true},
-        {"an answer without a list changes nothing", true, {}, "", "before", false},
+        {"an empty list names nobody: the draw", true, {}, "draw", "모든 실험체가 사망하였습니다.", true},
+        {"a negative rank is left out",
+         true,
+         {EndStatus("Ash", -1), EndStatus("Fox", 2)},
+         "draw",
+         "모든 실험체가 사망하였습니다.",
+         true},
         {"no answer changes nothing", false, {}, "", "before", false},
     };
     for (const Row& row : rows) {
@@ -151,13 +167,16 @@ TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
         BattleStatusResult answer;
         answer.fieldCharacterStatus = row.statuses;
         end->ShowStatus(row.answer ? &answer : nullptr);
-        const pf::Texture* expected = std::string(row.picture) == "win"    ? end->win.Get()
-                                      : std::string(row.picture) == "draw" ? end->draw.Get()
-                                                                           : nullptr;
-        EXPECT_EQ(end->result_texture->MainTexture(), expected);
+        const std::string expected = std::string(row.picture) == "win"    ? Observer_EndEffect::WIN_PICTURE
+                                     : std::string(row.picture) == "draw" ? Observer_EndEffect::DRAW_PICTURE
+                                                                          : "";
+        EXPECT_EQ(dwtest::NamedPictures::NameOf(end->result_texture->MainTexture()), expected);
         EXPECT_EQ(end->result_message->Text(), row.text);
         if (row.kept) {
-            EXPECT_EQ(end->FieldCharacterStatus()->size(), row.statuses.size());
+            ASSERT_TRUE(end->FieldCharacterStatus().has_value());
+            std::size_t valid = 0;
+            for (const FieldCharacterStatus& status : row.statuses) valid += status.rank >= 0 ? 1 : 0;
+            EXPECT_EQ(end->FieldCharacterStatus()->size(), valid);
         }
     }
 }

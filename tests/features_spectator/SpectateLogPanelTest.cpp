@@ -1,5 +1,5 @@
 // The live log's rows: the play-time stamp, the 22 recycled rows and their
-// order, the time label's place with and without pictures, no stale
+// order, the history's cap, the time label's place with and without pictures, no stale
 // pictures in a reused row, and the quiet history while the log is hidden.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,8 @@ TEST(SpectateLogStampTest, PlayTimeReadsAsMinutesAndSecondsUncapped) {
         std::int64_t ms;
         const char* stamp;
     } cases[] = {
+        {-8000, "[00:00]"},
+        {-1, "[00:00]"},
         {0, "[00:00]"},
         {999, "[00:00]"},
         {59999, "[00:59]"},
@@ -94,8 +96,13 @@ TEST_F(SpectateLogPanelTest, TwentyTwoRowsShowTheNewestLinesAndRecyclingStartsWi
     EXPECT_EQ(panel->index, 0);
     EXPECT_EQ(RowText(panel->logItems[21].Get()), "line 1") << "the oldest line waits off the rows";
 
-    Add(100);
-    EXPECT_EQ(panel->logs.size(), 123u) << "the history is never trimmed";
+    Add(static_cast<int>(SpectateLogPanel::MAX_LOG_LINES) - 23);
+    ASSERT_EQ(panel->logs.size(), SpectateLogPanel::MAX_LOG_LINES);
+    EXPECT_EQ(panel->logs.back().Message(), "line 0") << "at the cap the oldest line stays";
+    Add(1);
+    EXPECT_EQ(panel->logs.size(), SpectateLogPanel::MAX_LOG_LINES) << "one past the cap lets the oldest go";
+    EXPECT_EQ(panel->logs.back().Message(), "line 1");
+    EXPECT_EQ(panel->logs.front().Message(), "line " + std::to_string(SpectateLogPanel::MAX_LOG_LINES));
     EXPECT_EQ(root->GetComponentsInChildren<SpectateLiveLogItem>(true).size(),
               static_cast<std::size_t>(SpectateLogPanel::MAX_ITEM_COUNT))
         << "no row is ever added";

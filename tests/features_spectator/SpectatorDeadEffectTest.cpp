@@ -1,4 +1,4 @@
-// The death animation of a minimap mark on the manual clock: it ends by
+// The death animation of a mark of the minimap's areas on the manual clock: it ends by
 // itself LENGTH_SECONDS after each show, from its start again when shown
 // anew; its end hides the mark's single frame only while the mark has a
 // dead player and is shown, and hides the animation in every case.
@@ -17,10 +17,17 @@ class SpectatorDeadEffectTest : public SpectatorModelTest {
 protected:
     void SetUp() override {
         SpectatorModelTest::SetUp();
-        pf::SceneObject* root = pf::SceneObject::Create("PlayerMark");
-        mark = root->AddComponent<PlayerMapMark>();
-        PlayerMapMark::BuildParts(*root);
-        mark->_OnCreate();
+        // The first area's mark of the minimap as the default view builds
+        // and sets it up.
+        pf::SceneObject* root = pf::SceneObject::CreateUI("Minimap");
+        Spectator_Minimap::BuildTemplate(*root);
+        Frame(0.f);
+        Spectator_Minimap* minimap = root->GetComponent<Spectator_Minimap>();
+        ASSERT_NE(minimap, nullptr);
+        minimap->Init();
+        const auto marks = root->GetComponentsInChildren<PlayerMapMark>(true);
+        ASSERT_FALSE(marks.empty());
+        mark = marks.front();
         effect = mark->deadEffect.Get();
         ASSERT_NE(effect, nullptr);
         ASSERT_EQ(effect->playerIcon.Get(), mark) << "the mark stores itself at its creation";

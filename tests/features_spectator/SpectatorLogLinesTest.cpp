@@ -321,3 +321,44 @@ TEST_F(SpectatorLogLinesTest, TheLogGrowsWhileClosedAndTheSubscriptionsEndWithTh
 }
 
 } // namespace
+
+namespace {
+
+// A picture the content lacks costs one lookup (and the resource manager's
+// one line) for the panel's life, not one per released action.
+TEST_F(SpectatorLogLinesTest, AMissingPictureIsLookedUpOncePerPlayerAndAnimal) {
+    std::vector<std::string> asked;
+    dwtest::CoreRoles().Resources().loadTexture = [&asked](const std::string& name, bool) -> pf::Texture* {
+        asked.push_back(name);
+        return nullptr;
+    };
+    dwtest::CoreRoles().Resources().loadTexture2D = [&asked](const std::string& name, bool) -> pf::Texture2D* {
+        asked.push_back(name);
+        return nullptr;
+    };
+    const auto pictureAsks = [&asked] {
+        std::size_t n = 0;
+        for (const std::string& name : asked) n += name.rfind("Fx_Event_Attack_", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        BattleActionSet action;
+    };
+    const Case cases[] = {
+        {"a player", Action(BattleActionType::HACKING, Player(11))},
+        {"a player and a wild animal", Action(BattleActionType::KILL_MONSTER, Player(12), {Mob(1)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        asked.clear();
+        std::size_t lines = Release(c.action).size();
+        const std::size_t first = pictureAsks();
+        EXPECT_GT(first, 0u) << "the first release looks its pictures up";
+        for (int i = 1; i < 50; ++i) lines += Release(c.action).size();
+        EXPECT_EQ(lines, 50u) << "each action still writes its line";
+        EXPECT_EQ(pictureAsks(), first) << "the later releases ask for nothing more";
+    }
+}
+
+} // namespace

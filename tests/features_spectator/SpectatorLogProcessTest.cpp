@@ -33,6 +33,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/WallClock.h"
+#include "tests/features_spectator/ObserverSocketStage.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
@@ -55,14 +56,8 @@ json PollerRecordedMatch() {
 class SpectatorLogProcessTest : public dwtest::DevServerSuite {
 protected:
     void SetUp() override {
-        dwtest::StartInEmptyScene();
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer), "Observer", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(static_cast<int>(ZuE_GAMESCENE_TYPE::Observer));
-        engine.Step(0.f);
-        dwtest::AnswerPingsAtOnce();
-        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
-        facade = client->gameObject()->AddComponent<Ingame_Socket>();
-        engine.Step(0.f);
+        client = spectator_socket_test::StartObserverSocketStage(engine);
+        facade = client->gameObject()->GetComponent<Ingame_Socket>();
         LocalizationDB::LoadDB(SupportLanguage::Korean,
                                {{SpectatorLogProcess::COUNT_DOWN_KEY, std::vector<std::string>(16, "starts in {0}")}});
         pf::SceneObject* door = pf::SceneObject::CreateUI("Ingame_Door");
@@ -186,7 +181,7 @@ TEST_F(SpectatorLogProcessTest, MoreDataAsksAgainAtOnceOneRequestAtATimeThenTheP
     // replies run the clock, which releases what they bring at once.
     EXPECT_EQ(starts, 1);
     std::vector<std::int64_t> queued = released.times, recorded;
-    for (const auto& action : process.queueManager().queued()) queued.push_back(action.time);
+    for (const std::int64_t time : process.queueManager().queuedTimes()) queued.push_back(time);
     const json match = PollerRecordedMatch();
     for (const json& action : match["actions"]) recorded.push_back(action["tm"]);
     EXPECT_EQ(queued, recorded) << "every page taken in, in order";
@@ -234,7 +229,7 @@ TEST_F(SpectatorLogProcessTest, ARefusedPollIsFollowedByTheNextHalfASecondLater)
     process.ReadyGame();
     for (int i = 0; i < 5; ++i) Pass(0.125f);
     ASSERT_TRUE(Settle(1));
-    EXPECT_TRUE(process.queueManager().queued().empty());
+    EXPECT_TRUE(process.queueManager().queuedCount() == 0);
     for (int i = 0; i < 4; ++i) {
         Pass(0.125f);
         ASSERT_TRUE(Settle(1));

@@ -13,6 +13,7 @@
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/model/SpectatorContext.h"
 #include "features/spectator/views/AllPlayerUI.h"
+#include "features/spectator/views/SpectatorDetailPanel.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lib/TimeSpan.h"
@@ -47,12 +48,16 @@ protected:
         }
         context = &Watch(players);
         context->ChangeTarget(2, false);
-        pf::SceneObject* root = pf::SceneObject::CreateUI("AllPlayerUI");
-        AllPlayerUI::BuildTemplate(*root, 6);
-        row = root->GetComponent<AllPlayerUI>();
+        // The row of the detail view as its registration builds it; opening
+        // the view lays the row out.
+        pf::SceneObject* root = pf::SceneObject::CreateUI("SpectatorDetailPanel");
+        SpectatorDetailPanel::BuildTemplate(*root);
+        detail = root->GetComponent<SpectatorDetailPanel>();
         Frame(0.f);
-        row->Init();
+        detail->open();
         Frame(0.f);
+        row = detail->allPlayerUI.Get();
+        ASSERT_NE(row, nullptr);
     }
     PlayerIcon& Icon(int i) const { return *row->playerIcons[static_cast<std::size_t>(i)]; }
     static bool InState(const pf::Animator* animator, const char* state) {
@@ -61,11 +66,12 @@ protected:
 
     pf::ManualWallClock clock{pf::DateTime(2026, 5, 1, 12, 0, 0)};
     SpectatorContext* context = nullptr;
+    SpectatorDetailPanel* detail = nullptr;
     AllPlayerUI* row = nullptr;
 };
 
 TEST_F(SpectatorPlayerRowTest, EachPortraitShowsItsPlayer) {
-    ASSERT_EQ(row->playerIcons.size(), 6u);
+    ASSERT_EQ(row->playerIcons.size(), static_cast<std::size_t>(SpectatorDetailPanel::PORTRAIT_COUNT));
     struct Expect {
         bool shown, target, frame;
         int width;
@@ -73,15 +79,16 @@ TEST_F(SpectatorPlayerRowTest, EachPortraitShowsItsPlayer) {
         bool gray;
     };
     const Expect expects[] = {
-        {true, false, true, 100, 0.75f, false}, {true, true, true, 100, 0.5f, false},
-        {true, false, false, 90, 1.f, true},    {true, false, false, 90, 0.f, false},
-        {false, false, false, 90, 0.f, false},  {false, false, false, 90, 0.f, false},
+        {true, false, true, 100, 0.75f, false},
+        {true, true, true, 100, 0.5f, false},
+        {true, false, false, 90, 1.f, true},
+        {true, false, false, 90, 0.f, false},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < SpectatorDetailPanel::PORTRAIT_COUNT; ++i) {
         SCOPED_TRACE(i);
         PlayerIcon& icon = Icon(i);
-        EXPECT_EQ(icon.gameObject()->ActiveSelf(), expects[i].shown);
-        if (!expects[i].shown) continue;
+        EXPECT_EQ(icon.gameObject()->ActiveSelf(), i < 4) << "a portrait past the players hides";
+        if (i >= 4) continue;
         EXPECT_EQ(icon.userNum, i + 1);
         EXPECT_EQ(icon.nameLabel->Text(), "p" + std::to_string(i + 1));
         EXPECT_EQ(icon.target->ActiveSelf(), expects[i].target);
@@ -101,7 +108,8 @@ TEST_F(SpectatorPlayerRowTest, EachPortraitShowsItsPlayer) {
     // Without the root every portrait hides.
     Spectator::Destroy();
     row->Init();
-    for (int i = 0; i < 6; ++i) EXPECT_FALSE(Icon(i).gameObject()->ActiveSelf()) << i;
+    for (int i = 0; i < SpectatorDetailPanel::PORTRAIT_COUNT; ++i)
+        EXPECT_FALSE(Icon(i).gameObject()->ActiveSelf()) << i;
 }
 
 TEST_F(SpectatorPlayerRowTest, LiveActionsPlayTheAttackAndTheDamage) {
@@ -110,7 +118,7 @@ TEST_F(SpectatorPlayerRowTest, LiveActionsPlayTheAttackAndTheDamage) {
         BattleActionType kind;
         float damage;
         const char* po;
-        // attacker (portrait of player 1) and the followed player's (2)
+        int actor, victim; // players; 2 is followed
         const char* attackerText;
         const char* attackerState;
         const char* attackerNumber;
@@ -118,30 +126,38 @@ TEST_F(SpectatorPlayerRowTest, LiveActionsPlayTheAttackAndTheDamage) {
         const char* targetState;
     };
     const std::vector<Row> rows = {
-        {"a critical hit", BattleActionType::PLAYER_HIT, 12.9f, "4", "12", "Attack", "Text_Critical", "12", "Damage"},
-        {"a plain hit", BattleActionType::PLAYER_HIT, 30.f, "1", "30", "Attack", "Text_Damage", "30", "Damage"},
-        {"below 1 shows nothing", BattleActionType::PLAYER_HIT, 0.6f, "4", "", "Idle", "Idle", "", "Idle"},
-        {"an area's damage is no attack", BattleActionType::TRAP_BOMB, 8.f, "", "", "Idle", "Idle", "8", "Damage"},
-        {"not a rivalry kind", BattleActionType::FIELD_SOUND, 8.f, "", "", "Idle", "Idle", "", "Idle"},
+        {"a critical hit", BattleActionType::PLAYER_HIT, 12.9f, "4", 1, 2, "12", "Attack", "Text_Critical", "12",
+         "Damage"},
+        {"a plain hit", BattleActionType::PLAYER_HIT, 30.f, "1", 1, 2, "30", "Attack", "Text_Damage", "30", "Damage"},
+        {"below 1 shows nothing", BattleActionType::PLAYER_HIT, 0.6f, "4", 1, 2, "", "Idle", "Idle", "", "Idle"},
+        {"an area's damage is no attack", BattleActionType::TRAP_BOMB, 8.f, "", 1, 2, "", "Idle", "Idle", "8",
+         "Damage"},
+        {"not a rivalry kind", BattleActionType::FIELD_SOUND, 8.f, "", 1, 2, "", "Idle", "Idle", "", "Idle"},
+        {"the followed player hitting another stays idle", BattleActionType::PLAYER_HIT, 30.f, "1", 2, 4, "", "Idle",
+         "Idle", "30", "Damage"},
+        {"a hit between two others: no attack", BattleActionType::PLAYER_HIT, 30.f, "1", 1, 4, "", "Idle", "Idle", "30",
+         "Damage"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 4; ++i) {
             Icon(i).animator->Rebind();
             Icon(i).damageAnimator->Rebind();
             Icon(i).damageUILabel->SetText("");
         }
-        auto action = spectator_model_test::Action(r.kind, 1, {UnitInfo{2, 0}}, r.po);
+        auto action = spectator_model_test::Action(r.kind, r.actor, {UnitInfo{r.victim, 0}}, r.po);
         action.damage = r.damage;
         Spectator::inst()->eventManager().ReceiveLog(action);
         Frame(0.f);
-        EXPECT_EQ(Icon(0).damageUILabel->Text(), r.attackerText);
-        EXPECT_TRUE(InState(Icon(0).animator.Get(), r.attackerState));
-        EXPECT_TRUE(InState(Icon(0).damageAnimator.Get(), r.attackerNumber));
-        EXPECT_EQ(Icon(1).damageUILabel->Text(), r.targetText);
-        EXPECT_TRUE(InState(Icon(1).animator.Get(), r.targetState));
+        PlayerIcon& attacker = Icon(r.actor - 1);
+        PlayerIcon& target = Icon(r.victim - 1);
+        EXPECT_EQ(attacker.damageUILabel->Text(), r.attackerText);
+        EXPECT_TRUE(InState(attacker.animator.Get(), r.attackerState));
+        EXPECT_TRUE(InState(attacker.damageAnimator.Get(), r.attackerNumber));
+        EXPECT_EQ(target.damageUILabel->Text(), r.targetText);
+        EXPECT_TRUE(InState(target.animator.Get(), r.targetState));
         if (std::string(r.targetState) == "Damage") {
-            EXPECT_TRUE(InState(Icon(1).damageAnimator.Get(), "Text_Damage"));
+            EXPECT_TRUE(InState(target.damageAnimator.Get(), "Text_Damage"));
         }
     }
 }

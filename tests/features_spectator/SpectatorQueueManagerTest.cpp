@@ -1,7 +1,8 @@
 // The play-clock queue on the manual game clock: the clock follows each
 // reply and the frame times, actions go out when the clock reaches them in
-// arrival order, the kinds the model follows pass through it, and the end
-// action leads to the end panel 2 s later and stops everything.
+// arrival order and a frame's pace at most, what waits is capped, the kinds
+// the model follows pass through it, and the first end action leads to the
+// registered end panel 2 s later and stops everything.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,10 +15,15 @@
 #include "battle/session/panels/IngamePanelManager.h"
 #include "battle/session/panels/Ingame_Panel_Interface.h"
 #include "data/model/SpectatorRecords.h"
+#include "features/spectator/SpectatorRegistration.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/core/SpectatorLogProcess.h"
 #include "features/spectator/core/SpectatorQueueManager.h"
+#include "features/spectator/views/Observer_EndEffect.h"
+#include "features/spectator/views/SpectatorViewsRegistration.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeZone.h"
@@ -36,30 +42,20 @@ BattleActionSet QueueAction(BattleActionType kind, std::int64_t time) {
     return action;
 }
 
-// A stand-in for the observer end panel: only its name and opens count.
-class QueueEndPanel : public Ingame_Panel_Interface {
-public:
-    const std::string& Name() const override { return name; }
-    void openPopup() override {}
-    void open() override { ++opens; }
-    void close() override {}
-    float getAlpha() override { return 0; }
-    void onfinishedFadeOut() override {}
-    bool IsOpened() const override { return opens > 0; }
-    bool IsFading() const override { return false; }
-    bool IsClosable() const override { return true; }
-    bool IsStaticPanel() const override { return false; }
-    bool IsBlockBackEvent() const override { return false; }
-
-    std::string name{SpectatorQueueManager::END_PANEL_NAME};
-    int opens = 0;
-};
-
 class SpectatorQueueManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        RegisterFeaturesSpectator();
         Spectator::Init();
+        // The scene's views, the end panel among them, as the scene Observer
+        // places them under the main camera; the bar takes the clock's
+        // label at its first frame, which this test then takes over.
+        pf::SceneObject* camera = pf::SceneObject::Create("Camera");
+        camera->AddComponent<pf::Camera>();
+        camera->SetTag("MainCamera");
+        BuildSpectatorViews(*camera);
+        Frame(0.f);
         SpectateEventManager& hub = Spectator::inst()->eventManager();
         hub.OnReceiveLog.Add(this, &SpectatorQueueManagerTest::Released);
         hub.OnUpdate.Add(this, &SpectatorQueueManagerTest::ModelUpdated);
@@ -68,10 +64,13 @@ protected:
         queue = std::make_unique<SpectatorQueueManager>();
     }
     void TearDown() override {
-        IngamePanelManager::Instance().removePanel(&endPanel);
         queue.reset();
         Spectator::Destroy();
         Frame(0.f);
+    }
+    bool EndOpened() const {
+        const Observer_EndEffect* end = Observer_EndEffect::inst();
+        return end && end->IsOpened();
     }
     // One frame of the manual game clock.
     void Frame(float seconds) { pf::Engine::Current()->Step(seconds); }
@@ -85,7 +84,6 @@ protected:
 
     dw::test::CapturedLog log; // holds the engine
     std::unique_ptr<SpectatorQueueManager> queue;
-    QueueEndPanel endPanel;
     std::vector<std::string> released;
     std::vector<double> serverTimes;
     std::vector<pf::DateTime> clockTimes;
@@ -119,7 +117,7 @@ TEST_F(SpectatorQueueManagerTest, ActionsGoOutWhenTheClockReachesThemInArrivalOr
         Frame(0.25f);
         EXPECT_DOUBLE_EQ(queue->p_totalPlayTime(), row.replyPlayTime + 250);
         EXPECT_EQ(released, row.released);
-        EXPECT_EQ(queue->queued().size(), row.left);
+        EXPECT_EQ(queue->queuedCount(), row.left);
     }
 }
 
@@ -153,7 +151,7 @@ TEST_F(SpectatorQueueManagerTest, TheClockFollowsEachReplyAndStandsWhileAReplySa
     EXPECT_DOUBLE_EQ(queue->p_totalPlayTime(), 1250);
     EXPECT_EQ(serverTimes.size(), 1u) << "no time events while the clock stands";
     EXPECT_EQ(clockTimes.size(), 1u);
-    EXPECT_EQ(queue->queued().size(), 1u);
+    EXPECT_EQ(queue->queuedCount(), 1u);
 
     // The next reply sets the clock, here a little back, and it runs on.
     queue->Enqueue({}, true, 1875);
@@ -166,7 +164,6 @@ TEST_F(SpectatorQueueManagerTest, TheClockFollowsEachReplyAndStandsWhileAReplySa
 }
 
 TEST_F(SpectatorQueueManagerTest, TheEndStopsTheClockAndOpensTheEndPanelTwoSecondsLater) {
-    IngamePanelManager::Instance().addPanel(&endPanel);
     queue->Enqueue({QueueAction(BattleActionType::GAME_END, 900), QueueAction(BattleActionType::FIELD_SOUND, 950)},
                    true, 750);
     Frame(0.25f);
@@ -174,9 +171,9 @@ TEST_F(SpectatorQueueManagerTest, TheEndStopsTheClockAndOpensTheEndPanelTwoSecon
     EXPECT_FALSE(queue->startProgress());
     EXPECT_TRUE(queue->waitEndGame());
     for (int i = 0; i < 7; ++i) Frame(0.25f);
-    EXPECT_EQ(endPanel.opens, 0) << "1.75 s after the end";
+    EXPECT_FALSE(EndOpened()) << "1.75 s after the end";
     Frame(0.25f);
-    EXPECT_EQ(endPanel.opens, 1) << "2 s after the end";
+    EXPECT_TRUE(EndOpened()) << "2 s after the end";
     EXPECT_TRUE(queue->ended());
 
     // Nothing more: a reply after the end moves no clock and releases nothing.
@@ -185,26 +182,95 @@ TEST_F(SpectatorQueueManagerTest, TheEndStopsTheClockAndOpensTheEndPanelTwoSecon
     for (int i = 0; i < 4; ++i) Frame(0.25f);
     EXPECT_EQ(released.size(), 1u);
     EXPECT_EQ(serverTimes.size(), times);
-    EXPECT_EQ(endPanel.opens, 1);
 }
 
-TEST_F(SpectatorQueueManagerTest, ActionsInTheEndWaitStillGoOutAndASecondEndRestartsTheWait) {
-    IngamePanelManager::Instance().addPanel(&endPanel);
-    queue->Enqueue({QueueAction(BattleActionType::GAME_END, 1000)}, true, 750);
+TEST_F(SpectatorQueueManagerTest, ActionsInTheEndWaitStillGoOutAndARepeatedEndNeverRestartsTheWait) {
+    queue->Enqueue({QueueAction(BattleActionType::GAME_END, 1000), QueueAction(BattleActionType::GAME_END, 1000)}, true,
+                   750);
+    EXPECT_EQ(queue->queuedCount(), 1u) << "one end of the match waits";
     Frame(0.25f);
     for (int i = 0; i < 4; ++i) Frame(0.25f); // 1 s of the wait
     // The poller goes on: a reply sets the clock going again.
     queue->Enqueue({QueueAction(BattleActionType::FIELD_SOUND, 1900), QueueAction(BattleActionType::GAME_END, 2000)},
                    true, 1750);
-    Frame(0.25f); // 1.25 s of the first wait; both due
+    Frame(0.25f); // 1.25 s of the wait
     EXPECT_EQ(released, (std::vector<std::string>{"FIELD_SOUND@1900"}));
-    for (int i = 0; i < 7; ++i) Frame(0.25f);
-    EXPECT_EQ(endPanel.opens, 0) << "the second end restarted the wait: 1.75 s of it";
+    EXPECT_TRUE(log.Has("a repeated GAME_END ignored"));
     Frame(0.25f);
-    EXPECT_EQ(endPanel.opens, 1);
+    Frame(0.25f);
+    EXPECT_FALSE(EndOpened()) << "1.75 s after the first end";
+    Frame(0.25f);
+    EXPECT_TRUE(EndOpened()) << "2 s after the first end, whatever came after it";
+}
+
+TEST_F(SpectatorQueueManagerTest, AFrameReleasesAtMostItsPaceInArrivalOrder) {
+    constexpr std::size_t kPace = SpectatorQueueManager::RELEASE_PER_FRAME;
+    struct Row {
+        std::size_t due;
+        std::vector<std::size_t> perFrame;
+    };
+    for (const Row& row : {Row{kPace, {kPace, 0}}, Row{kPace + 1, {kPace, 1, 0}}}) {
+        SCOPED_TRACE(row.due);
+        queue = std::make_unique<SpectatorQueueManager>();
+        std::vector<BattleActionSet> burst;
+        std::vector<std::int32_t> arrival, order;
+        for (std::size_t i = 0; i < row.due; ++i) {
+            // Later arrivals earlier in time: the frame's order is still the arrival.
+            burst.push_back(QueueAction(BattleActionType::FIELD_SOUND, 0));
+            burst.back().count = static_cast<std::int32_t>(i);
+            arrival.push_back(burst.back().count);
+        }
+        pf::Event<const BattleActionSet&>& hub = Spectator::inst()->eventManager().OnReceiveLog;
+        auto* sink = &order;
+        struct Counter {
+            std::vector<std::int32_t>* into;
+            void Add(const BattleActionSet& a) { into->push_back(a.count); }
+        } counter{sink};
+        hub.Add(&counter, &Counter::Add);
+        queue->Enqueue(burst, true, 0);
+        std::vector<std::size_t> perFrame;
+        for (std::size_t frame = 0; frame < row.perFrame.size(); ++frame) {
+            Frame(0.f);
+            perFrame.push_back(queue->lastReleased());
+        }
+        hub.Remove(&counter, &Counter::Add);
+        EXPECT_EQ(perFrame, row.perFrame);
+        EXPECT_EQ(order, arrival);
+        EXPECT_EQ(queue->queuedCount(), 0u);
+    }
+}
+
+TEST_F(SpectatorQueueManagerTest, WhatWaitsIsCappedButTheEndStillGetsIn) {
+    constexpr std::size_t kCap = SpectatorQueueManager::MAX_QUEUED;
+    // Ahead of the clock, so nothing is released while the cap is tried.
+    const std::vector<BattleActionSet> full(kCap, QueueAction(BattleActionType::FIELD_SOUND, 50000));
+    queue->Enqueue(full, false, 0);
+    EXPECT_EQ(queue->queuedCount(), kCap);
+    EXPECT_TRUE(queue->Full());
+    EXPECT_FALSE(log.Has("dropped")) << "at the cap nothing is dropped";
+    queue->Enqueue({QueueAction(BattleActionType::FIELD_SOUND, 50000), QueueAction(BattleActionType::GAME_END, 50000),
+                    QueueAction(BattleActionType::GAME_END, 50000)},
+                   false, 0);
+    EXPECT_EQ(queue->queuedCount(), kCap + 1) << "one past the cap is dropped; the first end gets in";
+    EXPECT_TRUE(log.Has("1 action(s) dropped"));
+    EXPECT_TRUE(log.Has("a repeated GAME_END ignored"));
+}
+
+TEST_F(SpectatorQueueManagerTest, AnActionFarPastItsReplysPlayTimeIsRefused) {
+    const auto far = static_cast<std::int64_t>(1000 + SpectatorQueueManager::MAX_AHEAD_MS);
+    queue->Enqueue(
+        {QueueAction(BattleActionType::FIELD_SOUND, far), QueueAction(BattleActionType::FIELD_SOUND, far + 1)}, true,
+        1000);
+    EXPECT_EQ(queue->queuedTimes(), (std::vector<std::int64_t>{far}));
+    EXPECT_TRUE(log.Has("1 action(s) more than"));
 }
 
 TEST_F(SpectatorQueueManagerTest, WithoutAnEndPanelTheEndIsLoggedAndTheClockStops) {
+    Observer_EndEffect* end = Observer_EndEffect::inst();
+    ASSERT_NE(end, nullptr);
+    IngamePanelManager::Instance().removePanel(end);
+    pf::Destroy(end->gameObject());
+    Frame(0.f);
     queue->Enqueue({QueueAction(BattleActionType::GAME_END, 0)}, true, 0);
     for (int i = 0; i < 9; ++i) Frame(0.25f);
     EXPECT_TRUE(queue->ended());

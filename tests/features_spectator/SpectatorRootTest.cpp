@@ -198,9 +198,7 @@ TEST_F(SpectatorRootTest, ThePollersQueueKeepsRepliesInOrderAndTheStartOfEachRep
     queue.Enqueue(actions({300}), false, 400.0);
     EXPECT_FALSE(queue.startProgress()) << "each reply sets the clock's start flag again";
     EXPECT_DOUBLE_EQ(queue.playTime(), 400.0);
-    std::vector<std::int64_t> times;
-    for (const auto& a : queue.queued()) times.push_back(a.time);
-    EXPECT_EQ(times, (std::vector<std::int64_t>{100, 200, 300}));
+    EXPECT_EQ(queue.queuedTimes(), (std::vector<std::int64_t>{100, 200, 300}));
 }
 
 } // namespace

@@ -91,14 +91,24 @@ void SpectatorLogProcess::RequestObserverLog() {
 }
 
 void SpectatorLogProcess::OnObserverLog(const Duskwarden::Model::ObserverActionResult& reply) {
-    nowDateTime_ = pf::DateTime::UtcNow();
-    // The stamps are read as device-local times: taken apart in UTC, a
-    // summer-time change between them does not shift the play time by an hour.
-    playTime_ = (reply.curDtm.ToUniversalTime() - reply.startDtm.ToUniversalTime()).TotalMilliseconds();
+    ++replies_;
+    if (reply.HasStamps()) {
+        nowDateTime_ = pf::DateTime::UtcNow();
+        // The stamps are read as device-local times: taken apart in UTC, a
+        // summer-time change between them does not shift the play time by an hour.
+        playTime_ = (reply.curDtm.ToUniversalTime() - reply.startDtm.ToUniversalTime()).TotalMilliseconds();
+    } else {
+        // The actions stand; the clock goes on from the last reply that told it.
+        ZuLogger::LogWarning(
+            pf::Format("[SpectatorLogProcess] a reply without its stamps: the play time stays {0} ms", playTime_));
+    }
     ZuLogger::Log(pf::Format("[SpectatorLogProcess] play time {0} ms: {1} action(s){2}", playTime_,
                              reply.battleActionList.size(), reply.moreData ? ", more waiting" : ""));
-    queueManager_->Enqueue(reply.battleActionList, startLogProgress_, playTime_);
-    if (reply.moreData) RequestObserverLog();
+    // Without stamps the queue's clock runs on from where it stands.
+    queueManager_->Enqueue(reply.battleActionList, startLogProgress_,
+                           reply.HasStamps() ? playTime_ : queueManager_->playTime());
+    // A full queue would only drop what more brings: the next poll waits its interval.
+    if (reply.moreData && !queueManager_->Full()) RequestObserverLog();
 }
 
 void SpectatorLogProcess::OnCreateSingleton() {

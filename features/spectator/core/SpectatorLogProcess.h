@@ -13,11 +13,16 @@
 //   frame.
 // - A reply with moreData asks again at once. Only one request is out at a
 //   time: a server that always says moreData gets one request per reply,
-//   never a flood. The battle connection ends every request (answer,
+//   never a flood; while the queue holds its cap the next poll waits its
+//   interval. The battle connection ends every request (answer,
 //   refusal, time-out or a dropped socket), and each end frees the slot.
+//
+// A reply without both stamps (a bad or missing one) keeps the play time of
+// the reply before; its actions are queued as any others.
 //
 // The count-down measures the time since the last reply on the wall clock
 // (pf::WallClock), the polls on the scaled frame time.
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -59,6 +64,8 @@ public:
     // The match's play time at the last reply, in milliseconds (negative
     // before the start, 0 before the first reply).
     double playTime() const { return playTime_; }
+    // The replies handled so far.
+    std::size_t replies() const { return replies_; }
     // The play-clock queue, made with the poller.
     SpectatorQueueManager& queueManager() { return *queueManager_; }
 
@@ -80,6 +87,7 @@ private:
     bool startLogProgress_ = false;
     bool readyGame_ = false;
     bool requestPending_ = false;
+    std::size_t replies_ = 0;
     std::function<void()> callback_;
     std::unique_ptr<SpectatorQueueManager> queueManager_ = std::make_unique<SpectatorQueueManager>();
 };

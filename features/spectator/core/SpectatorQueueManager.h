@@ -9,8 +9,26 @@
 // The match's end action stops the clock; 2 s later the end panel (the
 // battle panel named "Observer_EndEffect") opens and the steps end for good.
 // Made with the poller and owned by it.
+//
+// What a peer sends is bounded:
+// - At most MAX_QUEUED actions wait; the rest of a reply is dropped with a
+//   line. A GAME_END is let in past the cap while none waits, so a flood
+//   cannot keep the match from ending.
+// - An action more than MAX_AHEAD_MS past its reply's own play time cannot
+//   be one the match has passed: it is refused with a line.
+// - A frame releases at most RELEASE_PER_FRAME actions, the earliest due
+//   first, handled in arrival order; the rest go out in the next frames. A
+//   frame costs what it releases, not what waits.
+// - Only the first GAME_END counts: the end wait is never restarted, so a
+//   peer that repeats it cannot keep the spectating from ending.
+// - A frame's release is one line; the refusals are throttled
+//   (dw::LogThrottle).
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/model/SpectatorRecords.h"
@@ -21,6 +39,12 @@ public:
     static constexpr float END_WAIT_TIME = 2.0f;
     // The battle panel the end opens.
     static constexpr std::string_view END_PANEL_NAME = "Observer_EndEffect";
+    // The most actions that wait for their time.
+    static constexpr std::size_t MAX_QUEUED = 4096;
+    // The most actions one frame releases.
+    static constexpr std::size_t RELEASE_PER_FRAME = 32;
+    // How far past its reply's play time an action may lie, in milliseconds.
+    static constexpr double MAX_AHEAD_MS = 60000.0;
 
     // Registers Progress as a per-frame observer of IngameProgress.
     SpectatorQueueManager();
@@ -31,6 +55,9 @@ public:
     // One reply: whether the clock runs, the server's play time in
     // milliseconds, and its actions (empty: only the clock changes).
     void Enqueue(const std::vector<Duskwarden::Model::BattleActionSet>& actions, bool startFlag, double playTime);
+    // The queue holds its cap: asking the server for more at once only
+    // brings actions to drop.
+    bool Full() const { return waiting_.size() >= MAX_QUEUED; }
 
     // The clock value of the last step, in milliseconds.
     double p_totalPlayTime() const { return totalPlayTime_; }
@@ -39,7 +66,11 @@ public:
     // Opens the end panel when there is one and stops the steps.
     void EndSpectator();
 
-    const std::vector<Duskwarden::Model::BattleActionSet>& queued() const { return queue_; }
+    // The actions waiting, and their times in arrival order.
+    std::size_t queuedCount() const { return waiting_.size(); }
+    std::vector<std::int64_t> queuedTimes() const;
+    // The actions the last step released.
+    std::size_t lastReleased() const { return lastReleased_; }
     bool startProgress() const { return startProgress_; }
     bool waitEndGame() const { return waitEndGame_; }
     bool ended() const { return ended_; }
@@ -47,10 +78,14 @@ public:
 
 private:
     void Handle(const Duskwarden::Model::BattleActionSet& action);
-    void LogReleased(const std::vector<Duskwarden::Model::BattleActionSet>& released) const;
+    void LogReleased(const std::vector<std::pair<std::uint64_t, Duskwarden::Model::BattleActionSet>>& released) const;
 
-    std::vector<Duskwarden::Model::BattleActionSet> queue_;
-    std::vector<Duskwarden::Model::BattleActionSet> preCommitLog_;
+    // Keyed by (time, arrival): the earliest due is the first, and the key
+    // tells the arrival order back.
+    std::map<std::pair<std::int64_t, std::uint64_t>, Duskwarden::Model::BattleActionSet> waiting_;
+    std::uint64_t arrivals_ = 0;
+    bool endQueued_ = false;
+    std::size_t lastReleased_ = 0;
     bool startProgress_ = false;
     bool waitEndGame_ = false;
     bool ended_ = false;

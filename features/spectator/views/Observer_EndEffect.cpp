@@ -13,6 +13,7 @@
 #include "core/app/BackKeyStatus.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
+#include "core/log/LogThrottle.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -22,10 +23,13 @@
 #include "data/tables/MonsterDB.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/core/SpectatorUIManager.h"
+#include "features/spectator/views/SpectatorViewResources.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Wait.h"
+#include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextureWidget.h"
@@ -36,6 +40,12 @@ using Duskwarden::Model::BattleStatusResult;
 namespace {
 void ObserverEndSetText(pf::ui::Label* label, std::string text) {
     if (label) label->SetText(std::move(text));
+}
+
+pf::Ref<pf::Texture> ObserverEndPicture(const char* name) {
+    pf::Texture2D* picture = spectator_views::LoadTexture2D(name, false);
+    if (!picture) ZuLogger::LogWarning(std::string("[Observer_EndEffect] no picture ") + name);
+    return pf::Ref<pf::Texture>(picture);
 }
 } // namespace
 
@@ -62,6 +72,8 @@ void Observer_EndEffect::FindParts() {
     FindView(root);
     result_message = LabelAt(root, "Label_Result");
     result_texture = pf::Ref<pf::ui::TextureWidget>(dw::hud::ComponentAt<pf::ui::TextureWidget>(root, "ResultTexture"));
+    if (!win) win = ObserverEndPicture(WIN_PICTURE);
+    if (!draw) draw = ObserverEndPicture(DRAW_PICTURE);
 }
 
 void Observer_EndEffect::OnOpen() { EffectStart(); }
@@ -90,12 +102,20 @@ void Observer_EndEffect::EffectStart() {
 }
 
 void Observer_EndEffect::ShowStatus(const BattleStatusResult* status) {
-    // An empty list reads as none: there is nothing to name a winner from.
-    if (!status || status->fieldCharacterStatus.empty()) {
+    if (!status) {
         ZuLogger::LogWarning("[Observer_EndEffect.ShowStatus] no final statuses");
         return;
     }
-    fieldCharacterStatus = status->fieldCharacterStatus;
+    // An empty list is an answer too: nobody is left to be the winner.
+    fieldCharacterStatus.emplace();
+    for (const auto& entry : status->fieldCharacterStatus) {
+        if (entry.rank < 0) {
+            ZuLogger::LogWarning(pf::Format("[Observer_EndEffect.ShowStatus] {0}'s rank {1} cannot be; left out",
+                                            dw::ClipForLog(entry.userNickname), entry.rank));
+            continue;
+        }
+        fieldCharacterStatus->push_back(entry);
+    }
     const Duskwarden::Model::FieldCharacterStatus* winner = nullptr;
     for (const auto& entry : *fieldCharacterStatus)
         if (entry.rank == 1) {

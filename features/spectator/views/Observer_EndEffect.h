@@ -5,9 +5,14 @@
 // the battle's result list and leads back to the lobby once.
 //
 // Decided:
-// - Without a status answer, or one without a status list, the pictures and
-//   the result text stay as they were and no list is kept; the animation
-//   still starts, so the observer is never stuck on the end panel.
+// - Without a status answer the pictures and the result text stay as they
+//   were and no list is kept; the animation still starts, so the observer is
+//   never stuck on the end panel. An answer whose list is empty names no
+//   winner: it is the draw. (The status record cannot tell an absent list
+//   from an empty one; both read as the draw.)
+// - The win and draw pictures are the textures WIN_PICTURE and DRAW_PICTURE,
+//   loaded at creation; a missing one is logged and its widget shows none.
+// - A status with a negative rank cannot be: it is left out with a line.
 // - The once-only flags make a repeated confirm (the animation's result step
 //   and the back key in one frame) or a repeated leave harmless.
 #include <optional>
@@ -35,14 +40,17 @@ class Observer_EndEffect : public Ingame_Panel<Observer_EndEffect>, public EndSc
 public:
     // The wild animal shown when nobody survived (MAGE).
     static constexpr int DrawMonsterClass = 9;
+    // The result pictures the panel loads at creation.
+    static constexpr const char* WIN_PICTURE = "Observer_Result_Win";
+    static constexpr const char* DRAW_PICTURE = "Observer_Result_Draw";
 
     // The tree: the end screens' view with
     // "Label_Result" (the result text) and "ResultTexture" (win or draw).
     static void BuildTemplate(pf::SceneObject& root);
 
     void EffectStart();
-    // Shows what a status answer says; none, or one without a list, changes
-    // nothing. EffectStart's request calls it.
+    // Shows what a status answer says; none changes nothing. EffectStart's
+    // request calls it.
     void ShowStatus(const Duskwarden::Model::BattleStatusResult* status);
     void OnBackKey();
     void OnClickEnd();

@@ -127,7 +127,7 @@ SpectateLogPanel::LogParagraph::LogParagraph(std::int64_t time, std::string mess
 std::string SpectateLogPanel::LogParagraph::TimeLabel() const {
     // Whole seconds in single precision: a stamp rounds as the play clock's
     // float arithmetic does.
-    const float seconds = std::floor(static_cast<float>(time) * 0.001f);
+    const float seconds = std::floor(static_cast<float>(time < 0 ? 0 : time) * 0.001f);
     const long long s = static_cast<long long>(seconds);
     char text[48];
     std::snprintf(text, sizeof text, "[%02lld:%02lld]", s / 60, s % 60);
@@ -232,6 +232,10 @@ void SpectateLogPanel::OnEnable() {
 
 void SpectateLogPanel::UpdateLog(std::int64_t time, std::string text, const std::vector<SpectateLogPicture>* pictures) {
     logs.emplace_front(time, std::move(text), pictures);
+    if (logs.size() > MAX_LOG_LINES) logs.pop_back();
+    // The oldest line may have gone from under a scrolled view.
+    const int last = static_cast<int>(logs.size()) - MAX_ITEM_COUNT;
+    if (index > 0 && index > last) index = last > 0 ? last : 0;
     if (!gameObject()->ActiveInHierarchy()) return;
     ZuSoundManager::Instance().PlayFx(ZuE_SOUND_FX_TYPE::UI_CHAT);
     StartRedraw();
@@ -250,6 +254,9 @@ void SpectateLogPanel::StartRedraw() {
 }
 
 pf::Routine SpectateLogPanel::_UpdateLog() {
+    // The rows are drawn once at the frame's end, however many lines the
+    // frame's release wrote: each new line restarts this routine.
+    co_await pf::WaitForEndOfFrame{};
     for (int i = 0; i < MAX_ITEM_COUNT && i < static_cast<int>(logs.size()); ++i) {
         if (i >= static_cast<int>(logItems.size()) || !logItems[i]) continue;
         logItems[i]->UpdateLog(logs[i]);

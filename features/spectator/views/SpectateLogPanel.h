@@ -1,14 +1,16 @@
 #pragma once
-// The live log of the default spectator view: every line the default panel
-// wrote since it was made, newest first, each a play-time stamp, a short text
-// and a row of small pictures. The whole history stays in memory (bounded by
-// the match's length); only MAX_ITEM_COUNT row widgets exist, recycled as the
-// observer scrolls.
+// The live log of the default spectator view: the newest MAX_LOG_LINES lines
+// the default panel wrote, newest first, each a play-time stamp, a short text
+// and a row of small pictures; older lines are let go, so a long or flooded
+// match holds no more than the rows can scroll through. Only MAX_ITEM_COUNT
+// row widgets exist, recycled as the observer scrolls. A stamp before the
+// match start reads "[00:00]".
 //
 // A picture is a std::any holding a pf::Texture* or an OvikSprite, as the
 // image renderer takes it; an empty one still takes a cell, which then shows
 // nothing.
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -75,13 +77,16 @@ private:
 class SpectateLogPanel : public pf::ScriptBehaviour {
 public:
     static constexpr int MAX_ITEM_COUNT = 22;
+    // The most lines the history keeps.
+    static constexpr std::size_t MAX_LOG_LINES = 100;
 
     // One line of the history.
     class LogParagraph {
     public:
         LogParagraph(std::int64_t time, std::string message, const std::vector<SpectateLogPicture>* images);
 
-        // "[mm:ss]" of the play time; minutes are not capped.
+        // "[mm:ss]" of the play time; minutes are not capped, a time before
+        // the start reads 0.
         std::string TimeLabel() const;
         bool ExistImage() const { return !images.empty(); }
         const std::string& Message() const { return message; }
@@ -105,7 +110,7 @@ public:
     void OnEnable() override;
 
     // Prepends a line; redraws (with the chat sound) only while the panel is
-    // shown.
+    // shown, once at the end of the frame whatever the lines it got.
     void UpdateLog(std::int64_t time, std::string text, const std::vector<SpectateLogPicture>* pictures);
     // Redraws the rows from the newest line and scrolls back to the top; a
     // hidden log does it when it shows.

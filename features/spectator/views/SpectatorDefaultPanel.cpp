@@ -165,11 +165,26 @@ std::string SpectatorDefaultPanel::GetNames(const std::vector<std::int32_t>& mon
     return names;
 }
 
+template <class Load>
+pf::Texture* SpectatorDefaultPanel::CachedPictureOf(std::map<std::int32_t, CachedPicture>& cache, std::int32_t key,
+                                                    Load load) {
+    CachedPicture& entry = cache[key];
+    if (!entry.looked || (entry.found && !entry.texture)) {
+        pf::Texture* texture = load();
+        entry.looked = true;
+        entry.found = texture != nullptr;
+        entry.texture = pf::Ref<pf::Texture>(texture);
+    }
+    return entry.texture.Get();
+}
+
 pf::Texture* SpectatorDefaultPanel::GetTexture(const UnitInfo& unit) {
     if (Spectator* spectator = Spectator::inst())
         if (const auto* player = spectator->context().GetPlayerInfo(unit.userNum))
-            return CharacterDB::GetEventStatTexture(player->skinType);
-    if (const MonsterData* monster = DefaultPanelMonster(unit.monsterClass)) return monster->GetEventStatTexture();
+            return CachedPictureOf(skinPictures_, player->skinType,
+                                   [&] { return CharacterDB::GetEventStatTexture(player->skinType); });
+    if (const MonsterData* monster = DefaultPanelMonster(unit.monsterClass))
+        return CachedPictureOf(monsterPictures_, unit.monsterClass, [&] { return monster->GetEventStatTexture(); });
     return nullptr;
 }
 
@@ -184,7 +199,8 @@ std::vector<SpectateLogPicture> SpectatorDefaultPanel::GetTextures(const std::ve
     std::vector<SpectateLogPicture> pictures;
     for (const std::int32_t monsterClass : monsterClasses)
         if (const MonsterData* monster = DefaultPanelMonster(monsterClass))
-            pictures.push_back(DefaultPanelPicture(monster->GetEventStatTexture()));
+            pictures.push_back(DefaultPanelPicture(
+                CachedPictureOf(monsterPictures_, monsterClass, [&] { return monster->GetEventStatTexture(); })));
     return pictures;
 }
 

@@ -15,7 +15,9 @@
 //   killer).
 // - A wild-animal kill carries no death reason, so one without a killer or
 //   without victims writes no line.
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,11 +50,13 @@ public:
     static std::string GetName(const Duskwarden::Model::UnitInfo& unit);
     static std::string GetNames(const std::vector<Duskwarden::Model::UnitInfo>& units);
     static std::string GetNames(const std::vector<std::int32_t>& monsterClasses);
-    // The unit's event picture, or none.
-    static pf::Texture* GetTexture(const Duskwarden::Model::UnitInfo& unit);
-    static std::vector<SpectateLogPicture> GetTextures(const std::vector<Duskwarden::Model::UnitInfo>& units);
+    // The unit's event picture, or none. Each skin's and each wild animal's
+    // picture is looked up once for the panel's life, found or not: a
+    // missing one costs one lookup and its one line, not one per action.
+    pf::Texture* GetTexture(const Duskwarden::Model::UnitInfo& unit);
+    std::vector<SpectateLogPicture> GetTextures(const std::vector<Duskwarden::Model::UnitInfo>& units);
     // Empty when no class has a row.
-    static std::vector<SpectateLogPicture> GetTextures(const std::vector<std::int32_t>& monsterClasses);
+    std::vector<SpectateLogPicture> GetTextures(const std::vector<std::int32_t>& monsterClasses);
 
     pf::Ref<Spectator_Minimap> minimap;
     pf::Ref<SpectateLogPanel> logPanel;
@@ -65,4 +69,17 @@ protected:
 
 private:
     void AddLine(std::int64_t time, const std::string& text, const std::vector<SpectateLogPicture>* pictures);
+    struct CachedPicture {
+        pf::Ref<pf::Texture> texture;
+        bool looked = false;
+        bool found = false; // a texture came, which a scene change may unload
+    };
+    // A picture by its key; `load` runs only when none was looked up, or the
+    // one found has gone since.
+    template <class Load>
+    pf::Texture* CachedPictureOf(std::map<std::int32_t, CachedPicture>& cache, std::int32_t key, Load load);
+
+    // Keyed by skin and by wild-animal class, both bounded by the tables.
+    std::map<std::int32_t, CachedPicture> skinPictures_;
+    std::map<std::int32_t, CachedPicture> monsterPictures_;
 };
