@@ -52,6 +52,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
+#include "ui/ZuUIG_Loading.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -67,13 +68,6 @@ using Duskwarden::Model::NormalMatchingMode;
 using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::UserPotentialSkill;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
-
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class GameReadyTest : public dwtest::RestSessionTest {
 protected:
@@ -110,7 +104,8 @@ protected:
 
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<FakeLoading>();
+        loading = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIG_Loading"))->GetComponent<ZuUIG_Loading>();
+        ASSERT_NE(loading, nullptr);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         pf::SceneObject* input = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIG_MessageBox_Input"));
         inputBox = input->GetComponent<ZuUIG_MessageBox_Input>();
@@ -234,7 +229,7 @@ protected:
     dwtest::BattlePeer matchPeer{*server, "matching"};
     dwtest::BattlePeer battlePeer{*server};
     Box* box = nullptr;
-    FakeLoading* loading = nullptr;
+    ZuUIG_Loading* loading = nullptr;
     ZuUIG_MessageBox_Input* inputBox = nullptr;
     pf::SceneObject* screenObject = nullptr;
     ZuUIL_GameReady* screen = nullptr;
