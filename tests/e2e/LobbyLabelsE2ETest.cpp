@@ -1,7 +1,7 @@
 // The lobby's screens as a guest sees them, end to end: no label of the home
-// screen with its banner, the quests or the season pass shows a text key the
-// text database lacks (a countdown's unit, a goods name, a quest title)
-// where its text belongs.
+// screen with its banner, the quests, the season pass or the game-ready
+// screen shows a text key the text database lacks (a countdown's unit, a
+// button, a tab, a quest title) where its text belongs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,11 +55,13 @@ TEST_F(LobbyLabelsE2E, NoLabelOfTheLobbysScreensShowsAMissingTextKey) {
                                " view when shows UIL_EventBannerViewer; wait 1; view;"
                                " tap BTN_Quest; view when shows UIL_Quest_Item; wait 1; view;"
                                " tap NaviBar/BTN_Home; tap Btn_IsmPass when shows UIL_EventBannerViewer;"
-                               " view when shows UIL_ZovuzaPass_Item; wait 1; view";
+                               " view when shows UIL_ZovuzaPass_Item; wait 1; view;"
+                               " tap NaviBar/BTN_Home; tap Btn_GameReady when shows UIL_EventBannerViewer;"
+                               " view when shows UIL_GameReady; wait 1; view";
     std::vector<std::string> args = GuestScriptArgs(script, kLobbyLabelsFrames, "none");
     const e2e::ClientRun run = e2e::RunClient(args, kLobbyLabelsSeconds);
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
-    ASSERT_EQ(views.size(), 6u) << "every screen was shown\n" << Tail(run.out);
+    ASSERT_EQ(views.size(), 8u) << "every screen was shown\n" << Tail(run.out);
     const std::set<std::string> missing = MissingKeys(run.out);
     for (const std::string& view : views) {
         for (const auto& [object, text] : LabelTexts(view))
