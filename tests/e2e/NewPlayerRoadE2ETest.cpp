@@ -4,12 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/DevControl.h"
 
@@ -20,15 +19,6 @@ const char* const kDataBox = "데이터를 불러오지 못했습니다.";
 
 constexpr long kNewPlayerFrames = 36000;
 constexpr double kNewPlayerSeconds = 600;
-
-// The road's files beside the solo match's: the server's scenario and the
-// client's steps.
-const std::string kRoadFolder = std::string(DW_SOURCE_DIR) + "/content/battle/scenarios/";
-
-std::string ReadRoadFile(const std::string& name) {
-    std::ifstream in(kRoadFolder + name);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class NewPlayerRoadE2E : public e2e::RoadTest {
 protected:
@@ -47,12 +37,13 @@ protected:
 // and a restart on the same data folder goes to the lobby, not the
 // prologue, with the name shown.
 TEST_F(NewPlayerRoadE2E, ANewPlayerNamesThemselvesInThePrologueAndARestartGoesToTheLobby) {
-    const std::string scenario = ReadRoadFile("new-player.json");
-    ASSERT_FALSE(scenario.empty());
-    StartServer(scenario);
+    // The road `scripts/run --road new-player` plays: its server scenario
+    // and the first run's steps.
+    const e2e::Road road("new-player");
+    StartServer(road.Rest());
     std::vector<std::string> args = Args("scene=LobbyScene", {"-v"}, kNewPlayerFrames);
     args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
-    args.insert(args.end(), {"--script", kRoadFolder + "new-player.steps"});
+    args.insert(args.end(), {"--script", road.Steps(0)});
     const e2e::ClientRun first = e2e::RunClient(args, kNewPlayerSeconds);
     ASSERT_TRUE(Has(first, "scene PrologueTutorial #6")) << Tail(first.out);
     ASSERT_TRUE(ReachedLobby(first)) << Tail(first.out);
