@@ -89,6 +89,11 @@ def _bundle_files(folder):
     return files
 
 
+def bundle_files(folder):
+    """A bundle folder's files as (path inside the bundle, bytes), in bundle order."""
+    return _bundle_files(folder)
+
+
 def build(content_dir):
     source = os.path.join(content_dir, "bundles")
     names = sorted(n for n in os.listdir(source) if os.path.isdir(os.path.join(source, n)) and not n.startswith(".")) \

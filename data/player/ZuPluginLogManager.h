@@ -3,9 +3,14 @@
 // tutorial, login and result screens call them at the moments the event
 // names say; this build forwards them to no service, so every call does
 // nothing (ZuFacebook.Init still answers, because the start scene's plug-in
-// step waits for it).
+// step waits for it). The manager keeps the names of the last events it was
+// given, what a service would have been sent.
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/app/ZuSingleton.h"
 #include "platform/lib/EnumTable.h"
@@ -26,15 +31,26 @@ public:
                      CreatNick, StartAuthentication, FailPdAuthentication, FailOtherAuthentication,
                      FailCTAuthentication, StartUnpacking, CompleteUnpacking);
 
-    void TrackEvent(std::string_view /*eventName*/) {}
-    void TrackEvent(ZuE_EVENT_LOG_TYPE /*event*/) {}
+    static constexpr std::size_t kKeptEvents = 32;
+
+    void TrackEvent(std::string_view eventName) { Keep(std::string(eventName)); }
+    void TrackEvent(ZuE_EVENT_LOG_TYPE event) { Keep(PfEnumTable(event).ToString(event)); }
     // Meant for events of a player who has no nickname yet.
     void TrackEvent_NewUser(ZuE_EVENT_LOG_TYPE /*event*/) {}
     void TrackEvent_Purchase(std::string_view /*productId*/, double /*price*/, std::string_view /*currencySymbol*/) {}
 
+    // The names of the last events given (at most kKeptEvents), oldest first.
+    const std::deque<std::string>& p_trackedEvents() const { return _tracked; }
+
 private:
     friend class ZuSingleton<ZuPluginLogManager>;
     ZuPluginLogManager() = default;
+    void Keep(std::string name) {
+        _tracked.push_back(std::move(name));
+        if (_tracked.size() > kKeptEvents) _tracked.pop_front();
+    }
+
+    std::deque<std::string> _tracked;
 };
 
 class ZuFacebook : public ZuSingleton<ZuFacebook> {

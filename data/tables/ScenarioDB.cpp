@@ -153,7 +153,17 @@ void ScenarioInfo::SetClear() const {
 // --- ScenarioDB ---
 
 ScenarioDB::ScenarioDB() {
-    for (std::string_view name : kFiles) _scenarioList.push_back(Load(std::string(name)));
+    for (std::string_view name : kFiles) {
+        // A file that does not parse stays broken however often the loader
+        // retries the catalogue: it is left out and the others load.
+        try {
+            _scenarioList.push_back(Load(std::string(name)));
+        } catch (const pf::FileNotFoundException&) {
+            throw;
+        } catch (const pf::Exception&) {
+            ZuLogger::LogError("[ScenarioDB] " + std::string(name) + " is left out of the catalogue");
+        }
+    }
 }
 
 std::shared_ptr<ScenarioInfo> ScenarioDB::Load(const std::string& filename) {

@@ -64,9 +64,10 @@ public:
     // The scenario files, each read as its name followed by ".xml".
     static constexpr std::string_view kFiles[] = {"Intro", "Intro_Skip", "Tutorial_1", "Education"};
 
-    // Loads every file in order; the first failure ends the catalogue with
-    // its exception (a missing file: pf::FileNotFoundException after the
-    // line "[ScenarioDB.Load] <name> File is not Exist!!").
+    // Loads every file in order. A missing file ends the catalogue with
+    // pf::FileNotFoundException after the line "[ScenarioDB.Load] <name>
+    // File is not Exist!!"; a file that does not parse is logged and left
+    // out, and the files after it load.
     ScenarioDB();
 
     // The text asset filename + ".xml" from the bundles, parsed.

@@ -14,6 +14,9 @@ environment folder, the version), except those starting with "fault-", which sel
     fault-manifest-truncated    "Android.txt" lacks its last line
     fault-manifest-empty        "Android.txt" lists no bundle and "BundleList.txt" is empty
     fault-list-missing          "BundleList.txt" ends with a record naming a bundle the manifest lacks
+    fault-nul-{file}            the bundle holding the file {file} (its name without the extension:
+                                "Intro") carries it with a NUL byte in its middle; the manifest lists
+                                that bundle's hash and size, so it downloads as sound
 {bundle} is the name without the extension; {n} is a count or "always". Requests are counted per path,
 so a test that uses a root of its own sees its own counts.
 
@@ -67,6 +70,29 @@ def _applies(faults, kind, name, hits):
         return False
     limit = counts[name]
     return limit is None or hits <= limit
+
+
+def _with_nul(app, stem):
+    """The built content with the file `stem` broken by a NUL byte in its middle (built once a stem)."""
+    variants = app.setdefault("nul_content", {})
+    if stem not in variants:
+        source = os.path.join(app["content_dir"], "bundles")
+        broken = dict(app["built_content"].bundles)
+        manifest = app["built_content"].manifest.split("\n")
+        for name in sorted(os.listdir(source)):
+            files = bundles.bundle_files(os.path.join(source, name)) if os.path.isdir(os.path.join(source, name)) else []
+            hit = [i for i, (path, _) in enumerate(files) if os.path.splitext(os.path.basename(path))[0] == stem]
+            if not hit:
+                continue
+            path, data = files[hit[0]]
+            files[hit[0]] = (path, data[: len(data) // 2] + b"\0" + data[len(data) // 2:])
+            data = bundles.zip_bundle(name, files)
+            broken[name + bundles.BUNDLE_EXTENSION] = data
+            index = manifest.index(name)
+            manifest[index + 1] = bundles.content_hash(data)
+            manifest[index + 2] = str(len(data))
+        variants[stem] = bundles.Content(broken, "\n".join(manifest), app["built_content"].bundle_list)
+    return variants[stem]
 
 
 def _manifest(built, faults):
@@ -130,6 +156,8 @@ async def game_content(request, path, hits):
     segments = path.split("/")
     built = request.app["built_content"]
     faults = _faults(segments[1:-2])
+    for stem in faults.get("nul", {}):
+        built = _with_nul(request.app, stem)
     name = segments[-1]
     if name == bundles.MANIFEST_NAME:
         return web.Response(body=_manifest(built, faults).encode("utf-8"), content_type="text/plain")

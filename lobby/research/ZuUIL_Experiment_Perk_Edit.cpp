@@ -249,11 +249,19 @@ void ZuUIL_Experiment_Perk_Edit::BuildTemplate(pf::SceneObject& root) {
     };
     Caption(root, "Label_CustomName", 0, 400, 5);
     Button(root, "Button_Edit", 300, 400, 5, false);
-    icon(root, "Button_PerkIcon", -400, 100, 200);
-    Caption(root, "Label_PerkName", -400, -50, 5);
-    Caption(root, "Label_PerkDesc", -400, -100, 5);
-    scroll(root, "ScrollView_Desc", "Label_Desc", -400, -200);
-    pf::SceneObject* right = Place(root, "RightInfo", 300, 0);
+    // The research tutorial shows the main section ("LeftInfo", with the plus
+    // of the empty icon and the texts under "Desc") and the other sections
+    // ("Anchor_C") each as one copy, and marks the main icon's "Fill".
+    pf::SceneObject* left = Place(root, "LeftInfo", -400, 0);
+    pf::SceneObject* mainIcon = icon(*left, "Button_PerkIcon", 0, 100, 200)->transform()->parent()->gameObject();
+    Place(*ZuObjectFinder::FindChild(mainIcon, "Empty"), "Sprite_Plus", 0, 0)
+        ->AddComponent<pf::ui::Sprite>()
+        ->SetDepth(7);
+    Caption(*left, "Label_PerkName", 0, -50, 5);
+    pf::SceneObject* desc = Place(*left, "Desc", 0, -100);
+    Caption(*desc, "Label_PerkDesc", 0, 0, 5);
+    scroll(*desc, "ScrollView_Desc", "Label_Desc", 0, -100);
+    pf::SceneObject* right = Place(*Place(root, "Anchor_C", 300, 0), "RightInfo", 0, 0);
     right->AddComponent<pf::ui::Widget>();
     pf::SceneObject* special = Place(*right, "Perk_Special", 0, 150);
     Place(*special, "Empty", -100, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(6);

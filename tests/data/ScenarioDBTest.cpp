@@ -146,26 +146,46 @@ TEST_F(ScenarioDBTest, AFileWithoutAnElementOrParameterOrWithBadXmlIsRefused) {
         << "XML's own references are read";
 }
 
-TEST_F(ScenarioDBTest, AMissingOrMalformedFileFailsTheWholeCatalogue) {
+TEST_F(ScenarioDBTest, AMissingFileFailsTheCatalogueAndABrokenOneIsLeftOutWithALine) {
     files.erase("Tutorial_1.xml");
     EXPECT_THROW(ScenarioDB(), pf::FileNotFoundException);
     const std::vector<std::string> errors = log.Errors();
     EXPECT_NE(std::find(errors.begin(), errors.end(), "[ScenarioDB.Load] Tutorial_1 File is not Exist!!"), errors.end());
     EXPECT_EQ(asked.back(), "Tutorial_1.xml") << "the files after it are not read";
 
-    files["Tutorial_1.xml"] = "<scenario><scene id=\"10101\"";
-    asked.clear();
-    EXPECT_THROW(GameDB::LoadScenario(), pf::XmlException) << "the game-data loader's job fails (its retry box)";
-    EXPECT_EQ(GameDB::scenario(), nullptr);
-
-    files["Tutorial_1.xml"] = "<scenario>\xFF</scenario>";
-    EXPECT_THROW(GameDB::LoadScenario(), pf::Exception) << "text that is not UTF-8";
-    EXPECT_EQ(GameDB::scenario(), nullptr);
-
+    struct Case {
+        const char* file;
+        std::string text;
+        std::vector<std::string> ids;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"Intro.xml", ScenarioFile("10001", "intro_title") + std::string(1, '\0'),
+         {"10002", "10101", "00101"}, "a NUL byte in the first file"},
+        {"Tutorial_1.xml", "<scenario><scene id=\"10101\"", {"10001", "10002", "00101"}, "cut short"},
+        {"Education.xml", "<scenario>\xFF</scenario>", {"10001", "10002", "10101"}, "text that is not UTF-8"},
+        {"Intro_Skip.xml", "<s><scene id=\"10002\" name=\"n\"/><contents/></s>", {"10001", "10101", "00101"},
+         "no summary"},
+    };
     files["Tutorial_1.xml"] = ScenarioFile("10101", "t");
-    GameDB::LoadScenario();
-    ASSERT_NE(GameDB::scenario(), nullptr);
-    EXPECT_EQ(GameDB::scenario()->p_scenarioList().size(), 4u);
+    const std::map<std::string, std::string> sound = files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files = sound;
+        files[c.file] = c.text;
+        log.Clear();
+        ASSERT_NO_THROW(GameDB::LoadScenario()) << "the game-data loader's job does not fail over and over";
+        ASSERT_NE(GameDB::scenario(), nullptr);
+        std::vector<std::string> ids;
+        for (const auto& info : GameDB::scenario()->p_scenarioList()) ids.push_back(info->id);
+        EXPECT_EQ(ids, c.ids);
+        const std::string name = std::string(c.file).substr(0, std::string(c.file).size() - 4);
+        const std::vector<std::string> lines = log.Errors();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB] " + name + " is left out of the catalogue"),
+                  lines.end())
+            << ::testing::PrintToString(lines);
+        GameDB::set_scenario(nullptr);
+    }
 }
 
 TEST_F(ScenarioDBTest, TheClearMarkIsTheFirstMatchingTaskSummary) {

@@ -143,7 +143,18 @@ std::string PrologueScript() {
                 // The dimmer's button takes one touch in its guard time.
                 script += "wait 0.6; tap BTN_TouchBG when shows Label_Text reading " + message + ";";
             break;
-        case Answer::Story: script += ReadStory(s.what[0]); break;
+        case Answer::Story:
+            if (s.step == 71) {
+                // The last story stops at its second line for the new player's
+                // nickname: the suggested one is confirmed.
+                script += "key Return when log " + s.what[0] + "; wait 0.5; key Return; wait 0.5; key Return;"
+                          " tap UIT_NickChangePopup/ConfirmButton when shows UIT_NickChangePopup/ConfirmButton;"
+                          " tap UIT_SimplePopup/ConfirmButton when shows UIT_SimplePopup/ConfirmButton;";
+                for (int i = 0; i < 4; ++i) script += "wait 0.5; key Return;";
+                break;
+            }
+            script += ReadStory(s.what[0]);
+            break;
         case Answer::None: break;
         }
     }

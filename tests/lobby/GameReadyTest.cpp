@@ -33,6 +33,8 @@
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
+#include "lobby/shell/ZuUIL_MatchingUI.h"
 #include "net/NetRegistration.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
@@ -45,10 +47,12 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
+#include "ui/ZuUIG_Loading.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -64,13 +68,6 @@ using Duskwarden::Model::NormalMatchingMode;
 using Duskwarden::Model::PlayMode;
 using Duskwarden::Model::UserPotentialSkill;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
-
-class FakeLoading : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILoadingOverlay {
-public:
-    void Show(bool show, float) override { shown = show; }
-    bool p_isLoading() const override { return shown; }
-    bool shown = false;
-};
 
 class GameReadyTest : public dwtest::RestSessionTest {
 protected:
@@ -107,7 +104,8 @@ protected:
 
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        loading = pf::SceneObject::Create("UIG_Loading")->AddComponent<FakeLoading>();
+        loading = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIG_Loading"))->GetComponent<ZuUIG_Loading>();
+        ASSERT_NE(loading, nullptr);
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_Loading, loading);
         pf::SceneObject* input = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UIG_MessageBox_Input"));
         inputBox = input->GetComponent<ZuUIG_MessageBox_Input>();
@@ -231,7 +229,7 @@ protected:
     dwtest::BattlePeer matchPeer{*server, "matching"};
     dwtest::BattlePeer battlePeer{*server};
     Box* box = nullptr;
-    FakeLoading* loading = nullptr;
+    ZuUIG_Loading* loading = nullptr;
     ZuUIG_MessageBox_Input* inputBox = nullptr;
     pf::SceneObject* screenObject = nullptr;
     ZuUIL_GameReady* screen = nullptr;
@@ -555,22 +553,20 @@ TEST_F(GameReadyTest, EachCreateButtonAsksForItsRoom) {
     }
 }
 
-// The lobby's busy guard: while a queue runs nothing more is asked of the servers.
-class WaitingMatchingUI : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::ILobbyGlobalUI,
-                          public dw::IMatchingUI {
-public:
-    bool IsWaiting(bool isShowPopup) override {
-        if (isShowPopup) ++blocked;
-        return true;
-    }
-    void CancelMatch() override {}
-    dw::IMatchingUI* p_matchingUI() override { return this; }
-    int blocked = 0;
-};
-
+// The lobby's busy guard: while a queue runs nothing more is asked of the
+// servers. The overlay is the registered one, its matching overlay waiting
+// as the matchmaking socket's queue start leaves it.
 TEST_F(GameReadyTest, NoSecondQueueOrRoomWhileMatchingRuns) {
-    auto* overlay = pf::SceneObject::Create("UIL_LobbyGlobalUI")->AddComponent<WaitingMatchingUI>();
+    RegisterLobbyOverlay();
+    pf::SceneObject* overlayObject = dwtest::InstantiateRegisteredTemplate("UIL_LobbyGlobalUI");
+    ASSERT_NE(overlayObject, nullptr);
+    auto* overlay = overlayObject->GetComponent<ZuUIL_LobbyGlobalUI>();
+    ASSERT_NE(overlay, nullptr);
     ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_LobbyGlobalUI, overlay);
+    ASSERT_NE(overlay->p_matchingUI(), nullptr);
+    overlay->p_matchingUI()->OnStartWaiting(PlayMode::NORMAL);
+    ASSERT_TRUE(overlay->p_matchingUI()->IsWaiting(false));
+    const std::size_t boxesBefore = box->shown.size();
     const std::size_t before = Received().size(); // the server keeps the suite's earlier requests
     ShowButtonsFor(PlayMode::NORMAL);
     Click(screen->LimitedButton(0));
@@ -578,7 +574,11 @@ TEST_F(GameReadyTest, NoSecondQueueOrRoomWhileMatchingRuns) {
     Click(screen->NormalButton(0));
     screen->ValidationRoomKey("42");
     StepFor(0.3);
-    EXPECT_EQ(overlay->blocked, 3) << "each refusal shows the blocking message";
+    // The matching overlay's blocking message: "{0}을 찾는 중엔\n이용할 수 없습니다." with the mode.
+    std::size_t blocked = 0;
+    for (std::size_t i = boxesBefore; i < box->shown.size(); ++i)
+        blocked += box->shown[i].message.find("찾는 중엔") != std::string::npos;
+    EXPECT_EQ(blocked, 3u) << "each refusal shows the blocking message";
     EXPECT_EQ(MatchingSocket::Instance(), nullptr);
     EXPECT_TRUE(matchPeer.Log()["rest"].empty());
     EXPECT_EQ(Received().size(), before) << "no room asked for";

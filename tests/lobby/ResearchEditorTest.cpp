@@ -119,39 +119,66 @@ protected:
     std::vector<std::string> errors;
 };
 
+// The research tutorial finds these by name anywhere under the screen (its
+// FindUI) and copies them; a missing one ends the tutorial after the player
+// paid for the page.
+TEST_F(ResearchEditorView, TheSectionsTheResearchTutorialCopiesStandWhereItLooks) {
+    struct Case {
+        const char* under;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "LeftInfo"},          {"LeftInfo", "Button_PerkIcon"}, {"Button_PerkIcon", "Sprite_Plus"},
+        {"LeftInfo", "Desc"},           {nullptr, "Fill"},               {nullptr, "Anchor_C"},
+        {"Anchor_C", "Perk_Special"},   {"Anchor_C", "Perk_Normal_1"},   {"Anchor_C", "Perk_Normal_2"},
+        {"Perk_Normal_1", "Button_Icon"}, {"Perk_Normal_2", "Button_Icon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.under ? c.under : "the screen") + " holds " + c.name);
+        pf::SceneObject* under = c.under ? ZuObjectFinder::FindChild(root, c.under) : root;
+        ASSERT_NE(under, nullptr);
+        EXPECT_NE(ZuObjectFinder::FindChild(under, c.name), nullptr);
+    }
+    // The mark goes under the first "Fill": the main icon's.
+    EXPECT_EQ(ZuObjectFinder::FindChild(root, "Fill")->transform()->parent()->gameObject()->Name(), "Button_PerkIcon");
+    // The plus stands on the empty icon, the texts beside the icon.
+    EXPECT_NE(At(root, "LeftInfo/Button_PerkIcon/Empty/Sprite_Plus"), nullptr);
+    EXPECT_NE(At(root, "LeftInfo/Desc/Label_PerkDesc"), nullptr);
+}
+
 TEST_F(ResearchEditorView, ABlankPageShowsPlaceholdersAndAChosenOneItsFamily) {
     const PerkApi::PerkPreset page(9, 1, "p", 30001, 30101, 30201);
     for (const bool isNew : {true, false}) {
         SCOPED_TRACE(isNew);
         editor->SetData(isNew, page);
-        EXPECT_EQ(At(root, "Button_PerkIcon/Empty")->ActiveSelf(), isNew);
-        EXPECT_EQ(At(root, "Button_PerkIcon/Fill")->ActiveSelf(), !isNew);
+        EXPECT_EQ(At(root, "LeftInfo/Button_PerkIcon/Empty")->ActiveSelf(), isNew);
+        EXPECT_EQ(At(root, "LeftInfo/Button_PerkIcon/Fill")->ActiveSelf(), !isNew);
         EXPECT_TRUE(MarkPlays(isNew ? "stay" : "red")) << "family 3 is the red mark";
 
-        pf::ui::Label* title = LabelAt(root, "Label_PerkName");
+        pf::ui::Label* title = LabelAt(root, "LeftInfo/Label_PerkName");
         EXPECT_EQ(title->Text(), isNew ? "SB_PERK_01" : "Research_Perk_3_Head_Title");
         EXPECT_EQ(ColorOf(title), isNew ? kWhite : Hex(0xFF8C80FF));
         EXPECT_EQ(title->EffectStyle(), isNew ? pf::ui::LabelEffect::None : pf::ui::LabelEffect::Outline8);
         EXPECT_EQ(title->EffectColor().ToColor32(), isNew ? kWhite : Hex(0x793323B3));
-        EXPECT_EQ(LabelAt(root, "Label_PerkDesc")->Text(), isNew ? "-" : "Research_Perk_3_Head_Ftrtxt");
-        pf::ui::Label* flavour = LabelAt(root, "ScrollView_Desc/Label_Desc");
+        EXPECT_EQ(LabelAt(root, "LeftInfo/Desc/Label_PerkDesc")->Text(), isNew ? "-" : "Research_Perk_3_Head_Ftrtxt");
+        pf::ui::Label* flavour = LabelAt(root, "LeftInfo/Desc/ScrollView_Desc/Label_Desc");
         EXPECT_EQ(flavour->Text(), isNew ? "-" : "Research_Perk_3_Head_Flvrtxt");
         EXPECT_EQ(flavour->FontSize(), isNew ? 30 : 16);
         EXPECT_EQ(flavour->GetPivot(), isNew ? pf::ui::Pivot::Center : pf::ui::Pivot::TopLeft);
-        EXPECT_FLOAT_EQ(At(root, "RightInfo")->GetComponent<pf::ui::Widget>()->Alpha(), isNew ? 0.5f : 1.f);
+        EXPECT_FLOAT_EQ(At(root, "Anchor_C/RightInfo")->GetComponent<pf::ui::Widget>()->Alpha(), isNew ? 0.5f : 1.f);
 
-        EXPECT_EQ(At(root, "RightInfo/Perk_Special/Fill")->ActiveSelf(), !isNew);
-        EXPECT_EQ(LabelAt(root, "RightInfo/Perk_Special/Label_Name")->Text(),
+        EXPECT_EQ(At(root, "Anchor_C/RightInfo/Perk_Special/Fill")->ActiveSelf(), !isNew);
+        EXPECT_EQ(LabelAt(root, "Anchor_C/RightInfo/Perk_Special/Label_Name")->Text(),
                   isNew ? "SB_PERK_15" : "Research_Perk_3_Specialty_Title");
-        pf::ui::Label* special = LabelAt(root, "RightInfo/Perk_Special/Label_Desc");
+        pf::ui::Label* special = LabelAt(root, "Anchor_C/RightInfo/Perk_Special/Label_Desc");
         EXPECT_EQ(special->Text(), isNew ? "SB_PERK_05" : "Research_Perk_3_Specialty_Desc");
         EXPECT_EQ(ColorOf(special), isNew ? kWhite : Hex(0xFF8C80FF));
-        EXPECT_EQ(ColorOf(At(root, "RightInfo/Perk_Special/Sprite_Tag")->GetComponent<pf::ui::Sprite>()),
+        EXPECT_EQ(ColorOf(At(root, "Anchor_C/RightInfo/Perk_Special/Sprite_Tag")->GetComponent<pf::ui::Sprite>()),
                   isNew ? kWhite : Hex(0xFF8C80FF));
-        EXPECT_EQ(LabelAt(root, "RightInfo/Perk_Special/Label_Desc_Add")->Text(),
+        EXPECT_EQ(LabelAt(root, "Anchor_C/RightInfo/Perk_Special/Label_Desc_Add")->Text(),
                   isNew ? "" : "Research_Perk_3_Specialty_Flvrtxt");
         if (!isNew) {
-            EXPECT_EQ(At(root, "RightInfo/Perk_Special/Fill/Sprite_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
+            EXPECT_EQ(At(root, "Anchor_C/RightInfo/Perk_Special/Fill/Sprite_Icon")->GetComponent<pf::ui::Sprite>()->SpriteName(),
                       "SkillIcon_7031");
         }
 
@@ -159,7 +186,7 @@ TEST_F(ResearchEditorView, ABlankPageShowsPlaceholdersAndAChosenOneItsFamily) {
                                   {"SB_PERK_17", "Research_Perk_3_Normal_5321_Title"}};
         const char* descs[][2] = {{"SB_PERK_03", "Research_Perk_3_Normal_5311_Desc"},
                                   {"SB_PERK_04", "Research_Perk_3_Normal_5321_Desc"}};
-        const char* normals[] = {"RightInfo/Perk_Normal_1", "RightInfo/Perk_Normal_2"};
+        const char* normals[] = {"Anchor_C/RightInfo/Perk_Normal_1", "Anchor_C/RightInfo/Perk_Normal_2"};
         for (int i = 0; i < 2; ++i) {
             pf::SceneObject* normal = At(root, normals[i]);
             EXPECT_EQ(At(normal, "Button_Icon/Fill")->ActiveSelf(), !isNew);
@@ -203,8 +230,8 @@ TEST_F(ResearchEditorView, UnknownFamiliesAndMissingRowsStayUsable) {
     }
     editor->SetData(false, cases[0].page);
     EXPECT_TRUE(MarkPlays("stay"));
-    EXPECT_EQ(ColorOf(LabelAt(root, "Label_PerkName")), kWhite);
-    EXPECT_EQ(LabelAt(root, "Label_PerkName")->EffectColor().ToColor32(), kWhite);
+    EXPECT_EQ(ColorOf(LabelAt(root, "LeftInfo/Label_PerkName")), kWhite);
+    EXPECT_EQ(LabelAt(root, "LeftInfo/Label_PerkName")->EffectColor().ToColor32(), kWhite);
 
     editor->SetData(false, cases[1].page);
     editor->OnClick_Btn_PerkIconNormal1();
@@ -214,7 +241,7 @@ TEST_F(ResearchEditorView, UnknownFamiliesAndMissingRowsStayUsable) {
 
 TEST_F(ResearchEditorView, TheMainListChoosesAFamilyAndClearsItsNormalPerks) {
     editor->SetData(false, PerkApi::PerkPreset(7, 1, "mine", 10000, 10101, 10201));
-    Tap("RightInfo/Perk_Special/Button_PerkIcon_Special");
+    Tap("Anchor_C/RightInfo/Perk_Special/Button_PerkIcon_Special");
     PerkSelectPopup* popup = OpenPopup();
     ASSERT_TRUE(popup->IsOpen());
     EXPECT_EQ(popup->p_titleLabel()->Text(), "SB_PERK_05");
@@ -262,7 +289,7 @@ TEST_F(ResearchEditorView, EachNormalListHoldsItsFamilysTierAndKeepsTheOtherSlot
     EXPECT_EQ(popup->p_perkNormalItems().size(), 2u);
     EXPECT_EQ(ShownNormalIds(popup), std::vector<int>{10201});
     Settle();
-    Tap("RightInfo/Perk_Normal_1/Button_Icon");
+    Tap("Anchor_C/RightInfo/Perk_Normal_1/Button_Icon");
     EXPECT_EQ(popup->p_titleLabel()->Text(), "SB_PERK_03");
     EXPECT_EQ(ShownNormalIds(popup), (std::vector<int>{10102, 10101}));
     popup->p_perkNormalItems()[0]->OnClick_Btn();

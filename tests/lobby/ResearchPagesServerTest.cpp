@@ -208,7 +208,7 @@ TEST_F(ResearchPurchaseServer, ABoughtPageIsShownSelectedOnceTheBoxIsAnswered) {
     EXPECT_EQ(editor->GetPerk().name, Pages().back().name);
     EXPECT_FALSE(editor->p_isSetPerkMain());
     EXPECT_FLOAT_EQ(
-        editor->gameObject()->transform()->Find("RightInfo")->gameObject()->GetComponent<pf::ui::Widget>()->Alpha(), 0.5f);
+        editor->gameObject()->transform()->Find("Anchor_C/RightInfo")->gameObject()->GetComponent<pf::ui::Widget>()->Alpha(), 0.5f);
 }
 
 } // namespace

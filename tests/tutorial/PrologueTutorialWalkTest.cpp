@@ -12,7 +12,9 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "tests/tutorial/PrologueTutorialFixture.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "tutorial/prologue/ZuTutorialUI_Prologue.h"
 
 namespace {
@@ -33,10 +35,30 @@ struct WalkStep {
     const char* tapped; // the copy's name, for a Tap
 };
 
+// What a step does to the player: the enemy's blow as the step begins (the
+// health beside the step before), and the level, the HUD's experience bar
+// and the fist familiarity its attack sets, read once the next step begins.
+struct StepEffect {
+    int step;
+    float healthChange;
+    int level;         // 0: not checked
+    float exp;         // the HUD's experience bar
+    float familiarity; // of the fist
+};
+const StepEffect kStepEffects[] = {
+    {4, -30, 0, 0, 0},
+    {7, 0, 6, 0.2f, 71},
+    {8, -30, 0, 0, 0},
+    {60, 0, 6, 0.4f, 72},
+    {61, -30, 0, 0, 0},
+    {63, 0, 6, 0.6f, 73},
+};
+
 class PrologueTutorialWalkTest : public dwtest::PrologueTutorialFixture {
 protected:
     int lastSeen = 0;
-    // Waits for the step, then answers it.
+    float healthAtStart = 0;
+    // Waits for the step, checks what the step before it left, then answers it.
     void Walk(const WalkStep& s) {
         SCOPED_TRACE("step " + std::to_string(s.step));
         lastSeen = 0;
@@ -45,6 +67,8 @@ protected:
             return Prologue() && Prologue()->p_prologueStep() == s.step;
         }, 8.f);
         ASSERT_TRUE(ok) << "stuck at step " << lastSeen << (Prologue() ? "" : "; the tutorial ended") << LastProblems();
+        CheckEffects(s.step);
+        if (Ingame::LivePlayer()) healthAtStart = Ingame::LivePlayer()->GetHealth();
         Frames(2);
         switch (s.answer) {
         case Answer::Tap: {
@@ -68,6 +92,25 @@ protected:
             ASSERT_TRUE(StepUntilGame([this] { return stories.pendingEnd != nullptr; }, 3.f)) << "no story plays";
             stories.End();
             break;
+        }
+    }
+    void CheckEffects(int step) {
+        for (const StepEffect& e : kStepEffects) {
+            const PlayerContext& player = *Ingame::LivePlayer();
+            if (e.step == step) {
+                SCOPED_TRACE("the blow of step " + std::to_string(step));
+                EXPECT_EQ(player.GetHealth(), healthAtStart + e.healthChange);
+            }
+            if (e.step != step - 1 || e.level == 0) continue;
+            SCOPED_TRACE("what the attack of step " + std::to_string(e.step) + " left");
+            EXPECT_EQ(Ingame_Basic::inst()->p_characterLevel(), e.level);
+            EXPECT_EQ(player.GetFamiliarity(Duskwarden::Model::ZuE_WEAPON_TYPE::PUNCH), e.familiarity);
+            pf::Transform* bar = Ingame_Basic::inst()->transform()->Find("CharacterStatus/Container/ExpObject");
+            ASSERT_NE(bar, nullptr);
+            auto* progress = bar->gameObject()->GetComponent<pf::ui::ProgressBar>();
+            ASSERT_NE(progress, nullptr);
+            EXPECT_TRUE(StepUntilGame([&] { return !Ingame_Basic::inst()->p_isPlayingExp(); }, 5.f));
+            EXPECT_FLOAT_EQ(progress->Value(), e.exp);
         }
     }
 };

@@ -1,6 +1,7 @@
 // The research tutorial placed by the real tutorial manager over stand-ins
-// of the research, editor, game-ready and loadout screens, buying its perk
-// set from the development server.
+// of the research, game-ready and loadout screens, buying its perk set from
+// the development server. The steps on the perk-set editor are played on the
+// real editor by tests/e2e/ResearchTutorialE2ETest.cpp.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -88,16 +89,6 @@ protected:
         screens.naviBar = Object("UIL_LobbyNaviBar");
         Button("BTN_Back", screens.naviBar);
 
-        editor = Screen(ZuE_UI_SCENE::L_Experiment_Perk_Edit, "UIL_Experiment_Perk_Edit");
-        pf::SceneObject* left = Object("LeftInfo", editor);
-        Object("Sprite_Plus", Button("Button_PerkIcon", left));
-        Object("Label", Object("Desc", left));
-        Object("Label", Object("Fill", editor));
-        pf::SceneObject* anchor = Object("Anchor_C", editor);
-        Object("Label", Object("Perk_Special", anchor));
-        Button("Button_Icon", Object("Perk_Normal_1", anchor));
-        Button("Button_Icon", Object("Perk_Normal_2", anchor));
-
         pf::SceneObject* openGameReady = Button("Btn_GameReady");
         gameReady = Screen(ZuE_UI_SCENE::L_GameReady, "UIL_GameReady");
         // The back presses hide every screen; this button shows its screen again.
@@ -142,7 +133,6 @@ protected:
 
     int rows = 2;
     pf::SceneObject* research = nullptr;
-    pf::SceneObject* editor = nullptr;
     pf::SceneObject* gameReady = nullptr;
 };
 
@@ -196,7 +186,7 @@ TEST_F(ResearchTutorialTest, FewerThanTwoMainPerkRowsEndTheTutorialInsteadOfFail
     Frames(3);
 }
 
-TEST_F(ResearchTutorialTest, TheWholeWalkBuysASetFillsItAndPicksItInTheLoadout) {
+TEST_F(ResearchTutorialTest, TheWalkToTheEditorBuysASetFromTheServerAndOpensItNew) {
     SignInDefaultPerkPlayer();
     // Every new player of the development server owns the default set.
     const std::size_t setsBefore = 1;
@@ -224,41 +214,19 @@ TEST_F(ResearchTutorialTest, TheWholeWalkBuysASetFillsItAndPicksItInTheLoadout) 
     EXPECT_EQ(ZuPlayerInfo::Get().p_perkPresetList->size(), setsBefore + 1) << "the server's reply is the new list";
     Press(ZuObjectFinder::FindChild(Research()->p_goMessagePopup(), "BTN_OK"));
     EXPECT_EQ(screens.editsOfNewSet, 1);
+}
 
-    // The editor: its main perk.
-    ASSERT_TRUE(Until([&] { return Copy("UIL_Experiment_Perk_Edit") != nullptr; }));
-    Frames(3);
-    ReadAll();
-    PressCopyWhenShown("Button_PerkIcon");
-    ASSERT_NE(ChoicePopup(), nullptr);
-    ASSERT_EQ(ChoicePopup()->opened.size(), 1u);
-    EXPECT_EQ(std::any_cast<PerkDB::ZuE_PERK_TYPE>(ChoicePopup()->opened[0]), PerkDB::ZuE_PERK_TYPE::Main);
-    ASSERT_TRUE(Until([&] { return Copy("UIL_Experiment_Perk_Edit_Select_Popup(Clone)") != nullptr; }))
-        << ::testing::PrintToString(errors) << (Running() != nullptr);
-    Frames(3);
-    ReadAll();
-    ASSERT_TRUE(Until([&] { return Copy("Row1") != nullptr; }));
-    Frames(3);
-    ReadAll();
-    PressCopyWhenShown("Row1");
-    pf::SceneObject* sourceRow = ZuObjectFinder::FindChild(ChoicePopup()->gameObject(), "Row1");
-    EXPECT_EQ(sourceRow->GetComponent<StandInRow>()->chosen, 1) << "the second main row is chosen";
-
-    // The two normal perks.
-    for (int slot : {1, 2}) {
-        SCOPED_TRACE(slot);
-        const std::string slotName = "Perk_Normal_" + std::to_string(slot);
-        const auto icon = [&] { return ZuObjectFinder::FindChild(Copy(slotName), "Button_Icon"); };
-        ASSERT_TRUE(Until([&] {
-            ReadAll();
-            return Copy(slotName) && Pressable(icon());
-        }, 200));
-        Press(icon());
-        EXPECT_EQ(screens.normalChoices.back(), slot);
-        PressCopyWhenShown("UIL_Experiment_Perk_Edit_Select_Item");
-    }
-    EXPECT_EQ(screens.unlockedRows,
-              (std::vector<std::string>{"UIL_Experiment_Perk_Edit_Select_Item", "UIL_Experiment_Perk_Edit_Select_Item"}));
+// From the editor's back on: the steps after the set is filled.
+TEST_F(ResearchTutorialTest, FromTheEditorsBackTheWalkPicksTheNewSetInTheLoadout) {
+    SignInDefaultPerkPlayer();
+    const std::size_t setsBefore = 1;
+    ASSERT_NE(Start(kResearch), nullptr);
+    // The set bought from the server, as the walk to the editor does.
+    Research()->_Step_3();
+    Press(ZuObjectFinder::FindChild(Research()->p_goPurchasePopup(), "Button_Purchase"));
+    ASSERT_TRUE(StepUntil([&] { return Research()->p_goMessagePopup()->ActiveInHierarchy(); }));
+    Research()->p_goMessagePopup()->SetActive(false);
+    Research()->_Step_13();
 
     // Back to the research screen and to the lobby, one back each.
     for (int i = 0; i < 2; ++i) {

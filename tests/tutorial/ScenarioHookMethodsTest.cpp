@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/LocalizationDB.h"
+#include "data/player/ZuPluginLogManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -337,24 +340,33 @@ TEST_F(ScenarioHookMethodsTest, TrackingEventSendsATokenOrAKnownMilestone) {
     struct Case {
         const char* attributes;
         const char* line;
+        const char* tracked; // what reaches the analytics manager; none when empty
     };
     const Case cases[] = {
-        {"name='tutorialGetWater'", "send event log = TutorialGetWater / token = "},
-        {"name='tutorialGetLighter'", "send event log = TutorialGetLighter / token = "},
-        {"name='tutorialCraftBoilingWater'", "send event log = TutorialCraftBoilingWater"},
-        {"name='tutorialGetWater' token='tok9'", "send event name = tutorialGetWater / token = tok9"},
-        {"name='anything' token='tok1'", "send event name = anything / token = tok1"},
-        {"name='anything'", "evenToken is null / eventName = anything / eventLog = None"},
-        {"name='tutorialGetWater' token=''", "evenToken is null / eventName = tutorialGetWater / eventLog = None"},
-        {"name=''", "eventName is null"},
-        {"token='tok1'", "eventName is not found"},
+        {"name='tutorialGetWater'", "send event log = TutorialGetWater / token = ", "TutorialGetWater"},
+        {"name='tutorialGetLighter'", "send event log = TutorialGetLighter / token = ", "TutorialGetLighter"},
+        {"name='tutorialCraftBoilingWater'", "send event log = TutorialCraftBoilingWater", "TutorialCraftBoilingWater"},
+        {"name='tutorialGetWater' token='tok9'", "send event name = tutorialGetWater / token = tok9", "tok9"},
+        {"name='anything' token='tok1'", "send event name = anything / token = tok1", "tok1"},
+        {"name='anything'", "evenToken is null / eventName = anything / eventLog = None", ""},
+        {"name='tutorialGetWater' token=''", "evenToken is null / eventName = tutorialGetWater / eventLog = None", ""},
+        {"name=''", "eventName is null", ""},
+        {"token='tok1'", "eventName is not found", ""},
     };
+    const auto& tracked = ZuPluginLogManager::Instance().p_trackedEvents();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
+        const std::deque<std::string> before = tracked;
         Play(std::string("<trackingEvent ") + c.attributes + "/>");
         Frames(1);
         EXPECT_FALSE(Running());
         EXPECT_TRUE(Logged(std::string("[ScenarioMethod.EventTracker] ") + c.line));
+        if (*c.tracked) {
+            ASSERT_FALSE(tracked.empty());
+            EXPECT_EQ(tracked.back(), c.tracked);
+        } else {
+            EXPECT_EQ(tracked, before) << "nothing is sent";
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/panels/Ingame_MakeItem.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
+#include "battle/panels/NavigatorTargetList.h"
+#include "battle/presentation/EventEffect.h"
 #include "battle/presentation/effects/BloodEffect.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "platform/engine/BoxCollider.h"
@@ -275,3 +277,48 @@ TEST_F(ScenarioHudControlTest, ReleasingTheWarningHidesAndDestroysTheOverlayAndT
 }
 
 } // namespace
+
+// The scenario's staged notices are the battle's own banners: a death from
+// "???" with the given skin, and a scream, each shown in a banner slot.
+TEST_F(ScenarioHudControlTest, TheFakeDeathAndTheNoiseAreTheBattlesBannersOfTheirKind) {
+    struct Case {
+        std::string element;
+        EventEffectType shown;
+        int skin;
+        std::string nickname;
+    };
+    const std::vector<Case> cases = {
+        {"<ingameUIControl target='fakeDeadNoti' value='1201'/>", EventEffectType::ANYONE_DIE, 1201, "???"},
+        {"<ingameUIControl target='noiseSound'/>", EventEffectType::SCREAM, 0, ""},
+    };
+    EventEffect* banners = EventEffect::inst();
+    ASSERT_NE(banners, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        const auto shown = [&]() -> const EventEffectUI* {
+            for (const auto& slot : banners->arrEventEffectForm)
+                if (slot->root && slot->root->ActiveSelf() && slot->eventEffectType == c.shown) return slot.get();
+            return nullptr;
+        };
+        ASSERT_TRUE(PlayOut(c.element));
+        for (int i = 0; i < 120 && !shown(); ++i) Frames(1);
+        const EventEffectUI* slot = shown();
+        ASSERT_NE(slot, nullptr) << "no banner of the kind shows";
+        EXPECT_EQ(slot->eventCharImgNumb, c.skin);
+        EXPECT_EQ(slot->name_text, c.nickname);
+        // The banner leaves before the next case.
+        for (int i = 0; i < 600 && shown(); ++i) Frames(1);
+    }
+}
+
+TEST_F(ScenarioHudControlTest, ClosePopupShutsTheNavigatorsTargetList) {
+    Ingame_TreeNavigator* navigator = Ingame_TreeNavigator::Instance();
+    ASSERT_NE(navigator, nullptr);
+    NavigatorTargetList* list = navigator->targetSelectList.Get();
+    ASSERT_NE(list, nullptr);
+    list->gameObject()->SetActive(true);
+    Frames(2);
+    ASSERT_TRUE(PlayOut("<ingameUIControl target='closePopup'/>"));
+    for (int i = 0; i < 120 && list->gameObject()->ActiveSelf(); ++i) Frames(1);
+    EXPECT_FALSE(list->gameObject()->ActiveSelf());
+}

@@ -15,6 +15,7 @@
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/InputFixture.h"
 
 namespace {
@@ -256,6 +257,38 @@ TEST_F(ExpiredTimeLabelTest, ASpanBeyondTheCalendarCountsWithoutThrowing) {
     EXPECT_NO_THROW(timer->SetTimer(TimeSpan::MinValue, false, false, countEnds));
     EXPECT_FALSE(go->ActiveSelf());
     EXPECT_EQ(ends, 0);
+}
+
+} // namespace
+
+namespace {
+
+// With the shipped text database's unit texts every span reads as numbers
+// and units, never as the keys: the lobby's countdowns (the season pass, the
+// quests, the banner) read "{0} left" around two of them.
+TEST_F(ExpiredTimeLabelTest, TheShippedUnitTextsReadAsNumbersAndUnits) {
+    for (const char* key : {"몇일남음", "몇시간남음", "몇분남음", "몇초남음", "{0} 남음"}) {
+        const std::string shipped = dwtest::ShippedGameText(key);
+        ASSERT_NE(shipped.find("{0}"), std::string::npos) << key << " is shipped with its number";
+        LocalizationDB::localData[key] = shipped;
+    }
+    struct Case {
+        TimeSpan left;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Span(3, 4, 5, 6), "3d 4h left"},
+        {Span(1, 0, 0, 0), "1d 0h left"},
+        {Span(0, 23, 59, 59), "23h 59m left"},
+        {Span(0, 1, 0, 0), "1h 0m left"},
+        {Span(0, 0, 59, 59), "59m 59s left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        timer->SetTimer(c.left + TimeSpan::FromMilliseconds(500), false, true, nullptr);
+        Step();
+        EXPECT_EQ(Text(), c.shown);
+    }
 }
 
 } // namespace
