@@ -66,14 +66,14 @@ pf::Task<void> ZuKestrovaManager::StartStoryAsync(std::shared_ptr<const Kestrova
                         std::move(variables));
         co_return;
     }
+    // Refused here, the start leaves everything as it was: the engine stays
+    // up for the next story, and the story manager is not told.
     if (!script) {
         ZuLogger::LogError(std::string(kKestrovaInitHead) + "scriptName is Null or Empty");
-        if (storyManager) storyManager->ReturnPreviousTask();
         co_return;
     }
     if (storyType == ZuE_StoryType::NONE) {
         ZuLogger::LogError(std::string(kKestrovaInitHead) + "storyType is NONE");
-        if (storyManager) storyManager->ReturnPreviousTask();
         co_return;
     }
     ZuSoundManager::Instance().StopBgm();

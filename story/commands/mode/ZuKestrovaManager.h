@@ -14,8 +14,9 @@
 // - A start whose engine fails to initialise clears isInitializing, logs the
 //   error and goes down the story manager's failure path (ReturnPreviousTask),
 //   so one failed start does not block every later story.
-// - A null script or a NONE story type also takes the story manager's failure
-//   path, so a tutorial flow whose story cannot play goes on.
+// - A null script or a NONE story type is refused with its error line and
+//   nothing else: the engine stays initialised for the next story, and the
+//   story manager is not told (its failure path would destroy the engine).
 // - A start while the engine initialises is dropped (logged): the starting
 //   story plays, and failing the dropped one would destroy its engine.
 // - The cameras switched off by a story stay off while a kept engine shows
