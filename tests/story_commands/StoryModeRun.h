@@ -51,6 +51,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
 namespace storymode_test {
@@ -200,6 +201,31 @@ public:
     int ended = 0;
     pf::Camera* engineCamera = nullptr;
     pf::Camera* engineUICamera = nullptr;
+};
+
+// The season-pass road as the lobby starts it: the confirmation box, the
+// story scene, and the lobby again at the end (or on a failure).
+class ZovuzaStoryTest : public StoryModeTest {
+protected:
+    void SetUp() override {
+        StoryModeTest::SetUp();
+        // A global screen: it outlives the scene changes of the road.
+        pf::SceneObject* boxObject = pf::SceneObject::Create("UIG_MessageBox");
+        pf::DontDestroyOnLoad(boxObject);
+        box = boxObject->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
+        ZuUIManager::Instance().set_p_s_messageBox(box);
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
+                                        [](pf::Scene&) { pf::SceneObject::Create("LobbyRoot"); });
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
+                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
+        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
+        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
+        AddStory("E01S01", "A: one\n@endStory", "Guide: The gate opens.", "Ismpass/Desc/1/1");
+    }
+    static ZuE_GAMESCENE_TYPE Scene() { return ZuGameManager::Instance().p_currentGameScene(); }
+
+    dwtest::RecordingMessageBox* box = nullptr;
 };
 
 } // namespace storymode_test

@@ -7,7 +7,6 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "story/commands/mode/ZuTutorialStoryManager.h"
-#include "tests/support/RecordingMessageBox.h"
 
 namespace storymode_test {
 
@@ -403,26 +402,6 @@ TEST_F(StoryModeTest, ACollectionStoryThatCannotLoadOnlyFadesBackIn) {
 }
 
 // --- the season-pass road ---
-
-class ZovuzaStoryTest : public StoryModeTest {
-protected:
-    void SetUp() override {
-        StoryModeTest::SetUp();
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
-                                        [](pf::Scene&) { pf::SceneObject::Create("LobbyRoot"); });
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
-                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
-        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
-        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
-        AddStory("E01S01", "A: one\n@endStory", "Guide: The gate opens.", "Ismpass/Desc/1/1");
-    }
-    static ZuE_GAMESCENE_TYPE Scene() { return ZuGameManager::Instance().p_currentGameScene(); }
-
-    dwtest::RecordingMessageBox* box = nullptr;
-};
 
 TEST_F(ZovuzaStoryTest, ConfirmingTheBoxPlaysTheEpisodeInTheStorySceneAndReturnsToTheLobbyOnce) {
     ZuE_GAMESCENE_TYPE sceneAtHide = ZuE_GAMESCENE_TYPE::PvE;

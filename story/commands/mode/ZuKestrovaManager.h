@@ -23,6 +23,10 @@
 //   (as the engine was released); they are remembered across later stories
 //   and switched on again by the next story that ends with the engine
 //   destroyed, or by DestroyKestrovaEngine.
+// - A script that cannot go on (the player's OnPlaybackFailed: a jump to a
+//   missing script or label, a gosub too deep) ends its story through the
+//   story manager's failure path, at the end of the frame, as a story whose
+//   script does not load: the game goes back to where the story started.
 // - The cameras are held weakly: one destroyed with its scene is skipped.
 // - An engine destroyed by someone else (its root object gone with a scene)
 //   is let go of at once: the cached services are dropped, the cameras
@@ -36,6 +40,7 @@
 #include "core/app/ZuSingleton.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Task.h"
 #include "platform/lib/Event.h"
 #include "story/commands/mode/KestoCustomUIController.h"
@@ -105,6 +110,8 @@ private:
     pf::Camera* EngineUICamera() const;
     void FlushPrinted();
     void EngineGone();
+    void PlaybackFailed();
+    static pf::Routine StoryFailedAtEndOfFrame(std::weak_ptr<bool> alive, IZuStoryManager* storyManager);
 
     pf::Ref<pf::SceneObject> _engineRootObject;
     Kestrova::StateManager* _stateManager = nullptr;
@@ -124,6 +131,7 @@ private:
     std::string _playingScriptName;
     std::size_t _loggedPrints = 0;
     pf::EventToken _printedToken{};
+    pf::EventToken _failedToken{};
     bool _printedSubscribed = false;
     // From a story's start to its end.
     bool _storyPlaying = false;
