@@ -27,13 +27,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/mode/KestoCustomUIController.h"
 #include "story/commands/mode/StoryModeRoles.h"
 #include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
@@ -48,6 +51,7 @@
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/variables/CustomVariableManager.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
@@ -190,6 +194,21 @@ public:
         engineUICamera = cameras->UICamera();
         ASSERT_NE(engineCamera, nullptr);
         ASSERT_NE(engineUICamera, nullptr);
+    }
+
+    // The client's story UI configuration, so the engine's UI manager makes
+    // the story screen from its registered template as the engine starts.
+    static void UseClientUIConfiguration() {
+        pf::Resources::Register(
+            "Kestrova/Configuration/UIConfiguration",
+            pf::TextAsset::Create("UIConfiguration",
+                                  dwtest::ReadContentFile("Resources/Kestrova/Configuration/UIConfiguration.json")));
+    }
+    // The story screen the UI manager made under the engine's root.
+    static ZovuzaPass::Story::KestoCustomUIController* StoryScreen() {
+        pf::SceneObject* root = Kestrova::Engine::RootObject();
+        pf::Transform* content = root ? root->transform()->Find("UIContent") : nullptr;
+        return content ? content->gameObject()->GetComponent<ZovuzaPass::Story::KestoCustomUIController>() : nullptr;
     }
 
     pf::Engine engine;

@@ -348,10 +348,10 @@ TEST_F(StoryModeTest, ALobbyTutorialStoryHidesTheSkipButtonAndPrintsSlower) {
     pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene", [](pf::Scene&) {});
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
     ASSERT_TRUE(Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
+    UseClientUIConfiguration();
     StartEngineWithCameras();
-    auto* content = pf::SceneObject::Create("UIContent");
-    content->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
-    auto* controller = content->AddComponent<ZovuzaPass::Story::KestoCustomUIController>();
+    auto* controller = StoryScreen();
+    ASSERT_NE(controller, nullptr);
     AddStory("Expert_1", "A: one\n@endStory stopBgm:false", "Guide: hi.");
     ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Expert_1"),
                                                   [this] { ++ended; }, true, {});

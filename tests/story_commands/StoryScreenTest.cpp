@@ -51,8 +51,7 @@ protected:
         // copy, as the application registers them.
         pf::canvas::RegisterCanvasTypes();
         Kestrova::RegisterDefaultUITemplates();
-        pf::Resources::Register("Kestrova/Configuration/UIConfiguration",
-                                pf::TextAsset::Create("UIConfiguration", R"({"CustomUI": ["ZovuzaStory/UIContent"]})"));
+        UseClientUIConfiguration();
         LocalizationDB::localData.Set("SB_APS_3", "Leave the story?");
         LocalizationDB::localData.Set("확인", "OK");
         LocalizationDB::localData.Set("취소", "Cancel");
