@@ -211,6 +211,27 @@ public:
         return content ? content->gameObject()->GetComponent<ZovuzaPass::Story::KestoCustomUIController>() : nullptr;
     }
 
+    // The season-pass road's screens: the message box (a global screen that
+    // outlives the road's scene changes), the lobby and story scenes (each
+    // lobby load counted) and the box's texts.
+    dwtest::RecordingMessageBox* StartSeasonPassRoad() {
+        pf::SceneObject* boxObject = pf::SceneObject::Create("UIG_MessageBox");
+        pf::DontDestroyOnLoad(boxObject);
+        auto* messageBox = boxObject->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, messageBox);
+        ZuUIManager::Instance().set_p_s_messageBox(messageBox);
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
+                                        [this](pf::Scene&) {
+                                            ++lobbyLoads;
+                                            pf::SceneObject::Create("LobbyRoot");
+                                        });
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
+                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
+        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
+        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
+        return messageBox;
+    }
+
     pf::Engine engine;
     dwtest::TempDir data;
     Strings errors, warnings, infos;
@@ -218,6 +239,7 @@ public:
     std::map<std::string, int> loads;
     StoryLobbyDouble lobby;
     int ended = 0;
+    int lobbyLoads = 0;
     pf::Camera* engineCamera = nullptr;
     pf::Camera* engineUICamera = nullptr;
 };
@@ -228,18 +250,7 @@ class ZovuzaStoryTest : public StoryModeTest {
 protected:
     void SetUp() override {
         StoryModeTest::SetUp();
-        // A global screen: it outlives the scene changes of the road.
-        pf::SceneObject* boxObject = pf::SceneObject::Create("UIG_MessageBox");
-        pf::DontDestroyOnLoad(boxObject);
-        box = boxObject->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
-                                        [](pf::Scene&) { pf::SceneObject::Create("LobbyRoot"); });
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
-                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
-        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
-        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
+        box = StartSeasonPassRoad();
         AddStory("E01S01", "A: one\n@endStory", "Guide: The gate opens.", "Ismpass/Desc/1/1");
     }
     static ZuE_GAMESCENE_TYPE Scene() { return ZuGameManager::Instance().p_currentGameScene(); }

@@ -133,7 +133,9 @@ TEST_F(StoryScriptLimitsTest, AScriptOverTheSizeCapIsRefusedBeforeItIsParsed) {
         if (c.refused) {
             ASSERT_TRUE(BackInTheLobby());
             EXPECT_TRUE(Logged(errors, "more than the " + std::to_string(cap) + " a script may hold"));
-            if (peakReset) EXPECT_LT(dwtest::PeakResidentBytes(), before + 24 * cap);
+            if (peakReset) {
+                EXPECT_LT(dwtest::PeakResidentBytes(), before + 24 * cap);
+            }
         } else {
             ASSERT_TRUE(Until(Waiting));
             EXPECT_EQ(Printed(), (Strings{"one"}));
