@@ -96,6 +96,8 @@ struct RunScope {
 
 void ApplyRunSettings(const Options& options) {
     pf::SetLogEcho(options.logToStderr);
+    // Before the registration: the story engine's start-up reads it.
+    pf::Application::SetDevelopmentBuild(options.development);
     std::error_code ec;
     std::filesystem::path data = std::filesystem::absolute(options.dataDir, ec);
     pf::Application::SetDataFolder(ec ? options.dataDir : data.lexically_normal().string());

@@ -134,6 +134,7 @@ Options ParseOptions(int argc, char** argv) {
             o.scriptSource = file ? source : "inline";
         } else if (arg == "--no-server-check") o.serverCheck = false;
         else if (arg == "--battle-keys") o.battleKeys = true;
+        else if (arg == "--development") o.development = true;
         // --- the app's input script ---
         else if (arg == "--seed") {
             const std::string text = next();
@@ -208,6 +209,8 @@ std::string UsageText(const char* program) {
         "  --no-server-check start the frames without the server check; the start-up's own\n"
         "                    requests then meet a missing server with their boxes\n"
         "  --battle-keys     the battle screen answers the key bindings (keys, pad, cursor, hints)\n"
+        "  --development     run as a development build: the story engine's console, script\n"
+        "                    navigator, debug window and story tools can be opened\n"
         "  --version         print the version and exit\n"
         "  -h, --help        print this text and exit\n\n"
         "Environment:\n"
@@ -235,6 +238,7 @@ std::string Describe(const Options& o) {
     if (!o.scriptSource.empty()) s += " script=" + o.scriptSource + " (" + std::to_string(o.script.size()) + " steps)";
     if (!o.serverCheck) s += " no-server-check";
     if (o.battleKeys) s += " battle-keys";
+    if (o.development) s += " development";
     if (o.seed) s += " seed=" + std::to_string(*o.seed);
     return s;
 }

@@ -28,6 +28,8 @@
 #include "data/records/ZuEnum.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI_NaviBar.h"
+#include "startup/ZuFilePath.h"
+#include "startup/ZuResourceManager.h"
 #include "story/commands/game/StoryAnalytics.h"
 #include "story/commands/mode/StoryModeRoles.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
@@ -132,6 +134,19 @@ public:
     }
 };
 
+// The resource manager and the folder listing for the story development tools.
+class ResourcesForStoryTools final : public dw::StoryToolResources {
+public:
+    void InitResources() override { ZuResourceManager::Instance().Init(); }
+    std::size_t RegisterFolderAssets(const std::string& folder) override {
+        ZuFilePath files;
+        files.CollectFilePath(folder);
+        for (const auto& [key, asset] : files.p_dicFileContains())
+            ZuResourceManager::Instance().AddResource(key, asset);
+        return files.p_dicFileContains().size();
+    }
+};
+
 class StoryModeForCore final : public dw::CoreStoryMode {
 public:
     bool IsInitialized() const override { return ZuKestrovaManager::Instance().p_isInitialized(); }
@@ -167,6 +182,7 @@ void SetStoryRoles() {
     dw::SetRole<dw::CoreStoryMode>(std::make_unique<StoryModeForCore>());
     dw::SetRole<dw::BattleStories>(std::make_unique<StoriesForBattle>());
     dw::SetRole<dw::StoryAnalytics>(std::make_unique<AnalyticsForStories>());
+    dw::SetRole<dw::StoryToolResources>(std::make_unique<ResourcesForStoryTools>());
 }
 
 } // namespace app

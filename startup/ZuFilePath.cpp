@@ -20,8 +20,28 @@ std::string FileNamePart(std::string_view path) {
 void ZuFilePath::CollectFilePath(const std::string& strFolder) {
     _dicFileContains.clear();
     visited_.clear();
-    AddFiles(strFolder);
-    SubDirectorys(strFolder);
+    std::error_code ec;
+    const auto root = std::filesystem::canonical(strFolder, ec);
+    // A missing folder throws below, as before.
+    root_ = ec ? std::string() : root.string();
+    try {
+        AddFiles(strFolder);
+        SubDirectorys(strFolder);
+    } catch (...) {
+        root_.clear();
+        throw;
+    }
+    root_.clear();
+}
+
+bool ZuFilePath::Below(const std::string& path) const {
+    if (root_.empty()) return true;
+    std::error_code ec;
+    const auto real = std::filesystem::canonical(path, ec);
+    if (ec) return false;
+    const std::filesystem::path root(root_);
+    const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return rootEnd == root.end() && realAt != real.end();
 }
 
 void ZuFilePath::AddFiles(const std::string& dirPath) {
@@ -32,6 +52,10 @@ void ZuFilePath::AddFiles(const std::string& dirPath) {
         if (upper.find(".META") != std::string::npos && std::count(upper.begin(), upper.end(), '.') == 1) continue;
         const std::string name = FileNamePart(upper);
         if (!TypeCheck(name)) continue;
+        if (!Below(file)) {
+            ZuLogger::LogWarning(" Skip file outside the folder ( " + upper + " )");
+            continue;
+        }
         if (_dicFileContains.count(name)) {
             ZuLogger::LogError(" Error !!!!!! ( Overlap file " + upper + " )");
             continue;
@@ -47,6 +71,10 @@ void ZuFilePath::SubDirectorys(const std::string& dirPath) {
     for (const std::string& folder : pf::Files::GetDirectories(dirPath, false)) {
         const auto sub = std::filesystem::canonical(folder, ec);
         if (!ec && visited_.count(sub.string())) continue;
+        if (!Below(folder)) {
+            ZuLogger::LogWarning(" Skip folder outside the folder ( " + folder + " )");
+            continue;
+        }
         AddFiles(folder);
         SubDirectorys(folder);
     }

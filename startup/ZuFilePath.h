@@ -18,6 +18,11 @@
 //   name nothing. Upper case is used for the checks and the key only.
 // - A folder reached again through a link is walked once, so a link loop
 //   cannot recurse without end.
+// - Only what lies below the collected folder is listed: a file or folder
+//   whose real path (links resolved) leaves it, such as a link to "..", is
+//   skipped with a warning, so a link cannot bring an outside file in, nor
+//   hide the inside file of the same name. AddFiles and SubDirectorys
+//   called on their own have no such folder and list what they find.
 // - A missing folder is pf::DirectoryNotFoundException, as .NET's
 //   Directory.GetFiles throws.
 #include <array>
@@ -46,5 +51,9 @@ public:
 
 private:
     std::map<std::string, ZuAssetInfo> _dicFileContains;
+    bool Below(const std::string& path) const;
+
     std::set<std::string> visited_;
+    // The collected folder's real path; empty outside CollectFilePath.
+    std::string root_;
 };

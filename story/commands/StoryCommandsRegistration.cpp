@@ -168,6 +168,8 @@ void RegisterStoryCommands() {
     Kestrova::CommandTypes::Register<Kestrova::ZuZovuzaEndScript>("ZuZovuzaEndScript");
     Kestrova::CommandTypes::Register<Kestrova::ReturnPass>("ReturnPass", Kestrova::ReturnPass::Alias);
     dw::ExpectRole<dw::StoryAnalytics>("dw::StoryAnalytics");
+    // --- devpanels ---
+    dw::ExpectRole<dw::StoryToolResources>("dw::StoryToolResources");
 }
 
 void RegisterStoryMode() {

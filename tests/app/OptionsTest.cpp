@@ -33,7 +33,12 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(o.serverCheck);
     EXPECT_EQ(app::Describe(o).substr(app::Describe(o).find(" log=")), " log=stderr steps answer=cancel press=BTN_QQ press=BTN_SMS no-server-check");
 
+    const auto development = Parse({"--development"});
+    EXPECT_TRUE(development.development);
+    EXPECT_NE(app::Describe(development).find(" development"), std::string::npos);
+
     auto plain = Parse({});
+    EXPECT_FALSE(plain.development);
     EXPECT_FALSE(plain.steps);
     EXPECT_EQ(plain.answer, "");
     EXPECT_TRUE(plain.serverCheck);

@@ -79,6 +79,23 @@ TEST_F(ZuFilePathTest, ALinkBackToAnOuterFolderIsWalkedOnce) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(ZuFilePathTest, ALinkLeavingTheFolderListsNothingAndHidesNoInsideFileOfItsName) {
+    dwtest::TempDir outside;
+    pf::Files::WriteAllText(outside / "hero.png", "x");
+    pf::Files::WriteAllText(outside / "far.json", "x");
+    Touch("in/top.txt");
+    Touch("in/sub/hero.png");
+    Touch("in/sub/inner.json");
+    std::filesystem::create_directory_symlink(outside.path(), dir / "in/A_out"); // walked before "sub"
+    std::filesystem::create_directory_symlink("..", dir / "in/up");
+    std::filesystem::create_symlink(outside / "far.json", dir / "in/far.json");
+    std::filesystem::create_symlink("sub/inner.json", dir / "in/alias.json");
+    files.CollectFilePath(dir / "in");
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"ALIAS.JSON", "HERO.PNG", "INNER.JSON", "TOP.TXT"}));
+    EXPECT_EQ(files.GetFileInfo("hero.png")->strFilePath, dir / "in/sub/hero.png");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(ZuFilePathTest, AMissingFolderThrows) {
     EXPECT_THROW(files.CollectFilePath(dir / "absent"), pf::DirectoryNotFoundException);
 }

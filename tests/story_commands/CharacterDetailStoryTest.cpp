@@ -54,10 +54,10 @@ TEST_F(CharacterDetailStoryTest, TheInfoNamesTheClassAndLevelInItsScriptAndBodyK
 
 TEST_F(CharacterDetailStoryTest, AnEpisodePlaysWithoutItsSkipButtonSlowerAndEndsInTheLobbyMusic) {
     EnterLobby();
+    UseClientUIConfiguration();
     StartEngineWithCameras();
-    auto* content = pf::SceneObject::Create("UIContent");
-    content->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
-    auto* controller = content->AddComponent<ZovuzaPass::Story::KestoCustomUIController>();
+    auto* controller = StoryScreen();
+    ASSERT_NE(controller, nullptr);
     AddStory("Dialogue_Zividu_1", "A: one\n@endStory stopBgm:false", "Zividu: hello.", "Zividu/Dialogue/1");
     Start(CharacterClass::Zividu, 1);
     ASSERT_TRUE(Until(Waiting));

@@ -100,7 +100,7 @@ TEST_F(GameActorCommandsTest, ActorListsMatchIdsInAnyCaseOnceEachInTheManagersOr
     EXPECT_EQ(ZuActorCommand::GetActorEnumerable(all, StringList{"kade"})->size(), 1u);
 }
 
-TEST_F(GameActorCommandsTest, TheTrailingWaitIsWholeSecondsOfGameTime) {
+TEST_F(GameActorCommandsTest, TheTrailingWaitIsWholeSecondsOfRealTime) {
     StartStage();
     Background("Sky");
     struct Case {
@@ -109,13 +109,14 @@ TEST_F(GameActorCommandsTest, TheTrailingWaitIsWholeSecondsOfGameTime) {
         int frames;
     };
     // Frames of 0.1 s of real time; a command awaiting the wait resumes a
-    // frame after it.
+    // frame after it. A skipping story's time scale does not shorten it.
     const Case cases[] = {
         {"@rotationMove background:Sky delay:1.5", 1, 11},
         {"@rotationMove background:Sky delay:1.999", 1, 11},
         {"@rotationMove background:Sky delay:0.9", 1, 0},
         {"@rotationMove background:Sky delay:-3", 1, 0},
-        {"@rotationMove background:Sky delay:2.5", 10, 3},
+        {"@rotationMove background:Sky delay:2.5", 10, 21},
+        {"@activeBack backgrounds:Sky delay:1.5", 10, 11},
         {"@activeBack backgrounds:Sky delay:1.5", 1, 11},
         {"@activeBack backgrounds:Sky delay:0.9", 1, 0},
     };

@@ -43,10 +43,10 @@ TEST_F(PassPreviewStoryTest, APreviewPlaysWithoutItsSkipButtonSlowerAndGivesTheL
     pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene", [](pf::Scene&) {});
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
     ASSERT_TRUE(Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
+    UseClientUIConfiguration();
     StartEngineWithCameras();
-    auto* content = pf::SceneObject::Create("UIContent");
-    content->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
-    auto* controller = content->AddComponent<ZovuzaPass::Story::KestoCustomUIController>();
+    auto* controller = StoryScreen();
+    ASSERT_NE(controller, nullptr);
     AddStory("ZovuzaPassPreview_Episode_2", "A: one\n@endStory stopBgm:false", "Vorn: the next season.",
              "Ismpass/Episode2/Preview");
     int musicAtEnd = -1;

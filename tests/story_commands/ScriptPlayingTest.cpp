@@ -106,10 +106,12 @@ TEST_F(ScriptPlayingTest, LoopsWithoutAWaitKeepOneStackAndLetFramesEnd) {
         const char* side = "";
     };
     const std::vector<LoopCase> cases = {
-        {"gosub loop, two thousand passes", "@set n=0\n# Loop\n@set n=n+1\n@gosub .Loop if:n<{0}", 2000},
-        {"gosub loop, thirty thousand passes", "@set n=0\n# Loop\n@set n=n+1\n@gosub .Loop if:n<{0}", 30000},
+        // Each pass but the last holds a return spot: the stack full at the end.
+        {"gosub loop, to the depth cap", "@set n=0\n# Loop\n@set n=n+1\n@gosub .Loop if:n<{0}",
+         static_cast<int>(ScriptPlayer::MaxGosubDepth) + 1},
+        {"goto loop, thirty thousand passes", "@set n=0\n# Loop\n@set n=n+1\n@goto .Loop if:n<{0}", 30000},
         {"gosub into another script and return, each pass",
-         "@set n=0\n# Loop\n@gosub Side.Aside\n@gosub .Loop if:n<{0}", 5000, "# Aside\n@set n=n+1\n@return"},
+         "@set n=0\n# Loop\n@gosub Side.Aside\n@goto .Loop if:n<{0}", 5000, "# Aside\n@set n=n+1\n@return"},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,13 +27,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "story/actors/StoryActorsRegistration.h"
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/commands/StoryCommandsRegistration.h"
+#include "story/commands/mode/KestoCustomUIController.h"
 #include "story/commands/mode/StoryModeRoles.h"
 #include "story/commands/mode/ZuCollectionStoryManager.h"
 #include "story/commands/mode/ZuKestrovaManager.h"
@@ -48,9 +51,11 @@
 #include "story/engine/script/Script.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "story/engine/variables/CustomVariableManager.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/RealTimeSteps.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
 
 namespace storymode_test {
@@ -191,6 +196,42 @@ public:
         ASSERT_NE(engineUICamera, nullptr);
     }
 
+    // The client's story UI configuration, so the engine's UI manager makes
+    // the story screen from its registered template as the engine starts.
+    static void UseClientUIConfiguration() {
+        pf::Resources::Register(
+            "Kestrova/Configuration/UIConfiguration",
+            pf::TextAsset::Create("UIConfiguration",
+                                  dwtest::ReadContentFile("Resources/Kestrova/Configuration/UIConfiguration.json")));
+    }
+    // The story screen the UI manager made under the engine's root.
+    static ZovuzaPass::Story::KestoCustomUIController* StoryScreen() {
+        pf::SceneObject* root = Kestrova::Engine::RootObject();
+        pf::Transform* content = root ? root->transform()->Find("UIContent") : nullptr;
+        return content ? content->gameObject()->GetComponent<ZovuzaPass::Story::KestoCustomUIController>() : nullptr;
+    }
+
+    // The season-pass road's screens: the message box (a global screen that
+    // outlives the road's scene changes), the lobby and story scenes (each
+    // lobby load counted) and the box's texts.
+    dwtest::RecordingMessageBox* StartSeasonPassRoad() {
+        pf::SceneObject* boxObject = pf::SceneObject::Create("UIG_MessageBox");
+        pf::DontDestroyOnLoad(boxObject);
+        auto* messageBox = boxObject->AddComponent<dwtest::RecordingMessageBox>();
+        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, messageBox);
+        ZuUIManager::Instance().set_p_s_messageBox(messageBox);
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
+                                        [this](pf::Scene&) {
+                                            ++lobbyLoads;
+                                            pf::SceneObject::Create("LobbyRoot");
+                                        });
+        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
+                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
+        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
+        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
+        return messageBox;
+    }
+
     pf::Engine engine;
     dwtest::TempDir data;
     Strings errors, warnings, infos;
@@ -198,8 +239,23 @@ public:
     std::map<std::string, int> loads;
     StoryLobbyDouble lobby;
     int ended = 0;
+    int lobbyLoads = 0;
     pf::Camera* engineCamera = nullptr;
     pf::Camera* engineUICamera = nullptr;
+};
+
+// The season-pass road as the lobby starts it: the confirmation box, the
+// story scene, and the lobby again at the end (or on a failure).
+class ZovuzaStoryTest : public StoryModeTest {
+protected:
+    void SetUp() override {
+        StoryModeTest::SetUp();
+        box = StartSeasonPassRoad();
+        AddStory("E01S01", "A: one\n@endStory", "Guide: The gate opens.", "Ismpass/Desc/1/1");
+    }
+    static ZuE_GAMESCENE_TYPE Scene() { return ZuGameManager::Instance().p_currentGameScene(); }
+
+    dwtest::RecordingMessageBox* box = nullptr;
 };
 
 } // namespace storymode_test

@@ -7,7 +7,6 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "story/commands/mode/ZuTutorialStoryManager.h"
-#include "tests/support/RecordingMessageBox.h"
 
 namespace storymode_test {
 
@@ -74,9 +73,11 @@ TEST_F(StoryModeTest, TheMergeKeepsCommandLinesAndReplacesTheOthersInOrder) {
 
 // --- ZuKestrovaManager's own paths ---
 
-// A null script or a NONE type still initialises the engine, changes no
-// camera and tells the story manager that the story failed.
-TEST_F(StoryModeTest, ANullScriptOrANoneTypeLeavesTheCamerasAndFailsTheStory) {
+// A null script or a NONE type is refused with its line and nothing else:
+// the engine started for it stays up for the next story, no camera changes,
+// and the story manager's failure path (which destroys the engine) is not
+// taken.
+TEST_F(StoryModeTest, ANullScriptOrANoneTypeIsRefusedAndTheEngineStays) {
     auto script = std::make_shared<const Kestrova::Script>("Plain", "Guide: hi.", nullptr, false);
     const struct {
         const char* what;
@@ -88,18 +89,24 @@ TEST_F(StoryModeTest, ANullScriptOrANoneTypeLeavesTheCamerasAndFailsTheStory) {
         {"NONE type", script, ZuE_StoryType::NONE, "storyType is NONE"},
     };
     auto* outside = pf::SceneObject::Create("LobbyCamera")->AddComponent<pf::Camera>();
+    ZuLabyrinthStoryManager& manager = ZuLabyrinthStoryManager::Instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CountingStoryManager manager;
-        ZuKestrovaManager::Instance().StartStory(c.script, c.type, &manager, nullptr, true, {});
-        ASSERT_TRUE(Until([&] { return manager.failed > 0; }));
-        EXPECT_TRUE(ZuKestrovaManager::Instance().p_isInitialized()) << "the engine was started for it";
-        EXPECT_TRUE(Logged(errors, c.logged));
+        errors.clear();
+        ZuKestrovaManager::Instance().StartStory(c.script, c.type, &manager, [this] { ++ended; }, true, {});
+        ASSERT_TRUE(Until([&] { return Logged(errors, c.logged); }));
+        for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+        EXPECT_TRUE(ZuKestrovaManager::Instance().p_isInitialized()) << "the engine was started for it and stays";
+        EXPECT_TRUE(Kestrova::Engine::IsInitialized());
+        EXPECT_EQ(ended, 0) << "the story manager is not told";
         EXPECT_TRUE(outside->Enabled());
-        EXPECT_EQ(manager.settings, 0);
         EXPECT_EQ(ZuKestrovaManager::Instance().p_currentStoryType(), ZuE_StoryType::NONE);
-        ZuKestrovaManager::Instance().DestroyKestrovaEngine();
     }
+    // The next story plays on the engine that stayed.
+    auto plain = std::make_shared<const Kestrova::Script>("Plain", "Guide: hi.", nullptr, false);
+    ZuKestrovaManager::Instance().StartStory(plain, ZuE_StoryType::LABYRINTH_STORY, &manager, nullptr, true, {});
+    ASSERT_TRUE(Until(Waiting));
+    EXPECT_EQ(Printed(), (Strings{"hi."}));
 }
 
 // Two starts while the engine is idle: the second, made while the first one
@@ -286,19 +293,52 @@ TEST_F(StoryModeTest, MatchmakingInTheLobbyRefusesAStory) {
     EXPECT_TRUE(ZuLabyrinthStoryManager::Instance().p_lastStoryPlayed());
 }
 
+// --- skipping ---
+
+// A skipping story (time scale 10) passes its tweens ten times faster, but a
+// staging line's whole-second delay still takes its seconds of real time.
+TEST_F(StoryModeTest, SkippingLeavesTheStagingDelaysTheirRealSeconds) {
+    const struct {
+        const char* line;
+        double seconds;
+    } cases[] = {
+        {"@rotationMove background:Nobody delay:2", 2},
+        {"@_monologue false time:0 delay:2.9", 2},
+        {"@back Sky time:0\n@_siren 1 duration:0 delay:2", 2},
+        {"@back Sky time:0\n@_siren 1 duration:0 delay:0.9", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const int before = ended;
+        AddStory("Skip_Story", std::string("A: one\n") + c.line + "\nB: two\n@endStory", "Guide: before.\nGuide: after.");
+        StartLabyrinth("Skip_Story");
+        ASSERT_TRUE(Until(Waiting));
+        auto* player = Kestrova::Engine::GetService<Kestrova::ScriptPlayer>();
+        player->SkipMode = Kestrova::PlayerSkipMode::Everything;
+        player->EnableSkip();
+        ASSERT_TRUE(player->IsSkipActive);
+        const double start = pf::Time::RealtimeSinceStartupAsDouble();
+        ASSERT_TRUE(Until([&] { return Printed().size() == 2; }));
+        const double took = pf::Time::RealtimeSinceStartupAsDouble() - start;
+        EXPECT_GE(took, c.seconds - 0.05);
+        EXPECT_LT(took, c.seconds + 0.5);
+        ASSERT_TRUE(Until([&] { return ended == before + 1; }));
+    }
+}
+
 // --- the tutorials' and the collection's managers ---
 
-// A tutorial story made outside the tutorials' scenes has no type: it never
-// plays, and its flow goes on through the end callback.
-TEST_F(StoryModeTest, ATutorialStoryWithoutATypeStillCallsItsFlowBack) {
+// A tutorial story made outside the tutorials' scenes has no type: it is
+// refused with its line and never plays; the engine started for it stays.
+TEST_F(StoryModeTest, ATutorialStoryWithoutATypeIsRefusedAndTheEngineStays) {
     AddStory("Expert_1", "A: one\n@endStory", "Guide: hi.");
     ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Expert_1"),
                                                   [this] { ++ended; }, true, {});
-    ASSERT_TRUE(Until([&] { return ended > 0; }));
+    ASSERT_TRUE(Until([&] { return Logged(errors, "storyType is NONE"); }));
     for (int i = 0; i < 5; ++i) engine.Step(0.1f);
-    EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(Logged(errors, "storyType is NONE"));
-    EXPECT_FALSE(Kestrova::Engine::IsInitialized());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(Kestrova::Engine::IsInitialized());
+    EXPECT_TRUE(ZuKestrovaManager::Instance().p_isInitialized());
     EXPECT_TRUE(Printed().empty());
 }
 
@@ -308,10 +348,10 @@ TEST_F(StoryModeTest, ALobbyTutorialStoryHidesTheSkipButtonAndPrintsSlower) {
     pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene", [](pf::Scene&) {});
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::LobbyScene);
     ASSERT_TRUE(Until([] { return ZuGameManager::Instance().p_currentGameScene() == ZuE_GAMESCENE_TYPE::LobbyScene; }));
+    UseClientUIConfiguration();
     StartEngineWithCameras();
-    auto* content = pf::SceneObject::Create("UIContent");
-    content->transform()->SetParent(Kestrova::Engine::RootObject()->transform());
-    auto* controller = content->AddComponent<ZovuzaPass::Story::KestoCustomUIController>();
+    auto* controller = StoryScreen();
+    ASSERT_NE(controller, nullptr);
     AddStory("Expert_1", "A: one\n@endStory stopBgm:false", "Guide: hi.");
     ZuTutorialStoryManager::Instance().StartStory(std::make_shared<ZdTutorialStoryInfo>("Expert_1"),
                                                   [this] { ++ended; }, true, {});
@@ -362,26 +402,6 @@ TEST_F(StoryModeTest, ACollectionStoryThatCannotLoadOnlyFadesBackIn) {
 }
 
 // --- the season-pass road ---
-
-class ZovuzaStoryTest : public StoryModeTest {
-protected:
-    void SetUp() override {
-        StoryModeTest::SetUp();
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
-                                        [](pf::Scene&) { pf::SceneObject::Create("LobbyRoot"); });
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
-                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
-        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
-        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
-        AddStory("E01S01", "A: one\n@endStory", "Guide: The gate opens.", "Ismpass/Desc/1/1");
-    }
-    static ZuE_GAMESCENE_TYPE Scene() { return ZuGameManager::Instance().p_currentGameScene(); }
-
-    dwtest::RecordingMessageBox* box = nullptr;
-};
 
 TEST_F(ZovuzaStoryTest, ConfirmingTheBoxPlaysTheEpisodeInTheStorySceneAndReturnsToTheLobbyOnce) {
     ZuE_GAMESCENE_TYPE sceneAtHide = ZuE_GAMESCENE_TYPE::PvE;

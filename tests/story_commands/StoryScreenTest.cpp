@@ -51,8 +51,7 @@ protected:
         // copy, as the application registers them.
         pf::canvas::RegisterCanvasTypes();
         Kestrova::RegisterDefaultUITemplates();
-        pf::Resources::Register("Kestrova/Configuration/UIConfiguration",
-                                pf::TextAsset::Create("UIConfiguration", R"({"CustomUI": ["ZovuzaStory/UIContent"]})"));
+        UseClientUIConfiguration();
         LocalizationDB::localData.Set("SB_APS_3", "Leave the story?");
         LocalizationDB::localData.Set("확인", "OK");
         LocalizationDB::localData.Set("취소", "Cancel");
@@ -447,24 +446,12 @@ class StoryScreenPassTest : public StoryScreenTest {
 protected:
     void SetUp() override {
         StoryScreenTest::SetUp();
-        box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
-        ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
-        ZuUIManager::Instance().set_p_s_messageBox(box);
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::LobbyScene), "LobbyScene",
-                                        [this](pf::Scene&) {
-                                            ++lobbyLoads;
-                                            pf::SceneObject::Create("LobbyRoot");
-                                        });
-        pf::SceneManager::RegisterScene(static_cast<int>(ZuE_GAMESCENE_TYPE::ZovuzaStory), "ZovuzaStory",
-                                        [](pf::Scene&) { pf::SceneObject::Create("ZovuzaStoryRoot"); });
-        LocalizationDB::localData.Set("SB_APS_1", "Play {0}?");
-        LocalizationDB::localData.Set("Ismpass/Title/1/1", "The Gate");
+        box = StartSeasonPassRoad();
         AddStory("E01S01", "A: one\nB: two\n@endStory", "Guide: The gate opens.\nGuide: It closes.", "Ismpass/Desc/1/1");
     }
     static ZuE_GAMESCENE_TYPE Scene() { return ZuGameManager::Instance().p_currentGameScene(); }
 
     dwtest::RecordingMessageBox* box = nullptr;
-    int lobbyLoads = 0;
 };
 
 TEST_F(StoryScreenPassTest, AConfirmedSkipFadesThePrinterOutAndReturnsToTheLobbyOnce) {

@@ -23,6 +23,9 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "story/actors/StoryActorsRegistration.h"
+#include "story/actors/backlog/BacklogPanel.h"
+#include "story/actors/ui/UIManager.h"
+#include "platform/canvas/Text.h"
 #include "story/actors/printers/RevealableUIText.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/actors/printers/TextPrinterPanels.h"
@@ -47,22 +50,10 @@
 
 namespace Kestrova::textcommands_test {
 
+// What an entry of the backlog shows: its text and, when shown, its name.
 struct BacklogEntry {
-    std::string message, actor, clip;
-    bool appended = false;
+    std::string message, actor;
     bool operator==(const BacklogEntry&) const = default;
-};
-std::vector<BacklogEntry> backlog;
-
-class BacklogProbe : public KestroCommon::ScriptableUIBehaviour, public IBacklogUI {
-public:
-    void AddMessage(const std::string& message, const std::string& actorId, const std::string& clip) override {
-        backlog.push_back({message, actorId, clip, false});
-    }
-    void AppendMessage(const std::string& message, const std::string& clip) override {
-        backlog.push_back({message, "", clip, true});
-    }
-    void Clear() override { backlog.clear(); }
 };
 
 class TextCommandsTest : public ::testing::Test {
@@ -77,7 +68,6 @@ protected:
         });
         ServiceTable::Clear();
         pf::canvas::RegisterCanvasTypes();
-        backlog.clear();
         engine.Step(0.1f);
     }
     void TearDown() override {
@@ -91,16 +81,8 @@ protected:
         pf::Time::SetTimeScale(1);
     }
     void Start(bool withBacklog = true) {
-        if (withBacklog) {
-            pf::RegisterTemplate(
-                "Kestrova/DefaultUI/Backlog",
-                [](pf::SceneObject& root) {
-                    root.AddComponent<pf::canvas::Canvas>();
-                    root.AddComponent<pf::canvas::CanvasGroup>();
-                    root.AddComponent<BacklogProbe>();
-                },
-                pf::TemplateRoot::UI);
-        }
+        // The stock backlog as the client registers it.
+        if (withBacklog) BacklogPanel::RegisterStockTemplate();
         RegisterStoryEngine();
         RegisterStoryActors();
         RegisterStoryCommands();
@@ -119,6 +101,19 @@ protected:
         print->Text.Assign(text);
         if (!actor.empty()) print->ActorId.Assign(actor);
         return print;
+    }
+    // The entries the UI manager's backlog shows, oldest first; none without one.
+    static std::vector<BacklogEntry> Backlog() {
+        UIManager* ui = Engine::GetService<UIManager>();
+        auto* panel = ui ? dynamic_cast<BacklogPanel*>(ui->GetUI<IBacklogUI>()) : nullptr;
+        std::vector<BacklogEntry> entries;
+        if (!panel) return entries;
+        for (const BacklogMessage* message : panel->Messages()) {
+            const pf::canvas::Text* name = message->actorNameText.Get();
+            entries.push_back({message->messageText ? message->messageText->text() : std::string(),
+                               name && name->gameObject()->ActiveSelf() ? name->text() : std::string()});
+        }
+        return entries;
     }
     static TextPrinterManager& Printers() { return *Engine::GetService<TextPrinterManager>(); }
     static ScriptPlayer& Player() { return *Engine::GetService<ScriptPlayer>(); }
@@ -151,7 +146,7 @@ TEST_F(TextCommandsTest, PrintMakesTheDefaultPrinterActiveAppendsAndUndoesStepBy
     Finish(second->ExecuteAsync());
     EXPECT_EQ(dialogue->PrintedText(), "Hello world");
     EXPECT_EQ(Printers().PrintedTexts(), (std::vector<std::string>{"Hello", " world"}));
-    EXPECT_EQ(backlog, (std::vector<BacklogEntry>{{"Hello", "Mira", "", false}, {" world", "", "", true}}));
+    EXPECT_EQ(Backlog(), (std::vector<BacklogEntry>{{"Hello world", "Mira"}})) << "the second line extends the entry";
 
     Finish(second->UndoAsync());
     EXPECT_FALSE(Player().IsWaitingForInput);
@@ -173,7 +168,7 @@ TEST_F(TextCommandsTest, WithoutWaitInputThePlayerGoesOnAndWithoutABacklogNothin
     Finish(print->ExecuteAsync());
     EXPECT_FALSE(Player().IsWaitingForInput);
     EXPECT_EQ(Printer("Dialogue")->PrintedText(), "no wait");
-    EXPECT_TRUE(backlog.empty());
+    EXPECT_TRUE(Backlog().empty());
 }
 
 TEST_F(TextCommandsTest, ATapDuringTheRevealShowsTheWholeLineAndStillWaits) {
@@ -309,7 +304,7 @@ TEST_F(PrinterLineTest, AppendMakesTheDefaultPrinterShowsTheTextAtOnceAndUndoesT
     EXPECT_EQ(dialogue->PrintedText(), "Hello there");
     EXPECT_TRUE(append.Undo().AddedActor);
     EXPECT_FALSE(append.Undo().InitialActivePrinterId);
-    EXPECT_EQ(backlog, (std::vector<BacklogEntry>{{"Hello there", "", "", true}}));
+    EXPECT_TRUE(Backlog().empty()) << "an append has no entry to extend";
 
     auto& more = Line<AppendText>("@append \" and more\"");
     Finish(more.ExecuteAsync(), 5);
@@ -328,16 +323,18 @@ TEST_F(PrinterLineTest, AppendMakesTheDefaultPrinterShowsTheTextAtOnceAndUndoesT
     Printers().SetActivePrinter("Dialogue");
     Finish(append.UndoAsync()); // a second undo changes nothing
     EXPECT_EQ(Printers().GetActivePrinter(), dialogue);
-    EXPECT_EQ(backlog.size(), 2u) << "the backlog is not changed back";
+    EXPECT_TRUE(Backlog().empty()) << "the backlog is not changed back";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(PrinterLineTest, BreaksAppendTheirCountAndNoneForZeroOrLess) {
     Start();
-    Finish(Line<AppendText>("@append top").ExecuteAsync(), 30);
+    auto top = Print("top");
+    top->WaitForInput.Assign(false);
+    Finish(top->ExecuteAsync(), 30);
     UITextPrinter* dialogue = Printer("Dialogue");
     ASSERT_NE(dialogue, nullptr);
-    backlog.clear();
+    Finish(Line<AppendText>("@append \"\"").ExecuteAsync(), 5);
     struct Case {
         const char* line;
         const char* text;
@@ -349,7 +346,7 @@ TEST_F(PrinterLineTest, BreaksAppendTheirCountAndNoneForZeroOrLess) {
         Finish(Line<AppendLineBreak>(c.line).ExecuteAsync(), 5);
         EXPECT_EQ(dialogue->PrintedText(), c.text);
     }
-    EXPECT_EQ(backlog, (std::vector<BacklogEntry>(4, BacklogEntry{"\n", "", "", true})));
+    EXPECT_EQ(Backlog(), (std::vector<BacklogEntry>{{"top\n\n\n\n", ""}})) << "each break extends the entry";
     // Undone from the last: each gives back the text it found.
     for (std::size_t i = playlists.size() - 1; i >= 1; --i) {
         Command& br = *playlists[i]->GetCommandByIndex(0);

@@ -128,6 +128,37 @@ TEST_F(ScriptManagerTest, AParseErrorFailsTheLoadAndClearsTheLoadingFlag) {
     EXPECT_FALSE(manager.IsLoadingScripts());
 }
 
+// A script file at the size cap loads; one byte more is refused before it
+// is parsed, with a line naming the cap, and loading every script leaves
+// only it out.
+TEST_F(ScriptManagerTest, AScriptOverTheSizeCapIsRefusedBeforeItIsParsed) {
+    const auto sized = [](std::size_t size) {
+        std::string text = "Hello.\n; ";
+        text.append(size - text.size(), 'x');
+        return text;
+    };
+    WriteScript("Scripts/AtCap", sized(Script::MaxTextBytes));
+    WriteScript("Scripts/OverCap", sized(Script::MaxTextBytes + 1));
+    auto& manager = Started();
+
+    const auto atCap = Load("AtCap");
+    ASSERT_NE(atCap, nullptr);
+    EXPECT_EQ(PrintedTexts(*atCap), (std::vector<std::string>{"Hello."}));
+    const auto over = manager.LoadScriptAsync("OverCap");
+    while (!over.IsCompleted()) engine().Step(0.02f);
+    ASSERT_TRUE(over.IsFaulted());
+    try {
+        over.GetResult();
+        ADD_FAILURE() << "no refusal";
+    } catch (const ScriptParseException& error) {
+        EXPECT_NE(std::string(error.what()).find("more than the " + std::to_string(Script::MaxTextBytes)),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(manager.ProjectLoader()->IsLoaded("OverCap"));
+    EXPECT_FALSE(manager.IsLoadingScripts());
+}
+
 TEST_F(ScriptManagerTest, TheStartScriptIsTheConfiguredOneElseTheFirstFound) {
     {
         ScriptsConfiguration config;

@@ -1,7 +1,21 @@
 #include "tests/support/PeakMemory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DW_PEAK_MEMORY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DW_PEAK_MEMORY_ASAN 1
+#endif
+#endif
+
+#ifdef DW_PEAK_MEMORY_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace dwtest {
 
@@ -28,6 +42,15 @@ bool ResetPeakResident() {
     out << "5";
     out.flush();
     return static_cast<bool>(out);
+}
+
+std::size_t HeapInUseBytes() {
+#ifdef DW_PEAK_MEMORY_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 } // namespace dwtest

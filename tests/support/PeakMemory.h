@@ -13,5 +13,9 @@ std::size_t PeakResidentBytes();
 // Starts a new peak at the current resident set; false when the kernel does
 // not offer it (then the peak stays the run's).
 bool ResetPeakResident();
+// The bytes the program's live allocations hold now. Under AddressSanitizer
+// freed blocks wait in its quarantine and keep the resident set growing; this
+// leaves them out, so a run that keeps nothing stays flat here.
+std::size_t HeapInUseBytes();
 
 } // namespace dwtest

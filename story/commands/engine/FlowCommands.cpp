@@ -221,7 +221,13 @@ void Gosub::DescribeParameters(std::vector<CommandParameterSlot>& out) {
 pf::Task<void> Gosub::ExecuteAsync() {
     const std::optional<ReturnSpot> played = PlayerOperations::PlayedSpot();
     const std::string playedName = played ? played->ScriptName : std::string();
-    PlayerOperations::PushGosubReturnSpot(ReturnSpot{playedName, played ? played->LineIndex + 1 : 0, 0});
+    if (!PlayerOperations::PushGosubReturnSpot(ReturnSpot{playedName, played ? played->LineIndex + 1 : 0, 0})) {
+        ZuLogger::LogError("Script `" + ScriptName + "` at line #" + std::to_string(LineNumber()) +
+                           ": gosub goes deeper than " + std::to_string(ScriptPlayer::MaxGosubDepth) +
+                           " calls; the script cannot go on.");
+        PlayerOperations::FailPlayback();
+        co_return;
+    }
     pushed_ = true;
     const ScriptTarget target = ScriptTarget::Parse(Path.ValueOr(""));
     // The played script is named in any letter case and played in place.

@@ -31,10 +31,14 @@ std::optional<ReturnSpot> PlayerOperations::PlayedSpot() {
     return ReturnSpot{player.PlayedScript->Name(), played->LineIndex, played->InlineIndex};
 }
 
-void PlayerOperations::PushGosubReturnSpot(const ReturnSpot& spot) {
-    Running<ScriptPlayer>("LastGosubReturnSpots")
-        .LastGosubReturnSpots.push_back(PlaybackSpot{spot.ScriptName, spot.LineIndex, spot.InlineIndex});
+bool PlayerOperations::PushGosubReturnSpot(const ReturnSpot& spot) {
+    std::vector<PlaybackSpot>& spots = Running<ScriptPlayer>("LastGosubReturnSpots").LastGosubReturnSpots;
+    if (spots.size() >= ScriptPlayer::MaxGosubDepth) return false;
+    spots.push_back(PlaybackSpot{spot.ScriptName, spot.LineIndex, spot.InlineIndex});
+    return true;
 }
+
+void PlayerOperations::FailPlayback() { Running<ScriptPlayer>("FailPlayback").FailPlayback(); }
 
 std::optional<ReturnSpot> PlayerOperations::PopGosubReturnSpot() {
     std::vector<PlaybackSpot>& spots = Running<ScriptPlayer>("LastGosubReturnSpots").LastGosubReturnSpots;

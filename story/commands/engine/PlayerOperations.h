@@ -24,9 +24,14 @@ public:
     // The played script's name and the played command's line index; none
     // when nothing plays.
     static std::optional<ReturnSpot> PlayedSpot();
-    static void PushGosubReturnSpot(const ReturnSpot& spot);
+    // False, and nothing pushed, when the stack holds
+    // ScriptPlayer::MaxGosubDepth spots already.
+    static bool PushGosubReturnSpot(const ReturnSpot& spot);
     // None when the stack is empty.
     static std::optional<ReturnSpot> PopGosubReturnSpot();
+    // Stops the player for a script that cannot go on (logged before): the
+    // story takes its failure path.
+    static void FailPlayback();
     // Plays the script from the spot, or from the label when one is given:
     // the played script in place, another one loaded by name.
     static pf::Task<void> PlayFromAsync(const std::string& scriptName, int lineIndex, int inlineIndex,

@@ -45,8 +45,10 @@ int ZuActorCommand::GetMilSecondsDelay(float seconds) {
     return GetMilSecondsDelay(static_cast<int>(whole));
 }
 
+// Whole-second delays pace the staging as written: a skipping story passes
+// the tweens faster, but not these.
 pf::Task<void> ZuActorCommand::WaitMilliseconds(int milliseconds) {
-    return GameWaits::Seconds(static_cast<float>(milliseconds) / 1000.0f);
+    return GameWaits::RealSeconds(static_cast<float>(milliseconds) / 1000.0f);
 }
 
 pf::Color ZuActorCommand::GetTintColor() const {

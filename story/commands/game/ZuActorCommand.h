@@ -60,7 +60,8 @@ public:
     int GetMilSecondsDelay() const;
     static int GetMilSecondsDelay(int seconds);
     static int GetMilSecondsDelay(float seconds);
-    // Waits that many milliseconds of game time; 0 or less completes at once.
+    // Waits that many milliseconds of real time, which a skipping story does
+    // not shorten; 0 or less completes at once.
     static pf::Task<void> WaitMilliseconds(int milliseconds);
 
     // The "tint" colour; grey without one or when it cannot be read.

@@ -47,13 +47,9 @@ pf::Task<void> RunOnHost(Wait wait) {
 
 } // namespace
 
-pf::Task<void> Seconds(float seconds) {
-    if (!(seconds > 0)) {
-        pf::TaskCompletionSource<void> done;
-        done.SetResult();
-        return done.Task();
-    }
-    return RunOnHost(pf::WaitForSeconds(seconds));
+pf::Task<void> RealSeconds(float seconds) {
+    if (!(seconds > 0)) return pf::Task<void>::CompletedTask();
+    return RunOnHost(pf::WaitForSecondsRealtime(seconds));
 }
 
 pf::Task<void> SecondsAtEndOfFrame(float seconds) { return RunOnHost(GameTimeAtEndOfFrame{seconds}); }

@@ -1,6 +1,7 @@
 #pragma once
 // What the story mode needs of the modules above it, as roles (core/app/Roles.h)
 // the application plays. Without a player the step is left out.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,6 +88,21 @@ public:
     // when it opens, `CompleteNickname` once a name is created.
     virtual void ReportOpened() = 0;
     virtual void ReportCreated() = 0;
+};
+
+// What the start-up's resource manager is to the story development tools,
+// which register the asset files of the development project's folders.
+class StoryToolResources {
+public:
+    virtual ~StoryToolResources() = default;
+    // ZuResourceManager.Init.
+    virtual void InitResources() = 0;
+    // The asset files below the folder (ZuFilePath.CollectFilePath: none
+    // whose real path leaves it), each registered with
+    // ZuResourceManager.AddResource; how many were listed. A folder that
+    // cannot be listed throws what the listing throws (a missing one:
+    // pf::DirectoryNotFoundException).
+    virtual std::size_t RegisterFolderAssets(const std::string& folder) = 0;
 };
 
 } // namespace dw

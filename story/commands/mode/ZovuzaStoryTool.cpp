@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
@@ -23,6 +24,7 @@
 #include "story/engine/state/StateManager.h"
 #include "story/engine/variables/CustomVariableManager.h"
 #include "story/commands/mode/KestoCustomUIButton.h"
+#include "story/commands/mode/StoryModeRoles.h"
 #include "core/ui/ZuUIManager.h"
 
 namespace {
@@ -48,6 +50,13 @@ bool TwoDigits(const std::string& text, std::size_t at, int& value) {
     return true;
 }
 
+// The tools act in development builds only; elsewhere the one asking says so.
+bool StoryToolDevelopmentOnly(const std::string& where) {
+    if (pf::Application::IsDevelopmentBuild()) return true;
+    ZuLogger::LogWarning("[" + where + "] The story tool works in development builds only.");
+    return false;
+}
+
 template <class T>
 T* FindBelow(pf::SceneObject* root, const char* path) {
     pf::Transform* found = root ? root->transform()->Find(path) : nullptr;
@@ -59,9 +68,7 @@ T* FindBelow(pf::SceneObject* root, const char* path) {
 // --- the tool ---
 
 bool ZovuzaStoryTool::Allowed(const char* what) {
-    if (pf::Application::IsDevelopmentBuild()) return true;
-    ZuLogger::LogWarning(std::string("[ZovuzaStoryTool.") + what + "] The story tool works in development builds only.");
-    return false;
+    return StoryToolDevelopmentOnly(std::string("ZovuzaStoryTool.") + what);
 }
 
 void ZovuzaStoryTool::OnCreateSingleton() {
@@ -173,10 +180,7 @@ pf::Texture2D* ZovuzaStoryTool::LocalAppearanceLoad(ResourceType, const std::str
 // --- the player ---
 
 void ZovuzaStoryPlayer::PlayScript() {
-    if (!pf::Application::IsDevelopmentBuild()) {
-        ZuLogger::LogWarning("[ZovuzaStoryPlayer.PlayScript] The story tool works in development builds only.");
-        return;
-    }
+    if (!StoryToolDevelopmentOnly("ZovuzaStoryPlayer.PlayScript")) return;
     StartRoutine(ScriptPlay());
 }
 
@@ -400,9 +404,25 @@ void ZuStoryScriptUIManager::CreateScrollViewItemObject(const std::vector<std::s
 }
 
 void ZuStoryScriptUIManager::AssetBundleLoad() {
-    // Registering the development project's asset files belongs to the
-    // development environment; this client loads its bundles at start-up.
-    ZuLogger::LogWarning("[ZuStoryScriptUIManager.AssetBundleLoad] Not available in this client.");
+    // Files of the data folder become resources the whole client loads from.
+    if (!StoryToolDevelopmentOnly("ZuStoryScriptUIManager.AssetBundleLoad")) return;
+    auto* resources = dw::RoleOf<dw::StoryToolResources>();
+    if (!resources) {
+        ZuLogger::LogError("[ZuStoryScriptUIManager.AssetBundleLoad] No resource manager to register the assets with.");
+        return;
+    }
+    resources->InitResources();
+    for (const char* folder : {ASSET_BUNDLES_FODLER_PATH, TOOL_TEMPLATE_FOLDER_PATH}) {
+        const std::string path = pf::Application::DataPath() + "/" + folder;
+        // A folder that cannot be listed ends its own listing, not the other's.
+        try {
+            const std::size_t listed = resources->RegisterFolderAssets(path);
+            ZuLogger::Debug("[ZuStoryScriptUIManager.AssetBundleLoad] " + std::to_string(listed) + " asset files in " +
+                            path);
+        } catch (const std::exception& error) {
+            ZuLogger::LogError(std::string("[ZuStoryScriptUIManager.AssetBundleLoad] ") + error.what());
+        }
+    }
 }
 
 void ZuStoryScriptUIManager::SetLocalization(SupportLanguage language, SupportLanguage voiceLanguage) {

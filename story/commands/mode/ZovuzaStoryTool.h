@@ -17,6 +17,13 @@
 //   file into a Script belongs to the development environment.
 // - An episode and stage are read from a story file's name only when the
 //   name has that form ("E03S02..."); another name leaves both 0.
+// - The browser's AssetBundleLoad registers the asset files below the data
+//   folder's "ResData" and "StoryTool/Templates" (the development scenes'
+//   templates) with the resource manager, through the role
+//   dw::StoryToolResources; nothing outside those folders is registered,
+//   whatever links they hold. Without a player it says so and registers
+//   nothing; a folder that cannot be listed is logged and the other is
+//   still registered.
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +157,8 @@ public:
     static constexpr const char* STORY_SCRIPT_FOLDER_PATH = "StoryScript";
     static constexpr const char* SCROLL_VIEW_ITEM = "Tovu_ScrollItem";
     static constexpr const char* TYPE_SELECT_BUTTON = "Tovu_CustomButton";
+    // Below the data folder: the templates of the development scenes.
+    static constexpr const char* TOOL_TEMPLATE_FOLDER_PATH = "StoryTool/Templates";
 
     pf::Ref<pf::SceneObject> _storyTypeSelectObject;
     pf::Ref<pf::canvas::ScrollRect> _directoryScrollView;
@@ -170,6 +179,8 @@ public:
     static StoryType CheckStoryType(const std::string& name);
     void OnClickDirectoryItem(const std::string& name);
     void OnClickScriptItem(const std::string& name);
+    // Initialises the resource manager and registers the asset files below
+    // "ResData" and TOOL_TEMPLATE_FOLDER_PATH of the data folder.
     void AssetBundleLoad();
     void SetLocalization(SupportLanguage language, SupportLanguage voiceLanguage);
     void SoundBankLoad();

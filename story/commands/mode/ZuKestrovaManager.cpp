@@ -5,10 +5,13 @@
 
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
+#include "core/app/ZuGlobalObject.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Wait.h"
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/printers/TextPrinterManager.h"
 #include "story/engine/Engine.h"
@@ -66,14 +69,14 @@ pf::Task<void> ZuKestrovaManager::StartStoryAsync(std::shared_ptr<const Kestrova
                         std::move(variables));
         co_return;
     }
+    // Refused here, the start leaves everything as it was: the engine stays
+    // up for the next story, and the story manager is not told.
     if (!script) {
         ZuLogger::LogError(std::string(kKestrovaInitHead) + "scriptName is Null or Empty");
-        if (storyManager) storyManager->ReturnPreviousTask();
         co_return;
     }
     if (storyType == ZuE_StoryType::NONE) {
         ZuLogger::LogError(std::string(kKestrovaInitHead) + "storyType is NONE");
-        if (storyManager) storyManager->ReturnPreviousTask();
         co_return;
     }
     ZuSoundManager::Instance().StopBgm();
@@ -105,6 +108,7 @@ pf::Task<void> ZuKestrovaManager::InitKestrovaEngine() {
         self._printedToken = self._scriptPlayer->OnWaitingForInput.Add([](bool waiting) {
             if (waiting) Instance().FlushPrinted();
         });
+        self._failedToken = self._scriptPlayer->OnPlaybackFailed.Add([] { Instance().PlaybackFailed(); });
         self._printedSubscribed = true;
     }
     if (Kestrova::IEngineBehaviour* behaviour = Kestrova::Engine::Behaviour())
@@ -132,6 +136,26 @@ void ZuKestrovaManager::EngineGone() {
     if (!_storyPlaying) return;
     _storyPlaying = false;
     if (_bindStoryManager) _bindStoryManager->ReturnPreviousTask();
+}
+
+// The player raised the failure from inside its routine; the engine goes
+// once that has stepped out. A story started meanwhile is left alone.
+pf::Routine ZuKestrovaManager::StoryFailedAtEndOfFrame(std::weak_ptr<bool> alive, IZuStoryManager* storyManager) {
+    co_await pf::WaitForEndOfFrame{};
+    if (alive.expired()) co_return;
+    ZuKestrovaManager& self = Instance();
+    if (self._storyPlaying || self._bindStoryManager != storyManager) co_return;
+    storyManager->ReturnPreviousTask();
+}
+
+void ZuKestrovaManager::PlaybackFailed() {
+    if (!_storyPlaying) return;
+    _storyPlaying = false;
+    ZuLogger::LogError("[ZuKestrovaManager] the story's script cannot go on: the story ends.");
+    if (_scriptPlayer) _scriptPlayer->DisableSkip();
+    if (!_bindStoryManager) return;
+    ZuGlobalObject::EnsureHost()->StartRoutine(StoryFailedAtEndOfFrame(_alive, _bindStoryManager),
+                                               "StoryFailedAtEndOfFrame");
 }
 
 pf::Task<void> ZuKestrovaManager::PlayScript(std::shared_ptr<const Kestrova::Script> script,
@@ -196,7 +220,10 @@ void ZuKestrovaManager::DestroyKestrovaEngine() {
 }
 
 void ZuKestrovaManager::Clear() {
-    if (_printedSubscribed && _scriptPlayer) _scriptPlayer->OnWaitingForInput.Remove(_printedToken);
+    if (_printedSubscribed && _scriptPlayer) {
+        _scriptPlayer->OnWaitingForInput.Remove(_printedToken);
+        _scriptPlayer->OnPlaybackFailed.Remove(_failedToken);
+    }
     _printedSubscribed = false;
     isInitializing = false;
     _isInitialized = false;

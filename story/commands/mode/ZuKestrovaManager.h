@@ -14,14 +14,19 @@
 // - A start whose engine fails to initialise clears isInitializing, logs the
 //   error and goes down the story manager's failure path (ReturnPreviousTask),
 //   so one failed start does not block every later story.
-// - A null script or a NONE story type also takes the story manager's failure
-//   path, so a tutorial flow whose story cannot play goes on.
+// - A null script or a NONE story type is refused with its error line and
+//   nothing else: the engine stays initialised for the next story, and the
+//   story manager is not told (its failure path would destroy the engine).
 // - A start while the engine initialises is dropped (logged): the starting
 //   story plays, and failing the dropped one would destroy its engine.
 // - The cameras switched off by a story stay off while a kept engine shows
 //   (as the engine was released); they are remembered across later stories
 //   and switched on again by the next story that ends with the engine
 //   destroyed, or by DestroyKestrovaEngine.
+// - A script that cannot go on (the player's OnPlaybackFailed: a jump to a
+//   missing script or label, a gosub too deep) ends its story through the
+//   story manager's failure path, at the end of the frame, as a story whose
+//   script does not load: the game goes back to where the story started.
 // - The cameras are held weakly: one destroyed with its scene is skipped.
 // - An engine destroyed by someone else (its root object gone with a scene)
 //   is let go of at once: the cached services are dropped, the cameras
@@ -35,6 +40,7 @@
 #include "core/app/ZuSingleton.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Task.h"
 #include "platform/lib/Event.h"
 #include "story/commands/mode/KestoCustomUIController.h"
@@ -104,6 +110,8 @@ private:
     pf::Camera* EngineUICamera() const;
     void FlushPrinted();
     void EngineGone();
+    void PlaybackFailed();
+    static pf::Routine StoryFailedAtEndOfFrame(std::weak_ptr<bool> alive, IZuStoryManager* storyManager);
 
     pf::Ref<pf::SceneObject> _engineRootObject;
     Kestrova::StateManager* _stateManager = nullptr;
@@ -123,6 +131,7 @@ private:
     std::string _playingScriptName;
     std::size_t _loggedPrints = 0;
     pf::EventToken _printedToken{};
+    pf::EventToken _failedToken{};
     bool _printedSubscribed = false;
     // From a story's start to its end.
     bool _storyPlaying = false;

@@ -114,6 +114,15 @@ bool ZuStoryManagerBase::LoadKestoScript() {
         ReturnPreviousTask();
         return false;
     }
+    // Neither text is taken apart when it is too large to parse.
+    try {
+        Kestrova::Script::CheckTextSize(name, asset->Script());
+        Kestrova::Script::CheckTextSize(name, body);
+    } catch (const Kestrova::ScriptParseException& error) {
+        ZuLogger::LogError(std::string("[ZovuzaStoryManager.ReformScriptLocalization] ") + error.what());
+        ReturnPreviousTask();
+        return false;
+    }
     std::optional<std::string> merged = ReformScriptLocalization(asset->Script(), UnescapeStoryBreaks(body));
     if (!merged) {
         ReturnPreviousTask();
@@ -121,6 +130,7 @@ bool ZuStoryManagerBase::LoadKestoScript() {
     }
     std::shared_ptr<const Kestrova::Script> script;
     try {
+        Kestrova::Script::CheckTextSize(name, *merged);
         script = std::make_shared<const Kestrova::Script>(StemOfStoryScript(name), *merged, nullptr, false);
     } catch (const std::exception& error) {
         ZuLogger::LogError("[ZovuzaStoryManager.ReformScriptLocalization] the script `" + name +

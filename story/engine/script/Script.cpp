@@ -50,6 +50,13 @@ bool IsValidScriptUtf8(std::string_view text) {
 
 } // namespace
 
+void Script::CheckTextSize(const std::string& name, std::string_view text) {
+    if (text.size() <= MaxTextBytes) return;
+    throw ScriptParseException("Script `" + name + "` is " + std::to_string(text.size()) + " bytes, more than the " +
+                                   std::to_string(MaxTextBytes) + " a script may hold: it is not parsed.",
+                               name, 0);
+}
+
 Script::Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines, bool ignoreErrors)
     : name_(std::move(name)) {
     // Each line joins its typed list while it is fresh: a second walk over a

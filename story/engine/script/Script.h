@@ -23,6 +23,14 @@ public:
     using LinePtr = std::shared_ptr<ScriptLine>;
     using Defines = std::vector<std::shared_ptr<DefineScriptLine>>;
 
+    // Bytes of text a loaded script may hold: a parse takes some fifty times
+    // its text. The loaders (ScriptLoader, the story mode) refuse a larger one
+    // with CheckTextSize before it is parsed; the parser itself takes any
+    // size.
+    static constexpr std::size_t MaxTextBytes = std::size_t{1} << 20;
+    // ScriptParseException (line 0) when the text is over MaxTextBytes.
+    static void CheckTextSize(const std::string& name, std::string_view text);
+
     // Parses `text`; globalDefines are the define lines of the global-defines
     // script (or none).
     Script(std::string name, std::optional<std::string_view> text, const Defines* globalDefines = nullptr,

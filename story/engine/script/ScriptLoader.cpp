@@ -33,6 +33,7 @@ std::shared_ptr<Script> ScriptLoader::GetLoadedOrNull(const std::string& path, b
 }
 
 std::shared_ptr<Script> ScriptLoader::Parse(const std::string& name, const std::string& text) const {
+    Script::CheckTextSize(name, text);
     const Script::Defines* defines = GlobalDefinesScript ? &GlobalDefinesScript->DefineLines() : nullptr;
     return std::make_shared<Script>(name, text, defines);
 }

@@ -83,6 +83,12 @@ pf::Task<void> ScriptPlayer::LoadServiceStateAsync(const GameStateMap& stateMap)
         throw pf::InvalidOperationException("Failed to load game state of the script player: script `" +
                                             state.PlayedScriptName + "` wasn't able to load.");
     }
+    if (state.LastGosubReturnSpots.size() > MaxGosubDepth) {
+        throw pf::InvalidOperationException("Failed to load game state of the script player: " +
+                                            std::to_string(state.LastGosubReturnSpots.size()) +
+                                            " gosub return spots are more than " + std::to_string(MaxGosubDepth) +
+                                            ".");
+    }
     PlayedScript = std::move(script);
     LastGosubReturnSpots = state.LastGosubReturnSpots;
     Playlist = std::make_shared<ScriptPlaylist>(*PlayedScript);
@@ -160,12 +166,14 @@ pf::Task<void> ScriptPlayer::PreloadAndPlayAsync(const std::string& scriptName, 
     if (!script) {
         ZuLogger::LogError("Script player failed to start: script with name `" + scriptName +
                            "` wasn't able to load.");
+        FailPlayback();
         co_return;
     }
     if (!label.empty()) {
         if (!script->LabelExists(label)) {
             ZuLogger::LogError("Failed to jump to `" + label + "` label: label not found in `" + script->Name() +
                                "` script.");
+            FailPlayback();
             co_return;
         }
         startLineIndex = script->GetLineIndexForLabel(label);
@@ -213,6 +221,7 @@ void ScriptPlayer::Play(std::shared_ptr<const Script> script, const std::string&
     if (!script->LabelExists(label)) {
         ZuLogger::LogError("Failed to jump to `" + label + "` label: label not found in `" + script->Name() +
                            "` script.");
+        FailPlayback();
         return;
     }
     const int line = script->GetLineIndexForLabel(label);
@@ -242,6 +251,11 @@ void ScriptPlayer::Stop() {
     playCTS_.reset();
     running.Cancel();
     OnStop.Raise();
+}
+
+void ScriptPlayer::FailPlayback() {
+    Stop();
+    OnPlaybackFailed.Raise();
 }
 
 bool ScriptPlayer::SelectNextCommand() {
@@ -326,6 +340,10 @@ pf::Task<void> ScriptPlayer::ExecutePlayedCommandAsync() {
     if (!command || !command->ShouldExecute()) co_return;
     const int index = PlayedIndex;
     playedScriptRegister_.RegisterPlayedIndex(playlist->ScriptName(), index);
+    // A loop without a wait runs on for ever: what it remembers must not grow.
+    if (!executionStack_.empty() && executionStack_.back().PlayedScriptName != playlist->ScriptName())
+        executionStack_.clear();
+    if (executionStack_.size() >= MaxRewindSnapshots) executionStack_.pop_front();
     executionStack_.push_back({playlist->ScriptName(), index});
     OnCommandExecutionStart.Raise(command.get());
     if (command->ShouldWait()) {

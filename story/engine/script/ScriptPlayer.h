@@ -5,6 +5,7 @@
 // remembers which commands were ever played (the read-only skip stops before
 // anything new), holds the gosub return stack, and saves its place with the
 // game.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,10 @@ public:
     pf::Event<bool> OnSkip;
     pf::Event<bool> OnAutoPlay;
     pf::Event<bool> OnWaitingForInput;
+    // Playback stopped because the script cannot go on: a jump to a script or
+    // label that does not exist, a gosub past the depth cap. The failure is
+    // logged before; whoever started the story takes its failure path.
+    pf::Event<> OnPlaybackFailed;
 
     pf::Task<void> SaveServiceStateAsync(SettingsStateMap& stateMap) override;
     pf::Task<void> LoadServiceStateAsync(const SettingsStateMap& stateMap) override;
@@ -106,6 +111,8 @@ public:
     void Play(std::shared_ptr<const Script> script, int startLineIndex = 0, int startInlineIndex = 0);
     void Play(std::shared_ptr<const Script> script, const std::string& label);
     void Stop();
+    // Stops and raises OnPlaybackFailed.
+    void FailPlayback();
 
     pf::Task<void> SelectNextAsync();
     pf::Task<void> SelectPreviousAsync();
@@ -156,6 +163,13 @@ public:
     // Commands a play routine runs in one frame when none of them waits; a
     // script that loops without a wait still lets the frame end.
     static constexpr int CommandsPerFrame = 1000;
+    // Gosub return spots held at most: a gosub past it is refused, and a saved
+    // game holding more does not load.
+    static constexpr std::size_t MaxGosubDepth = 256;
+    // Executed commands remembered for a rewind back, the latest kept; only
+    // those of the played script are kept, as a rewind back stops at another
+    // script's anyway.
+    static constexpr std::size_t MaxRewindSnapshots = 4096;
     // UTF-16 units of the text a reader sees, which sets the auto-play wait:
     // rich-text tags "<...>" and bracketed inline commands "[...]" (each
     // closed on its own line) do not count.
@@ -181,7 +195,7 @@ private:
     ScriptManager& scripts_;
     InputManager& input_;
     ResourceProviderManager& providers_;
-    std::vector<ExecutionSnapshot> executionStack_;
+    std::deque<ExecutionSnapshot> executionStack_;
     PlayedScriptRegister playedScriptRegister_;
     std::optional<pf::CancellationTokenSource> playCTS_;
     // A command that plays another spot (goto, gosub, return) while the play
