@@ -84,6 +84,9 @@ public:
     // worldCamera or the main camera.
     Camera* EventCamera() const;
 
+    // The enabled canvases, in the order they were enabled.
+    static std::vector<Canvas*> EnabledCanvases();
+
     // Runs the pending layout and graphic rebuilds now.
     static void ForceUpdateCanvases();
     // Something is marked dirty and waits for the next pass.

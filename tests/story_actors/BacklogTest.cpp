@@ -70,7 +70,7 @@ TEST_F(BacklogTest, PrintsWithAResetAddEntriesAndOneWithoutExtendsTheNewest) {
     EXPECT_TRUE(Shows("Backlog: Canvas | CanvasGroup alpha 1 | BacklogPanel visible")) << pf::HeadlessView::Render();
     EXPECT_TRUE(Shows("ActorName: Text \"Ilse\""));
     EXPECT_TRUE(Shows("Message: Text \"The tide turns. Slowly.\""));
-    EXPECT_EQ(Count("BacklogMessage: VerticalLayoutGroup | BacklogMessage visible"), 6);
+    EXPECT_EQ(Count("BacklogMessage: VerticalLayoutGroup | ContentSizeFitter | BacklogMessage visible"), 6);
 
     backlog.Clear();
     Frames(1);

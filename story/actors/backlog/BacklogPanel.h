@@ -13,11 +13,17 @@
 //   after its services.
 // - Entries have no limit, as the backlog holds every line since it was
 //   last cleared.
+// - The entries stack top down in the container, whose height follows them.
+//   Each entry sizes itself to its content; after the canvas pass lays out
+//   the entries that changed, the panel places those and the ones below
+//   them, so a new line costs the same however long the backlog is.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Object.h"
@@ -76,7 +82,7 @@ private:
     bool clickBound_ = false;
 };
 
-class BacklogPanel : public KestroCommon::ScriptableUIBehaviour, public IBacklogUI {
+class BacklogPanel : public KestroCommon::ScriptableUIBehaviour, public IBacklogUI, public pf::canvas::ICanvasElement {
 public:
     static constexpr const char* StockTemplatePath = "Kestrova/DefaultUI/Backlog";
 
@@ -130,6 +136,12 @@ public:
     // Takes the parts as this panel's scroll view, container and entry template.
     void UseTemplateParts(const TemplateParts& parts);
 
+    // The entry's size may have changed: it and those below it are placed
+    // again after the next layout pass.
+    void EntryResized(const BacklogMessage* entry);
+    // After the layout pass: places the entries from the first that changed.
+    void Rebuild(pf::canvas::CanvasUpdate executing) override;
+
 protected:
     void OnCreate() override;
     void OnShow() override;
@@ -139,8 +151,12 @@ protected:
 private:
     void ScrollToBottom();
     void Unbind();
+    void RestackFrom(std::size_t index);
 
     std::vector<pf::Ref<BacklogMessage>> messageStack_;
+    // Entry i's bottom below the container's top, for the entries placed.
+    std::vector<float> bottoms_;
+    std::size_t restackFrom_ = 0;
     bool blocking_ = false;
     pf::EventToken showToken_{};
     bool showBound_ = false;
