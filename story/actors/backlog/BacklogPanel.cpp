@@ -110,6 +110,9 @@ pf::Task<void> BacklogMessage::AddVoiceClipNameAsync(std::string voiceClipName) 
     if (!exists || !self) co_return;
     voiceClipNames.push_back(voiceClipName);
     if (pf::canvas::Button* button = playVoiceButton.Get()) button->gameObject()->SetActive(true);
+}
+
+void BacklogMessage::SetLayoutVertical() {
     if (BacklogPanel* panel = GetComponentInParent<BacklogPanel>(true)) panel->EntryResized(this);
 }
 
@@ -231,11 +234,15 @@ void BacklogPanel::EntryResized(const BacklogMessage* entry) {
 
 void BacklogPanel::RestackFrom(std::size_t index) {
     restackFrom_ = std::min(restackFrom_, index);
+    // An entry laid out in the pass that places them is placed in it too.
+    if (restackQueued_) return;
+    restackQueued_ = true;
     pf::canvas::CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(this, this);
 }
 
 void BacklogPanel::Rebuild(pf::canvas::CanvasUpdate executing) {
     if (executing != pf::canvas::CanvasUpdate::PostLayout) return;
+    restackQueued_ = false;
     const std::size_t from = std::min(restackFrom_, messageStack_.size());
     restackFrom_ = messageStack_.size();
     bottoms_.resize(messageStack_.size());

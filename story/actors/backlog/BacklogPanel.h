@@ -24,6 +24,7 @@
 
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Layout.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Object.h"
@@ -38,7 +39,7 @@ class RectTransform;
 
 namespace Kestrova {
 
-class BacklogMessage : public KestroCommon::ScriptableUIBehaviour {
+class BacklogMessage : public KestroCommon::ScriptableUIBehaviour, public pf::canvas::ILayoutSelfController {
 public:
     BacklogMessage() = default;
     // Settings only: a copy starts with no voices.
@@ -67,6 +68,11 @@ public:
     pf::Task<void> HandlePlayVoiceButtonClicked();
 
     void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
+
+    // Laid out again (a longer text, a button shown): the backlog places it
+    // and what lies below it once the pass is through.
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override;
 
 protected:
     void OnCreate() override;
@@ -157,6 +163,7 @@ private:
     // Entry i's bottom below the container's top, for the entries placed.
     std::vector<float> bottoms_;
     std::size_t restackFrom_ = 0;
+    bool restackQueued_ = false;
     bool blocking_ = false;
     pf::EventToken showToken_{};
     bool showBound_ = false;
