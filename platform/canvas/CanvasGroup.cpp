@@ -3,22 +3,14 @@
 #include <cmath>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/EngineState.h"
 #include "platform/canvas/Selectable.h"
-#include "platform/engine/Engine.h"
 
 namespace pf::canvas {
 
 namespace {
 // Enabled groups with ignoreParentGroups set.
-int& IgnoringGroups() {
-    static int count = 0;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddStaticResetHook([] { IgnoringGroups() = 0; });
-    }
-    return count;
-}
+int& IgnoringGroups() { return EngineState<int, struct IgnoringGroupsTag>(); }
 } // namespace
 
 CanvasGroup::CanvasGroup(const CanvasGroup& other)

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EngineState.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -12,15 +13,7 @@
 namespace pf::canvas {
 
 namespace {
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> list;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddStaticResetHook([] { Systems().clear(); });
-    }
-    return list;
-}
+std::vector<EventSystem*>& Systems() { return EngineState<std::vector<EventSystem*>, struct EventSystemsTag>(); }
 
 bool Live(const SceneObject* o) { return o && !o->IsDying(); }
 

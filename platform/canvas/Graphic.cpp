@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EngineState.h"
 #include "platform/canvas/Layout.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/lib/Exceptions.h"
@@ -86,15 +86,7 @@ std::vector<Graphic*>& EnabledList() {
 }
 
 // Graphics whose fade runs, enabled or not (a disabled one's waits).
-std::vector<Graphic*>& FadingList() {
-    static std::vector<Graphic*> list;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddStaticResetHook([] { FadingList().clear(); });
-    }
-    return list;
-}
+std::vector<Graphic*>& FadingList() { return EngineState<std::vector<Graphic*>, struct FadingGraphicsTag>(); }
 
 Ref<Material>& DefaultMaterial() {
     static Ref<Material> m;

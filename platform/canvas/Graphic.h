@@ -99,8 +99,8 @@ public:
     // The canvas above (self included), found on enable and on demand.
     Canvas* canvas() const;
     RectTransform* rectTransform() const;
-    // Index among the graphics of its root canvas, in drawing order (-1 when
-    // not under a canvas); computed by hit tests and the pass.
+    // Index among the shown graphics of its root canvas, in drawing order (-1
+    // until a hit test numbers it).
     int depth() const { return depth_; }
     void SetDepthForPass(int depth) { depth_ = depth; }
 

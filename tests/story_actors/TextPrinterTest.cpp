@@ -250,7 +250,8 @@ const pf::Vector3 kPrinterSize{1.5f, 0.5f, 1.f};
 } // namespace
 
 TEST_F(TextPrinterTest, MovingTurningOrScalingAPrinterMovesItsPanelsContent) {
-    using Apply = pf::Task<void> (*)(UITextPrinter&);
+    using Set = void (*)(UITextPrinter&);
+    using Change = pf::Task<void> (*)(UITextPrinter&);
     using Landed = bool (*)(const pf::RectTransform&);
     const auto atPlace = [](const pf::RectTransform& c) { return c.LocalPosition() == kPrinterPlace; };
     const auto turned = [](const pf::RectTransform& c) {
@@ -259,32 +260,18 @@ TEST_F(TextPrinterTest, MovingTurningOrScalingAPrinterMovesItsPanelsContent) {
     const auto sized = [](const pf::RectTransform& c) { return c.LocalScale() == kPrinterSize; };
     struct Case {
         const char* what;
-        Apply apply;
+        Set set;       // at once, or
+        Change change; // over time
         Landed landed;
     };
     const Case cases[] = {
-        {"position at once",
-         [](UITextPrinter& p) {
-             p.SetPosition(kPrinterPlace);
-             return pf::Task<void>::CompletedTask();
-         },
-         atPlace},
-        {"position over time",
+        {"position at once", [](UITextPrinter& p) { p.SetPosition(kPrinterPlace); }, nullptr, atPlace},
+        {"position over time", nullptr,
          [](UITextPrinter& p) { return p.ChangePositionAsync(kPrinterPlace, 0.3f, EasingType::Linear); }, atPlace},
-        {"rotation at once",
-         [](UITextPrinter& p) {
-             p.SetRotation(kPrinterTurn);
-             return pf::Task<void>::CompletedTask();
-         },
-         turned},
-        {"scale at once",
-         [](UITextPrinter& p) {
-             p.SetScale(kPrinterSize);
-             return pf::Task<void>::CompletedTask();
-         },
-         sized},
-        {"scale over time", [](UITextPrinter& p) { return p.ChangeScaleAsync(kPrinterSize, 0.3f, EasingType::Linear); },
-         sized},
+        {"rotation at once", [](UITextPrinter& p) { p.SetRotation(kPrinterTurn); }, nullptr, turned},
+        {"scale at once", [](UITextPrinter& p) { p.SetScale(kPrinterSize); }, nullptr, sized},
+        {"scale over time", nullptr,
+         [](UITextPrinter& p) { return p.ChangeScaleAsync(kPrinterSize, 0.3f, EasingType::Linear); }, sized},
     };
     UITextPrinter* printer = Add("Dialogue");
     ASSERT_NE(PanelOf(printer), nullptr);
@@ -296,7 +283,8 @@ TEST_F(TextPrinterTest, MovingTurningOrScalingAPrinterMovesItsPanelsContent) {
         printer->SetRotation(pf::Quaternion::identity);
         printer->SetScale({1.f, 1.f, 1.f});
         ASSERT_FALSE(c.landed(*content));
-        Finish(c.apply(*printer));
+        if (c.set) c.set(*printer);
+        else Finish(c.change(*printer));
         EXPECT_TRUE(c.landed(*content));
     }
 }
