@@ -183,7 +183,9 @@ TEST_F(UIManagerTest, APlainConfiguredPanelSuppressesTheClickThroughPanelSoHidin
     RegisterDefaultUITemplates();
     Configure(R"({"CustomUI": ["Custom/Plain"]})");
     Start();
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"Plain"}));
+    EXPECT_EQ(Registered(),
+              (std::vector<std::string>{"Plain", "ConfirmationUI", "LoadingUI", "MovieUI", "VariableInputUI", "Backlog"}))
+        << "every stock panel but the click-through one";
     Manager().SetUIVisible(false);
     EXPECT_FALSE(Manager().UIVisible());
     EXPECT_FALSE(Input().IsBlocked("Continue"));
