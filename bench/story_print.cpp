@@ -1,12 +1,13 @@
 // A printed line of a long story: the print command's whole way (the active
 // printer's text and reveal, the wait for input, the backlog's new entry) run
 // frame by frame until the line waits for the player, with the stock backlog
-// already holding 999 entries. PrintFirstLine is the same line printed with
-// an empty backlog, in the same run. Each run prints one line on a stage of
+// already holding 999 entries (PrintLineAfter5000: 5,000 entries, to show
+// the cost flat). PrintFirstLine is the same line printed with an empty
+// backlog, in the same run. Each run prints one line on a stage of
 // its own (the backlog grows with every line), so both repeat many times and
 // report their medians.
 //
-// Counters: PrintThousandthLine's "ratio_to_first" is its time over
+// Counters: PrintThousandthLine's and PrintLineAfter5000's "ratio_to_first" is its time over
 // PrintFirstLine's median (0 when that was filtered out), what a full backlog
 // adds to a line; "entries" is the backlog's size before the line. Numbers from a sanitizer build say little:
 // compare in a RelWithDebInfo build without DW_SANITIZE.
@@ -123,15 +124,19 @@ void PrintFirstLine(benchmark::State& state) {
     firstLineRuns.Add(state.iterations(), perLine);
 }
 
-void PrintThousandthLine(benchmark::State& state) {
+void PrintAfterEntries(benchmark::State& state, int entries) {
     double perLine = 0;
-    RunPrintBenchmark(state, 999, perLine);
+    RunPrintBenchmark(state, entries, perLine);
     const double first = firstLineRuns.Median();
     state.counters["ratio_to_first"] = first > 0 ? perLine / first : 0;
 }
+
+void PrintThousandthLine(benchmark::State& state) { PrintAfterEntries(state, 999); }
+void PrintLineAfter5000(benchmark::State& state) { PrintAfterEntries(state, 5000); }
 
 } // namespace
 
 BENCHMARK(PrintFirstLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
 BENCHMARK(PrintThousandthLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
+BENCHMARK(PrintLineAfter5000)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/LayoutGroup.h"
 #include "platform/engine/Camera.h"
@@ -163,22 +164,24 @@ void CanvasUpdateRegistry::PerformUpdate() {
     for (CanvasScaler* scaler : std::vector<CanvasScaler*>(s.scalers)) scaler->Handle();
     for (Canvas* canvas : std::vector<Canvas*>(s.canvases)) canvas->UpdateOverlayPlacement();
 
-    // Notice size and children changes (no transform callbacks exist).
-    for (Graphic* g : Graphic::EnabledGraphics()) {
-        RectTransform* rt = g->rectTransform();
-        if (!rt) continue;
-        Vector2 size = rt->GetRect().Size();
-        if (g->lastRectSize_.x >= 0.f && !(size == g->lastRectSize_)) g->OnRectTransformDimensionsChange();
-        g->lastRectSize_ = size;
-    }
-    for (SceneObject* root : [] {
-             std::vector<SceneObject*> roots;
-             if (Engine* e = Engine::Current())
-                 for (Scene* sc : e->LoadedScenes())
-                     for (SceneObject* r : sc->GetRootGameObjects()) roots.push_back(r);
-             return roots;
-         }())
-        for (LayoutGroup* group : root->GetComponentsInChildren<LayoutGroup>()) group->CheckForChanges();
+    // Notice size and children changes (no transform callbacks exist), on
+    // what is drawn: a hidden subtree is looked at again once it shows, and
+    // what changed in it meanwhile is noticed then.
+    std::vector<SceneObject*> roots;
+    if (Engine* e = Engine::Current())
+        for (Scene* sc : e->LoadedScenes())
+            for (SceneObject* r : sc->GetRootGameObjects()) roots.push_back(r);
+    for (SceneObject* root : roots)
+        CanvasGroup::VisitShown(root, CanvasGroup::Hides::Drawing, [](SceneObject* o) {
+            for (Graphic* g : o->GetComponents<Graphic>()) {
+                RectTransform* rt = g->rectTransform();
+                if (!rt || !g->IsActiveAndEnabled()) continue;
+                Vector2 size = rt->GetRect().Size();
+                if (g->lastRectSize_.x >= 0.f && !(size == g->lastRectSize_)) g->OnRectTransformDimensionsChange();
+                g->lastRectSize_ = size;
+            }
+            for (LayoutGroup* group : o->GetComponents<LayoutGroup>()) group->CheckForChanges();
+        });
 
     // Layouts, parents first.
     {
@@ -201,9 +204,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
         if (!Contains(s.graphicQueue, e.element)) s.graphicQueue.push_back(e);
     s.deferredGraphics.clear();
 
-    // Colour fades.
-    float scaled = Time::DeltaTime(), unscaled = Time::UnscaledDeltaTime();
-    for (Graphic* g : Graphic::EnabledGraphics()) g->AdvanceCrossFade(scaled, unscaled);
+    Graphic::AdvanceCrossFades(Time::DeltaTime(), Time::UnscaledDeltaTime());
 }
 
 // --- canvas ---
@@ -272,6 +273,13 @@ bool Canvas::RebuildPending() {
 }
 
 Event<>& Canvas::WillRenderCanvases() { return State().willRender; }
+
+std::vector<Canvas*> Canvas::EnabledCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : State().canvases)
+        if (!c->IsDying()) out.push_back(c);
+    return out;
+}
 
 void Canvas::OnEnable() {
     CanvasUpdateRegistry::EnsureInstalled();

@@ -20,7 +20,9 @@
 //   canvases keep their placement and are projected through their camera
 //   (worldCamera, else the main camera) when hit-tested.
 // - Size changes of enabled graphics' rects are noticed in the pass and call
-//   OnRectTransformDimensionsChange (there is no transform change callback).
+//   OnRectTransformDimensionsChange (there is no transform change callback);
+//   under a group at alpha 0 or a disabled canvas, in the pass that shows
+//   them again (CanvasGroup.h).
 #include <string>
 #include <vector>
 
@@ -83,6 +85,9 @@ public:
     // The camera hit tests project through: none for overlay, else
     // worldCamera or the main camera.
     Camera* EventCamera() const;
+
+    // The enabled canvases, in the order they were enabled.
+    static std::vector<Canvas*> EnabledCanvases();
 
     // Runs the pending layout and graphic rebuilds now.
     static void ForceUpdateCanvases();

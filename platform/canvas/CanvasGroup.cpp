@@ -2,9 +2,34 @@
 
 #include <cmath>
 
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/EngineState.h"
 #include "platform/canvas/Selectable.h"
 
 namespace pf::canvas {
+
+namespace {
+// Enabled groups with ignoreParentGroups set.
+int& IgnoringGroups() { return EngineState<int, struct IgnoringGroupsTag>(); }
+} // namespace
+
+CanvasGroup::CanvasGroup(const CanvasGroup& other)
+    : Behaviour(other),
+      alpha_(other.alpha_),
+      interactable_(other.interactable_),
+      blocksRaycasts_(other.blocksRaycasts_),
+      ignoreParentGroups_(other.ignoreParentGroups_) {}
+
+CanvasGroup::~CanvasGroup() { CountIgnoring(false); }
+
+void CanvasGroup::CountIgnoring(bool counted) {
+    if (counted == countedIgnoring_) return;
+    countedIgnoring_ = counted;
+    int& count = IgnoringGroups();
+    count += counted ? 1 : -1;
+    // A group that outlived an engine's static reset was forgotten by it.
+    if (count < 0) count = 0;
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
     if (std::isnan(alpha)) return;
@@ -20,11 +45,18 @@ void CanvasGroup::SetInteractable(bool value) {
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     if (ignoreParentGroups_ == value) return;
     ignoreParentGroups_ = value;
+    CountIgnoring(value && IsActiveAndEnabled());
     NotifySubtree();
 }
 
-void CanvasGroup::OnEnable() { NotifySubtree(); }
-void CanvasGroup::OnDisable() { NotifySubtree(); }
+void CanvasGroup::OnEnable() {
+    CountIgnoring(ignoreParentGroups_);
+    NotifySubtree();
+}
+void CanvasGroup::OnDisable() {
+    CountIgnoring(false);
+    NotifySubtree();
+}
 
 void CanvasGroup::NotifySubtree() {
     if (!gameObject()) return;
@@ -72,6 +104,41 @@ bool CanvasGroup::AllowsRaycast(const SceneObject* object) {
         return ok;
     });
     return ok;
+}
+
+bool CanvasGroup::HidesSubtree(const SceneObject* object, Hides hides) {
+    bool hidden = false;
+    bool canvas = false, enabledCanvas = false;
+    for (const auto& c : object->Components()) {
+        if (c->IsDying()) continue;
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (!g->Enabled()) continue;
+            if (hides == Hides::Drawing ? !(g->alpha_ > 0.f) : !g->blocksRaycasts_) hidden = true;
+        } else if (auto* k = dynamic_cast<const Canvas*>(c.get())) {
+            canvas = true;
+            if (k->Enabled()) enabledCanvas = true;
+        }
+    }
+    if (canvas && !enabledCanvas) return true;
+    return hidden && IgnoringGroups() == 0;
+}
+
+bool CanvasGroup::HiddenFromAbove(const SceneObject* object, Hides hides) {
+    for (const SceneObject* o = object->Parent(); o; o = o->Parent())
+        if (HidesSubtree(o, hides)) return true;
+    return false;
+}
+
+void CanvasGroup::VisitShown(SceneObject* root, Hides hides, const std::function<void(SceneObject*)>& visit) {
+    // Iterative pre-order, so deep trees cannot exhaust the stack.
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->IsDying() || !o->ActiveInHierarchy() || HidesSubtree(o, hides)) continue;
+        visit(o);
+        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
+    }
 }
 
 } // namespace pf::canvas

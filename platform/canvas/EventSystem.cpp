@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EngineState.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -11,15 +13,7 @@
 namespace pf::canvas {
 
 namespace {
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> list;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddStaticResetHook([] { Systems().clear(); });
-    }
-    return list;
-}
+std::vector<EventSystem*>& Systems() { return EngineState<std::vector<EventSystem*>, struct EventSystemsTag>(); }
 
 bool Live(const SceneObject* o) { return o && !o->IsDying(); }
 
@@ -90,45 +84,34 @@ SceneObject* EventSystem::ObjectUnderPointer() const {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    // Drawing order: the pre-order index under each root canvas.
-    std::vector<Graphic*> graphics = Graphic::EnabledGraphics();
     struct Hit {
         RaycastResult result;
         int canvasId;
     };
     std::vector<Hit> hits;
-    std::vector<std::pair<Canvas*, std::vector<Graphic*>>> byRoot;
-    for (Graphic* g : graphics) {
-        Canvas* c = g->canvas();
-        if (!c || !g->raycastTarget() || !g->IsActiveAndEnabled()) continue;
-        Canvas* root = c->rootCanvas();
-        auto it = std::find_if(byRoot.begin(), byRoot.end(), [&](auto& p) { return p.first == root; });
-        if (it == byRoot.end()) byRoot.push_back({root, {g}});
-        else it->second.push_back(g);
-    }
-    for (auto& [root, list] : byRoot) {
+    for (Canvas* root : Canvas::EnabledCanvases()) {
+        if (!root->isRootCanvas() || CanvasGroup::HiddenFromAbove(root->gameObject(), CanvasGroup::Hides::Raycasts))
+            continue;
         Camera* cam = root->EventCamera();
-        std::vector<Graphic*> struck;
-        for (Graphic* g : list)
-            if (g->Raycast(screenPoint, cam)) struck.push_back(g);
-        if (struck.empty()) continue;
-        // Drawing depth only matters for what was hit: most frames hit
-        // nothing under most canvases, and numbering walks the whole canvas.
+        // Drawing order: the index among the shown graphics under the root
+        // canvas, in pre-order; what a group or a disabled canvas hides is
+        // neither numbered nor hit.
         int index = 0;
-        root->gameObject()->VisitSubtree(false, [&](SceneObject* o) {
-            for (Graphic* g : o->GetComponents<Graphic>()) g->SetDepthForPass(index++);
-            return true;
+        CanvasGroup::VisitShown(root->gameObject(), CanvasGroup::Hides::Raycasts, [&](SceneObject* o) {
+            for (Graphic* g : o->GetComponents<Graphic>()) {
+                g->SetDepthForPass(index++);
+                if (!g->raycastTarget() || !g->IsActiveAndEnabled() || !g->canvas() || !g->Raycast(screenPoint, cam))
+                    continue;
+                Hit h;
+                h.result.gameObject = o;
+                h.result.graphic = g;
+                h.result.depth = g->depth();
+                h.result.sortingOrder = g->canvas()->EffectiveSortingOrder();
+                h.result.screenPosition = screenPoint;
+                h.canvasId = root->InstanceId();
+                hits.push_back(h);
+            }
         });
-        for (Graphic* g : struck) {
-            Hit h;
-            h.result.gameObject = g->gameObject();
-            h.result.graphic = g;
-            h.result.depth = g->depth();
-            h.result.sortingOrder = g->canvas()->EffectiveSortingOrder();
-            h.result.screenPosition = screenPoint;
-            h.canvasId = root->InstanceId();
-            hits.push_back(h);
-        }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;

@@ -8,7 +8,8 @@
 //   whose rect contains the point and whose canvas groups block rays: the
 //   highest effective canvas sorting order first, then the one drawn later
 //   (deeper in drawing order) first. Only the first hit receives the
-//   pointer, so a covered target never gets a tap.
+//   pointer, so a covered target never gets a tap. What a group that lets
+//   rays through or a disabled canvas hides is not walked (CanvasGroup.h).
 // - The pointer is mouse button 0 and the mouse position (the first touch
 //   drives both). With a touch, the hover ends when the finger lifts.
 //   Each frame the hover is updated before presses, so a target is entered

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EngineState.h"
 #include "platform/canvas/Layout.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/RectTransform.h"
@@ -84,6 +85,9 @@ std::vector<Graphic*>& EnabledList() {
     return list;
 }
 
+// Graphics whose fade runs, enabled or not (a disabled one's waits).
+std::vector<Graphic*>& FadingList() { return EngineState<std::vector<Graphic*>, struct FadingGraphicsTag>(); }
+
 Ref<Material>& DefaultMaterial() {
     static Ref<Material> m;
     return m;
@@ -103,6 +107,7 @@ Graphic::Graphic(const Graphic& other)
 Graphic::~Graphic() {
     auto& list = EnabledList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    SetFading(false);
     if (registered_) CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(this);
 }
 
@@ -235,12 +240,32 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     fadeRgb_ = useRGB;
     if (!(duration > 0.f) || !std::isfinite(duration)) {
         rendererColor_ = goal;
-        crossFade_.active = false;
+        SetFading(false);
         return;
     }
     fadeStart_ = rendererColor_;
     fadeElapsed_ = 0.f;
-    crossFade_.active = true;
+    SetFading(true);
+}
+
+void Graphic::SetRendererColor(Color color) {
+    rendererColor_ = color;
+    SetFading(false);
+}
+
+void Graphic::SetFading(bool fading) {
+    if (crossFade_.active == fading) return;
+    crossFade_.active = fading;
+    auto& list = FadingList();
+    if (fading) list.push_back(this);
+    else list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Graphic::AdvanceCrossFades(float scaledDelta, float unscaledDelta) {
+    // A copy: a fade that ends leaves the list.
+    std::vector<Graphic*> fading = FadingList();
+    for (Graphic* g : fading)
+        if (!g->IsDying() && g->IsActiveAndEnabled()) g->AdvanceCrossFade(scaledDelta, unscaledDelta);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -254,7 +279,7 @@ void Graphic::AdvanceCrossFade(float scaledDelta, float unscaledDelta) {
     // Treat "within a microsecond" as done, so n frames of duration/n finish.
     if (t >= 1.f - 1e-6f) {
         rendererColor_ = crossFade_.target;
-        crossFade_.active = false;
+        SetFading(false);
         return;
     }
     rendererColor_ = Lerp(fadeStart_, crossFade_.target, std::clamp(t, 0.f, 1.f));

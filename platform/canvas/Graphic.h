@@ -99,8 +99,8 @@ public:
     // The canvas above (self included), found on enable and on demand.
     Canvas* canvas() const;
     RectTransform* rectTransform() const;
-    // Index among the graphics of its root canvas, in drawing order (-1 when
-    // not under a canvas); computed by hit tests and the pass.
+    // Index among the shown graphics of its root canvas, in drawing order (-1
+    // until a hit test numbers it).
     int depth() const { return depth_; }
     void SetDepthForPass(int depth) { depth_ = depth; }
 
@@ -134,9 +134,12 @@ public:
     };
     const CrossFade& LastCrossFade() const { return crossFade_; }
     Color RendererColor() const { return rendererColor_; }
-    void SetRendererColor(Color color) { rendererColor_ = color; crossFade_.active = false; }
-    // Steps a running fade (the pass calls it).
+    void SetRendererColor(Color color);
+    // Steps a running fade.
     void AdvanceCrossFade(float scaledDelta, float unscaledDelta);
+    // Steps the running fades of the enabled graphics (the pass calls it):
+    // the graphics without one cost the pass nothing.
+    static void AdvanceCrossFades(float scaledDelta, float unscaledDelta);
 
     // Whether a screen point hits this graphic (rect, active, canvas groups).
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
@@ -158,6 +161,7 @@ protected:
 private:
     friend class CanvasUpdateRegistry;
     void RegisterForRebuild();
+    void SetFading(bool fading);
 
     Color color_{1.f, 1.f, 1.f, 1.f};
     Color rendererColor_{1.f, 1.f, 1.f, 1.f};

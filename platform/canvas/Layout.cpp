@@ -137,6 +137,8 @@ struct RootEntry : ICanvasElement {
 
 struct Roots {
     std::unordered_map<int, std::unique_ptr<RootEntry>> byId;
+    // The size at which the next mark sweeps out the roots that are gone.
+    std::size_t sweepAt = 64;
     bool hooked = false;
 };
 
@@ -147,13 +149,19 @@ Roots& RootMap() {
         Engine::AddStaticResetHook([] {
             for (auto& [id, e] : RootMap().byId) CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(e.get());
             RootMap().byId.clear();
+            RootMap().sweepAt = 64;
         });
     }
     return roots;
 }
 
+// A sweep each time the map doubles: every root object of a long list (each
+// entry of a backlog) is a root here, and a sweep at every mark made each
+// mark cost as much as the list.
 void PruneDeadRoots() {
-    auto& map = RootMap().byId;
+    Roots& roots = RootMap();
+    if (roots.byId.size() < roots.sweepAt) return;
+    auto& map = roots.byId;
     for (auto it = map.begin(); it != map.end();) {
         if (!it->second->rect) {
             CanvasUpdateRegistry::UnregisterCanvasElementForRebuild(it->second.get());
@@ -162,6 +170,7 @@ void PruneDeadRoots() {
             ++it;
         }
     }
+    roots.sweepAt = std::max<std::size_t>(64, map.size() * 2);
 }
 
 } // namespace

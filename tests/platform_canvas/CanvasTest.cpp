@@ -187,6 +187,49 @@ TEST_F(CanvasTest, ResizingTheRectRebuildsTheText) {
     EXPECT_EQ(text->cachedTextGenerator().lineCount(), 3);
 }
 
+// A panel at alpha 0 or under a disabled canvas costs the pass nothing: a
+// resize made meanwhile is noticed once it shows again, in that frame.
+TEST_F(CanvasTest, AResizeUnderAHiddenPanelIsNoticedWhenItShows) {
+    struct Case {
+        const char* what;
+        void (*hide)(SceneObject* panel, bool hidden);
+    };
+    const Case cases[] = {
+        {"group alpha",
+         [](SceneObject* panel, bool hidden) {
+             auto* group = panel->GetComponent<CanvasGroup>();
+             if (!group) group = panel->AddComponent<CanvasGroup>();
+             group->SetAlpha(hidden ? 0.f : 0.01f);
+         }},
+        {"canvas",
+         [](SceneObject* panel, bool hidden) {
+             auto* own = panel->GetComponent<Canvas>();
+             if (!own) own = panel->AddComponent<Canvas>();
+             own->SetEnabled(!hidden);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* panel = MakeRect("Panel", root, {400, 300}, {1000, 100});
+        SceneObject* label = MakeRect("Label", panel, {400, 300}, {1000, 50});
+        auto* text = label->AddComponent<CountingText>();
+        text->SetFontSize(10);
+        text->SetText("aaaa bbbb cccc");
+        Step();
+        ASSERT_EQ(text->cachedTextGenerator().lineCount(), 1);
+        c.hide(panel, true);
+        Step();
+        Rect(label)->SetSizeDelta({30, 50});
+        Step();
+        EXPECT_EQ(text->cachedTextGenerator().lineCount(), 1) << "hidden: not looked at";
+        c.hide(panel, false);
+        Step();
+        EXPECT_EQ(text->cachedTextGenerator().lineCount(), 3);
+        Destroy(panel);
+        Step();
+    }
+}
+
 TEST_F(CanvasTest, MeshIsPopulatedThenModifiedByEnabledEffects) {
     SceneObject* o = MakeRect("Img", root, {400, 300}, {20, 10});
     auto* image = o->AddComponent<Image>();

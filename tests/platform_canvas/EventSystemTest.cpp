@@ -11,6 +11,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Selectable.h"
 #include "platform/engine/HeadlessView.h"
+#include "platform/engine/Instantiate.h"
 
 using namespace pf;
 using namespace pf::canvas;
@@ -108,6 +109,70 @@ TEST_F(EventSystemTest, CoveredTargetGetsNoTapUnlessTheCoverLetsRaysThrough) {
     cover->GetComponent<Image>()->SetRaycastTarget(false);
     Tap({400, 300});
     EXPECT_EQ(std::count(Heard().begin(), Heard().end(), "Button.click"), 1);
+}
+
+// A panel over a full-screen target, its button at the centre: what hides
+// the panel (or the canvas above it) takes the tap away from the button, the
+// back target getting it where it stays shown, unless a group below ignores
+// the hiding one.
+TEST_F(EventSystemTest, WhatAGroupOrADisabledCanvasHidesTakesNoTap) {
+    struct Case {
+        const char* what;
+        void (*hide)(SceneObject* holder, SceneObject* panel, SceneObject* button);
+        const char* clicked; // "" when nothing takes the tap
+    };
+    const Case cases[] = {
+        {"nothing hidden", [](SceneObject*, SceneObject*, SceneObject*) {}, "Button"},
+        {"a group on the panel lets rays through",
+         [](SceneObject*, SceneObject* panel, SceneObject*) {
+             panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
+         "Back"},
+        {"a disabled canvas on the panel",
+         [](SceneObject*, SceneObject* panel, SceneObject*) { panel->AddComponent<Canvas>()->SetEnabled(false); },
+         "Back"},
+        {"a group ignoring its parents under the hiding one",
+         [](SceneObject*, SceneObject* panel, SceneObject* button) {
+             panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+             button->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+         },
+         "Button"},
+        {"the ignoring group disabled again",
+         [](SceneObject*, SceneObject* panel, SceneObject* button) {
+             panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+             auto* own = button->AddComponent<CanvasGroup>();
+             own->SetIgnoreParentGroups(true);
+             own->SetEnabled(false);
+         },
+         "Back"},
+        {"a group above the root canvas",
+         [](SceneObject* holder, SceneObject*, SceneObject*) {
+             holder->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* holder = SceneObject::Create("Holder");
+        root->SetParentObject(holder);
+        SceneObject* back = Target("Back", root, {400, 300}, {800, 600});
+        SceneObject* panel = MakeRect("Panel", root, {400, 300}, {400, 300});
+        SceneObject* button = Target("Button", panel, {400, 300}, {100, 100});
+        c.hide(holder, panel, button);
+        Heard().clear();
+        Tap({400, 300});
+        const std::string clicked = c.clicked;
+        for (const char* name : {"Back", "Button"})
+            EXPECT_EQ(std::count(Heard().begin(), Heard().end(), std::string(name) + ".click"), name == clicked ? 1 : 0)
+                << name;
+        EXPECT_EQ(EventSystem::GameObjectAt({400, 300}),
+                  clicked == "Back" ? back : (clicked == "Button" ? button : nullptr));
+        root->SetParentObject(nullptr);
+        Destroy(holder);
+        Destroy(back);
+        Destroy(panel);
+        Step();
+    }
 }
 
 TEST_F(EventSystemTest, ReleaseOutsideThePressedTargetIsNoClick) {

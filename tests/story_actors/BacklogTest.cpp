@@ -4,12 +4,15 @@
 // the backlog emptied when a load starts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/AudioClip.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Text.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "story/actors/audio/AudioManager.h"
 #include "story/actors/backlog/BacklogPanel.h"
@@ -70,7 +73,7 @@ TEST_F(BacklogTest, PrintsWithAResetAddEntriesAndOneWithoutExtendsTheNewest) {
     EXPECT_TRUE(Shows("Backlog: Canvas | CanvasGroup alpha 1 | BacklogPanel visible")) << pf::HeadlessView::Render();
     EXPECT_TRUE(Shows("ActorName: Text \"Ilse\""));
     EXPECT_TRUE(Shows("Message: Text \"The tide turns. Slowly.\""));
-    EXPECT_EQ(Count("BacklogMessage: VerticalLayoutGroup | BacklogMessage visible"), 6);
+    EXPECT_EQ(Count("BacklogMessage: VerticalLayoutGroup | ContentSizeFitter | BacklogMessage visible"), 6);
 
     backlog.Clear();
     Frames(1);
@@ -113,6 +116,92 @@ TEST_F(BacklogTest, VoicesOfOneEntryReplayInOrderAndTheButtonWaitsForTheEnd) {
     for (int i = 0; i < 100 && !replay->interactable(); ++i) Frames(1);
     EXPECT_FALSE(audio.IsVoicePlaying("Two"));
     EXPECT_TRUE(replay->interactable()) << "the button comes back once the sequence has ended";
+}
+
+namespace {
+// The rect's bottom and top edges in world space.
+std::pair<float, float> BacklogEdges(const pf::RectTransform& rect) {
+    pf::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    return {corners[0].y, corners[1].y};
+}
+} // namespace
+
+// Entries hang one below the other from the list's top, the list as tall as
+// they are: a longer line moves what lies below it.
+TEST_F(BacklogTest, EntriesStackTopDownAndTheListIsAsTallAsThey) {
+    Start();
+    BacklogPanel& backlog = Backlog();
+    for (int i = 1; i <= 4; ++i) backlog.AddMessage("Line " + std::to_string(i) + ".", "Pilot", "");
+    const auto stacked = [&] {
+        float top = BacklogEdges(*backlog.messagesContainer).second;
+        for (BacklogMessage* entry : backlog.Messages()) {
+            const auto [bottom, entryTop] = BacklogEdges(*entry->RectTransform());
+            if (std::abs(entryTop - top) > 0.01f || !(bottom < entryTop)) return false;
+            top = bottom;
+        }
+        return std::abs(BacklogEdges(*backlog.messagesContainer).first - top) < 0.01f;
+    };
+    const auto height = [](BacklogMessage* entry) { return entry->RectTransform()->GetRect().height; };
+    Frames(1);
+    EXPECT_TRUE(stacked());
+
+    const float before = height(backlog.Messages()[3]);
+    backlog.AppendMessage(std::string(400, 'x'), "");
+    Frames(1);
+    EXPECT_GT(height(backlog.Messages()[3]), before) << "the longer line wraps";
+    EXPECT_TRUE(stacked());
+    // An older entry changed by hand is laid out and placed again too.
+    BacklogMessage* second = backlog.Messages()[1];
+    const float shorter = height(second);
+    second->messageText->SetText(std::string(400, 'y'));
+    Frames(2);
+    EXPECT_GT(height(second), shorter);
+    EXPECT_TRUE(stacked());
+    backlog.Clear();
+    Frames(1);
+    EXPECT_NEAR(backlog.messagesContainer->GetRect().height, 0.f, 0.01f);
+}
+
+// However it is opened, the backlog shows its newest entry, even when it was
+// left scrolled to the oldest.
+TEST_F(BacklogTest, ItOpensScrolledToItsNewestEntry) {
+    struct Case {
+        const char* how;
+        void (*open)(BacklogPanel& backlog);
+    };
+    const Case cases[] = {
+        {"Show", [](BacklogPanel& backlog) { backlog.Show(); }},
+        {"SetIsVisible", [](BacklogPanel& backlog) { backlog.SetIsVisible(true); }},
+        {"the ShowBacklog input",
+         [](BacklogPanel&) {
+             Engine::GetService<InputManager>()->GetSampler(InputManager::ShowBacklogName)->OnStart.Raise();
+         }},
+    };
+    Start();
+    BacklogPanel& backlog = Backlog();
+    for (int i = 1; i <= 80; ++i) backlog.AddMessage("Line " + std::to_string(i) + " of the night watch.", "Pilot", "");
+    Frames(2);
+    pf::canvas::ScrollRect& scroll = *backlog.scrollRect;
+    const pf::RectTransform& viewport = *scroll.viewport();
+    const auto shows = [&](BacklogMessage* entry) {
+        const auto [bottom, top] = BacklogEdges(*entry->RectTransform());
+        const auto [viewBottom, viewTop] = BacklogEdges(viewport);
+        return bottom >= viewBottom - 0.01f && top <= viewTop + 0.01f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        backlog.SetIsVisible(false);
+        Frames(1);
+        scroll.SetVerticalNormalizedPosition(1);
+        ASSERT_TRUE(shows(backlog.Messages().front())) << "the list can scroll to its oldest entry";
+        ASSERT_FALSE(shows(backlog.LastMessage()));
+        c.open(backlog);
+        EXPECT_TRUE(
+            dwtest::StepUntilReal(engine, [&] { return backlog.IsVisible() && shows(backlog.LastMessage()); }));
+        EXPECT_FALSE(shows(backlog.Messages().front()));
+        EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.f, 1e-4f);
+    }
 }
 
 TEST_F(BacklogTest, WhileShownItBlocksTheStoryInputAndItsButtonOrTheInputShowsAndHidesIt) {

@@ -3,6 +3,7 @@
 // save, a printer whose template is missing, and what the view shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessView.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "story/actors/StoryActorsRegistration.h"
@@ -236,6 +238,55 @@ TEST_F(TextPrinterTest, ActivePrinterIsExactlyTheNamedOne) {
     EXPECT_FALSE(wide->IsPrinterActive());
     Printers().DeactivateAllPrinters();
     EXPECT_EQ(Printers().GetActivePrinter(), nullptr);
+}
+
+// A printer's transform is its panel content's: set at once or over time,
+// each of position, rotation and scale lands on the content of the stock
+// panel.
+namespace {
+const pf::Vector3 kPrinterPlace{120.f, -40.f, 0.f};
+const pf::Quaternion kPrinterTurn = pf::Quaternion::Euler({0.f, 0.f, 30.f});
+const pf::Vector3 kPrinterSize{1.5f, 0.5f, 1.f};
+} // namespace
+
+TEST_F(TextPrinterTest, MovingTurningOrScalingAPrinterMovesItsPanelsContent) {
+    using Set = void (*)(UITextPrinter&);
+    using Change = pf::Task<void> (*)(UITextPrinter&);
+    using Landed = bool (*)(const pf::RectTransform&);
+    const auto atPlace = [](const pf::RectTransform& c) { return c.LocalPosition() == kPrinterPlace; };
+    const auto turned = [](const pf::RectTransform& c) {
+        return std::abs(pf::Quaternion::Dot(c.LocalRotation(), kPrinterTurn)) > 1.f - 1e-5f;
+    };
+    const auto sized = [](const pf::RectTransform& c) { return c.LocalScale() == kPrinterSize; };
+    struct Case {
+        const char* what;
+        Set set;       // at once, or
+        Change change; // over time
+        Landed landed;
+    };
+    const Case cases[] = {
+        {"position at once", [](UITextPrinter& p) { p.SetPosition(kPrinterPlace); }, nullptr, atPlace},
+        {"position over time", nullptr,
+         [](UITextPrinter& p) { return p.ChangePositionAsync(kPrinterPlace, 0.3f, EasingType::Linear); }, atPlace},
+        {"rotation at once", [](UITextPrinter& p) { p.SetRotation(kPrinterTurn); }, nullptr, turned},
+        {"scale at once", [](UITextPrinter& p) { p.SetScale(kPrinterSize); }, nullptr, sized},
+        {"scale over time", nullptr,
+         [](UITextPrinter& p) { return p.ChangeScaleAsync(kPrinterSize, 0.3f, EasingType::Linear); }, sized},
+    };
+    UITextPrinter* printer = Add("Dialogue");
+    ASSERT_NE(PanelOf(printer), nullptr);
+    pf::RectTransform* content = PanelOf(printer)->Content();
+    ASSERT_NE(content, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        printer->SetPosition({});
+        printer->SetRotation(pf::Quaternion::identity);
+        printer->SetScale({1.f, 1.f, 1.f});
+        ASSERT_FALSE(c.landed(*content));
+        if (c.set) c.set(*printer);
+        else Finish(c.change(*printer));
+        EXPECT_TRUE(c.landed(*content));
+    }
 }
 
 TEST_F(TextPrinterTest, AMissingTemplateIsLoggedAndItsLinesAreLeftOut) {

@@ -27,6 +27,7 @@
 #include "story/actors/ui/ClickThroughPanel.h"
 #include "story/actors/ui/ManagedUIKinds.h"
 #include "story/actors/ui/ScriptableUIBehaviour.h"
+#include "story/actors/ui/DefaultUITemplates.h"
 #include "story/actors/ui/UIManager.h"
 #include "story/engine/Engine.h"
 #include "story/engine/RuntimeInitializer.h"
@@ -124,11 +125,13 @@ TEST_F(UIManagerTest, TheStockFolderGivesOnePanelPerKindInItsOrderPlacedAndIniti
     RegisterPanelTemplate<TitlePanelProbe>("Kestrova/DefaultUI/TitleMenu");
     RegisterPanelTemplate<SaveLoadPanelProbe>("Kestrova/DefaultUI/SaveLoadMenu");
     RegisterPanelTemplate<SaveLoadPanelProbe>("Kestrova/DefaultUI/SecondSaveLoadMenu");
-    RegisterPanelTemplate<KestroCommon::ClickThroughPanel>("Kestrova/DefaultUI/ClickThroughPanel");
+    // The stock panels as the application registers them, the click-through one among them.
+    RegisterDefaultUITemplates();
     pf::RegisterTemplate(
         "Kestrova/DefaultUI/Decoration", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
     Start();
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"TitleMenu", "SaveLoadMenu", "ClickThroughPanel"}));
+    EXPECT_EQ(Registered(), (std::vector<std::string>{"TitleMenu", "SaveLoadMenu", "ConfirmationUI", "ClickThroughPanel",
+                                                      "LoadingUI", "MovieUI", "VariableInputUI", "Backlog"}));
     EXPECT_EQ(initializedPanels, 2);
     EXPECT_EQ(Manager().ManagedUIs()[1].Id, "SaveLoadMenu<Kestrova.uimanagertest.SaveLoadPanelProbe>");
 
@@ -177,10 +180,12 @@ TEST_F(UIManagerTest, AConfiguredTemplateSuppressesTheStockOneOfItsKind) {
 
 TEST_F(UIManagerTest, APlainConfiguredPanelSuppressesTheClickThroughPanelSoHidingShowsNone) {
     RegisterPanelTemplate<PlainPanelProbe>("Custom/Plain");
-    RegisterPanelTemplate<KestroCommon::ClickThroughPanel>("Kestrova/DefaultUI/ClickThroughPanel");
+    RegisterDefaultUITemplates();
     Configure(R"({"CustomUI": ["Custom/Plain"]})");
     Start();
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"Plain"}));
+    EXPECT_EQ(Registered(),
+              (std::vector<std::string>{"Plain", "ConfirmationUI", "LoadingUI", "MovieUI", "VariableInputUI", "Backlog"}))
+        << "every stock panel but the click-through one";
     Manager().SetUIVisible(false);
     EXPECT_FALSE(Manager().UIVisible());
     EXPECT_FALSE(Input().IsBlocked("Continue"));
@@ -196,7 +201,7 @@ TEST_F(UIManagerTest, LookupsByClassMatchDerivedClassesInCreationOrder) {
 }
 
 TEST_F(UIManagerTest, TheToggleHidesTheUIBehindABlockingClickThroughPanelAndATapBringsItBack) {
-    RegisterPanelTemplate<KestroCommon::ClickThroughPanel>("Kestrova/DefaultUI/ClickThroughPanel");
+    RegisterDefaultUITemplates();
     Start();
     auto* panel = Manager().GetUI<KestroCommon::ClickThroughPanel>();
     ASSERT_NE(panel, nullptr);
@@ -226,7 +231,7 @@ TEST_F(UIManagerTest, TheToggleHidesTheUIBehindABlockingClickThroughPanelAndATap
 }
 
 TEST_F(UIManagerTest, HidingAndShowingTheUISwitchesTheCamerasUIRendering) {
-    RegisterPanelTemplate<KestroCommon::ClickThroughPanel>("Kestrova/DefaultUI/ClickThroughPanel");
+    RegisterDefaultUITemplates();
     Start();
     ASSERT_NE(Camera().UICamera(), nullptr);
     Manager().SetUIVisible(false);
@@ -331,7 +336,7 @@ TEST_F(UIManagerTest, ATemplateWithoutAUIStaysUnregisteredAndOutlivesTheService)
 
 TEST_F(UIManagerTest, AFailedPanelStartUpFailsTheEngineStart) {
     RegisterPanelTemplate<TitlePanelProbe>("Kestrova/DefaultUI/TitleMenu");
-    RegisterPanelTemplate<KestroCommon::ClickThroughPanel>("Kestrova/DefaultUI/ClickThroughPanel");
+    RegisterDefaultUITemplates();
     failInitialization = true;
     pf::Task<void> start = StartEngine();
     EXPECT_TRUE(start.IsFaulted());

@@ -29,6 +29,24 @@ namespace {
 
 bool IsBlankName(const std::string& text) { return StringUtils::IsNullEmptyOrWhiteSpace(text); }
 
+// Covers its parent: the scroll view and its viewport.
+void Stretch(pf::RectTransform& rect) {
+    rect.SetAnchorMin({0.f, 0.f});
+    rect.SetAnchorMax({1.f, 1.f});
+    rect.SetSizeDelta({0.f, 0.f});
+    rect.SetAnchoredPosition({0.f, 0.f});
+}
+
+// As wide as its parent, hanging from the parent's top edge: the entries'
+// container and the entries themselves.
+void HangFromTop(pf::RectTransform& rect) {
+    rect.SetAnchorMin({0.f, 1.f});
+    rect.SetAnchorMax({1.f, 1.f});
+    rect.SetPivot({0.5f, 1.f});
+    rect.SetSizeDelta({0.f, 0.f});
+    rect.SetAnchoredPosition({0.f, 0.f});
+}
+
 } // namespace
 
 // --- entries ---
@@ -94,6 +112,10 @@ pf::Task<void> BacklogMessage::AddVoiceClipNameAsync(std::string voiceClipName) 
     if (pf::canvas::Button* button = playVoiceButton.Get()) button->gameObject()->SetActive(true);
 }
 
+void BacklogMessage::SetLayoutVertical() {
+    if (BacklogPanel* panel = GetComponentInParent<BacklogPanel>(true)) panel->EntryResized(this);
+}
+
 pf::Task<void> BacklogMessage::HandlePlayVoiceButtonClicked() {
     pf::Ref<BacklogMessage> self(this);
     pf::Ref<pf::canvas::Button> button = playVoiceButton;
@@ -119,6 +141,8 @@ void BacklogPanel::OnCreate() {
 
 void BacklogPanel::OnShow() {
     KestroCommon::ScriptableUIBehaviour::OnShow();
+    // Entries added while the panel was inactive are laid out only now.
+    RestackFrom(0);
     if (InputManager* input = Engine::GetService<InputManager>()) {
         input->AddBlockingUI(this, {});
         blocking_ = true;
@@ -181,14 +205,16 @@ void BacklogPanel::AddMessage(const std::string& message, const std::string& act
         if (std::optional<std::string> display = characters->GetDisplayName(actorId)) name = *display;
     }
     entry->SetMessage(message, name);
-    entry->AddVoiceClipName(voiceClipName);
     messageStack_.emplace_back(entry);
+    RestackFrom(messageStack_.size() - 1);
+    entry->AddVoiceClipName(voiceClipName);
 }
 
 void BacklogPanel::AppendMessage(const std::string& message, const std::string& voiceClipName) {
     BacklogMessage* last = LastMessage();
     if (!last) return;
     last->AppendMessage(message);
+    EntryResized(last);
     last->AddVoiceClipName(voiceClipName);
 }
 
@@ -197,6 +223,41 @@ void BacklogPanel::Clear() {
         if (entry) pf::Destroy(entry->gameObject());
     }
     messageStack_.clear();
+    RestackFrom(0);
+}
+
+void BacklogPanel::EntryResized(const BacklogMessage* entry) {
+    // The newest entries change most: look from the end.
+    for (std::size_t i = messageStack_.size(); i-- > 0;)
+        if (messageStack_[i].Get() == entry) return RestackFrom(i);
+}
+
+void BacklogPanel::RestackFrom(std::size_t index) {
+    restackFrom_ = std::min(restackFrom_, index);
+    // An entry laid out in the pass that places them is placed in it too.
+    if (restackQueued_) return;
+    restackQueued_ = true;
+    pf::canvas::CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(this, this);
+}
+
+void BacklogPanel::Rebuild(pf::canvas::CanvasUpdate executing) {
+    if (executing != pf::canvas::CanvasUpdate::PostLayout) return;
+    restackQueued_ = false;
+    const std::size_t from = std::min(restackFrom_, messageStack_.size());
+    restackFrom_ = messageStack_.size();
+    bottoms_.resize(messageStack_.size());
+    float top = from == 0 ? 0.f : bottoms_[from - 1];
+    for (std::size_t i = from; i < messageStack_.size(); ++i) {
+        if (BacklogMessage* entry = messageStack_[i].Get(); entry && entry->gameObject()->ActiveSelf()) {
+            if (pf::RectTransform* rect = entry->RectTransform()) {
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, -top});
+                top += rect->GetRect().height;
+            }
+        }
+        bottoms_[i] = top;
+    }
+    if (pf::RectTransform* container = messagesContainer.Get())
+        container->SetSizeWithCurrentAnchors(pf::RectTransform::Axis::Vertical, top);
 }
 
 BacklogMessage* BacklogPanel::LastMessage() const {
@@ -282,9 +343,11 @@ BacklogPanel::TemplateParts BacklogPanel::BuildTemplateParts(
     parts.scrollView = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     parts.scrollRect = parts.scrollView->AddComponent<pf::canvas::ScrollRect>();
     pf::SceneObject* viewport = pf::CreateChild(*parts.scrollView, "Viewport", pf::TemplateRoot::UI);
+    Stretch(*static_cast<pf::RectTransform*>(parts.scrollView->transform()));
+    Stretch(*static_cast<pf::RectTransform*>(viewport->transform()));
     pf::SceneObject* content = pf::CreateChild(*viewport, "Messages", pf::TemplateRoot::UI);
-    content->AddComponent<pf::canvas::VerticalLayoutGroup>();
     parts.messagesContainer = static_cast<pf::RectTransform*>(content->transform());
+    HangFromTop(*parts.messagesContainer);
     parts.scrollRect->SetViewport(static_cast<pf::RectTransform*>(viewport->transform()));
     parts.scrollRect->SetContent(parts.messagesContainer);
     parts.scrollRect->SetHorizontal(false);
@@ -300,6 +363,9 @@ BacklogPanel::TemplateParts BacklogPanel::BuildTemplateParts(
     templates->SetActive(false);
     pf::SceneObject* entryObject = pf::CreateChild(*templates, "BacklogMessage", pf::TemplateRoot::UI);
     entryObject->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    entryObject->AddComponent<pf::canvas::ContentSizeFitter>()->SetVerticalFit(
+        pf::canvas::ContentSizeFitter::FitMode::PreferredSize);
+    HangFromTop(*static_cast<pf::RectTransform*>(entryObject->transform()));
     parts.entry = addEntry(*entryObject);
     parts.entry->actorNameText =
         pf::CreateChild(*entryObject, "ActorName", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>();

@@ -13,11 +13,18 @@
 //   after its services.
 // - Entries have no limit, as the backlog holds every line since it was
 //   last cleared.
+// - The entries stack top down in the container, whose height follows them.
+//   Each entry sizes itself to its content; after the canvas pass lays out
+//   the entries that changed, the panel places those and the ones below
+//   them, so a new line costs the same however long the backlog is.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Layout.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Object.h"
@@ -32,7 +39,7 @@ class RectTransform;
 
 namespace Kestrova {
 
-class BacklogMessage : public KestroCommon::ScriptableUIBehaviour {
+class BacklogMessage : public KestroCommon::ScriptableUIBehaviour, public pf::canvas::ILayoutSelfController {
 public:
     BacklogMessage() = default;
     // Settings only: a copy starts with no voices.
@@ -62,6 +69,11 @@ public:
 
     void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
+    // Laid out again (a longer text, a button shown): the backlog places it
+    // and what lies below it once the pass is through.
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override;
+
 protected:
     void OnCreate() override;
     void OnShow() override;
@@ -76,7 +88,7 @@ private:
     bool clickBound_ = false;
 };
 
-class BacklogPanel : public KestroCommon::ScriptableUIBehaviour, public IBacklogUI {
+class BacklogPanel : public KestroCommon::ScriptableUIBehaviour, public IBacklogUI, public pf::canvas::ICanvasElement {
 public:
     static constexpr const char* StockTemplatePath = "Kestrova/DefaultUI/Backlog";
 
@@ -130,6 +142,12 @@ public:
     // Takes the parts as this panel's scroll view, container and entry template.
     void UseTemplateParts(const TemplateParts& parts);
 
+    // The entry's size may have changed: it and those below it are placed
+    // again after the next layout pass.
+    void EntryResized(const BacklogMessage* entry);
+    // After the layout pass: places the entries from the first that changed.
+    void Rebuild(pf::canvas::CanvasUpdate executing) override;
+
 protected:
     void OnCreate() override;
     void OnShow() override;
@@ -139,8 +157,13 @@ protected:
 private:
     void ScrollToBottom();
     void Unbind();
+    void RestackFrom(std::size_t index);
 
     std::vector<pf::Ref<BacklogMessage>> messageStack_;
+    // Entry i's bottom below the container's top, for the entries placed.
+    std::vector<float> bottoms_;
+    std::size_t restackFrom_ = 0;
+    bool restackQueued_ = false;
     bool blocking_ = false;
     pf::EventToken showToken_{};
     bool showBound_ = false;
