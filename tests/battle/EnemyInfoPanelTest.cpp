@@ -16,6 +16,7 @@
 #include "battle/panels/BattlePanelsRegistration.h"
 #include "battle/panels/Ingame_EnemyInfo.h"
 #include "core/Hooks.h"
+#include "core/config/ZuUserConfig.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/MonsterDB.h"
@@ -49,6 +50,9 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         dwtest::StartInEmptyScene();
+        // The stored display-cutout setting moves the panel's rest; another
+        // suite of this process may have left it on.
+        ZuUserConfig::Instance().SetDisplayCutout(false);
         RegisterBattlePanels();
         pf::Texture2D* icon = pf::Texture2D::Create(1, 1);
         dwtest::CoreRoles().Resources().loadTexture2D = [icon](const std::string&, bool) { return icon; };
@@ -70,6 +74,7 @@ protected:
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override {
+        ZuUserConfig::Instance().SetDisplayCutout(false);
         GameDB::Clear();
         pf::SetLogEcho(true);
     }
@@ -280,6 +285,18 @@ TEST_F(EnemyInfoPanel, ThePanelSlidesInOnceAndClearsItsPicturesAfterSlidingOut) 
     EXPECT_FLOAT_EQ(panel->InfoUI->LocalPosition().x, 810.f);
     EXPECT_FALSE(Pictured(0));
     EXPECT_FLOAT_EQ(UnknownAlpha(0), 1.f);
+}
+
+// With the display-cutout setting on, the panel comes to rest 50 units to
+// the left, clear of the notch.
+TEST_F(EnemyInfoPanel, TheDisplayCutoutSettingMovesThePanelsRestLeft) {
+    for (const bool cutout : {false, true}) {
+        ZuUserConfig::Instance().SetDisplayCutout(cutout);
+        panel->DisappearUI();
+        panel->AppearUI();
+        Run(0.2f);
+        EXPECT_FLOAT_EQ(panel->transEnemyInfoBG->LocalPosition().x, cutout ? -50.f : 0.f) << cutout;
+    }
 }
 
 TEST_F(EnemyInfoPanel, SlidingInAgainStopsASlideOutThatWouldClearTheNewItems) {

@@ -15,6 +15,7 @@
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ZuBattleUIService.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/registration/SessionRegistrationParts.h"
 #include "battle/session/skills/CharacterSkillContext.h"
 #include "battle/session/skills/CheckHackStatus.h"
 #include "battle/session/skills/PanelHacking.h"
@@ -258,14 +259,15 @@ TEST_F(HackingTest, FailedEndActionsAndCancelReportTheirTagsAndChangeNothing) {
     EXPECT_TRUE(levels.empty());
 }
 
-// The pass-code scene, as far as the facade owns it: a scene object without
-// its animation (the test reaches the entry itself), the win is the facade's
-// win sequence; the battle UI service shows what the scene closes.
+// The pass-code scene from its registered template: its clip reaches the
+// check (which asks the server for the pass code, the player alive) and then
+// the entry, whose win waits for the server's consent; the battle UI
+// service shows what the scene closes.
 class HackingPassCodeTest : public HackingTest {
 protected:
     void SetUp() override {
         HackingTest::SetUp();
-        pf::RegisterTemplate("Hacking_Camera_Obj", [](pf::SceneObject& root) { pf::CreateChild(root, "Hacking"); });
+        RegisterSkillButtonsAndHacking();
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
@@ -290,10 +292,31 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(0.25f);
     }
-    // The scene's entry, as its animation reaches it.
-    void Entry() {
-        ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
-        facade->HackScene(true);
+    // Frames of the scene's clip, a quarter second each, until `done`; the
+    // clip is five seconds long.
+    bool Animate(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 24 && !done(); ++frame) engine.Step(0.25f);
+        return done();
+    }
+    // The clip reaches its check, which sends the pass code (a quick answer
+    // may be in by the end of that frame).
+    bool Check() {
+        return Animate([&] { return facade->p_passCodeReply() != Ingame_Socket::PassCodeReply::None; });
+    }
+    // The clip reaches its entry, which closes the scene.
+    bool Entry() {
+        return Animate([&] { return facade->CheckHackStatus() == nullptr; });
+    }
+    // Frames that hold the clip where it is until the server's answer is in.
+    bool Answer() {
+        return dwtest::StepUntilReal(
+            engine,
+            [&] {
+                const auto reply = facade->p_passCodeReply();
+                return reply == Ingame_Socket::PassCodeReply::Accepted ||
+                       reply == Ingame_Socket::PassCodeReply::Refused;
+            },
+            5.0, 0.f);
     }
 
     pf::SceneObject* hackObject = nullptr;
@@ -309,13 +332,13 @@ TEST_F(HackingPassCodeTest, APassCodeTheServerRefusesShowsNoVictoryAndGivesTheHu
     EXPECT_EQ(scene->transform()->parent(), hackObject->transform());
     Frames(3);
     EXPECT_FALSE(service->IsOpened()) << "the scene closes the battle UI";
+    EXPECT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::None) << "before the clip's check";
 
-    facade->AllKillPassCode();
-    ASSERT_TRUE(Answered(1));
+    ASSERT_TRUE(Check());
+    ASSERT_TRUE(Answer());
     EXPECT_EQ(Methods(), std::vector<std::string>{"enterPasscode"});
     EXPECT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Refused);
-    Entry();
-    EXPECT_EQ(facade->CheckHackStatus(), nullptr);
+    ASSERT_TRUE(Entry());
     ASSERT_TRUE(StepUntil([&] { return !scene; }));
     EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_FALSE(Won());
@@ -325,11 +348,12 @@ TEST_F(HackingPassCodeTest, APassCodeTheServerRefusesShowsNoVictoryAndGivesTheHu
 
 TEST_F(HackingPassCodeTest, AnEntryBeforeARefusalWaitsAndStillShowsNoVictory) {
     auto scenario = Scenario("passcode-refused");
-    scenario["methods"]["enterPasscode"]["delayMs"] = 300;
+    scenario["methods"]["enterPasscode"]["delayMs"] = 1000;
     Play(scenario);
     facade->ShowPassCodeEnter();
-    facade->AllKillPassCode();
-    Entry();
+    ASSERT_TRUE(Check());
+    ASSERT_TRUE(Entry());
+    ASSERT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Sent) << "the entry came first";
     Frames(3);
     EXPECT_FALSE(service->IsOpened()) << "the answer is still out";
     ASSERT_TRUE(Answered(1));
@@ -341,7 +365,7 @@ TEST_F(HackingPassCodeTest, AnEntryBeforeARefusalWaitsAndStillShowsNoVictory) {
 TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
     auto scenario = Scenario("hacking");
     scenario["methods"]["enterPasscode"] = {{{"rst", nlohmann::json::object()}},
-                                           {{"rst", nlohmann::json::object()}, {"delayMs", 300}}};
+                                           {{"rst", nlohmann::json::object()}, {"delayMs", 1000}}};
     Play(scenario);
     std::size_t sent = 0;
     for (const bool entryFirst : {false, true}) {
@@ -349,14 +373,20 @@ TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
         ZuNetworkManager::Instance().isGameWin = false;
         actionLog.clear();
         facade->ShowPassCodeEnter();
-        facade->AllKillPassCode();
+        ASSERT_TRUE(Check());
+        ++sent;
         if (entryFirst) {
-            Entry();
+            ASSERT_TRUE(Entry());
+            ASSERT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Sent) << "the entry came first";
             EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin) << "not before the server's consent";
         }
-        ASSERT_TRUE(Answered(++sent));
+        ASSERT_TRUE(Answer());
+        ASSERT_TRUE(Answered(sent));
         EXPECT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Accepted);
-        if (!entryFirst) Entry();
+        if (!entryFirst) {
+            EXPECT_FALSE(Won()) << "not before the entry";
+            ASSERT_TRUE(Entry());
+        }
         EXPECT_TRUE(ZuNetworkManager::Instance().isGameWin);
         EXPECT_TRUE(Won());
         // The scene is gone: a second entry does nothing.
@@ -364,6 +394,7 @@ TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
         facade->HackScene(true);
         EXPECT_FALSE(Won());
     }
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"enterPasscode", "enterPasscode"})) << "one check a scene";
     EXPECT_FALSE(service->IsOpened()) << "a win keeps the battle UI closed";
 }
 
@@ -374,8 +405,9 @@ TEST_F(HackingPassCodeTest, NoWinAfterTheGameIsWonNorFromTheDefeatScreen) {
         ZuNetworkManager::Instance().isGameWin = alreadyWon;
         actionLog.clear();
         facade->ShowPassCodeEnter();
-        facade->AllKillPassCode();
-        ASSERT_TRUE(StepUntil([&] { return facade->p_passCodeReply() == Ingame_Socket::PassCodeReply::Accepted; }));
+        ASSERT_TRUE(Check());
+        ASSERT_TRUE(Answer());
+        ASSERT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Accepted);
         // Only the entry asks for the win; the defeat screen never does.
         facade->HackScene(alreadyWon);
         EXPECT_EQ(facade->CheckHackStatus(), nullptr);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/SkinRenderer.h"
 #include "battle/presentation/effects/BloodEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
@@ -50,8 +52,9 @@ protected:
         RegisterBattleSession();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) { lines.emplace_back(text, level); });
         session = Ingame::InitScenario();
-        // The blood overlay the health bar drives.
-        RegisterBloodEffect();
+        // The presentation's types, as the client registers them: the
+        // profile's skin renderer and the blood overlay the health bar drives.
+        RegisterBattlePresentation();
         BloodEffect::BuildTemplate(*pf::SceneObject::Create("BloodEffect"));
         pf::SceneObject* root = pf::BuildTemplate(pf::Resources::Load<pf::Template>("UI/Ingame_Basic"));
         hud = root->GetComponent<Ingame_Basic>();
@@ -386,20 +389,14 @@ TEST_F(StatusBarsTest, MissingEquipmentOnlyWarns) {
 
 namespace {
 
-// The character picture as the presentation's renderer shows it.
-class RecordingSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
-public:
-    void SetSkin(int skinCode, bool isLive2D, bool transformMode, bool fullTexture) override {
-        calls.push_back(pf::Format("{0} {1} {2} {3}", skinCode, isLive2D, transformMode, fullTexture));
-    }
-    std::vector<std::string> calls;
-};
-
+// The HUD's profile draws the skin through the presentation's renderer,
+// which its picture carries once the presentation is registered.
 TEST_F(StatusBarsTest, TheProfileShowsTheSkinThroughTheRendererAndKeepsItsPlaceWithoutARow) {
     pf::SceneObject* picture = hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
-    auto* renderer = picture->AddComponent<RecordingSkinRenderer>();
+    auto* renderer = picture->GetComponent<SkinRenderer>();
+    ASSERT_NE(renderer, nullptr);
     hud->SetProfile(10201, true);
-    EXPECT_EQ(renderer->calls, std::vector<std::string>{"10201 True False True"});
+    EXPECT_EQ(renderer->p_skinCode(), 10201);
     EXPECT_EQ(picture->transform()->LocalPosition(), pf::Vector3(0.f, 0.f, 0.f));
 }
 
@@ -408,7 +405,7 @@ TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {
     pf::SceneObject* picture =
         hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
     auto* renderer = picture->GetComponent<SkinRenderer>();
-    if (!renderer) renderer = picture->AddComponent<SkinRenderer>();
+    ASSERT_NE(renderer, nullptr);
     pf::Animator* rig = dwtest::PutRigPicture(*renderer, {"E_hit"}, {"rest"});
     const auto statusSeen = [rig] { return static_cast<int>(rig->GetFloat(SkinRenderer::kHealthStatus) * 100); };
     const auto state = [rig] { return dwtest::RigPictureState(*rig, {"E_hit", "rest"}); };

@@ -7,6 +7,8 @@
 #include "expedition/explore/scene/ZuActionObject.h"
 #include "expedition/explore/scene/ZuPvEEffectManager.h"
 #include "expedition/explore/scene/ZuUIP_EffectRecycle.h"
+#include "expedition/screens/ExpeditionScreensRegistration.h"
+#include "expedition/screens/battle/ZuUIP_BattleUI_HpUI.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/Random.h"
@@ -31,8 +33,8 @@ class EffectPoolTest : public dwtest::NoticeSceneFixture {
 protected:
     EffectPoolTest() {
         pf::EngineRandom::InitState(20261230);
-        pf::RegisterTemplate(ZuPvEEffectManager::HP_UI_TEMPLATE,
-                             [](pf::SceneObject& r) { r.AddComponent<ZuUIP_EffectRecycle>(); });
+        // The floating number, as the screens' registration makes it.
+        RegisterExpeditionScreens();
         // A hit flash whose particles live 0.2 s after a 0.3 s emission.
         pf::RegisterTemplate(ZuPvEEffectManager::HIT_TEMPLATE, [](pf::SceneObject& r) {
             r.AddComponent<ZuUIP_EffectRecycle_Particle>();
@@ -85,7 +87,7 @@ TEST_F(EffectPoolTest, EffectsInUseAtOnceAreMadeAndReusedInTheOrderTheyCameBack)
 
 TEST_F(EffectPoolTest, AnEffectComesAtZeroPositionAndUnitScaleUnderItsParent) {
     ZuUIP_EffectRecycle* hp = pool->GetEffect(Fx::HpUI, holder->transform());
-    ASSERT_NE(hp, nullptr);
+    ASSERT_NE(dynamic_cast<Duskwarden::PvE::ZuUIP_BattleUI_HpUI*>(hp), nullptr) << "the registered floating number";
     hp->transform()->SetLocalPosition(pf::Vector3(7.0f, 8.0f, 0.0f));
     hp->transform()->SetLocalScale(pf::Vector3(2.0f, 2.0f, 2.0f));
     hp->Return();

@@ -20,6 +20,8 @@
 #include "core/ui/ZuUIInterfaces.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/CosmeticCatalogues.h"
+#include "battle/presentation/BattlePresentationRegistration.h"
+#include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "lobby/shell/ZuUIL_LobbyCharacter.h"
@@ -34,6 +36,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
@@ -42,6 +45,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/TempDir.h"
 
@@ -51,38 +55,47 @@ using Duskwarden::Model::Character;
 using Duskwarden::Model::CharacterStatus;
 using pf::TimeSpan;
 
-class FakeSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
-public:
-    void SetSkin(int skinCode, bool, bool, bool fullTexture) override {
-        skins.push_back(skinCode);
-        full = fullTexture;
-    }
-    std::vector<int> skins;
-    bool full = false;
-};
-
-// A character view built from its template with a fake renderer that notes
-// the skins it is given, and beside it the battle's renderer in its flat
-// picture form, whose grey look is read back with the dead mark.
+// The home screen's character view, from the home screen's registered
+// template as the client builds it: its picture carries the presentation's
+// renderer, taken by its registered name. The renderer's full-body pictures
+// ("CharFull_<skin>") are served by the resources, one texture per name.
 struct CharacterView {
     CharacterView() {
-        object = pf::SceneObject::Create("MainCharacter");
-        ZuUIL_LobbyCharacter::BuildTemplate(*object);
-        pf::SceneObject* picture = ZuObjectFinder::FindChild(object, "UIL_SkinRenderer");
-        renderer = picture->AddComponent<FakeSkinRenderer>();
-        pf::CreateChild(*picture, "Texture")->AddComponent<pf::ui::TextureWidget>();
-        skin = picture->AddComponent<SkinRenderer>();
-        view = object->AddComponent<ZuUIL_LobbyCharacter>();
+        RegisterBattlePresentation();
+        RegisterLobbyHome();
+        dwtest::CoreRoles().Resources().isExistResource = [](const std::string& name) {
+            return name.starts_with("CharFull_");
+        };
+        dwtest::CoreRoles().Resources().loadTexture2D = [this](const std::string& name, bool) {
+            pf::Texture2D*& texture = pictures[name];
+            if (!texture) texture = pf::Texture2D::Create(1, 1);
+            return texture;
+        };
+        home = dwtest::InstantiateRegisteredTemplate("UIL_Lobby");
+        object = ZuObjectFinder::FindChild(home, "MainCharacter");
+        view = object->GetComponent<ZuUIL_LobbyCharacter>();
+        skin = ZuObjectFinder::FindChild(object, "UIL_SkinRenderer")->GetComponent<SkinRenderer>();
+        if (!skin) ADD_FAILURE() << "the home screen's picture has no renderer";
     }
-    bool grey() const { return skin->IsGrayScale(); }
+    bool grey() const { return skin && skin->IsGrayScale(); }
     ZuUIL_DeadMark* mark() const { return view->p_deadMark(); }
-    std::string time() const { return mark()->p_lblTime()->Text(); }
+    // Empty while the mark was never shown.
+    std::string time() const { return mark()->p_lblTime() ? mark()->p_lblTime()->Text() : std::string(); }
     bool markShown() const { return mark()->gameObject()->ActiveSelf(); }
+    // The skin the renderer was last given, 0 for none.
+    int drawnSkin() const { return skin ? skin->p_skinCode() : -1; }
+    // Whether the picture shows the full-body picture of `skinCode`.
+    bool showsPictureOf(int skinCode) const {
+        auto found = pictures.find(pf::Format("CharFull_{0:00000}", skinCode));
+        return found != pictures.end() && skin && skin->textureSkin &&
+               skin->textureSkin->MainTexture() == found->second;
+    }
 
+    pf::SceneObject* home = nullptr;
     pf::SceneObject* object = nullptr;
-    FakeSkinRenderer* renderer = nullptr;
     SkinRenderer* skin = nullptr;
     ZuUIL_LobbyCharacter* view = nullptr;
+    std::map<std::string, pf::Texture2D*> pictures;
 };
 
 Character Entered(CharacterStatus status, TimeSpan sinceDeath = {}) {
@@ -144,16 +157,17 @@ TEST_F(DeadMarkTest, RemainingTimeReadsInWholeHoursMinutesAndSeconds) {
 
 TEST_F(DeadMarkTest, CountsDownOnceAFrameAndCallsBackOnceAtZero) {
     CharacterView v;
+    int ends = 0;
+    v.mark()->SetUtcTimer(pf::DateTime::UtcNow() + TimeSpan::FromSeconds(59 * 60 + 30), [&] { ++ends; });
+    engine->Step(1.f / 60.f);
+    ASSERT_TRUE(v.markShown());
+    // The home screen's mark starts hidden; shown, it reads its texts.
     EXPECT_EQ(ZuObjectFinder::FindComponent<pf::ui::Label>(v.mark()->gameObject(), "Label_Dead", false)->Text(),
               "Dead");
     EXPECT_EQ(ZuObjectFinder::FindChild(v.mark()->gameObject(), "Revival")
                   ->GetComponentInChildren<pf::ui::Label>(true)
                   ->Text(),
               "Back soon");
-    int ends = 0;
-    v.mark()->SetUtcTimer(pf::DateTime::UtcNow() + TimeSpan::FromSeconds(59 * 60 + 30), [&] { ++ends; });
-    engine->Step(1.f / 60.f);
-    EXPECT_TRUE(v.markShown());
     EXPECT_EQ(v.time(), "00:59:30");
     After(TimeSpan::FromSeconds(1));
     EXPECT_EQ(v.time(), "00:59:29");
@@ -215,8 +229,8 @@ TEST_F(DeadMarkTest, ALivingCharacterShowsItsSkinInColourWithoutTheMark) {
     ZuPlayerInfo::Create().p_enterCharacter = Entered(CharacterStatus::NORMAL);
     CharacterView v;
     v.view->UpdateEnterCharacter();
-    EXPECT_EQ(v.renderer->skins, std::vector<int>{10100});
-    EXPECT_TRUE(v.renderer->full);
+    EXPECT_EQ(v.drawnSkin(), 10100);
+    EXPECT_TRUE(v.showsPictureOf(10100));
     EXPECT_FALSE(v.grey());
     EXPECT_FALSE(v.markShown());
 }
@@ -243,8 +257,9 @@ TEST_F(DeadMarkTest, ADeadCharacterIsGreyAndCountsToItsRevivalThenTurnsNormal) {
 TEST_F(DeadMarkTest, WithoutAnEnteredCharacterNothingIsDrawn) {
     ZuPlayerInfo::Create();
     CharacterView v;
+    errors.clear(); // the rest of the home screen's texts, which this test gives none
     v.view->UpdateEnterCharacter();
-    EXPECT_TRUE(v.renderer->skins.empty());
+    EXPECT_EQ(v.drawnSkin(), 0);
     EXPECT_FALSE(v.grey());
     EXPECT_FALSE(v.markShown());
     EXPECT_TRUE(errors.empty());
@@ -293,7 +308,8 @@ TEST_F(ActiveCharacterTest, TheReplyEntersTheCharacterAndDrawsIt) {
     EXPECT_EQ(entered->userNum, userNum);
     EXPECT_EQ(ZuPlayerInfo::Get().p_user()->activeCharacterNum, 11);
     EXPECT_EQ(tournamentStart->ToUniversalTime(), pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc));
-    EXPECT_EQ(v.renderer->skins, std::vector<int>{10101});
+    EXPECT_EQ(v.drawnSkin(), 10101);
+    EXPECT_TRUE(v.showsPictureOf(10101));
     EXPECT_FALSE(v.view->p_isGray());
 }
 
@@ -305,7 +321,7 @@ TEST_F(ActiveCharacterTest, AReplyWithoutACharacterEntersNoneAndDrawsNothing) {
     };
     Request(v);
     EXPECT_FALSE(ZuPlayerInfo::Get().p_enterCharacter.has_value());
-    EXPECT_TRUE(v.renderer->skins.empty());
+    EXPECT_EQ(v.drawnSkin(), 0);
     EXPECT_FALSE(v.markShown());
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "battle/matching/MatchingLobbyScreens.h"
+#include "battle/presentation/BattlePresentationRegistration.h"
+#include "battle/presentation/SkinRenderer.h"
 #include "core/Hooks.h"
 #include "core/app/Roles.h"
 #include "core/app/ZuNetworkManager.h"
@@ -67,12 +69,6 @@ using Duskwarden::Model::PlayMode;
 using Package = dw::LobbyShop::HomePackage;
 using Scene = ZuE_UI_SCENE;
 
-class LobbyHomeFakeSkinRenderer : public pf::ScriptBehaviour, public dw::ISkinRenderer {
-public:
-    void SetSkin(int skinCode, bool, bool, bool) override { skins.push_back(skinCode); }
-    std::vector<int> skins;
-};
-
 using FakeOverlay = lobbytest::MatchingStateOverlay;
 
 class FakeFade : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IFadeScreen {
@@ -122,7 +118,9 @@ protected:
         pf::SceneManager::LoadScene(1);
         ServeVoices();
 
-        pf::TypeRegistry::Register<LobbyHomeFakeSkinRenderer>("SkinRenderer");
+        // The character's picture takes the presentation's renderer by its
+        // registered name, as in the client.
+        RegisterBattlePresentation();
         RegisterLobbyHome();
         RegisterLobbyMatchingScreens();
         dwtest::InstantiateScreensFromRegisteredTemplates();
@@ -337,9 +335,9 @@ TEST_F(LobbyHomeTest, WithoutAnEnteredCharacterTheOpeningShowsNoCharacterAndGoes
     ZuUIL_Lobby* lobby = Open();
     lobby->LobbyOpenEvent();
     fade->Finish();
-    auto* renderer = Child(lobby, "UIL_SkinRenderer")->GetComponent<LobbyHomeFakeSkinRenderer>();
+    auto* renderer = Child(lobby, "UIL_SkinRenderer")->GetComponent<SkinRenderer>();
     ASSERT_NE(renderer, nullptr);
-    EXPECT_TRUE(renderer->skins.empty());
+    EXPECT_EQ(renderer->p_skinCode(), 0) << "no skin was drawn";
     EXPECT_FALSE(Shown(lobby, "DeadMark"));
     EXPECT_EQ(fade->ins.size(), 1u);
     EXPECT_FALSE(LobbyLine().IsValid());

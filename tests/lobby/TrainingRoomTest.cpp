@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "battle/presentation/BattlePresentationRegistration.h"
 #include "core/Hooks.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
+#include "lobby/shell/ZuUIL_Lobby.h"
 #include "lobby/shell/ZuUIL_TrainingRoom.h"
 #include "net/NetRegistration.h"
 #include "platform/engine/Engine.h"
@@ -22,23 +24,18 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Label.h"
+#include "tests/lobby/LobbyServerTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "ui/UiRegistration.h"
-#include "ui/ZuUIScene.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
 
-// The home screen the back button returns to, without its contents.
-class TrainingRoomTestHome : public ZuUIScene {
-public:
-    TrainingRoomTestHome() = default;
-    TrainingRoomTestHome(const TrainingRoomTestHome& other) : ZuUIScene(other) {}
-};
-
-class TrainingRoomTest : public ::testing::Test {
+// Against the development server, which the home screen asks as it opens.
+class TrainingRoomTest : public lobbytest::LobbyServerTest {
 protected:
     void SetUp() override {
+        LobbyServerTest::SetUp();
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
@@ -46,10 +43,9 @@ protected:
         RegisterUi();
         RegisterNet();
         RegisterLobbyNickname();
-        pf::TypeRegistry::Register<TrainingRoomTestHome>("TrainingRoomTestHome");
-        pf::RegisterTemplate(
-            "UIL_Lobby", [](pf::SceneObject& root) { root.AddComponent<TrainingRoomTestHome>(); },
-            pf::TemplateRoot::UI);
+        // The home screen the back button returns to, as the client registers it.
+        RegisterBattlePresentation();
+        RegisterLobbyHome();
         dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
             return pf::Resources::Load<pf::Template>(name);
         };
@@ -61,7 +57,10 @@ protected:
         LocalizationDB::localData["비공개대전"] = "Private";
         LocalizationDB::localData["뒤로가기"] = "Back";
     }
-    void TearDown() override { LocalizationDB::localData.clear(); }
+    void TearDown() override {
+        LocalizationDB::localData.clear();
+        LobbyServerTest::TearDown();
+    }
 
     static ZuUIManager& ui() { return ZuUIManager::Instance(); }
     ZuUIL_TrainingRoom* Show() {
@@ -83,8 +82,6 @@ protected:
         button->OnClick();
         engine.Step(0.016f);
     }
-
-    pf::Engine engine;
 };
 
 TEST_F(TrainingRoomTest, ShowsItsTextsAndLeavesTheModesInert) {
@@ -108,6 +105,9 @@ TEST_F(TrainingRoomTest, BackButtonReturnsToTheHomeScreen) {
     ASSERT_NE(room, nullptr);
     Tap(room->gameObject(), "BTN_Back");
     EXPECT_EQ(ui().p_curUIScene(), ZuE_UI_SCENE::L_Lobby);
+    ASSERT_NE(ui().p_lobbyUI(), nullptr);
+    EXPECT_TRUE(ui().p_lobbyUI()->gameObject()->ActiveInHierarchy()) << "the home screen shows again";
+    EXPECT_FALSE(room->gameObject()->ActiveInHierarchy());
 }
 
 TEST_F(TrainingRoomTest, BackKeyGoesToTheRememberedScreen) {

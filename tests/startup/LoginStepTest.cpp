@@ -49,6 +49,7 @@
 #include "tests/startup/LoginTestSupport.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/TempDir.h"
+#include "ui/UiRegistration.h"
 #include "ui/base/UiSound.h"
 
 namespace {
@@ -66,23 +67,6 @@ public:
 
 protected:
     void _Execute() override { End(); }
-};
-
-// The start scene's fade screen: done in the next frame.
-class QuickFade : public pf::ScriptBehaviour, public dw::IUIGlobal, public dw::IFadeScreen {
-public:
-    void FadeIn(float, float, Callback next) override { Play(std::move(next)); }
-    void FadeOut(float, float, Callback next) override { Play(std::move(next)); }
-
-private:
-    void Play(Callback next) {
-        gameObject()->SetActive(true);
-        StartRoutine(Run(std::move(next)));
-    }
-    static pf::Routine Run(Callback next) {
-        co_await pf::WaitForSeconds(0.f);
-        if (next) next();
-    }
 };
 
 class LoginStepTest : public dwtest::DevServerSuite {
@@ -105,6 +89,8 @@ protected:
         for (const char* name : {"UIG_MessageBox", "UIS_MessageBox"})
             pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<FakeBox>(); },
                                  pf::TemplateRoot::UI);
+        // The overlays as the client registers them, the fade among them.
+        RegisterUi();
         RegisterStartup();
         pf::TypeRegistry::Forget("ZuUIS_Step_Logo");
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::Logo>, ZuUIS_StepBase>("ZuUIS_Step_Logo");
@@ -123,9 +109,6 @@ protected:
         pf::TypeRegistry::Register<PassStep<E_STEP_TYPE::ScenarioRequest>, ZuUIS_StepBase>(
             "ZuUIS_Step_ScenarioRequest");
         pf::TypeRegistry::Register<FakeBox>("FakeBox");
-        pf::TypeRegistry::Register<QuickFade>("QuickFade");
-        pf::RegisterTemplate("UIG_FadeInOut", [](pf::SceneObject& root) { root.AddComponent<QuickFade>(); },
-                             pf::TemplateRoot::UI);
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(0, "StartScene", BuildStartScene);
         pf::SceneManager::RegisterScene(1, "LobbyScene", [](pf::Scene&) {});
