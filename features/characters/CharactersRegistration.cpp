@@ -142,13 +142,6 @@ void RegisterFeaturesCharacters() {
     pf::RegisterTemplate(ZuUIL_Collection::COLLECTION_ITEM_PREFAB, &ZuUIL_CollectionItem::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_Collection_DecomposePopup::TEMPLATE_NAME, &ZuUIL_Collection_DecomposePopup::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // The info view's decompose button opens the popup on a copy of the entry.
-    ZuUIL_CollectionItemInfoView::p_openDecomposePopup() = [](const Duskwarden::Model::InvenGoods& goods,
-                                                              const SignatureData& row) {
-        if (auto* popup = ZuUIPopupManager::Instance().p_collectionDecompose())
-            popup->SetData(std::any(std::make_shared<ZuCollectionDecomposeInfo>(
-                std::make_shared<Duskwarden::Model::InvenGoods>(goods), &row)));
-    };
     // --- the character detail screen ---
     RegisterCharacterDetail();
     // --- the rig effect helper ---
