@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/records/ActType.h"
 #include "data/records/Goods.h"
+#include "data/records/ReplyChecks.h"
 #include "data/records/ZuAtlasType.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
@@ -90,9 +92,17 @@ public:
 PF_JSON_FIELDS(Mail, PF_JSON_KEY(mailNum, "mnm"), PF_JSON_KEY(type, "typ"), PF_JSON_KEY(title, "tit"),
                PF_JSON_KEY(content, "ctt"), PF_JSON_KEY(status, "sts"), PF_JSON_KEY(senderNum, "snm"),
                PF_JSON_KEY(senderNickname, "snk"), PF_JSON_KEY(eventNum, "enm"),
-               PF_JSON_WITH(createDtm, "cdt", pf::JsonEpochMs), PF_JSON_WITH(readDtm, "rdt", pf::JsonEpochMs),
-               PF_JSON_KEY(attachment, "attachement"), PF_JSON_WITH(expireDtm, "epd", pf::JsonEpochMs),
+               PF_JSON_WITH(createDtm, "cdt", JsonEpochMsNotNegative),
+               PF_JSON_WITH(readDtm, "rdt", JsonEpochMsNotNegative), PF_JSON_KEY(attachment, "attachement"),
+               PF_JSON_WITH(expireDtm, "epd", JsonEpochMsNotNegative),
                PF_JSON_KEY(publishId, "lnk"), PF_JSON_KEY(subTitle, "sbt"), PF_JSON_KEY(webLink, "wlnk"));
+
+// Every mail of a list carries its number; a mail without one is left out
+// of the list with a line (ReplyChecks.h), as is one dated before 1970.
+struct MailKeys {
+    static constexpr std::string_view names[] = {"mnm"};
+};
+using JsonMailList = JsonCheckedList<Mail, MailKeys>;
 
 struct MailTypeExtension {
     // Lobby_LUI/Mail/Reward for REWARD, Lobby_LUI/Mail/GM for both notice

@@ -31,6 +31,7 @@
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
 #include "tests/features_social/SocialScreenTest.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -246,7 +247,7 @@ TEST_F(MailBoxScreenTest, ACellBoundWithAnythingButAMailIsEmptyAndItsButtonActsO
 TEST_F(MailBoxScreenTest, ALongMailboxMakesOnlyTheCellsThatShowAndScrollingRebindsThem) {
     // What the view shows decides the cells: three mails make three, a box
     // of thousands makes no more than fill the view, and its memory stays
-    // that of the records (a cell a mail took some 17 KB each).
+    // that of the records.
     int pool = 0;
     for (const int count : {3, 20000}) {
         SCOPED_TRACE(count);
@@ -269,7 +270,9 @@ TEST_F(MailBoxScreenTest, ALongMailboxMakesOnlyTheCellsThatShowAndScrollingRebin
         EXPECT_EQ(static_cast<int>(list->LiveItems().size()), std::min(count, pool));
         EXPECT_LT(pool, 10);
         if (peakReset && before > 0) {
-            EXPECT_LT(dwtest::PeakResidentBytes() - before, std::size_t{150} << 20);
+            // The records and the reply's text, with room for the address
+            // checker's quarantine; a cell a mail went past 700 MB here.
+            EXPECT_LT(dwtest::PeakResidentBytes() - before, std::size_t{256} << 20);
         }
 
         // The last mail's row is made from one of those cells once scrolled to.
@@ -277,6 +280,40 @@ TEST_F(MailBoxScreenTest, ALongMailboxMakesOnlyTheCellsThatShowAndScrollingRebin
         list->MoveToItemPos(count - 1);
         ASSERT_TRUE(StepUntil([&] { return Cell(screen, last) != nullptr; }));
         EXPECT_EQ(static_cast<int>(list->LiveItems().size()), std::min(count, pool));
+    }
+}
+
+TEST_F(MailBoxScreenTest, MailsThatCannotBeAreLeftOutWithALineAndAListOfThemAllShowsTheEmptyBox) {
+    struct Case {
+        const char* what;
+        const char* mails;
+        std::vector<std::int64_t> shown;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"one dated before 1970, one without its number",
+         R"([{"mnm": 1, "typ": 3, "tit": "old", "sts": 1, "cdt": -1798848000000}, {"typ": 3, "tit": "nameless"},
+             {"mnm": 2, "typ": 3, "tit": "fine", "sts": 1, "cdt": 1714521600000}])",
+         {2}, "refused"},
+        {"all without their number", R"([{"typ": 3}, {"tit": "x"}])", {}, "2 record(s) lost their fields"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dwtest::DevControl(*server, "/_dev/mail/box",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "mails": )" + c.mails + "}");
+        dw::test::LogLines log;
+        ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
+        if (ZuUIManager::Instance().p_curUIScene() != ZuE_UI_SCENE::L_MailBox) {
+            screen = Open();
+        } else {
+            const int lists = Received("/mails");
+            screen->RequestMailData();
+            ASSERT_TRUE(WaitForList(lists));
+        }
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Numbers(screen->p_mailList()), c.shown);
+        EXPECT_TRUE(log.Has(c.line)) << c.line;
+        EXPECT_EQ(screen->p_emptyLabel()->gameObject()->ActiveSelf(), c.shown.empty());
     }
 }
 

@@ -125,7 +125,8 @@ void ZuUIL_MailBox::RequestMailData() {
             return;
         }
         if (!result) return;
-        self->UpdateMails(std::move(result->mails));
+        if (!result->mails) ZuLogger::LogError("[MailBox] the mail list reply carries no list; shown as empty");
+        self->UpdateMails(std::move(result->mails).value_or(std::vector<Mail>{}));
     });
 }
 
