@@ -19,6 +19,7 @@
 #include "data/records/ZuAtlasType.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 
 namespace Duskwarden::Model {
@@ -33,8 +34,22 @@ struct MailAttachment {
     std::int64_t mailNum = 0;
     Goods goods;
 };
+// An attachment's goods code is split when the mail is shown; one that does
+// not start with a number fails its mail as it is read, so the list leaves
+// that mail out with a line instead of the mailbox failing on it later.
+struct JsonMailGoods {
+    static void Read(pf::JsonReader& r, Goods& out) {
+        pf::JsonRead(r, out);
+        try {
+            (void)out.goodsType();
+        } catch (const pf::FormatException& e) {
+            r.Fail(e.what());
+        }
+    }
+    static void Write(pf::JsonWriter& w, const Goods& v) { pf::JsonWrite(w, v); }
+};
 PF_JSON_FIELDS(MailAttachment, PF_JSON_KEY(mailAttachmentNum, "man"), PF_JSON_KEY(mailNum, "mnm"),
-               PF_JSON_KEY(goods, "gs"));
+               PF_JSON_WITH(goods, "gs", JsonMailGoods));
 
 class Mail {
 public:

@@ -90,6 +90,15 @@ protected:
         EXPECT_TRUE(WaitForList(before));
         return screen;
     }
+    // Opens the screen, or asks a shown one for its list again.
+    ZuUIL_MailBox* OpenOrRefresh() {
+        if (ZuUIManager::Instance().p_curUIScene() != ZuE_UI_SCENE::L_MailBox) return Open();
+        ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
+        const int lists = Received("/mails");
+        screen->RequestMailData();
+        EXPECT_TRUE(WaitForList(lists));
+        return screen;
+    }
     ZuUIL_MailBox_Item* Cell(ZuUIL_MailBox* screen, std::int64_t mailNum) {
         if (auto items = screen->p_scrollView()->GetItemList<ZuUIL_MailBox_Item>(true))
             for (ZuUIL_MailBox_Item* item : *items)
@@ -255,14 +264,7 @@ TEST_F(MailBoxScreenTest, ALongMailboxMakesOnlyTheCellsThatShowAndScrollingRebin
                            R"({"userNum": )" + std::to_string(userNum) + R"(, "count": )" + std::to_string(count) + "}");
         const bool peakReset = dwtest::ResetPeakResident();
         const std::size_t before = dwtest::ResidentBytes();
-        ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
-        if (ZuUIManager::Instance().p_curUIScene() != ZuE_UI_SCENE::L_MailBox) {
-            screen = Open();
-        } else {
-            const int lists = Received("/mails");
-            screen->RequestMailData();
-            ASSERT_TRUE(WaitForList(lists));
-        }
+        ZuUIL_MailBox* screen = OpenOrRefresh();
         ASSERT_TRUE(screen);
         ASSERT_EQ(screen->p_mailList().size(), static_cast<std::size_t>(count));
         ZuUIScrollView* list = screen->p_scrollView();
@@ -302,14 +304,7 @@ TEST_F(MailBoxScreenTest, MailsThatCannotBeAreLeftOutWithALineAndAListOfThemAllS
         dwtest::DevControl(*server, "/_dev/mail/box",
                            R"({"userNum": )" + std::to_string(userNum) + R"(, "mails": )" + c.mails + "}");
         dw::test::LogLines log;
-        ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
-        if (ZuUIManager::Instance().p_curUIScene() != ZuE_UI_SCENE::L_MailBox) {
-            screen = Open();
-        } else {
-            const int lists = Received("/mails");
-            screen->RequestMailData();
-            ASSERT_TRUE(WaitForList(lists));
-        }
+        ZuUIL_MailBox* screen = OpenOrRefresh();
         ASSERT_TRUE(screen);
         EXPECT_EQ(Numbers(screen->p_mailList()), c.shown);
         EXPECT_TRUE(log.Has(c.line)) << c.line;

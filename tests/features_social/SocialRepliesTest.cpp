@@ -66,6 +66,10 @@ TEST(SocialRepliesTest, MailsDatedBefore1970OrWithoutTheirNumberAreLeftOutWithAL
               {"lost their fields", R"({"mails": [{"tit": "a"}, {}, {"mnm": 4}]})", {4}, "2 record(s) lost their fields"},
               {"not objects", R"({"mails": [3, "x", {"mnm": 5}]})", {5}, "lost their fields"},
               {"not a list", R"({"mails": {"mnm": 1}})", {}, "is not a list"},
+              {"an attachment code without its number",
+               R"({"mails": [{"mnm": 1, "attachement": {"gs": {"c": "1 -CREDIT", "a": 10}}},
+                             {"mnm": 2, "attachement": {"gs": {"c": "1-CREDIT", "a": 10}}}]})",
+               {2}, "does not start with a number"},
           },
           &MailKeysOf);
 }
