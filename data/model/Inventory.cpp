@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/log/ZuLogger.h"
@@ -199,6 +200,13 @@ bool IsAmmunition(const FieldItem& f, LoadableType kind) {
     return row && row->itemType() == ItemType::AMMO && row->loadableType == kind;
 }
 
+// Counts come from the server unbounded: their sum is taken in 64 bits and
+// held to the 32-bit range the callers read.
+std::int32_t InventoryHeldCount(std::int64_t sum) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 } // namespace
 
 FieldItem* Inventory::FindProjectileItem(ZuE_WEAPON_TYPE weaponType) {
@@ -212,10 +220,10 @@ FieldItem* Inventory::FindProjectileItem(ZuE_WEAPON_TYPE weaponType) {
 std::int32_t Inventory::GetProjectileQuantity(ZuE_WEAPON_TYPE weaponType) const {
     const LoadableType kind = AmmunitionOf(weaponType);
     if (kind == LoadableType::NONE) return 0;
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const FieldItem& f : FieldItems)
         if (IsAmmunition(f, kind)) sum += f.quantity;
-    return sum;
+    return InventoryHeldCount(sum);
 }
 
 std::vector<FieldItem*> Inventory::GetAllItems() {
@@ -535,9 +543,9 @@ std::int32_t Equipments::GetProjectileQuantity() const {
     const ZuE_WEAPON_TYPE kind = w.row->weaponType;
     if (kind == ZuE_WEAPON_TYPE::THROW) return w.item->quantity;
     if (kind != ZuE_WEAPON_TYPE::BOW && kind != ZuE_WEAPON_TYPE::GUN) return 0;
-    std::int32_t rounds = w.item->loadingQuantity;
+    std::int64_t rounds = w.item->loadingQuantity;
     if (const FieldItem* holder = HolderFor(*this, kind)) rounds += holder->loadingQuantity;
-    return rounds;
+    return InventoryHeldCount(rounds);
 }
 
 bool Equipments::IsWeaponAlmostBroken() const {

@@ -18,6 +18,7 @@
 
 #include "platform/lib/Color.h"
 #include "platform/lib/DateTime.h"
+#include "data/records/ReplyChecks.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 
@@ -151,8 +152,8 @@ struct MiniLeagueEntry {
     // NONE without a table or a row of the tier.
     MiniLeagueStatus GetMiniLeagueStatus(MiniLeagueTier tier) const;
 };
-PF_JSON_FIELDS(MiniLeagueEntry, PF_JSON_KEY(nickname, "n"), PF_JSON_KEY(point, "p"), PF_JSON_KEY(rank, "r"),
-               PF_JSON_KEY(winCount, "w"));
+PF_JSON_FIELDS(MiniLeagueEntry, PF_JSON_KEY(nickname, "n"), PF_JSON_WITH(point, "p", JsonNotNegative),
+               PF_JSON_WITH(rank, "r", JsonNotNegative), PF_JSON_WITH(winCount, "w", JsonNotNegative));
 
 struct MiniLeague {
     MiniLeagueUser leagueUser;
@@ -160,8 +161,14 @@ struct MiniLeague {
     MiniLeagueEntry myEntry;
     std::vector<MiniLeagueEntry> entries;
 };
+// Every row of the group's ranking carries its nickname; a row without one,
+// or with a negative rank, points or wins, is left out with a line.
+struct MiniLeagueEntryKeys {
+    static constexpr std::string_view names[] = {"n"};
+};
+using JsonMiniLeagueEntryList = JsonCheckedList<MiniLeagueEntry, MiniLeagueEntryKeys>;
 PF_JSON_FIELDS(MiniLeague, PF_JSON_KEY(leagueUser, "u"), PF_JSON_KEY(group, "g"), PF_JSON_KEY(myEntry, "m"),
-               PF_JSON_KEY(entries, "e"));
+               PF_JSON_WITH(entries, "e", JsonMiniLeagueEntryList));
 
 struct MiniLeagueTierExtension {
     // The text of "MiniLeagueTier_{0}" with the tier's number.

@@ -11,12 +11,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/records/ActType.h"
 #include "data/records/Goods.h"
+#include "data/records/ReplyChecks.h"
 #include "data/records/ZuAtlasType.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 
 namespace Duskwarden::Model {
@@ -31,8 +34,22 @@ struct MailAttachment {
     std::int64_t mailNum = 0;
     Goods goods;
 };
+// An attachment's goods code is split when the mail is shown; one that does
+// not start with a number fails its mail as it is read, so the list leaves
+// that mail out with a line instead of the mailbox failing on it later.
+struct JsonMailGoods {
+    static void Read(pf::JsonReader& r, Goods& out) {
+        pf::JsonRead(r, out);
+        try {
+            (void)out.goodsType();
+        } catch (const pf::FormatException& e) {
+            r.Fail(e.what());
+        }
+    }
+    static void Write(pf::JsonWriter& w, const Goods& v) { pf::JsonWrite(w, v); }
+};
 PF_JSON_FIELDS(MailAttachment, PF_JSON_KEY(mailAttachmentNum, "man"), PF_JSON_KEY(mailNum, "mnm"),
-               PF_JSON_KEY(goods, "gs"));
+               PF_JSON_WITH(goods, "gs", JsonMailGoods));
 
 class Mail {
 public:
@@ -90,9 +107,17 @@ public:
 PF_JSON_FIELDS(Mail, PF_JSON_KEY(mailNum, "mnm"), PF_JSON_KEY(type, "typ"), PF_JSON_KEY(title, "tit"),
                PF_JSON_KEY(content, "ctt"), PF_JSON_KEY(status, "sts"), PF_JSON_KEY(senderNum, "snm"),
                PF_JSON_KEY(senderNickname, "snk"), PF_JSON_KEY(eventNum, "enm"),
-               PF_JSON_WITH(createDtm, "cdt", pf::JsonEpochMs), PF_JSON_WITH(readDtm, "rdt", pf::JsonEpochMs),
-               PF_JSON_KEY(attachment, "attachement"), PF_JSON_WITH(expireDtm, "epd", pf::JsonEpochMs),
+               PF_JSON_WITH(createDtm, "cdt", JsonEpochMsNotNegative),
+               PF_JSON_WITH(readDtm, "rdt", JsonEpochMsNotNegative), PF_JSON_KEY(attachment, "attachement"),
+               PF_JSON_WITH(expireDtm, "epd", JsonEpochMsNotNegative),
                PF_JSON_KEY(publishId, "lnk"), PF_JSON_KEY(subTitle, "sbt"), PF_JSON_KEY(webLink, "wlnk"));
+
+// Every mail of a list carries its number; a mail without one is left out
+// of the list with a line (ReplyChecks.h), as is one dated before 1970.
+struct MailKeys {
+    static constexpr std::string_view names[] = {"mnm"};
+};
+using JsonMailList = JsonCheckedList<Mail, MailKeys>;
 
 struct MailTypeExtension {
     // Lobby_LUI/Mail/Reward for REWARD, Lobby_LUI/Mail/GM for both notice

@@ -14,6 +14,7 @@
 #include "data/records/BattleRecords.h"
 #include "data/records/Character.h"
 #include "data/records/ModelRecords.h"
+#include "data/records/ReplyChecks.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
@@ -96,7 +97,14 @@ struct Ranking {
     League league = League::NONE;
     BattleRecord battleRecord;
 };
-PF_JSON_FIELDS(Ranking, rank, rankPoint, nickname, league, battleRecord);
+PF_JSON_FIELDS(Ranking, PF_JSON_WITH(rank, "rank", JsonNotNegative), PF_JSON_WITH(rankPoint, "rankPoint", JsonNotNegative),
+               nickname, league, battleRecord);
+// Every row of a ranking carries its nickname; a row without one, or with a
+// negative rank or points, is left out of the list with a line.
+struct RankingKeys {
+    static constexpr std::string_view names[] = {"nickname"};
+};
+using JsonRankingList = JsonCheckedList<Ranking, RankingKeys>;
 
 // The player's ranked season: the region (by member name, possibly empty)
 // and the games played per region name.

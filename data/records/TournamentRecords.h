@@ -21,6 +21,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/lib/Color.h"
 #include "platform/lib/DateTime.h"
+#include "data/records/ReplyChecks.h"
 #include "platform/lib/EnumTable.h"
 #include "platform/lib/Json.h"
 
@@ -98,7 +99,12 @@ struct ZuVoteResultCharacter {
     std::int32_t scheduleType = 0; // the ZuE_VOTE_SCHEDULE_TYPE number of its row
     std::int32_t rank = 0;         // 1 = first
 };
-PF_JSON_FIELDS(ZuVoteResultCharacter, season, phase, characterClass, voteCount, scheduleType, rank);
+PF_JSON_FIELDS(ZuVoteResultCharacter, season, phase, characterClass, PF_JSON_WITH(voteCount, "voteCount", JsonNotNegative),
+               scheduleType, PF_JSON_WITH(rank, "rank", JsonNotNegative));
+struct VoteCharacterKeys {
+    static constexpr std::string_view names[] = {"characterClass"};
+};
+using JsonVoteCharacterList = JsonCheckedList<ZuVoteResultCharacter, VoteCharacterKeys>;
 
 // One voter's entry in a ranking.
 struct ZuVoteResult {
@@ -113,7 +119,12 @@ struct ZuVoteResult {
     // The phase as a phase type; a number that is none gives NONE (logged).
     ZuE_VOTE_PHASE_TYPE GetPhaseType() const;
 };
-PF_JSON_FIELDS(ZuVoteResult, userNum, nickname, season, characterClass, phase, voteCount, rank);
+PF_JSON_FIELDS(ZuVoteResult, userNum, nickname, season, characterClass, phase,
+               PF_JSON_WITH(voteCount, "voteCount", JsonNotNegative), PF_JSON_WITH(rank, "rank", JsonNotNegative));
+struct VoteUserKeys {
+    static constexpr std::string_view names[] = {"userNum"};
+};
+using JsonVoteUserList = JsonCheckedList<ZuVoteResult, VoteUserKeys>;
 
 // The body of a vote: how many tickets, for which characters (the voting
 // popup sends one).
@@ -182,7 +193,7 @@ struct TournamentEntry {
     LeagueBorder leagueBorder = LeagueBorder::NONE;
     std::int32_t tournamentMode = 0; // a ZuE_TOURNAMENT_MODE number
 };
-PF_JSON_FIELDS(TournamentEntry, PF_JSON_KEY(stage, "stg"), PF_JSON_KEY(ranking, "rk"),
+PF_JSON_FIELDS(TournamentEntry, PF_JSON_KEY(stage, "stg"), PF_JSON_WITH(ranking, "rk", JsonNotNegative),
                PF_JSON_KEY(leagueBorder, "lb"), PF_JSON_KEY(tournamentMode, "tm"));
 
 // The tournament of one league border.
@@ -191,8 +202,8 @@ struct TournamentState {
     std::int32_t participantCount = 0;
     std::int64_t totalReward = 0;
 };
-PF_JSON_FIELDS(TournamentState, PF_JSON_KEY(LeagueBorder, "lb"), PF_JSON_KEY(participantCount, "pc"),
-               PF_JSON_KEY(totalReward, "tr"));
+PF_JSON_FIELDS(TournamentState, PF_JSON_KEY(LeagueBorder, "lb"), PF_JSON_WITH(participantCount, "pc", JsonNotNegative),
+               PF_JSON_WITH(totalReward, "tr", JsonNotNegative));
 
 // How each tournament mode is drawn and priced. A mode without its own
 // figures (0, or a number past the hosts) gets zero positions, a 420 x 420

@@ -2,8 +2,8 @@
 private room, with the session of a log-in.
 
 Each player ("snm" of the session) starts with two friends (7001, added
-2024-04-01, and 7002, added 2024-05-01) and one friend request received from
-7003. Requests change the state for both players: "add" sends a request the
+2024-04-01 and without a last log-in, and 7002, added 2024-05-01, last in
+2024-05-02 09:05 UTC) and one friend request received from 7003. Requests change the state for both players: "add" sends a request the
 target receives, "accept" makes both friends and takes the request away,
 "reject", "cancel" and "clearReceiveList" take requests away, "delete"
 ends friendships. The request lists answer with the path user's received
@@ -36,6 +36,8 @@ FAILED_FIND_USER = 10151
 TOURNAMENT_START_MS = 1714521600000  # 2024-05-01T00:00:00Z
 FRIEND, GAME = 1, 2
 SEED_FRIENDS = {7001: 1711929600000, 7002: 1714521600000}  # 2024-04-01, 2024-05-01
+# Only 7002 tells a last log-in (2024-05-02T09:05:00Z); 7001's record has none.
+SEED_LAST_LOGIN = {7002: 1714640700000}
 SEED_REQUEST_FROM = 7003
 SEED_REQUEST_MS = 1714608000000  # 2024-05-02
 SEED_SUGGESTED = {SEED_REQUEST_FROM: 1714694400000, 7005: 1714780800000}  # 2024-05-03, 2024-05-04
@@ -63,7 +65,10 @@ def next_index(app):
 
 
 def friend_record(friend_num, added_ms):
-    return {"funm": friend_num, "nnm": nickname_of(friend_num), "leg": 0, "lrp": 1000, "adtm": added_ms}
+    record = {"funm": friend_num, "nnm": nickname_of(friend_num), "leg": 0, "lrp": 1000, "adtm": added_ms}
+    if friend_num in SEED_LAST_LOGIN:
+        record["lldtm"] = SEED_LAST_LOGIN[friend_num]
+    return record
 
 
 def friend_list(app, user_num):

@@ -23,7 +23,11 @@ GET "/_dev/mail/state?userNum=n" tells a player's mailbox and mini league:
 answers it)}; a userNum that is not a number is 400. POST
 "/_dev/miniLeague/groupRuns" {"userNum": n, "ms": m}: that player's next
 joined group runs m ms instead of a week (negative: it is over at once and
-its reward due).
+its reward due). POST "/_dev/mail/box" {"userNum": n, "mails": [...]} puts
+those records, as given, in that player's box; {"userNum": n, "count": c}
+fills it with c generated mails instead (at most MAX_FILLED; every third
+unread, every other a gift of 10 credits, one a minute older each), for the
+client's long-list tests.
 
 Scenario tasks: "/scenario/{task}/rewardAndClearedCount" tells how often the
 task was cleared, "/scenario/{task}/clear" clears it once more and hands its
@@ -88,7 +92,7 @@ def no_such_mail():
 
 def find_mail(request):
     num = int(request.match_info["mail"])
-    return next((m for m in mailbox(request) if m["mnm"] == num), None)
+    return next((m for m in mailbox(request) if isinstance(m, dict) and m.get("mnm") == num), None)
 
 
 async def mails(request):
@@ -203,9 +207,42 @@ async def dev_state(request):
     except (TypeError, ValueError):
         return web.json_response({"error": "userNum"}, status=400)
     app = request.app
-    mails = [{"mnm": m["mnm"], "sts": m["sts"], "attached": "attachement" in m} for m in mailbox_of(app, user_num)]
+    mails = [{"mnm": m.get("mnm"), "sts": m.get("sts"), "attached": "attachement" in m}
+             for m in mailbox_of(app, user_num) if isinstance(m, dict)]
     return web.json_response({"mails": mails, "receivedRequests": app["mail_received_requests"].get(user_num, 0),
                               "miniLeague": league_of(app, user_num)})
+
+
+MAX_FILLED = 200000
+
+
+def filled_mails(count):
+    sent = 1714521600000  # 2024-05-01T00:00:00Z
+    out = []
+    for i in range(count):
+        num = 100000 + i
+        mail = {"mnm": num, "typ": GIFT if i % 2 == 0 else NOTICE, "tit": "mail %d" % i, "ctt": "filled",
+                "sts": UNREAD if i % 3 == 0 else READ, "snm": 0, "snk": "dev", "cdt": sent - i * 60000}
+        if i % 2 == 0:
+            mail["attachement"] = {"man": num, "mnm": num, "gs": {"c": "1-CREDIT", "a": 10}}
+        out.append(mail)
+    return out
+
+
+async def set_box(request):
+    body = await request.json()
+    body = body if isinstance(body, dict) else {}
+    user_num, mails, count = body.get("userNum"), body.get("mails"), body.get("count")
+    if not isinstance(user_num, int) or isinstance(user_num, bool):
+        return web.json_response({"error": "userNum"}, status=400)
+    if isinstance(mails, list):
+        box = mails
+    elif isinstance(count, int) and not isinstance(count, bool) and 0 <= count <= MAX_FILLED:
+        box = filled_mails(count)
+    else:
+        return web.json_response({"error": "mails or count (0 to %d)" % MAX_FILLED}, status=400)
+    request.app["mailboxes"][user_num] = box
+    return web.json_response({"mails": len(box)})
 
 
 async def set_group_runs(request):
@@ -241,3 +278,4 @@ def setup(app):
         app.router.add_route(method, path, signed_in(handler))
     app.router.add_get("/_dev/mail/state", dev_state)
     app.router.add_post("/_dev/miniLeague/groupRuns", set_group_runs)
+    app.router.add_post("/_dev/mail/box", set_box)

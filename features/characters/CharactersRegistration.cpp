@@ -61,8 +61,8 @@ public:
     }
 };
 
-// The detail screen, its parts, its skin cards and mastery rows; the lobby
-// and the character list open its main page through the lobby's slot.
+// The detail screen, its parts, its skin cards and mastery rows; the lobby,
+// the shop and the event popup open its main page through the lobby's slot.
 void RegisterCharacterDetail() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail>("ZuUIL_CharacterDetail");
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Part_Normal>("ZuUIL_CharacterDetail_Part_Normal");
@@ -97,11 +97,7 @@ void RegisterCharacterDetail() {
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_Voice_Item, ZuUIScrollViewItem>("ZuUIL_CharacterDetail_Voice_Item");
     pf::RegisterTemplate(ZuUIL_CharacterDetail_Part_Data_Voice::ITEM_TEMPLATE,
                          &ZuUIL_CharacterDetail_Voice_Item::BuildTemplate, pf::TemplateRoot::UI);
-    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [](std::int32_t characterClass) {
-        ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
-        if (ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr)
-            page->SelectCharacter(characterClass, false, true);
-    };
+    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = &ZuUIL_CharacterDetail::SelectOnNormalPage;
     dw::ExpectRole<dw::CharacterPvEMasteryNames>("dw::CharacterPvEMasteryNames");
     // --- the skills page ---
     pf::TypeRegistry::Register<ZuUIL_CharacterDetail_SkillTooltip>("ZuUIL_CharacterDetail_SkillTooltip");
@@ -146,13 +142,6 @@ void RegisterFeaturesCharacters() {
     pf::RegisterTemplate(ZuUIL_Collection::COLLECTION_ITEM_PREFAB, &ZuUIL_CollectionItem::BuildTemplate);
     pf::RegisterTemplate(ZuUIL_Collection_DecomposePopup::TEMPLATE_NAME, &ZuUIL_Collection_DecomposePopup::BuildTemplate,
                          pf::TemplateRoot::UI);
-    // The info view's decompose button opens the popup on a copy of the entry.
-    ZuUIL_CollectionItemInfoView::p_openDecomposePopup() = [](const Duskwarden::Model::InvenGoods& goods,
-                                                              const SignatureData& row) {
-        if (auto* popup = ZuUIPopupManager::Instance().p_collectionDecompose())
-            popup->SetData(std::any(std::make_shared<ZuCollectionDecomposeInfo>(
-                std::make_shared<Duskwarden::Model::InvenGoods>(goods), &row)));
-    };
     // --- the character detail screen ---
     RegisterCharacterDetail();
     // --- the rig effect helper ---

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "core/text/LocalizationDB.h"
-#include "data/records/ZuEnum.h"
-#include "data/records/ZuSignatureTypeExtension.h"
-#include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SignatureDB.h"
 
@@ -109,20 +105,3 @@ const std::vector<Duskwarden::Model::CharacterSkin>* ZuSignatureManager::GetChar
     return found == _characterSkinDic.end() ? nullptr : &found->second;
 }
 
-std::string ZuSignatureManager::GetSignatureName(const SignatureData& signatureData) {
-    return GetSignatureName(signatureData.characterClass, signatureData.signatureType);
-}
-
-std::string ZuSignatureManager::GetSignatureName(int characterCode, SignatureType signatureType) {
-    const CharacterDB* characters = GameDB::character();
-    const std::string name = characters ? characters->GetCharacterName(characterCode) : std::string();
-    return LocalizationDB::StringFormat(NAME_KEY, name, ZuScript::GameDB::ZuSignatureTypeExtension::GetTypeText(signatureType));
-}
-
-std::string ZuSignatureManager::GetSignatureName(std::string_view characterClassName,
-                                                 std::string_view signatureTypeName) {
-    const CharacterDB* characters = GameDB::character();
-    const std::string name = characters ? characters->GetCharacterName(characterClassName) : std::string();
-    const SignatureType type = ZuEnum::Convert<SignatureType>(signatureTypeName);
-    return LocalizationDB::StringFormat(NAME_KEY, name, ZuScript::GameDB::ZuSignatureTypeExtension::GetTypeText(type));
-}

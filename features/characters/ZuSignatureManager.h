@@ -34,8 +34,6 @@ public:
     using CharacterSkin = Duskwarden::Model::CharacterSkin;
     using SignatureList = std::vector<CharacterSignature>;
 
-    static constexpr const char* NAME_KEY = "GoodsName/DNA/DNA";
-
     // The manager of the signed-in player; none before the login.
     static ZuSignatureManager* Current();
 
@@ -70,11 +68,6 @@ public:
     bool TryGetCharacterDocument(int characterCode, const CharacterDocument*& document) const;
     const std::vector<CharacterSkin>* GetCharacterSkin(int characterCode) const;
 
-    // "GoodsName/DNA/DNA" with the character's name and the type's text.
-    static std::string GetSignatureName(const SignatureData& signatureData);
-    static std::string GetSignatureName(int characterCode, SignatureType signatureType);
-    // From the two halves of a DNA goods sub type ("Zividu", "A_GROWTH").
-    static std::string GetSignatureName(std::string_view characterClassName, std::string_view signatureTypeName);
 
 private:
     static std::optional<int> EnteredCharacter();

@@ -4,6 +4,7 @@
 // RequestDelegate with the reply record named beside it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/records/MailRecords.h"
@@ -21,7 +22,8 @@ public:
     using RequestPtr = std::shared_ptr<Tolvane::Http::HttpRequest>;
 
     struct MailsResult {
-        std::vector<Duskwarden::Model::Mail> mails;
+        // None when the reply lost its list.
+        std::optional<std::vector<Duskwarden::Model::Mail>> mails;
     };
     struct RecvAttachmentResult {
         Duskwarden::Model::ProvideResult provideResult;
@@ -36,5 +38,5 @@ public:
     // PUT "/mails/{mail}/received" without a body: RecvAttachmentResult.
     static RequestPtr recvAttachment(std::int64_t mailNum);
 };
-PF_JSON_FIELDS(MailApi::MailsResult, mails);
+PF_JSON_FIELDS(MailApi::MailsResult, PF_JSON_WITH(mails, "mails", Duskwarden::Model::JsonMailList));
 PF_JSON_FIELDS(MailApi::RecvAttachmentResult, provideResult);

@@ -38,4 +38,5 @@ public:
     static void RequestTopRankings(Duskwarden::Model::RankingBattleRegion::ZuE_REGION region,
                                    RankingCallback resCallback);
 };
-PF_JSON_FIELDS(RankingApi::RankingResult, myRanking, rankings, myBattleRegion, region);
+PF_JSON_FIELDS(RankingApi::RankingResult, myRanking, PF_JSON_WITH(rankings, "rankings", Duskwarden::Model::JsonRankingList),
+               myBattleRegion, region);

@@ -113,10 +113,20 @@ public:
 PF_JSON_FIELDS(TournamentApi::Tournament, mode, startDtm);
 PF_JSON_FIELDS(TournamentApi::TournamentModeSetting, matchingDuration, stageDuration, maxStage);
 PF_JSON_FIELDS(TournamentApi::TournamentSummary, tournament, leagueBorder, stage, serverTime, modeSetting, stateList,
-               userEntryList, rank, totalParticipant, isFinished, typeTicketMap);
-PF_JSON_FIELDS(TournamentApi::TournamentRankEntry, userNum, nickname, leagueBorder, ranking, score, winCount,
-               tournamentEntryList);
-PF_JSON_FIELDS(TournamentApi::TournamentRankResult, rankEntry, rankEntryCount, rankEntryList);
-PF_JSON_FIELDS(TournamentApi::TournamentRankAllResult, rankEntryList);
-PF_JSON_FIELDS(TournamentApi::TournamentParticipantInfo, count, reward);
+               userEntryList, PF_JSON_WITH(rank, "rank", Duskwarden::Model::JsonNotNegative),
+               PF_JSON_WITH(totalParticipant, "totalParticipant", Duskwarden::Model::JsonNotNegative), isFinished,
+               PF_JSON_WITH(typeTicketMap, "typeTicketMap", Duskwarden::Model::JsonNotNegativeValues));
+PF_JSON_FIELDS(TournamentApi::TournamentRankEntry, userNum, nickname, leagueBorder,
+               PF_JSON_WITH(ranking, "ranking", Duskwarden::Model::JsonNotNegative),
+               PF_JSON_WITH(score, "score", Duskwarden::Model::JsonNotNegative),
+               PF_JSON_WITH(winCount, "winCount", Duskwarden::Model::JsonNotNegative), tournamentEntryList);
+struct TournamentRankKeys {
+    static constexpr std::string_view names[] = {"userNum"};
+};
+using JsonTournamentRankList = Duskwarden::Model::JsonCheckedList<TournamentApi::TournamentRankEntry, TournamentRankKeys>;
+PF_JSON_FIELDS(TournamentApi::TournamentRankResult, rankEntry, rankEntryCount,
+               PF_JSON_WITH(rankEntryList, "rankEntryList", JsonTournamentRankList));
+PF_JSON_FIELDS(TournamentApi::TournamentRankAllResult, PF_JSON_WITH(rankEntryList, "rankEntryList", JsonTournamentRankList));
+PF_JSON_FIELDS(TournamentApi::TournamentParticipantInfo, PF_JSON_WITH(count, "count", Duskwarden::Model::JsonNotNegative),
+               PF_JSON_WITH(reward, "reward", Duskwarden::Model::JsonNotNegative));
 PF_JSON_FIELDS(TournamentApi::TournamentShopResult, productList, showList);

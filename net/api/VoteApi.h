@@ -133,9 +133,13 @@ public:
 PF_JSON_FIELDS(VoteApi::ZuVotePhaseInfoResult, votePhaseInfo);
 PF_JSON_FIELDS(VoteApi::ZuVotableCharacterListResult, characterList);
 PF_JSON_FIELDS(VoteApi::ZuVoteCountResult, voteCount);
-PF_JSON_FIELDS(VoteApi::ZuVotePhaseCastResult, votePhaseCast);
-PF_JSON_FIELDS(VoteApi::ZuVotePhaseResult, votePhaseResult);
-PF_JSON_FIELDS(VoteApi::ZuVoteRankResult, voteAllRank, voteMyRank);
-PF_JSON_FIELDS(VoteApi::ZuVoteMyRankResult, voteMyRank);
+PF_JSON_FIELDS(VoteApi::ZuVotePhaseCastResult,
+               PF_JSON_WITH(votePhaseCast, "votePhaseCast", Duskwarden::Model::JsonVoteCharacterList));
+PF_JSON_FIELDS(VoteApi::ZuVotePhaseResult,
+               PF_JSON_WITH(votePhaseResult, "votePhaseResult", Duskwarden::Model::JsonVoteCharacterList));
+PF_JSON_FIELDS(VoteApi::ZuVoteRankResult, PF_JSON_WITH(voteAllRank, "voteAllRank", Duskwarden::Model::JsonVoteUserList),
+               PF_JSON_WITH(voteMyRank, "voteMyRank", Duskwarden::Model::JsonVoteUserList));
+PF_JSON_FIELDS(VoteApi::ZuVoteMyRankResult,
+               PF_JSON_WITH(voteMyRank, "voteMyRank", Duskwarden::Model::JsonVoteUserList));
 PF_JSON_FIELDS(VoteApi::ZuVoteShopListResult, productList);
 PF_JSON_FIELDS(VoteApi::VoteResultEffectList, voteResultEffectList);

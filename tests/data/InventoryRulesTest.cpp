@@ -4,6 +4,7 @@
 // belongings, and the team box test.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -344,6 +345,22 @@ TEST_F(InventoryRulesTest, RoundsHeldAndInHand) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.worn.LoadableProjectileQuantity(), c.capacity) << c.what;
         EXPECT_EQ(c.worn.GetProjectileQuantity(), c.inHand) << c.what;
+    }
+}
+
+TEST_F(InventoryRulesTest, AmmunitionCountsSumWithoutWrappingAndHoldAtTheLargestCount) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        int first, second, sum;
+    };
+    for (const Case c : {Case{1 << 30, (1 << 30) - 1, kMax}, // at the largest count
+                         Case{1 << 30, 1 << 30, kMax},       // one past it: held, not wrapped
+                         Case{kMax, kMax, kMax}}) {
+        SCOPED_TRACE(c.second);
+        Inventory bag;
+        bag.FieldItems = {Stack(kArrow, c.first, "a"), Stack(kKnife, 1), Stack(kArrow, c.second, "b")};
+        EXPECT_EQ(bag.GetProjectileQuantity(ZuE_WEAPON_TYPE::BOW), c.sum);
+        EXPECT_EQ(Worn({Loaded(kBow, c.first), Loaded(kQuiver, c.second)}).GetProjectileQuantity(), c.sum);
     }
 }
 

@@ -73,6 +73,25 @@ class MailServerTest(OwnServerCase):
         status, _ = await self.dev("/_dev/mail/state?userNum=x")
         self.assertEqual(status, 400)
 
+    async def test_a_box_is_put_as_given_or_filled_up_to_its_cap(self):
+        status, _ = await self.dev("/_dev/mail/box", {"userNum": 93, "mails": [{"tit": "no number"}, {"mnm": 7}]})
+        self.assertEqual(status, 200)
+        body, _ = await self.call("GET", 93, "/mails")
+        self.assertEqual(body["rst"]["mails"], [{"tit": "no number"}, {"mnm": 7}])
+        _, state = await self.dev("/_dev/mail/state?userNum=93")
+        self.assertEqual([m["mnm"] for m in state["mails"]], [None, 7])
+        for count, status in ((0, 200), (5, 200), (200000, 200), (200001, 400), (-1, 400)):
+            with self.subTest(count=count):
+                got, _ = await self.dev("/_dev/mail/box", {"userNum": 94, "count": count})
+                self.assertEqual(got, status)
+        await self.dev("/_dev/mail/box", {"userNum": 94, "count": 5})
+        body, _ = await self.call("GET", 94, "/mails")
+        mails = body["rst"]["mails"]
+        self.assertEqual([m["mnm"] for m in mails], [100000, 100001, 100002, 100003, 100004])
+        self.assertEqual([m["sts"] for m in mails], [1, 2, 2, 1, 2])
+        self.assertEqual(["attachement" in m for m in mails], [True, False, True, False, True])
+        self.assertEqual(mails[0]["cdt"] - mails[1]["cdt"], 60000)
+
     async def test_a_joined_group_runs_a_week_from_the_join(self):
         _, state = await self.dev("/_dev/mail/state?userNum=93")
         self.assertNotIn("gi", state["miniLeague"]["u"])

@@ -16,11 +16,16 @@
 #include "features/characters/detail/ZuUIL_CharacterDetail_Part_Normal.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Skin.h"
 #include "features/characters/detail/ZuUIL_CharacterDetail_Stat.h"
+#include "features/characters/list/ZuUIL_Character.h"
+#include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/shell/ZuUIL_DeadMark.h"
 #include "net/api/ProductApi.h"
 #include "net/http/HttpRequestFactory.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Label.h"
 #include "platform/lib/TimeSpan.h"
@@ -29,6 +34,8 @@
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/RestSessionTest.h"
 #include "tests/support/WidgetTaps.h"
+#include "ui/base/ZuUIButton.h"
+#include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
 
@@ -111,6 +118,35 @@ protected:
 constexpr const char* kOwnedOne = R"({"cnm": 501, "cls": 1, "ast": 100101, "cpt": 3, "ctt": 1})";
 constexpr const char* kTwoOwnedSkins =
     R"([{"ckt": 100102, "own": true, "live": true}, {"ckt": 100101, "own": true}])";
+
+TEST_F(CharacterDetailPageTest, AListCardsTapOpensThePageOnItsCharacterAndTheBackKeyReturnsToTheList) {
+    ServerInfo(2, R"({"cnm": 502, "cls": 2, "ast": 100201, "cpt": 0, "ctt": 1})", "[]");
+    // The lobby's home registers the countdown the cards copy.
+    pf::TypeRegistry::Register<ZuUIL_DeadMark>("ZuUIL_DeadMark");
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.ChangeScene(ZuE_UI_SCENE::L_Character, ZuE_UI_PART::L_Character_All);
+    engine.Step(1.f / 60.f);
+    ZuUIL_Character* list = ui.p_characterrUI();
+    ASSERT_NE(list, nullptr);
+    ZuUIL_Character_Item* card = nullptr;
+    for (ZuUIL_Character_Item* item : list->p_scrollView()->GetItemList<ZuUIL_Character_Item>(true).value_or(
+             std::vector<ZuUIL_Character_Item*>{}))
+        if (item->p_data() && item->p_data()->character.characterClass == 2) card = item;
+    ASSERT_NE(card, nullptr);
+    const int drawn = Shows();
+    auto* button = card->GetComponent<ZuUIButton>();
+    ASSERT_NE(button, nullptr);
+    button->_time = pf::DateTime::MinValue;
+    button->OnClick();
+    EXPECT_EQ(ui.p_curUIScene(), ZuE_UI_SCENE::L_Character_Detail);
+    EXPECT_EQ(ui.p_curUIPart(), ZuE_UI_PART::L_Character_Detail_Normal);
+    EXPECT_EQ(ui.p_reservationScene(), ZuE_UI_SCENE::L_Character);
+    EXPECT_EQ(ui.p_reservationPart(), ZuE_UI_PART::L_Character_All);
+    ASSERT_NE(screen->p_selectedCharacterClassData(), nullptr);
+    EXPECT_EQ(screen->p_selectedCharacterClassData()->characterNum, 2);
+    ASSERT_TRUE(StepUntil([&] { return Shows() > drawn; }));
+    EXPECT_EQ(Sent("/characters/info/2"), 1);
+}
 
 TEST_F(CharacterDetailPageTest, TheLobbysSlotOpensThePageAndTheReplyDrawsTheCharacterInItsActiveSkin) {
     ServerInfo(1, kOwnedOne, kTwoOwnedSkins);

@@ -313,11 +313,12 @@ TEST_F(CharacterDetailScreenTest, TheBoxesFollowOwnership) {
 
 TEST_F(CharacterDetailScreenTest, ADiscountedCharacterShowsStruckPricesAndThePopupGetsTheSameText) {
     LocalizationDB::localData[Page::PURCHASE_TITLE_KEY] = "Buy {0}?";
+    LocalizationDB::localData["Concept/Skin_Name/100101"] = "Zividu";
     Characters({Record(1, CharacterPurchaseType::NONE, 100101)});
     Promote("char-1-gold", 30);
     Promote("char-1-gem", 50);
     ShowWithoutServer(*page, 1);
-    EXPECT_EQ(page->p_purchaseTitleLabel()->Text(), "Buy " + LocalizationDB::CharacterSkinName(100101) + "?");
+    EXPECT_EQ(page->p_purchaseTitleLabel()->Text(), "Buy Zividu?");
     EXPECT_EQ(page->p_purchaseGoldBtnLabel()->Text(), "[s]5000[/s] 3500");
     EXPECT_EQ(page->p_purchaseGemBtnLabel()->Text(), "[s]300[/s] 150");
 
@@ -336,6 +337,27 @@ TEST_F(CharacterDetailScreenTest, ADiscountedCharacterShowsStruckPricesAndThePop
     ShowWithoutServer(*page, 2);
     EXPECT_EQ(page->p_purchaseGemBtnLabel()->Text(), "300");
     EXPECT_EQ(page->p_purchaseGoldBtnLabel()->Text(), "5000") << "no gold product: the label is left";
+}
+
+TEST_F(CharacterDetailScreenTest, ThePurchaseQuestionNamesTheSkinOrItsKeyWhenTheNameTextIsMissing) {
+    LocalizationDB::localData[Page::PURCHASE_TITLE_KEY] = "Buy {0}?";
+    Characters({Record(1, CharacterPurchaseType::NONE, 100101)});
+    struct Case {
+        const char* name; // null: no text for the skin's name
+        std::string question;
+    };
+    for (const Case& c : {Case{"Zividu", "Buy Zividu?"}, Case{nullptr, "Buy Concept/Skin_Name/100101?"}}) {
+        SCOPED_TRACE(c.question);
+        if (c.name) LocalizationDB::localData["Concept/Skin_Name/100101"] = c.name;
+        else LocalizationDB::localData.Remove("Concept/Skin_Name/100101");
+        ShowWithoutServer(*page, 1);
+        EXPECT_EQ(page->p_purchaseTitleLabel()->Text(), c.question);
+        dwtest::TapWidget(page, "Purchase/Button_PurchaseGold");
+        ZuUIL_Simple_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_simplePurchase();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->p_imageMessageLabel()->Text(), c.question);
+        popup->Close();
+    }
 }
 
 TEST_F(CharacterDetailScreenTest, AnExperienceSkinShowsItsRemainingTimeInDaysOrHours) {

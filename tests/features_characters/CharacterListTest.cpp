@@ -1,7 +1,7 @@
 // The character list screen as the UI manager opens it: the order of the
 // cards, the tabs' weapon filter, the sales, the cards' badges and states,
-// the dead card's countdown on a hand-moved wall clock, and a card's tap
-// opening the detail page.
+// and the dead card's countdown on a hand-moved wall clock (a card's tap is
+// tried with the detail page against the development server).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,6 @@
 #include "features/characters/list/ZuUIL_Character.h"
 #include "features/characters/list/ZuUIL_Character_Item.h"
 #include "features/shop/ZuProductManager.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -123,7 +122,6 @@ protected:
         ZuProductManager::Instance().newProducts.clear();
     }
     void TearDown() override {
-        dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = nullptr;
         LocalizationDB::localData.clear();
         ZuPlayerInfo::Clear();
         pf::Application::Reset();
@@ -373,17 +371,40 @@ TEST_F(CharacterListTest, ADeadCardIsGreyWithoutStarsAndTurnsBackToColourAtTheEn
     EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
 }
 
-TEST_F(CharacterListTest, ADeadCardWhoseRevivalTimeHasPassedShowsTheCharacterAlive) {
-    Character dead = ListRecord(1, kPurchased, 3);
-    dead.characterStatus = CharacterStatus::DEAD;
-    dead.deadTime = pf::DateTime::Now() - TimeSpan::FromMinutes(60);
-    Characters({dead});
+TEST_F(CharacterListTest, ADeadCardPastItsRevivalTimeStaysGreyWithoutACountdownUntilARecordSaysItLives) {
+    // Class 1 died 60 minutes ago (its revival time is now), class 2 a minute
+    // before that: both records are still dead, so nothing revives them
+    // here; only a record that lives turns a card back.
+    std::vector<Character> list;
+    for (const auto& [cls, since] : {std::pair{1, TimeSpan::FromMinutes(60)}, std::pair{2, TimeSpan::FromMinutes(61)}}) {
+        Character dead = ListRecord(cls, kPurchased, 3);
+        dead.characterStatus = CharacterStatus::DEAD;
+        dead.deadTime = pf::DateTime::Now() - since;
+        list.push_back(dead);
+    }
+    Characters(list);
     ZuUIL_Character* screen = Open();
-    ListItem* card = Card(screen, 1);
-    ASSERT_NE(card, nullptr);
-    EXPECT_FALSE(card->p_isTextureGray());
-    EXPECT_FALSE(Child(card, "Sprite_DeadMark"));
-    EXPECT_FALSE(ZuPlayerInfo::Get().p_characters->front().IsDead());
+    After(TimeSpan::FromSeconds(5));
+    for (const std::int32_t cls : {1, 2}) {
+        SCOPED_TRACE(cls);
+        ListItem* card = Card(screen, cls);
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->p_isTextureGray());
+        EXPECT_FALSE(Child(card, "Grid_Star"));
+        EXPECT_FALSE(Child(card, "Sprite_DeadMark"));
+    }
+    for (const Character& c : *ZuPlayerInfo::Get().p_characters) EXPECT_TRUE(c.IsDead()) << c.characterClass;
+
+    for (Character& c : *ZuPlayerInfo::Get().p_characters) c.characterStatus = CharacterStatus::NORMAL;
+    screen->UpdateData(ZuE_WEAPON_TYPE::NONE);
+    engine.Step(1.f / 60.f);
+    for (const std::int32_t cls : {1, 2}) {
+        SCOPED_TRACE(cls);
+        ListItem* card = Card(screen, cls);
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->p_isTextureGray());
+        EXPECT_TRUE(Child(card, "Grid_Star"));
+    }
 }
 
 TEST_F(CharacterListTest, ACardOfAnotherKindOfDataStaysEmpty) {
@@ -395,27 +416,6 @@ TEST_F(CharacterListTest, ACardOfAnotherKindOfDataStaysEmpty) {
     EXPECT_FALSE(card->p_data().has_value());
     EXPECT_FALSE(Child(card, "Have"));
     EXPECT_FALSE(Child(card, "NotHave"));
-}
-
-TEST_F(CharacterListTest, TappingACardOpensItsDetailPageAndTheBackKeyReturnsToTheList) {
-    Characters({ListRecord(1, kPurchased), ListRecord(3, kNone)});
-    std::vector<std::int32_t> selected;
-    dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter = [&](std::int32_t cls) {
-        selected.push_back(cls);
-    };
-    ZuUIL_Character* screen = Open(ZuE_UI_PART::L_Character_Blunt);
-    ListItem* card = Card(screen, 3);
-    ASSERT_NE(card, nullptr);
-    auto* button = card->GetComponent<ZuUIButton>();
-    ASSERT_NE(button, nullptr);
-    button->_time = pf::DateTime::MinValue;
-    button->OnClick();
-    ZuUIManager& ui = ZuUIManager::Instance();
-    EXPECT_EQ(ui.p_curUIScene(), ZuE_UI_SCENE::L_Character_Detail);
-    EXPECT_EQ(ui.p_curUIPart(), ZuE_UI_PART::L_Character_Detail_Normal);
-    EXPECT_EQ(selected, std::vector<std::int32_t>{3});
-    EXPECT_EQ(ui.p_reservationScene(), ZuE_UI_SCENE::L_Character);
-    EXPECT_EQ(ui.p_reservationPart(), ZuE_UI_PART::L_Character_Blunt);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "features/codex/rooms/SDCharacter.h"
 #include "features/codex/rooms/SDCharacterConfig.h"
@@ -112,6 +114,26 @@ TEST_F(SDCharacterManagerTest, UnknownAvatarsAndLabsAreLoggedAndChangeNothing) {
     EXPECT_TRUE(manager->IsAvailableInLab(2));
     manager->AddAvatar(Avatar("Fox"));
     EXPECT_EQ(Shown(2), 2) << "no rig for the fox either";
+}
+
+TEST_F(SDCharacterManagerTest, ALabTakesAnotherAvatarBelowFourAndNoneAtFour) {
+    const std::vector<std::string> avatars = {"Zividu", "Zuzozad", "Cat", "Fox"};
+    std::vector<std::int32_t> codes;
+    for (const std::string& name : avatars) codes.push_back(Avatar(name).p_code());
+    SDCharacterRig::Register(codes);
+    struct Case {
+        std::size_t placed;
+        bool available;
+    };
+    for (const Case c : {Case{0, true}, Case{3, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.placed);
+        ShowLab(3);
+        manager->Clear();
+        for (std::size_t i = 0; i < c.placed; ++i) manager->AddAvatar(Avatar(avatars[i]));
+        ASSERT_EQ(Shown(3), static_cast<int>(c.placed));
+        EXPECT_EQ(manager->IsAvailableInLab(3), c.available);
+        EXPECT_TRUE(manager->IsAvailableInLab(2)) << "another lab counts its own";
+    }
 }
 
 // A refused save must not leave the room showing what the server never stored.

@@ -257,8 +257,8 @@ TEST_F(TournamentRankTest, TheBackKeyReturnsToTheTournamentOnceTheSummaryArrived
 
 // Places 1 to 3, and an unplaced 0, are medals; above 3 a number.
 TEST_F(TournamentRankTest, RowPlacesAreMedalsUpToThreeAndNumbersAbove) {
-    pf::SceneObject* root = pf::SceneObject::Create("Row");
-    ZuUIL_TournamentRank_Item::BuildTemplate(*root);
+    pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_TournamentRank_Item::TEMPLATE_NAME);
+    ASSERT_TRUE(root);
     auto* row = root->GetComponent<ZuUIL_TournamentRank_Item>();
     ASSERT_TRUE(row);
     row->Init();

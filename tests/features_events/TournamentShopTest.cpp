@@ -113,9 +113,8 @@ protected:
     }
     // A shop of its own, outside the UI manager: no opening, no request.
     static ZuUIL_TournamentShop* Standalone() {
-        pf::SceneObject* root = pf::SceneObject::Create("Shop");
-        ZuUIL_TournamentShop::BuildTemplate(*root);
-        return root->GetComponent<ZuUIL_TournamentShop>();
+        pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_TournamentShop::TEMPLATE_NAME);
+        return root ? root->GetComponent<ZuUIL_TournamentShop>() : nullptr;
     }
     void StepSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) engine.Step(0.1f);
@@ -311,8 +310,8 @@ TEST_F(TournamentShopTest, ARowShowsThePriceOrTheOwnedMarkAndItsBlock) {
     owned.characterSkinType = 10101;
     owned.owned = true;
     player.p_characterSkins = std::vector<CharacterSkin>{owned};
-    pf::SceneObject* root = pf::SceneObject::Create("Row");
-    ZuUIL_TournamentShop_Item::BuildTemplate(*root);
+    pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_TournamentShop_Item::TEMPLATE_NAME);
+    ASSERT_TRUE(root);
     auto* row = root->GetComponent<ZuUIL_TournamentShop_Item>();
     ASSERT_TRUE(row);
     const auto shown = [&](const char* path) { return root->transform()->Find(path)->gameObject()->ActiveSelf(); };
@@ -349,8 +348,8 @@ TEST_F(TournamentShopTest, ARowShowsThePriceOrTheOwnedMarkAndItsBlock) {
 // shop sells what the server lists, the popup decides what it costs.
 TEST_F(TournamentShopTest, EveryRowOpensThePurchasePopupOnItsProduct) {
     ZuPlayerInfo::Create();
-    pf::SceneObject* root = pf::SceneObject::Create("Row");
-    ZuUIL_TournamentShop_Item::BuildTemplate(*root);
+    pf::SceneObject* root = dwtest::InstantiateRegisteredTemplate(ZuUIL_TournamentShop_Item::TEMPLATE_NAME);
+    ASSERT_TRUE(root);
     auto* row = root->GetComponent<ZuUIL_TournamentShop_Item>();
     ASSERT_TRUE(row);
     ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();

@@ -18,15 +18,18 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
+#include "core/app/ZuTimer.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/social/SocialRegistration.h"
+#include "features/social/community/ZuCommunityRules.h"
 #include "features/social/community/ZuUIL_Community.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/lib/DateTime.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -231,6 +234,29 @@ TEST_F(CommunityScreenTest, ATouchedFriendShowsItsDetailsAndTheDeletionTabDropsI
     EXPECT_EQ(page->p_box().p_choice().Count(), 0u);
     EXPECT_FALSE(rows[0]->p_isSelected());
     EXPECT_TRUE(CommunityShownAt(page, "FriendInfoBox/UserInfo/Label_InfoNoData"));
+}
+
+TEST_F(CommunityScreenTest, AFriendWithoutALastLogInShowsADashWhereTheOtherShowsItsDaysAndDate) {
+    LocalizationDB::localData["SB_CM_064"] = "{0} days ago";
+    ZuUIL_Community* screen = Open(CommunityPart::L_Community_Friend, FriendPage);
+    ASSERT_TRUE(screen);
+    ZuUIL_CommunityPart_Friend* page = screen->p_partFriend();
+    const auto rows = CommunityRows<ZuUIL_Community_FriendItem>(page->p_scrollView());
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0]->p_info()->friendUserNum, 7002);
+    const pf::DateTime lastIn = pf::DateTime::FromUnixTimeMilliseconds(1714640700000).ToLocalTime();
+    struct Case {
+        std::size_t row;
+        std::string elapsed, date;
+    };
+    for (const Case& c : {Case{0, std::to_string(ZuTimer::GetElapsedTime(lastIn).Days()) + " days ago",
+                               community::LoginDateText(lastIn)},
+                          Case{1, "-", "-"}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(CommunityText(rows[c.row], "Label_FinalConnection"), c.elapsed);
+        CommunityTapSelf(rows[c.row]);
+        EXPECT_EQ(CommunityText(page, "FriendInfoBox/UserInfo/Info/Table/Label_Date"), c.date);
+    }
 }
 
 TEST_F(CommunityScreenTest, TheDeletionBoxChoosesFiveAtMostAndDeletesThemInRowOrder) {

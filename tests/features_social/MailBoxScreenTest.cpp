@@ -6,6 +6,9 @@
 // matching guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -28,8 +31,11 @@
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
 #include "tests/features_social/SocialScreenTest.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
@@ -82,6 +88,15 @@ protected:
         ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
         EXPECT_TRUE(screen);
         EXPECT_TRUE(WaitForList(before));
+        return screen;
+    }
+    // Opens the screen, or asks a shown one for its list again.
+    ZuUIL_MailBox* OpenOrRefresh() {
+        if (ZuUIManager::Instance().p_curUIScene() != ZuE_UI_SCENE::L_MailBox) return Open();
+        ZuUIL_MailBox* screen = ZuUIManager::Instance().p_mailbox<ZuUIL_MailBox>();
+        const int lists = Received("/mails");
+        screen->RequestMailData();
+        EXPECT_TRUE(WaitForList(lists));
         return screen;
     }
     ZuUIL_MailBox_Item* Cell(ZuUIL_MailBox* screen, std::int64_t mailNum) {
@@ -218,6 +233,82 @@ TEST_F(MailBoxScreenTest, APatchNoticeLinkOpensOnlyAnHttpsAddress) {
         mail.publishId = "88";
         ZuUIL_MailBox::FollowNoticeLink(mail);
         EXPECT_EQ(pf::Application::LastOpenedUrl(), opened) << link;
+    }
+}
+
+TEST_F(MailBoxScreenTest, ACellBoundWithAnythingButAMailIsEmptyAndItsButtonActsOnNothing) {
+    ZuUIL_MailBox* screen = Open();
+    ZuUIL_MailBox_Item* cell = Cell(screen, 502);
+    ASSERT_TRUE(cell);
+    cell->SetData(std::any(std::string("not a mail")));
+    EXPECT_EQ(cell->p_info().mailNum, 0);
+    for (const char* name : {"Label_Title", "Label_Type", "Label_Create", "Label_Expired"})
+        EXPECT_EQ(ZuObjectFinder::FindChild(cell->gameObject(), name)->GetComponent<pf::ui::Label>()->Text(), "")
+            << name;
+    EXPECT_FALSE(ZuObjectFinder::FindChild(cell->gameObject(), "Sprite_IsNew")->ActiveSelf());
+    cell->OnClickConfirm();
+    Frames(3);
+    EXPECT_EQ(Received("/mails/502/read"), 0);
+    ASSERT_TRUE(MailPopup());
+    EXPECT_EQ(MailPopup()->p_titleLabel()->Text(), "") << "no mail was shown";
+}
+
+TEST_F(MailBoxScreenTest, ALongMailboxMakesOnlyTheCellsThatShowAndScrollingRebindsThem) {
+    // What the view shows decides the cells: three mails make three, a box
+    // of thousands makes no more than fill the view, and its memory stays
+    // that of the records.
+    int pool = 0;
+    for (const int count : {3, 20000}) {
+        SCOPED_TRACE(count);
+        dwtest::DevControl(*server, "/_dev/mail/box",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "count": )" + std::to_string(count) + "}");
+        const bool peakReset = dwtest::ResetPeakResident();
+        const std::size_t before = dwtest::ResidentBytes();
+        ZuUIL_MailBox* screen = OpenOrRefresh();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->p_mailList().size(), static_cast<std::size_t>(count));
+        ZuUIScrollView* list = screen->p_scrollView();
+        pool = list->GetMaxCountOfScrollViewItem();
+        EXPECT_EQ(static_cast<int>(list->LiveItems().size()), std::min(count, pool));
+        EXPECT_LT(pool, 10);
+        if (peakReset && before > 0) {
+            // The records and the reply's text, with room for the address
+            // checker's quarantine; a cell a mail went past 700 MB here.
+            EXPECT_LT(dwtest::PeakResidentBytes() - before, std::size_t{256} << 20);
+        }
+
+        // The last mail's row is made from one of those cells once scrolled to.
+        const std::int64_t last = screen->p_mailList().back().mailNum;
+        list->MoveToItemPos(count - 1);
+        ASSERT_TRUE(StepUntil([&] { return Cell(screen, last) != nullptr; }));
+        EXPECT_EQ(static_cast<int>(list->LiveItems().size()), std::min(count, pool));
+    }
+}
+
+TEST_F(MailBoxScreenTest, MailsThatCannotBeAreLeftOutWithALineAndAListOfThemAllShowsTheEmptyBox) {
+    struct Case {
+        const char* what;
+        const char* mails;
+        std::vector<std::int64_t> shown;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"one dated before 1970, one without its number",
+         R"([{"mnm": 1, "typ": 3, "tit": "old", "sts": 1, "cdt": -1798848000000}, {"typ": 3, "tit": "nameless"},
+             {"mnm": 2, "typ": 3, "tit": "fine", "sts": 1, "cdt": 1714521600000}])",
+         {2}, "refused"},
+        {"all without their number", R"([{"typ": 3}, {"tit": "x"}])", {}, "2 record(s) lost their fields"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dwtest::DevControl(*server, "/_dev/mail/box",
+                           R"({"userNum": )" + std::to_string(userNum) + R"(, "mails": )" + c.mails + "}");
+        dw::test::LogLines log;
+        ZuUIL_MailBox* screen = OpenOrRefresh();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Numbers(screen->p_mailList()), c.shown);
+        EXPECT_TRUE(log.Has(c.line)) << c.line;
+        EXPECT_EQ(screen->p_emptyLabel()->gameObject()->ActiveSelf(), c.shown.empty());
     }
 }
 

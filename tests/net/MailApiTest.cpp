@@ -27,7 +27,7 @@ using MailState = std::pair<std::int64_t, MailStatus>;
 // (mail number, status) of each mail.
 std::vector<MailState> States(const MailApi::MailsResult& box) {
     std::vector<MailState> out;
-    for (const Mail& mail : box.mails) out.emplace_back(mail.mailNum, mail.status);
+    for (const Mail& mail : box.mails.value()) out.emplace_back(mail.mailNum, mail.status);
     return out;
 }
 
@@ -41,7 +41,7 @@ TEST_F(MailApiTest, AMailMarkedReadIsReadInTheNextList) {
     EXPECT_EQ(States(replied)[1], (MailState{502, Read}));
     const auto after = Ok<MailApi::MailsResult>(MailApi::mails());
     EXPECT_EQ(States(after), (std::vector<MailState>{{501, Unread}, {502, Read}, {503, Read}}));
-    EXPECT_GT(after.mails[1].readDtm, before.mails[1].readDtm) << "with the time it was read";
+    EXPECT_GT(after.mails.value()[1].readDtm, before.mails.value()[1].readDtm) << "with the time it was read";
 }
 
 TEST_F(MailApiTest, AnAttachmentIsReceivedOnceAndADeletedMailIsGone) {

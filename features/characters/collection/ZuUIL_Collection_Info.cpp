@@ -26,6 +26,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/SignatureDB.h"
+#include "features/characters/collection/ZuUIL_CollectionBatchDecompose.h"
 #include "lobby/shell/ZuUIL_Lobby.h"
 #include "net/api/CharacterApi.h"
 #include "net/api/EndpointApi.h"
@@ -448,11 +449,14 @@ void ZuUIL_CollectionItemInfoView::DecomposeDna() {
     const SignatureDB* signatures = GameDB::signature();
     const SignatureData* row = nullptr;
     if (!signatures || !signatures->TryGetSignatureData(_bindInvenGoods->subType(), row) || !row) return;
-    if (!p_openDecomposePopup()) {
+    auto* popup = ZuUIPopupManager::Instance().p_collectionDecompose();
+    if (!popup) {
         ZuLogger::LogError("[ZuUIL_CollectionItemInfoView.DecomposeDna] no decompose popup");
         return;
     }
-    p_openDecomposePopup()(*_bindInvenGoods, *row);
+    // The popup works on a copy: the entry may change under it while it is open.
+    popup->SetData(std::any(std::make_shared<ZuCollectionDecomposeInfo>(
+        std::make_shared<Duskwarden::Model::InvenGoods>(*_bindInvenGoods), row)));
 }
 
 // ---------------------------------------------------------------- equipping

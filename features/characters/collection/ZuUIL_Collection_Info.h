@@ -51,15 +51,6 @@ public:
 
     static constexpr const char* CHILD_NAME = "ItemInfo";
 
-    // Opens the decompose popup for one owned character DNA entry and its
-    // signature row. Set by whoever registers that popup; while it is unset
-    // the decompose button logs and opens nothing.
-    using OpenDecomposePopup = std::function<void(const InvenGoods& goods, const SignatureData& signature)>;
-    static OpenDecomposePopup& p_openDecomposePopup() {
-        static OpenDecomposePopup open;
-        return open;
-    }
-
     // Builds the view's children under root (the screen template's
     // "ItemInfo" object).
     static void BuildTemplate(pf::SceneObject& root);

@@ -55,6 +55,12 @@ SkinRenderer* FindRenderer(pf::SceneObject* root, const char* name) {
 
 } // namespace
 
+void ZuUIL_CharacterDetail::SelectOnNormalPage(std::int32_t characterClass) {
+    ZuUIL_CharacterDetail* screen = ZuUIManager::Instance().p_characterDetailUI();
+    if (ZuUIL_CharacterDetail_Part_Normal* page = screen ? screen->p_partNormal() : nullptr)
+        page->SelectCharacter(characterClass, false, true);
+}
+
 void ZuUIL_CharacterDetail::_OnCreate() {
     _partNormal = FindPart<ZuUIL_CharacterDetail_Part_Normal>(Part::L_Character_Detail_Normal, "Part_Normal");
     _partAbilityState =

@@ -50,6 +50,9 @@ public:
     enum class View { Normal, Data, Signature };
 
     static void BuildTemplate(pf::SceneObject& root);
+    // Selects the character on the main page of the screen the UI manager
+    // holds, as every opener does right after switching to that page.
+    static void SelectOnNormalPage(std::int32_t characterClass);
 
     ZuUIL_CharacterDetail_Part_Normal* p_partNormal() const { return _partNormal.Get(); }
     ZuUIL_CharacterDetail_Part_Ability_State* p_partAbility_State() const { return _partAbilityState.Get(); }

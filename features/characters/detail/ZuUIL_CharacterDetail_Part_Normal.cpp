@@ -456,7 +456,8 @@ void ZuUIL_CharacterDetail_Part_Normal::UpdateData_Purchase() {
     if (!row) return;
     ZuUIComponent::SetLabel(_purchaseTitleLabel.Get(),
                             Korean::ReplaceJosa(LocalizationDB::StringFormat(
-                                PURCHASE_TITLE_KEY, LocalizationDB::CharacterSkinName(row->defaultSkinCode))));
+                                PURCHASE_TITLE_KEY,
+                                LocalizationDB::Dynamic(pf::Format(SKIN_NAME_KEY_FORMAT, row->defaultSkinCode)))));
     SetPriceLabel(_purchaseGemBtnLabel.Get(), PurchaseMethod::GEM);
     SetPriceLabel(_purchaseGoldBtnLabel.Get(), PurchaseMethod::GOLD);
 }

@@ -71,6 +71,9 @@ public:
     static constexpr const char* CHANGE_SKIN_KEY = "스킨 변경";
     static constexpr const char* BUY_KEY = "구매하기";
     static constexpr const char* PURCHASE_TITLE_KEY = "{0}(을)를 구매하시겠습니까?";
+    // The default skin's name key; a missing text shows the key, as every
+    // looked-up text does, so the question never loses its object.
+    static constexpr const char* SKIN_NAME_KEY_FORMAT = "Concept/Skin_Name/{0:00000}";
     static constexpr const char* DISCOUNT_PRICE_FORMAT = "[s]{0}[/s] {1}";
     static constexpr const char* BOUGHT_KEY = "캐릭터를 구매했습니다.";
     static constexpr const char* NOT_OWNED_KEY = "캐릭터를 보유하고 있지 않습니다";

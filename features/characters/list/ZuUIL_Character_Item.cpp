@@ -8,9 +8,9 @@
 #include "data/records/User.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
+#include "features/characters/detail/ZuUIL_CharacterDetail.h"
 #include "features/characters/list/ZuUIL_Character.h"
 #include "features/shop/ZuProductManager.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/shell/ZuUIL_DeadMark.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
@@ -168,14 +168,16 @@ void ZuUIL_Character_Item::UpdateDeadMark() {
         return;
     }
     const pf::DateTime revival = c.GetFinishRevivalUTCTime();
-    if (ZuUIL_DeadMark::RemainTime(revival).TotalSeconds() <= 0) {
-        // The server revived it when its time ran out.
-        OnRevival(c.characterClass);
-        return;
-    }
     SetTextureGrayScale(true);
     if (_starGrid) ZuUIComponent::SetActive(_starGrid->gameObject(), false);
     if (!_deadMark) return;
+    if (ZuUIL_DeadMark::RemainTime(revival).TotalSeconds() <= 0) {
+        // Past its time the record may still be dead on the server (a clock
+        // gap, a revival not yet done): the card stays grey, without a
+        // countdown, until a newer record says it lives.
+        _deadMark->Clear();
+        return;
+    }
     pf::Ref<ZuUIL_Character_Item> self(this);
     const std::int32_t characterClass = c.characterClass;
     _deadMark->SetUtcTimer(revival, [self, characterClass] {
@@ -230,5 +232,5 @@ void ZuUIL_Character_Item::_OnClick_Btn() {
     ZuUIManager& ui = ZuUIManager::Instance();
     ui.SetReservationScene();
     ui.ChangeScene(ZuE_UI_SCENE::L_Character_Detail, ZuE_UI_PART::L_Character_Detail_Normal);
-    if (const auto& select = dw::LobbyHooks::Get().characterDetailPartNormalSelectCharacter) select(characterClass);
+    ZuUIL_CharacterDetail::SelectOnNormalPage(characterClass);
 }

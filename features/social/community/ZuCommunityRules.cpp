@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/text/DateTimeString.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/LeagueRecords.h"
 #include "data/tables/LeagueDB.h"
@@ -48,7 +49,12 @@ std::string PointText(Duskwarden::Model::League league, bool isBatch, std::int32
     return std::to_string(leagues ? leagues->GetPointFromServer(true, rankPoint) : rankPoint);
 }
 
+bool HasDate(const pf::DateTime& at) { return at.Ticks() > pf::DateTime::UnixEpochTicks + pf::DateTime::TicksPerDay; }
+
+std::string ElapsedText(const pf::DateTime& at) { return HasDate(at) ? DateTimeString::GetElapsedTime(at) : "-"; }
+
 std::string LoginDateText(const pf::DateTime& at) {
+    if (!HasDate(at)) return "-";
     return pf::Format("{0}. {1:00}. {2:00} {3:00}:{4:00}", at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute());
 }
 

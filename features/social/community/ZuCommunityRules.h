@@ -80,8 +80,15 @@ std::vector<FriendInformation> FilterRecommends(std::vector<FriendInformation> s
 // points unchanged without a table).
 std::string PointText(Duskwarden::Model::League league, bool isBatch, std::int32_t rankPoint, const LeagueDB* leagues);
 // The last log-in as received, without a time-zone change:
-// "2024. 05. 02 09:05".
+// "2024. 05. 02 09:05"; "-" for a date the record did not carry.
 std::string LoginDateText(const pf::DateTime& at);
+// The time since a record's date as the cards write it ("3 days ago"); "-"
+// for a date the record did not carry (none, or the epoch's zero), which
+// would otherwise count the days since the year 1.
+std::string ElapsedText(const pf::DateTime& at);
+// Whether the record carried the date: after the first day of 1970, in any
+// time zone the epoch's zero is read in.
+bool HasDate(const pf::DateTime& at);
 
 // The game-ready screen's multi-play mode for an invitation's play mode.
 ZuUIL_GameReadyPart_MultiPlay::ZuE_PLAY_MODE InvitationMultiPlayMode(std::int32_t mode);

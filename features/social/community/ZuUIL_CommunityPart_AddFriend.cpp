@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "core/app/ZuObjectFinder.h"
-#include "core/text/DateTimeString.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/social/community/ZuCommunityActions.h"
 #include "features/social/community/ZuUIL_Community.h"
+#include "features/social/community/ZuCommunityRules.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputField.h"
@@ -96,7 +96,7 @@ void ZuUIL_Community_AddFriendItem::SetData(const std::any& data) {
     _info = *info;
     community::ShowResearcherTitle(_title.Get(), info->researcherTitleCode);
     community::ShowNickname(_nickname.Get(), info->nickname);
-    ZuUIComponent::SetLabel(_age.Get(), DateTimeString::GetElapsedTime(info->addDtm));
+    ZuUIComponent::SetLabel(_age.Get(), community::ElapsedText(info->addDtm));
     community::ShowLeagueIcon(_league.Get(), info->league, info->isBatch);
 }
 

@@ -6,12 +6,12 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
-#include "core/text/DateTimeString.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "features/social/community/ZuCommunityActions.h"
 #include "features/social/community/ZuUIL_Community.h"
+#include "features/social/community/ZuCommunityRules.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -101,7 +101,7 @@ void ZuUIL_Community_FriendItem::SetData(const std::any& data) {
     SetSelected(box && box->IsMarked(info->friendUserNum));
     community::ShowResearcherTitle(_title.Get(), info->researcherTitleCode);
     community::ShowNickname(_nickname.Get(), info->nickname);
-    ZuUIComponent::SetLabel(_lastLogin.Get(), DateTimeString::GetElapsedTime(info->lastLoginDtm));
+    ZuUIComponent::SetLabel(_lastLogin.Get(), community::ElapsedText(info->lastLoginDtm));
     community::ShowLeagueIcon(_league.Get(), info->league, info->isBatch);
 }
 

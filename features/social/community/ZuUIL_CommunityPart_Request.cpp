@@ -1,12 +1,12 @@
 #include "features/social/community/ZuUIL_CommunityPart_Request.h"
 
 #include "core/app/ZuObjectFinder.h"
-#include "core/text/DateTimeString.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/records/PlayModeExtension.h"
 #include "features/social/community/ZuCommunityActions.h"
 #include "features/social/community/ZuUIL_Community.h"
+#include "features/social/community/ZuCommunityRules.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Grid.h"
@@ -86,7 +86,7 @@ void ZuUIL_Community_RequestItem::SetData(const std::any& data) {
                                                       : std::string();
     ZuUIComponent::SetLabel(_tag.Get(), RequestTypeExtension::GetTitle(info->requestType));
     ZuUIComponent::SetLabel(_desc.Get(), RequestTypeExtension::GetLabel(info->requestType, sender, mode));
-    ZuUIComponent::SetLabel(_time.Get(), DateTimeString::GetElapsedTime(info->addDtm));
+    ZuUIComponent::SetLabel(_time.Get(), community::ElapsedText(info->addDtm));
 }
 
 void ZuUIL_Community_RequestItem::Answer(bool accept) {

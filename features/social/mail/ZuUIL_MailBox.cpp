@@ -95,7 +95,7 @@ void ZuUIL_MailBox::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
     Caption(root, "Label_Title", -400, 300, 12);
     Caption(root, "Label_Empty", 0, 0, 12);
-    BuildSocialListView(root);
+    BuildSocialRecyclingListView(root, ROW_HEIGHT);
     root.AddComponent<ZuUIL_MailBox>();
 }
 
@@ -125,7 +125,8 @@ void ZuUIL_MailBox::RequestMailData() {
             return;
         }
         if (!result) return;
-        self->UpdateMails(std::move(result->mails));
+        if (!result->mails) ZuLogger::LogError("[MailBox] the mail list reply carries no list; shown as empty");
+        self->UpdateMails(std::move(result->mails).value_or(std::vector<Mail>{}));
     });
 }
 
@@ -284,7 +285,7 @@ void ZuUIL_MailBox_Item::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Button;
     using dw::templates::Caption;
     using dw::templates::Place;
-    root.AddComponent<pf::ui::Sprite>()->SetDimensions(900, 120);
+    root.AddComponent<pf::ui::Sprite>()->SetDimensions(900, static_cast<int>(ZuUIL_MailBox::ROW_HEIGHT) - 10);
     Caption(root, "Label_Title", -100, 30, 8);
     Caption(root, "Label_Type", -300, 30, 8);
     Caption(root, "Label_Create", -100, -10, 8);
@@ -312,7 +313,10 @@ void ZuUIL_MailBox_Item::_Init() {
 
 void ZuUIL_MailBox_Item::SetData(const std::any& data) {
     const auto* mail = std::any_cast<Mail>(&data);
-    if (!mail) return;
+    if (!mail) {
+        Empty();
+        return;
+    }
     _info = *mail;
     _bound = true;
     const pf::DateTime now = pf::DateTime::UtcNow();
@@ -336,6 +340,15 @@ void ZuUIL_MailBox_Item::SetData(const std::any& data) {
             const float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
             icon->SetDimensions(ICON_STANDARD_SIZE, static_cast<int>(ICON_STANDARD_SIZE / aspect));
         }
+}
+
+void ZuUIL_MailBox_Item::Empty() {
+    _info = Mail{};
+    _bound = false;
+    if (pf::SceneObject* isNew = _isNew.Get()) isNew->SetActive(false);
+    for (const pf::Ref<pf::ui::Label>* label : {&_type, &_create, &_expired, &_title})
+        ZuUIComponent::SetLabel(label->Get(), std::string());
+    if (pf::ui::Sprite* icon = _icon.Get()) icon->SetEnabled(false);
 }
 
 void ZuUIL_MailBox_Item::OnClickConfirm() {

@@ -34,6 +34,8 @@ public:
 
     static constexpr const char* TEMPLATE_NAME = "UIL_MailBox";
     static constexpr const char* ITEM_TEMPLATE = "UIL_MailBox_Item";
+    // One mail row of the recycling list, its cell 10 shorter.
+    static constexpr float ROW_HEIGHT = 130.f;
     static constexpr const char* COMMON_ICON_DOCUMENT = "Common_Icon_Document";
     static constexpr const char* COMMON_MAIL_ICON = "Common_Mail_Icon_01";
     static constexpr const char* ICON_GIFTBOX = "Lobby_Mail_Icon_Giftbox";
@@ -83,7 +85,8 @@ public:
     static void BuildTemplate(pf::SceneObject& root);
 
     using ZuUIScrollViewItem::SetData;
-    // Shows a Mail; anything else leaves the cell as it was.
+    // Shows a Mail; anything else empties the cell, whose button then acts
+    // on nothing.
     void SetData(const std::any& data) override;
     void OnClickConfirm();
 
@@ -91,8 +94,11 @@ public:
 
 protected:
     void _Init() override;
+    void _Clear() override { Empty(); }
 
 private:
+    void Empty();
+
     Duskwarden::Model::Mail _info;
     bool _bound = false;
     pf::Ref<pf::ui::Label> _title;

@@ -1,0 +1,116 @@
+#pragma once
+// What a reply's records cannot hold, refused as they are read, each with
+// one log line, as the tables leave out a bad row:
+// - JsonNotNegative: a count, rank, balance or amount below 0 fails the
+//   record it sits in;
+// - JsonEpochMsNotNegative: a date in epoch milliseconds before 1970 (a
+//   negative number) fails its record; other forms read as JsonEpochMs does;
+// - JsonCheckedList<T, Keys>: a list whose records are read one by one: a
+//   record that fails is left out with a line naming it and why, one that
+//   lost the keys Keys names ("a reply that lost its fields") is left out
+//   with a line saying so; the others are kept in order. Keys is a type with
+//   a static `names` array of the keys every record carries.
+// Used by the records of the mailbox, the vote lists, the rankings and the
+// tournament; a list the reply lacks stays absent for an optional member, so
+// a screen can tell "no list" from "an empty list".
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/lib/DateTime.h"
+#include "platform/lib/Exceptions.h"
+#include "platform/lib/Json.h"
+
+namespace Duskwarden::Model {
+
+void ReplyChecksLog(const std::string& line);
+
+struct JsonNotNegative {
+    template <class T>
+    static void Read(pf::JsonReader& r, T& out) {
+        pf::JsonRead(r, out);
+        if (out < 0) r.Fail("a count, rank or amount cannot be negative (" + std::to_string(out) + ")");
+    }
+    template <class T>
+    static void Write(pf::JsonWriter& w, const T& v) {
+        pf::JsonWrite(w, v);
+    }
+};
+
+struct JsonEpochMsNotNegative {
+    static void Read(pf::JsonReader& r, pf::DateTime& out) {
+        if (r.Type() == pf::JsonType::Number && r.NumberIsInteger()) {
+            const std::int64_t ms = r.ReadInt64(std::numeric_limits<std::int64_t>::min(),
+                                                std::numeric_limits<std::int64_t>::max(), "Int64");
+            if (ms < 0) r.Fail("a date cannot be before 1970 (" + std::to_string(ms) + " ms)");
+            try {
+                out = pf::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime();
+            } catch (const pf::Exception&) {
+                r.Fail("Epoch milliseconds " + std::to_string(ms) + " are outside the range of dates");
+            }
+            return;
+        }
+        pf::JsonEpochMs::Read(r, out);
+    }
+    static void Write(pf::JsonWriter& w, const pf::DateTime& v) { pf::JsonEpochMs::Write(w, v); }
+};
+
+// A map of counts (the tournament's tickets by mode): an entry whose count
+// is negative is left out with a line, the others kept.
+struct JsonNotNegativeValues {
+    template <class K, class V>
+    static void Read(pf::JsonReader& r, std::map<K, V>& out) {
+        const std::string path = r.Path();
+        pf::JsonRead(r, out);
+        for (auto it = out.begin(); it != out.end();) {
+            if (it->second < 0) {
+                ReplyChecksLog(path + ": a negative count (" + std::to_string(it->second) + ") left out");
+                it = out.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    template <class K, class V>
+    static void Write(pf::JsonWriter& w, const std::map<K, V>& v) {
+        pf::JsonWrite(w, v);
+    }
+};
+
+template <class T, class Keys>
+struct JsonCheckedList {
+    static void Read(pf::JsonReader& r, std::vector<T>& out) {
+        out.clear();
+        const std::string listPath = r.Path();
+        if (r.Type() != pf::JsonType::Array) {
+            ReplyChecksLog(listPath + " is not a list; read as empty");
+            r.Skip();
+            return;
+        }
+        std::size_t lost = 0;
+        r.ReadArray([&](pf::JsonReader& element) {
+            const std::string path = element.Path();
+            const std::string raw = element.ReadRawText();
+            try {
+                const pf::JsonValue value = pf::JsonValue::Parse(raw);
+                for (const std::string_view key : Keys::names)
+                    if (!value.IsObject() || !value.Contains(key)) {
+                        ++lost;
+                        return;
+                    }
+                out.push_back(pf::FromJson<T>(raw));
+            } catch (const pf::JsonException& e) {
+                ReplyChecksLog(path + " refused: " + e.what());
+            }
+        });
+        if (lost > 0)
+            ReplyChecksLog(listPath + ": " + std::to_string(lost) + " record(s) lost their fields (no \"" +
+                           std::string(Keys::names[0]) + "\"); left out");
+    }
+    static void Write(pf::JsonWriter& w, const std::vector<T>& v) { pf::JsonWrite(w, v); }
+};
+
+} // namespace Duskwarden::Model
