@@ -171,6 +171,10 @@ private:
     void StopProcessing();
     void SetBuffer(Bytes* destination, const std::uint8_t* source, std::size_t count);
     void ResetBuffer();
+    // The payload of the frame whose header has come, collected in largeBuffer.
+    void StartLargeBuffer(std::size_t payload, const std::uint8_t* arrived, std::size_t count);
+    // Room for the next read of that payload, when the room made so far is full.
+    void GrowLargeBuffer();
     void OnReceiveFrame(std::unique_ptr<WebSocketFrame> frame);
     void OnContinuationFrame(std::unique_ptr<WebSocketFrame> frame);
     void OnCloseFrame(const WebSocketCloseFrame& frame);
@@ -194,7 +198,8 @@ private:
     HeaderTable requestHeaders;
     Bytes defaultBuffer;
     Bytes* buffer = nullptr;  // defaultBuffer, or largeBuffer while a big payload is collected
-    Bytes largeBuffer;
+    Bytes largeBuffer;          // as long as the payload read so far and a read more
+    std::size_t largeExpected = 0;  // the payload's announced length
     std::size_t bufferPos = 0;
     std::size_t lastRead = 0;
     std::optional<WebSocketFrameHeader> header;

@@ -665,6 +665,36 @@ TEST_F(WebSocketClientTest, AnnouncedLengthsPastTheCapAreRefusedBeforeAnythingIs
     }
 }
 
+TEST_F(WebSocketClientTest, APayloadAtTheCapCostsWhatHasArrivedNotWhatItsHeaderAnnounced) {
+    // Headers announcing all the cap allows, 17 bytes of the payload, then the
+    // peer goes: what the client holds follows the 17 bytes. A length one past
+    // the cap is refused by its header (above).
+    const std::uint64_t cap = WebSocketFrame::MaxMessageBytes;
+    const struct {
+        const char* name;
+        std::string send;
+    } cases[] = {
+        {"binary", Head(0x2, cap) + ".x17"},
+        {"text", Head(0x1, cap) + ".x17"},
+        {"first fragment", Head(0x1, cap, false) + ".x17"},
+        {"continuation up to the cap", Frame(0x1, "a", false) + "-" + Head(0x0, cap - 1) + ".x17"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = dwtest::ResidentBytes();
+        const bool peakReset = dwtest::ResetPeakResident();
+        const auto o = Run(server->wsUrl("/wspeer/raw?send=" + c.send + "&after=end"));
+        EXPECT_TRUE(o.opened);
+        ASSERT_TRUE(o.closed);
+        EXPECT_FALSE(o.clean);
+        EXPECT_TRUE(o.messages.empty());
+        EXPECT_TRUE(o.binaries.empty());
+        if (peakReset) {
+            EXPECT_LT(dwtest::PeakResidentBytes(), before + (std::size_t(16) << 20));
+        }
+    }
+}
+
 TEST_F(WebSocketClientTest, MessagesAreCappedAtTheSettingAloneAndJoined) {
     WebSocketFrame::MaxMessageBytes = 1000;
     const ScriptCase cases[] = {
