@@ -14,4 +14,14 @@ std::size_t PeakResidentBytes();
 // not offer it (then the peak stays the run's).
 bool ResetPeakResident();
 
+// The memory the process holds and its peak since ResetPeakInUse, for a
+// bound on what a step holds at once: under AddressSanitizer the heap blocks
+// live at once as its allocator counts them (its quarantine keeps freed
+// blocks resident, so the resident peak there tells what a step allocated,
+// not what it held; a block counts whole, touched or not), the resident set
+// elsewhere. ResetPeakInUse is false when neither can be had.
+std::size_t InUseBytes();
+std::size_t PeakInUseBytes();
+bool ResetPeakInUse();
+
 } // namespace dwtest
