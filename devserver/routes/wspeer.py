@@ -87,6 +87,10 @@ async def scripted(request):
     if case == "silent":
         await asyncio.sleep(MAX_WAIT_S)
         return web.Response(status=500)
+    if case == "slowupgrade":
+        # A loaded peer: the upgrade answers after "ms" milliseconds, then echoes.
+        await asyncio.sleep(int(request.query.get("ms", "300")) / 1000)
+        return await echo(request)
 
     ws = await _upgrade(request, autoping=False, autoclose=case != "noclose")
     t = request.transport

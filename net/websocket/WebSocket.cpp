@@ -74,6 +74,15 @@ void WebSocket::Raise(E& event, const Given&... args) {
 void WebSocket::SetState(WebSocketStates value, int timeoutMs) {
     const bool changed = state != value;
     state = value;
+    // The connect and the handshake are work that the frames wait for: a run
+    // on a manual clock keeps its frames to real time while they are out, so
+    // the time-outs of a connect are not spent by frames racing ahead of a
+    // slow peer.
+    if (value == WebSocketStates::Connecting || value == WebSocketStates::Handshaking) {
+        if (!opening) opening.emplace();
+    } else {
+        opening.reset();
+    }
     stateTimeout = timeoutMs != 0 ? pf::WallClock::UtcNowTicks() + std::int64_t(timeoutMs) * kTicksPerMs : kNoDeadline;
     if (changed) Raise(OnStateChange);
 }
