@@ -377,16 +377,6 @@ ZipArchive::ZipArchive(const std::string& path) : impl_(std::make_unique<Impl>()
         // Reading by name could reach only the first of two entries so named.
         if (!names.insert(e.name).second)
             throw InvalidDataException("zip lists the entry " + Quoted(e.name) + " twice: " + path);
-        // minizip holds the local header to the directory's method, CRC,
-        // sizes and name length as it opens the entry: one that disagrees
-        // would be read by sizes its own header denies. (It opens no entry of
-        // a method it does not know: reading one is refused by its method.)
-        if (ZipStreamReader::IsMethodSupported(e.method)) {
-            if (unzOpenCurrentFile2(impl_->uf, nullptr, nullptr, 1) != UNZ_OK)
-                throw InvalidDataException("zip entry " + Quoted(e.name) +
-                                           " has a local header that disagrees with its directory entry: " + path);
-            unzCloseCurrentFile(impl_->uf);
-        }
         impl_->entries.push_back(std::move(e));
         rc = unzGoToNextFile(impl_->uf);
     }
@@ -421,9 +411,12 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
     // inflation stops quietly at the declared size, so an entry that goes on
     // past it would pass as whole.
     int method = 0, level = 0;
+    // minizip holds the local header to the directory entry's method, CRC,
+    // sizes and name length as it opens the entry.
     if (unzOpenCurrentFile2(s.uf, &method, &level, 1) != UNZ_OK)
         throw InvalidDataException("zip entry " + Quoted(e.name) +
-                                   " cannot be opened (damaged local header): " + s.path);
+                                   " cannot be opened (damaged local header, or one that disagrees with its "
+                                   "directory entry): " + s.path);
     struct Closer {
         unzFile uf;
         ~Closer() { unzCloseCurrentFile(uf); }

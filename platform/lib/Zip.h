@@ -19,10 +19,10 @@
 // ZipArchive reads a zip file on disk through minizip: list the entries, read
 // one by name. A file that is missing is a pf::FileNotFoundException; one that
 // does not open as a zip (truncated, no end record) or whose entry data is
-// damaged is a pf::InvalidDataException, and so is, as the archive opens, an
-// entry whose local header disagrees with its directory entry (method, CRC,
-// sizes, name length). One archive serves one thread at a time (minizip keeps
-// a current-entry cursor).
+// damaged is a pf::InvalidDataException, and so is the reading of an entry
+// whose local header disagrees with its directory entry (method, CRC, sizes,
+// name length). One archive serves one thread at a time (minizip keeps a
+// current-entry cursor).
 //
 // Sizes are checked as the data is inflated, not after: an entry gives at most
 // the uncompressed size its header declares (a few kilobytes of deflate data

@@ -441,8 +441,9 @@ TEST(ZipArchive, EntriesAreHeldToTheirDeclaredSizeAndTheCap) {
 }
 
 // Archives whose listing and entries disagree: two entries of one name (read
-// by name, only the first could be reached), or a directory entry whose sizes
-// its local header denies. Each is refused with a line naming the entry.
+// by name, only the first could be reached) are refused as the archive opens;
+// a directory entry whose sizes its local header denies, as it is read (the
+// other entries stay readable). Each refusal is a line naming the entry.
 TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
     struct Case {
         const char* what;
@@ -450,15 +451,17 @@ TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
         const char* atOpen; // the refusal as the archive opens, or none
         const char* atRead; // the refusal when "a.txt" is read, or none
     };
+    const char* const kDisagrees = "disagrees with its directory entry";
     std::vector<Case> cases = {
         {"one name twice, the first empty", {{"a.txt", "", 0}, {"a.txt", "hello world", 0}}, "twice", nullptr},
         {"one name twice, deflated", {{"a.txt", "one"}, {"b.txt", "two"}, {"a.txt", "three"}}, "twice", nullptr},
         {"names that differ only in case", {{"a.txt", "lower", 0}, {"A.txt", "upper", 0}}, nullptr, nullptr},
         {"a file and a folder of one stem", {{"a.txt/", "", 0}, {"a.txt", "file", 0}}, nullptr, nullptr},
-        {"stored, listed at 11, its header says 0", {{"a.txt", "", 0}}, "disagrees", nullptr},
-        {"stored, listed at 0, its header says 11", {{"a.txt", "hello world", 0}}, "disagrees", nullptr},
-        {"deflated, listed one byte past its header", {{"a.txt", Payload(1000)}}, "disagrees", nullptr},
-        {"deflated, listed one byte short of its header", {{"a.txt", Payload(1000)}}, "disagrees", nullptr},
+        {"stored, listed at 11, its header says 0", {{"a.txt", "", 0}}, nullptr, kDisagrees},
+        {"stored, listed at 0, its header says 11", {{"a.txt", "hello world", 0}}, nullptr, kDisagrees},
+        {"deflated, listed one byte past its header", {{"a.txt", Payload(1000)}, {"b.txt", "intact", 0}}, nullptr,
+         kDisagrees},
+        {"deflated, listed one byte short of its header", {{"a.txt", Payload(1000)}}, nullptr, kDisagrees},
         // With the sizes after the data the listing is what bounds the read.
         {"sizes after the data, listed one byte short", {{"a.txt", Payload(1000), 8, 0x0008}}, nullptr,
          "header declares"},
@@ -494,6 +497,8 @@ TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
         } catch (const pf::InvalidDataException& e) {
             EXPECT_NE(std::string(e.what()).find(c.atRead), std::string::npos) << e.what();
         }
+        for (const EntryLayout& e : c.entries)
+            if (e.name != "a.txt") EXPECT_EQ(zip->ReadToString(e.name), e.data) << e.name;
     }
 }
 
