@@ -114,6 +114,7 @@ pf::Routine GameDBLoader::_Load(std::shared_ptr<GameDBPersist> current) {
 
     for (;;) {
         if (persist != current) co_return;
+        current->AcceptArrived();
         if (concurrentJob == 0 && jobQueue.empty()) {
             // --- ZuProductConfig ---
             // The products' presentation reads the product table's packs, so

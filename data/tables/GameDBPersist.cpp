@@ -213,8 +213,16 @@ void GameDBPersist::LoadFromServer(const Entry& entry, const dw::GameDBTable& ta
                 Report("LoadServerHttp", message);
                 return;
             }
-            self->AcceptReply(entry, table, result->text, done);
+            self->arrived_.push_back({entry, table, std::move(result->text), done});
         });
+}
+
+void GameDBPersist::AcceptArrived() {
+    while (!arrived_.empty()) {
+        ArrivedReply reply = std::move(arrived_.front());
+        arrived_.pop_front();
+        AcceptReply(reply.entry, reply.table, reply.json, reply.done);
+    }
 }
 
 bool GameDBPersist::AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string_view json,

@@ -90,6 +90,10 @@ public:
     // error of the load (false) and leaves the cache as it was; a cache that
     // cannot be written is reported and the table is still stored.
     bool AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string_view json, const Done& done);
+    // Accepts the replies that arrived since the last call; the loader calls
+    // it once a frame. A reply is held until then so that the request that
+    // carried it, with its body, has let go of its copy of the text.
+    void AcceptArrived();
     // Writes the text into the cache file, then the version.
     static void SaveFile(const Entry& entry, std::string_view json);
 
@@ -112,6 +116,13 @@ public:
 private:
     void ShowVersionFailure(const std::string& message);
 
+    struct ArrivedReply {
+        Entry entry;
+        dw::GameDBTable table;
+        std::string json;
+        Done done;
+    };
+    std::deque<ArrivedReply> arrived_;
     std::deque<std::string> exceptions;
     bool versionAnswered_ = false;
     bool versionFailureShown_ = false;

@@ -193,7 +193,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
     if not isinstance(raw, dict):
         raise ScenarioError("the scenario must be a JSON object")
     raw = _resolve_extends(raw, content_dir)
-    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections",
+    known = {"gzip", "clockOffsetMs", "methods", "default", "onConnect", "refuseConnections", "upgradeDelayMs",
              "chatRules", "survivors", "tutorialMatch", "observerMatch"} | set(rest_keys)
     unknown = sorted(set(raw) - known)
     if unknown:
@@ -202,6 +202,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         raise ScenarioError("gzip must be true or false")
     _int(raw, "clockOffsetMs", "scenario")
     _int(raw, "refuseConnections", "scenario", 0, 1000)
+    _int(raw, "upgradeDelayMs", "scenario", 0, 30000)
     methods = raw.get("methods", {})
     if not isinstance(methods, dict):
         raise ScenarioError("methods must be an object of method names")
@@ -212,6 +213,7 @@ def compile_scenario(raw, content_dir, rest_keys=REST_KEYS):
         "default": _check_entries(raw.get("default", {"cod": 200}), content_dir, "default"),
         "onConnect": _check_pushes(raw.get("onConnect", []), content_dir, "onConnect"),
         "refuseConnections": raw.get("refuseConnections", 0),
+        "upgradeDelayMs": raw.get("upgradeDelayMs", 0),
         "rest": {k: _check_entries(raw[k], content_dir, k) for k in rest_keys if k in raw},
         "chatRules": check_chat_rules(raw.get("chatRules"), content_dir),
         "survivors": check_survivors(raw.get("survivors"), content_dir),
@@ -850,6 +852,9 @@ async def socket(peer, request):
         peer.refuse -= 1
         peer.log["refused"].append({"at": peer.now_ms(), "path": request.path_qs})
         return web.Response(status=503, text="battle server unavailable")
+    if peer.scenario["upgradeDelayMs"]:
+        # A loaded server: the upgrade answers late.
+        await asyncio.sleep(peer.scenario["upgradeDelayMs"] / 1000)
     ws = web.WebSocketResponse(max_msg_size=16 * 1024 * 1024, autoping=True, timeout=CLOSE_WAIT_S)
     await ws.prepare(request)
     record = {"index": len(peer.connections), "path": request.path_qs, "openedAt": peer.now_ms(),

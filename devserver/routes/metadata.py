@@ -14,6 +14,8 @@ the variant a comma-separated list of:
   norows.<key>   the table's results are the empty object
   big.<key>      the table's first list repeated, its rows numbered afresh in
                  their key, until the results pass 24 MiB
+  rows<N>.<key>  the same, to N rows (rows200000.expTable)
+  mib<N>.<key>   the same, until the results pass N MiB
   fail.<key>     the table's request fails with HTTP 500
   server.<key>   the table's envelope carries server code 500 with the action SERVER_ERROR (4)
   slow           every table reply waits 0.2 s (so that requests overlap)
@@ -66,15 +68,16 @@ def versions(request):
 ROW_KEYS = ("cod", "rid", "pid", "qid", "eid", "uc", "c", "l", "ep")
 
 
-def grow_first_list(model, size):
+def grow_first_list(model, size=None, rows=None):
     # Copies of the first list's rows, each with a key of its own, so that the
-    # grown table is one the client would build.
+    # grown table is one the client would build: to `rows` rows, or until
+    # the list passes `size` bytes.
     for value in model.values():
         if isinstance(value, list) and value and isinstance(value[0], dict):
             template = value
             row_size = max(1, len(json.dumps(template, separators=(",", ":"))) // len(template))
             grown = []
-            for number in range(size // row_size + 1):
+            for number in range(rows if rows is not None else size // row_size + 1):
                 row = dict(template[number % len(template)])
                 for name in ROW_KEYS:
                     if name in row:
@@ -140,6 +143,11 @@ async def table(request):
         open_schedules(request.app, model)
     if key in flags.get("big", ()):
         grow_first_list(model, 24 << 20)
+    for kind, keys in flags.items():
+        if key in keys and kind[:4] == "rows" and kind[4:].isdigit():
+            grow_first_list(model, rows=int(kind[4:]))
+        elif key in keys and kind[:3] == "mib" and kind[3:].isdigit():
+            grow_first_list(model, int(kind[3:]) << 20)
     if key in flags.get("norow", ()):
         for value in model.values():
             rows = value if isinstance(value, list) else None

@@ -87,6 +87,10 @@ async def scripted(request):
     if case == "silent":
         await asyncio.sleep(MAX_WAIT_S)
         return web.Response(status=500)
+    if case == "slowupgrade":
+        # A loaded peer: the upgrade answers after "ms" milliseconds, then echoes.
+        await asyncio.sleep(int(request.query.get("ms", "300")) / 1000)
+        return await echo(request)
 
     ws = await _upgrade(request, autoping=False, autoclose=case != "noclose")
     t = request.transport
@@ -166,6 +170,7 @@ async def raw(request):
     # Writes the test's bytes after the upgrade (50 ms between writes), then, by "after":
     #   drain  (default) reads until the client goes, answering only the close handshake;
     #   hold   keeps the connection open and reads nothing;
+    #   end    ends the connection at once, mid-frame or not;
     #   answer waits for the client's close frame, answers it with 1000 "bye", records the
     #          client's close code under "key", and keeps the connection open.
     writes = _script(request.query.get("send", ""))
@@ -180,6 +185,8 @@ async def raw(request):
         await _drain(ws)
     elif after == "hold":
         await asyncio.sleep(MAX_WAIT_S)
+    elif after == "end":
+        t.close()
     elif after == "answer":
         msg = await ws.receive(timeout=MAX_WAIT_S)
         if msg.type == WSMsgType.CLOSE:

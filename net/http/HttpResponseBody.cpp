@@ -193,12 +193,23 @@ std::optional<std::vector<std::uint8_t>> HttpResponseBody::GetBytes() {
     return bytes;
 }
 
-std::optional<std::string> HttpResponseBody::JsonText() {
-    if (!completed) return std::nullopt;
+bool HttpResponseBody::WithJsonText(pf::json_detail::FunctionRef<void(std::string_view)> read) {
+    if (!completed) return false;
     if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
-    if (downloadedLength == 0) return std::nullopt;
-    if (!contentType || contentType->find("application/json") == std::string::npos) return std::nullopt;
-    return ResponseText();
+    if (downloadedLength == 0) return false;
+    if (!contentType || contentType->find("application/json") == std::string::npos) return false;
+    const bool inMemory = !downloadToFile || downloadToFile->empty();
+    if (!responseText && inMemory) {
+        const std::string_view held = std::string_view(memory).substr(0, static_cast<std::size_t>(downloadedLength));
+        if (pf::IsValidUtf8(held)) {
+            read(held);
+            return true;
+        }
+    }
+    const std::optional<std::string> text = ResponseText();
+    if (!text) return false;
+    read(*text);
+    return true;
 }
 
 void HttpResponseBody::CloseStream() {

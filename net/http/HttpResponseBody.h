@@ -9,7 +9,8 @@
 //
 // Decided:
 // - ResponseJson leaves an in-memory body readable: its text can still be
-//   read after a JSON decoding (the buffer is not closed by it).
+//   read after a JSON decoding (the buffer is not closed by it). It keeps
+//   no decoded copy: the one caller decodes a reply once.
 // - The JSON decoding is typed: T is the record type, so a document of the
 //   wrong shape is the JSON reader's pf::JsonException, not a cast error.
 // - A file body that cannot be written is a pf::IOException naming the file.
@@ -104,16 +105,12 @@ public:
 
     // None when not completed, empty, or the "Content-Type" does not contain
     // "application/json"; a malformed document is the JSON reader's exception.
+    // Each call decodes the body again; nothing of it is kept here.
     template <class T>
     std::optional<T> ResponseJson() {
-        if (responseJson && responseJsonType && *responseJsonType == typeid(T))
-            return *static_cast<const T*>(responseJson.get());
-        std::optional<std::string> text = JsonText();
-        if (!text) return std::nullopt;
-        auto decoded = std::make_shared<T>(pf::FromJson<T>(*text));
-        responseJson = decoded;
-        responseJsonType = &typeid(T);
-        return *decoded;
+        std::optional<T> decoded;
+        if (!WithJsonText([&](std::string_view text) { decoded.emplace(pf::FromJson<T>(text)); })) return std::nullopt;
+        return decoded;
     }
 
     void Cancel();
@@ -125,7 +122,10 @@ private:
     void AppendToMemory(const char* buffer, std::size_t length);
     void JoinPieces();
     void DisposeCore(bool finalising);
-    std::optional<std::string> JsonText();
+    // Calls read with the body's JSON text, false without one (see
+    // ResponseJson). A body of valid UTF-8 is read where it lies: a table's
+    // reply is tens of megabytes, and a copy of it per reading adds up.
+    bool WithJsonText(pf::json_detail::FunctionRef<void(std::string_view)> read);
     static void ThrowTooLarge(std::int64_t length);
 
     bool completed = false;
@@ -150,8 +150,6 @@ private:
 
     std::optional<std::string> responseText;
     pf::Ref<pf::Texture2D> responseTexture;
-    std::shared_ptr<void> responseJson;
-    const std::type_info* responseJsonType = nullptr;
     std::optional<std::string> responseHash;
 };
 

@@ -74,6 +74,15 @@ void WebSocket::Raise(E& event, const Given&... args) {
 void WebSocket::SetState(WebSocketStates value, int timeoutMs) {
     const bool changed = state != value;
     state = value;
+    // The connect and the handshake are work that the frames wait for: a run
+    // on a manual clock keeps its frames to real time while they are out, so
+    // the time-outs of a connect are not spent by frames racing ahead of a
+    // slow peer.
+    if (value == WebSocketStates::Connecting || value == WebSocketStates::Handshaking) {
+        if (!opening) opening.emplace();
+    } else {
+        opening.reset();
+    }
     stateTimeout = timeoutMs != 0 ? pf::WallClock::UtcNowTicks() + std::int64_t(timeoutMs) * kTicksPerMs : kNoDeadline;
     if (changed) Raise(OnStateChange);
 }
@@ -180,6 +189,7 @@ bool WebSocket::PollPending() {
     case Pending::Read: {
         // Reading again would only be told the socket is empty.
         if (readDrained) return false;
+        GrowLargeBuffer();
         Bytes& b = Buffer();
         const std::size_t budget = std::max<std::size_t>(MaxBytesPerUpdate, 1);
         const std::size_t left = budget > bytesThisUpdate ? budget - bytesThisUpdate : 1;
@@ -236,6 +246,23 @@ void WebSocket::ResetBuffer() {
     buffer = &defaultBuffer;
     bufferPos = 0;
     largeBuffer = Bytes();
+    largeExpected = 0;
+}
+
+void WebSocket::StartLargeBuffer(std::size_t payload, const std::uint8_t* arrived, std::size_t count) {
+    // The announced length is the peer's word: room is made for what has
+    // arrived and a read more, and grows as the bytes come.
+    largeExpected = payload;
+    largeBuffer = Bytes();
+    largeBuffer.resize(std::min(payload, std::max(count, BufferSize)));
+    SetBuffer(&largeBuffer, arrived, count);
+}
+
+void WebSocket::GrowLargeBuffer() {
+    if (buffer != &largeBuffer || bufferPos < largeBuffer.size() || largeBuffer.size() >= largeExpected) return;
+    // Doubling keeps the copies few; the last step stops at the payload's end.
+    const std::size_t size = largeBuffer.size();
+    largeBuffer.resize(std::min(largeExpected, size + std::max(size, BufferSize)));
 }
 
 void WebSocket::SetBuffer(Bytes* destination, const std::uint8_t* source, std::size_t count) {
@@ -324,7 +351,7 @@ void WebSocket::EndReadFrame() {
     if (discarding) {
         ResetBuffer();
     } else if (header) {
-        if (bufferPos == largeBuffer.size()) {
+        if (bufferPos == largeExpected) {
             const WebSocketFrameHeader h = *header;
             header.reset();
             Bytes payload = std::move(largeBuffer);
@@ -426,8 +453,7 @@ void WebSocket::ProcessFrames(std::size_t offset) {
         const std::size_t remaining = count - headerLength;
         if (remaining < n) {
             header = h;
-            largeBuffer = Bytes(n);
-            SetBuffer(&largeBuffer, defaultBuffer.data() + offset, remaining);
+            StartLargeBuffer(n, defaultBuffer.data() + offset, remaining);
             return;
         }
         auto frame = WebSocketFrame::Create(*h, std::span<std::uint8_t>(defaultBuffer.data(), bufferPos), offset);

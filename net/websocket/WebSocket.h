@@ -48,6 +48,10 @@
 //   peer that went silent, or drips one frame byte by byte, is noticed.
 // - A socket must not be destroyed from inside one of its own handlers; it
 //   may be destroyed at any other time, which ends its routine silently.
+// - While it connects and handshakes it counts as pf::BackgroundWork, as a
+//   request's exchange does: a run whose frames follow a manual clock then
+//   keeps them to real time, and a caller's connect time-out counted in frame
+//   time is not spent before a loaded peer could have answered.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -59,6 +63,7 @@
 #include "net/websocket/WebSocketFrame.h"
 #include "net/websocket/WebSocketStream.h"
 #include "platform/engine/Routine.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/lib/Event.h"
 #include "platform/lib/OrderedMap.h"
 #include "platform/lib/TcpClient.h"
@@ -171,6 +176,10 @@ private:
     void StopProcessing();
     void SetBuffer(Bytes* destination, const std::uint8_t* source, std::size_t count);
     void ResetBuffer();
+    // The payload of the frame whose header has come, collected in largeBuffer.
+    void StartLargeBuffer(std::size_t payload, const std::uint8_t* arrived, std::size_t count);
+    // Room for the next read of that payload, when the room made so far is full.
+    void GrowLargeBuffer();
     void OnReceiveFrame(std::unique_ptr<WebSocketFrame> frame);
     void OnContinuationFrame(std::unique_ptr<WebSocketFrame> frame);
     void OnCloseFrame(const WebSocketCloseFrame& frame);
@@ -194,7 +203,9 @@ private:
     HeaderTable requestHeaders;
     Bytes defaultBuffer;
     Bytes* buffer = nullptr;  // defaultBuffer, or largeBuffer while a big payload is collected
-    Bytes largeBuffer;
+    std::optional<pf::BackgroundWork::Token> opening;  // held while connecting and handshaking
+    Bytes largeBuffer;          // as long as the payload read so far and a read more
+    std::size_t largeExpected = 0;  // the payload's announced length
     std::size_t bufferPos = 0;
     std::size_t lastRead = 0;
     std::optional<WebSocketFrameHeader> header;

@@ -521,13 +521,24 @@ struct ParserSlot {
 thread_local std::vector<std::unique_ptr<ParserSlot>> tSlots;
 thread_local std::size_t tSlotDepth = 0;
 
+// A slot keeps its buffer and parser between documents up to this size; one
+// that took a larger document lets go of both, so the copy of a big table
+// and its index do not stay for the rest of the run.
+constexpr std::size_t kKeptSlotBytes = std::size_t{1} << 20;
+
 struct SlotLease {
     ParserSlot* slot;
     SlotLease() {
         if (tSlots.size() <= tSlotDepth) tSlots.push_back(std::make_unique<ParserSlot>());
         slot = tSlots[tSlotDepth++].get();
     }
-    ~SlotLease() { --tSlotDepth; }
+    ~SlotLease() {
+        if (slot->buffer.capacity() > kKeptSlotBytes) {
+            std::string().swap(slot->buffer);
+            slot->parser = od::parser{};
+        }
+        --tSlotDepth;
+    }
     SlotLease(const SlotLease&) = delete;
     SlotLease& operator=(const SlotLease&) = delete;
 };

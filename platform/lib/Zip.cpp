@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <new>
+#include <unordered_set>
 
 namespace pf {
 namespace {
@@ -69,6 +70,7 @@ struct ZipStreamReader::Impl {
     std::uint64_t fed = 0;
     std::uint64_t bufBase = 0; // stream offset of buf[0]
     std::size_t entries = 0;
+    std::unordered_set<std::string> names; // of the entries seen, each once
 
     ZipEntryInfo cur;
     bool zip64 = false;
@@ -134,6 +136,10 @@ struct ZipStreamReader::Impl {
         const std::uint64_t entryOffset = Offset();
         pos += kLocalHeaderSize + nameLen + extraLen;
 
+        // A second entry of a name would overwrite what the first gave.
+        if (!names.insert(cur.name).second)
+            throw InvalidDataException("zip stream has a second entry named " + Quoted(cur.name) + " at offset " +
+                                       std::to_string(entryOffset));
         if (cur.flags & 0x0001) throw NotSupportedException("zip entry " + Quoted(cur.name) + " is encrypted");
         if (!IsMethodSupported(cur.method))
             throw NotSupportedException("Not supported compression method " + std::to_string(cur.method) +
@@ -349,6 +355,7 @@ ZipArchive::ZipArchive(const std::string& path) : impl_(std::make_unique<Impl>()
     if (!std::filesystem::is_regular_file(path, ec)) throw FileNotFoundException("zip file not found: " + path);
     impl_->uf = unzOpen64(path.c_str());
     if (!impl_->uf) throw InvalidDataException("file is not a readable zip (no end of central directory): " + path);
+    std::unordered_set<std::string> names;
     int rc = unzGoToFirstFile(impl_->uf);
     while (rc == UNZ_OK) {
         unz_file_info64 info{};
@@ -367,6 +374,9 @@ ZipArchive::ZipArchive(const std::string& path) : impl_(std::make_unique<Impl>()
         e.uncompressedSize = info.uncompressed_size;
         e.isDirectory = !e.name.empty() && e.name.back() == '/';
         e.hasDataDescriptor = (e.flags & 0x0008) != 0;
+        // Reading by name could reach only the first of two entries so named.
+        if (!names.insert(e.name).second)
+            throw InvalidDataException("zip lists the entry " + Quoted(e.name) + " twice: " + path);
         impl_->entries.push_back(std::move(e));
         rc = unzGoToNextFile(impl_->uf);
     }
@@ -401,9 +411,12 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
     // inflation stops quietly at the declared size, so an entry that goes on
     // past it would pass as whole.
     int method = 0, level = 0;
+    // minizip holds the local header to the directory entry's method, CRC,
+    // sizes and name length as it opens the entry.
     if (unzOpenCurrentFile2(s.uf, &method, &level, 1) != UNZ_OK)
         throw InvalidDataException("zip entry " + Quoted(e.name) +
-                                   " cannot be opened (damaged local header): " + s.path);
+                                   " cannot be opened (damaged local header, or one that disagrees with its "
+                                   "directory entry): " + s.path);
     struct Closer {
         unzFile uf;
         ~Closer() { unzCloseCurrentFile(uf); }

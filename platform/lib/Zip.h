@@ -11,15 +11,18 @@
 // entries, and stored entries whose size comes only after the data are a
 // pf::NotSupportedException ("Not supported compression method" ...); malformed,
 // corrupt or truncated data is a pf::InvalidDataException naming the entry and
-// offset. Entry names are handed over as stored (UTF-8 or the archive's code
-// page): a caller that turns them into paths must refuse "..", absolute and
-// empty names itself.
+// offset. A name that a second entry repeats is a pf::InvalidDataException in
+// both readers (reading by name could reach only one of them). Entry names
+// are handed over as stored (UTF-8 or the archive's code page): a caller that
+// turns them into paths must refuse "..", absolute and empty names itself.
 //
 // ZipArchive reads a zip file on disk through minizip: list the entries, read
 // one by name. A file that is missing is a pf::FileNotFoundException; one that
 // does not open as a zip (truncated, no end record) or whose entry data is
-// damaged is a pf::InvalidDataException. One archive serves one thread at a
-// time (minizip keeps a current-entry cursor).
+// damaged is a pf::InvalidDataException, and so is the reading of an entry
+// whose local header disagrees with its directory entry (method, CRC, sizes,
+// name length). One archive serves one thread at a time (minizip keeps a
+// current-entry cursor).
 //
 // Sizes are checked as the data is inflated, not after: an entry gives at most
 // the uncompressed size its header declares (a few kilobytes of deflate data

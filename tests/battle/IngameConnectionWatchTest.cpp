@@ -8,11 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/session/BattleSessionRegistration.h"
 #include "battle/connection/client/IngameConnectionWatch.h"
 #include "battle/connection/client/OvikLatencyLogger.h"
 #include "core/ui/ZuUIManager.h"
@@ -357,6 +361,73 @@ TEST_F(IngameReconnectTest, TheEleventhAttemptAsksFirstAndRunsAtOnceOnConfirm) {
     EXPECT_EQ(leftFight, 1);
     ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
     EXPECT_EQ(box->shown[0].title, "재접속 실패");
+}
+
+// With nobody to ask, the late attempts run from the frame loop: each waits
+// longer than the one before, and the last failure restarts the game instead
+// of starting another. A check that cannot even be sent fails inside the
+// attempt; one the server refuses fails a few frames later.
+TEST_F(IngameReconnectTest, WithNobodyToAskTheLateAttemptsWaitLongerAndTheLastRestarts) {
+    enum class Asker { None, RegisteredWithoutPopup };
+    struct Case {
+        const char* name;
+        Asker asker;
+        bool sendable;
+    };
+    const Case cases[] = {
+        {"no popup, the check cannot be sent", Asker::None, false},
+        {"no popup, the check is refused", Asker::None, true},
+        {"the registered screens with no popup kit, the check is refused", Asker::RegisteredWithoutPopup, true},
+    };
+    SignIn();
+    peer.Load({{"running", {{"status", 503}}}});
+    const std::string root = ApiConstants::RootHttpsUrl;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asker == Asker::None) dw::SetRole<dw::ConnectionBattleScreens>(nullptr);
+        else RegisterBattleSession();
+        ApiConstants::RootHttpsUrl = c.sendable ? root : "no root";
+        box->shown.clear();
+        client = pf::SceneObject::Create("Ingame_Socket")->AddComponent<IngameClient>();
+        client->gameObject()->AddComponent<Ingame_Socket>();
+        client->ReconnectTryCount = 10;
+
+        // The engine time at which each attempt was counted.
+        std::vector<float> countedAt;
+        client->Watch().Reconnect();
+        countedAt.push_back(pf::Time::TimeSinceStart());
+        const auto steps = [&](const std::function<bool()>& done) {
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!done() && std::chrono::steady_clock::now() < guard) {
+                engine.Step(0.1f);
+                if (client->ReconnectTryCount > 10 + static_cast<int>(countedAt.size()))
+                    countedAt.push_back(pf::Time::TimeSinceStart());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return done();
+        };
+        ASSERT_TRUE(steps([&] { return !box->shown.empty(); }));
+        const float gaveUpAt = pf::Time::TimeSinceStart();
+        EXPECT_EQ(client->ReconnectTryCount, 15);
+        ASSERT_EQ(countedAt.size(), 5u);
+        const float waits[] = {2, 4, 8, 16, 30};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const float next = i + 1 < countedAt.size() ? countedAt[i + 1] : gaveUpAt;
+            EXPECT_GE(next - countedAt[i], waits[i] - 0.05f) << "attempt " << 11 + i;
+        }
+        EXPECT_EQ(box->shown[0].message, "서버와 접속이 끊겨 게임을 재시작합니다.");
+        EXPECT_EQ(box->shown[0].title, "알림");
+        EXPECT_TRUE(client->isReconnecting);
+
+        // Given up: a minute more counts nothing, and a reconnect asked for
+        // while the box shows is refused.
+        const auto later = pf::Time::TimeSinceStart() + 60.0f;
+        steps([&] { return pf::Time::TimeSinceStart() > later; });
+        client->Watch().Reconnect();
+        EXPECT_EQ(client->ReconnectTryCount, 15);
+        EXPECT_EQ(box->shown.size(), 1u);
+    }
+    ApiConstants::RootHttpsUrl = root;
 }
 
 TEST_F(IngameReconnectTest, DuringATutorialTheBoxSendsThePlayerBack) {

@@ -576,6 +576,41 @@ TEST_F(GameDBLoaderTest, ATableReplyPastTheSizeLimitIsRefusedBeforeItIsDecoded) 
     }
 }
 
+// A large table is fetched, decoded, built and cached with few copies of its
+// text held at once: the reply's body goes before the table is decoded, the
+// decoder lets go of its copy and index after each document, and the body is
+// read where it lies. The parser reserves an index and a string buffer of
+// about five and a half times the text it reads, all counted here although
+// little of it is touched; the rest is the body, the text, the decoder's copy
+// and the table.
+TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithFewCopiesOfItsText) {
+    ASSERT_TRUE(LoadToEnd());
+    const struct {
+        const char* name;
+        std::string key;
+        std::string root;
+    } cases[] = {
+        {"200,000 rows, the row limit", "expTable", "/meta/bump.expTable,rows200000.expTable/"},
+        {"30 MiB, under the text limit", "item", "/meta/bump.item,mib25.item/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun(c.root);
+        const bool peakKnown = dwtest::ResetPeakInUse();
+        const std::size_t before = dwtest::InUseBytes();
+        frames.clear();
+        loader->Load();
+        // A generous guard: a sanitized build decodes 30 MiB slowly.
+        ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }, 180.0));
+        const std::size_t peak = dwtest::PeakInUseBytes();
+        EXPECT_EQ(StoredVersion(c.key), std::to_string(pf::Crc32::Compute(SampleTable(c.key)) + 1));
+        const std::size_t text = CachedText(c.key).size();
+        if (peakKnown) {
+            EXPECT_LE(peak > before ? peak - before : 0, 13 * text);
+        }
+    }
+}
+
 TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
     missingScenario = "Tutorial_1.xml";
     ASSERT_TRUE(LoadUntilBox());

@@ -409,6 +409,18 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual([c["closedBy"] for c in log["connections"]], ["abort", None])
         await ws.close()
 
+    async def test_a_loaded_peer_answers_its_upgrade_late(self):
+        loop = asyncio.get_running_loop()
+        for delay_ms, at_least in ((0, 0.0), (300, 0.3)):
+            await self.load({"upgradeDelayMs": delay_ms})
+            started = loop.time()
+            ws = await self.connect()
+            self.assertGreaterEqual(loop.time() - started, at_least)
+            await ws.close()
+        for bad in (-1, 30001, "300"):
+            async with self.http.post(self.base + "/_dev/battle/scenario", json={"upgradeDelayMs": bad}) as r:
+                self.assertEqual(r.status, 400, bad)
+
     async def test_an_entry_can_close_the_connection_after_its_reply(self):
         await self.load({"methods": {"leftRoom": {"close": {"afterMs": 20, "code": 1000, "reason": "bye"}},
                                      "gameExit": {"close": {"abort": True}}}})

@@ -6,7 +6,8 @@
 // ("/tournament/lastUpdate" with the mode, the league and the stage), whose
 // answer puts up the loadout panel and the start button; the start posts
 // "/tournament/enter" to the matchmaking peer and asks it for the
-// tournament queue ("EnterMatching", play mode 50).
+// tournament queue ("EnterMatching", play mode 50), from a matchmaking peer
+// slow to set up its socket.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -64,7 +65,10 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
     dwtest::DevControl(*server, "/_dev/users/fields", GuestFields(R"({"leg": 26})"));
     dwtest::DevControl(*server, "/_dev/lobby/record", GuestFields(R"({"carnivorousTenPlay": 10})"));
     RunningTournament();
-    dwtest::BattlePeer(*server, "matching").Load(json::object());
+    // A loaded matchmaking server: its upgrade answers 2.5 s late, half the
+    // client's connect time-out, which the frames of a fast run must not
+    // spend before the peer could answer.
+    dwtest::BattlePeer(*server, "matching").Load({{"upgradeDelayMs", 2500}});
 
     const std::string script = std::string(e2e::kLoginPopupsClosed) +
                                " wait 0.5; tap Btn_Tournament when shows UIL_EventBanner_Normal;"

@@ -10,6 +10,7 @@
 #include "net/http/HttpRequestFactory.h"
 #include "net/websocket/WebSocket.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/lib/TimeSpan.h"
 #include "platform/lib/WallClock.h"
 #include "tests/net/LoopbackTest.h"
@@ -195,6 +196,42 @@ TEST_F(WebSocketClientTest, HandshakeSendsHeadersInTheirOrder) {
     EXPECT_EQ(values["Origin"], "null");
     EXPECT_EQ(values["Sec-WebSocket-Key"].size(), 24u);
     EXPECT_EQ(events, (std::vector<std::string>{"state:Connecting", "state:Handshaking", "state:Open", "open"}));
+}
+
+TEST_F(WebSocketClientTest, ConnectingAndTheHandshakeAreWorkTheFramesWaitFor) {
+    // While a socket connects and handshakes, a run whose frames follow a
+    // manual clock keeps them to real time; once the socket is open, refused
+    // or gone it holds nothing back.
+    const int idle = pf::BackgroundWork::InFlight();
+    const struct {
+        const char* name;
+        std::string path;
+        WebSocketStates reached; // Closed: refused
+    } cases[] = {
+        {"a peer slow to upgrade", "/wspeer/case/slowupgrade?ms=300", WebSocketStates::Open},
+        {"a refused upgrade", "/wspeer/case/badstatus", WebSocketStates::Closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        closed = false;
+        NewSocket();
+        ASSERT_TRUE(ws->Open(server->wsUrl(c.path)));
+        EXPECT_EQ(pf::BackgroundWork::InFlight(), idle + 1);
+        bool heldWhileHandshaking = true;
+        ASSERT_TRUE(StepUntil([&] {
+            if (ws->State() == WebSocketStates::Handshaking) heldWhileHandshaking &= pf::BackgroundWork::InFlight() == idle + 1;
+            return ws->State() == WebSocketStates::Open || closed;
+        }));
+        EXPECT_TRUE(heldWhileHandshaking);
+        EXPECT_EQ(ws->State(), c.reached);
+        EXPECT_EQ(pf::BackgroundWork::InFlight(), idle);
+    }
+    // A socket destroyed while it connects lets go too.
+    NewSocket();
+    ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/case/slowupgrade?ms=300")));
+    EXPECT_EQ(pf::BackgroundWork::InFlight(), idle + 1);
+    ws.reset();
+    EXPECT_EQ(pf::BackgroundWork::InFlight(), idle);
 }
 
 TEST_F(WebSocketClientTest, PingHostIsTheAddressTheConnectionReached) {
@@ -662,6 +699,36 @@ TEST_F(WebSocketClientTest, AnnouncedLengthsPastTheCapAreRefusedBeforeAnythingIs
     }
     if (peakReset) {
         EXPECT_LT(dwtest::PeakResidentBytes(), before + (std::size_t(256) << 20));
+    }
+}
+
+TEST_F(WebSocketClientTest, APayloadAtTheCapCostsWhatHasArrivedNotWhatItsHeaderAnnounced) {
+    // Headers announcing all the cap allows, 17 bytes of the payload, then the
+    // peer goes: what the client holds follows the 17 bytes. A length one past
+    // the cap is refused by its header (above).
+    const std::uint64_t cap = WebSocketFrame::MaxMessageBytes;
+    const struct {
+        const char* name;
+        std::string send;
+    } cases[] = {
+        {"binary", Head(0x2, cap) + ".x17"},
+        {"text", Head(0x1, cap) + ".x17"},
+        {"first fragment", Head(0x1, cap, false) + ".x17"},
+        {"continuation up to the cap", Frame(0x1, "a", false) + "-" + Head(0x0, cap - 1) + ".x17"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = dwtest::ResidentBytes();
+        const bool peakReset = dwtest::ResetPeakResident();
+        const auto o = Run(server->wsUrl("/wspeer/raw?send=" + c.send + "&after=end"));
+        EXPECT_TRUE(o.opened);
+        ASSERT_TRUE(o.closed);
+        EXPECT_FALSE(o.clean);
+        EXPECT_TRUE(o.messages.empty());
+        EXPECT_TRUE(o.binaries.empty());
+        if (peakReset) {
+            EXPECT_LT(dwtest::PeakResidentBytes(), before + (std::size_t(16) << 20));
+        }
     }
 }
 

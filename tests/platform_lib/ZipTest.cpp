@@ -39,6 +39,9 @@ struct EntryLayout {
     bool breakCrc = false;
     std::optional<std::uint64_t> declaredSize = {}; // the uncompressed size the headers claim, when not the data's
     std::optional<Bytes> rawBody = {};              // entry data as stored, when not made from `data`
+    // The uncompressed size the central directory alone lists (a stored
+    // entry's compressed size too), when not what the local header says.
+    std::optional<std::uint64_t> listedSize = {};
 };
 
 // An archive laid out as the zip format describes: local entries, central
@@ -93,8 +96,9 @@ Bytes MakeZip(const std::vector<EntryLayout>& entries) {
         PutLe16(central, 0);
         PutLe16(central, 0x21);
         PutLe32(central, crc);
-        PutLe32(central, static_cast<std::uint32_t>(body.size()));
-        PutLe32(central, static_cast<std::uint32_t>(size));
+        const std::uint64_t listed = e.listedSize.value_or(size);
+        PutLe32(central, static_cast<std::uint32_t>(e.listedSize && e.method == 0 ? listed : body.size()));
+        PutLe32(central, static_cast<std::uint32_t>(listed));
         PutLe16(central, static_cast<std::uint16_t>(e.name.size()));
         PutLe16(central, 0);
         PutLe16(central, 0);
@@ -433,6 +437,100 @@ TEST(ZipArchive, EntriesAreHeldToTheirDeclaredSizeAndTheCap) {
         } catch (const pf::InvalidDataException& e) {
             EXPECT_NE(std::string(e.what()).find(c.archiveError), std::string::npos) << e.what();
         }
+    }
+}
+
+// Archives whose listing and entries disagree: two entries of one name (read
+// by name, only the first could be reached) are refused as the archive opens;
+// a directory entry whose sizes its local header denies, as it is read (the
+// other entries stay readable). Each refusal is a line naming the entry.
+TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<EntryLayout> entries;
+        const char* atOpen; // the refusal as the archive opens, or none
+        const char* atRead; // the refusal when "a.txt" is read, or none
+    };
+    const char* const kDisagrees = "disagrees with its directory entry";
+    std::vector<Case> cases = {
+        {"one name twice, the first empty", {{"a.txt", "", 0}, {"a.txt", "hello world", 0}}, "twice", nullptr},
+        {"one name twice, deflated", {{"a.txt", "one"}, {"b.txt", "two"}, {"a.txt", "three"}}, "twice", nullptr},
+        {"names that differ only in case", {{"a.txt", "lower", 0}, {"A.txt", "upper", 0}}, nullptr, nullptr},
+        {"a file and a folder of one stem", {{"a.txt/", "", 0}, {"a.txt", "file", 0}}, nullptr, nullptr},
+        {"stored, listed at 11, its header says 0", {{"a.txt", "", 0}}, nullptr, kDisagrees},
+        {"stored, listed at 0, its header says 11", {{"a.txt", "hello world", 0}}, nullptr, kDisagrees},
+        {"deflated, listed one byte past its header", {{"a.txt", Payload(1000)}, {"b.txt", "intact", 0}}, nullptr,
+         kDisagrees},
+        {"deflated, listed one byte short of its header", {{"a.txt", Payload(1000)}}, nullptr, kDisagrees},
+        // With the sizes after the data the listing is what bounds the read.
+        {"sizes after the data, listed one byte short", {{"a.txt", Payload(1000), 8, 0x0008}}, nullptr,
+         "header declares"},
+        {"sizes after the data, listed as they are", {{"a.txt", Payload(1000), 8, 0x0008}}, nullptr, nullptr},
+    };
+    cases[4].entries[0].listedSize = 11;
+    cases[5].entries[0].listedSize = 0;
+    cases[6].entries[0].listedSize = 1001;
+    cases[7].entries[0].listedSize = 999;
+    cases[8].entries[0].listedSize = 999;
+    dwtest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = WriteFile(dir, "listed.zip", MakeZip(c.entries));
+        std::optional<pf::ZipArchive> zip;
+        try {
+            zip.emplace(path);
+            EXPECT_EQ(c.atOpen, nullptr) << "opened";
+        } catch (const pf::InvalidDataException& e) {
+            ASSERT_NE(c.atOpen, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.atOpen), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("'a.txt'"), std::string::npos) << e.what();
+            continue;
+        }
+        if (!zip) continue;
+        if (!c.atRead) {
+            for (const EntryLayout& e : c.entries) EXPECT_EQ(zip->ReadToString(e.name), e.data) << e.name;
+            continue;
+        }
+        try {
+            zip->Read("a.txt");
+            ADD_FAILURE() << "read";
+        } catch (const pf::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.atRead), std::string::npos) << e.what();
+        }
+        for (const EntryLayout& e : c.entries)
+            if (e.name != "a.txt") EXPECT_EQ(zip->ReadToString(e.name), e.data) << e.name;
+    }
+}
+
+TEST(ZipStreamReader, ASecondEntryOfANameIsRefused) {
+    const struct {
+        const char* what;
+        std::vector<EntryLayout> entries;
+        bool refused;
+    } cases[] = {
+        {"one name twice", {{"a.txt", "one"}, {"a.txt", "two", 0}}, true},
+        {"names that differ only in case", {{"a.txt", "one"}, {"A.txt", "two", 0}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder rec;
+        pf::ZipStreamReader reader(rec.Handler());
+        const Bytes zip = MakeZip(c.entries);
+        if (!c.refused) {
+            reader.Feed(std::span<const std::uint8_t>(zip));
+            reader.Finish();
+            EXPECT_EQ(rec.ended.size(), 2u);
+            continue;
+        }
+        try {
+            reader.Feed(std::span<const std::uint8_t>(zip));
+            ADD_FAILURE() << "accepted";
+        } catch (const pf::InvalidDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("second entry named 'a.txt'"), std::string::npos) << e.what();
+        }
+        // The first entry was whole; the second never started.
+        EXPECT_EQ(rec.ended.size(), 1u);
+        EXPECT_EQ(rec.started.size(), 1u);
     }
 }
 

@@ -13,6 +13,16 @@ std::size_t PeakResidentBytes();
 // Starts a new peak at the current resident set; false when the kernel does
 // not offer it (then the peak stays the run's).
 bool ResetPeakResident();
+
+// The memory the process holds and its peak since ResetPeakInUse, for a
+// bound on what a step holds at once: under AddressSanitizer the heap blocks
+// live at once as its allocator counts them (its quarantine keeps freed
+// blocks resident, so the resident peak there tells what a step allocated,
+// not what it held; a block counts whole, touched or not), the resident set
+// elsewhere. ResetPeakInUse is false when neither can be had.
+std::size_t InUseBytes();
+std::size_t PeakInUseBytes();
+bool ResetPeakInUse();
 // The bytes the program's live allocations hold now. Under AddressSanitizer
 // freed blocks wait in its quarantine and keep the resident set growing; this
 // leaves them out, so a run that keeps nothing stays flat here.

@@ -4,7 +4,8 @@
 // overlays of a bad connection and a reconnect, the popup that asks before a
 // late attempt, and what a reconnect does to the fight on screen. The battle
 // session's registration sets the player; without one each step is skipped,
-// no session exists, and the popup's attempt runs at once.
+// no session exists, and nobody is asked: the watch paces the late attempts
+// itself.
 #include <functional>
 #include <string>
 
@@ -25,7 +26,8 @@ public:
     // Leaves the fight, the search and their buttons for the reconnect: the
     // rejoin puts the player back in the field.
     virtual void LeaveFightForReconnect() = 0;
-    // The error popup; onConfirm runs when the player confirms.
+    // The error popup; onConfirm runs when the player confirms (at once, inside
+    // this call, when no popup can show).
     virtual void ErrorPopup(const std::string& title, const std::string& message, std::function<void()> onConfirm) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "battle/connection/client/IngameConnectionWatch.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,6 +42,12 @@ constexpr float GraceSeconds = 3.0f;
 constexpr float DelayCallSeconds = 1.0f;
 // Attempts 1 to 10 wait; from this one the popup asks first.
 constexpr int PopupFromAttempt = 11;
+// With nobody to ask, the late attempts wait twice as long each time, up to
+// the longest wait, and the last of them gives up: a loop of attempts must
+// not rest on a player's tap to pace it.
+constexpr float UnaskedFirstSeconds = 2.0f;
+constexpr float UnaskedLongestSeconds = 30.0f;
+constexpr int UnaskedAttempts = 5;
 
 const char* const kRestartMessage = "서버와 접속이 끊겨 게임을 재시작합니다.";
 const char* const kWatchNotice = "알림";
@@ -56,6 +63,13 @@ bool SceneLoaded(ZuE_GAMESCENE_TYPE scene) { return ZuGameManager::Instance().Is
 void ToStartScene(ZuE_MESSAGE_BOX_CONFIRM_TYPE answer) {
     if (answer != ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL)
         ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene);
+}
+
+// The wait before the nth attempt in a row that nobody was asked for (from 1).
+float UnaskedDelaySeconds(int nth) {
+    float seconds = UnaskedFirstSeconds;
+    for (int n = 1; n < nth && seconds < UnaskedLongestSeconds; ++n) seconds *= 2.0f;
+    return std::min(seconds, UnaskedLongestSeconds);
 }
 
 dw::IMessageBox* MessageBox(const char* why) {
@@ -260,32 +274,62 @@ void IngameConnectionWatch::Reconnect() {
             client_.isReconnecting, PfEnumTable(mode).ToString(mode)));
         return;
     }
+    if (unaskedAttempts_ >= UnaskedAttempts) {
+        // The last attempt nobody was asked for has failed: the game restarts,
+        // and nothing more is counted until the player has left.
+        ZuLogger::LogError(pf::Format("[Reconnect] {0} attempts failed with nobody to ask: the game restarts",
+                                      client_.ReconnectTryCount));
+        client_.isReconnecting = true;
+        ShowReconnectUI(false);
+        ShowTextsToStart(kRestartMessage, kWatchNotice);
+        return;
+    }
     ++client_.ReconnectTryCount;
     client_.isReconnecting = true;
     ZuLogger::Debug("Retry Count: " + std::to_string(client_.ReconnectTryCount));
     if (client_.ReconnectTryCount < PopupFromAttempt) {
-        client_.StopRoutine(delayCall_);
-        delayCall_ = client_.StartRoutine(DelayCall(this), "DelayCall");
+        unaskedAttempts_ = 0;
+        StartDelayedAttempt(DelayCallSeconds);
         return;
     }
     auto* battle = dw::RoleOf<dw::ConnectionBattleScreens>();
-    if (!battle) {
-        // Without the popup kit nobody could confirm: the attempt runs.
-        ZuLogger::LogError("[Reconnect] no error popup: the attempt runs at once");
-        ReconnectInternal();
-        return;
+    if (battle) {
+        // A popup that cannot show confirms at once, inside this call: that
+        // attempt is paced as one nobody was asked for.
+        asking_ = true;
+        confirmedWhileAsking_ = false;
+        const pf::Ref<IngameClient> client(&client_);
+        battle->ErrorPopup(LocalizationDB::Dynamic(kNetworkErrorTitle), LocalizationDB::Dynamic(kNetworkErrorMessage),
+                           [client] {
+                               IngameClient* live = client.Get();
+                               if (!live) return;
+                               IngameConnectionWatch& self = live->Watch();
+                               if (self.asking_) self.confirmedWhileAsking_ = true;
+                               else self.ReconnectInternal();
+                           });
+        asking_ = false;
+        if (!confirmedWhileAsking_) {
+            unaskedAttempts_ = 0;
+            return;
+        }
+        ZuLogger::LogError("[Reconnect] the popup could not ask: the attempt waits its turn");
+    } else {
+        ZuLogger::LogError("[Reconnect] no error popup: the attempt waits its turn");
     }
-    const pf::Ref<IngameClient> client(&client_);
-    battle->ErrorPopup(LocalizationDB::Dynamic(kNetworkErrorTitle), LocalizationDB::Dynamic(kNetworkErrorMessage),
-                       [client] {
-                           if (IngameClient* live = client.Get()) live->Watch().ReconnectInternal();
-                       });
+    ++unaskedAttempts_;
+    StartDelayedAttempt(UnaskedDelaySeconds(unaskedAttempts_));
 }
 
-pf::Routine IngameConnectionWatch::DelayCall(IngameConnectionWatch* self) {
+void IngameConnectionWatch::StartDelayedAttempt(float seconds) {
+    client_.StopRoutine(delayCall_);
+    delayCall_ = client_.StartRoutine(DelayCall(this, seconds), "DelayCall");
+}
+
+pf::Routine IngameConnectionWatch::DelayCall(IngameConnectionWatch* self, float seconds) {
     ZuLogger::Debug("[Reconnect / delayCall]");
-    co_await pf::WaitForSeconds(DelayCallSeconds);
-    ZuLogger::Debug("[Reconnect / delayCall] in one second");
+    co_await pf::WaitForSeconds(seconds);
+    if (seconds == DelayCallSeconds) ZuLogger::Debug("[Reconnect / delayCall] in one second");
+    else ZuLogger::Debug(pf::Format("[Reconnect / delayCall] in {0} seconds", seconds));
     self->ReconnectInternal();
 }
 

@@ -15,7 +15,11 @@
 // once; online waits 3 s more for the reply before it does.
 //
 // The time-out releases the socket and starts a reconnect: attempts 1 to 10
-// wait 1 s each, from the 11th the network-error popup asks first. An attempt
+// wait 1 s each, from the 11th the network-error popup asks first. With no
+// popup to ask (no battle screens, or a popup that cannot show and confirms
+// at once) the late attempts run from the frame loop, never inside the one
+// that failed: they wait 2, 4, 8, 16 and 30 s, and when the fifth of them has
+// failed the restart box sends the player to the start scene. An attempt
 // asks the REST server for the running battle ("/battle/running/request") and
 // hands its host to the facade, which connects again and rejoins.
 //
@@ -70,7 +74,9 @@ public:
 
 private:
     static pf::Routine InternetReachabilityCheck(IngameConnectionWatch* self);
-    static pf::Routine DelayCall(IngameConnectionWatch* self);
+    static pf::Routine DelayCall(IngameConnectionWatch* self, float seconds);
+    // The next attempt after seconds of engine time, in place of a waiting one.
+    void StartDelayedAttempt(float seconds);
     // The oldest request exists and is overdue against the limit.
     bool OldestOverdue(std::int32_t limitMs) const;
     void SendProbes();
@@ -81,6 +87,10 @@ private:
     IngameClient& client_;
     pf::RoutineHandle internetReachabilityCheck_;
     pf::RoutineHandle delayCall_;
+    // Late attempts in a row that no popup asked for.
+    int unaskedAttempts_ = 0;
+    bool asking_ = false;
+    bool confirmedWhileAsking_ = false;
     std::shared_ptr<Tolvane::Http::HttpRequest> probe1_;
     std::shared_ptr<Tolvane::Http::HttpRequest> probe2_;
 };
