@@ -142,7 +142,9 @@ TEST_F(ObserverFeedBoundsTest, RepliesFarAheadWithMoreAlwaysWaitingStayCapped) {
         EXPECT_TRUE(log.Has("past the first 4096 dropped")) << "each reply kept its first actions only";
         EXPECT_EQ(released, BoundsNarratedTimes()) << "the match itself went on";
         const std::size_t peak = dwtest::PeakResidentBytes();
-        if (before > 0 && peak > before) EXPECT_LT(peak - before, kBoundsMemoryLimit);
+        if (before > 0 && peak > before) {
+            EXPECT_LT(peak - before, kBoundsMemoryLimit);
+        }
         TearDown();
         SetUp();
         released.clear();

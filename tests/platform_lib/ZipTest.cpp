@@ -498,7 +498,9 @@ TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
             EXPECT_NE(std::string(e.what()).find(c.atRead), std::string::npos) << e.what();
         }
         for (const EntryLayout& e : c.entries)
-            if (e.name != "a.txt") EXPECT_EQ(zip->ReadToString(e.name), e.data) << e.name;
+            if (e.name != "a.txt") {
+                EXPECT_EQ(zip->ReadToString(e.name), e.data) << e.name;
+            }
     }
 }
 
