@@ -503,3 +503,11 @@ void ZuUIL_GameReadyPart_PvE::OnClickPrologue(std::function<void(bool played)> c
     else
         play();
 }
+
+void ZuUIL_GameReadyPart_PvE_TicketBoard::RemapClonedReferences(
+    const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(_ticketCountLabel, remap);
+    pf::RemapClonedRef(_ticketTimeLabel, remap);
+    pf::RemapClonedRef(_timerBackgroundObject, remap);
+}

@@ -77,6 +77,8 @@ public:
 
     std::string p_ticketCountText() const;
     bool p_timerShown() const;
+    // A copy (a tutorial's) shows on its own widgets.
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
 private:
     pf::Ref<pf::ui::Label> _ticketCountLabel;

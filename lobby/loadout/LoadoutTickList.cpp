@@ -217,3 +217,10 @@ void LoadoutTickList::GoToShop(ZuE_MESSAGE_BOX_CONFIRM_TYPE type) {
 void LoadoutTickList::ShowOkMessage(const std::string& key) {
     if (dw::IMessageBox* box = LoadoutTickListBox()) box->ShowMessageFromGameText(key, ZuE_MESSAGE_BOX_TYPE::OK, {});
 }
+
+void LoadoutTickList::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(_scrollView, remap);
+    pf::RemapClonedRef(_lockObj, remap);
+    pf::RemapClonedRef(_readySetting, remap);
+}

@@ -10,6 +10,7 @@
 // both lists of the panel plus the rows about to be ticked. Owned, free and
 // "all" rows cost nothing.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     void Init();
     // Rebuilds the rows, none ticked, and empties the player state's id list.
     void UpdateData(ZuUIL_GameReadySetting* gameReadySetting);
+    // A copy (a tutorial's) shows on its own widgets.
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
     void OnClick_Btn_Help();
     // The rows hand their taps here; the lock button runs OnClick_Btn_Lock.
     virtual void OnClick_Btn_Item(Item* clickedItem) = 0;

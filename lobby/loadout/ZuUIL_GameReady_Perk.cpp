@@ -33,6 +33,15 @@ void ZuUIL_GameReady_Perk::Init() {
     ZuUIButton::EventClick(self, "Btn_Change", [this] { OnClick_Btn_Change(); });
 }
 
+void ZuUIL_GameReady_Perk::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(_selectedPerkNameLabel, remap);
+    pf::RemapClonedRef(_mainNameLabel, remap);
+    pf::RemapClonedRef(_mainIconSprite, remap);
+    pf::RemapClonedRef(_specialPerkIconSprite, remap);
+    for (auto& sprite : _normalPerkIconSprites) pf::RemapClonedRef(sprite, remap);
+}
+
 void ZuUIL_GameReady_Perk::OnEnable() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
     if (!player || !player->p_perkPresetList) return;

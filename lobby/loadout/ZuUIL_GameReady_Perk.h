@@ -3,6 +3,7 @@
 // icons. Shown, it selects the preset the server marks as activated; the
 // popup it opens makes the choice.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -22,6 +23,8 @@ public:
     void SetSelectedPerkName(const std::string& text);
     // The slot has no room for a description; the text is dropped.
     void SetSelectedPerkDesc(const std::string&) {}
+    // A copy of the slot (a tutorial's) shows on its own labels and icons.
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
 private:
     pf::Ref<pf::ui::Label> _selectedPerkNameLabel;

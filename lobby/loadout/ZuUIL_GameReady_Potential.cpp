@@ -62,3 +62,9 @@ void ZuUIL_GameReady_Potential::UpdateData() {
 void ZuUIL_GameReady_Potential::OnClick_Btn_Change() {
     if (auto* popup = ZuUIPopupManager::Instance().p_gameReadySettingPotential<ZuUIPopup>()) popup->SetData(std::any());
 }
+
+void ZuUIL_GameReady_Potential::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(_iconSprite, remap);
+    pf::RemapClonedRef(_nameLabel, remap);
+}

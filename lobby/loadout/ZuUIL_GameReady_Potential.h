@@ -3,6 +3,8 @@
 // potential chosen for the next match. Shown, it selects the user's
 // activated potential, or the default one (6001) when that is a team
 // potential and the mode is no team mode.
+#include <functional>
+
 #include "data/records/PlayModeExtension.h"
 #include "data/records/ProductTableRecords.h"
 #include "platform/engine/Object.h"
@@ -27,6 +29,8 @@ public:
     void OnEnable() override;
     void UpdateData();
     void OnClick_Btn_Change();
+    // A copy (a tutorial's) shows on its own widgets.
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
 private:
     pf::Ref<pf::ui::Sprite> _iconSprite;

@@ -118,3 +118,9 @@ void ZuUIL_GameReady_StartingSet::OnClickButton() {
             if (self) self->UpdateData();
         }}));
 }
+
+void ZuUIL_GameReady_StartingSet::RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) {
+    pf::ScriptBehaviour::RemapClonedReferences(remap);
+    pf::RemapClonedRef(_equipmentTexture, remap);
+    pf::RemapClonedRef(_nameLabel, remap);
+}

@@ -4,6 +4,8 @@
 // The choice lives in ZuUserConfig per user and character class; a stored
 // item that the tables no longer offer on the play mode's map is replaced by
 // the character's default, which is stored at once.
+#include <functional>
+
 #include "core/config/ModelEnums.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
@@ -20,6 +22,8 @@ public:
     void UpdateData();
     void Clear();
     void OnClickButton();
+    // A copy (a tutorial's) shows on its own widgets.
+    void RemapClonedReferences(const std::function<pf::Object*(pf::Object*)>& remap) override;
 
     const ItemData* p_bindItemData() const { return _bindItemData; }
     ZuE_StartingSetType p_bindSetType() const { return _bindSetType; }

@@ -46,9 +46,22 @@ TEST_F(PerkDBTest, FindsRowsById) {
 }
 
 TEST_F(PerkDBTest, MainPerksAreSortedByCategoryKeepingTableOrderOnTies) {
-    // Table order of the main perks: 10001 (10000), 30001, 20001, 10002 (10000).
-    EXPECT_EQ(Ids(table.GetPerkDatas()), (std::vector<int>{10001, 10002, 20001, 30001}));
+    // Table order of the main perks: 10001 (10000), 30001, 20001, 10002 (10000),
+    // 10000 (10000), 20000 (20000).
+    EXPECT_EQ(Ids(table.GetPerkDatas()), (std::vector<int>{10001, 10002, 10000, 20001, 20000, 30001}));
     EXPECT_TRUE(PerkDB().GetPerkDatas().empty());
+}
+
+// The perk-set editor finds a set's main perk as the row whose id is the set's
+// category, and a main choice stores the row's category: every main choice
+// must lead to a main row, or the editor refuses the set's normal slots.
+TEST_F(PerkDBTest, EveryMainChoiceNamesAMainRowOfItsCategory) {
+    for (const PerkData* row : table.GetPerkDatas()) {
+        const PerkData* main = table.GetPerkData(row->category);
+        ASSERT_NE(main, nullptr) << "main choice " << row->id << " names no row " << row->category;
+        EXPECT_EQ(main->level, 1) << row->id;
+        EXPECT_EQ(main->category, row->category) << row->id;
+    }
 }
 
 TEST_F(PerkDBTest, NormalPerksOfAPresetAreSortedBySkill) {

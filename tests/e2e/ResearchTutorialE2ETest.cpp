@@ -1,14 +1,12 @@
 // The research tutorial end to end, the client binary against the
 // development server, for a league-6 guest who owns only the default perk
 // set: the lobby's research button, the purchase of a new set (the server's
-// "/perk/new"), and on the real perk-set editor its main section, the main
-// perk's choice and the sections up to the first normal slot. Each message
-// is touched away on the dimmer, each copy tapped in its step.
-//
-// Not driven here: the normal perks and what follows. The sample perk table
-// gives family 1 the main rows 10001 and 10002 under the category 10000, and
-// the editor finds a page's main perk as the row whose id is the category,
-// so the second main row the tutorial chooses leaves the page without one.
+// "/perk/new"), on the real perk-set editor the main perk and both normal
+// perks chosen and the set saved by the navigation bar's back ("/perk/set"),
+// back to the lobby, the game-ready screen's single play, the loadout's
+// perk-set popup choosing the new set ("changePerk"), and the last lesson
+// over a copy of the game-ready screen. Each message is touched away on the
+// dimmer, a pinned one waited for, and each copy tapped in its step.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -25,8 +23,8 @@
 namespace {
 
 constexpr int kResearchGuest = 8001;
-constexpr long kResearchTutorialFrames = 9000;
-constexpr double kResearchTutorialSeconds = 180;
+constexpr long kResearchTutorialFrames = 20000;
+constexpr double kResearchTutorialSeconds = 300;
 
 // One step of the walk: its messages touched away in order, then its copy
 // (a path under the step's object) tapped, when it names one.
@@ -34,6 +32,7 @@ struct ResearchStep {
     int step;
     std::vector<const char*> messages; // endings of "Tutorial_Research_Perk_"
     const char* tap;
+    const char* pinned = nullptr; // a message the box keeps, shown before the tap
 };
 
 const std::vector<ResearchStep> kResearchWalk = {
@@ -45,17 +44,46 @@ const std::vector<ResearchStep> kResearchWalk = {
     {5, {}, "LeftInfo/Button_PerkIcon"},
     {6, {"scene4_1_1", "scene4_1_2", "scene4_1_3"}, "UIL_Experiment_Perk_Edit_Select_Item(Clone)1"},
     {7, {"scene5_1_1", "scene5_1_2", "scene5_1_3", "scene5_2_1"}, nullptr},
+    {8, {"scene5_3_1"}, "Perk_Normal_1/Button_Icon", "scene5_4_1"},
+    {9, {}, "UIL_Experiment_Perk_Edit_Select_Item"},
+    {10, {}, "Perk_Normal_2/Button_Icon"},
+    {11, {}, "UIL_Experiment_Perk_Edit_Select_Item"},
+    {12, {"scene6_1_1"}, nullptr},
+    {13, {}, "BTN_Back"},
+    {14, {"scene7_1_1", "scene7_1_2"}, nullptr},
+    {15, {}, "BTN_Back"},
+    {16, {}, "Btn_GameReady"},
+    {17, {}, "UIL_Tab_03"},
+    {18, {}, "Btn_Single"},
+    {19, {"scene8_1_1", "scene8_1_2", "scene8_2_1"}, "Btn_Change"},
+    {20, {"scene8_3_1", "scene8_3_2"}, "UIL_GameReadySetting_Perk_Item(Clone)1"},
+    {21, {"scene8_4_1", "scene8_4_2"}, nullptr},
 };
+
+std::string Shows(const char* ending) {
+    return "Label_Text reading " + dwtest::ShippedGameText(std::string("Tutorial_Research_Perk_") + ending);
+}
 
 std::string ResearchScript() {
     std::string script = e2e::kLoginPopupsClosed;
     for (const ResearchStep& s : kResearchWalk) {
-        for (const char* ending : s.messages)
-            script += " wait 0.6; tap BTN_TouchBG when shows Label_Text reading " +
-                      dwtest::ShippedGameText(std::string("Tutorial_Research_Perk_") + ending) + ";";
-        if (s.tap) script += pf::Format(" wait 0.5; tap Step{0}/{1} when shows Step{0}/{1};", s.step, s.tap);
+        for (const char* ending : s.messages) script += " wait 0.6; tap BTN_TouchBG when shows " + Shows(ending) + ";";
+        if (!s.tap) continue;
+        const std::string copy = pf::Format("Step{0}/{1}", s.step, s.tap);
+        script += " wait 0.5; tap " + copy + " when shows " + (s.pinned ? Shows(s.pinned) : copy) + ";";
     }
-    return script + " view when shows Step8/Perk_Normal_1/Button_Icon";
+    // The last message shown over the game-ready copy, then touched away: the
+    // tutorial has ended once the copy's step is gone and the lobby's own
+    // game-ready screen is left.
+    return script + " wait 0.6; view when shows " + Shows("scene8_4_3") + "; tap BTN_TouchBG; wait 1; view";
+}
+
+// A restart of the same player: the day's reward was taken, so the promotion
+// notices are the only login-time popup; once they close, the first lobby
+// tutorial not yet done begins with its dialogue box.
+std::string RestartScript() {
+    return "tap UIL_NoticePopup/Button_Close when shows UIL_NoticePopup/Grid/Promosion_0;"
+           " view when shows TutorialUI_Dialogue";
 }
 
 class ResearchTutorialE2E : public e2e::RoadTest {
@@ -67,22 +95,44 @@ protected:
     }
 };
 
-TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetIsTaughtItsSectionsOnTheRealEditor) {
+TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksItInTheLoadout) {
     StartServer();
     dwtest::DevControl(*server, "/_dev/users/fields",
                        pf::Format(R"({{"userNum": {0}, "fields": {{"leg": 6}}}})", kResearchGuest));
     const e2e::ClientRun run =
         e2e::RunClient(GuestScriptArgs(ResearchScript(), kResearchTutorialFrames, "none"), kResearchTutorialSeconds);
     const std::string tail = Tail(run.out);
-    EXPECT_FALSE(Has(run, "not found; the tutorial ends")) << tail;
+    EXPECT_FALSE(Has(run, "; the tutorial ends")) << tail;
+    EXPECT_FALSE(Has(run, "[Exception]")) << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
-    ASSERT_EQ(views.size(), 1u) << "every step ran\n" << tail;
+    ASSERT_EQ(views.size(), 2u) << "every step ran\n" << tail;
+    // One set bought, saved by the editor's back and chosen in the loadout.
     EXPECT_EQ(Count(pf::Format("/perk/new/{0}", kResearchGuest)), 1) << Requests();
-    // The step shows copies of the real editor's sections, over the editor.
-    const std::string step = e2e::ViewBlock(views[0], "Step8");
-    for (const char* section : {"Perk_Normal_1", "Perk_Normal_2"})
-        EXPECT_FALSE(e2e::ViewBlock(step, section).empty()) << section << "\n" << step;
-    EXPECT_FALSE(e2e::ViewBlock(views[0], "UIL_Experiment_Perk_Edit").empty()) << views[0];
+    EXPECT_EQ(Count(pf::Format("/perk/set/{0}", kResearchGuest)), 1) << Requests();
+    EXPECT_EQ(Count(pf::Format("/users/{0}/changePerk/", kResearchGuest)), 1) << Requests();
+
+    // The last lesson is over a copy of the game-ready screen that shows the
+    // new set: family 1's main perk, its normal perks 10101 and 10201.
+    const std::string copy = e2e::ViewBlock(e2e::ViewBlock(views[0], "Step21"), "UIL_GameReady");
+    ASSERT_FALSE(copy.empty()) << views[0];
+    const std::string perk = e2e::ViewBlock(copy, "Perk");
+    EXPECT_NE(perk.find("Label_Name: Label \"Preset "), std::string::npos) << "not the default set\n" << perk;
+    for (const char* icon : {"Sprite_MainPerkIcon: Sprite /PerkIcon_01", "Tab_Perk_Normal_01: Sprite /SkillIcon_5002",
+                             "Tab_Perk_Normal_02: Sprite /SkillIcon_5003"})
+        EXPECT_NE(perk.find(icon), std::string::npos) << icon << "\n" << perk;
+    EXPECT_TRUE(e2e::ViewBlock(copy, "SingleTitle").empty()) << copy;
+    EXPECT_EQ(copy.find("| BoxCollider |"), std::string::npos) << "the copy takes no touch\n" << copy;
+    // The last message touched away ends the tutorial.
+    EXPECT_EQ(views[1].find("ZuTutorialUI_Research"), std::string::npos) << views[1];
+
+    // Its completion is stored: a restart on the same data folder runs the
+    // next lobby tutorial, the guide to the first class battle, not this one.
+    const e2e::ClientRun again = e2e::RunClient(GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none"),
+                                                kResearchTutorialSeconds);
+    const std::vector<std::string> later = e2e::ScriptViews(again.out);
+    ASSERT_EQ(later.size(), 1u) << Tail(again.out);
+    EXPECT_EQ(later[0].find("ZuTutorialUI_Research"), std::string::npos) << later[0];
+    EXPECT_NE(later[0].find("ZuTutorialUI_Advanced_FirstClassGuide"), std::string::npos) << later[0];
 }
 
 } // namespace

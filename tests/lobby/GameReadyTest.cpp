@@ -23,14 +23,17 @@
 #include "core/ui/ZuUIManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/PerkDB.h"
 #include "data/tables/SkillDB.h"
 #include "data/tables/TutorialDB.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/LobbyRegistration.h"
 #include "lobby/gameready/ZuUIL_GameReady.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_MultiPlay.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_SinglePlay.h"
 #include "lobby/gameready/ZuUIL_GameReadyPart_TeamRoom.h"
 #include "lobby/loadout/ZuUIL_GameReadySetting.h"
+#include "lobby/loadout/ZuUIL_GameReady_Perk.h"
 #include "lobby/waiting/ZuUIL_GameWaiting.h"
 #include "lobby/registration/LobbyRegistrationParts.h"
 #include "lobby/shell/ZuUIL_LobbyGlobalUI.h"
@@ -38,14 +41,17 @@
 #include "net/NetRegistration.h"
 #include "net/http/HttpRequest.h"
 #include "net/http/HttpRequestFactory.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/Json.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiTypes.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/LobbyRoleDoubles.h"
@@ -308,6 +314,37 @@ TEST_F(GameReadyTest, TheLoadoutPanelShowsForEveryModeButTheTutorial) {
     screen->Clear();
     EXPECT_FALSE(screen->p_gameReadySetting()->gameObject()->ActiveSelf());
     EXPECT_EQ(NormalRow(), (std::vector<std::string>{"", "", ""}));
+}
+
+// A tutorial lays a copy of the whole screen over it and refreshes the copy:
+// the copy's loadout slots show on the copy's own widgets, the screen's stay.
+TEST_F(GameReadyTest, ACopyOfTheScreenShowsThePerkSetOnItsOwnSlot) {
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(
+        R"({"perkData": [{"rid": 10000, "pcg": 10000, "plv": 1, "ski": 5000},
+                         {"rid": 10101, "pcg": 10000, "plv": 100, "ski": 5002},
+                         {"rid": 10201, "pcg": 10000, "plv": 200, "ski": 5003}]})")));
+    // The types of every component on the screen, as the client registers them.
+    pf::ui::RegisterUiTypes();
+    RegisterLobby();
+    ZuPlayerInfo& player = ZuPlayerInfo::Get();
+    const auto name = [](pf::SceneObject* root) {
+        pf::SceneObject* label = ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(root, "Perk"), "Label_Name");
+        return label ? label->GetComponent<pf::ui::Label>()->Text() : std::string("(no label)");
+    };
+    player.SetSelectPerkPreset(PerkApi::PerkPreset(1, userNum, "First", 10000, 10101, 10201));
+    ZuUIL_GameReady_Perk* slot = screen->p_gameReadySetting()->p_perk();
+    ASSERT_NE(slot, nullptr);
+    slot->UpdateData();
+
+    pf::SceneObject* copy = pf::Instantiate(screenObject);
+    ASSERT_NE(copy, nullptr);
+    auto* copySlot = ZuObjectFinder::FindChild(copy, "Perk")->GetComponent<ZuUIL_GameReady_Perk>();
+    ASSERT_NE(copySlot, nullptr);
+    player.SetSelectPerkPreset(PerkApi::PerkPreset(2, userNum, "Second", 10000, 10101, 10201));
+    copySlot->UpdateData();
+    EXPECT_EQ(name(copy), "Second");
+    EXPECT_EQ(name(screenObject), "First");
+    GameDB::set_perk(nullptr);
 }
 
 TEST_F(GameReadyTest, TheModeCheckSetsThePlayModeOnlyForALivingCharacter) {
