@@ -31,6 +31,7 @@
 #include "battle/notifications/NotificationTable.h"
 #include "battle/notifications/Observer_Socket_Notification.h"
 #include "battle/notifications/Team_Socket_Notification.h"
+#include "fuzz/FuzzEngine.h"
 #include "net/websocket/WebSocket.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -101,17 +102,10 @@ public:
 
 pf::Engine& Setup() {
     static pf::Engine* engine = [] {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
         pf::StrongRandom::SetSourceForTesting([](std::span<std::uint8_t> out) { std::fill(out.begin(), out.end(), 0); });
         OvikPingChecker::SetEchoSender([](const std::string&) { return std::make_unique<NoEcho>(); });
         static pf::ManualWallClock clock(pf::WallClock::SystemUtcNowTicks());
-        auto* made = new pf::Engine(); // lives for the process, as the engine of a game does
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
-        made->Step(0.016f);
-        return made;
+        return &dwfuzz::EngineInEmptyScene();
     }();
     return *engine;
 }

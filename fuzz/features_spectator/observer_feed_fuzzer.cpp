@@ -24,10 +24,8 @@
 #include "data/model/SpectatorRecords.h"
 #include "features/spectator/core/Spectator.h"
 #include "features/spectator/core/SpectatorQueueManager.h"
+#include "fuzz/FuzzEngine.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Json.h"
 
@@ -47,20 +45,6 @@ const Duskwarden::Model::MyInfoData& ObserverFeedStartRecord() {
     return record;
 }
 
-pf::Engine& ObserverFeedSetup() {
-    static pf::Engine* engine = [] {
-        pf::SetLogEcho(false);
-        pf::Time::UseManualClock();
-        auto* made = new pf::Engine(); // lives for the process, as the engine of a game does
-        pf::SceneManager::ClearBuildList();
-        pf::SceneManager::RegisterScene(0, "Scene0", [](pf::Scene&) {});
-        pf::SceneManager::LoadScene(0);
-        made->Step(0.016f);
-        return made;
-    }();
-    return *engine;
-}
-
 void CheckQueue(const SpectatorQueueManager& queue) {
     if (queue.queuedCount() > SpectatorQueueManager::MAX_QUEUED + 1) __builtin_trap();
     if (queue.lastReleased() > SpectatorQueueManager::RELEASE_PER_FRAME) __builtin_trap();
@@ -70,7 +54,7 @@ void CheckQueue(const SpectatorQueueManager& queue) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    pf::Engine& engine = ObserverFeedSetup();
+    pf::Engine& engine = dwfuzz::EngineInEmptyScene();
     const std::uint8_t control = data[0];
     const std::string_view json(reinterpret_cast<const char*>(data + 1), size - 1);
     ObserverActionResult reply;
