@@ -118,6 +118,8 @@ def _check_entry(entry, content_dir, where):
     for key in ("cod", "eac", "rid"):
         _int(entry, key, where)
     _int(entry, "delayMs", where, 0, MAX_DELAY_MS)
+    if "hold" in entry and not isinstance(entry["hold"], bool):
+        raise ScenarioError(f"{where}.hold must be true or false")
     _int(entry, "status", where, 200, 599)
     _stamp_keys(entry, where)
     if "msg" in entry and not isinstance(entry["msg"], str):
@@ -306,6 +308,11 @@ class BattlePeer:
         # Set by a test's POST of a scenario: a tutorial battle start then leaves the scenario alone.
         self.loaded_by_test = False
         self.last_words_used = 0
+        # Replies of "hold" entries wait for the control's release; a new scenario lets the old ones go.
+        old = getattr(self, "held", None)
+        if old is not None:
+            old.set()
+        self.held = asyncio.Event()
         reset_survivors(self)
         reset_observer_match(self)
 
@@ -475,6 +482,8 @@ class BattlePeer:
         request_tme = request.get("tme")
         delay = entry.get("delayMs", 0)
         if not entry.get("silent"):
+            if entry.get("hold"):
+                await self.held.wait()
             if delay:
                 await asyncio.sleep(delay / 1000)
             reply = {"rid": entry.get("rid", request.get("rid")), "tme": self.stamp(entry, request_tme),
@@ -960,6 +969,13 @@ async def drop(peer, request):
     return web.json_response({"dropped": conn.index})
 
 
+async def release(peer, request):
+    """Lets every reply a "hold" entry keeps go; later ones of such entries wait for the next release."""
+    held, peer.held = peer.held, asyncio.Event()
+    held.set()
+    return web.json_response({"released": True})
+
+
 def _bound(handler, peer):
     async def bound(request):
         return await handler(peer, request)
@@ -974,6 +990,7 @@ def add_peer(app, peer, socket_path, control_prefix):
     app.router.add_get(control_prefix + "/log", _bound(log, peer))
     app.router.add_post(control_prefix + "/push", _bound(push, peer))
     app.router.add_post(control_prefix + "/drop", _bound(drop, peer))
+    app.router.add_post(control_prefix + "/release", _bound(release, peer))
 
     async def stop(app):
         # Open sockets would hold the server's shutdown for its whole grace time.

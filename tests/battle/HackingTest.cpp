@@ -347,8 +347,9 @@ TEST_F(HackingPassCodeTest, APassCodeTheServerRefusesShowsNoVictoryAndGivesTheHu
 }
 
 TEST_F(HackingPassCodeTest, AnEntryBeforeARefusalWaitsAndStillShowsNoVictory) {
+    // The peer keeps its answer until the entry has come.
     auto scenario = Scenario("passcode-refused");
-    scenario["methods"]["enterPasscode"]["delayMs"] = 1000;
+    scenario["methods"]["enterPasscode"]["hold"] = true;
     Play(scenario);
     facade->ShowPassCodeEnter();
     ASSERT_TRUE(Check());
@@ -356,6 +357,7 @@ TEST_F(HackingPassCodeTest, AnEntryBeforeARefusalWaitsAndStillShowsNoVictory) {
     ASSERT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Sent) << "the entry came first";
     Frames(3);
     EXPECT_FALSE(service->IsOpened()) << "the answer is still out";
+    ASSERT_TRUE(peer.Release());
     ASSERT_TRUE(Answered(1));
     EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin);
     EXPECT_FALSE(Won());
@@ -365,7 +367,7 @@ TEST_F(HackingPassCodeTest, AnEntryBeforeARefusalWaitsAndStillShowsNoVictory) {
 TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
     auto scenario = Scenario("hacking");
     scenario["methods"]["enterPasscode"] = {{{"rst", nlohmann::json::object()}},
-                                           {{"rst", nlohmann::json::object()}, {"delayMs", 1000}}};
+                                           {{"rst", nlohmann::json::object()}, {"hold", true}}};
     Play(scenario);
     std::size_t sent = 0;
     for (const bool entryFirst : {false, true}) {
@@ -379,6 +381,7 @@ TEST_F(HackingPassCodeTest, AnAcceptedPassCodeWinsOnceWhicheverComesFirst) {
             ASSERT_TRUE(Entry());
             ASSERT_EQ(facade->p_passCodeReply(), Ingame_Socket::PassCodeReply::Sent) << "the entry came first";
             EXPECT_FALSE(ZuNetworkManager::Instance().isGameWin) << "not before the server's consent";
+            ASSERT_TRUE(peer.Release());
         }
         ASSERT_TRUE(Answer());
         ASSERT_TRUE(Answered(sent));

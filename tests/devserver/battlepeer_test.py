@@ -217,6 +217,18 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual([(await self.message(ws))["rid"] for _ in range(2)], [2, 1])
         await ws.close()
 
+    async def test_a_held_reply_waits_for_the_release_while_others_are_answered(self):
+        await self.load({"methods": {"held": {"hold": True}, "fast": {}}})
+        ws = await self.connect()
+        await self.request(ws, "held", 1)
+        await self.request(ws, "fast", 2)
+        self.assertEqual((await self.message(ws))["rid"], 2)
+        await self.nothing_within(ws, 0.3)
+        async with self.http.post(self.base + "/_dev/battle/release", json={}) as r:
+            self.assertEqual(r.status, 200)
+        self.assertEqual((await self.message(ws))["rid"], 1)
+        await ws.close()
+
     async def test_a_silent_method_gets_no_reply_but_its_pushes_go(self):
         await self.load({"methods": {"search": {"silent": True, "push": [{"mtd": "gameInfo", "afterMs": 50}]}}})
         ws = await self.connect()
@@ -463,6 +475,7 @@ class BattlePeerTest(unittest.IsolatedAsyncioTestCase):
             ({"methods": {"a": {"rstFile": "static/hello.txt"}}}, "is not JSON"),
             ({"methods": {"a": {"rstFile": "battle/none.json"}}}, "cannot read"),
             ({"methods": {"a": {"delayMs": 60001}}}, "delayMs"),
+            ({"methods": {"a": {"hold": 1}}}, "hold"),
             ({"methods": {"a": {"push": [{"mtd": "x", "json": {}}]}}}, "exactly one"),
             ({"methods": {"a": []}}, "empty list"),
             ({"onConnect": [{"mtd": "x", "tme": "soon"}]}, "tme"),

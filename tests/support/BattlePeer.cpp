@@ -123,6 +123,8 @@ bool BattlePeer::Drop(const nlohmann::json& how) const {
     return Command(control("drop"), how.is_null() ? nlohmann::json::object() : how);
 }
 
+bool BattlePeer::Release() const { return Command(control("release"), nlohmann::json::object()); }
+
 bool BattlePeer::WaitFor(const std::function<bool(const nlohmann::json&)>& done,
                          std::chrono::milliseconds limit) const {
     const auto until = std::chrono::steady_clock::now() + limit;

@@ -53,6 +53,9 @@ public:
     // Ends the newest open connection: {"code", "reason"} closes it cleanly,
     // {} or {"abort": true} drops TCP. False when none is open.
     bool Drop(const nlohmann::json& how) const;
+    // Lets the replies the scenario's "hold" entries keep go; false when the
+    // peer refuses.
+    bool Release() const;
 
     // Polls the log (real time, no frames) until the condition holds or the
     // limit passes; the answer is the condition's last value.
