@@ -145,10 +145,13 @@ TEST_F(VoteApiTest, APurchaseWhoseReplyIsLostIsSentOnceAndOffersNoResend) {
 
     dwtest::DevControl(*server, "/_dev/store/scenario",
                        R"({"userNum": )" + User() + R"(, "roster": "lobby", "dropPurchaseReply": false})");
+    // The odd id's reply is an error, which calls nothing; the two may reach
+    // the server in either order.
     std::optional<bool> hadError;
-    VoteApi::RequestVoteShopPurchase("a/../b?c", [&](const auto& error, const auto&) { hadError = error.has_value(); });
+    VoteApi::RequestVoteShopPurchase("a/../b?c", [&](const auto&, const auto&) { ADD_FAILURE() << "no such product"; });
     VoteApi::RequestVoteShopPurchase("vote_item", [&](const auto& error, const auto&) { hadError = error.has_value(); });
-    ASSERT_TRUE(StepUntil([&] { return hadError.has_value(); }));
+    ASSERT_TRUE(StepUntil([&] { return hadError.has_value() && Received("/vote/shop/purchase/a/../b?c") > 0; }))
+        << "the id arrives as one segment";
     EXPECT_FALSE(*hadError);
     EXPECT_EQ(Received("/vote/shop/purchase/a/../b?c"), 1) << "the id arrives as one segment";
 }
