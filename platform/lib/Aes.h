@@ -28,6 +28,9 @@ public:
     // The bytes of an encrypted file holding `text` (UTF-8; anything else is a
     // pf::ArgumentException).
     static std::vector<std::uint8_t> EncryptFileText(std::string_view password, std::string_view text);
+    // The same for the text that the parts make together, without joining
+    // them; each part must be whole UTF-8 by itself.
+    static std::vector<std::uint8_t> EncryptFileText(std::string_view password, std::span<const std::string_view> parts);
     // The text of an encrypted file, a leading UTF-8 BOM dropped.
     static std::string DecryptFileText(std::string_view password, std::span<const std::uint8_t> bytes);
     static std::string DecryptFileText(std::string_view password, std::string_view bytes);

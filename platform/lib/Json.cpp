@@ -533,7 +533,7 @@ struct SlotLease {
         slot = tSlots[tSlotDepth++].get();
     }
     ~SlotLease() {
-        if (slot->buffer.capacity() > kKeptSlotBytes) {
+        if (slot->buffer.capacity() > kKeptSlotBytes || slot->parser.capacity() > kKeptSlotBytes) {
             std::string().swap(slot->buffer);
             slot->parser = od::parser{};
         }
@@ -631,31 +631,26 @@ void SkipValue(DecodeContext& ctx, od::value& v) {
 
 // ---- decode entry ------------------------------------------------------------
 
-void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root) {
-    if (json.size() >= 3 && static_cast<unsigned char>(json[0]) == 0xEF && static_cast<unsigned char>(json[1]) == 0xBB &&
-        static_cast<unsigned char>(json[2]) == 0xBF)
-        json.remove_prefix(3);
-    SlotLease lease;
-    ParserSlot& slot = *lease.slot;
-    // Wrapping the text in an array lets a bare scalar be read as a value and
-    // makes text after the document show up as a second element.
-    slot.buffer.clear();
-    slot.buffer.reserve(json.size() + 2 + simdjson::SIMDJSON_PADDING);
-    slot.buffer += '[';
-    slot.buffer.append(json);
-    slot.buffer += ']';
-    // The padding is written, not just reserved, so the reads that run past
-    // the end of a token (simdjson's and the member-name match) see bytes
-    // that were set.
-    const std::size_t length = slot.buffer.size();
-    slot.buffer.append(simdjson::SIMDJSON_PADDING, ' ');
+namespace {
 
+static_assert(kJsonDecodeRoom == 2 + simdjson::SIMDJSON_PADDING);
+
+bool HasBom(std::string_view json) {
+    return json.size() >= 3 && static_cast<unsigned char>(json[0]) == 0xEF &&
+           static_cast<unsigned char>(json[1]) == 0xBB && static_cast<unsigned char>(json[2]) == 0xBF;
+}
+
+// Reads the document in buffer[0, length), the text wrapped in '[' and ']',
+// followed by written padding up to `padded`. Wrapping the text in an array
+// lets a bare scalar be read as a value and makes text after the document
+// show up as a second element.
+void DecodeWrapped(od::parser& parser, const char* buffer, std::size_t length, std::size_t padded,
+                   FunctionRef<void(JsonReader&)> root) {
     DecodeContext ctx;
     od::document doc;
-    ctx.text = slot.buffer.data() + 1;
+    ctx.text = buffer + 1;
     ctx.doc = &doc;
-    if (auto e = slot.parser.iterate(slot.buffer.data(), length, slot.buffer.size()).get(doc))
-        ThrowSyntax(ctx, e);
+    if (auto e = parser.iterate(buffer, length, padded).get(doc)) ThrowSyntax(ctx, e);
     od::array arr;
     if (auto e = doc.get_array().get(arr)) ThrowSyntax(ctx, e);
     std::size_t count = 0;
@@ -679,6 +674,47 @@ void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root) {
     if (count == 0) ThrowAt(ctx, "The JSON text holds no value", true);
     const char* loc = nullptr;
     if (!doc.current_location().get(loc)) ThrowAt(ctx, "Additional text found after the end of the JSON value", true);
+}
+
+} // namespace
+
+void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root) {
+    if (HasBom(json)) json.remove_prefix(3);
+    SlotLease lease;
+    ParserSlot& slot = *lease.slot;
+    slot.buffer.clear();
+    slot.buffer.reserve(json.size() + kJsonDecodeRoom);
+    slot.buffer += '[';
+    slot.buffer.append(json);
+    slot.buffer += ']';
+    // The padding is written, not just reserved, so the reads that run past
+    // the end of a token (simdjson's and the member-name match) see bytes
+    // that were set.
+    const std::size_t length = slot.buffer.size();
+    slot.buffer.append(simdjson::SIMDJSON_PADDING, ' ');
+    DecodeWrapped(slot.parser, slot.buffer.data(), length, slot.buffer.size(), root);
+}
+
+void DecodeInPlace(std::string& text, FunctionRef<void(JsonReader&)> root) {
+    if (HasBom(text)) {
+        Decode(text, root);
+        return;
+    }
+    const std::size_t size = text.size();
+    text.reserve(size + kJsonDecodeRoom); // nothing moves when the text's producer left the room
+    text.insert(text.begin(), '[');
+    text += ']';
+    text.append(simdjson::SIMDJSON_PADDING, ' ');
+    struct Restore {
+        std::string& text;
+        std::size_t size;
+        ~Restore() {
+            text.resize(size + 1);
+            text.erase(0, 1);
+        }
+    } restore{text, size};
+    SlotLease lease;
+    DecodeWrapped(lease.slot->parser, text.data(), size + 2, text.size(), root);
 }
 
 long long ParseSignedKey(JsonReader& r, std::string_view key, long long min, long long max, const char* typeName) {
@@ -963,6 +999,12 @@ void JsonReader::ReadArray(json_detail::FunctionRef<void(JsonReader&)> element) 
     }
 }
 
+std::size_t JsonReader::CountElements() {
+    std::size_t count = 0;
+    if (Val(value_).count_elements().get(count)) return 0;
+    return count;
+}
+
 // The loops below take each member or element by reference where the
 // iterator put it: copying it out (std::move(result).get(x)) reloads what was
 // just stored in two halves as one 16-byte load, which stalls on every member.
@@ -1124,7 +1166,11 @@ std::string JsonReader::ReadRawText() {
     // A NUL would end nlohmann's reading early (see ParseDepthLimited).
     if (text.find('\0') != std::string_view::npos || !ojson::accept(text.begin(), text.end()))
         ThrowAt(*ctx_, "Malformed JSON inside a raw member", true);
-    return std::string(text);
+    // Room for the text's own decoding in place, should it be decoded later.
+    std::string copy;
+    copy.reserve(text.size() + kJsonDecodeRoom);
+    copy.assign(text);
+    return copy;
 }
 
 JsonValue JsonReader::ReadValue() {

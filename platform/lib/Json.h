@@ -171,6 +171,14 @@ struct JsonText {
     bool operator==(const JsonText&) const = default;
 };
 
+// A member located in the decoded text rather than copied: where its value's
+// text stands, as JsonReader::SkipInText gives it; size 0 when the key is
+// absent or null. For a reader that keeps the text, or a part of it.
+struct JsonSpan {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
+
 // A value that travels as a JSON string holding the JSON of T.
 template <class T>
 struct JsonInString {
@@ -244,6 +252,9 @@ public:
     double ReadDouble();
     std::string_view ReadString(); // valid until the decode returns
     void ReadArray(json_detail::FunctionRef<void(JsonReader&)> element);
+    // The elements of an array, counted on the parser's index of it (not its
+    // text), leaving it to be read; 0 for any other value.
+    std::size_t CountElements();
     void ReadObject(json_detail::FunctionRef<void(std::string_view key, JsonReader&)> member);
     // A record: each member whose key the table holds goes to its reader,
     // the others are skipped.
@@ -437,7 +448,17 @@ void WriteDateEpochMs(JsonWriter& w, const DateTime& d);
 
 // Decodes `json` and hands the root value to `root`; checks nothing follows it.
 void Decode(std::string_view json, FunctionRef<void(JsonReader&)> root);
+// The same, reading the text where it lies rather than in a copy: the parser
+// needs it wrapped and padded, which is done within the string's own buffer
+// and undone when this returns or throws. The string must not be touched by
+// `root`.
+void DecodeInPlace(std::string& text, FunctionRef<void(JsonReader&)> root);
 } // namespace json_detail
+
+// What a text decoded in place needs beyond its size: the bracket on each side
+// and the parser's padding. A producer of a large text that will be decoded
+// reserves it, so the decoding moves nothing.
+inline constexpr std::size_t kJsonDecodeRoom = 2 + 64;
 
 // Scalar codecs also have ReadUnlessNull, which JsonRead uses: one call into
 // the reader for the value and its null check together (null keeps out).
@@ -561,8 +582,15 @@ template <class T, class A> struct JsonCodec<std::vector<T, A>> {
     // Each element is decoded where it will stay rather than built aside
     // and moved in; one that fails is taken out again, so the list only ever
     // holds whole elements.
+    // Rows of a table are records of tens to hundreds of bytes, in lists up
+    // to hundreds of thousands long: sized from a count of its elements, such
+    // a list neither copies itself as it grows nor holds the old copy beside
+    // the new at its last doubling.
+    static constexpr bool kCounted = std::is_class_v<T> && !std::is_same_v<T, std::string> && sizeof(T) >= 32;
     static void Read(JsonReader& r, std::vector<T, A>& out) {
         out.clear();
+        std::size_t count = 0;
+        if constexpr (kCounted) count = r.CountElements();
         r.ReadArray([&](JsonReader& e) {
             if constexpr (std::is_same_v<T, bool>) { // vector<bool> has no element to read into
                 bool value = false;
@@ -576,6 +604,10 @@ template <class T, class A> struct JsonCodec<std::vector<T, A>> {
                 constexpr std::size_t kFirstBlock = 24 / sizeof(T);
                 if constexpr (kFirstBlock > 1)
                     if (out.capacity() == 0) out.reserve(kFirstBlock);
+                // Sized from the count once an element has been read, so a
+                // list of the wrong kind fails before anything is reserved.
+                if constexpr (kCounted)
+                    if (out.size() == 1 && out.capacity() < count) out.reserve(count);
                 T& value = out.emplace_back();
                 try {
                     JsonRead(e, value);
@@ -611,6 +643,11 @@ template <> struct JsonCodec<JsonText> {
         if (v.text.empty()) w.Null();
         else w.RawText(v.text);
     }
+};
+template <> struct JsonCodec<JsonSpan> {
+    static void ReadNull(JsonSpan& out) { out = {}; }
+    static void Read(JsonReader& r, JsonSpan& out) { r.SkipInText(out.at, out.size); }
+    static void Write(JsonWriter& w, const JsonSpan&) { w.Null(); } // the text is the reader's
 };
 template <> struct JsonCodec<DateTime> {
     static void Read(JsonReader& r, DateTime& out) { json_detail::ReadDate(r, out); }
@@ -801,6 +838,17 @@ template <class T> T FromJson(std::string_view json) {
 // Decodes into an existing value: keys present overwrite, the rest stay.
 template <class T> void FromJsonInto(std::string_view json, T& target) {
     json_detail::Decode(json, [&](JsonReader& r) { JsonRead(r, target); });
+}
+// FromJson and FromJsonInto on a text read where it lies, without the copy
+// the parser otherwise takes (see json_detail::DecodeInPlace): for texts of
+// megabytes. The text is unchanged afterwards.
+template <class T> T FromJsonInPlace(std::string& text) {
+    T value{};
+    json_detail::DecodeInPlace(text, [&](JsonReader& r) { JsonRead(r, value); });
+    return value;
+}
+template <class T> void FromJsonIntoInPlace(std::string& text, T& target) {
+    json_detail::DecodeInPlace(text, [&](JsonReader& r) { JsonRead(r, target); });
 }
 // Encodes in declared field order (also how records are dumped into logs).
 template <class T> std::string ToJson(const T& value, JsonFormat format = JsonFormat::Compact) {

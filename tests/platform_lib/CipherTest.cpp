@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -223,6 +225,12 @@ TEST(AesFile, MatchesTheOriginalRuntimeFiles) {
     for (const auto& c : cases) {
         EXPECT_EQ(Hex(pf::Aes::EncryptFileText(c.password, c.text)), c.hex) << c.text;
         EXPECT_EQ(pf::Aes::DecryptFileText(c.password, H(c.hex)), c.text) << c.hex;
+        // The same text given in two parts, split where a character begins.
+        const std::string_view text = c.text;
+        std::size_t half = text.size() / 2;
+        while (half < text.size() && (static_cast<unsigned char>(text[half]) & 0xC0) == 0x80) ++half;
+        const std::array<std::string_view, 2> parts{text.substr(0, half), text.substr(half)};
+        EXPECT_EQ(Hex(pf::Aes::EncryptFileText(c.password, parts)), c.hex) << c.text;
     }
 }
 
@@ -234,6 +242,8 @@ TEST(AesFile, DecryptFailuresAreErrors) {
     EXPECT_THROW(pf::Aes::DecryptFileText("abcdefghi!@#", Bytes(file.begin(), file.end() - 1)), pf::CryptographicException);
     EXPECT_THROW(pf::Aes::DecryptFileText("abcdefghi!@#", Bytes{}), pf::CryptographicException);
     EXPECT_THROW(pf::Aes::EncryptFileText("abcdefghi!@#", "\xC3"), pf::ArgumentException);
+    const std::array<std::string_view, 2> torn{"{\"a\":\"\xC3", "\xA9\"}"}; // each part must be whole
+    EXPECT_THROW(pf::Aes::EncryptFileText("abcdefghi!@#", torn), pf::ArgumentException);
     // A file without the BOM (not what the writer makes) still reads.
     const auto k = pf::PasswordDeriveBytes::FileKey("abcdefghi!@#");
     const std::string plain = "no mark";

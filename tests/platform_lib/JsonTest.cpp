@@ -525,6 +525,11 @@ TEST(Json, TextAfterTheDocumentIsAnError) {
         check("JsonValue::Parse", [&] { (void)pf::JsonValue::Parse(c.text); });
         check("FromJson<JsonValue>", [&] { (void)pf::FromJson<pf::JsonValue>(c.text); });
         check("FromJson<Record>", [&] { (void)pf::FromJson<Record>(c.text); });
+        // Read where it lies, the text is wrapped within its own buffer: it is
+        // as it was afterwards, whether the reading succeeded or threw.
+        std::string inPlace = c.text;
+        check("FromJsonInPlace<Record>", [&] { EXPECT_EQ(pf::FromJsonInPlace<Record>(inPlace).count, 1); });
+        EXPECT_EQ(inPlace, c.text) << shown;
     }
 }
 

@@ -6,26 +6,13 @@
 
 namespace {
 
-// Where "prm" stands in the text, taken while the envelope is read.
-struct EnvelopeParamSpan {
-    std::size_t at = 0;
-    std::size_t size = 0;
-};
-
 // The envelope with "prm" as a span of its text.
 struct EnvelopeWithParam : WebSocketMessage {
-    EnvelopeParamSpan prm;
+    pf::JsonSpan prm;
 };
 PF_JSON_FIELDS(EnvelopeWithParam, PF_JSON_BASE(WebSocketMessage), prm);
 
 } // namespace
-
-template <>
-struct pf::JsonCodec<EnvelopeParamSpan> {
-    static void ReadNull(EnvelopeParamSpan& out) { out = {}; }
-    static void Read(JsonReader& r, EnvelopeParamSpan& out) { r.SkipInText(out.at, out.size); }
-    static void Write(JsonWriter& w, const EnvelopeParamSpan&) { w.Null(); }
-};
 
 WebSocketMessage WebSocketMessage::Decode(std::string_view text) {
     // One reading checks every value, "prm" too, and finds where "prm" stands
