@@ -2,11 +2,13 @@
 // decodes, builds and caches it: the level table grown to 200,000 rows (the
 // row limit; about 15 MB of reply text) served by the development server,
 // loaded the way a first start loads it. The counter "peak_to_text" is the
-// resident peak of the load over the table's text, both of the same run;
-// "text_mb" is the text. Only a build without sanitizers says what the
-// figure means (their allocator keeps freed blocks resident).
+// resident peak of a load over the table's text, both of the same run, the
+// largest of the loads after the first; "text_mb" is the text. Only a build
+// without sanitizers says what the figure means (their allocator keeps freed
+// blocks resident).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -27,8 +29,6 @@
 
 namespace {
 
-constexpr const char* kTableKey = "expTable";
-constexpr const char* kGrownRoot = "/meta/bump.expTable,rows200000.expTable/";
 
 dwtest::DevServer& TableServer() {
     static dwtest::DevServer server;
@@ -36,11 +36,11 @@ dwtest::DevServer& TableServer() {
 }
 
 // One first start's load of the grown table alone; false when it did not end.
-bool LoadGrownTable(pf::Engine& engine) {
+bool LoadGrownTable(pf::Engine& engine, const std::string& key) {
     GameDBLoader* loader = GameDBLoader::Instance();
     loader->tables.clear();
     for (const dw::GameDBTable& table : GameDB::ServerTables())
-        if (table.key == kTableKey) loader->tables.push_back(table);
+        if (table.key == key) loader->tables.push_back(table);
     loader->localJobs.clear();
     loader->Load();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -51,37 +51,50 @@ bool LoadGrownTable(pf::Engine& engine) {
     return loader->isInitialized;
 }
 
-void TableReplyPeak(benchmark::State& state) {
+void MeasureReplyPeak(benchmark::State& state, const std::string& key, const std::string& grownRoot) {
     pf::SetLogEcho(false);
     dwtest::TempDir dir;
     double peakToText = 0, textBytes = 0;
+    int loads = 0;
     for (auto _ : state) {
         std::optional<pf::Engine> engine;
         engine.emplace();
         pf::Application::SetPersistentDataPath(dir.path());
         pf::PlayerPrefs::Reset();
-        pf::PlayerPrefs::DeleteKey(std::string("MetaVersion/") + kTableKey); // fetched, not read from the cache
-        ApiConstants::apiRoot = TableServer().url(kGrownRoot);
+        pf::PlayerPrefs::DeleteKey("MetaVersion/" + key); // fetched, not read from the cache
+        ApiConstants::apiRoot = TableServer().url(grownRoot);
         const bool peakKnown = dwtest::ResetPeakResident();
         const std::size_t before = dwtest::ResidentBytes();
-        if (!LoadGrownTable(*engine)) {
+        if (!LoadGrownTable(*engine, key)) {
             state.SkipWithError("the load did not end");
             return;
         }
         const std::size_t peak = dwtest::PeakResidentBytes();
-        const std::string cachePath = OvikFileHandler::GetWritablePath() + "/saved_data_" + kTableKey;
+        const std::string cachePath = OvikFileHandler::GetWritablePath() + "/saved_data_" + key;
         textBytes = static_cast<double>(
-            GameDBPersist::OpenCache(kTableKey, OvikFileHandler::ReadEncryptFile(cachePath)).size());
+            GameDBPersist::OpenCache(key, OvikFileHandler::ReadEncryptFile(cachePath)).size());
         if (!peakKnown) {
             state.SkipWithError("the kernel does not reset the peak resident set");
             return;
         }
-        peakToText = static_cast<double>(peak > before ? peak - before : 0) / textBytes;
+        // The first load also pays for the process's first uses (the
+        // connection, the worker thread's heap), which are not the table's.
+        if (++loads > 1) peakToText = std::max(peakToText, static_cast<double>(peak > before ? peak - before : 0) / textBytes);
     }
     state.counters["peak_to_text"] = peakToText;
     state.counters["text_mb"] = textBytes / (1 << 20);
 }
-BENCHMARK(TableReplyPeak)->Iterations(2)->Unit(benchmark::kMillisecond);
+void TableReplyPeak(benchmark::State& state) {
+    MeasureReplyPeak(state, "expTable", "/meta/bump.expTable,rows200000.expTable/");
+}
+BENCHMARK(TableReplyPeak)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The item table grown past 25 MiB, near the text limit: rows of names,
+// texts and recipe lists, whose decoded form is larger than their text.
+void ItemTableReplyPeak(benchmark::State& state) {
+    MeasureReplyPeak(state, "item", "/meta/bump.item,mib25.item/");
+}
+BENCHMARK(ItemTableReplyPeak)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

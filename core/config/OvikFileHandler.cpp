@@ -39,8 +39,12 @@ std::string DecryptFile(const std::string& password, const std::string& filename
     }
 }
 
+void EncryptFile(const std::string& password, const std::string& filename, std::span<const std::string_view> parts) {
+    pf::Files::WriteAtomic(filename, pf::Aes::EncryptFileText(password, parts));
+}
+
 void EncryptFile(const std::string& password, const std::string& filename, std::string_view data) {
-    pf::Files::WriteAtomic(filename, pf::Aes::EncryptFileText(password, data));
+    EncryptFile(password, filename, std::span<const std::string_view>(&data, 1));
 }
 
 } // namespace
@@ -73,6 +77,10 @@ std::string OvikFileHandler::GetWritablePath() {
 
 void OvikFileHandler::WriteEncryptFile(const std::string& filename, std::string_view data) {
     EncryptFile(s_skey, filename, data);
+}
+
+void OvikFileHandler::WriteEncryptFile(const std::string& filename, std::span<const std::string_view> parts) {
+    EncryptFile(s_skey, filename, parts);
 }
 
 std::string OvikFileHandler::ReadEncryptFile(const std::string& filename) {

@@ -76,6 +76,9 @@ public:
     // Errors reach the caller (pf::IOException and its kin, or
     // pf::ArgumentException for text that is not UTF-8).
     static void WriteEncryptFile(const std::string& filename, std::string_view data);
+    // The text the parts make together, not joined first (a table's cache is
+    // its header lines and megabytes of text); each part whole UTF-8.
+    static void WriteEncryptFile(const std::string& filename, std::span<const std::string_view> parts);
     // A missing file is pf::FileNotFoundException (nothing is created); a
     // damaged one pf::CryptographicException.
     static std::string ReadEncryptFile(const std::string& filename);

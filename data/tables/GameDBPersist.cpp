@@ -1,5 +1,6 @@
 #include "data/tables/GameDBPersist.h"
 
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -84,15 +85,18 @@ std::shared_ptr<Tolvane::Http::HttpRequest> GameDBPersist::RequestVersion() {
 
 std::string GameDBPersist::GetCRC32HashCode(std::string_view text) { return pf::Crc32::DecimalOfText(text); }
 
+std::string GameDBPersist::CacheHeader(std::string_view key, std::string_view json) {
+    std::string header(kTablePrefix);
+    header += key;
+    header += '\n';
+    header += kCheckPrefix;
+    header += GetCRC32HashCode(json);
+    header += '\n';
+    return header;
+}
+
 std::string GameDBPersist::SealCache(std::string_view key, std::string_view json) {
-    std::string stored(kTablePrefix);
-    stored += key;
-    stored += '\n';
-    stored += kCheckPrefix;
-    stored += GetCRC32HashCode(json);
-    stored += '\n';
-    stored += json;
-    return stored;
+    return CacheHeader(key, json).append(json);
 }
 
 std::uint64_t GameDBPersist::CacheFileLimit() { return dw::GameDBTable::MaxTextBytes + kCacheFileOverhead; }
@@ -110,7 +114,10 @@ std::string GameDBPersist::OpenCache(std::string_view key, std::string_view stor
     const std::string_view check = stored.substr(kCheckPrefix.size(), end - kCheckPrefix.size());
     const std::string_view json = stored.substr(end + 1);
     if (check != GetCRC32HashCode(json)) throw pf::InvalidDataException("[GameDB] the cache file fails its check");
-    return std::string(json);
+    std::string text; // with room to be decoded in place
+    text.reserve(json.size() + pf::kJsonDecodeRoom);
+    text.assign(json);
+    return text;
 }
 
 pf::RoutineHandle GameDBPersist::Init(std::function<void(bool)> callback) {
@@ -187,7 +194,8 @@ void GameDBPersist::LoadFromFile(const Entry& entry, const dw::GameDBTable& tabl
     ZuLogger::Log("[GameDB] LoadFromFile: " + entry.key);
     const std::string stored = OvikFileHandler::ReadEncryptFile(entry.GetCacheFilePath(), CacheFileLimit());
     ZuLogger::Log("[GameDB] LoadFromFile. ReadFile done.");
-    const dw::GameDBTable::Store store = table.Decode(OpenCache(entry.key, stored));
+    std::string json = OpenCache(entry.key, stored);
+    const dw::GameDBTable::Store store = table.Decode(json);
     ZuLogger::Log("[GameDB] LoadFromFile. Serialize done.");
     store();
     if (done) done();
@@ -225,7 +233,7 @@ void GameDBPersist::AcceptArrived() {
     }
 }
 
-bool GameDBPersist::AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string_view json,
+bool GameDBPersist::AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string& json,
                                 const Done& done) {
     dw::GameDBTable::Store store;
     try {
@@ -251,7 +259,10 @@ bool GameDBPersist::AcceptReply(const Entry& entry, const dw::GameDBTable& table
 }
 
 void GameDBPersist::SaveFile(const Entry& entry, std::string_view json) {
-    OvikFileHandler::WriteEncryptFile(entry.GetCacheFilePath(), SealCache(entry.key, json));
+    // As SealCache makes it, without a sealed copy of the text beside the table.
+    const std::string header = CacheHeader(entry.key, json);
+    const std::array<std::string_view, 2> parts{header, json};
+    OvikFileHandler::WriteEncryptFile(entry.GetCacheFilePath(), parts);
     entry.SaveVersion(); // only once the file is written
 }
 

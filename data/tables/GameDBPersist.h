@@ -89,7 +89,7 @@ public:
     // stores the table and calls done. A reply that does not build is an
     // error of the load (false) and leaves the cache as it was; a cache that
     // cannot be written is reported and the table is still stored.
-    bool AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string_view json, const Done& done);
+    bool AcceptReply(const Entry& entry, const dw::GameDBTable& table, std::string& json, const Done& done);
     // Accepts the replies that arrived since the last call; the loader calls
     // it once a frame. A reply is held until then so that the request that
     // carried it, with its body, has let go of its copy of the text.
@@ -115,6 +115,8 @@ public:
 
 private:
     void ShowVersionFailure(const std::string& message);
+    // The cache file's lines before the JSON.
+    static std::string CacheHeader(std::string_view key, std::string_view json);
 
     struct ArrivedReply {
         Entry entry;

@@ -8,7 +8,13 @@ namespace dw {
 
 namespace {
 
-std::string_view OrEmptyModel(std::string_view json) { return json.empty() ? std::string_view("{}") : json; }
+// A string of the text with room to be read in place.
+std::string RoomyCopy(std::string_view json) {
+    std::string text;
+    text.reserve(json.size() + pf::kJsonDecodeRoom);
+    text.assign(json);
+    return text;
+}
 
 // The shape check's walk over a table's text, on the record decoder: every
 // value is read or skipped (so malformed text anywhere is refused, as a parse
@@ -117,7 +123,11 @@ struct JsonCodec<dw::GameDBTableShapeWalk> {
 
 namespace dw {
 
-std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable::RowList>& lists) {
+std::size_t CheckTableShape(std::string& json, const std::vector<GameDBTable::RowList>& lists) {
+    if (json.empty()) {
+        std::string emptyModel = "{}";
+        return CheckTableShape(emptyModel, lists);
+    }
     GameDBTableShapeWalk walk;
     walk.lists = &lists;
     walk.outcomes.resize(lists.size());
@@ -129,7 +139,7 @@ std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable
         steps.push_back(rest);
         walk.steps.push_back(std::move(steps));
     }
-    pf::FromJsonInto(OrEmptyModel(json), walk);
+    pf::FromJsonIntoInPlace(json, walk);
     if (!walk.isObject) throw pf::JsonSerializationException("the table is not a JSON object");
     if (lists.empty()) return walk.members;
     std::size_t count = 0;
@@ -140,18 +150,40 @@ std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable
     return count;
 }
 
-GameDBTable::Store GameDBTable::Decode(std::string_view json) const {
-    if (json.size() > MaxTextBytes)
-        throw pf::InvalidDataException("table " + key + " has " + std::to_string(json.size()) +
-                                       " bytes, past the limit of " + std::to_string(MaxTextBytes) +
+std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable::RowList>& lists) {
+    std::string text = RoomyCopy(json);
+    return CheckTableShape(text, lists);
+}
+
+namespace {
+
+void CheckTextSize(const std::string& key, std::size_t size) {
+    if (size > GameDBTable::MaxTextBytes)
+        throw pf::InvalidDataException("table " + key + " has " + std::to_string(size) + " bytes, past the limit of " +
+                                       std::to_string(GameDBTable::MaxTextBytes) +
                                        " bytes (GameDBTable::MaxTextBytes)");
-    json = OrEmptyModel(json);
+}
+
+} // namespace
+
+GameDBTable::Store GameDBTable::Decode(std::string& json) const {
+    CheckTextSize(key, json.size());
+    if (json.empty()) {
+        std::string emptyModel = "{}";
+        return Decode(emptyModel);
+    }
     const std::size_t rows = CheckTableShape(json, lists);
     if (rows == 0) throw pf::JsonSerializationException("table " + key + " holds none of its rows");
     if (rows > MaxRows)
         throw pf::InvalidDataException("table " + key + " has " + std::to_string(rows) + " rows, past the limit of " +
                                        std::to_string(MaxRows) + " rows (GameDBTable::MaxRows)");
     return build(json);
+}
+
+GameDBTable::Store GameDBTable::Decode(std::string_view json) const {
+    CheckTextSize(key, json.size()); // before the copy
+    std::string text = RoomyCopy(json);
+    return Decode(text);
 }
 
 } // namespace dw

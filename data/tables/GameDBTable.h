@@ -41,8 +41,9 @@ struct GameDBTable {
         std::string rowKey;
     };
     using Store = std::function<void()>;
-    // Builds the table from the JSON text; throws when the text is not one.
-    using Build = std::function<Store(std::string_view json)>;
+    // Builds the table from the JSON text, which it may read in place (and
+    // leaves as it was); throws when the text is not one.
+    using Build = std::function<Store(std::string& json)>;
 
     // Settings: the longest text and the most rows of one table. The largest
     // table the service sends (items with their recipe trees) is a few MiB of
@@ -56,15 +57,17 @@ struct GameDBTable {
 
     // Checks the size, the shape and the rows, then builds; pf::JsonException
     // (or the table's own error) when the text is not this table,
-    // pf::InvalidDataException when it passes a limit.
+    // pf::InvalidDataException when it passes a limit. A string is read where
+    // it lies (a table's text is megabytes), and is as it was afterwards.
+    Store Decode(std::string& json) const;
     Store Decode(std::string_view json) const;
 
     // A table built from its decoded Model by its constructor.
     template <class Table, class Model = typename Table::Model>
     static GameDBTable Of(std::string key, std::vector<RowList> lists, void (*set)(std::shared_ptr<Table>)) {
         GameDBTable table{std::move(key), std::move(lists), {}};
-        table.build = [set](std::string_view json) -> Store {
-            auto built = std::make_shared<Table>(pf::FromJson<Model>(json));
+        table.build = [set](std::string& json) -> Store {
+            auto built = std::make_shared<Table>(pf::FromJsonInPlace<Model>(json));
             return [set, built] { set(built); };
         };
         return table;
@@ -73,7 +76,7 @@ struct GameDBTable {
     template <class Table>
     static GameDBTable OfText(std::string key, std::vector<RowList> lists, void (*set)(std::shared_ptr<Table>)) {
         GameDBTable table{std::move(key), std::move(lists), {}};
-        table.build = [set](std::string_view json) -> Store {
+        table.build = [set](std::string& json) -> Store {
             auto built = std::make_shared<Table>(std::string(json));
             return [set, built] { set(built); };
         };
@@ -86,6 +89,7 @@ struct GameDBTable {
 // lacks its key; pf::JsonReaderException for malformed text. Returns the rows
 // of the lists together (an absent list holds none); without lists, the
 // document's members.
+std::size_t CheckTableShape(std::string& json, const std::vector<GameDBTable::RowList>& lists);
 std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable::RowList>& lists);
 
 } // namespace dw

@@ -16,6 +16,8 @@ the variant a comma-separated list of:
                  their key, until the results pass 24 MiB
   rows<N>.<key>  the same, to N rows (rows200000.expTable)
   mib<N>.<key>   the same, until the results pass N MiB
+  bom.<key>      the table's reply starts with a byte-order mark and is
+                 indented, its results between the envelope's other members
   fail.<key>     the table's request fails with HTTP 500
   server.<key>   the table's envelope carries server code 500 with the action SERVER_ERROR (4)
   slow           every table reply waits 0.2 s (so that requests overlap)
@@ -155,6 +157,10 @@ async def table(request):
                 rows[0] = {k: v for k, v in rows[0].items() if k not in ROW_KEYS}
                 break
     body = json.dumps(envelope(model, with_code=key not in flags.get("nocod", ())), ensure_ascii=False)
+    if key in flags.get("bom", ()):
+        inner = envelope(model)
+        body = "\ufeff" + json.dumps({"cod": inner["cod"], "rst": inner["rst"], "msg": inner["msg"],
+                                       "eac": inner["eac"]}, ensure_ascii=False, indent=1)
     if key in flags.get("broken", ()):
         body = body[: len(body) // 2]
     return web.Response(text=body, content_type="application/json")

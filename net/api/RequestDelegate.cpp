@@ -53,13 +53,33 @@ std::int64_t RequestDelegate::TicksSince(std::chrono::steady_clock::time_point s
 RequestDelegate::ReplyShape RequestDelegate::CheckReply(HttpRequest& req) {
     std::shared_ptr<Tolvane::Http::HttpResponseBody> body = req.ResponseBody();
     if (!body) return ReplyShape::Empty;
-    std::optional<std::string> text = body->ResponseText();
-    if (!text || IsJsonNull(*text)) return ReplyShape::Empty;
+    bool isNull = true;
+    if (!body->WithText([&](std::string_view text) { isNull = IsJsonNull(text); }) || isNull)
+        return ReplyShape::Empty;
     const std::optional<std::string>& contentType = body->ContentType();
     if (!contentType || contentType->find("application/json") == std::string::npos)
         throw pf::FormatException("[RequestDelegate] the reply is not JSON: Content-Type=" +
                                   contentType.value_or(std::string()));
     return ReplyShape::Json;
+}
+
+std::optional<ApiResultContainer<pf::JsonText>> RequestDelegate::DecodeTextEnvelope(HttpRequest& req) {
+    const std::optional<ApiResultContainer<pf::JsonSpan>> located = req.ResponseJson<ApiResultContainer<pf::JsonSpan>>();
+    if (!located) return std::nullopt;
+    ApiResultContainer<pf::JsonText> envelope;
+    if (located->HasCode()) envelope.SetCode(located->code);
+    envelope.msg = located->msg;
+    envelope.errorAction = located->errorAction;
+    if (!located->results || located->results->size == 0) return envelope;
+    std::optional<std::string> text = req.ResponseBody()->TakeText();
+    if (!text) return envelope;
+    // A byte-order mark stands before the offsets the reading gives.
+    const pf::JsonSpan span = *located->results;
+    const std::size_t at = span.at + (text->starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    text->erase(at + span.size);
+    text->erase(0, at);
+    envelope.results = pf::JsonText{std::move(*text)};
+    return envelope;
 }
 
 // The address goes through LoggableUrl: one server path carries the room

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/app/SingletonComponent.h"
@@ -111,8 +112,13 @@ private:
     template <class T>
     static std::optional<ApiResultContainer<T>> DecodeEnvelope(Tolvane::Http::HttpRequest& req) {
         if (CheckReply(req) == ReplyShape::Empty) return std::nullopt;
-        return req.ResponseJson<ApiResultContainer<T>>();
+        if constexpr (std::is_same_v<T, pf::JsonText>) return DecodeTextEnvelope(req);
+        else return req.ResponseJson<ApiResultContainer<T>>();
     }
+    // Results kept as text are a game-data table's, tens of megabytes: they
+    // are located while the reply is read, and the reply's own text, cut to
+    // them, becomes them, so no copy is made beside the parser's index.
+    static std::optional<ApiResultContainer<pf::JsonText>> DecodeTextEnvelope(Tolvane::Http::HttpRequest& req);
 
     // Runs the decoding, reports a failure of it to the callback, then
     // disposes the request; false when the decoding failed.

@@ -65,7 +65,8 @@ void HttpResponseBody::DownloadToMemory(std::optional<std::string> contentType_,
     Create(std::move(contentType_), MemoryStream);
     memory.clear();
     pieces.clear();
-    if (expectedLength > 0) memory.reserve(static_cast<std::size_t>(expectedLength));
+    // With room to decode the body in place as JSON (see ResponseJson).
+    if (expectedLength > 0) memory.reserve(static_cast<std::size_t>(expectedLength) + pf::kJsonDecodeRoom);
 }
 
 void HttpResponseBody::DownloadToFile(std::string finalPath, std::string tempPath,
@@ -121,7 +122,7 @@ void HttpResponseBody::JoinPieces() {
     if (pieces.empty()) return;
     std::size_t total = memory.size();
     for (const std::string& piece : pieces) total += piece.size();
-    memory.reserve(total);
+    memory.reserve(total + pf::kJsonDecodeRoom);
     while (!pieces.empty()) {
         memory.append(pieces.front());
         pieces.pop_front();
@@ -156,8 +157,13 @@ void HttpResponseBody::SetCompleted(std::string_view md5) {
 }
 
 std::optional<std::string> HttpResponseBody::ResponseText() {
-    if (responseText) return responseText;
-    if (!completed) return std::nullopt;
+    if (!HoldResponseText()) return std::nullopt;
+    return responseText;
+}
+
+bool HttpResponseBody::HoldResponseText() {
+    if (responseText) return true;
+    if (!completed || textTaken) return false;
     if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
     if (downloadedLength == 0)
         responseText = std::string();
@@ -165,7 +171,7 @@ std::optional<std::string> HttpResponseBody::ResponseText() {
         responseText = pf::Files::ReadAllText(*downloadToFile);
     else
         responseText = pf::SanitizeUtf8(std::string_view(memory).substr(0, static_cast<std::size_t>(downloadedLength)));
-    return responseText;
+    return true;
 }
 
 pf::Texture2D* HttpResponseBody::ResponseTexture() {
@@ -193,23 +199,39 @@ std::optional<std::vector<std::uint8_t>> HttpResponseBody::GetBytes() {
     return bytes;
 }
 
-bool HttpResponseBody::WithJsonText(pf::json_detail::FunctionRef<void(std::string_view)> read) {
+bool HttpResponseBody::WithTextBuffer(pf::json_detail::FunctionRef<void(std::string&)> read) {
+    if (!completed || textTaken) return false;
+    if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
+    const bool inMemory = !downloadToFile || downloadToFile->empty();
+    if (!responseText && inMemory && memory.size() == static_cast<std::size_t>(downloadedLength) &&
+        pf::IsValidUtf8(memory)) {
+        read(memory);
+        return true;
+    }
+    if (!HoldResponseText()) return false;
+    read(*responseText);
+    return true;
+}
+
+std::optional<std::string> HttpResponseBody::TakeText() {
+    std::optional<std::string> text;
+    if (!WithTextBuffer([&](std::string& held) { text = std::move(held); })) return std::nullopt;
+    responseText.reset();
+    memory.clear();
+    textTaken = true;
+    return text;
+}
+
+bool HttpResponseBody::WithText(pf::json_detail::FunctionRef<void(std::string_view)> read) {
+    return WithTextBuffer([&](std::string& text) { read(text); });
+}
+
+bool HttpResponseBody::WithJsonText(pf::json_detail::FunctionRef<void(std::string&)> read) {
     if (!completed) return false;
     if (downloadedLength > MaxContentLength) ThrowTooLarge(downloadedLength);
     if (downloadedLength == 0) return false;
     if (!contentType || contentType->find("application/json") == std::string::npos) return false;
-    const bool inMemory = !downloadToFile || downloadToFile->empty();
-    if (!responseText && inMemory) {
-        const std::string_view held = std::string_view(memory).substr(0, static_cast<std::size_t>(downloadedLength));
-        if (pf::IsValidUtf8(held)) {
-            read(held);
-            return true;
-        }
-    }
-    const std::optional<std::string> text = ResponseText();
-    if (!text) return false;
-    read(*text);
-    return true;
+    return WithTextBuffer(read);
 }
 
 void HttpResponseBody::CloseStream() {

@@ -109,9 +109,17 @@ public:
     template <class T>
     std::optional<T> ResponseJson() {
         std::optional<T> decoded;
-        if (!WithJsonText([&](std::string_view text) { decoded.emplace(pf::FromJson<T>(text)); })) return std::nullopt;
+        if (!WithJsonText([&](std::string& text) { decoded.emplace(pf::FromJsonInPlace<T>(text)); }))
+            return std::nullopt;
         return decoded;
     }
+    // Calls read with the body's text as ResponseText gives it, without a
+    // copy; false (and no call) before completion.
+    bool WithText(pf::json_detail::FunctionRef<void(std::string_view)> read);
+    // Moves out the text that ResponseJson and WithText read, for a caller
+    // that keeps a large part of it; the body holds no text afterwards
+    // (ResponseText is none). None before completion.
+    std::optional<std::string> TakeText();
 
     void Cancel();
     virtual void Dispose();
@@ -122,10 +130,15 @@ private:
     void AppendToMemory(const char* buffer, std::size_t length);
     void JoinPieces();
     void DisposeCore(bool finalising);
-    // Calls read with the body's JSON text, false without one (see
-    // ResponseJson). A body of valid UTF-8 is read where it lies: a table's
-    // reply is tens of megabytes, and a copy of it per reading adds up.
-    bool WithJsonText(pf::json_detail::FunctionRef<void(std::string_view)> read);
+    // Calls read with the body's text in a buffer it may change while it
+    // reads, if it puts it back; false without a text. A body of valid UTF-8
+    // is read where it lies: a table's reply is tens of megabytes, and a copy
+    // of it per reading adds up.
+    bool WithTextBuffer(pf::json_detail::FunctionRef<void(std::string&)> read);
+    // Makes responseText hold the text; false before completion.
+    bool HoldResponseText();
+    // The same for a body of JSON (see ResponseJson).
+    bool WithJsonText(pf::json_detail::FunctionRef<void(std::string&)> read);
     static void ThrowTooLarge(std::int64_t length);
 
     bool completed = false;
@@ -141,6 +154,7 @@ private:
     enum StreamKind { NoStream = 0, MemoryStream = 1, TempFileStream = 2 };
     int streamKind = NoStream;
     std::string memory;                // the in-memory buffer (kept after completion)
+    bool textTaken = false;            // TakeText moved the text out
     std::deque<std::string> pieces;    // what did not fit in memory's reserve, until completion
     std::unique_ptr<FileStream> file;  // the temporary file while it is written
     std::unique_ptr<pf::DigestStream> hash;

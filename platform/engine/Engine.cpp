@@ -5,6 +5,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Cancellation.h"
@@ -113,9 +116,26 @@ std::vector<SceneObject*> Scene::GetRootGameObjects() const {
 
 // --- construction ---
 
+namespace {
+
+// Large blocks (a table's reply, the parser's index of it) go back to the
+// system when they are freed. glibc maps a block of its own only above a
+// threshold that starts at 128 KiB and rises to each mapped block freed, up to
+// 32 MiB: after the first large reply, blocks of tens of megabytes would come
+// from the heap and stay resident for the rest of the run.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1; }();
+    (void)once;
+#endif
+}
+
+} // namespace
+
 Engine::Engine() : impl_(std::make_unique<Impl>()) {
     if (current) throw InvalidOperationException("An Engine already exists; destroy it before making another");
     current = this;
+    KeepLargeBlocksMapped();
     RegisterEngineTypes();
     routines_ = std::make_unique<RoutineScheduler>();
     routines_->SetLogSink([](bool isException, const std::string& text) {

@@ -301,6 +301,23 @@ TEST_F(GameDBLoaderTest, TheGameDataMirrorServesTheTablesWhenOn) {
     for (const std::string& path : served) EXPECT_TRUE(path.starts_with("/meta/mirror/metaData/")) << path;
 }
 
+// The table is cut out of the reply's own text: a byte-order mark before the
+// envelope and members after the results leave it exactly the results' text.
+TEST_F(GameDBLoaderTest, TheResultsCutFromAReplyWithAMarkAndMembersAfterThemAreTheTable) {
+    ASSERT_TRUE(LoadToEnd());
+    NewRun("/meta/bump.monster,bom.monster/");
+    GameDB::set_monster(nullptr);
+    ASSERT_TRUE(LoadToEnd());
+    ASSERT_NE(GameDB::monster(), nullptr);
+    const std::string cached = CachedText("monster");
+    ASSERT_FALSE(cached.empty());
+    EXPECT_EQ(cached.front(), '{');
+    EXPECT_EQ(cached.back(), '}') << "nothing of the envelope after the results";
+    EXPECT_EQ(pf::JsonValue::Parse(cached), pf::JsonValue::Parse(SampleTable("monster")));
+    EXPECT_EQ(StoredVersion("monster"), std::to_string(pf::Crc32::Compute(SampleTable("monster")) + 1u));
+    EXPECT_TRUE(box->shown.empty());
+}
+
 TEST_F(GameDBLoaderTest, AChangedVersionFetchesThatTableAloneAndReplacesItsCache) {
     ASSERT_TRUE(LoadToEnd());
     // A cached copy that differs from the service's, so its replacement shows.
@@ -576,22 +593,24 @@ TEST_F(GameDBLoaderTest, ATableReplyPastTheSizeLimitIsRefusedBeforeItIsDecoded) 
     }
 }
 
-// A large table is fetched, decoded, built and cached with few copies of its
-// text held at once: the reply's body goes before the table is decoded, the
-// decoder lets go of its copy and index after each document, and the body is
-// read where it lies. The parser reserves an index and a string buffer of
-// about five and a half times the text it reads, all counted here although
-// little of it is touched; the rest is the body, the text, the decoder's copy
-// and the table.
-TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithFewCopiesOfItsText) {
+// A large table is fetched, decoded, built and cached with one copy of its
+// text held at a time: the reply's body is read where it lies and cut down to
+// the table, the table is read in place, its rows are sized once, and the
+// cache file is encrypted from the text's parts. The level table's peak is at
+// most three times its text; the item table's rows, names and recipe lists,
+// take more than their text once decoded. Where blocks count whole
+// (AddressSanitizer), the parser's index and string buffer, about five and
+// two thirds of the text and little of them touched, count too.
+TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithOneCopyOfItsText) {
     ASSERT_TRUE(LoadToEnd());
     const struct {
         const char* name;
         std::string key;
         std::string root;
+        double resident, wholeBlocks; // the most the load may hold, in texts
     } cases[] = {
-        {"200,000 rows, the row limit", "expTable", "/meta/bump.expTable,rows200000.expTable/"},
-        {"30 MiB, under the text limit", "item", "/meta/bump.item,mib25.item/"},
+        {"200,000 rows, the row limit", "expTable", "/meta/bump.expTable,rows200000.expTable/", 3, 7.6},
+        {"30 MiB, under the text limit", "item", "/meta/bump.item,mib25.item/", 7.5, 10.9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -604,9 +623,10 @@ TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithFewCopiesOfItsText) {
         ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }, 180.0));
         const std::size_t peak = dwtest::PeakInUseBytes();
         EXPECT_EQ(StoredVersion(c.key), std::to_string(pf::Crc32::Compute(SampleTable(c.key)) + 1));
-        const std::size_t text = CachedText(c.key).size();
+        const double text = static_cast<double>(CachedText(c.key).size());
         if (peakKnown) {
-            EXPECT_LE(peak > before ? peak - before : 0, 13 * text);
+            const double held = static_cast<double>(peak > before ? peak - before : 0) / text;
+            EXPECT_LE(held, dwtest::InUseCountsWholeBlocks() ? c.wholeBlocks : c.resident);
         }
     }
 }

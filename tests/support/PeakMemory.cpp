@@ -59,6 +59,7 @@ void PeakMemoryOnFree(const volatile void* block) {
 } // namespace
 
 #ifdef DW_PEAK_MEMORY_HOOKS
+bool InUseCountsWholeBlocks() { return true; }
 std::size_t InUseBytes() { return static_cast<std::size_t>(gHeapLive.load()); }
 std::size_t PeakInUseBytes() { return static_cast<std::size_t>(gHeapPeak.load()); }
 bool ResetPeakInUse() {
@@ -68,6 +69,7 @@ bool ResetPeakInUse() {
     return true;
 }
 #else
+bool InUseCountsWholeBlocks() { return false; }
 std::size_t InUseBytes() { return ResidentBytes(); }
 std::size_t PeakInUseBytes() { return PeakResidentBytes(); }
 bool ResetPeakInUse() { return ResetPeakResident(); }

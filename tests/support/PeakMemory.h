@@ -23,6 +23,8 @@ bool ResetPeakResident();
 std::size_t InUseBytes();
 std::size_t PeakInUseBytes();
 bool ResetPeakInUse();
+// True where the in-use figures count heap blocks whole (AddressSanitizer).
+bool InUseCountsWholeBlocks();
 // The bytes the program's live allocations hold now. Under AddressSanitizer
 // freed blocks wait in its quarantine and keep the resident set growing; this
 // leaves them out, so a run that keeps nothing stays flat here.
