@@ -17,9 +17,10 @@
 //   it has no lists, is refused. Such a text would build and be cached, and
 //   every start after it would run on an empty table without a word.
 // - A text past MaxTextBytes is refused before it is parsed, and one whose
-//   lists hold more than MaxRows rows before a row is built: decoding costs
-//   about twenty times the text, so the limits bound what a hostile reply
-//   (or a cache file it left) can make the client allocate.
+//   lists hold more than MaxRows rows before a row is built: decoding holds
+//   several times the text (the parser's index of it alone about one and a
+//   half, its reserve six), so the limits bound what a hostile reply (or a
+//   cache file it left) can make the client allocate.
 #include <cstddef>
 #include <functional>
 #include <memory>
