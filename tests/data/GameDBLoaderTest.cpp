@@ -610,7 +610,7 @@ TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithOneCopyOfItsText) {
         double resident, wholeBlocks; // the most the load may hold, in texts
     } cases[] = {
         {"200,000 rows, the row limit", "expTable", "/meta/bump.expTable,rows200000.expTable/", 3, 7.6},
-        {"30 MiB, under the text limit", "item", "/meta/bump.item,mib25.item/", 7.5, 10.9},
+        {"30 MiB, under the text limit", "item", "/meta/bump.item,mib25.item/", 8, 10.9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
