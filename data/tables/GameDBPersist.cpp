@@ -114,10 +114,7 @@ std::string GameDBPersist::OpenCache(std::string_view key, std::string_view stor
     const std::string_view check = stored.substr(kCheckPrefix.size(), end - kCheckPrefix.size());
     const std::string_view json = stored.substr(end + 1);
     if (check != GetCRC32HashCode(json)) throw pf::InvalidDataException("[GameDB] the cache file fails its check");
-    std::string text; // with room to be decoded in place
-    text.reserve(json.size() + pf::kJsonDecodeRoom);
-    text.assign(json);
-    return text;
+    return pf::JsonCopyWithRoom(json); // to be decoded in place
 }
 
 pf::RoutineHandle GameDBPersist::Init(std::function<void(bool)> callback) {

@@ -8,14 +8,6 @@ namespace dw {
 
 namespace {
 
-// A string of the text with room to be read in place.
-std::string RoomyCopy(std::string_view json) {
-    std::string text;
-    text.reserve(json.size() + pf::kJsonDecodeRoom);
-    text.assign(json);
-    return text;
-}
-
 // The shape check's walk over a table's text, on the record decoder: every
 // value is read or skipped (so malformed text anywhere is refused, as a parse
 // would refuse it), and nothing is built but the answers. A name given twice
@@ -151,7 +143,7 @@ std::size_t CheckTableShape(std::string& json, const std::vector<GameDBTable::Ro
 }
 
 std::size_t CheckTableShape(std::string_view json, const std::vector<GameDBTable::RowList>& lists) {
-    std::string text = RoomyCopy(json);
+    std::string text = pf::JsonCopyWithRoom(json);
     return CheckTableShape(text, lists);
 }
 
@@ -182,7 +174,7 @@ GameDBTable::Store GameDBTable::Decode(std::string& json) const {
 
 GameDBTable::Store GameDBTable::Decode(std::string_view json) const {
     CheckTextSize(key, json.size()); // before the copy
-    std::string text = RoomyCopy(json);
+    std::string text = pf::JsonCopyWithRoom(json);
     return Decode(text);
 }
 

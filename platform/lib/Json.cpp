@@ -1166,11 +1166,7 @@ std::string JsonReader::ReadRawText() {
     // A NUL would end nlohmann's reading early (see ParseDepthLimited).
     if (text.find('\0') != std::string_view::npos || !ojson::accept(text.begin(), text.end()))
         ThrowAt(*ctx_, "Malformed JSON inside a raw member", true);
-    // Room for the text's own decoding in place, should it be decoded later.
-    std::string copy;
-    copy.reserve(text.size() + kJsonDecodeRoom);
-    copy.assign(text);
-    return copy;
+    return JsonCopyWithRoom(text); // should it be decoded later
 }
 
 JsonValue JsonReader::ReadValue() {

@@ -459,6 +459,13 @@ void DecodeInPlace(std::string& text, FunctionRef<void(JsonReader&)> root);
 // and the parser's padding. A producer of a large text that will be decoded
 // reserves it, so the decoding moves nothing.
 inline constexpr std::size_t kJsonDecodeRoom = 2 + 64;
+// A copy of a text with that room.
+inline std::string JsonCopyWithRoom(std::string_view text) {
+    std::string copy;
+    copy.reserve(text.size() + kJsonDecodeRoom);
+    copy.assign(text);
+    return copy;
+}
 
 // Scalar codecs also have ReadUnlessNull, which JsonRead uses: one call into
 // the reader for the value and its null check together (null keeps out).
