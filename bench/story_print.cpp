@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Brief.h"
 #include "bench/BaselineRuns.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/engine/Application.h"
@@ -136,7 +137,7 @@ void PrintLineAfter5000(benchmark::State& state) { PrintAfterEntries(state, 5000
 
 } // namespace
 
-BENCHMARK(PrintFirstLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
-BENCHMARK(PrintThousandthLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
-BENCHMARK(PrintLineAfter5000)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
+BENCHMARK(PrintFirstLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(dwbench::Times(31))->ReportAggregatesOnly(true);
+BENCHMARK(PrintThousandthLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(dwbench::Times(31))->ReportAggregatesOnly(true);
+BENCHMARK(PrintLineAfter5000)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(dwbench::Times(31))->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();
