@@ -20,16 +20,25 @@ def base_name(name):
     return "/".join(p for p in name.split("/") if ":" not in p and p not in ("real_time", "manual_time"))
 
 
+def benchmarks_of(results_dir, program):
+    """The rows of a program's results; none when it wrote none, or stopped mid-write."""
+    path = os.path.join(results_dir, program + ".json")
+    if not os.path.exists(path):
+        return []
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f).get("benchmarks", [])
+    except ValueError:
+        return []
+
+
 def rows_of(results_dir, program, cache):
     if program not in cache:
-        path = os.path.join(results_dir, program + ".json")
         rows = {}
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                for row in json.load(f).get("benchmarks", []):
-                    if row.get("run_type", "iteration") == "aggregate" and row.get("aggregate_name") != "median":
-                        continue
-                    rows[base_name(row.get("run_name", row["name"]))] = row
+        for row in benchmarks_of(results_dir, program):
+            if row.get("run_type", "iteration") == "aggregate" and row.get("aggregate_name") != "median":
+                continue
+            rows[base_name(row.get("run_name", row["name"]))] = row
         cache[program] = rows
     return cache[program]
 
@@ -48,13 +57,9 @@ def stopped_benchmarks(results_dir, programs):
     """(program, benchmark, message) of each row that stopped on an error."""
     stopped = []
     for program in programs:
-        path = os.path.join(results_dir, program + ".json")
-        if not os.path.exists(path):
-            continue
-        with open(path, encoding="utf-8") as f:
-            for row in json.load(f).get("benchmarks", []):
-                if row.get("error_occurred"):
-                    stopped.append((program, row.get("name", "?"), row.get("error_message", "")))
+        for row in benchmarks_of(results_dir, program):
+            if row.get("error_occurred"):
+                stopped.append((program, row.get("name", "?"), row.get("error_message", "")))
     return stopped
 
 
