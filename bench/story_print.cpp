@@ -132,8 +132,9 @@ void PrintAfterEntries(benchmark::State& state, int entries) {
     state.counters["ratio_to_first"] = first > 0 ? perLine / first : 0;
 }
 
-void PrintThousandthLine(benchmark::State& state) { PrintAfterEntries(state, 999); }
-void PrintLineAfter5000(benchmark::State& state) { PrintAfterEntries(state, 5000); }
+// A brief run fills a short backlog: the checks are the same.
+void PrintThousandthLine(benchmark::State& state) { PrintAfterEntries(state, dwbench::BriefOr(10, 999)); }
+void PrintLineAfter5000(benchmark::State& state) { PrintAfterEntries(state, dwbench::BriefOr(50, 5000)); }
 
 } // namespace
 
