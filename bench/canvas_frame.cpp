@@ -12,6 +12,7 @@
 // RelWithDebInfo build without DW_SANITIZE.
 #include <benchmark/benchmark.h>
 
+#include "bench/Brief.h"
 #include "bench/BaselineRuns.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
@@ -112,6 +113,6 @@ void HiddenPanelFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BareFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(HiddenPanelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BareFrame)->Unit(benchmark::kMicrosecond)->Repetitions(dwbench::Times(9))->ReportAggregatesOnly(true);
+BENCHMARK(HiddenPanelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(dwbench::Times(9))->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

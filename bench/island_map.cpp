@@ -1,5 +1,5 @@
-// The island map's redraw on an area update (the sample island: five tiles,
-// the radar on, two areas restricted and one soon) beside a battle frame
+// The island map's redraw on an area update (the sample island: a tile for
+// each area of its table, the radar on, two areas restricted and one soon) beside a battle frame
 // with the map built and closed, in the same run. The redraw sets every
 // tile's state, name and survivor mark; the frame is what a match pays each
 // frame for the map being there. Their ratio says whether a restriction
@@ -79,6 +79,11 @@ public:
         for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
     }
     std::size_t Tiles() const { return map_->p_CurrentFieldStatus().size(); }
+    // The areas the map shows: every area of the island's table rows, the
+    // island growing with the content.
+    std::size_t IslandAreas() const {
+        return GameDB::fieldType()->FindAll(Duskwarden::Model::MapType::TARSEL, true).size();
+    }
     std::string OwnCount() const { return map_->p_CurrentFieldStatus().at(2).UserCount->Text(); }
 
 private:
@@ -89,7 +94,8 @@ private:
 
 void IslandMapRedrawOnAreaUpdate(benchmark::State& state) {
     Match match;
-    if (match.Tiles() != 5 || match.OwnCount() != "3") state.SkipWithError("the sample island is not drawn as expected");
+    if (match.Tiles() == 0 || match.Tiles() != match.IslandAreas() || match.OwnCount() != "3")
+        state.SkipWithError("the sample island is not drawn as expected");
     for (auto _ : state) match.AreaUpdate();
     state.counters["tiles"] = static_cast<double>(match.Tiles());
     state.SetItemsProcessed(state.iterations());

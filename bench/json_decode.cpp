@@ -4,6 +4,7 @@
 // Encoding the rows back to that text runs beside the decode: the
 // "ratio_to_decode" counter of BM_MappingEncode is the encode's rate over
 // the decode's in the same iterations.
+#include "bench/Brief.h"
 #include "platform/lib/Json.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +49,8 @@ const std::string& TableText() {
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         std::vector<Row> rows;
         std::size_t approx = 0;
-        for (int64_t i = 0; approx < 5'000'000; ++i) {
+        // About 5 MB; a brief run's 100 KB has the same rows.
+        for (int64_t i = 0; approx < dwbench::BriefOr<std::size_t>(100'000, 5'000'000); ++i) {
             Row r;
             r.index = 100000000000LL + i;
             r.code = 10000 + pick(90000);

@@ -1,14 +1,15 @@
-// One frame of a spectated match releasing 60 due actions through the play
-// clock's queue to the default view (its live log shown), beside the same 60
-// actions handed straight to the view's handler in a bare loop followed by
-// the same frame with nothing queued, in the same run. The difference is what
+// One frame of a spectated match releasing 32 due actions, the most a frame
+// releases, through the play clock's queue to the default view (its live log
+// shown), beside the same 32 actions handed straight to the view's handler in
+// a bare loop followed by the same frame with nothing queued, in the same run. The difference is what
 // the way from a reply to the view costs: the queue's copy and sorting-out of
 // due actions, the model's update of the kinds it follows and the hub's
 // dispatch. The log's redraw of its 22 rows is in both.
 //
 // Counters: ReleaseFrame's "ratio_to_bare" is its time per frame over
 // BareHandlers' median (0 when that was filtered out); "lines" the log lines
-// one frame writes (the same in both).
+// one frame writes (the same in both, or the release stops: the two would
+// not compare).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -44,12 +45,19 @@ using Duskwarden::Model::BattleActionType;
 using Duskwarden::Model::UnitInfo;
 
 constexpr float kReleaseFrame = 1.f / 60.f;
-constexpr int kReleaseActions = 60;
-// The history the log holds when a frame starts: a match some minutes in.
-constexpr std::size_t kReleaseHistory = 300;
+// A reply of as many due actions as a frame releases: the queue hands them
+// all to the view in the frame and nothing waits for the next.
+constexpr std::size_t kReleaseActions = SpectatorQueueManager::RELEASE_PER_FRAME;
+// A match some minutes in: the log holds as many lines as it keeps, so each
+// new line also drops its oldest.
+constexpr std::size_t kReleaseHistory = SpectateLogPanel::MAX_LOG_LINES;
+// A frame's lines are counted on an empty log, which must hold them all.
+static_assert(kReleaseActions < SpectateLogPanel::MAX_LOG_LINES);
 constexpr std::int64_t kReleaseFirstMs = 300000;
 
 dwbench::BaselineRuns bareRuns;
+// The lines a bare frame writes (0 when that was filtered out).
+std::size_t bareLines = 0;
 
 // The narrated kinds of a match in turn: a trap of the sample items, a
 // sample skill, wild animals of the island, players 11 to 14.
@@ -172,20 +180,15 @@ public:
     std::size_t Lines() const { return panel_->logPanel->logs.size(); }
 
     void Frame() { pf::Engine::Current()->Step(kReleaseFrame); }
-    // The log back to the history a frame starts with.
-    void TrimLog() {
-        auto& logs = panel_->logPanel->logs;
-        while (logs.size() > kReleaseHistory) logs.pop_back();
-    }
+    // The log emptied, to count what one frame writes into it.
+    void ClearLog() { panel_->logPanel->logs.clear(); }
     // A reply whose actions are all due, then the frame that releases them.
     void ReleaseFrame() {
-        TrimLog();
         queue_->Enqueue(actions_, true, static_cast<double>(kReleaseFirstMs + 10 * kReleaseActions));
         Frame();
     }
     // The same actions straight to the view's handler, then the same frame.
     void BareFrame() {
-        TrimLog();
         for (const BattleActionSet& action : actions_) panel_->ReceiveMessage(action);
         Frame();
     }
@@ -207,15 +210,15 @@ private:
     std::vector<BattleActionSet> actions_;
 };
 
-// Lines one frame writes, from a log at its starting history.
+// Lines one frame writes, counted on an emptied log, then the log filled to
+// the history a timed frame starts with.
 std::size_t ReleaseLinesOfFrame(ReleaseStage& stage, bool throughQueue) {
-    stage.TrimLog();
-    const std::size_t before = stage.Lines();
-    if (throughQueue)
-        stage.ReleaseFrame();
-    else
-        stage.BareFrame();
-    return stage.Lines() - before;
+    const auto frame = [&] { throughQueue ? stage.ReleaseFrame() : stage.BareFrame(); };
+    stage.ClearLog();
+    frame();
+    const std::size_t lines = stage.Lines();
+    while (stage.Lines() < kReleaseHistory && lines > 0) frame();
+    return lines;
 }
 
 void BareHandlers(benchmark::State& state) {
@@ -227,8 +230,13 @@ void BareHandlers(benchmark::State& state) {
     // Warm: the history full, every picture made once.
     for (std::size_t i = 0; i * kReleaseActions < 2 * kReleaseHistory; ++i) stage.BareFrame();
     const std::size_t lines = ReleaseLinesOfFrame(stage, false);
+    if (lines == 0) {
+        state.SkipWithError("the view wrote nothing to its live log");
+        return;
+    }
     const double perFrame = dwbench::TimedLoop(state, [&stage] { stage.BareFrame(); });
     bareRuns.Add(state.iterations(), perFrame);
+    bareLines = lines;
     state.counters["lines"] = static_cast<double>(lines);
 }
 
@@ -243,6 +251,10 @@ void ReleaseFrame(benchmark::State& state) {
     const std::size_t lines = ReleaseLinesOfFrame(stage, true);
     if (lines == 0) {
         state.SkipWithError("the queue released nothing to the view");
+        return;
+    }
+    if (bareLines > 0 && lines != bareLines) {
+        state.SkipWithError("the queue handed the view other lines than the bare loop");
         return;
     }
     const double perFrame = dwbench::TimedLoop(state, [&stage] { stage.ReleaseFrame(); });

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/Brief.h"
 #include "app/ClientApp.h"
 #include "app/Options.h"
 #include "platform/engine/Application.h"
@@ -136,7 +137,7 @@ void StartToLobbyWarm(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(StartToLobbyCold)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(StartToLobbyWarm)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(StartToLobbyCold)->Unit(benchmark::kMillisecond)->Iterations(dwbench::Times(5))->UseRealTime();
+BENCHMARK(StartToLobbyWarm)->Unit(benchmark::kMillisecond)->Iterations(dwbench::Times(5))->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,7 +1,10 @@
 // One battle frame with the status icon strip holding 40 icons that count
 // down, beside the same frame without the strip, in the same run: 40 status
-// effects whose durations restart once they run out, so every frame moves
-// 40 masks and numbers. The difference is what the strip costs a frame.
+// effects whose durations the server renews before they run out, so every
+// frame moves 40 masks and numbers, and both frames count the same effects
+// down. The difference is what the strip costs a frame. (An effect that runs
+// out leaves the strip for good: the benchmark would soon measure an empty
+// strip.)
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,6 +33,9 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kIcons = 40;
 constexpr int kFirstEffect = 11001;
+// Twice the time between two renewals: no effect runs out.
+constexpr float kRenewBelowSeconds = 0.5f;
+constexpr int kWarmFrames = 6 * 60;
 
 void StartInEmptyScene() {
     pf::Time::Reset();
@@ -59,17 +65,19 @@ public:
             strip_ = object->GetComponent<PanelStatusIcon>();
         }
         engine_.Step(kFrame);
+        // Past the longest duration: every effect has been renewed before a frame is timed.
+        for (int i = 0; i < kWarmFrames; ++i) Frame();
     }
     ~Match() { GameDB::Clear(); }
 
-    // One frame; an effect whose icon ran out gets a new duration, as the
-    // server's updates would give it.
+    // One frame; every quarter of a second an effect about to run out gets
+    // its duration again, as the server's updates would give it.
     void Frame() {
         engine_.Step(kFrame);
-        if (!strip_ || ++frame_ % 15 != 0) return;
+        if (++frame_ % 15 != 0) return;
         for (int i = 0; i < kIcons; ++i) {
-            StatusIcon* icon = strip_->StatusEffectIcon(kFirstEffect + i);
-            if (icon && !icon->TimerRunning()) Apply(i);
+            const StatusEffectContext* effect = session_->player->FindStatusEffect(kFirstEffect + i);
+            if (effect && effect->duration < kRenewBelowSeconds) Apply(i);
         }
     }
     int Counting() const {
@@ -97,9 +105,9 @@ void StatusIconStripCounting(benchmark::State& state) {
     Match match(true);
     if (match.Icons() != kIcons) state.SkipWithError("the strip does not hold 40 icons");
     for (auto _ : state) match.Frame();
-    // Effects restart every 15 frames, so at any moment most icons count.
     const int counting = match.Counting();
-    if (counting < kIcons / 2) state.SkipWithError("most icons stopped counting: the frame measured an idle strip");
+    if (match.Icons() != kIcons || counting != kIcons)
+        state.SkipWithError("icons left the strip or stopped counting: the frame measured an idle strip");
     state.counters["icons"] = static_cast<double>(match.Icons());
     state.counters["counting"] = counting;
     state.SetItemsProcessed(state.iterations());

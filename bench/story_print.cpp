@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Brief.h"
 #include "bench/BaselineRuns.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/engine/Application.h"
@@ -131,12 +132,13 @@ void PrintAfterEntries(benchmark::State& state, int entries) {
     state.counters["ratio_to_first"] = first > 0 ? perLine / first : 0;
 }
 
-void PrintThousandthLine(benchmark::State& state) { PrintAfterEntries(state, 999); }
-void PrintLineAfter5000(benchmark::State& state) { PrintAfterEntries(state, 5000); }
+// A brief run fills a short backlog: the checks are the same.
+void PrintThousandthLine(benchmark::State& state) { PrintAfterEntries(state, dwbench::BriefOr(10, 999)); }
+void PrintLineAfter5000(benchmark::State& state) { PrintAfterEntries(state, dwbench::BriefOr(50, 5000)); }
 
 } // namespace
 
-BENCHMARK(PrintFirstLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
-BENCHMARK(PrintThousandthLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
-BENCHMARK(PrintLineAfter5000)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
+BENCHMARK(PrintFirstLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(dwbench::Times(31))->ReportAggregatesOnly(true);
+BENCHMARK(PrintThousandthLine)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(dwbench::Times(31))->ReportAggregatesOnly(true);
+BENCHMARK(PrintLineAfter5000)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(dwbench::Times(31))->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

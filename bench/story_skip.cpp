@@ -1,5 +1,6 @@
-// A story episode skipped to its end: a generated script of 5,000 lines
-// (labels and jumps over lines never printed, variables set and printed in
+// A story episode skipped to its end: a generated script of 5,000 or 35,000
+// lines (the argument; the larger near the most a loaded script may hold:
+// labels and jumps over lines never printed, variables set and printed in
 // braces, branches of "if"/"elseif"/"else", the game's sound lines) played by
 // the story engine as the application registers it, skip on for everything,
 // frames of the manual clock stepped until the play routine reaches the
@@ -8,7 +9,8 @@
 // backlog's scene, whose layout every frame walks, so a line costs more the
 // later it comes and only the same count of them is a fair yardstick. Each run plays the script once on an engine of its
 // own (the backlog and the variables grow with the play), so both repeat and
-// report their medians.
+// report their medians. A jump's cost must not grow with the labels the
+// script holds: the ratio holds at both sizes.
 //
 // Counters: "lines_per_second" is the script's lines ("lines") over the run's time,
 // "frames" the frames the play took; SkipEpisode's "ratio_to_plain" is its
@@ -20,10 +22,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "bench/Brief.h"
 #include "bench/BaselineRuns.h"
 #include "bench/StoryEngineStage.h"
 #include "core/log/ZuFirebase.h"
@@ -37,11 +41,11 @@
 
 namespace {
 
-constexpr int kStorySkipLines = 5000;
 // Wall-clock cap on a start or a play: the start reads its configuration on workers.
 constexpr double kStorySkipCapSeconds = 120;
 
-dwbench::BaselineRuns plainRuns;
+// The plain baseline of each size.
+std::map<int, dwbench::BaselineRuns> plainRuns;
 
 // Twenty lines a round: a jump over a line, a counter set and printed, a
 // three-way branch (which arm plays turns with the round), sounds played and
@@ -80,33 +84,32 @@ struct Episode {
     int printed = 0;
 };
 
-// The episode: the counters reset, then rounds up to 5,000 lines.
-const Episode& EpisodeScript() {
-    static const Episode episode = [] {
-        Episode made;
-        made.text = "@set n=0\n@set seen=0\n";
-        int lines = 2;
-        bool seen = false;
-        for (int round = 0; lines + kEpisodeRoundLines <= kStorySkipLines; ++round) {
-            made.text += EpisodeRound(round);
-            lines += kEpisodeRoundLines;
-            seen = seen || round % 3 == 1;
-            made.printed += 1 + (round % 3 != 1 ? 1 : 0) + (seen ? 1 : 0);
-        }
-        for (; lines < kStorySkipLines; ++lines, ++made.printed) made.text += "Tovu: The last of the ash settled.\n";
-        return made;
-    }();
+// The episode of `size` lines: the counters reset, then rounds up to the size.
+const Episode& EpisodeScript(int size) {
+    static std::map<int, Episode> episodes;
+    auto [at, made] = episodes.try_emplace(size);
+    if (!made) return at->second;
+    Episode& episode = at->second;
+    episode.text = "@set n=0\n@set seen=0\n";
+    int lines = 2;
+    bool seen = false;
+    for (int round = 0; lines + kEpisodeRoundLines <= size; ++round) {
+        episode.text += EpisodeRound(round);
+        lines += kEpisodeRoundLines;
+        seen = seen || round % 3 == 1;
+        episode.printed += 1 + (round % 3 != 1 ? 1 : 0) + (seen ? 1 : 0);
+    }
+    for (; lines < size; ++lines, ++episode.printed) episode.text += "Tovu: The last of the ash settled.\n";
     return episode;
 }
 
-const std::string& PlainScript() {
-    static const std::string script = [] {
-        std::string text;
-        for (int i = 0; i < EpisodeScript().printed; ++i)
-            text += "Tovu: The wind took the ash from the road, and a bell rang twice below the walls.\n";
-        return text;
-    }();
-    return script;
+const std::string& PlainScript(int size) {
+    static std::map<int, std::string> scripts;
+    auto [at, made] = scripts.try_emplace(size);
+    if (made)
+        for (int i = 0; i < EpisodeScript(size).printed; ++i)
+            at->second += "Tovu: The wind took the ash from the road, and a bell rang twice below the walls.\n";
+    return at->second;
 }
 
 // The story engine started, its errors counted.
@@ -143,6 +146,11 @@ struct StorySkipStage : dwbench::StoryEngineStage {
 
 void RunSkipBenchmark(benchmark::State& state, const std::string& name, const std::string& text, int lines,
                       double& perPlay) {
+    // What a loader would refuse says nothing of a story that can be played.
+    if (text.size() > Kestrova::Script::MaxTextBytes) {
+        state.SkipWithError("the script is larger than a loaded script may be");
+        return;
+    }
     double seconds = 0;
     int frames = 0;
     int errors = 0;
@@ -177,20 +185,31 @@ void RunSkipBenchmark(benchmark::State& state, const std::string& name, const st
 }
 
 void SkipPlainLines(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
     double perPlay = 0;
-    RunSkipBenchmark(state, "Plain", PlainScript(), EpisodeScript().printed, perPlay);
-    plainRuns.Add(state.iterations(), perPlay);
+    RunSkipBenchmark(state, "Plain", PlainScript(size), EpisodeScript(size).printed, perPlay);
+    plainRuns[size].Add(state.iterations(), perPlay);
 }
 
 void SkipEpisode(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
     double perPlay = 0;
-    RunSkipBenchmark(state, "Episode", EpisodeScript().text, kStorySkipLines, perPlay);
-    const double plain = plainRuns.Median();
+    RunSkipBenchmark(state, "Episode", EpisodeScript(size).text, size, perPlay);
+    const double plain = plainRuns[size].Median();
     state.counters["ratio_to_plain"] = plain > 0 ? perPlay / plain : 0;
+    state.counters["script_bytes"] = static_cast<double>(EpisodeScript(size).text.size());
 }
 
 } // namespace
 
-BENCHMARK(SkipPlainLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(SkipEpisode)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+// The episode's sizes in lines: a brief run plays a small one.
+void EpisodeSizes(benchmark::internal::Benchmark* b) {
+    if (dwbench::Brief())
+        b->Arg(500);
+    else
+        b->Arg(5000)->Arg(35000);
+}
+
+BENCHMARK(SkipPlainLines)->Apply(EpisodeSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(dwbench::Times(3))->ReportAggregatesOnly(true);
+BENCHMARK(SkipEpisode)->Apply(EpisodeSizes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(dwbench::Times(3))->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -116,6 +116,9 @@ struct StoryStage {
         engine.Step(kStoryStageStep);
     }
     ~StoryStage() {
+        // The changes still running land first: a new change completes the
+        // running one. An actor destroyed mid-change leaves its change waiting.
+        if (!AllLanded()) ChangeAll(0);
         actors.clear();
         Kestrova::Engine::Destroy();
         for (int i = 0; i < 3; ++i) engine.Step(kStoryStageStep);
@@ -135,9 +138,18 @@ struct StoryStage {
         appearance = 1 - appearance;
         for (auto& actor : actors) {
             pf::Task<void> change = actor->ChangeAppearanceAsync(appearance ? "B" : "A", duration);
-            if (duration == 0) Finish(change);
+            if (duration == 0)
+                Finish(change);
+            else
+                changes.push_back(std::move(change));
         }
     }
+    bool AllLanded() const {
+        for (const auto& change : changes)
+            if (!change.IsCompleted()) return false;
+        return true;
+    }
+    std::vector<pf::Task<void>> changes;
 };
 
 void StageAtRest(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Brief.h"
 #include "bench/BaselineRuns.h"
 #include "bench/StoryEngineStage.h"
 #include "platform/engine/Time.h"
@@ -128,6 +129,6 @@ void StartWithSaves(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(StartWithoutSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(StartWithSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(StartWithoutSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(dwbench::Times(15))->ReportAggregatesOnly(true);
+BENCHMARK(StartWithSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(dwbench::Times(15))->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/Brief.h"
 #include "core/config/OvikFileHandler.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/GameDBLoader.h"
@@ -85,16 +86,19 @@ void MeasureReplyPeak(benchmark::State& state, const std::string& key, const std
     state.counters["text_mb"] = textBytes / (1 << 20);
 }
 void TableReplyPeak(benchmark::State& state) {
-    MeasureReplyPeak(state, "expTable", "/meta/bump.expTable,rows200000.expTable/");
+    MeasureReplyPeak(state, "expTable",
+                     dwbench::BriefOr<std::string>("/meta/bump.expTable,rows2000.expTable/",
+                                                   "/meta/bump.expTable,rows200000.expTable/"));
 }
-BENCHMARK(TableReplyPeak)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableReplyPeak)->Iterations(dwbench::Times(3))->Unit(benchmark::kMillisecond);
 
 // The item table grown past 25 MiB, near the text limit: rows of names,
 // texts and recipe lists, whose decoded form is larger than their text.
 void ItemTableReplyPeak(benchmark::State& state) {
-    MeasureReplyPeak(state, "item", "/meta/bump.item,mib25.item/");
+    MeasureReplyPeak(state, "item",
+                     dwbench::BriefOr<std::string>("/meta/bump.item,mib1.item/", "/meta/bump.item,mib25.item/"));
 }
-BENCHMARK(ItemTableReplyPeak)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ItemTableReplyPeak)->Iterations(dwbench::Times(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

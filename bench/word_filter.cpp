@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Brief.h"
 #include "core/text/SwearWordData.h"
 #include "core/text/SwearWordManager.h"
 #include "platform/engine/Engine.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int kLines = 10000;
-constexpr int kWords = 5000;
+const int kLines = dwbench::BriefOr(200, 10000);
+const int kWords = dwbench::BriefOr(100, 5000);
 
 struct Corpus {
     std::vector<std::string> words;

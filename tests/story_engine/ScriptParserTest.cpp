@@ -437,6 +437,42 @@ TEST(ScriptParserTest, CommentsLabelsAndLookups) {
     EXPECT_FALSE(script.IsLineIndexValid(-1));
 }
 
+// A jump finds its label by name ignoring case, the first of a name winning,
+// whatever else the script holds; the name is the label's text after defines.
+TEST(ScriptParserTest, ALabelIsFoundIgnoringCaseAndTheFirstOfItsNameWins) {
+    const Script script("s", "# Start\n@a\n# START\n# \u00c4rger\n#\n>L Gate\n# {L}\n# start");
+    struct Row {
+        const char* label;
+        int line;
+    };
+    for (const Row& row : std::vector<Row>{{"start", 0},
+                                           {"START", 0},
+                                           {"sTaRt", 0},
+                                           {"\u00e4rger", 3},
+                                           {"\u00c4RGER", 3},
+                                           {"", 4},
+                                           {"gate", 6},
+                                           {"{L}", -1},
+                                           {"start ", -1},
+                                           {"Star", -1},
+                                           {"Starts", -1},
+                                           {"\u00c4rge", -1}}) {
+        EXPECT_EQ(script.GetLineIndexForLabel(row.label), row.line) << row.label;
+        EXPECT_EQ(script.LabelExists(row.label), row.line >= 0) << row.label;
+    }
+
+    // Ready lines are looked up by their own indices, the first again winning.
+    Script ready("r", {std::make_shared<CommentScriptLine>("r", 0, "; top", nullptr, false),
+                       std::make_shared<LabelScriptLine>("r", 1, "#Loop", nullptr, false),
+                       std::make_shared<LabelScriptLine>("r", 2, "#loop", nullptr, false)});
+    EXPECT_EQ(ready.GetLineIndexForLabel("LOOP"), 1);
+    // A translated line takes the label's place in the lines; the labels keep
+    // what the text held.
+    ready.ReplaceLine(std::make_shared<LabelScriptLine>("r", 1, "#Elsewhere", nullptr, false));
+    EXPECT_EQ(ready.GetLineIndexForLabel("loop"), 1);
+    EXPECT_EQ(ready.GetLineIndexForLabel("elsewhere"), -1);
+}
+
 TEST(ScriptParserTest, ContentHashIsTheHexHashOfTheTrimmedText) {
     const Script script("s", "a\n>K abc\n{K}\n   \n\xEF\xBB\xBF" "a");
     EXPECT_EQ(script.Lines()[0]->ContentHash(), "cafae02c");

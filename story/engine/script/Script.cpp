@@ -48,6 +48,10 @@ bool IsValidScriptUtf8(std::string_view text) {
     return true;
 }
 
+// Two labels are equal ignoring case exactly when their keys are equal: the
+// same folding as StringUtils::EqualsFastIgnoreCase.
+std::u16string LabelKey(std::string_view label) { return pf::ToUpperInvariant(pf::Utf8ToUtf16(label)); }
+
 } // namespace
 
 void Script::CheckTextSize(const std::string& name, std::string_view text) {
@@ -82,7 +86,13 @@ void Script::AddToTypedList(const LinePtr& line, ScriptLineType type) {
     case ScriptLineType::GenericText:
         genericTextLines_.push_back(std::static_pointer_cast<GenericTextScriptLine>(line));
         break;
-    case ScriptLineType::Label: labelLines_.push_back(std::static_pointer_cast<LabelScriptLine>(line)); break;
+    case ScriptLineType::Label: {
+        auto label = std::static_pointer_cast<LabelScriptLine>(line);
+        // A later label of the same name keeps the first one's entry.
+        labelIndex_.try_emplace(LabelKey(label->LabelText()), label->LineIndex());
+        labelLines_.push_back(std::move(label));
+        break;
+    }
     }
 }
 
@@ -183,9 +193,8 @@ bool Script::IsLineIndexValid(int lineIndex) const {
 bool Script::LabelExists(std::string_view label) const { return GetLineIndexForLabel(label) >= 0; }
 
 int Script::GetLineIndexForLabel(std::string_view label) const {
-    for (const auto& line : labelLines_)
-        if (StringUtils::EqualsFastIgnoreCase(line->LabelText(), label)) return line->LineIndex();
-    return -1;
+    const auto found = labelIndex_.find(LabelKey(label));
+    return found == labelIndex_.end() ? -1 : found->second;
 }
 
 std::vector<std::shared_ptr<CommandScriptLine>> Script::CollectAllCommandLines() const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "story/engine/script/ScriptLine.h"
@@ -52,9 +53,10 @@ public:
     const std::vector<std::shared_ptr<LabelScriptLine>>& LabelLines() const { return labelLines_; }
 
     bool IsLineIndexValid(int lineIndex) const;
-    // Labels match ignoring case.
+    // Labels match ignoring case (ordinal: UTF-16 units upper-cased invariantly).
     bool LabelExists(std::string_view label) const;
-    // The first matching label line's index, or -1.
+    // The first matching label line's index, or -1. A lookup costs the same
+    // however many labels the script holds: a skip jumps once per label.
     int GetLineIndexForLabel(std::string_view label) const;
     // In execution order: an explicit command line itself, a text line its
     // inlined commands. This, not CommandLines, is what a playlist plays.
@@ -83,6 +85,8 @@ private:
     std::vector<std::shared_ptr<DefineScriptLine>> defineLines_;
     std::vector<std::shared_ptr<GenericTextScriptLine>> genericTextLines_;
     std::vector<std::shared_ptr<LabelScriptLine>> labelLines_;
+    // Each label's case-folded text to the line index of its first label line.
+    std::unordered_map<std::u16string, int> labelIndex_;
 };
 
 } // namespace Kestrova
