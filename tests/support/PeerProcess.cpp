@@ -18,8 +18,9 @@ namespace dwtest {
 namespace {
 
 // Only a peer that hangs takes this long: an interpreter starved by a loaded
-// machine still gets to its port, and one that fails ends its output.
-constexpr auto kStartGuard = std::chrono::minutes(2);
+// machine gets to its port in seconds, and one that fails ends its output.
+// Three starts of a hanging server stay inside ctest's five minutes.
+constexpr auto kStartGuard = std::chrono::minutes(1);
 constexpr std::size_t kTailBytes = 4096;
 
 std::string EndedAs(int status) {
@@ -113,7 +114,7 @@ PeerProcess::PeerProcess(std::vector<std::string> args, const std::string& what)
     else if (ended)
         why = "closed its output before reporting its port";
     else
-        why = "reported no port within two minutes";
+        why = "reported no port within a minute";
     const std::string how = stop();
     why += " and " + how;
     const std::string tail = errorTail();

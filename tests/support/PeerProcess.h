@@ -15,7 +15,7 @@ class PeerProcess {
 public:
     // Starts args[0] with the rest as its arguments and waits until it prints
     // its port or ends, however long a loaded machine keeps the interpreter
-    // from getting there (a two-minute guard only stops a peer that hangs).
+    // from getting there (a one-minute guard only stops a peer that hangs).
     // Throws std::runtime_error naming `what` and why when it cannot start:
     // its exit status or signal and the last lines it wrote to stderr.
     PeerProcess(std::vector<std::string> args, const std::string& what);
