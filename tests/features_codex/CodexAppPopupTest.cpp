@@ -131,6 +131,23 @@ TEST_F(CodexAppPopupTest, AnAppWithoutHeadersListsItsLastCategoryNumberedFromOne
     EXPECT_NEAR(popup->GetApp(App::Mail)->p_selectedSprite()->FillAmount(), 0.f, 1e-6f);
 }
 
+// Another app chosen in the open popup's own list marks that app on the home
+// page behind it, and only that one.
+TEST_F(CodexAppPopupTest, AnAppChosenInThePopupIsTheOneMarkedOnTheHomePage) {
+    ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::Mail);
+    ASSERT_NE(popup->GetApp(App::News), nullptr);
+    popup->GetApp(App::News)->OnClick_Btn();
+    Frames(8, 0.1f);
+    ASSERT_EQ(popup->p_curRunApp(), App::News);
+    ZuUIL_CodexPopup_Home* home = codex->p_home();
+    for (App app : PfEnumTable(App{}).Values()) {
+        const ZuUIL_CodexPopup_App* button = home->GetApp(app);
+        if (!button) continue;
+        SCOPED_TRACE(PfEnumTable(app).ToString(app));
+        EXPECT_NEAR(button->p_selectedSprite()->FillAmount(), app == App::News ? 1.f : 0.f, 1e-6f);
+    }
+}
+
 TEST_F(CodexAppPopupTest, HeadersHoldTheirItemsSizedToTheList) {
     ZuUIL_CodexPopup_Home_Popup* popup = OpenApp(App::Mail);
     EXPECT_TRUE(popup->p_categoryObj()->ActiveSelf());

@@ -299,6 +299,7 @@ TEST_F(CodexManagerTest, ThePreferenceGivesTheReadTable) {
         {"Mail/A", {}, false},
         {"Mail/A/2/x", {{"A", {2}}}, false},
         {"Mail/A/x,Mail/A/,Mail/A/3", {{"A", {3}}}, false},
+        {"Mail/A/2x,Mail/A/3", {{"A", {3}}}, false},
         {"Mail/B/1,,Mail/A/1,Mail/B/1", {{"B", {1}}, {"A", {1}}}, false},
         {"Mailbox/A/1", {}, true},
     };

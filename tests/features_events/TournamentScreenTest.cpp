@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/ZuObjectFinder.h"
+#include "core/app/ZuTimer.h"
 #include "core/config/ModelEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -147,6 +148,20 @@ TEST_F(TournamentScreenTest, TheStatusTurnsAtTheDeadlineAndOneSummaryIsAskedForA
     EXPECT_TRUE(screen->p_isWatching()) << "a new watch for the running games";
     Pass(clock, 5);
     EXPECT_EQ(Received("/tournament/summary"), 1) << "no turn, no request";
+}
+
+// Before the start the time counts the whole seconds left, the fraction cut:
+// 90.6 s shows as 90, never as 91.
+TEST_F(TournamentScreenTest, BeforeTheStartTheTimeShowsTheWholeSecondsLeft) {
+    SignInFreshUser();
+    Texts({{"TOURNAMENT_02_2", "Opens in {0}"}, {"몇분남음", "{0}m"}, {"몇초남음", "{0}s"}});
+    pf::ManualWallClock clock(TournamentStart().AddSeconds(-90).AddMilliseconds(-600));
+    LocalSummary(1);
+    ZuUIL_Tournament* screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(StatusTitle(screen), "No tournament");
+    EXPECT_EQ(ZuTimer::GetTimeToString_AutoUseTwoUnit(90, false), "1m 30s");
+    EXPECT_EQ(Text(screen, "Right_Info/Label_StatusTime"), "Opens in 1m 30s");
 }
 
 TEST_F(TournamentScreenTest, LeavingTheScreenEndsTheWatchAndComingBackStartsANewOne) {

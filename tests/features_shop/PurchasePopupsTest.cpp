@@ -302,6 +302,16 @@ TEST_F(PurchasePopupsTest, ASkinIsOfferedUnlessOwnedOrNotForSale) {
             EXPECT_EQ(popup->p_currencySprite()->SpriteName(), "Common_Icon_PvE_Point");
         }
     }
+    // A store product has no currency icon: its button shows the store's price.
+    {
+        ZuPlayerInfo::Get().p_characterSkins.reset();
+        Product store = SkinProduct("store-skin-20101", "5-20101", PurchaseMethod::IAP);
+        store.mobileChinaPrice = 30.0f;
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(store);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(PopupShown(popup->p_purchaseButton()));
+        EXPECT_EQ(popup->p_priceLabel()->Text(), "\xEF\xBF\xA5" "30");
+    }
     // A plain skin has no rig tag; the next opening shows nothing of the last.
     ZuPlayerInfo::Get().p_characterSkins.reset();
     ZuUIL_Purchase_Popup* popup = OpenPurchase(

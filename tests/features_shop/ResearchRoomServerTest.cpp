@@ -17,6 +17,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/BackgroundWork.h"
 #include "platform/lib/Json.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
@@ -100,7 +101,9 @@ TEST_F(ResearchRoomServerTest, ATabFillsAfterTheProductsAndTheDrawNoticesAndLate
 TEST_F(ResearchRoomServerTest, AFailedNoticeRequestStillFillsTheTabAndTheNextTabAsksAgain) {
     // 9012 reaches the endpoint's error callback; 9000 gets the request
     // runner's own box and no answer at all, so the room stops waiting when
-    // the loading overlay closes itself.
+    // the loading overlay closes itself. The game clock is held while the
+    // server's reply is awaited, so the overlay's ten seconds are the test's
+    // frames however long a loaded machine takes to answer.
     struct Case {
         int code;
         bool runnerBox;
@@ -114,9 +117,10 @@ TEST_F(ResearchRoomServerTest, AFailedNoticeRequestStillFillsTheTabAndTheNextTab
         if (Room()) Room()->OnClick_Tab(Part::L_Technology_Credit);
         ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Technology, Part::L_Technology_Mileage);
         ASSERT_NE(Room(), nullptr);
-        ASSERT_TRUE(StepUntil([&] { return NoticeRequests() == 1; }));
+        ASSERT_TRUE(StepUntil([&] { return NoticeRequests() == 1; }, 0.0f));
         if (c.runnerBox) {
-            ASSERT_TRUE(StepUntil([&] { return !box->shown.empty(); }));
+            // The products' reply too: the room fills once both have ended.
+            ASSERT_TRUE(StepUntil([&] { return !box->shown.empty() && pf::BackgroundWork::InFlight() == 0; }, 0.0f));
             for (int i = 0; i < 400; ++i) engine.Step(0.02f);
             EXPECT_FALSE(MileageFilled()) << "still waiting at 8 s";
             for (int i = 0; i < 120; ++i) engine.Step(0.02f);

@@ -153,6 +153,11 @@ TEST_F(EventPagesTest, CellsDrawTheirRewardByKind) {
     EXPECT_EQ(cells[4]->p_title()->Text(), "5회차");
     EXPECT_TRUE(cells[4]->p_texture()->gameObject()->ActiveSelf());
     EXPECT_FALSE(cells[4]->p_sprite()->gameObject()->ActiveSelf());
+    // A ticket: the day's title, its count and its sprite.
+    EXPECT_EQ(cells[5]->p_title()->Text(), "6회차");
+    EXPECT_FALSE(cells[5]->p_bottomDesc()->Text().empty());
+    EXPECT_TRUE(cells[5]->p_sprite()->gameObject()->ActiveSelf());
+    EXPECT_EQ(cells[5]->p_sprite()->SpriteName(), "Lobby_Shop_Icon_Confidencesyringe");
     // A furniture day keeps the template's empty texts.
     EXPECT_EQ(cells[3]->p_title()->Text(), "");
     EXPECT_EQ(cells[3]->p_bottomDesc()->Text(), "");

@@ -4,6 +4,7 @@
 // step that never ends here); each test runs the step it is about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -315,11 +316,22 @@ TEST_F(ContentStepsTest, TheTableStepShowsTheTablesProgressAndEndsOnAFullBar) {
     EXPECT_EQ(screen()->p_lblState()->Text(), "Doing load game data.");
     Frames(4, 0.1f);
     EXPECT_EQ(loader->totalCount, 0) << "the load starts after half a second";
+    // From the frame after the tables are counted (the bar keeps the last
+    // step's value until then) it only fills, and is full only once every
+    // table is in.
     std::vector<float> bar;
+    bool fullWhileLoading = false;
+    int countedFrames = 0;
     ASSERT_TRUE(StepUntil([&] {
-        bar.push_back(screen()->p_pro()->Value());
+        if (loader->totalCount > 0 && ++countedFrames > 1) {
+            const float value = screen()->p_pro()->Value();
+            bar.push_back(value);
+            if (loader->toDoCompleteCount > 0 && value >= 1.0f) fullWhileLoading = true;
+        }
         return !Running(step);
     }));
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << ::testing::PrintToString(bar);
+    EXPECT_FALSE(fullWhileLoading) << ::testing::PrintToString(bar);
     EXPECT_EQ(screen()->p_pro()->Value(), 1.0f);
     EXPECT_TRUE(loader->isInitialized);
     EXPECT_EQ(loader->totalCount, 3);

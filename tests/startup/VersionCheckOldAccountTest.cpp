@@ -134,8 +134,12 @@ protected:
     }
 
     // --- the server ---
+    // The test's own requests to the server hold the game clock: the step's
+    // delays count only the frames the test means, however long the answer
+    // takes.
     pf::JsonValue Fetch(std::shared_ptr<Tolvane::Http::HttpRequest> request) {
-        EXPECT_TRUE(StepUntil([&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }));
+        EXPECT_TRUE(StepUntil(
+            [&] { return Tolvane::Http::HttpRequestStatesExtensions::IsFinal(request->State()); }, 0.0f));
         return pf::JsonValue::Parse(request->ResponseText().value_or("null"));
     }
     pf::JsonValue Post(const std::string& path, pf::JsonValue body) {

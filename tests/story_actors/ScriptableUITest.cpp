@@ -399,8 +399,12 @@ TEST_F(ScriptableGridTest, NineSlotsHideThePaginationAndLeaveTheSlotsAsTheyAre) 
     EXPECT_EQ(grid->GetSlot("slot3"), third);
     EXPECT_NE(twin.ConstructedSlot->transform()->parent(), grid->transform());
 
+    const pf::Ref<ScriptableGridSlot> removed(third);
     grid->RemoveSlot("slot3");
     EXPECT_FALSE(grid->SlotExists("slot3"));
+    engine.Step(0.016f);
+    EXPECT_FALSE(removed) << "the removed slot's object goes with it";
+    EXPECT_EQ(grid->transform()->ChildCount(), 8);
     grid->RemoveAllSlots();
     EXPECT_EQ(grid->SlotCount(), 0);
 }

@@ -1,5 +1,8 @@
 #include "tests/support/DevServer.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 namespace dwtest {
 namespace {
 
@@ -16,8 +19,19 @@ std::vector<std::string> DevServerArgs(const std::string& scenario, std::vector<
 
 } // namespace
 
-DevServer::DevServer(const std::string& scenario, std::vector<std::string> extraArgs)
-    : process_(DevServerArgs(scenario, std::move(extraArgs)), "devserver") {}
+DevServer::DevServer(const std::string& scenario, std::vector<std::string> extraArgs) {
+    const std::vector<std::string> args = DevServerArgs(scenario, std::move(extraArgs));
+    constexpr int kStarts = 3;
+    for (int start = 1;; ++start) {
+        try {
+            process_ = std::make_unique<PeerProcess>(args, "the development server");
+            return;
+        } catch (const std::runtime_error& e) {
+            if (start == kStarts) throw;
+            std::fprintf(stderr, "start %d of %d: %s\nstarting it again\n", start, kStarts, e.what());
+        }
+    }
+}
 
 std::string DevServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port()) + path;

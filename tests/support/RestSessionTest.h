@@ -63,8 +63,10 @@ protected:
     }
 
     // Real sockets need real time: steps frames until the condition holds.
-    bool StepUntil(const std::function<bool()>& done) {
-        return dwtest::StepUntilReal(engine, done, 10);
+    // A frame of 0 s holds the game clock while a reply is awaited, for a
+    // test that counts game time from a request.
+    bool StepUntil(const std::function<bool()>& done, float frameSeconds = 0.016f) {
+        return dwtest::StepUntilReal(engine, done, 10, frameSeconds);
     }
 
     // Steps until every request handed out so far has ended, and one frame

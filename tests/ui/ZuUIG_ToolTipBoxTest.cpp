@@ -163,6 +163,13 @@ TEST_F(ZuUIG_ToolTipBoxTest, ATipPastAScreenEdgeIsPulledBackToThatEdge) {
     tip->Close();
     Seconds(0.5f);
 
+    // Above a target at the top edge: the top edge lands on y = 360.
+    tip->ShowMessage("Top", Target(0.0f, 350.0f), E_DIRECTION::Top, 0.0f, 0.0f);
+    EXPECT_EQ(BoxAt().x, 0.0f);
+    EXPECT_EQ(BoxAt().y, 360.0f - static_cast<float>(Box()->Height() / 2));
+    tip->Close();
+    Seconds(0.5f);
+
     // Touching the edge exactly is inside.
     tip->ShowMessage("Inside", Target(0.0f, 0.0f), E_DIRECTION::None, 0.0f, 0.0f);
     const float inside = 640.0f - static_cast<float>(Box()->Width() / 2);
