@@ -129,9 +129,12 @@ struct OvikTextResult {
     bool valid() const { return refusal.empty(); }
 };
 
+// The text is read whole into a table of its own and taken only when every
+// line is valid: a text refused at a line binds none of the lines before it.
 OvikTextResult OvikApplyText(std::map<OvikActionCode, OvikInputManager::OvikInputInternal>& keys,
                              std::string_view text) {
     OvikTextResult result;
+    std::map<OvikActionCode, OvikInputManager::OvikInputInternal> read;
     if (text.size() > OvikInputManager::kMaxTextBytes) {
         result.refusal = "the text is " + std::to_string(text.size()) + " bytes, over the limit of " +
                          std::to_string(OvikInputManager::kMaxTextBytes);
@@ -166,9 +169,10 @@ OvikTextResult OvikApplyText(std::map<OvikActionCode, OvikInputManager::OvikInpu
                              " keys to one action";
             return result;
         }
-        keys[*code] = OvikInputManager::OvikInputInternal(std::move(*units));
+        read.insert_or_assign(*code, OvikInputManager::OvikInputInternal(std::move(*units)));
         ++result.bound;
     }
+    for (auto& [code, binding] : read) keys.insert_or_assign(code, std::move(binding));
     return result;
 }
 
@@ -284,7 +288,6 @@ void OvikInputManager::LoadSettingFile(std::string_view key) {
     // costs nothing.
     const std::optional<std::vector<std::uint8_t>> baseBytes = pf::Files::TryReadAllBytes(basePath, kMaxTextBytes);
     const std::string baseText = baseBytes ? pf::BytesToText(*baseBytes) : std::string();
-    const std::string playerText = pf::PlayerPrefs::GetString(key, baseText);
     OvikTable& s = OvikTableInUse();
     OvikTextResult base;
     if (baseBytes)
@@ -297,11 +300,20 @@ void OvikInputManager::LoadSettingFile(std::string_view key) {
     } else if (base.bound == 0) {
         ZuLogger::LogError(std::string(kWhere) + "the base key file \"" + basePath + "\" binds nothing");
     }
+    // A refused base text is never stored: it stands in for no player's copy
+    // and replaces none.
+    const std::string playerText = pf::PlayerPrefs::GetString(key, base.valid() ? baseText : std::string());
     if (playerText.empty()) return;
     if (const OvikTextResult player = OvikApplyText(s.keys, playerText); !player.valid()) {
-        ZuLogger::SimpleTraceError("failed: the key setting \"" + std::string(key) + "\" is refused (" +
-                                   player.refusal + ") and replaced by the base text");
-        pf::PlayerPrefs::SetString(key, baseText);
+        if (base.valid()) {
+            ZuLogger::SimpleTraceError("failed: the key setting \"" + std::string(key) + "\" is refused (" +
+                                       player.refusal + ") and replaced by the base text");
+            pf::PlayerPrefs::SetString(key, baseText);
+        } else {
+            ZuLogger::SimpleTraceError("failed: the key setting \"" + std::string(key) + "\" is refused (" +
+                                       player.refusal + ") and removed, the base text being refused too");
+            pf::PlayerPrefs::DeleteKey(key);
+        }
     }
     s.inited = true;
 }

@@ -35,11 +35,13 @@ struct MailAttachment {
     Goods goods;
 };
 // An attachment's goods code is split when the mail is shown; one that does
-// not start with a number fails its mail as it is read, so the list leaves
-// that mail out with a line instead of the mailbox failing on it later.
+// not start with a number, or an amount below 0, fails its mail as it is
+// read, so the list leaves that mail out with a line instead of the mailbox
+// failing on it (or showing it) later.
 struct JsonMailGoods {
     static void Read(pf::JsonReader& r, Goods& out) {
         pf::JsonRead(r, out);
+        if (out.amount < 0) r.Fail("an attachment amount cannot be negative (" + std::to_string(out.amount) + ")");
         try {
             (void)out.goodsType();
         } catch (const pf::FormatException& e) {

@@ -3,10 +3,12 @@
 // one log line, as the tables leave out a bad row:
 // - JsonNotNegative: a count, rank, balance or amount below 0 fails the
 //   record it sits in;
-// - JsonEpochMsNotNegative: a date in epoch milliseconds before 1970 (a
-//   negative number) fails its record; other forms read as JsonEpochMs does;
+// - JsonEpochMsNotNegative: a date before 1970, in epoch milliseconds (a
+//   negative number) or written as text, fails its record; the forms read
+//   as JsonEpochMs reads them;
 // - JsonCheckedList<T, Keys>: a list whose records are read one by one: a
-//   record that fails is left out with a line naming it and why, one that
+//   record that fails is left out, the first named with why in one line
+//   for the list with the count of the others, one that
 //   lost the keys Keys names ("a reply that lost its fields") is left out
 //   with a line saying so; the others are kept in order. Keys is a type with
 //   a static `names` array of the keys every record carries.
@@ -54,6 +56,9 @@ struct JsonEpochMsNotNegative {
             return;
         }
         pf::JsonEpochMs::Read(r, out);
+        // Written as text, the same date is held to the same rule.
+        if (out.ToUniversalTime().Ticks() < pf::DateTime::UnixEpochTicks)
+            r.Fail("a date cannot be before 1970 (" + out.ToUniversalTime().ToString("yyyy-MM-dd HH:mm:ss") + " UTC)");
     }
     static void Write(pf::JsonWriter& w, const pf::DateTime& v) { pf::JsonEpochMs::Write(w, v); }
 };
@@ -90,7 +95,10 @@ struct JsonCheckedList {
             r.Skip();
             return;
         }
-        std::size_t lost = 0;
+        // One line for the list, whatever the count: the first refusal and
+        // how many more, so that a reply of refused records costs one line.
+        std::size_t lost = 0, refused = 0;
+        std::string firstRefusal;
         r.ReadArray([&](pf::JsonReader& element) {
             const std::string path = element.Path();
             const std::string raw = element.ReadRawText();
@@ -103,9 +111,13 @@ struct JsonCheckedList {
                     }
                 out.push_back(pf::FromJson<T>(raw));
             } catch (const pf::JsonException& e) {
-                ReplyChecksLog(path + " refused: " + e.what());
+                if (refused++ == 0) firstRefusal = path + " refused: " + e.what();
             }
         });
+        if (refused > 0)
+            ReplyChecksLog(refused == 1 ? firstRefusal
+                                        : firstRefusal + " (and " + std::to_string(refused - 1) +
+                                              " more record(s) of " + listPath + " refused)");
         if (lost > 0)
             ReplyChecksLog(listPath + ": " + std::to_string(lost) + " record(s) lost their fields (no \"" +
                            std::string(Keys::names[0]) + "\"); left out");

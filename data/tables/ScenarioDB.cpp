@@ -154,12 +154,11 @@ void ScenarioInfo::SetClear() const {
 
 ScenarioDB::ScenarioDB() {
     for (std::string_view name : kFiles) {
-        // A file that does not parse stays broken however often the loader
-        // retries the catalogue: it is left out and the others load.
+        // A file that is missing or does not parse stays so however often
+        // the loader retries the catalogue (the bundle is the one just
+        // checked): it is left out and the others load.
         try {
             _scenarioList.push_back(Load(std::string(name)));
-        } catch (const pf::FileNotFoundException&) {
-            throw;
         } catch (const pf::Exception&) {
             ZuLogger::LogError("[ScenarioDB] " + std::string(name) + " is left out of the catalogue");
         }

@@ -61,7 +61,9 @@ CheckHeader::Reading CheckHeader::Read(const Tolvane::Http::HeaderTable& headers
         const std::string* value = headers.Find("X-Yv-" + name);
         if (!value) continue;
         std::int32_t amount = 0;
-        if (ParseInt32(*value, amount)) reading.currencies.emplace_back(type, amount);
+        // A balance is never below 0: a negative one is refused like a text
+        // that is no number, not shown as "-10".
+        if (ParseInt32(*value, amount) && amount >= 0) reading.currencies.emplace_back(type, amount);
         else reading.unreadable.emplace_back(name, *value);
     }
     if (const std::string* date = headers.Find("Date")) reading.date = *date;
@@ -70,7 +72,8 @@ CheckHeader::Reading CheckHeader::Read(const Tolvane::Http::HeaderTable& headers
 
 void CheckHeader::ApplyCurrencies(const Reading& reading) {
     for (const auto& [name, value] : reading.unreadable)
-        ZuLogger::LogError("[CheckHeader] X-Yv-" + name + " is not a 32-bit integer: [" + value + "]");
+        ZuLogger::LogError("[CheckHeader] X-Yv-" + name + " is not a balance (a 32-bit integer, 0 or more): [" + value +
+                           "]");
     auto* player = dw::RoleOf<dw::NetSessionData>();
     if (!player || !player->IsSignedIn()) return;
     const auto& assetTypes = PfEnumTable(AssetType{});

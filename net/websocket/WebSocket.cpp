@@ -249,20 +249,27 @@ void WebSocket::ResetBuffer() {
     largeExpected = 0;
 }
 
+namespace {
+// How far the payload's buffer is filled ahead of what has arrived.
+constexpr std::size_t kLargeBufferStep = std::size_t{1} << 20;
+} // namespace
+
 void WebSocket::StartLargeBuffer(std::size_t payload, const std::uint8_t* arrived, std::size_t count) {
-    // The announced length is the peer's word: room is made for what has
-    // arrived and a read more, and grows as the bytes come.
+    // The announced length is the peer's word (under the cap): it is only
+    // reserved, which the system backs with memory as pages are written, so
+    // the buffer is never moved. What is made ready (and zero-filled) is
+    // what has arrived and a step more, growing as the bytes come.
     largeExpected = payload;
     largeBuffer = Bytes();
+    largeBuffer.reserve(payload);
     largeBuffer.resize(std::min(payload, std::max(count, BufferSize)));
     SetBuffer(&largeBuffer, arrived, count);
 }
 
 void WebSocket::GrowLargeBuffer() {
     if (buffer != &largeBuffer || bufferPos < largeBuffer.size() || largeBuffer.size() >= largeExpected) return;
-    // Doubling keeps the copies few; the last step stops at the payload's end.
-    const std::size_t size = largeBuffer.size();
-    largeBuffer.resize(std::min(largeExpected, size + std::max(size, BufferSize)));
+    // The last step stops at the payload's end, inside the reserved room.
+    largeBuffer.resize(std::min(largeExpected, largeBuffer.size() + kLargeBufferStep));
 }
 
 void WebSocket::SetBuffer(Bytes* destination, const std::uint8_t* source, std::size_t count) {
@@ -423,7 +430,7 @@ std::size_t WebSocket::CheckHeader(const WebSocketFrameHeader& h) const {
         break;
     default: throw WebSocketException(WebSocketStatusCodes::ProtocolError);  // reserved opcode
     }
-    const std::uint64_t limit = WebSocketFrame::MessageLimit();
+    const std::uint64_t limit = std::min<std::uint64_t>(WebSocketFrame::MessageLimit(), MaxMessageBytes);
     if (n > limit || before > limit - n) throw WebSocketException(WebSocketStatusCodes::TooLarge);
     return static_cast<std::size_t>(n);
 }

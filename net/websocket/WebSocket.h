@@ -55,6 +55,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,10 @@ public:
     // bytes read); 0 counts as 1.
     std::size_t MaxFramesPerUpdate = DefaultMaxFramesPerUpdate;
     std::size_t MaxBytesPerUpdate = DefaultMaxBytesPerUpdate;
+    // This socket's own cap on a received message, for an owner that takes
+    // less than WebSocketFrame::MaxMessageBytes: judged at the frame header
+    // as that cap is (TooLarge past it), so no buffer is made for more.
+    std::size_t MaxMessageBytes = std::numeric_limits<std::size_t>::max();
     WebSocketStates State() const { return state; }
     // The IP address the socket's TCP connection reached; empty before it
     // connected (and for a socket opened over a stream of the caller's).
@@ -204,7 +209,7 @@ private:
     Bytes defaultBuffer;
     Bytes* buffer = nullptr;  // defaultBuffer, or largeBuffer while a big payload is collected
     std::optional<pf::BackgroundWork::Token> opening;  // held while connecting and handshaking
-    Bytes largeBuffer;          // as long as the payload read so far and a read more
+    Bytes largeBuffer;          // the payload read so far and a step more; room for all of it is reserved
     std::size_t largeExpected = 0;  // the payload's announced length
     std::size_t bufferPos = 0;
     std::size_t lastRead = 0;

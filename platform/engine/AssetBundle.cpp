@@ -252,6 +252,19 @@ std::string AssetBundle::CheckBytes(std::span<const std::uint8_t> bytes) {
     return {};
 }
 
+std::string AssetBundle::CheckFile(const std::string& path) {
+    Impl impl;
+    try {
+        impl.archive = std::make_unique<ZipArchive>(path);
+        impl.ParseManifest();
+        for (const ZipEntryInfo& e : impl.archive->Entries())
+            if (!e.isDirectory) impl.archive->Read(e.name);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
     auto impl = std::make_unique<Impl>();
     impl->where = "memory";

@@ -110,6 +110,9 @@ public:
     // Why these bytes would not open as a bundle ("" when they would); touches
     // no engine state, so a download worker may call it before caching.
     static std::string CheckBytes(std::span<const std::uint8_t> bytes);
+    // The same for a bundle file, read as LoadFromFile reads it, every entry's
+    // data included.
+    static std::string CheckFile(const std::string& path);
 
     ~AssetBundle() override;
 

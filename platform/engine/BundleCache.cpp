@@ -278,19 +278,29 @@ void BundleRequest::SendWebRequest() {
             std::uint32_t actual = Crc32::Compute(body);
             if (crc != 0 && actual != crc) {
                 error = "CRC mismatch (expected " + std::to_string(crc) + ", got " + std::to_string(actual) + ")";
-            } else if (std::string why = AssetBundle::CheckBytes(body); !why.empty()) {
-                // Never cache a corrupt download: the next run would find it
-                // "cached" and fail to open it forever.
-                error = "the downloaded data is not a bundle: " + why;
             } else if (hash.IsValid()) {
+                // Never cache a corrupt download: the next run would find it
+                // "cached" and fail to open it forever. It is checked as the
+                // file that the bundle is opened from, by the reader that
+                // opens it, and takes the cached name only when whole.
                 try {
-                    cachedPath = PathIn(folder, name, hash);
-                    Files::CreateDirectory(Files::DirectoryName(cachedPath));
-                    Files::WriteAtomic(cachedPath, body);
-                    body.clear();
+                    const std::string path = PathIn(folder, name, hash);
+                    const std::string unchecked = path + ".unchecked";
+                    Files::CreateDirectory(Files::DirectoryName(path));
+                    Files::WriteAtomic(unchecked, body);
+                    if (std::string why = AssetBundle::CheckFile(unchecked); !why.empty()) {
+                        Files::Delete(unchecked);
+                        error = "the downloaded data is not a bundle: " + why;
+                    } else {
+                        Files::Move(unchecked, path, true);
+                        cachedPath = path;
+                        body.clear();
+                    }
                 } catch (const std::exception& e) {
                     error = std::string("the bundle could not be cached: ") + e.what();
                 }
+            } else if (std::string why = AssetBundle::CheckBytes(body); !why.empty()) {
+                error = "the downloaded data is not a bundle: " + why;
             }
         }
         shared->progress.store(1.0f);

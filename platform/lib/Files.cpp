@@ -76,9 +76,13 @@ private:
     int fd_;
 };
 
+// Opened without waiting: a named pipe put where a file belongs would
+// otherwise hold the open (and then each read) until a writer came, which
+// may be never. Pipes and sockets are refused; a device reads as a file
+// (under the read caps, an endless one stops at its cap).
 int OpenForRead(const std::string& path) {
     int fd;
-    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) ThrowOpenError(path, errno);
     struct stat st {};
@@ -86,6 +90,12 @@ int OpenForRead(const std::string& path) {
         ::close(fd);
         throw IOException("Could not read " + Quoted(path) + ": " + OsText(EISDIR));
     }
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        ::close(fd);
+        throw IOException("Could not read " + Quoted(path) + ": it is a pipe or a socket, not a regular file");
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 

@@ -6,6 +6,9 @@
 #include <minizip/unzip.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <limits>
@@ -49,13 +52,66 @@ std::uint32_t Le32(const std::uint8_t* p) {
 }
 std::uint64_t Le64(const std::uint8_t* p) { return Le32(p) | static_cast<std::uint64_t>(Le32(p + 4)) << 32; }
 
-std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+bool IsControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// Names go into lines as they stand, less their control bytes, which are shown
+// as \xNN so that a line never carries a NUL or a terminal sequence.
+std::string Quoted(const std::string& name) {
+    std::string s = "'";
+    for (char c : name) {
+        if (IsControlByte(c)) {
+            const auto b = static_cast<unsigned char>(c);
+            s += "\\x";
+            s += kHexDigits[b >> 4];
+            s += kHexDigits[b & 0xF];
+        } else {
+            s += c;
+        }
+    }
+    return s + "'";
+}
 
 std::string HexOf(std::uint32_t v) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string s = "0x";
-    for (int shift = 28; shift >= 0; shift -= 4) s += kHex[(v >> shift) & 0xF];
+    for (int shift = 28; shift >= 0; shift -= 4) s += kHexDigits[(v >> shift) & 0xF];
     return s;
+}
+
+// A NUL ends the name for every C string API (minizip's lookup by name among
+// them), so "a.txt\0evil" would be found as "a.txt"; no real archive names an
+// entry with a control byte.
+void CheckEntryName(const std::string& name, const std::string& where) {
+    if (std::any_of(name.begin(), name.end(), IsControlByte))
+        throw InvalidDataException("zip entry " + Quoted(name) + " has a control byte in its name" + where);
+}
+
+bool IsEndOfEntries(std::uint32_t sig) { return sig == kCentralSig || sig == kEndSig || sig == kZip64EndSig; }
+
+// A local header's 64-bit sizes: where a 32-bit field is 0xFFFFFFFF the
+// zip64 extra field holds the size. Returns whether that field is present,
+// which also says how wide the sizes after the data are.
+bool ReadLocalZip64(const std::uint8_t* p, std::size_t len, ZipEntryInfo& e) {
+    bool zip64 = false;
+    const bool needU = e.uncompressedSize == 0xFFFFFFFFu, needC = e.compressedSize == 0xFFFFFFFFu;
+    bool gotU = !needU, gotC = !needC;
+    while (len >= 4) {
+        const std::uint16_t id = Le16(p), size = Le16(p + 2);
+        if (size > len - 4) break; // a malformed tail carries nothing we need
+        if (id == 0x0001) {
+            zip64 = true;
+            const std::uint8_t* f = p + 4;
+            std::size_t left = size;
+            if (needU && left >= 8) { e.uncompressedSize = Le64(f); f += 8; left -= 8; gotU = true; }
+            if (needC && left >= 8) { e.compressedSize = Le64(f); gotC = true; }
+        }
+        p += 4 + size;
+        len -= 4 + size;
+    }
+    if (!gotU || !gotC)
+        throw InvalidDataException("zip entry " + Quoted(e.name) + " has 64-bit sizes without their extra field");
+    return zip64;
 }
 
 } // namespace
@@ -109,7 +165,7 @@ struct ZipStreamReader::Impl {
     void ParseHeader() {
         if (Avail() < 4) return;
         const std::uint32_t sig = Le32(At());
-        if (sig == kCentralSig || sig == kEndSig || sig == kZip64EndSig) {
+        if (IsEndOfEntries(sig)) {
             state = State::Done;
             buf.clear();
             pos = 0;
@@ -132,8 +188,9 @@ struct ZipStreamReader::Impl {
         cur.name.assign(reinterpret_cast<const char*>(h + kLocalHeaderSize), nameLen);
         cur.isDirectory = !cur.name.empty() && cur.name.back() == '/';
         cur.hasDataDescriptor = (cur.flags & 0x0008) != 0;
-        ParseExtra(h + kLocalHeaderSize + nameLen, extraLen);
         const std::uint64_t entryOffset = Offset();
+        CheckEntryName(cur.name, " at offset " + std::to_string(entryOffset));
+        zip64 = ReadLocalZip64(h + kLocalHeaderSize + nameLen, extraLen, cur);
         pos += kLocalHeaderSize + nameLen + extraLen;
 
         // A second entry of a name would overwrite what the first gave.
@@ -171,27 +228,6 @@ struct ZipStreamReader::Impl {
             }
             state = State::Deflate;
         }
-    }
-
-    void ParseExtra(const std::uint8_t* p, std::size_t len) {
-        zip64 = false;
-        const bool needU = cur.uncompressedSize == 0xFFFFFFFFu, needC = cur.compressedSize == 0xFFFFFFFFu;
-        bool gotU = !needU, gotC = !needC;
-        while (len >= 4) {
-            const std::uint16_t id = Le16(p), size = Le16(p + 2);
-            if (size > len - 4) break; // a malformed tail carries nothing we need
-            if (id == 0x0001) {
-                zip64 = true;
-                const std::uint8_t* f = p + 4;
-                std::size_t left = size;
-                if (needU && left >= 8) { cur.uncompressedSize = Le64(f); f += 8; left -= 8; gotU = true; }
-                if (needC && left >= 8) { cur.compressedSize = Le64(f); gotC = true; }
-            }
-            p += 4 + size;
-            len -= 4 + size;
-        }
-        if (!gotU || !gotC)
-            throw InvalidDataException("zip entry " + Quoted(cur.name) + " has 64-bit sizes without their extra field");
     }
 
     // Checked before the handler sees the piece and before more is inflated,
@@ -344,8 +380,95 @@ struct ZipArchive::Impl {
     std::string path;
     unzFile uf = nullptr;
     std::vector<ZipEntryInfo> entries;
+    std::vector<unz64_file_pos> positions; // of each entry's directory record
     ~Impl() {
         if (uf) unzClose(uf);
+    }
+
+    InvalidDataException Refused(const ZipEntryInfo& e, const std::string& what) const {
+        return InvalidDataException("zip entry " + Quoted(e.name) + " " + what + ": " + path);
+    }
+
+    // Holds the archive to the layout the stream reader sees: the entries lie
+    // end to end from the file's first byte in the directory's order, each
+    // local header repeats its directory entry, and the directory follows the
+    // last. So no entry hides from either reader, no two directory entries
+    // share one local header, and both readers give the same entries.
+    void CheckLayout() {
+        struct Fd {
+            int fd;
+            ~Fd() {
+                if (fd >= 0) ::close(fd);
+            }
+        } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+        if (file.fd < 0) throw InvalidDataException("zip file cannot be read: " + path);
+        const std::uint64_t fileSize = std::filesystem::file_size(path);
+        auto readAt = [&](std::uint64_t at, std::uint8_t* to, std::size_t n) {
+            if (at > fileSize || n > fileSize - at) return false;
+            std::size_t got = 0;
+            while (got < n) {
+                const ssize_t r = ::pread(file.fd, to + got, n - got, static_cast<off_t>(at + got));
+                if (r <= 0) return false;
+                got += static_cast<std::size_t>(r);
+            }
+            return true;
+        };
+        std::uint64_t at = 0; // where the next local header must start
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const ZipEntryInfo& e = entries[i];
+            std::uint8_t h[kLocalHeaderSize];
+            if (!readAt(at, h, sizeof h) || Le32(h) != kLocalSig)
+                throw Refused(e, "has no local header at offset " + std::to_string(at) +
+                                     ", where the entry before it ends");
+            ZipEntryInfo local;
+            local.flags = Le16(h + 6);
+            local.method = Le16(h + 8);
+            local.crc32 = Le32(h + 14);
+            local.compressedSize = Le32(h + 18);
+            local.uncompressedSize = Le32(h + 22);
+            const std::size_t nameLen = Le16(h + 26), extraLen = Le16(h + 28);
+            std::vector<std::uint8_t> tail(nameLen + extraLen);
+            if (!readAt(at + kLocalHeaderSize, tail.data(), tail.size()))
+                throw Refused(e, "has a local header cut short");
+            local.name.assign(reinterpret_cast<const char*>(tail.data()), nameLen);
+            if (local.name != e.name)
+                throw Refused(e, "has a local header that disagrees with its directory entry (it names " +
+                                     Quoted(local.name) + ")");
+            const bool zip64 = ReadLocalZip64(tail.data() + nameLen, extraLen, local);
+            if (local.method != e.method || (local.flags & 0x0009) != (e.flags & 0x0009))
+                throw Refused(e, "has a local header that disagrees with its directory entry (method or flags)");
+            if (!(local.flags & 0x0008) &&
+                (local.crc32 != e.crc32 || local.compressedSize != e.compressedSize ||
+                 local.uncompressedSize != e.uncompressedSize))
+                throw Refused(e, "has a local header that disagrees with its directory entry (CRC or sizes)");
+            const std::uint64_t data = at + kLocalHeaderSize + nameLen + extraLen;
+            // The directory entry must lead to this header and no other.
+            // minizip opens only the methods it knows; an entry of another
+            // method is never read (Read refuses it first).
+            if (unzGoToFilePos64(uf, &positions[i]) != UNZ_OK) throw Refused(e, "cannot be found again");
+            int method = 0, level = 0;
+            if (e.method == 0 || e.method == 8) {
+                if (unzOpenCurrentFile2(uf, &method, &level, 1) != UNZ_OK)
+                    throw Refused(e, "cannot be opened (damaged local header, or one that disagrees with its "
+                                     "directory entry)");
+                const std::uint64_t minizipData = unzGetCurrentFileZStreamPos64(uf);
+                unzCloseCurrentFile(uf);
+                if (minizipData != data)
+                    throw Refused(e, "has its local header elsewhere than where the entry before it ends (offset " +
+                                         std::to_string(at) + ")");
+            }
+            if (e.compressedSize > fileSize - data) throw Refused(e, "runs past the end of the file");
+            at = data + e.compressedSize;
+            if (e.flags & 0x0008) {
+                std::uint8_t sig[4];
+                const bool signed_ = readAt(at, sig, 4) && Le32(sig) == kDescriptorSig;
+                at += (signed_ ? 4 : 0) + 4 + (zip64 ? 16 : 8);
+            }
+        }
+        std::uint8_t sig[4];
+        if (!readAt(at, sig, 4) || !IsEndOfEntries(Le32(sig)))
+            throw InvalidDataException("zip has data its directory does not list at offset " + std::to_string(at) +
+                                       ": " + path);
     }
 };
 
@@ -374,13 +497,19 @@ ZipArchive::ZipArchive(const std::string& path) : impl_(std::make_unique<Impl>()
         e.uncompressedSize = info.uncompressed_size;
         e.isDirectory = !e.name.empty() && e.name.back() == '/';
         e.hasDataDescriptor = (e.flags & 0x0008) != 0;
+        CheckEntryName(e.name, ": " + path);
         // Reading by name could reach only the first of two entries so named.
         if (!names.insert(e.name).second)
             throw InvalidDataException("zip lists the entry " + Quoted(e.name) + " twice: " + path);
+        unz64_file_pos at{};
+        if (unzGetFilePos64(impl_->uf, &at) != UNZ_OK)
+            throw InvalidDataException("zip central directory is damaged: " + path);
         impl_->entries.push_back(std::move(e));
+        impl_->positions.push_back(at);
         rc = unzGoToNextFile(impl_->uf);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) throw InvalidDataException("zip central directory is damaged: " + path);
+    impl_->CheckLayout();
 }
 
 ZipArchive::~ZipArchive() = default;
@@ -394,8 +523,7 @@ bool ZipArchive::Contains(std::string_view name) const {
 std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
     Impl& s = *impl_;
     auto it = std::find_if(s.entries.begin(), s.entries.end(), [&](const ZipEntryInfo& e) { return e.name == name; });
-    if (it == s.entries.end() || name.find('\0') != std::string_view::npos)
-        throw FileNotFoundException("no entry '" + std::string(name) + "' in zip " + s.path);
+    if (it == s.entries.end()) throw FileNotFoundException("no entry " + Quoted(std::string(name)) + " in zip " + s.path);
     const ZipEntryInfo& e = *it;
     if (e.flags & 0x0001) throw NotSupportedException("zip entry " + Quoted(e.name) + " is encrypted");
     if (!ZipStreamReader::IsMethodSupported(e.method))
@@ -405,8 +533,10 @@ std::vector<std::uint8_t> ZipArchive::Read(std::string_view name) {
         throw InvalidDataException("zip entry " + Quoted(e.name) + " declares " + std::to_string(e.uncompressedSize) +
                                    " bytes, more than the limit of " +
                                    std::to_string(ZipStreamReader::MaxEntryBytes) + ": " + s.path);
-    if (unzLocateFile(s.uf, e.name.c_str(), 1) != UNZ_OK)
-        throw FileNotFoundException("no entry '" + e.name + "' in zip " + s.path);
+    // By the directory record's place, not by name: minizip compares at most
+    // the first 256 bytes of a name.
+    if (unzGoToFilePos64(s.uf, &s.positions[static_cast<std::size_t>(it - s.entries.begin())]) != UNZ_OK)
+        throw FileNotFoundException("no entry " + Quoted(e.name) + " in zip " + s.path);
     // minizip hands over the raw entry data and we inflate it here: its own
     // inflation stops quietly at the declared size, so an entry that goes on
     // past it would pass as whole.

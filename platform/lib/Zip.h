@@ -11,18 +11,23 @@
 // entries, and stored entries whose size comes only after the data are a
 // pf::NotSupportedException ("Not supported compression method" ...); malformed,
 // corrupt or truncated data is a pf::InvalidDataException naming the entry and
-// offset. A name that a second entry repeats is a pf::InvalidDataException in
-// both readers (reading by name could reach only one of them). Entry names
-// are handed over as stored (UTF-8 or the archive's code page): a caller that
-// turns them into paths must refuse "..", absolute and empty names itself.
+// offset. A name that a second entry repeats, or that holds a control byte
+// (a NUL among them), is a pf::InvalidDataException in both readers (reading
+// by name could reach only one of them). Entry names are handed over as stored
+// (UTF-8 or the archive's code page): a caller that turns them into paths must
+// refuse "..", absolute and empty names itself.
 //
 // ZipArchive reads a zip file on disk through minizip: list the entries, read
 // one by name. A file that is missing is a pf::FileNotFoundException; one that
 // does not open as a zip (truncated, no end record) or whose entry data is
-// damaged is a pf::InvalidDataException, and so is the reading of an entry
-// whose local header disagrees with its directory entry (method, CRC, sizes,
-// name length). One archive serves one thread at a time (minizip keeps a
-// current-entry cursor).
+// damaged is a pf::InvalidDataException. So is, as it opens, an archive laid
+// out otherwise than the stream reader reads it: the entries end to end from
+// the first byte in the directory's order, each local header repeating its
+// directory entry (name, method, flags, and CRC and sizes unless they follow
+// the data), the directory right after the last; a local header that two
+// directory entries share, or bytes the directory does not list, are refused.
+// Both readers thus give the same entries of any archive both accept. One
+// archive serves one thread at a time (minizip keeps a current-entry cursor).
 //
 // Sizes are checked as the data is inflated, not after: an entry gives at most
 // the uncompressed size its header declares (a few kilobytes of deflate data

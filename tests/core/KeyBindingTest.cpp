@@ -3,9 +3,14 @@
 // and the player's copy.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -119,14 +124,17 @@ TEST_F(KeyBindingTest, LinesWithoutExactlyOneEqualsAreSkippedAndTheTextStaysVali
     EXPECT_TRUE(OvikInputManager::ParseSettingFile(""));
 }
 
-TEST_F(KeyBindingTest, ALeftPartThatNamesNoCodeStopsTheTextAfterTheLinesBeforeIt) {
+// Refused whole: the lines before the bad one bind nothing either.
+TEST_F(KeyBindingTest, ALeftPartThatNamesNoCodeRefusesTheWholeText) {
     for (std::string_view bad : {"BASIC_SERACH=S", "basic_search=S", "2147483648=S", "-2147483649=S", "+-1=S", "=S",
                                  "7.0=S", "0x7=S", "BASIC_SEARCH,REST_CLOSE=S", "BASIC SEARCH=S"}) {
         OvikInputManager::Clear();
+        OvikInputManager::SetInput(Code::REST_CLOSE, {"P"});
         OvikInputManager::SetInput(Code::CURSOR_UP, {"P"});
-        const std::string text = "REST_CLOSE=Z\n" + std::string(bad) + "\nCURSOR_UP=W\n";
+        const std::string text = "REST_CLOSE=Z\nBASIC_SEARCH=S\n" + std::string(bad) + "\nCURSOR_UP=W\n";
         EXPECT_FALSE(OvikInputManager::ParseSettingFile(text)) << bad;
-        EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"}) << bad;
+        EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"P"}) << bad;
+        EXPECT_TRUE(KeysOf(Code::BASIC_SEARCH).empty()) << bad;
         EXPECT_EQ(KeysOf(Code::CURSOR_UP), Names{"P"}) << bad;
     }
 }
@@ -394,11 +402,12 @@ TEST_F(KeyBindingLoadTest, ThePlayersLinesWinAndALineTheyDropFallsBackToTheBaseO
     EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"});
 }
 
-TEST_F(KeyBindingLoadTest, AnInvalidPlayersTextIsReplacedByTheBaseAfterItsGoodLines) {
+// The table then holds what the preference holds: the base text alone.
+TEST_F(KeyBindingLoadTest, AnInvalidPlayersTextIsRefusedWholeAndReplacedByTheBase) {
     WriteBase(kKeyBindingBase);
     pf::PlayerPrefs::SetString("keySetting", "BASIC_SEARCH=F,\nBASIC_SERACH=G,\nCURSOR_UP=UpArrow,\n");
     OvikInputManager::LoadSettingFile("keySetting");
-    EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"F"});
+    EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"S"});
     EXPECT_EQ(KeysOf(Code::CURSOR_UP), Names{"W"});
     EXPECT_EQ(pf::PlayerPrefs::GetString("keySetting"), kKeyBindingBase);
     EXPECT_EQ(errors, Names{"failed: the key setting \"keySetting\" is refused (line 2 names no action code: "
@@ -410,7 +419,7 @@ TEST_F(KeyBindingLoadTest, AnInvalidBaseTextIsLoggedAndThePlayersTextStillApplie
     WriteBase("REST_CLOSE=Z,\nNOT_A_CODE=Q\nCURSOR_UP=W,\n");
     pf::PlayerPrefs::SetString("keySetting", "BASIC_SEARCH=F,\n");
     OvikInputManager::LoadSettingFile("keySetting");
-    EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"});
+    EXPECT_TRUE(KeysOf(Code::REST_CLOSE).empty()) << "no line of a refused text is bound";
     EXPECT_TRUE(KeysOf(Code::CURSOR_UP).empty());
     EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"F"});
     EXPECT_EQ(errors, Names{"[OvikInputManager.LoadSettingFileFromPlayerPrefs] the base key file \"" +
@@ -423,7 +432,52 @@ TEST_F(KeyBindingLoadTest, AnInvalidBaseTextIsLoggedAndThePlayersTextStillApplie
     pf::PlayerPrefs::SetString("keySetting", "");
     OvikInputManager::LoadSettingFile("keySetting");
     EXPECT_FALSE(OvikInputManager::inited());
-    EXPECT_EQ(KeysOf(Code::REST_CLOSE), Names{"Z"});
+    EXPECT_TRUE(KeysOf(Code::REST_CLOSE).empty());
+}
+
+// A refused base text is never stored: not as the player's copy when there
+// is none, not over a player's copy that is refused too (that copy goes).
+TEST_F(KeyBindingLoadTest, ARefusedBaseTextIsNeverStored) {
+    WriteBase("REST_CLOSE=Z,\nNOT_A_CODE=Q\n");
+    OvikInputManager::LoadSettingFile("keySetting");
+    EXPECT_FALSE(pf::PlayerPrefs::HasKey("keySetting"));
+    EXPECT_TRUE(KeysOf(Code::REST_CLOSE).empty());
+    EXPECT_FALSE(OvikInputManager::inited());
+    EXPECT_EQ(errors.size(), 1u) << "the base file's line alone";
+
+    errors.clear();
+    pf::PlayerPrefs::SetString("keySetting", "BASIC_SEARCH=F,\nBASIC_SERACH=G,\n");
+    OvikInputManager::LoadSettingFile("keySetting");
+    EXPECT_FALSE(pf::PlayerPrefs::HasKey("keySetting"));
+    EXPECT_TRUE(KeysOf(Code::BASIC_SEARCH).empty());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("is refused (line 2 names no action code: \"BASIC_SERACH\") and removed"),
+              std::string::npos)
+        << errors[1];
+}
+
+// A named pipe in the base file's place is refused at once, as a file that
+// cannot be read: the table and the preference stay as they were.
+TEST_F(KeyBindingLoadTest, ANamedPipeForTheBaseFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(OvikInputManager::BaseSettingPath().c_str(), 0600), 0);
+    OvikInputManager::SetInput(Code::BASIC_SEARCH, {"P"});
+    pf::PlayerPrefs::SetString("keySetting", "BASIC_SEARCH=F,\n");
+    auto load = std::async(std::launch::async, [] {
+        try {
+            OvikInputManager::LoadSettingFile("keySetting");
+        } catch (const pf::IOException& e) {
+            return std::string(e.what());
+        }
+        return std::string("loaded");
+    });
+    if (load.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the load waits for a writer";
+        const int writer = ::open(OvikInputManager::BaseSettingPath().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    EXPECT_NE(load.get().find("not a regular file"), std::string::npos);
+    EXPECT_EQ(KeysOf(Code::BASIC_SEARCH), Names{"P"});
+    EXPECT_EQ(pf::PlayerPrefs::GetString("keySetting"), "BASIC_SEARCH=F,\n");
 }
 
 TEST_F(KeyBindingLoadTest, ABaseFileThatBindsNothingOrIsRefusedSaysSoAndThePlayersTextStillApplies) {

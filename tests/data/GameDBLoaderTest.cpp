@@ -631,22 +631,19 @@ TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithOneCopyOfItsText) {
     }
 }
 
-TEST_F(GameDBLoaderTest, AScenarioFileMissingShowsTheDataFailureBoxAtOnce) {
+// A scenario file the bundle lacks stays missing however often the load is
+// retried: it is left out of the catalogue with a line, and the load ends
+// without a box (no "check the network" box for what is not the network's).
+TEST_F(GameDBLoaderTest, AScenarioFileMissingIsLeftOutAndTheLoadEnds) {
     missingScenario = "Tutorial_1.xml";
-    ASSERT_TRUE(LoadUntilBox());
-    EXPECT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].message, kDataFailKey);
-    EXPECT_EQ(GameDB::scenario(), nullptr);
+    ASSERT_TRUE(LoadToEnd());
+    EXPECT_TRUE(LoaderBoxes().empty());
+    ASSERT_NE(GameDB::scenario(), nullptr);
+    EXPECT_EQ(GameDB::scenario()->p_scenarioList().size(), 3u) << "the other three files";
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB.Load] Tutorial_1 File is not Exist!!"), lines.end());
-    // The other jobs still run to their end; the load stays unfinished until the answer.
-    ASSERT_TRUE(StepUntil([&] { return loader->concurrentJob == 1 && loader->jobQueue.empty(); }));
-    EXPECT_FALSE(loader->isInitialized);
-    EXPECT_EQ(loader->toDoCompleteCount, 1);
-    EXPECT_EQ(box->shown.size(), 1u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB] Tutorial_1 is left out of the catalogue"),
+              lines.end());
     missingScenario.clear();
-    box->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
-    ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }));
-    EXPECT_NE(GameDB::scenario(), nullptr);
 }
 
 // Replies of an abandoned load neither end the new load early nor keep it waiting.

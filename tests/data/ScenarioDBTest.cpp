@@ -146,20 +146,19 @@ TEST_F(ScenarioDBTest, AFileWithoutAnElementOrParameterOrWithBadXmlIsRefused) {
         << "XML's own references are read";
 }
 
-TEST_F(ScenarioDBTest, AMissingFileFailsTheCatalogueAndABrokenOneIsLeftOutWithALine) {
-    files.erase("Tutorial_1.xml");
-    EXPECT_THROW(ScenarioDB(), pf::FileNotFoundException);
-    const std::vector<std::string> errors = log.Errors();
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "[ScenarioDB.Load] Tutorial_1 File is not Exist!!"), errors.end());
-    EXPECT_EQ(asked.back(), "Tutorial_1.xml") << "the files after it are not read";
-
+// A file that is missing or does not parse stays so however often the
+// game-data loader retries the catalogue: it is left out with a line and the
+// others load, so the start-up goes on.
+TEST_F(ScenarioDBTest, AMissingOrBrokenFileIsLeftOutWithALine) {
     struct Case {
         const char* file;
-        std::string text;
+        std::optional<std::string> text; // none: the bundle lacks the file
         std::vector<std::string> ids;
         const char* what;
     };
     const std::vector<Case> cases = {
+        {"Tutorial_1.xml", std::nullopt, {"10001", "10002", "00101"}, "missing from the bundle"},
+        {"Intro.xml", std::nullopt, {"10002", "10101", "00101"}, "the first file missing"},
         {"Intro.xml", ScenarioFile("10001", "intro_title") + std::string(1, '\0'),
          {"10002", "10101", "00101"}, "a NUL byte in the first file"},
         {"Tutorial_1.xml", "<scenario><scene id=\"10101\"", {"10001", "10002", "00101"}, "cut short"},
@@ -172,7 +171,10 @@ TEST_F(ScenarioDBTest, AMissingFileFailsTheCatalogueAndABrokenOneIsLeftOutWithAL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         files = sound;
-        files[c.file] = c.text;
+        if (c.text)
+            files[c.file] = *c.text;
+        else
+            files.erase(c.file);
         log.Clear();
         ASSERT_NO_THROW(GameDB::LoadScenario()) << "the game-data loader's job does not fail over and over";
         ASSERT_NE(GameDB::scenario(), nullptr);
@@ -184,6 +186,11 @@ TEST_F(ScenarioDBTest, AMissingFileFailsTheCatalogueAndABrokenOneIsLeftOutWithAL
         EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB] " + name + " is left out of the catalogue"),
                   lines.end())
             << ::testing::PrintToString(lines);
+        if (!c.text) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "[ScenarioDB.Load] " + name + " File is not Exist!!"),
+                      lines.end());
+        }
+        EXPECT_EQ(asked.back(), "Education.xml") << "the files after it are read";
         GameDB::set_scenario(nullptr);
     }
 }

@@ -61,8 +61,15 @@ TEST(SocialRepliesTest, MailsDatedBefore1970OrWithoutTheirNumberAreLeftOutWithAL
               {"at 1970", R"({"mails": [{"mnm": 1, "cdt": 0, "epd": 0, "rdt": 0}]})", {1}, nullptr},
               {"a millisecond before", R"({"mails": [{"mnm": 1, "cdt": -1}, {"mnm": 2}]})", {2}, "mails[0] refused"},
               {"expiry and reading too", R"({"mails": [{"mnm": 1, "epd": -5}, {"mnm": 2, "rdt": -5}, {"mnm": 3}]})",
-               {3}, "mails[1] refused"},
+               {3}, "(and 1 more record(s) of mails refused)"},
               {"a century back (\"40664d ago\")", R"({"mails": [{"mnm": 7, "cdt": -1798848000000}]})", {}, "refused"},
+              {"1960 written as text (\"24473d ago\")",
+               R"({"mails": [{"mnm": 8, "cdt": "1960-01-01T00:00:00Z"}, {"mnm": 9, "cdt": "1970-01-02T00:00:00Z"}]})",
+               {9}, "before 1970"},
+              {"a negative attachment amount",
+               R"({"mails": [{"mnm": 1, "attachement": {"gs": {"c": "1-CREDIT", "a": -10}}},
+                             {"mnm": 2, "attachement": {"gs": {"c": "1-CREDIT", "a": 0}}}]})",
+               {2}, "amount cannot be negative"},
               {"lost their fields", R"({"mails": [{"tit": "a"}, {}, {"mnm": 4}]})", {4}, "2 record(s) lost their fields"},
               {"not objects", R"({"mails": [3, "x", {"mnm": 5}]})", {5}, "lost their fields"},
               {"not a list", R"({"mails": {"mnm": 1}})", {}, "is not a list"},
@@ -72,6 +79,20 @@ TEST(SocialRepliesTest, MailsDatedBefore1970OrWithoutTheirNumberAreLeftOutWithAL
                {2}, "does not start with a number"},
           },
           &MailKeysOf);
+}
+
+// However many records a list refuses, it writes one line.
+TEST(SocialRepliesTest, AListOfRefusedRecordsWritesOneLine) {
+    std::string body = R"({"mails": [)";
+    for (int i = 0; i < 1000; ++i) body += R"({"mnm": 1, "cdt": -1},)";
+    body += R"({"mnm": 2}]})";
+    dw::test::CapturedLog log;
+    EXPECT_EQ(MailKeysOf(body), (std::vector<std::int64_t>{2}));
+    std::size_t lines = 0;
+    for (const std::string& line : log.Texts()) lines += line.find("[Reply]") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(log.Has("mails[0] refused"));
+    EXPECT_TRUE(log.Has("(and 999 more record(s) of mails refused)"));
 }
 
 TEST(SocialRepliesTest, RankingRowsWithANegativeRankOrPointsOrNoNicknameAreLeftOutWithALine) {

@@ -361,4 +361,19 @@ TEST_F(SpectatorLogLinesTest, AMissingPictureIsLookedUpOncePerPlayerAndAnimal) {
     }
 }
 
+
+// The minimap's atlas, which the content may lack, is looked up once for the
+// panel's life, not once (with the resource manager's lines) per action.
+TEST_F(SpectatorLogLinesTest, TheMinimapAtlasIsLookedUpOncePerPanel) {
+    std::size_t asked = 0;
+    dwtest::CoreRoles().Resources().loadAtlas = [&asked](const std::string& name) -> pf::ui::Atlas* {
+        asked += name == "MiniMap" ? 1 : 0;
+        return nullptr;
+    };
+    std::size_t lines = 0;
+    for (int i = 0; i < 50; ++i) lines += Release(Action(BattleActionType::FIELD_SOUND, std::nullopt, {}, "1", 4)).size();
+    EXPECT_EQ(lines, 50u) << "each action still writes its line";
+    EXPECT_EQ(asked, 1u);
+}
+
 } // namespace

@@ -256,6 +256,26 @@ TEST_F(SpectatorQueueManagerTest, WhatWaitsIsCappedButTheEndStillGetsIn) {
     EXPECT_TRUE(log.Has("a repeated GAME_END ignored"));
 }
 
+// A full queue of actions far ahead gives way to actions due now: the
+// furthest go, what is due is released, and the end is never the one to go.
+TEST_F(SpectatorQueueManagerTest, AFullQueueKeepsTheEarliestDue) {
+    constexpr std::size_t kCap = SpectatorQueueManager::MAX_QUEUED;
+    std::vector<BattleActionSet> far(kCap - 1, QueueAction(BattleActionType::FIELD_SOUND, 59000));
+    far.push_back(QueueAction(BattleActionType::GAME_END, 59500));
+    queue->Enqueue(far, false, 0);
+    ASSERT_EQ(queue->queuedCount(), kCap);
+    const std::vector<BattleActionSet> due(10, QueueAction(BattleActionType::FIELD_SOUND, 0));
+    queue->Enqueue(due, true, 0);
+    EXPECT_EQ(queue->queuedCount(), kCap);
+    const std::vector<std::int64_t> times = queue->queuedTimes();
+    EXPECT_EQ(std::count(times.begin(), times.end(), 0), 10);
+    EXPECT_EQ(std::count(times.begin(), times.end(), 59500), 1) << "the end stays";
+    EXPECT_TRUE(log.Has("10 action(s) dropped")) << ::testing::PrintToString(log.Texts());
+    Frame(0.25f);
+    const std::vector<std::int64_t> after = queue->queuedTimes();
+    EXPECT_EQ(std::count(after.begin(), after.end(), 0), 0) << "what was due is released";
+}
+
 TEST_F(SpectatorQueueManagerTest, AnActionFarPastItsReplysPlayTimeIsRefused) {
     const auto far = static_cast<std::int64_t>(1000 + SpectatorQueueManager::MAX_AHEAD_MS);
     queue->Enqueue(

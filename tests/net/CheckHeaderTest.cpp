@@ -8,6 +8,7 @@
 #include "core/Hooks.h"
 #include "core/app/ZuTimer.h"
 #include "core/log/ZuFirebase.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/CheckHeader.h"
 #include "platform/engine/Task.h"
@@ -139,13 +140,27 @@ TEST_F(CheckHeaderTest, OutOfRangeAmountIsSkipped) {
     EXPECT_EQ(refreshes, 0);
 }
 
+// A negative balance (the vote tickets' "-10") is refused with a line and
+// the balance kept.
+TEST_F(CheckHeaderTest, ANegativeAmountIsRefusedWithALine) {
+    dw::test::CapturedLog log;
+    const std::int64_t held = amounts[AssetType::VOTE_TICKET];
+    HeaderTable headers;
+    headers.Set("X-Yv-VOTE_TICKET", "-10");
+    CheckHeader::CheckHeaders(headers);
+    EXPECT_EQ(amounts[AssetType::VOTE_TICKET], held);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(log.Has("X-Yv-VOTE_TICKET is not a balance (a 32-bit integer, 0 or more): [-10]"));
+}
+
 TEST_F(CheckHeaderTest, AmountTexts) {
     struct Case {
         const char* text;
         std::optional<std::int32_t> amount;
     };
     const Case cases[] = {
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"+7", 7}, {"-7", -7}, {"007", 7},
+        {"2147483647", 2147483647}, {"-2147483648", std::nullopt}, {"+7", 7}, {"-7", std::nullopt}, {"007", 7},
+        {"0", 0}, {"-0", 0}, {"-1", std::nullopt}, {"-10", std::nullopt},
         {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"+-7", std::nullopt}, {"--7", std::nullopt},
         {"+", std::nullopt}, {"", std::nullopt}, {" 7", std::nullopt}, {"7 ", std::nullopt}, {"0x10", std::nullopt},
         {"1e3", std::nullopt},

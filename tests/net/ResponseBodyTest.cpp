@@ -73,6 +73,19 @@ TEST_F(ResponseBodyTest, TextBeforeAndAfterCompletionAndAfterDispose) {
     EXPECT_FALSE(body.GetBytes().has_value());
 }
 
+// The text is taken once: afterwards the body gives none (not an empty
+// text, which a caller would read as an empty reply), however it is asked.
+TEST_F(ResponseBodyTest, ATakenTextIsGoneNotEmpty) {
+    HttpResponseBody body(progress, false, nullptr);
+    body.DownloadToMemory(std::string("application/json"), -1);
+    body.Write("{\"code\":7,\"msg\":\"x\"}", 20);
+    body.SetCompleted("");
+    EXPECT_EQ(body.TakeText(), std::string("{\"code\":7,\"msg\":\"x\"}"));
+    EXPECT_EQ(body.ResponseText(), std::nullopt);
+    EXPECT_EQ(body.TakeText(), std::nullopt);
+    EXPECT_FALSE(body.WithText([](std::string_view) { ADD_FAILURE() << "a taken text was read again"; }));
+}
+
 // However the writes come, with or without an expected length, and more
 // than it or less, the text is what was written, in order.
 TEST_F(ResponseBodyTest, WritesOfAnyLengthAndExpectationJoinInOrder) {

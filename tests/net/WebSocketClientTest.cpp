@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -58,9 +60,10 @@ protected:
         WebSocketStatusCodes code{};
         std::string reason;
     };
-    Outcome Run(const std::string& url) {
+    Outcome Run(const std::string& url, std::size_t cap = std::numeric_limits<std::size_t>::max()) {
         Outcome o;
         WebSocket socket;
+        socket.MaxMessageBytes = cap;
         socket.OnOpen.Add([&](WebSocket*) { o.opened = true; });
         socket.OnMessage.Add([&](WebSocket*, const std::string& m) { o.messages.push_back(m); });
         socket.OnBinary.Add([&](WebSocket*, const Bytes& b) { o.binaries.push_back(b); });
@@ -750,6 +753,37 @@ TEST_F(WebSocketClientTest, MessagesAreCappedAtTheSettingAloneAndJoined) {
          WebSocketStatusCodes::TooLarge},
     };
     for (const auto& c : cases) ExpectOutcome(c, Run(server->wsUrl(Script(c.frames))));
+}
+
+// A socket's own cap (the battle socket's 8 MiB) is judged at the header as
+// the library's is: at it the message comes, one past it is refused before
+// its payload.
+TEST_F(WebSocketClientTest, ASocketsOwnCapHoldsAtTheHeader) {
+    const ScriptCase cases[] = {
+        {"one frame at the cap", {FilledFrame(0x2, 1000)}, WebSocketStatusCodes::Normal, {}, 1000},
+        {"one frame past it", {Head(0x2, 1001)}, WebSocketStatusCodes::TooLarge},
+        {"fragments past it", {FilledFrame(0x1, 600, false), Head(0x0, 401)}, WebSocketStatusCodes::TooLarge},
+    };
+    for (const auto& c : cases) ExpectOutcome(c, Run(server->wsUrl(Script(c.frames)), 1000));
+}
+
+// A whole large frame costs its payload once: the buffer never grows past
+// the payload nor is moved as it grows.
+TEST_F(WebSocketClientTest, AWholeLargeFrameCostsItsPayloadOnce) {
+    for (const std::size_t n : {(std::size_t{32} << 20) + 1, std::size_t{WebSocketFrame::MaxMessageBytes}}) {
+        SCOPED_TRACE(n);
+        const std::size_t before = dwtest::ResidentBytes();
+        const bool peakReset = dwtest::ResetPeakResident();
+        const auto o = Run(server->wsUrl(Script({FilledFrame(0x2, n)})));
+        ASSERT_EQ(o.binaries.size(), 1u);
+        EXPECT_EQ(o.binaries[0].size(), n);
+        EXPECT_EQ(o.code, WebSocketStatusCodes::Normal);
+        // The payload, the copy the event's list keeps, and room for the
+        // sanitizer's shadow.
+        if (peakReset) {
+            EXPECT_LT(dwtest::PeakResidentBytes(), before + 2 * n + n / 4 + (std::size_t{16} << 20));
+        }
+    }
 }
 
 TEST_F(WebSocketClientTest, ControlFramesAreJudgedByTheirHeader) {

@@ -120,6 +120,11 @@ protected:
         Files::CreateDirectory(content_ / "static");
         assettest::WriteZip(content_ / "static/Lobby.bundle", assettest::SampleBundle("lobby"));
         Files::WriteAllText(content_ / "static/Broken.bundle", "PK\x03\x04 but nothing after");
+        // Whole as the bytes arrive, up to the directory, which cannot be
+        // opened without its end record.
+        auto bytes = Files::ReadAllBytes(content_ / "static/Lobby.bundle");
+        bytes.resize(bytes.size() - 22);
+        Files::WriteAllBytes(content_ / "static/NoEnd.bundle", bytes);
         server_ = std::make_unique<dwtest::DevServer>(std::string(), std::vector<std::string>{"--content", content_.path()});
     }
     void TearDown() override {
@@ -165,6 +170,7 @@ TEST_F(BundleFetchTest, FailuresReportAnErrorAndCacheNothing) {
     } cases[] = {
         {"/static/Missing.bundle", "404"},
         {"/static/Broken.bundle", "not a bundle"},
+        {"/static/NoEnd.bundle", "not a bundle"},
     };
     for (const auto& c : cases) {
         const std::string url = server_->url(c.path);
@@ -175,7 +181,7 @@ TEST_F(BundleFetchTest, FailuresReportAnErrorAndCacheNothing) {
         EXPECT_EQ(request->GetContent(), nullptr);
         EXPECT_FALSE(Caching::IsVersionCached(url, kV1)) << c.path;
     }
-    EXPECT_EQ(errors_.size(), 2u);
+    EXPECT_EQ(errors_.size(), 3u);
 
     // A crc that does not match is refused too.
     auto request = BundleRequest::GetAssetBundle(server_->url("/static/Lobby.bundle"), kV1, 12345);

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <utility>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +139,42 @@ TEST(FilesErrors, UnreadableFileIsAnIoErrorNamingTheCause) {
     } catch (const pf::IOException& e) {
         EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
     }
+}
+
+// A named pipe where a file belongs has no writer and would hold every read
+// for ever: each read refuses it at once, naming why. (The pipe is written to
+// only if a read hangs, so that the test fails instead of hanging too.)
+TEST(FilesErrors, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    dwtest::TempDir dir;
+    const std::string pipe = dir / "BaseKeySetting.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    using Read = void (*)(const std::string&);
+    const std::pair<const char*, Read> reads[] = {
+        {"bytes", [](const std::string& p) { Files::ReadAllBytes(p); }},
+        {"capped bytes", [](const std::string& p) { Files::TryReadAllBytes(p, 100); }},
+        {"text", [](const std::string& p) { Files::ReadAllText(p); }},
+        {"lines", [](const std::string& p) { Files::ReadAllLines(p); }},
+        {"line by line", [](const std::string& p) { Files::ReadLines(p, [](const std::string&) {}); }},
+        {"copy", [](const std::string& p) { Files::Copy(p, p + ".copy"); }},
+    };
+    for (const auto& [what, read] : reads) {
+        SCOPED_TRACE(what);
+        auto refusal = std::async(std::launch::async, [&, read = read] {
+            try {
+                read(pipe);
+            } catch (const pf::IOException& e) {
+                return std::string(e.what());
+            }
+            return std::string("read");
+        });
+        if (refusal.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read waits for a writer";
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_NE(refusal.get().find("not a regular file"), std::string::npos);
+    }
+    EXPECT_FALSE(Files::Exists(pipe + ".copy"));
 }
 
 namespace {

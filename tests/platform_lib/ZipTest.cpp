@@ -441,9 +441,10 @@ TEST(ZipArchive, EntriesAreHeldToTheirDeclaredSizeAndTheCap) {
 }
 
 // Archives whose listing and entries disagree: two entries of one name (read
-// by name, only the first could be reached) are refused as the archive opens;
-// a directory entry whose sizes its local header denies, as it is read (the
-// other entries stay readable). Each refusal is a line naming the entry.
+// by name, only the first could be reached) and a directory entry whose sizes
+// its local header denies are refused as the archive opens; sizes that only
+// the directory gives are held as the entry is read. Each refusal is a line
+// naming the entry.
 TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
     struct Case {
         const char* what;
@@ -457,11 +458,11 @@ TEST(ZipArchive, NamesThatRepeatAndSizesThatDisagreeAreRefused) {
         {"one name twice, deflated", {{"a.txt", "one"}, {"b.txt", "two"}, {"a.txt", "three"}}, "twice", nullptr},
         {"names that differ only in case", {{"a.txt", "lower", 0}, {"A.txt", "upper", 0}}, nullptr, nullptr},
         {"a file and a folder of one stem", {{"a.txt/", "", 0}, {"a.txt", "file", 0}}, nullptr, nullptr},
-        {"stored, listed at 11, its header says 0", {{"a.txt", "", 0}}, nullptr, kDisagrees},
-        {"stored, listed at 0, its header says 11", {{"a.txt", "hello world", 0}}, nullptr, kDisagrees},
-        {"deflated, listed one byte past its header", {{"a.txt", Payload(1000)}, {"b.txt", "intact", 0}}, nullptr,
-         kDisagrees},
-        {"deflated, listed one byte short of its header", {{"a.txt", Payload(1000)}}, nullptr, kDisagrees},
+        {"stored, listed at 11, its header says 0", {{"a.txt", "", 0}}, kDisagrees, nullptr},
+        {"stored, listed at 0, its header says 11", {{"a.txt", "hello world", 0}}, kDisagrees, nullptr},
+        {"deflated, listed one byte past its header", {{"a.txt", Payload(1000)}, {"b.txt", "intact", 0}}, kDisagrees,
+         nullptr},
+        {"deflated, listed one byte short of its header", {{"a.txt", Payload(1000)}}, kDisagrees, nullptr},
         // With the sizes after the data the listing is what bounds the read.
         {"sizes after the data, listed one byte short", {{"a.txt", Payload(1000), 8, 0x0008}}, nullptr,
          "header declares"},
@@ -533,6 +534,125 @@ TEST(ZipStreamReader, ASecondEntryOfANameIsRefused) {
         // The first entry was whole; the second never started.
         EXPECT_EQ(rec.ended.size(), 1u);
         EXPECT_EQ(rec.started.size(), 1u);
+    }
+}
+
+
+// ---- the two readers agree ------------------------------------------------
+
+// Where the central directory starts, and where its i-th record does.
+std::size_t DirectoryStart(const Bytes& zip) {
+    const std::size_t end = zip.size() - 22;
+    return zip[end + 16] | zip[end + 17] << 8 | zip[end + 18] << 16 | std::size_t{zip[end + 19]} << 24;
+}
+std::size_t DirectoryRecord(const Bytes& zip, std::size_t index) {
+    std::size_t at = DirectoryStart(zip);
+    for (std::size_t i = 0; i < index; ++i)
+        at += 46 + (zip[at + 28] | zip[at + 29] << 8) + (zip[at + 30] | zip[at + 31] << 8) +
+              (zip[at + 32] | zip[at + 33] << 8);
+    return at;
+}
+void SetLe32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> 8 * i);
+}
+
+// What each reader makes of one archive: the entries it gives, or its refusal.
+struct Reading {
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string refusal;
+};
+Reading ReadStream(const Bytes& zip) {
+    Reading out;
+    try {
+        pf::ZipStreamReader reader({[&](const pf::ZipEntryInfo& e) { out.entries.emplace_back(e.name, ""); },
+                                    [&](const pf::ZipEntryInfo&, std::span<const std::uint8_t> d) {
+                                        out.entries.back().second.append(d.begin(), d.end());
+                                    },
+                                    {}});
+        reader.Feed(std::span<const std::uint8_t>(zip));
+        reader.Finish();
+    } catch (const pf::Exception& e) {
+        out.refusal = e.what();
+    }
+    return out;
+}
+Reading ReadArchive(const dwtest::TempDir& dir, const Bytes& zip) {
+    Reading out;
+    try {
+        pf::ZipArchive archive(WriteFile(dir, "agree.zip", zip));
+        for (const pf::ZipEntryInfo& e : archive.Entries()) out.entries.emplace_back(e.name, archive.ReadToString(e.name));
+    } catch (const pf::Exception& e) {
+        out.refusal = e.what();
+    }
+    return out;
+}
+
+// Archives that one reader would read otherwise than the other: a NUL in a
+// name (C string lookups end the name there), a local header that names
+// another file than its directory entry, two directory entries on one local
+// header, an entry the directory does not list. Each is refused by the
+// directory reader as it opens, with a line saying why; the stream reader
+// refuses what it can see (the names), and where it reads the archive, the
+// directory reader gives the same entries or refuses.
+TEST(ZipArchive, ArchivesTheTwoReadersWouldReadApartAreRefused) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        Bytes zip;
+        const char* refusal;      // the directory reader's, as it opens; nullptr: read whole
+        const char* streamRefusal; // nullptr: the stream reader reads it
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a NUL in a name, beside the name it cuts to",
+                     MakeZip({{"a.txt\0evil"s, "evil", 0}, {"a.txt", "good", 0}}), "control byte", "control byte"});
+    cases.push_back({"a control byte in a name", MakeZip({{"a\x1b[2J.txt", "x", 0}}), "control byte", "control byte"});
+    {
+        Bytes zip = MakeZip({{"a.txt", "one", 0}, {"b.txt", "two", 0}});
+        zip[30] = 'c'; // the first local header names c.txt
+        cases.push_back({"a local header naming another file", zip, "names 'c.txt'", nullptr});
+    }
+    {
+        // Alike in all but their names, which minizip's check of a local
+        // header does not compare.
+        Bytes zip = MakeZip({{"a.txt", "one", 0}, {"b.txt", "one", 0}});
+        SetLe32(zip, DirectoryRecord(zip, 1) + 42, 0); // b.txt's record leads to a.txt's header
+        cases.push_back({"two directory entries on one local header", zip, "elsewhere", nullptr});
+    }
+    {
+        Bytes zip = MakeZip({{"a.txt", "one", 0}});
+        const Bytes other = MakeZip({{"hidden", "two", 0}});
+        const std::size_t cd = DirectoryStart(zip);
+        zip.insert(zip.begin() + static_cast<std::ptrdiff_t>(cd), other.begin(),
+                   other.begin() + static_cast<std::ptrdiff_t>(DirectoryStart(other)));
+        SetLe32(zip, zip.size() - 22 + 16, static_cast<std::uint32_t>(cd + DirectoryStart(other)));
+        cases.push_back({"an entry the directory does not list", zip, "does not list", nullptr});
+    }
+    {
+        const std::string stem(256, 'n');
+        cases.push_back({"two long names alike in their first 256 bytes",
+                         MakeZip({{stem + "1", "first", 0}, {stem + "2", Payload(300)}}), nullptr, nullptr});
+    }
+    cases.push_back({"an ordinary archive", MakeZip(Mixed()), nullptr, nullptr});
+    dwtest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reading archive = ReadArchive(dir, c.zip), stream = ReadStream(c.zip);
+        if (c.refusal) {
+            EXPECT_NE(archive.refusal.find(c.refusal), std::string::npos) << archive.refusal;
+            EXPECT_TRUE(archive.entries.empty());
+        } else {
+            EXPECT_EQ(archive.refusal, "");
+        }
+        if (c.streamRefusal) {
+            EXPECT_NE(stream.refusal.find(c.streamRefusal), std::string::npos) << stream.refusal;
+            EXPECT_EQ(stream.refusal.find('\0'), std::string::npos);
+            EXPECT_EQ(stream.refusal.find('\x1b'), std::string::npos);
+        } else {
+            EXPECT_EQ(stream.refusal, "");
+        }
+        if (archive.refusal.empty() && stream.refusal.empty()) {
+            EXPECT_EQ(archive.entries, stream.entries);
+        }
     }
 }
 

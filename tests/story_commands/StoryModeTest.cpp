@@ -401,6 +401,24 @@ TEST_F(StoryModeTest, ACollectionStoryThatCannotLoadOnlyFadesBackIn) {
     EXPECT_FALSE(Kestrova::Engine::IsInitialized());
 }
 
+// A collection story whose script cannot go on, played in the lobby: its
+// way back only fades the screen in, yet what the story put up goes as at a
+// normal end: no engine is left, and the lobby's camera is back.
+TEST_F(StoryModeTest, ACollectionStoryThatFailsWhilePlayingLeavesNothingInTheScene) {
+    AddStory("Collection_0012", "A: one\n@goto .Missing\nB: two\n@endStory", "Guide: hi.\nGuide: never.");
+    auto* outside = pf::SceneObject::Create("LobbyCamera")->AddComponent<pf::Camera>();
+    ZuCollectionStoryManager::Instance().StartStory(std::make_shared<ZuCollectionStoryInfo>(12), [this] { ++ended; },
+                                                    true, {});
+    ASSERT_TRUE(Until(Waiting));
+    EXPECT_FALSE(outside->Enabled());
+    Continue();
+    ASSERT_TRUE(Until([] { return !Kestrova::Engine::IsInitialized(); }));
+    EXPECT_TRUE(Logged(errors, "label not found"));
+    EXPECT_FALSE(ZuKestrovaManager::Instance().p_isInitialized());
+    EXPECT_TRUE(outside->Enabled());
+    EXPECT_EQ(ended, 0) << "the failure's way back calls no end callback";
+}
+
 // --- the season-pass road ---
 
 TEST_F(ZovuzaStoryTest, ConfirmingTheBoxPlaysTheEpisodeInTheStorySceneAndReturnsToTheLobbyOnce) {

@@ -128,6 +128,9 @@ void IngameClient::OpenSocket(const std::string& url) {
     socketOpened_ = true;
     closeAsked_ = false;
     ws_ = std::make_unique<WebSocket>();
+    // A frame past what a message may be is refused by its header, before a
+    // buffer is made for it, not dropped once it has arrived.
+    ws_->MaxMessageBytes = MaxMessageBytes;
     subscriptions_ = std::make_unique<Subscriptions>();
     subscriptions_->message = ws_->OnMessage.Add([this](WebSocket*, const std::string& text) { OnMessage(text); });
     subscriptions_->binary = ws_->OnBinary.Add([this](WebSocket*, const Tolvane::WebSocket::Bytes& bytes) {

@@ -38,8 +38,16 @@ void SpectatorQueueManager::Enqueue(const std::vector<BattleActionSet>& actions,
             continue;
         }
         if (!end && waiting_.size() >= MAX_QUEUED) {
+            // Full: an action due sooner takes the place of the furthest one
+            // waiting (never of the end), so what is due is never what goes.
             ++overflow;
-            continue;
+            auto furthest = std::prev(waiting_.end());
+            if (furthest->second.battleActionType == BattleActionType::GAME_END && furthest != waiting_.begin())
+                furthest = std::prev(furthest);
+            if (furthest->second.battleActionType == BattleActionType::GAME_END ||
+                furthest->first.first <= action.time)
+                continue;
+            waiting_.erase(furthest);
         }
         endQueued_ = endQueued_ || end;
         waiting_.emplace(std::make_pair(action.time, arrivals_++), action);
@@ -52,8 +60,9 @@ void SpectatorQueueManager::Enqueue(const std::vector<BattleActionSet>& actions,
     if (overflow > 0)
         dw::LogThrottle::Shared().Write(
             "SpectatorQueueManager.full", dw::LogLevel::Warning,
-            pf::Format("[SpectatorQueueManager] {0} action(s) dropped: {1} wait, the most the queue holds", overflow,
-                       waiting_.size()));
+            pf::Format("[SpectatorQueueManager] {0} action(s) dropped, the furthest first: {1} wait, the most the "
+                       "queue holds",
+                       overflow, waiting_.size()));
     if (ends > 0)
         dw::LogThrottle::Shared().Write(
             "SpectatorQueueManager.end", dw::LogLevel::Warning,

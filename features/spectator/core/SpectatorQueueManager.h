@@ -11,8 +11,10 @@
 // Made with the poller and owned by it.
 //
 // What a peer sends is bounded:
-// - At most MAX_QUEUED actions wait; the rest of a reply is dropped with a
-//   line. A GAME_END is let in past the cap while none waits, so a flood
+// - At most MAX_QUEUED actions wait; past that the furthest ones are dropped
+//   with a line (an action due sooner takes the place of the furthest
+//   waiting), so a flood far ahead cannot push out what is due. A GAME_END
+//   is let in past the cap while none waits, and never dropped, so a flood
 //   cannot keep the match from ending.
 // - An action more than MAX_AHEAD_MS past its reply's own play time cannot
 //   be one the match has passed: it is refused with a line.

@@ -58,12 +58,6 @@ const FieldTypeData* DefaultPanelArea(std::int32_t fieldType) {
 
 std::string DefaultPanelAreaName(const FieldTypeData* area) { return area ? area->Name() : std::string(); }
 
-void DefaultPanelAddAreaPicture(const FieldTypeData* area, std::vector<SpectateLogPicture>& pictures) {
-    if (!area) return;
-    pf::ui::Atlas* atlas = spectator_views::LoadKitAtlas("MiniMap");
-    pictures.emplace_back(OvikSprite(atlas, "MapOpen_" + area->MapCode()));
-}
-
 // The log key of a player's death reason; empty where no line is written.
 std::string DefaultPanelDeathKey(const BattleActionSet& action) {
     const auto param = action.Param1();
@@ -178,6 +172,22 @@ pf::Texture* SpectatorDefaultPanel::CachedPictureOf(std::map<std::int32_t, Cache
     return entry.texture.Get();
 }
 
+pf::ui::Atlas* SpectatorDefaultPanel::KitAtlas(const std::string& name) {
+    CachedAtlas& entry = atlases_[name];
+    if (!entry.looked || (entry.found && !entry.atlas)) {
+        pf::ui::Atlas* atlas = spectator_views::LoadKitAtlas(name);
+        entry.looked = true;
+        entry.found = atlas != nullptr;
+        entry.atlas = pf::Ref<pf::ui::Atlas>(atlas);
+    }
+    return entry.atlas.Get();
+}
+
+void SpectatorDefaultPanel::AddAreaPicture(const FieldTypeData* area, std::vector<SpectateLogPicture>& pictures) {
+    if (!area) return;
+    pictures.emplace_back(OvikSprite(KitAtlas("MiniMap"), "MapOpen_" + area->MapCode()));
+}
+
 pf::Texture* SpectatorDefaultPanel::GetTexture(const UnitInfo& unit) {
     if (Spectator* spectator = Spectator::inst())
         if (const auto* player = spectator->context().GetPlayerInfo(unit.userNum))
@@ -221,7 +231,7 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
         if (!actor) return;
         const FieldTypeData* area = DefaultPanelArea(action.fieldType);
         std::vector<SpectateLogPicture> pictures{DefaultPanelPicture(GetTexture(*actor))};
-        DefaultPanelAddAreaPicture(area, pictures);
+        AddAreaPicture(area, pictures);
         AddLine(action.time, LocalizationDB::StringFormat("observer_log_008", GetName(*actor), DefaultPanelAreaName(area)),
                 &pictures);
         return;
@@ -278,7 +288,7 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
         if (item->itemTypeCode != kDefaultPanelTrapItemType) return;
         const FieldTypeData* area = DefaultPanelArea(action.fieldType);
         std::vector<SpectateLogPicture> pictures{DefaultPanelPicture(GetTexture(*actor))};
-        DefaultPanelAddAreaPicture(area, pictures);
+        AddAreaPicture(area, pictures);
         pictures.push_back(DefaultPanelPicture(item->GetIconTexture()));
         AddLine(action.time,
                 LocalizationDB::StringFormat("observer_log_007", GetName(*actor), DefaultPanelAreaName(area),
@@ -290,7 +300,7 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
         const FieldSoundType sound = DefaultPanelParam<FieldSoundType>(action, FieldSoundType::NONE);
         const FieldTypeData* area = DefaultPanelArea(action.fieldType);
         std::vector<SpectateLogPicture> pictures;
-        DefaultPanelAddAreaPicture(area, pictures);
+        AddAreaPicture(area, pictures);
         const std::string key = FieldSoundTypeExtension::GetLocalizationKey(sound);
         // Without a sound kind the line still comes, with an empty text.
         const std::string text = key.empty() ? std::string() : LocalizationDB::StringFormat(key, DefaultPanelAreaName(area));
@@ -303,9 +313,9 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
         const SkillDB* skills = GameDB::skill();
         const SkillData* skill = skills ? skills->Find(action.skillId) : nullptr;
         std::vector<SpectateLogPicture> pictures;
-        DefaultPanelAddAreaPicture(DefaultPanelArea(action.fieldType), pictures);
+        AddAreaPicture(DefaultPanelArea(action.fieldType), pictures);
         if (skill) {
-            pf::ui::Atlas* atlas = spectator_views::LoadKitAtlas("EffectTotal");
+            pf::ui::Atlas* atlas = KitAtlas("EffectTotal");
             pictures.emplace_back(OvikSprite(atlas, skill->GetFieldEffectIcon()));
         }
         AddLine(action.time,

@@ -27,8 +27,12 @@
 
 namespace pf {
 class Texture;
+namespace ui {
+class Atlas;
+}
 }
 class Spectator_Minimap;
+struct FieldTypeData;
 
 class SpectatorDefaultPanel : public Ingame_Panel<SpectatorDefaultPanel> {
 public:
@@ -74,6 +78,16 @@ private:
         bool looked = false;
         bool found = false; // a texture came, which a scene change may unload
     };
+    // An atlas by its name, looked up once for the panel's life (again only
+    // when one that came was unloaded by a scene change).
+    struct CachedAtlas {
+        pf::Ref<pf::ui::Atlas> atlas;
+        bool looked = false;
+        bool found = false;
+    };
+    std::map<std::string, CachedAtlas> atlases_;
+    pf::ui::Atlas* KitAtlas(const std::string& name);
+    void AddAreaPicture(const FieldTypeData* area, std::vector<SpectateLogPicture>& pictures);
     // A picture by its key; `load` runs only when none was looked up, or the
     // one found has gone since.
     template <class Load>

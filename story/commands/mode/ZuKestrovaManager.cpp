@@ -145,6 +145,12 @@ pf::Routine ZuKestrovaManager::StoryFailedAtEndOfFrame(std::weak_ptr<bool> alive
     if (alive.expired()) co_return;
     ZuKestrovaManager& self = Instance();
     if (self._storyPlaying || self._bindStoryManager != storyManager) co_return;
+    // What the story put up (its backgrounds, actors and camera) goes as at
+    // a normal end, whatever the manager's way back does with the engine.
+    if (self._isEndDestroy) {
+        self.SetEngineCamera(false);
+        self.DestroyKestrovaEngine();
+    }
     storyManager->ReturnPreviousTask();
 }
 
