@@ -145,11 +145,12 @@ void Ingame_Socket::SendBattleStatus(BattleStatusCallback callback, bool observe
     Act<BattleStatusResult>(
         this, "BattleStatus", [](IngameClient& client, auto reply) { client.ShowBattleStatus(std::move(reply)); },
         [callback, observer](Ingame_Socket&, std::shared_ptr<BattleStatusResult> result) {
-            if (Ingame_Result_Players* list = Ingame_Result_Players::inst()) {
+            Ingame_Result_Players* list = result->fieldCharacterStatus ? Ingame_Result_Players::inst() : nullptr;
+            if (list) {
                 if (observer)
-                    list->UpdatePlayerStatusObserver(result->fieldCharacterStatus);
+                    list->UpdatePlayerStatusObserver(*result->fieldCharacterStatus);
                 else
-                    list->UpdatePlayerStatus(result->fieldCharacterStatus);
+                    list->UpdatePlayerStatus(*result->fieldCharacterStatus);
             }
             if (callback) callback(result);
         },

@@ -82,11 +82,11 @@ std::string StoryAreaName() {
 EndScreenFlavour::VictoryFacts RunnerUpFacts(const BattleStatusResult* status) {
     EndScreenFlavour::VictoryFacts facts;
     const Ingame* session = Ingame::inst();
-    if (!status || status->fieldCharacterStatus.size() < 2 || !session || !session->player) return facts;
+    if (!status || status->Statuses().size() < 2 || !session || !session->player) return facts;
     const PlayerContext& me = *session->player;
     const auto myGrade = me.fieldCharacter->GetVeteranGradeByWeaponType(me.GetEquipFamiliarity());
     const int myLevel = me.ability ? me.ability->level : 0;
-    for (const auto& entry : status->fieldCharacterStatus) {
+    for (const auto& entry : status->Statuses()) {
         if (entry.rank != 2) continue;
         const auto& reason = entry.deadReasonResult;
         if (reason && reason->type == DeadReasonResult::Type::Trap && reason->killerNickName == me.GetMyNickname())

@@ -24,6 +24,8 @@
 #include "core/text/SwearWordManager.h"
 #include "core/ui/GoogleUILabel.h"
 #include "core/ui/TechnologyDrawEvents.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterCore() {
@@ -65,8 +67,12 @@ void RegisterCore() {
     dw::ExpectRole<dw::TechnologyDrawEvents>("dw::TechnologyDrawEvents");
 
     // --- SwearWordManager ---
-    // The banned-word list ships as the template "PluginObject/SwearWordData".
+    // The banned-word list ships as the template "PluginObject/SwearWordData";
+    // the start-up's plugin step makes the filter itself from its own built-in
+    // template.
     pf::TypeRegistry::Register<SwearWordManager>("SwearWordManager");
+    pf::RegisterTemplate("PluginObject/SwearWordManager",
+                         [](pf::SceneObject& root) { root.AddComponent<SwearWordManager>(); });
     pf::TypeRegistry::Register<SwearWordData>("SwearWordData");
     pf::TypeRegistry::Register<SwearWordDataLoader>("SwearWordDataLoader");
     dw::RegisterSwearWordTemplate();

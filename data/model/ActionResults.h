@@ -164,9 +164,16 @@ struct ReconResult {
 };
 PF_JSON_FIELDS(ReconResult, enemyInformations, reconCount, silenceSet);
 
-// "playerStatus".
+// "playerStatus". A reply without the list is told apart from an empty one:
+// an empty list means nobody survived, a missing one says nothing.
 struct BattleStatusResult {
-    std::vector<FieldCharacterStatus> fieldCharacterStatus;
+    std::optional<std::vector<FieldCharacterStatus>> fieldCharacterStatus;
+
+    // The list, empty when the reply had none.
+    const std::vector<FieldCharacterStatus>& Statuses() const {
+        static const std::vector<FieldCharacterStatus> none;
+        return fieldCharacterStatus ? *fieldCharacterStatus : none;
+    }
 };
 PF_JSON_FIELDS(BattleStatusResult, fieldCharacterStatus);
 

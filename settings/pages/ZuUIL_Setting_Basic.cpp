@@ -68,14 +68,6 @@ void OpenCodePopup(const dw::ZuCodeInputInfo& info) {
 
 void ToStartScene() { ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::StartScene); }
 
-// A switch of the page: its knob, title and button.
-void BasicToggle(pf::SceneObject& root, const char* name) {
-    pf::SceneObject* toggle = BasicChild(root, name);
-    BasicChild(*toggle, "Label_ToggleTitle")->AddComponent<pf::ui::Label>();
-    BasicChild(*toggle, "Btn_Toogle");
-    toggle->AddComponent<ZuUIToggleOnOff>();
-}
-
 struct BasicSlider {
     const char* object;
     const char* label;
@@ -117,8 +109,8 @@ void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
     BasicChild(root, "Label_Voice")->AddComponent<pf::ui::Label>();
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Language", -200, 200, 240, 8, 20);
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Voice", 200, 200, 240, 3, 20);
-    BasicToggle(root, "Toggle_Push");
-    BasicToggle(root, "Toggle_InGameNotch");
+    ZuUIToggleOnOff::Build(root, "Toggle_Push");
+    ZuUIToggleOnOff::Build(root, "Toggle_InGameNotch");
     for (const BasicSlider& slider : kBasicSliders) {
         BasicChild(root, slider.label)->AddComponent<pf::ui::Label>();
         BasicChild(root, slider.object)->AddComponent<pf::ui::Slider>();

@@ -90,7 +90,7 @@ void ZuUIL_Setting_Game::BuildPage(pf::SceneObject& root) {
     GameChild(root, "Btn_WatchWord");
     GameChild(root, "Btn_LastWord");
     GameChild(root, "Label_Speech")->AddComponent<pf::ui::Label>();
-    for (const GameSwitch& s : GameSwitches()) GameChild(root, s.object)->AddComponent<ZuUIToggleOnOff>();
+    for (const GameSwitch& s : GameSwitches()) ZuUIToggleOnOff::Build(root, s.object);
     root.AddComponent<ZuUIL_Setting_Game>();
 }
 

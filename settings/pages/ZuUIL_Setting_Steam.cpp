@@ -119,10 +119,7 @@ void SteamChangeKey(std::map<OvikActionCode, std::vector<std::string>>& keys, Ov
 
 void ZuUIL_Setting_Steam::BuildPage(pf::SceneObject& root) {
     ZuUIComboBox::BuildTemplate(root, "ComboBox", -200, 250, 300, 4, 20);
-    pf::SceneObject* overlay = SteamChild(root, "Toggle_Overlay");
-    SteamChild(*overlay, "Label_ToggleTitle")->AddComponent<pf::ui::Label>();
-    SteamChild(*overlay, "Btn_Toogle");
-    overlay->AddComponent<ZuUIToggleOnOff>();
+    ZuUIToggleOnOff::Build(root, "Toggle_Overlay");
     for (const char* label : {"Label_Aspect", "Label_KeySetting"}) SteamChild(root, label)->AddComponent<pf::ui::Label>();
     for (const char* button : {"Btn_Cache", "Btn_Reset", "Btn_Apply", "Btn_GameRating", "Btn_OverlayInfo", "Tab_PvP",
                                "Tab_PvE"})

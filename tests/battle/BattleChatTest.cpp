@@ -251,7 +251,7 @@ TEST_F(BattleChatTest, TheStatusListReachesTheResultScreenAndTheCallerEvenOnFail
     EXPECT_EQ(list.ShownNames().size(), 2u) << "the list shows the reply's players";
     ASSERT_EQ(answers.size(), 2u);
     ASSERT_TRUE(answers[0]);
-    EXPECT_EQ(answers[0]->fieldCharacterStatus[1].userNickname, "Wren");
+    EXPECT_EQ(answers[0]->Statuses()[1].userNickname, "Wren");
 
     facade->BattleStatus(record);
     ASSERT_TRUE(Answered(3));

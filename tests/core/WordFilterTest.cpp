@@ -6,14 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/CoreRegistration.h"
 #include "core/log/ZuFirebase.h"
 #include "core/text/SwearWordData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/TextUtil.h"
 #include "platform/lib/Utf16.h"
@@ -151,6 +154,18 @@ TEST_F(WordFilterTest, TheShippedListLoadsOnFirstUseAndOutlivesSceneChanges) {
     engine.Step(0.02f);
     EXPECT_EQ(SwearWordManager::Instance(), manager);
     EXPECT_EQ(manager->swearWordData(), list) << "kept for the rest of the run";
+}
+
+TEST_F(WordFilterTest, TheFilterHasTheBuiltInTemplateTheStartUpMakesItFrom) {
+    RegisterCore();
+    pf::DestroyImmediate(manager->gameObject()); // the start-up has none yet
+    const pf::Template* source = pf::Resources::Load<pf::Template>("PluginObject/SwearWordManager");
+    ASSERT_NE(source, nullptr);
+    pf::SceneObject* copy = pf::Instantiate(source);
+    ASSERT_NE(copy, nullptr);
+    SwearWordManager* made = copy->GetComponent<SwearWordManager>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(SwearWordManager::Instance(), made);
 }
 
 TEST_F(WordFilterTest, BadInputNeverCrashes) {

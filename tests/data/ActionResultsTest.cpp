@@ -357,8 +357,17 @@ TEST_F(ActionResultsTest, OtherRepliesDecode) {
         {"playerStatus", R"({"fieldCharacterStatus":[{"unn":"Fox","rnk":1},{"unn":"Wolf","rnk":2}]})",
          [](const char* p) {
              const auto r = pf::FromJson<BattleStatusResult>(p);
-             ASSERT_EQ(r.fieldCharacterStatus.size(), 2u);
-             EXPECT_EQ(r.fieldCharacterStatus[1].rank, 2);
+             ASSERT_TRUE(r.fieldCharacterStatus.has_value());
+             ASSERT_EQ(r.fieldCharacterStatus->size(), 2u);
+             EXPECT_EQ((*r.fieldCharacterStatus)[1].rank, 2);
+         }},
+        {"playerStatus without its list", R"({"fieldCharacterStatus":null})",
+         [](const char* p) {
+             EXPECT_FALSE(pf::FromJson<BattleStatusResult>(p).fieldCharacterStatus.has_value());
+             EXPECT_FALSE(pf::FromJson<BattleStatusResult>("{}").fieldCharacterStatus.has_value());
+             const auto empty = pf::FromJson<BattleStatusResult>(R"({"fieldCharacterStatus":[]})");
+             ASSERT_TRUE(empty.fieldCharacterStatus.has_value()) << "an empty list is a list";
+             EXPECT_TRUE(empty.fieldCharacterStatus->empty());
          }},
         {"finishSkillDuration", R"({"me":{"unn":"Fox"},"skillStatus":{"ski":1001,"rdu":3.0}})",
          [](const char* p) {

@@ -286,9 +286,10 @@ TEST_F(FindsPopupTest, AnEvolvingItemShowsItsGrowingAttackWithoutTheSkillBonus) 
 
 TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpeditionCanUse) {
     const NamedPictures pictures; // an icon's texture tells which picture was asked for
-    // 101 carries a skill the expedition knows, 102 one it does not, 103 none.
+    // Items whose icons we ship: 101101 carries a skill the expedition knows,
+    // 101102 one it does not, 101103 none.
     ItemDB::Model items;
-    for (auto [code, skill] : {std::pair{101, 4321}, std::pair{102, 4322}, std::pair{103, 0}}) {
+    for (auto [code, skill] : {std::pair{101101, 4321}, std::pair{101102, 4322}, std::pair{101103, 0}}) {
         ItemData row;
         row.code = code;
         row.skillId = skill;
@@ -307,12 +308,12 @@ TEST_F(FindsPopupTest, ARowShowsItsIconAndTheSkillButtonOnlyForASkillTheExpediti
     expedition.exists = [](int id) { return id == 4321; };
     expedition.Set();
 
-    found->Show({Found(101, "f-101"), Found(102, "f-102"), Found(103, "f-103")});
+    found->Show({Found(101101, "f-101"), Found(101102, "f-102"), Found(101103, "f-103")});
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const auto& row = found->uiItemInfos[i];
         ASSERT_NE(row.texture_Icon.Get(), nullptr);
-        EXPECT_EQ(NamedPictures::NameOf(row.texture_Icon->MainTexture()), "ItemIcon_0010" + std::to_string(i + 1));
+        EXPECT_EQ(NamedPictures::NameOf(row.texture_Icon->MainTexture()), "ItemIcon_" + std::to_string(101101 + i));
         ASSERT_NE(row.sprite_BtnSkill.Get(), nullptr);
         EXPECT_EQ(row.sprite_BtnSkill->gameObject()->ActiveSelf(), i == 0);
     }

@@ -56,10 +56,11 @@ using Duskwarden::PvE::ZuUIP_TeamUI_InfoPopup;
 using Slot = ZuPvETeam::CharacterID;
 using Duskwarden::PvE::ZuE_PVE_COMMAND_STATE;
 
-// 600 (RARE weapon) from a blade 601 and a helmet 602, which units wear;
+// 600 (RARE weapon) from a blade 21007 and a helmet 21008 (codes whose icons
+// we ship), which units wear;
 // 700 (LEGEND) from stone 900 and plank 901; 701 (COMMON) from stone and
 // straw 902. 950 fills the storage.
-constexpr std::int32_t kTcPair = 600, kTcBlade = 601, kTcHelmet = 602;
+constexpr std::int32_t kTcPair = 600, kTcBlade = 21007, kTcHelmet = 21008;
 constexpr std::int32_t kTcGem = 700, kTcPebble = 701;
 constexpr std::int32_t kTcStone = 900, kTcPlank = 901, kTcStraw = 902, kTcFiller = 950;
 
@@ -316,10 +317,10 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
     const FieldItem blade = TeamCraftStack(kTcBlade), helmet = TeamCraftStack(kTcHelmet);
     const std::vector<Case> cases = {
         {"bag material, worn by the first and the third", {helmet}, {{blade}, {}, {blade}}, std::nullopt,
-         {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_00602", "ItemIcon_00601", Slot::THIRD, false, {},
+         {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_21008", "ItemIcon_21007", Slot::THIRD, false, {},
          {{kTcBlade, 1}}, {}, {}},
         {"the unit wears one, two others the other", {}, {{blade}, {helmet}, {blade}}, Slot::SECOND,
-         {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_00602", "ItemIcon_00601", Slot::FIRST, true, {}, {}, {},
+         {Slot::FIRST, Slot::THIRD}, "Helmet", "ItemIcon_21008", "ItemIcon_21007", Slot::FIRST, true, {}, {}, {},
          {{kTcBlade, 1}}},
     };
     for (const Case& c : cases) {

@@ -129,6 +129,17 @@ TEST_F(ObserverEndPanelsTest, TheRegisteredPanelLoadsBothPicturesAndAnEmptyAnswe
     EXPECT_EQ(end->result_message->Text(), "모든 실험체가 사망하였습니다.");
 }
 
+TEST_F(ObserverEndPanelsTest, AnAnswerWithoutAListChangesNothingAndKeepsNone) {
+    Connect({{"methods", {{"playerStatus", {{"rst", nlohmann::json::object()}}}}}});
+    end->result_message->SetText("before");
+    OpenEnd();
+    ASSERT_TRUE(dwtest::StepUntilReal(engine, [&] { return Started(); }));
+    EXPECT_EQ(Sent("playerStatus"), 1u);
+    EXPECT_FALSE(end->FieldCharacterStatus().has_value()) << "no list is not the empty list";
+    EXPECT_EQ(end->result_texture->MainTexture(), nullptr) << "neither the win nor the draw";
+    EXPECT_EQ(end->result_message->Text(), "before");
+}
+
 TEST_F(ObserverEndPanelsTest, WhatAStatusAnswerShows) {
     struct Row {
         const char* name;

@@ -11,6 +11,10 @@ public:
 
     void Awake() override;
 
+    // A template's tab: the decoration and the dot as sprites of the tab at
+    // `depth`, then the component.
+    static ZuUIL_Tab* Build(pf::SceneObject& tab, int depth);
+
     pf::Ref<pf::SceneObject> _selectedDecoObj;
     pf::Ref<pf::SceneObject> _redDotObj;
 };

@@ -5,6 +5,7 @@
 #include "core/app/ObjectSearch.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -19,6 +20,13 @@ void ZuUIToggleOnOff::Awake() {
     _pos = _sprToggle ? static_cast<float>(_sprToggle->Width()) * 0.5f : 0.0f;
     ZuUIButton::EventClick(
         gameObject(), "Btn_Toogle", [this] { OnToggleClick(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
+}
+
+ZuUIToggleOnOff* ZuUIToggleOnOff::Build(pf::SceneObject& parent, const char* name) {
+    pf::SceneObject* toggle = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    pf::CreateChild(*toggle, "Label_ToggleTitle", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    pf::CreateChild(*toggle, "Btn_Toogle", pf::TemplateRoot::UI);
+    return toggle->AddComponent<ZuUIToggleOnOff>();
 }
 
 void ZuUIToggleOnOff::SetUI(bool isOn) {

@@ -11,6 +11,10 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptBehaviour.h"
 
+namespace pf {
+class SceneObject;
+}
+
 namespace pf::ui {
 class Label;
 class Sprite;
@@ -26,6 +30,10 @@ public:
 
     // Finds the parts, sets the on/off texts and binds the button.
     void Awake() override;
+
+    // A template's switch: the child `name` of `parent` with its title label
+    // and its button, and the component.
+    static ZuUIToggleOnOff* Build(pf::SceneObject& parent, const char* name);
 
     pf::Ref<pf::ui::Label> _lblTitle;
     pf::Ref<pf::ui::Sprite> _sprToggle;

@@ -121,9 +121,9 @@ std::string MyNickname() {
 
 // A runner-up of the final statuses died in the local player's trap.
 bool RunnerUpTrapped(const Duskwarden::Model::BattleStatusResult* status) {
-    if (!status || status->fieldCharacterStatus.size() < 2) return false;
+    if (!status || status->Statuses().size() < 2) return false;
     const std::string me = MyNickname();
-    for (const auto& entry : status->fieldCharacterStatus) {
+    for (const auto& entry : status->Statuses()) {
         const auto& reason = entry.deadReasonResult;
         if (entry.rank == 2 && reason && reason->type == Duskwarden::Model::DeadReasonResult::Type::Trap &&
             reason->killerNickName == me)

@@ -24,7 +24,9 @@ constexpr const char* kSkillDetailTabs[] = {"Tab_Level_01", "Tab_Level_02", "Tab
 
 void ZuUIP_InfoPopup_SkillCardDetailUI::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* tabs = pf::CreateChild(root, "Tab", pf::TemplateRoot::UI);
-    for (const char* tab : kSkillDetailTabs) pf::CreateChild(*tabs, tab, pf::TemplateRoot::UI);
+    // Each level tab with the marker its group shows on the chosen one.
+    for (const char* tab : kSkillDetailTabs)
+        pf::CreateChild(*pf::CreateChild(*tabs, tab, pf::TemplateRoot::UI), "Selected", pf::TemplateRoot::UI);
     pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     view->AddComponent<pf::ui::Panel>();
     // The list finds its container when it wakes, so the container comes first.

@@ -42,7 +42,7 @@ void ZuUIL_Community::BuildTemplate(pf::SceneObject& root) {
         Place(*tab, "Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(11);
         Caption(*tab, "Label_Selected", 0, 0, 12);
         Caption(*tab, "Label_UnSelected", 0, 0, 12);
-        tab->AddComponent<ZuUIL_Tab>();
+        ZuUIL_Tab::Build(*tab, 13);
         x += 220;
     }
     pf::SceneObject* friends = Place(root, "Part_Friend", 0, 0);

@@ -49,7 +49,7 @@ void FriendBoxTab(pf::SceneObject& box, const char* name, float x) {
     Place(*tab, "Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(13);
     Caption(*tab, "Label_Selected", 0, 0, 14);
     Caption(*tab, "Label_UnSelected", 0, 0, 14);
-    tab->AddComponent<ZuUIL_Tab>();
+    ZuUIL_Tab::Build(*tab, 15);
 }
 
 } // namespace

@@ -53,7 +53,8 @@ void ZuUIL_NoticePopup::BuildTemplate(pf::SceneObject& root) {
     grid->AddComponent<pf::ui::Grid>();
     pf::SceneObject* tab = NoticeChild(*grid, "Btn_TabButton");
     NoticeChild(*tab, "Label")->AddComponent<pf::ui::Label>();
-    NoticeChild(*tab, "Label_Select")->AddComponent<pf::ui::Label>();
+    // The chosen tab's marker, with the title it shows while chosen.
+    NoticeChild(*NoticeChild(*tab, "Selected"), "Label_Select")->AddComponent<pf::ui::Label>();
     NoticeChild(*tab, "NewIcon");
     NoticeChild(*NoticeChild(root, "Btn_NoticeEvent1"), "Label_NoticeEvent1")->AddComponent<pf::ui::Label>();
     NoticeChild(*NoticeChild(root, "Btn_NoticeEvent2"), "Label_NoticeEvent2")->AddComponent<pf::ui::Label>();

@@ -102,13 +102,14 @@ void Observer_EndEffect::EffectStart() {
 }
 
 void Observer_EndEffect::ShowStatus(const BattleStatusResult* status) {
-    if (!status) {
+    // No answer, or an answer without the list: the pictures and texts stay
+    // and no list is kept. An empty list is an answer: nobody survived.
+    if (!status || !status->fieldCharacterStatus) {
         ZuLogger::LogWarning("[Observer_EndEffect.ShowStatus] no final statuses");
         return;
     }
-    // An empty list is an answer too: nobody is left to be the winner.
     fieldCharacterStatus.emplace();
-    for (const auto& entry : status->fieldCharacterStatus) {
+    for (const auto& entry : *status->fieldCharacterStatus) {
         if (entry.rank < 0) {
             ZuLogger::LogWarning(pf::Format("[Observer_EndEffect.ShowStatus] {0}'s rank {1} cannot be; left out",
                                             dw::ClipForLog(entry.userNickname), entry.rank));
