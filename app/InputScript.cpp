@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/DevConsole.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -218,6 +219,10 @@ std::vector<ScriptStep> ParseScript(std::string_view text, char separator) {
             step.typed = std::string(text);
             step.when = ScriptStep::When::Shows;
             step.condition = step.target;
+        } else if (verb == "console") {
+            if (argument.empty()) throw bad("console needs a line to type");
+            step.action = ScriptStep::Action::Console;
+            step.typed = std::string(argument);
         } else if (verb == "call") {
             // --- a handler called by name ---
             const auto [path, method] = Split(argument);
@@ -488,6 +493,15 @@ std::string InputScript::Act(const ScriptStep& step) {
         field->SetSelected(true);
         return {};
     }
+    case ScriptStep::Action::Console:
+        // Typed as a keyboard would, with the line break that submits it.
+        if (!pf::DevConsole::Visible()) return "the developer console is not open (its key opens it)";
+        try {
+            pf::Input::Driver().TypeText(step.typed + "\n");
+        } catch (const std::exception&) {
+            return "the line is not UTF-8";
+        }
+        return {};
     case ScriptStep::Action::Card:
         return calls_.dropCard ? calls_.dropCard(step.card - 1, step.enemy, step.unit - 1)
                                : "no expedition battle in this run";
@@ -602,7 +616,8 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
             step.action == ScriptStep::Action::EndTurn || step.action == ScriptStep::Action::Story ||
             step.action == ScriptStep::Action::Collection || step.action == ScriptStep::Action::Scenario ||
-            step.action == ScriptStep::Action::Touch || step.action == ScriptStep::Action::Type)
+            step.action == ScriptStep::Action::Touch || step.action == ScriptStep::Action::Type ||
+            step.action == ScriptStep::Action::Console)
             return;
     }
 }

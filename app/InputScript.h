@@ -150,12 +150,12 @@ struct ScriptStep {
     enum class Action {
         Tap, Move, Wait, Drag, District, Prepare, Key, Card, Confirm, EndTurn, DragCard, Walk, View, Story, Collection,
         Scenario,
-        Touch, Push, Hold, Type, Call
+        Touch, Push, Hold, Type, Call, Console
     };
     enum class When { Now, Shows, Scene, Log, Search };
     Action action = Action::Tap;
     std::string target; // tap, drag, push, type: the path
-    std::string typed;  // type: the text; call: the method's name
+    std::string typed;  // type, console: the text; call: the method's name
     std::string targetReading; // tap: a text the object or a text below it holds; empty for any
     int area = 0;       // move
     double seconds = 0; // wait, hold

@@ -27,6 +27,7 @@ struct ConsoleState {
     std::vector<Command> commands;
     std::vector<DevConsole::Preprocessor> preprocessors;
     std::vector<std::string> history;
+    std::string input;
     std::size_t maxHistory = 500;
     std::weak_ptr<int> hookToken;
     int drawCalls = 0;
@@ -77,6 +78,19 @@ void Report(const char* where, std::exception_ptr error) {
     }
     AddLine(std::string(where) + " failed: " + message);
     LogException(error);
+}
+
+// A line cut at its cap may end inside a UTF-8 character; that part goes.
+void DropCutCharacter(std::string& line) {
+    std::size_t lead = line.size();
+    while (lead > 0 && (static_cast<unsigned char>(line[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0) {
+        line.clear();
+        return;
+    }
+    const auto first = static_cast<unsigned char>(line[lead - 1]);
+    const std::size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (line.size() - (lead - 1) < length) line.resize(lead - 1);
 }
 
 } // namespace
@@ -186,8 +200,31 @@ void DevConsole::SetMaxHistory(std::size_t lines) {
     if (h.size() > lines) h.erase(h.begin(), h.begin() + static_cast<std::ptrdiff_t>(h.size() - lines));
 }
 
+const std::string& DevConsole::InputLine() { return C().input; }
+
 void DevConsole::Poll() {
-    if (C().enabled && Input::GetKeyDown(C().toggleKey)) C().visible = !C().visible;
+    ConsoleState& s = C();
+    if (s.enabled && Input::GetKeyDown(s.toggleKey)) {
+        s.visible = !s.visible;
+        return; // the key that opens the console types nothing into it
+    }
+    if (!s.visible) return;
+    // Copied: a submitted command may type or toggle on its own.
+    const std::string typed = Input::InputString();
+    for (const char ch : typed) {
+        if (ch == '\n' || ch == '\r') {
+            std::string line = std::move(s.input);
+            s.input.clear();
+            if (!line.empty()) Submit(line);
+        } else if (ch == '\b') {
+            // One UTF-8 character: its continuation bytes, then its lead byte.
+            while (!s.input.empty() && (static_cast<unsigned char>(s.input.back()) & 0xC0) == 0x80) s.input.pop_back();
+            if (!s.input.empty()) s.input.pop_back();
+        } else if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F && s.input.size() < MaxInputLength) {
+            s.input.push_back(ch);
+        }
+    }
+    DropCutCharacter(s.input);
 }
 
 void DevConsole::Reset() {

@@ -16,6 +16,13 @@
 // - The history keeps the last MaxHistory() lines (default 500).
 // - Submit works whether or not the console is enabled or visible: typing
 //   needs the overlay, code does not.
+// - While visible the console takes the frame's typed text
+//   (Input::InputString) into its input line: a line break (or a carriage
+//   return) submits the line, a backspace drops its last character, other
+//   control characters are dropped. The line is capped at MaxInputLength
+//   bytes; what goes past it is dropped. Hiding the console keeps the line.
+// - The overlay is drawn in the headless view (HeadlessView): the last
+//   DrawnHistoryLines() history lines and the input line.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -54,6 +61,10 @@ public:
     static void ClearPreprocessors();
 
     static void Submit(const std::string& line);
+    static constexpr std::size_t MaxInputLength = 1000;
+    // What has been typed and not yet submitted.
+    static const std::string& InputLine();
+    static constexpr std::size_t DrawnHistoryLines() { return 12; }
     // Adds output lines (split at line breaks).
     static void Print(std::string_view text);
     static const std::vector<std::string>& History();
@@ -62,7 +73,7 @@ public:
     // At least 1 (ArgumentOutOfRangeException otherwise).
     static void SetMaxHistory(std::size_t lines);
 
-    // The toggle-key check of one frame.
+    // The toggle-key check and the typing of one frame.
     static void Poll();
     // Everything back to defaults (tests).
     static void Reset();

@@ -396,6 +396,8 @@ void GuiRecorder::InjectClick(std::string label) {
     G().labelClicks.push_back(std::move(label));
 }
 
+bool GuiRecorder::Attached() { return !G().hookToken.expired(); }
+
 void GuiRecorder::EndPass() {
     GuiState& s = G();
     s.last = std::move(s.current);
@@ -409,16 +411,19 @@ void GuiRecorder::EndPass() {
 }
 
 std::string GuiRecorder::Describe() {
+    std::string out;
+    for (const GuiCall& c : G().last) out += DescribeCall(c) + '\n';
+    return out;
+}
+
+std::string GuiRecorder::DescribeCall(const GuiCall& c) {
     std::ostringstream out;
-    for (const GuiCall& c : G().last) {
-        out << GuiCallKindName(c.kind) << " [" << c.rect.x << ',' << c.rect.y << ' ' << c.rect.width << 'x'
-            << c.rect.height << ']';
-        if (!c.text.empty()) out << " '" << c.text << '\'';
-        if (c.kind == GuiCallKind::Toggle) out << (c.value ? " on" : " off");
-        if (c.pressed) out << " pressed";
-        if (!c.enabled) out << " disabled";
-        out << '\n';
-    }
+    out << GuiCallKindName(c.kind) << " [" << c.rect.x << ',' << c.rect.y << ' ' << c.rect.width << 'x'
+        << c.rect.height << ']';
+    if (!c.text.empty()) out << " '" << c.text << '\'';
+    if (c.kind == GuiCallKind::Toggle) out << (c.value ? " on" : " off");
+    if (c.pressed) out << " pressed";
+    if (!c.enabled) out << " disabled";
     return out.str();
 }
 

@@ -179,6 +179,9 @@ public:
     static const std::vector<GuiCall>& CurrentPass();
     // Finished passes since the last Reset.
     static int PassCount();
+    // The passes are closed by a running engine's frames (the GUI was used
+    // since that engine started); otherwise LastPass is what an ended one drew.
+    static bool Attached();
 
     static void InjectClick(Vector2 guiPoint);
     static void InjectClick(std::string label);
@@ -188,6 +191,8 @@ public:
     static void EndPass();
     // The last pass, one line per call: "Button [10,20 100x20] 'OK'".
     static std::string Describe();
+    // One call as Describe writes it, without the line break.
+    static std::string DescribeCall(const GuiCall& call);
     // Forgets passes, clicks, colours, the skin and the enabled flag.
     static void Reset();
 };

@@ -1,12 +1,15 @@
 #include "platform/engine/HeadlessView.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <typeindex>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/DevConsole.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Gui.h"
 #include "platform/engine/SceneObject.h"
 
 namespace pf {
@@ -95,6 +98,31 @@ void AppendTree(std::string& out, SceneObject* root) {
     }
 }
 
+// What is drawn over the scenes: the immediate-mode GUI's last pass and the
+// developer console while it is open.
+void AppendOverlays(std::string& out) {
+    if (GuiRecorder::Attached() && !GuiRecorder::LastPass().empty()) {
+        out += "gui\n";
+        for (const GuiCall& call : GuiRecorder::LastPass()) {
+            out += "  ";
+            AppendEscaped(out, GuiRecorder::DescribeCall(call));
+            out += '\n';
+        }
+    }
+    if (!DevConsole::Visible()) return;
+    out += "console\n";
+    const std::vector<std::string>& history = DevConsole::History();
+    const std::size_t shown = std::min(history.size(), DevConsole::DrawnHistoryLines());
+    for (std::size_t i = history.size() - shown; i < history.size(); ++i) {
+        out += "  ";
+        AppendEscaped(out, history[i]);
+        out += '\n';
+    }
+    out += "  ] ";
+    AppendEscaped(out, DevConsole::InputLine());
+    out += "_\n";
+}
+
 } // namespace
 
 void HeadlessView::RegisterDescriber(const std::type_info& type, std::function<bool(const Component&)> accepts,
@@ -128,6 +156,7 @@ std::string HeadlessView::Render(const Engine& engine) {
         out += '\n';
         for (SceneObject* root : roots) AppendTree(out, root);
     }
+    AppendOverlays(out);
     return out;
 }
 

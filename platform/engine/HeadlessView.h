@@ -21,6 +21,10 @@
 //   exact type wins, else the first registered one whose type it derives
 //   from. A describer that throws shows "<describe failed: ...>" instead;
 //   control characters in any text are escaped so each object stays one line.
+// - After the scenes, what is drawn over them: "gui" with the calls of the
+//   immediate-mode GUI's last pass (GuiRecorder::Describe), when it made
+//   any, and "console" with the developer console's last lines and its input
+//   line ("] text_"), while the console is open.
 #include <functional>
 #include <string>
 #include <typeinfo>

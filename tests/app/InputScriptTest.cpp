@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/DevConsole.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/InputField.h"
@@ -1211,4 +1212,24 @@ TEST_F(InputScriptRun, ATypeStepSelectsItsFieldAndTypesItsTextInTheNextFrame) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("failed: \"Plain\" is no text field on screen"), std::string::npos) << lines.back();
     EXPECT_TRUE(script.Done());
+}
+
+TEST_F(InputScriptRun, AConsoleStepTypesItsLineIntoTheOpenConsoleAndEndsTheScriptWhenItIsClosed) {
+    EXPECT_THROW(app::ParseScript("console", ';'), std::invalid_argument);
+    std::vector<std::string> got;
+    pf::DevConsole::Reset();
+    pf::DevConsole::RegisterCommand("nav", [&](const std::string& a) { got.push_back("nav:" + a); });
+    app::InputScript closed(app::ParseScript("console nav", ';'), {});
+    Lines lines = Frame(closed);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("failed: the developer console is not open"), std::string::npos) << lines.back();
+
+    pf::DevConsole::SetEnabled(true);
+    pf::DevConsole::SetVisible(true);
+    app::InputScript open(app::ParseScript("console nav twice", ';'), {});
+    lines = Frame(open);
+    EXPECT_EQ(lines, Lines{"script: step 1 console nav twice"});
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(got, std::vector<std::string>{"nav:twice"}) << "typed as a keyboard would, with its line break";
+    pf::DevConsole::Reset();
 }

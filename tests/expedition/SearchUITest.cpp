@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/effects/LanternFX_PlayControl.h"
 #include "data/player/ZuInvenManager.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
@@ -17,9 +18,12 @@
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -69,6 +73,7 @@ protected:
         return n;
     }
     void TearDown() override {
+        dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
         ZuPlayerInfo::Clear();
         dwtest::SearchSceneFixture::TearDown();
     }
@@ -160,7 +165,13 @@ TEST_F(SearchUITest, TheLanternPlaysAtOneOverTheStepTime) {
 TEST_F(SearchUITest, TheLanternIsThePlayersActivatedOneAndTheBasicOneOtherwise) {
     // Each made lantern names its template, so the field view's copy tells which was loaded.
     for (const char* name : {"Basic_Lantern", "Lantern_Gold"})
-        pf::RegisterTemplate(name, [](pf::SceneObject& root) { root.AddComponent<pf::Animator>(); });
+        pf::RegisterTemplate(name, [](pf::SceneObject& root) {
+            root.AddComponent<pf::Animator>();
+            root.AddComponent<LanternFX_PlayControl>();
+        });
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
     struct Case {
         const char* what;
         bool goodsLoaded;
@@ -185,8 +196,9 @@ TEST_F(SearchUITest, TheLanternIsThePlayersActivatedOneAndTheBasicOneOtherwise) 
         EXPECT_EQ(ZuUIP_Search_FieldUI::LanternTemplateName(), c.name);
         ZuUIP_Search_FieldUI* field = MakeField();
         ASSERT_NE(field->p_uiLantern(), nullptr);
-        EXPECT_EQ(field->p_uiLantern()->Name().rfind(c.loaded, 0), 0u) << field->p_uiLantern()->Name();
-        EXPECT_FLOAT_EQ(field->p_lanternSpeed(), 0.0f) << "made stopped";
+        const std::string& made = field->p_uiLantern()->gameObject()->Name();
+        EXPECT_EQ(made.rfind(c.loaded, 0), 0u) << made;
+        EXPECT_FALSE(field->p_uiLantern()->gameObject()->ActiveSelf()) << "made stopped";
         pf::Destroy(field->gameObject());
     }
 }

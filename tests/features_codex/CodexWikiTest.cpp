@@ -206,4 +206,23 @@ TEST_F(CodexWikiTest, OnlyTheEntrysViewStaysOpenAndASecondReportReplaysItsOpenin
     EXPECT_TRUE(content->p_report()->gameObject()->ActiveSelf());
 }
 
+TEST_F(CodexWikiTest, AViewPickedAgainWhileItClosesKeepsTheNewEntry) {
+    ZuUIL_CodexPopup_Wiki_Content* content = wiki->p_content();
+    WikiFolder* folder = Categories()[0]->p_itemList().at(0).Get();
+    folder->p_smallItemList().at(1)->OnClick_Btn(); // text and photo: the report starts closing
+    Frames(1);
+    ASSERT_TRUE(content->p_report()->gameObject()->ActiveSelf()) << "still playing its closing";
+    folder->p_smallItemList().at(0)->OnClick_Btn(); // the report again, before its closing ends
+    Frames(12);
+    EXPECT_TRUE(content->p_report()->gameObject()->ActiveSelf()) << "the closing's end does not hide it";
+    EXPECT_EQ(content->p_report()->p_label()->Text(), "wiki_subject_1_1_1_1_desc");
+    EXPECT_FALSE(content->p_textPhoto()->gameObject()->ActiveSelf()) << "the other view closed as usual";
+    EXPECT_EQ(content->p_textPhoto()->p_label()->Text(), "");
+
+    folder->p_smallItemList().at(1)->OnClick_Btn(); // and it still closes when another kind is picked
+    Frames(12);
+    EXPECT_FALSE(content->p_report()->gameObject()->ActiveSelf());
+    EXPECT_EQ(content->p_report()->p_label()->Text(), "");
+}
+
 } // namespace

@@ -118,6 +118,39 @@ TEST_F(DevConsoleTest, TheToggleKeyFlipsVisibilityOnlyWhileEnabled) {
     EXPECT_FALSE(DevConsole::Visible());
 }
 
+TEST_F(DevConsoleTest, TheOpenConsoleTakesTypedTextAndALineBreakSubmitsIt) {
+    Strings got;
+    DevConsole::RegisterCommand("nav", [&](const std::string& a) { got.push_back("nav:" + a); });
+    DevConsole::SetEnabled(true);
+    auto type = [&](const std::string& text) {
+        Input::Driver().TypeText(text);
+        engine->Step(0.016f);
+    };
+    type("nav");
+    EXPECT_EQ(DevConsole::InputLine(), "") << "closed, it takes nothing";
+    Input::Driver().TapKey(KeyCode::BackQuote);
+    Input::Driver().TypeText("`");
+    engine->Step(0.016f);
+    ASSERT_TRUE(DevConsole::Visible());
+    EXPECT_EQ(DevConsole::InputLine(), "") << "the key that opens it types nothing";
+    engine->Step(0.016f);
+
+    type("nab\bv sé\b\b\tx\x7f");
+    EXPECT_EQ(DevConsole::InputLine(), "nav x") << "a backspace drops one whole character; controls are dropped";
+    type(" 1\n");
+    EXPECT_EQ(got, (Strings{"nav:x 1"}));
+    EXPECT_EQ(DevConsole::InputLine(), "");
+    type("\r\n");
+    EXPECT_EQ(DevConsole::History().back(), "> nav x 1") << "an empty line submits nothing";
+
+    type(std::string(DevConsole::MaxInputLength - 1, 'a') + "\xC3\xA9" + "b");
+    EXPECT_EQ(DevConsole::InputLine(), std::string(DevConsole::MaxInputLength - 1, 'a'))
+        << "past the cap nothing is kept, and no character is cut in two";
+    DevConsole::SetVisible(false);
+    type("c");
+    EXPECT_EQ(DevConsole::InputLine().size(), DevConsole::MaxInputLength - 1) << "hidden, it keeps its line";
+}
+
 TEST_F(DevConsoleTest, HistoryKeepsTheNewestLinesAndStatsAreSettable) {
     DevConsole::SetMaxHistory(3);
     DevConsole::Print("one\ntwo\r\nthree");

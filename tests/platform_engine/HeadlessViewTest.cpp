@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/DevConsole.h"
+#include "platform/engine/Gui.h"
 #include "platform/engine/HeadlessView.h"
+#include "platform/engine/ScriptBehaviour.h"
 
 using namespace coretest;
 using pf::HeadlessView;
@@ -21,7 +24,16 @@ class FakeButton : public pf::Behaviour {};
 
 class HeadlessViewTest : public EngineTest {
 protected:
-    ~HeadlessViewTest() override { HeadlessView::ClearDescribers(); }
+    ~HeadlessViewTest() override {
+        HeadlessView::ClearDescribers();
+        pf::DevConsole::Reset();
+        pf::GuiRecorder::Reset();
+    }
+};
+
+class OverlayLabel : public pf::ScriptBehaviour {
+public:
+    void OnGUI() override { pf::GUI::Label(pf::Rect(10, 20, 100, 30), "Over\nall"); }
 };
 
 TEST_F(HeadlessViewTest, PrintsScenesAndActiveObjectsByDepthWithTheirComponents) {
@@ -61,6 +73,29 @@ TEST_F(HeadlessViewTest, AnExactDescriberWinsOverABaseOneAndTheEmptyPersistentSc
     o->AddComponent<FakeLabel>();
     o->AddComponent<FancyLabel>();
     EXPECT_EQ(HeadlessView::Render(), "scene Scene #0 (active)\n  Labels: FakeLabel base | FancyLabel fancy\n");
+}
+
+TEST_F(HeadlessViewTest, WhatIsDrawnOverTheScenesFollowsThemWhileItIsDrawn) {
+    SceneObject* overlay = SceneObject::CreateWith<OverlayLabel>("Overlay");
+    engine->Step(0.02f);
+    EXPECT_EQ(HeadlessView::Render(),
+              "scene Scene #0 (active)\n"
+              "  Overlay: OverlayLabel\n"
+              "gui\n"
+              "  Label [10,20 100x30] 'Over\\nall'\n");
+    pf::Destroy(overlay);
+    engine->Step(0.02f);
+    engine->Step(0.02f);
+    EXPECT_EQ(HeadlessView::Render(), "scene Scene #0 (active)\n") << "nothing drawn, nothing over the scenes";
+
+    pf::DevConsole::SetEnabled(true);
+    for (int i = 0; i < 20; ++i) pf::DevConsole::Print("line " + std::to_string(i));
+    EXPECT_EQ(HeadlessView::Render(), "scene Scene #0 (active)\n") << "closed, the console is not drawn";
+    pf::DevConsole::SetVisible(true);
+    std::string expected = "scene Scene #0 (active)\nconsole\n";
+    for (int i = 20 - static_cast<int>(pf::DevConsole::DrawnHistoryLines()); i < 20; ++i)
+        expected += "  line " + std::to_string(i) + "\n";
+    EXPECT_EQ(HeadlessView::Render(), expected + "  ] _\n") << "its newest lines and its input line";
 }
 
 } // namespace

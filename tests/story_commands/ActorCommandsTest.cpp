@@ -15,11 +15,13 @@
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
 #include "story/actors/audio/AudioManager.h"
 #include "story/actors/backgrounds/BackgroundManager.h"
 #include "story/actors/backgrounds/SpriteBackground.h"
 #include "story/actors/camera/CameraManager.h"
 #include "story/actors/characters/CharacterManager.h"
+#include "story/actors/model/ComponentActor.h"
 #include "story/actors/pictures/TransitionUtils.h"
 #include "story/actors/pictures/TransitionalSpriteRenderer.h"
 #include "story/commands/engine/ActorCommands.h"
@@ -323,6 +325,10 @@ protected:
         pf::Vector3 position;
         CharacterLookDirection look;
     };
+    // Where the character stands on screen now (Position is where it goes).
+    pf::Vector3 Shown(const std::string& id) {
+        return dynamic_cast<ComponentActor&>(Character(id)).Transform()->Position();
+    }
     Pose PoseOf(const std::string& id) { return {Character(id).Position(), Character(id).LookDirection()}; }
     void ExpectPose(const std::string& id, const Pose& pose) {
         ExpectVector(Character(id).Position(), pose.position, id);
@@ -387,6 +393,28 @@ TEST_F(ArrangeAndHideTest, OnePassOverTheReversedNamesPutsTheFirstNamedInFront) 
         Run(c.line);
         for (const auto& [id, z] : c.after) EXPECT_NEAR(Character(id).Position().z, z, 1e-4) << id;
     }
+}
+
+TEST_F(ArrangeAndHideTest, ATimedArrangeThatSwapsDepthsStillMovesOverItsTime) {
+    StartStage();
+    Stand({{"A", 1}, {"B", 2}});
+    const float startX = Character("A").Position().x;
+    pf::Task<void> moving = Make<ArrangeCharacters>("@arrange A.20,B.80 time:0.5").ExecuteAsync();
+    Frames(2);
+    ASSERT_FALSE(moving.IsCompleted()) << "the moves take their time";
+    for (const auto& [id, percent] : {std::pair<std::string, float>{"A", 20}, {"B", 80}}) {
+        SCOPED_TRACE(id);
+        const float x = Shown(id).x;
+        EXPECT_GT(std::abs(x - SceneX(percent)), 1e-3) << "on its way, not at its place";
+        EXPECT_GT(std::abs(x - startX), 1e-4) << "moving";
+    }
+    EXPECT_NEAR(Character("A").Position().z, 2, 1e-4) << "the depths swap at once";
+    EXPECT_NEAR(Character("B").Position().z, 1, 1e-4);
+    Finish(moving);
+    EXPECT_NEAR(Shown("A").x, SceneX(20), 1e-4);
+    EXPECT_NEAR(Shown("B").x, SceneX(80), 1e-4);
+    EXPECT_NEAR(Shown("A").z, 2, 1e-4);
+    EXPECT_NEAR(Shown("B").z, 1, 1e-4);
 }
 
 TEST_F(ArrangeAndHideTest, ArrangeWithoutPositionsLaysOutTheShownOnesAndUndoStillRestoresAll) {

@@ -5,12 +5,14 @@
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_BackgroundEffect.h"
 #include "expedition/explore/search/ZuUIP_Search_BattleStartUI.h"
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -89,6 +91,12 @@ void BuildSceneUILayout(pf::SceneObject& sceneUI) {
     pf::SceneObject* battle = LayoutChild(sceneUI, "UIP_Battle");
     LayoutChild(*battle, "CardUI")->AddComponent(kSceneUILayoutCardHandType);
     battle->AddComponent(ZuUIP_SceneUI::TYPE_BATTLE);
+}
+
+void BuildSearchBackground(pf::SceneObject& sceneRoot) {
+    pf::SceneObject* background = pf::CreateChild(sceneRoot, "SearchBackground");
+    pf::CreateChild(*background, "Bg")->AddComponent<pf::SpriteRenderer>();
+    background->AddComponent<ZuUIP_Search_BackgroundEffect>();
 }
 
 } // namespace Duskwarden::PvE

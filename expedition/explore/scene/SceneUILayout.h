@@ -21,4 +21,9 @@ namespace Duskwarden::PvE {
 // own screens leave it out.
 void BuildSceneUILayout(pf::SceneObject& sceneUI);
 
+// The district picture behind the search screen, below the scene's root: the
+// object "SearchBackground" with its effect and the sprite "Bg" that the
+// field view slides and blurs over each step. Built with the layout.
+void BuildSearchBackground(pf::SceneObject& sceneRoot);
+
 } // namespace Duskwarden::PvE

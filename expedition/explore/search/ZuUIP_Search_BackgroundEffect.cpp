@@ -3,11 +3,9 @@
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "expedition/session/run/ZuPvEGameManager.h"
-#include "platform/engine/Material.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Shader.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Texture.h"
@@ -27,24 +25,21 @@ void ZuUIP_Search_BackgroundEffect::Init() {
         ZuLogger::LogError("[ZuUIP_Search_BackgroundEffect] Bg is null.");
         return;
     }
-    _material = pf::Ref<pf::Material>(renderer->GetMaterial());
-    if (pf::Material* material = _material.Get())
-        if (pf::Shader* search = pf::Shader::Find(SEARCH_SHADER)) material->SetShader(search);
+    _shaderBg = std::make_unique<BackgroundShader>(renderer->GetMaterial());
+    _shaderBg->SetShader(false);
     ShaderInit();
 }
 
 void ZuUIP_Search_BackgroundEffect::SetFloat(const char* name, float value) {
-    pf::Material* material = _material.Get();
-    if (!material) {
+    if (!_shaderBg) {
         ZuLogger::LogWarning(pf::Format("[ZuUIP_Search_BackgroundEffect] No material for {0}.", name));
         return;
     }
-    material->SetFloat(name, value);
+    _shaderBg->SetFloat(name, value);
 }
 
 float ZuUIP_Search_BackgroundEffect::GetFloat(const char* name) const {
-    const pf::Material* material = _material.Get();
-    return material ? material->GetFloat(name) : 0.0f;
+    return _shaderBg ? _shaderBg->GetFloat(name) : 0.0f;
 }
 
 void ZuUIP_Search_BackgroundEffect::ShaderInit() {
@@ -73,9 +68,9 @@ void ZuUIP_Search_BackgroundEffect::SetBg(const FieldTypeData* data) {
     }
     if (renderer) renderer->gameObject()->SetActive(true);
     pf::Texture2D* texture = data->Background();
-    if (pf::Material* material = _material.Get()) {
-        material->SetTexture("_MainTex", texture);
-        material->SetTexture("_SubTex", texture);
+    if (_shaderBg) {
+        _shaderBg->SetTexture("_MainTex", texture);
+        _shaderBg->SetTexture("_SubTex", texture);
     }
     if (renderer && texture) {
         pf::Sprite* sprite = pf::Sprite::Create(texture, pf::Rect(0.0f, 0.0f, static_cast<float>(texture->Width()),

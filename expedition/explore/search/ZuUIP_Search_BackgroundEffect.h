@@ -3,6 +3,9 @@
 // slide and blur over each step by the search shader's material values.
 // The walk and the blend run on the fixed physics step, so the picture moves
 // the same way whatever the frame rate.
+#include <memory>
+
+#include "battle/presentation/background/BackgroundShader.h"
 #include "data/tables/FieldTypeDB.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -10,7 +13,6 @@
 #include "platform/engine/Vector.h"
 
 namespace pf {
-class Material;
 class SpriteRenderer;
 } // namespace pf
 
@@ -18,8 +20,6 @@ namespace Duskwarden::PvE {
 
 class ZuUIP_Search_BackgroundEffect : public pf::ScriptBehaviour {
 public:
-    static constexpr const char* SEARCH_SHADER = "Ovik_Shader/Search";
-    static constexpr const char* BLUR_SHADER = "Ovik_Shader/Blur";
     // The picture is drawn this many screen units taller than the screen.
     static constexpr float EXTRA_HEIGHT = 48.0f;
     // The walk's blend starts at this share of the step's duration and lasts
@@ -27,7 +27,8 @@ public:
     static constexpr float BLEND_SHARE = 0.7f;
     static constexpr float BLEND_START_SHARE = 0.643f * BLEND_SHARE;
 
-    // Once: the "Bg" renderer and its material on the search shader.
+    // Once: the "Bg" renderer, and its material on the search shader through
+    // the area picture's two-shader setter.
     void Init();
     // The resting values of the search shader.
     void ShaderInit();
@@ -41,6 +42,8 @@ public:
     float GetFloat(const char* name) const;
     bool p_isBlendingAlpha() const { return isBlendingAlpha; }
     bool p_isInit() const { return _isInit; }
+    BackgroundShader* p_shaderBg() const { return _shaderBg.get(); }
+    pf::SpriteRenderer* p_spriteRendererBg() const { return _spriteRendererBg.Get(); }
     const FieldTypeData* p_fieldTypeData = nullptr;
 
 private:
@@ -49,7 +52,7 @@ private:
     void SetFloat(const char* name, float value);
 
     pf::Ref<pf::SpriteRenderer> _spriteRendererBg;
-    pf::Ref<pf::Material> _material;
+    std::unique_ptr<BackgroundShader> _shaderBg;
     pf::RoutineHandle walkRoutine;
     pf::RoutineHandle blendRoutine;
     bool isBlendingAlpha = false;

@@ -1,5 +1,8 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 
+#include "battle/presentation/effects/LanternFX_PlayControl.h"
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "core/sound/ZuSoundManager.h"
@@ -9,11 +12,9 @@
 #include "expedition/session/run/ZuPvEGameManager.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Wait.h"
@@ -60,25 +61,33 @@ std::string ZuUIP_Search_FieldUI::LanternTemplateName() {
     return BASIC_LANTERN;
 }
 
-// The player's lantern in use; a template that cannot be loaded falls back
-// to the basic lantern.
+// The player's lantern in use, through the resource manager as every other
+// lantern; a template that cannot be loaded falls back to the basic lantern.
 void ZuUIP_Search_FieldUI::LoadLantern() {
+    dw::CoreResources* resources = dw::RoleOf<dw::CoreResources>();
+    if (!resources) return;
     const std::string name = LanternTemplateName();
-    pf::Template* lantern = pf::Resources::Load<pf::Template>(name);
-    if (!lantern && name != BASIC_LANTERN) lantern = pf::Resources::Load<pf::Template>(BASIC_LANTERN);
+    pf::Template* lantern = resources->LoadTemplate(name);
+    if (!lantern && name != BASIC_LANTERN) lantern = resources->LoadTemplate(BASIC_LANTERN);
     pf::SceneObject* made = lantern ? pf::Instantiate(lantern, transform()) : nullptr;
-    if (!made) return;
-    uiLantern = pf::Ref<pf::SceneObject>(made);
-    lanternAnimator = pf::Ref<pf::Animator>(ObjectSearch::FindComponent<pf::Animator>(made->transform(), true));
+    auto* control = made ? made->GetComponent<LanternFX_PlayControl>() : nullptr;
+    if (!control) {
+        ZuLogger::LogWarning("[ZuUIP_Search_FieldUI] the lantern `" + name + "` has no lantern effect; none swings");
+        if (made) pf::Destroy(made);
+        return;
+    }
+    uiLantern = pf::Ref<LanternFX_PlayControl>(control);
     SetLantern(0.0f);
 }
 
 void ZuUIP_Search_FieldUI::SetLantern(float speed) {
     lanternSpeed = speed;
-    if (pf::Animator* animator = lanternAnimator.Get()) {
-        animator->SetSpeed(speed);
-        animator->SetEnabled(speed > 0.0f);
-    }
+    LanternFX_PlayControl* lantern = uiLantern.Get();
+    if (!lantern) return;
+    if (speed > 0.0f)
+        lantern->Play(speed);
+    else
+        lantern->Stop();
 }
 
 bool ZuUIP_Search_FieldUI::OnBack() {

@@ -10,8 +10,9 @@
 #include "platform/engine/Routine.h"
 #include "ui/ZuUIComponentManager.h"
 
+class LanternFX_PlayControl;
+
 namespace pf {
-class Animator;
 class Collider2D;
 } // namespace pf
 
@@ -51,7 +52,7 @@ public:
     ZuUIP_Search_BackgroundEffect* p_backgroundEffectUI() const { return backgroundEffectUI.Get(); }
     // The lantern's play speed; 0 while it stands.
     float p_lanternSpeed() const { return lanternSpeed; }
-    pf::SceneObject* p_uiLantern() const { return uiLantern.Get(); }
+    LanternFX_PlayControl* p_uiLantern() const { return uiLantern.Get(); }
     // The template of the player's first activated lantern goods: its sub
     // type, or the basic lantern for the default one, none owned, or goods
     // not loaded yet.
@@ -68,8 +69,7 @@ private:
     pf::Ref<pf::SceneObject> goStanceNormal;
     pf::Ref<pf::SceneObject> goStanceSpeed;
     pf::Ref<pf::SceneObject> touchCollider;
-    pf::Ref<pf::SceneObject> uiLantern;
-    pf::Ref<pf::Animator> lanternAnimator;
+    pf::Ref<LanternFX_PlayControl> uiLantern;
     float lanternSpeed = 0.0f;
     pf::RoutineHandle effRoutine;
     pf::Ref<ZuUIP_Search_StancePopUpUI> uiStancePopup;

@@ -15,6 +15,9 @@ void BuildExpeditionSceneWith(pf::Scene&, const ExpeditionSceneOptions& options)
     if (!options.screenRoot) return;
     pf::SceneObject* sceneUI = pf::CreateChild(*root, ZuUIP_SceneUI::OBJECT_NAME, pf::TemplateRoot::UI);
     sceneUI->AddComponent<ZuUIP_SceneUI>();
-    if (options.layout) Duskwarden::PvE::BuildSceneUILayout(*sceneUI);
+    if (options.layout) {
+        Duskwarden::PvE::BuildSearchBackground(*root);
+        Duskwarden::PvE::BuildSceneUILayout(*sceneUI);
+    }
     if (options.screenParts) BuildExpeditionScreenParts(*root);
 }

@@ -13,8 +13,9 @@ struct ExpeditionSceneOptions {
     // The screen root; without it the scene runs with no screens at all, and
     // nothing below is built.
     bool screenRoot = true;
-    // The root's least layout: the map, the search screen and the battle
-    // screen with its card hand (BuildSceneUILayout).
+    // The root's least layout: the map, the search screen with the district
+    // picture behind it and the battle screen with its card hand
+    // (BuildSceneUILayout, BuildSearchBackground).
     bool layout = true;
     // The screens' own parts: the battle screen's parts, the team panel, the
     // unit info popup, the result screens, the drag cursor and the screens'

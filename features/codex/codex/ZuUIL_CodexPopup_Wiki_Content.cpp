@@ -86,7 +86,12 @@ void ZuUIL_CodexPopup_Wiki_Content_Base::Init() {
 
 void ZuUIL_CodexPopup_Wiki_Content_Base::SetData(const ContentData& content) {
     if (gameObject()->ActiveInHierarchy()) {
-        if (ZuAnimator* animator = _animator.Get()) animator->Rebind();
+        // A view picked again while it closes stays open: the closing's end
+        // would otherwise hide and empty the entry just shown.
+        if (ZuAnimator* animator = _animator.Get()) {
+            animator->Clear();
+            animator->Rebind();
+        }
     } else {
         gameObject()->SetActive(true);
     }

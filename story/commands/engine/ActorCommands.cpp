@@ -241,8 +241,13 @@ pf::Task<void> ArrangeCharacters::ExecuteAsync() {
         co_return;
     }
 
+    // Every well-formed name takes part in the depth pass; only those found move.
+    struct Placement {
+        ICharacterActor* character;
+        float percent;
+    };
     std::vector<std::string> names;
-    std::vector<pf::Task<void>> changes;
+    std::vector<Placement> placements;
     for (const std::string& entry : entries) {
         const std::optional<NamedText> named = NamedTextParameter::Parse(entry);
         const std::optional<float> percent =
@@ -257,13 +262,13 @@ pf::Task<void> ArrangeCharacters::ExecuteAsync() {
             ZuLogger::LogWarning(Where() + "no character `" + named->Name + "` to arrange.");
             continue;
         }
-        const float x = characters->SceneToWorldSpace({*percent / 100, 0}).x;
-        changes.push_back(character->ChangeLookDirectionAsync(characters->LookAtOriginDirection(x), duration,
-                                                              EasingType::SmoothStep));
-        changes.push_back(ActorExtensions::ChangePositionXAsync(*character, x, duration, EasingType::SmoothStep));
+        placements.push_back({character, *percent});
     }
 
     // The first named ends in front: one pass over the names from the last.
+    // The depths swap before the moves start, since setting a position at
+    // once ends a running move at its goal: swapped after, the characters
+    // would jump to their places instead of moving there.
     std::reverse(names.begin(), names.end());
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {
         ICharacterActor* first = FindCharacter(*characters, names[i]);
@@ -275,6 +280,15 @@ pf::Task<void> ArrangeCharacters::ExecuteAsync() {
             ActorExtensions::ChangePositionZ(*first, secondZ);
             ActorExtensions::ChangePositionZ(*second, firstZ);
         }
+    }
+
+    std::vector<pf::Task<void>> changes;
+    for (const Placement& placement : placements) {
+        const float x = characters->SceneToWorldSpace({placement.percent / 100, 0}).x;
+        changes.push_back(placement.character->ChangeLookDirectionAsync(characters->LookAtOriginDirection(x),
+                                                                        duration, EasingType::SmoothStep));
+        changes.push_back(
+            ActorExtensions::ChangePositionXAsync(*placement.character, x, duration, EasingType::SmoothStep));
     }
     co_await pf::WhenAll(std::move(changes));
 }
