@@ -10,6 +10,7 @@
 
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/ContentFiles.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ TEST_F(StartUpFaults, ASignInDuringMaintenanceShowsItsBoxAndNeverReachesTheLobby
     // OK on the maintenance box leads to the community page and the start
     // scene again, so the run goes round: the box a second time shows it did,
     // however many frames the replies took.
-    const char* const kMaintenanceBox = ": box \"점검안내\": 서버 점검이 진행중입니다.";
+    const std::string kMaintenanceBox = ": box \"" + dwtest::ShippedGameText("점검안내") +
+                                        "\": " + dwtest::ShippedGameText("서버 점검이 진행중입니다.");
     ClientProcess client(Args("scene=LobbyScene", e2e::kGuestSignIn, 360000));
     const bool twice = client.WaitFor(kMaintenanceBox, 60, 2);
     client.Signal(SIGKILL);
