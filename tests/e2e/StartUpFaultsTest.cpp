@@ -18,7 +18,8 @@ using e2e::ClientProcess;
 using e2e::ClientRun;
 using e2e::RunClient;
 
-const char* const kDownloadFailed = "리소스 다운로드에 실패했습니다.";
+// The download's error box, as the shipped texts word it.
+const std::string kDownloadFailed = dwtest::ShippedGameText(R"(리소스 다운로드에 실패했습니다.\n네트워크 연결을 확인해주세요.)");
 
 class StartUpFaults : public e2e::RoadTest {};
 
