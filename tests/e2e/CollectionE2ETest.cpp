@@ -113,6 +113,8 @@ protected:
         const std::string label = "Label_Desc: Label \"";
         for (std::size_t at = list.find(label); at != std::string::npos; at = list.find(label, at + 1)) {
             std::size_t digit = at + label.size();
+            while (digit < list.size() && list[digit] != '"' && !std::isdigit(static_cast<unsigned char>(list[digit])))
+                ++digit;
             int amount = 0;
             while (digit < list.size() && std::isdigit(static_cast<unsigned char>(list[digit])))
                 amount = amount * 10 + (list[digit++] - '0');
