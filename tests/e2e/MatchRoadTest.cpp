@@ -956,12 +956,17 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     EXPECT_EQ(choice.find("Item_02:"), std::string::npos) << "one target, one row shown\n" << choice;
     EXPECT_EQ(LineAfter(choice, "Label_Name: Label \""), "Dawn Blade\"") << choice;
     EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider2D |"), std::string::npos) << choice;
-    EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find("2030"), std::string::npos) << choice;
+    EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find(dwtest::ShippedGameText("Skill_PanelTitle/2030_sub")),
+              std::string::npos)
+        << choice;
 
     // The kill opens Moss's corpse with his two items.
     const std::string corpse = ViewShowing(views, killed, taken, "Ingame_Corpse:", 22);
     ASSERT_FALSE(corpse.empty()) << out.substr(killed, taken - killed);
-    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), "Wren가 죽인 Moss의 시체\"") << corpse;
+    std::string named = dwtest::ShippedGameText("{1}(이)가 죽인 {0}의 시체");
+    named.replace(named.find("{0}"), 3, "Moss");
+    named.replace(named.find("{1}"), 3, "Wren");
+    EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), named + "\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_01")), "Bread x2\"") << corpse;
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \"", corpse.find("Inven_02")), "Water x1\"") << corpse;
 
