@@ -23,8 +23,8 @@ class RankingsServerTest(OwnServerCase):
 
     async def test_each_region_answers_its_list_and_none_the_default_or_chosen_region(self):
         user = 8600
-        for region, answered, first in [("GO", "GO", "Seoul_One"), ("SG", "SG", "Lion_City"),
-                                        ("OH", "OH", "Buckeye"), ("NONE", "GO", "Seoul_One")]:
+        for region, answered, first in [("GO", "GO", "SeoulOne"), ("SG", "SG", "LionCity"),
+                                        ("OH", "OH", "Buckeye"), ("NONE", "GO", "SeoulOne")]:
             with self.subTest(region=region):
                 status, body = await self.call(user, f"/rankings/top/{region}")
                 self.assertEqual(status, 200)

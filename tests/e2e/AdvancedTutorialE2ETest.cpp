@@ -32,6 +32,7 @@
 #include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/ContentFiles.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     const std::vector<std::string> lobby = {"script: step 4 tap BTN_TouchBG", "script: step 5 tap BTN_TouchBG",
                                             "script: step 6 tap Step1/Btn_GameReady",
                                             "script: step 12 tap Step4/Btn_Main_01",
-                                            "box \"\": at1_mission_popup_main [OK] [Cancel]"};
+                                            "box \"\": " + dwtest::ShippedGameText("at1_mission_popup_main") +
+                                                " [OK] [Cancel]"};
     EXPECT_EQ(e2e::ShownInOrder(out, lobby), lobby) << tail;
 
     // The story's three lines, then the battle start the story's end asks for.

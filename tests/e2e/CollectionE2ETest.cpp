@@ -106,13 +106,15 @@ protected:
         return {};
     }
 
-    // The amounts the goods collection's list shows ("30개"), in its order.
+    // The amounts the goods collection's list shows ("x30"), in its order.
     static std::vector<int> Listed(const std::string& view) {
         const std::string list = e2e::ViewBlock(e2e::ViewBlock(view, "UIL_Collection"), "ScrollView");
         std::vector<int> amounts;
         const std::string label = "Label_Desc: Label \"";
         for (std::size_t at = list.find(label); at != std::string::npos; at = list.find(label, at + 1)) {
             std::size_t digit = at + label.size();
+            while (digit < list.size() && list[digit] != '"' && !std::isdigit(static_cast<unsigned char>(list[digit])))
+                ++digit;
             int amount = 0;
             while (digit < list.size() && std::isdigit(static_cast<unsigned char>(list[digit])))
                 amount = amount * 10 + (list[digit++] - '0');
@@ -139,19 +141,19 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
     const std::string script = pf::Format(
         "tap UIL_Lobby/BTN_Collection when log LobbyData Request - Complete; tap BTN_Dna;"
         // One of Zividu C's seven.
-        " tap UIL_CollectionItem reading 7개;"
-        " tap ItemInfo/ButtonTable/Button_Interaction when shows ItemInfo/Label_Amount reading 7개;"
+        " tap UIL_CollectionItem reading x7;"
+        " tap ItemInfo/ButtonTable/Button_Interaction when shows ItemInfo/Label_Amount reading x7;"
         " push {0}/PlusButton;"
         " tap {0}/DecomposeButton when shows {0}/DecomposeSlider/DecomposeCountLabel reading 1 / 7;"
-        " view when shows UIL_CollectionItem reading 31개; wait 0.1;"
+        " view when shows UIL_CollectionItem reading x31; wait 0.1;"
         // Zividu A's five narrowed to three, and B's two, in one batch.
-        " tap ManageButton; tap UIL_CollectionItem reading 5개; tap UIL_CollectionItem reading 2개;"
+        " tap ManageButton; tap UIL_CollectionItem reading x5; tap UIL_CollectionItem reading x2;"
         " tap BatchAmountInfo reading 5 / 5; push {0}/MinusButton; push {0}/MinusButton; wait 0.5;"
         " tap {0}/DecomposeButton when shows {0}/DecomposeSlider/DecomposeCountLabel reading 3 / 5;"
         " tap BatchInfo/BTN_Decompose when shows BatchInfo/Label_Number reading +5;"
         // Batch mode ends once the batch's reply is in; the DNA tab lists the samples again.
         " tap ManageButton when log [InvenContext.Update] DNA, DNA_SAMPLE, 36;"
-        " view when shows UIL_CollectionItem reading 36개",
+        " view when shows UIL_CollectionItem reading x36",
         kCollectionPopup);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
                                               kCollectionE2ESeconds);

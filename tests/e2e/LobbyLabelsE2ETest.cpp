@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
@@ -17,34 +16,15 @@ namespace {
 constexpr long kLobbyLabelsFrames = 6000;
 constexpr double kLobbyLabelsSeconds = 180;
 
-// The keys the client looked up and the text database lacks, as its log
-// names them ("[LocalizationDB] KEY"); only the identifiers (ASCII without a
+// The keys the client logged missing that are identifiers (ASCII without a
 // space): a Korean word or sentence that is its own key stands for its text.
 std::set<std::string> MissingKeys(const std::string& out) {
-    static const std::string kTag = "[LocalizationDB] ";
     std::set<std::string> keys;
-    for (std::size_t at = out.find(kTag); at != std::string::npos; at = out.find(kTag, at + 1)) {
-        const std::size_t from = at + kTag.size();
-        const std::string key = out.substr(from, out.find('\n', from) - from);
-        const bool identifier = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != '\t';
-        });
-        if (identifier) keys.insert(key);
-    }
+    for (const std::string& key : e2e::LoggedMissingKeys(out))
+        if (std::all_of(key.begin(), key.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != '\t'; }))
+            keys.insert(key);
     return keys;
-}
-
-// Every label text of a printed view with the object that shows it.
-std::vector<std::pair<std::string, std::string>> LabelTexts(const std::string& view) {
-    static const std::string kLabel = ": Label \"";
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (std::size_t at = view.find(kLabel); at != std::string::npos; at = view.find(kLabel, at + 1)) {
-        const std::size_t line = view.rfind('\n', at) + 1;
-        const std::string name = view.substr(view.find_first_not_of(' ', line), at - view.find_first_not_of(' ', line));
-        const std::size_t from = at + kLabel.size();
-        texts.emplace_back(name, view.substr(from, view.find('\n', from) - from));
-    }
-    return texts;
 }
 
 class LobbyLabelsE2E : public e2e::RoadTest {};
@@ -64,7 +44,7 @@ TEST_F(LobbyLabelsE2E, NoLabelOfTheLobbysScreensShowsAMissingTextKey) {
     ASSERT_EQ(views.size(), 8u) << "every screen was shown\n" << Tail(run.out);
     const std::set<std::string> missing = MissingKeys(run.out);
     for (const std::string& view : views) {
-        for (const auto& [object, text] : LabelTexts(view))
+        for (const auto& [object, text] : e2e::ViewLabelTexts(view))
             for (const std::string& key : missing)
                 EXPECT_EQ(text.find(key), std::string::npos)
                     << object << " shows the key " << key << ": \"" << text << "\"\n" << view.substr(0, 200);

@@ -137,7 +137,7 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
 
     // Received: the reward popup names the goods and their amount.
     const std::string reward = e2e::ViewBlock(views[4], "UIL_RewardPopup");
-    EXPECT_EQ(e2e::ViewLabel(reward, "Label_Desc"), "You received Credit 100개.") << reward;
+    EXPECT_EQ(e2e::ViewLabel(reward, "Label_Desc"), "You received Credit x100.") << reward;
     EXPECT_NE(reward.find("Sprite /Common_Icon_Credit"), std::string::npos) << reward;
 
     // The goods counter of the credits.

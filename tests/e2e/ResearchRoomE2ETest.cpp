@@ -11,6 +11,7 @@
 #include "platform/lib/Json.h"
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(ResearchRoomE2E, AFurnishingPlacedInTheResearchRoomIsSavedAndShownOverThe
     const std::string place = std::string(e2e::kLoginPopupsClosed) +
                               " tap Btn_Laboratory when shows UIL_EventBanner_Normal;"
                               " tap UIL_ResearchRoom/NaviBar/Furniture;"
-                              " tap UIL_ResearchRoom_Item(Clone)1 reading Furniture/Name/1002;"
+                              " tap UIL_ResearchRoom_Item(Clone)1 reading " + dwtest::ShippedGameText("Furniture/Name/1002") + ";"
                               " tap ResearchRoomItemViewer/Btn_Close when shows Furnitures/FurnitureInstnace;"
                               " wait 1; view";
     const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kResearchRoomFrames, "none"), kResearchRoomSeconds);

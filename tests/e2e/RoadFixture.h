@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/lib/HttpTransport.h"
@@ -152,6 +154,33 @@ inline std::string ViewLabel(const std::string& block, const std::string& name) 
     for (std::size_t quote = line.find('"'); quote != std::string::npos; quote = line.find('"', quote + 1))
         if (quote + 1 == line.size() || line.compare(quote + 1, 3, " | ") == 0) return line.substr(0, quote);
     return line;
+}
+
+// Every label text of a printed view with the object that shows it, in order.
+inline std::vector<std::pair<std::string, std::string>> ViewLabelTexts(const std::string& view) {
+    static const std::string kLabel = ": Label \"";
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::size_t at = view.find(kLabel); at != std::string::npos; at = view.find(kLabel, at + 1)) {
+        const std::size_t line = view.rfind('\n', at) + 1;
+        const std::size_t name = view.find_first_not_of(' ', line);
+        const std::string object = view.substr(name, at - name);
+        const std::string text = ViewLabel(view.substr(line, view.find('\n', at) - line), object);
+        texts.emplace_back(object, text == "-" ? std::string() : text);
+    }
+    return texts;
+}
+
+// The keys a run's client looked up and its text database lacks, as its log
+// names them ("[LocalizationDB] KEY").
+inline std::set<std::string> LoggedMissingKeys(const std::string& out) {
+    static const std::string kTag = "[LocalizationDB] ";
+    std::set<std::string> keys;
+    for (std::size_t at = out.find(kTag); at != std::string::npos; at = out.find(kTag, at + 1)) {
+        const std::size_t from = at + kTag.size();
+        const std::string key = out.substr(from, out.find('\n', from) - from);
+        if (!key.empty()) keys.insert(key);
+    }
+    return keys;
 }
 
 // The views the script's view steps printed, in order.

@@ -22,6 +22,7 @@
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 
 namespace {
@@ -168,12 +169,14 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     EXPECT_TRUE(draws.At(2).At(0).Get("duplicate").AsBool());
     EXPECT_EQ(draws.At(2).At(0).Get("credit").As<double>(), kSkinCredit);
 
-    // Each reveal shows its item once completed (the skin has no name in the
-    // game text); each result card pays back only what the server paid.
+    // Each reveal shows its item once completed; each result card pays back
+    // only what the server paid.
     for (int i = 0; i < 3; ++i) {
         const std::string reveal = e2e::ViewBlock(views[2 * i], "Product");
         ASSERT_FALSE(reveal.empty()) << views[2 * i];
-        EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(reveal, "NameBox"), "Label"), i == 0 ? "Gold" : "") << reveal;
+        EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(reveal, "NameBox"), "Label"),
+                  i == 0 ? std::string("Gold") : dwtest::ShippedGameText("Concept/Skin_Name/100102"))
+            << reveal;
         const std::string card = e2e::ViewBlock(e2e::ViewBlock(views[2 * i + 1], "One"), "Card");
         ASSERT_FALSE(card.empty()) << views[2 * i + 1];
         const std::string credit = e2e::ViewBlock(card, "CreditEffect");
@@ -216,7 +219,7 @@ TEST_F(ShopDrawE2E, ADrawWhoseReplyIsLostIsDrawnOnceAndTheRoomShowsTheServersBal
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 4 view")) << "the draw came back to the room\n" << tail;
-    EXPECT_TRUE(ShowsBox(run.out, "실패")) << "the failure box\n" << tail;
+    EXPECT_TRUE(ShowsBox(run.out, "Failed")) << "the failure box\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
     const std::string room = views[0];

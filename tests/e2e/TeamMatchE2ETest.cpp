@@ -148,7 +148,7 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_EQ(taken.size(), 1u) << out;
     EXPECT_EQ(taken[0]["prm"], (json{{"fieldItemCode", "fi-moss-water"}}));
     const std::size_t bagTap = out.find("tap InvenScroll/Inven_01");
-    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_02"), "[C4C4C4]Water[-] 1개");
+    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_02"), "[C4C4C4]Water[-] x1");
 
     // The share went out for the bag's bandage, and the revival told the
     // team its time.
@@ -184,8 +184,8 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     EXPECT_EQ(OwnLaneShows(out, 0, kHelp), OwnLaneShows(out, drag, kHelp));
     // The bag's first slot showed the bandage before the share and the water
     // after the box came.
-    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_01"), "[C4C4C4]Bandage[-] 3개");
-    EXPECT_EQ(SlotAfter(out, box, "Inven_01"), "[C4C4C4]Water[-] 1개");
+    EXPECT_EQ(SlotAfter(out, bagTap, "Inven_01"), "[C4C4C4]Bandage[-] x3");
+    EXPECT_EQ(SlotAfter(out, box, "Inven_01"), "[C4C4C4]Water[-] x1");
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
     // the result, the lobby.

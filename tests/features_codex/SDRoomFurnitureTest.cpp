@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/TextureWidget.h"
 #include "tests/features_codex/SDRoomServerWorld.h"
+#include "tests/support/ContentFiles.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SDRoomFurnitureTest, TheRoomsViewerPlacesIntoTheShownLabAndClosingSavesIt
     ASSERT_EQ(items.size(), 3u);
     Item* stool = nullptr;
     for (Item* item : items)
-        if (!item->p_isPlaced() && viewer->p_furnitureInfoList()[item->p_dataIdx()].name == "Furniture/Name/1002")
+        if (!item->p_isPlaced() && viewer->p_furnitureInfoList()[item->p_dataIdx()].name == dwtest::ShippedGameText("Furniture/Name/1002"))
             stool = item;
     ASSERT_NE(stool, nullptr);
     stool->OnClickItem();
