@@ -91,6 +91,9 @@ constexpr PointedControl kPointedControls[] = {
     {"inven", {}, "Ingame_Basic/Inventory"},
     // The lighthouse on the island map, where the first lesson moves to.
     {nullptr, {300.f, 120.f, 0.f}, "Ingame_MiniMap/Map/22"},
+    // The area the last lesson leaves the closing lighthouse for, tapped
+    // on the map by the player.
+    {nullptr, {-300.f, 120.f, 0.f}, "Ingame_MiniMap/Map/21"},
 };
 // The field panel's other buttons go aside, off the search area in the
 // middle, where the pointer taps the search.

@@ -3,24 +3,30 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/Selectable.h"
 #include "platform/canvas/Text.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/DevConsole.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
@@ -405,6 +411,119 @@ bool TakesTap(pf::SceneObject* object) {
     return !selectable || selectable->IsInteractable();
 }
 
+namespace {
+// --- a tap where a finger would make it ---
+// The object and the names of its parents above it, up to three in all: a
+// line names what covers a tap as a script would.
+std::string TapObjectPath(const pf::SceneObject* object) {
+    std::string path;
+    for (int depth = 0; object && depth < 3; ++depth, object = object->Parent())
+        path = path.empty() ? object->Name() : object->Name() + "/" + path;
+    return path;
+}
+
+// The first active object at or below `object` (pre-order) for which `has` holds.
+template <class Has>
+pf::SceneObject* FirstBelow(pf::SceneObject* object, Has has) {
+    std::vector<pf::SceneObject*> stack{object};
+    while (!stack.empty()) {
+        pf::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveInHierarchy() || o->IsDying()) continue;
+        if (has(o)) return o;
+        for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->GetChild(i));
+    }
+    return nullptr;
+}
+
+pf::canvas::Graphic* RayTarget(pf::SceneObject* object) {
+    for (pf::canvas::Graphic* g : object->GetComponents<pf::canvas::Graphic>())
+        if (g->raycastTarget() && g->IsActiveAndEnabled() && g->rectTransform()) return g;
+    return nullptr;
+}
+
+pf::BoxCollider* TouchBox(pf::SceneObject* object) {
+    for (pf::BoxCollider* box : object->GetComponents<pf::BoxCollider>())
+        if (box->Enabled()) return box;
+    return nullptr;
+}
+
+std::string ScreenPlace(pf::Vector2 point) {
+    return "(" + std::to_string(static_cast<long>(std::lround(point.x))) + ", " +
+           std::to_string(static_cast<long>(std::lround(point.y))) + ")";
+}
+
+// A place outside the screen is none a finger can reach: the aim gives it up.
+void KeepOnScreen(TapAim& aim) {
+    const pf::Vector2 p = aim.point;
+    if (p.x >= 0.f && p.y >= 0.f && p.x <= static_cast<float>(pf::Screen::Width()) &&
+        p.y <= static_cast<float>(pf::Screen::Height()))
+        return;
+    aim.why = "its place " + ScreenPlace(p) + " is off the screen";
+    aim.meant = nullptr;
+    aim.reached = nullptr;
+}
+} // namespace
+
+TapAim AimTap(pf::SceneObject* object) {
+    TapAim aim;
+    if (!object) {
+        aim.why = "it is not on screen";
+        return aim;
+    }
+    if (pf::SceneObject* control = CanvasClickTarget(object)) {
+        // --- a canvas control: the canvas event system's hit test ---
+        pf::SceneObject* shown = FirstBelow(object, [](pf::SceneObject* o) { return RayTarget(o) != nullptr; });
+        if (!shown) shown = FirstBelow(control, [](pf::SceneObject* o) { return RayTarget(o) != nullptr; });
+        pf::canvas::Graphic* graphic = shown ? RayTarget(shown) : nullptr;
+        if (!graphic || !graphic->canvas()) {
+            aim.why = "nothing of it takes a touch (no ray target graphic on a canvas)";
+            return aim;
+        }
+        if (!pf::canvas::EventSystem::current()) {
+            aim.why = "no event system reads the touch screen";
+            return aim;
+        }
+        pf::Vector3 corners[4];
+        graphic->rectTransform()->GetWorldCorners(corners);
+        const pf::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        aim.camera = graphic->canvas()->EventCamera();
+        aim.point = pf::canvas::RectTransformUtility::WorldToScreenPoint(aim.camera, middle);
+        aim.meant = control;
+        KeepOnScreen(aim);
+        if (!aim.meant) return aim;
+        const auto hits = pf::canvas::EventSystem::RaycastAll(aim.point);
+        if (!hits.empty()) {
+            pf::SceneObject* top = hits.front().gameObject;
+            pf::SceneObject* handler =
+                pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(top);
+            aim.reached = handler ? handler : top;
+        }
+        return aim;
+    }
+    // --- the widget kit: the UI cameras' hit test ---
+    pf::SceneObject* receiver = FirstBelow(object, [](pf::SceneObject* o) { return TouchBox(o) != nullptr; });
+    if (!receiver) {
+        aim.why = "nothing of it takes a touch (no enabled collider on it or below it)";
+        return aim;
+    }
+    pf::ui::UiCamera* eye = pf::ui::UiCamera::FindCameraForLayer(receiver->Layer());
+    if (!eye || !eye->CachedCamera()) {
+        aim.why = "no UI camera draws its layer";
+        return aim;
+    }
+    const pf::BoxCollider* box = TouchBox(receiver);
+    aim.camera = eye->CachedCamera();
+    const pf::Vector3 at = aim.camera->WorldToScreenPoint(receiver->transform()->TransformPoint(box->Center()));
+    aim.point = {at.x, at.y};
+    aim.meant = receiver;
+    KeepOnScreen(aim);
+    if (!aim.meant) return aim;
+    const auto hits = pf::ui::UiCamera::RaycastAll(aim.point);
+    if (!hits.empty()) aim.reached = hits.front();
+    return aim;
+}
+
 void InputScript::OnLogLine(std::string_view text) {
     std::lock_guard lock(mutex_);
     incoming_.emplace_back(text);
@@ -416,7 +535,10 @@ bool InputScript::Holds(const ScriptStep& step) {
                          step.action == ScriptStep::Action::Push || step.action == ScriptStep::Action::Hold ||
                          step.action == ScriptStep::Action::Call;
     if (touches && !FindShown(step.target, step.targetReading)) return false;
-    if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target, step.targetReading))) return false;
+    if (step.action == ScriptStep::Action::Tap && !TakesTap(FindShown(step.target, step.targetReading))) {
+        covered_ = "it takes no touch now (its canvas group lets rays through, or it is not interactable)";
+        return false;
+    }
     // The expedition's picks wait for what their screens would wait for.
     if (step.action == ScriptStep::Action::District && calls_.expeditionMapShown && !calls_.expeditionMapShown())
         return false;
@@ -441,6 +563,25 @@ bool InputScript::Holds(const ScriptStep& step) {
         if (began_ < 0) began_ = now;
         return now - began_ >= step.seconds;
     }
+    if (!ConditionHolds(step)) return false;
+    if (step.action != ScriptStep::Action::Tap) return true;
+    // A tap waits, as a player would, until a finger at its object's place
+    // reaches the object: a panel over it may fade out or close.
+    const TapAim aim = AimTap(FindShown(step.target, step.targetReading));
+    // Where no hit test can tell (nothing reads the touch screen there, or
+    // the object holds nothing a touch hits), the tap is made by name.
+    if (aim.Lands() || !aim.meant) {
+        covered_.clear();
+        return true;
+    }
+    if (aim.reached)
+        covered_ = "covered by " + TapObjectPath(aim.reached) + " at " + ScreenPlace(aim.point);
+    else
+        covered_ = "nothing takes a touch at " + ScreenPlace(aim.point) + " (off screen, clipped or faded out)";
+    return false;
+}
+
+bool InputScript::ConditionHolds(const ScriptStep& step) {
     switch (step.when) {
     case ScriptStep::When::Now: return true;
     case ScriptStep::When::Shows: return FindShown(step.condition, step.reading) != nullptr;
@@ -462,6 +603,15 @@ std::string InputScript::Act(const ScriptStep& step) {
     case ScriptStep::Action::Tap: {
         pf::SceneObject* object = FindShown(step.target, step.targetReading);
         if (!object) return "\"" + step.target + "\" is not on screen";
+        // A real finger where the object shows: down in the next frame, up
+        // in the one after; the event systems decide what it reaches.
+        const TapAim aim = AimTap(object);
+        if (aim.meant) {
+            pf::Input::Driver().Tap(aim.point);
+            tapFrames_ = 2;
+            return {};
+        }
+        byName_ = aim.why;
         // A studio button fires on a touch released over it; anything else
         // hears the widget kit's click, the event a touch on it sends.
         if (auto* button = object->GetComponent<OvikTweenButton>())
@@ -574,6 +724,14 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         began_ = -1;
         return;
     }
+    // A tap's finger holds the script at its step until it is lifted.
+    if (tapFrames_ > 0) {
+        if (--tapFrames_ > 0) return;
+        ++next_;
+        seen_.clear();
+        began_ = -1;
+        return;
+    }
     // A finger down holds the script at its drag until it is lifted.
     if (finger_) {
         if (!MoveFinger()) return;
@@ -604,13 +762,22 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             return;
         }
         lines.push_back("script: step " + number + " " + step.text);
-        // The drag's, the push's and the hold's steps end when the finger or button is lifted.
-        if (finger_ || pushed_ || held_) return;
+        if (!byName_.empty())
+            lines.push_back("script: step " + number + " pressed by name, as no finger could: " +
+                            std::exchange(byName_, std::string()));
+        // The drag's, the tap's, the push's and the hold's steps end when the finger or button is lifted.
+        if (finger_ || pushed_ || held_ || tapFrames_ > 0) {
+            covered_.clear();
+            coveredSaid_.clear();
+            return;
+        }
         ++next_;
         seen_.clear();
         began_ = -1;
         walkPresses_ = 0;
         walkPause_ = 0;
+        covered_.clear();
+        coveredSaid_.clear();
         // A tap or a key takes effect in the next frame; the step after it looks then.
         if (step.action == ScriptStep::Action::Tap || step.action == ScriptStep::Action::Key ||
             step.action == ScriptStep::Action::Card || step.action == ScriptStep::Action::Confirm ||
@@ -620,6 +787,13 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             step.action == ScriptStep::Action::Console)
             return;
     }
+    // A tap that waits on what covers its object says so, once for each change.
+    if (!Done() && steps_[next_].action == ScriptStep::Action::Tap && covered_ != coveredSaid_) {
+        coveredSaid_ = covered_;
+        if (!covered_.empty())
+            lines.push_back("script: step " + std::to_string(next_ + 1) + " " + steps_[next_].text + " waits: " +
+                            covered_);
+    }
 }
 
 // --- a real finger ---
@@ -627,6 +801,12 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
 std::string InputScript::Touch(const ScriptStep& step) {
     pf::SceneObject* object = FindShown(step.target);
     if (!object) return "\"" + step.target + "\" is not on screen";
+    // Where a tap would put its finger, when something of the object takes
+    // touches: the camera that draws what takes them, not the main one.
+    if (const TapAim aim = AimTap(object); aim.meant) {
+        pf::Input::Driver().Tap(aim.point);
+        return {};
+    }
     pf::Camera* camera = pf::Camera::Main();
     // The lobby's screens have no main camera: the camera that draws the
     // object's layer is where a finger would see it.
@@ -721,7 +901,9 @@ std::string InputScript::PressCardOntoUnit(const ScriptStep& step) {
 
 std::string InputScript::Pending() const {
     if (Done()) return {};
-    return "script: waiting at step " + std::to_string(next_ + 1) + ": " + steps_[next_].text;
+    std::string line = "script: waiting at step " + std::to_string(next_ + 1) + ": " + steps_[next_].text;
+    if (!covered_.empty()) line += " (" + covered_ + ")";
+    return line;
 }
 
 } // namespace app

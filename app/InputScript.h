@@ -7,6 +7,9 @@
 // comment; blank lines are skipped:
 //   tap PATH [reading TEXT] [when COND]
 //                            tap the object at PATH (holding TEXT) once it shows (and COND holds)
+//                            and a finger at its place would reach it: a real
+//                            finger, down in the next frame and lifted in the
+//                            one after, through what reads the touch screen
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
 //   wait SECONDS             let SECONDS of game time pass (a button refuses
 //                            a second click within its guard time)
@@ -73,12 +76,14 @@
 //                            scenario's sceneLoad element with its
 //                            scenarioID does (no screen offers it)
 //   touch PATH [when COND]   once the object shows, a finger comes down where
-//                            the main camera (without one, the camera that
-//                            draws the object's layer: the lobby's screens)
-//                            shows it and is lifted in the
-//                            next frame; the object is not told: what reads
-//                            the touch screen (a UI camera, the scenario
-//                            battle's pointer) decides what the finger reaches
+//                            a tap would put it (what takes touches there, as
+//                            the camera that draws it shows it; for an object
+//                            that holds nothing a touch hits, where the main
+//                            camera, else the camera of its layer, shows it)
+//                            and is lifted in the next frame; the object is
+//                            not told and nothing is checked: what reads the
+//                            touch screen (a UI camera, the scenario battle's
+//                            pointer) decides what the finger reaches
 //   call PATH METHOD [when COND]  once the object at PATH shows, call the
 //                            method of that name, without an argument, on its
 //                            components that registered it (a control no
@@ -100,10 +105,20 @@
 // template's clone name above them does not matter. A name also answers for
 // the clones of the template so named: "UIL_Character_Item" is each card
 // "UIL_Character_Item(Clone)3" of a list, and "reading" picks the card.
-// A tap reaches what the object takes: a studio button's tap, a canvas
-// control's pointer press, release and click (the story engine's panels and
-// the story screen: "LogButton", "UI_ChoiceHandlerButton"), else the widget
-// kit's click.
+// A tap is a finger where the object takes touches (TapAim below): a canvas
+// control's ray target (the story engine's panels and the story screen:
+// "LogButton", "UI_ChoiceHandlerButton") or a widget-kit collider. It waits
+// while a finger there would reach something else, printing once what
+// covers the object ("script: step 4 tap BTN_Shop waits: covered by
+// Tutorial/TutorialUI_TouchBackBG/BTN_TouchBG at (640, 360)"), as a player
+// waits for a fade or a closing panel; a cover that stays leaves the script
+// waiting at that step, and the pending line names the cover. Where no hit
+// test can tell (no UI camera draws the object's layer, no event system
+// reads the screen, nothing of the object takes a touch, or its place lies
+// off the screen, as a headless canvas may put it), the tap is made
+// by name as before (a studio button's tap, a canvas control's press,
+// release and click, else the widget kit's click) and a line says so:
+// "script: step 4 pressed by name, as no finger could: WHY".
 //
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits
@@ -118,6 +133,10 @@
 //   pointer: the canvas groups above it let rays through and, for a button
 //   or another selectable, it is interactable (a faded-out story panel still
 //   shows, but its buttons take nothing).
+// - A covered tap waits rather than fails: the covers a script meets are
+//   mostly passing (a fade-in, a popup's closing tween), and a player waits
+//   for those too; one that never goes is named by the waiting line the run
+//   ends on.
 // - The pass screens do not exist yet: "story" starts the story as their
 //   play button would, with no end action, the story scene destroyed at its
 //   end and no script variables. Nor does the skin collection screen:
@@ -190,6 +209,25 @@ pf::SceneObject* FindShown(std::string_view path, std::string_view reading = {})
 // selectable is interactable.
 bool TakesTap(pf::SceneObject* object);
 
+// Where a finger would touch the object, and what it would reach there. The
+// place is the middle of what takes touches for the object: for a canvas
+// control, the first ray target graphic on it or below it (else on the
+// control), as its canvas's event camera shows it; otherwise the first
+// enabled box collider on it or below it, as the UI camera that draws the
+// collider's layer shows it. What it reaches is what the event system there
+// would send the press to: the canvas control that takes the click of the
+// top graphic hit (else that graphic's object), or the widget kit's top
+// collider hit.
+struct TapAim {
+    pf::SceneObject* meant = nullptr;   // what must take the touch; none when nothing would
+    pf::SceneObject* reached = nullptr; // what a finger there reaches; none when nothing
+    pf::Vector2 point;                  // the place, in screen pixels
+    pf::Camera* camera = nullptr;       // the camera that shows it there; none for an overlay canvas
+    std::string why;                    // without a place: why there is none
+    bool Lands() const { return meant && reached == meant; }
+};
+TapAim AimTap(pf::SceneObject* object);
+
 // The calls a step makes above the UI; each answers an empty text when the
 // call was made, else why it could not be.
 struct ScriptCalls {
@@ -256,6 +294,8 @@ public:
 
 private:
     bool Holds(const ScriptStep& step);
+    // The step's own condition ("when ..."; a tap's or drag's object shown).
+    bool ConditionHolds(const ScriptStep& step);
     // Empty when the step acted, else why it could not.
     std::string Act(const ScriptStep& step);
 
@@ -301,6 +341,15 @@ private:
         double releaseAt = 0;
     };
     std::optional<Held> held_;
+    // --- a tap where a finger would make it ---
+    // Frames until the tap's finger has been lifted and the step ends.
+    int tapFrames_ = 0;
+    // Why the waiting tap does not land (what covers its object), and the
+    // reason last printed, so each change is said once.
+    std::string covered_;
+    std::string coveredSaid_;
+    // Why the tap that just acted was made by name, without a finger.
+    std::string byName_;
     // --- the walk ---
 public:
     static constexpr int kWalkPresses = 200;

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/DevConsole.h"
 #include "platform/engine/Engine.h"
@@ -228,12 +229,52 @@ TEST_F(InputScriptRun, EachStepWaitsForItsConditionActsOnceAndTheNextBegins) {
     EXPECT_EQ(script.Pending(), "script: waiting at step 2: tap CombatCommand/Button_01");
 
     combat->SetActive(true);
-    EXPECT_EQ(Frame(script), (Lines{"script: step 2 tap CombatCommand/Button_01"}));
+    // Nothing reads the touch screen here: the tap is made by name and says so.
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 tap CombatCommand/Button_01",
+                                    "script: step 2 pressed by name, as no finger could: nothing of it takes a "
+                                    "touch (no enabled collider on it or below it)"}));
     EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{attack}) << "the button under the path, once";
     EXPECT_EQ(Frame(script), (Lines{"script: step 3 move 9"})) << "the step after a tap looks a frame later";
     EXPECT_EQ(moves, 9);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(Frame(script).empty());
+}
+
+// A widget-kit button under a UI camera: a tap is a finger at its collider,
+// which a box over it takes; the tap waits, naming the box, and the button
+// hears the finger's click once the box is gone.
+TEST_F(InputScriptRun, ATapOnACoveredKitButtonWaitsNamingTheCoverThenAFingerClicksIt) {
+    pf::SceneObject* eye = pf::SceneObject::Create("UiCamera");
+    pf::Camera* camera = eye->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    eye->transform()->SetPosition({0.f, 0.f, -10.f});
+    eye->AddComponent<pf::ui::UiCamera>();
+    pf::SceneObject* shop = pf::SceneObject::Create("BTN_Shop");
+    shop->AddComponent<pf::BoxCollider>()->SetSize({1.f, 1.f, 1.f});
+    pf::SceneObject* dimmer = pf::SceneObject::Create("Dimmer");
+    pf::SceneObject* shade = pf::SceneObject::Create("BTN_TouchBG");
+    shade->SetParentObject(dimmer);
+    shade->AddComponent<pf::BoxCollider>()->SetSize({20.f, 20.f, 1.f});
+    std::vector<pf::SceneObject*> clicked;
+    pf::ui::UiCamera::onGenericEvent = [&clicked](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2) {
+        if (kind == pf::ui::UiEventKind::Click) clicked.push_back(go);
+    };
+
+    app::InputScript script(app::ParseScript("tap BTN_Shop\nmove 9"), app::ScriptCalls{Move});
+    const Lines waits = Frame(script);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0].rfind("script: step 1 tap BTN_Shop waits: covered by Dimmer/BTN_TouchBG at (", 0), 0u)
+        << waits[0];
+    Frame(script);
+    EXPECT_TRUE(clicked.empty()) << "nothing is pressed through the cover";
+
+    dimmer->SetActive(false);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap BTN_Shop"}));
+    EXPECT_TRUE(clicked.empty()) << "the finger comes down in the next frame";
+    EXPECT_TRUE(Frame(script).empty());
+    EXPECT_TRUE(Frame(script).empty()) << "the step lasts until the finger is lifted";
+    EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{shop});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
 }
 
 // --- a handler called by name ---
@@ -943,15 +984,22 @@ TEST_F(InputScriptRun, ATapOnACanvasButtonWaitsUntilItWouldTakeThePointerThenCli
     pf::ui::UiCamera::onGenericEvent = [&kitClicks](pf::SceneObject*, pf::ui::UiEventKind kind, pf::Vector2) {
         if (kind == pf::ui::UiEventKind::Click) ++kitClicks;
     };
+    pf::canvas::StandaloneInputModule::CreateDispatcher();
     // A faded-out panel: still active, its group lets no ray through.
     panel.group->SetBlocksRaycasts(false);
     app::InputScript script(app::ParseScript("tap StoryScreen(Clone)/LogButton"), {});
-    EXPECT_TRUE(Frame(script).empty());
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap StoryScreen(Clone)/LogButton waits: it takes no touch now "
+                                    "(its canvas group lets rays through, or it is not interactable)"}));
     panel.group->SetBlocksRaycasts(true);
     panel.button->SetInteractable(false);
-    EXPECT_TRUE(Frame(script).empty()) << "a button that is not interactable takes no tap";
+    EXPECT_TRUE(Frame(script).empty()) << "a button that is not interactable takes no tap; the reason is said once";
     panel.button->SetInteractable(true);
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap StoryScreen(Clone)/LogButton"}));
+    // The finger goes down in the next frame and is lifted in the one after.
+    EXPECT_EQ(panel.clicks, 0);
+    Frame(script);
+    EXPECT_FALSE(script.Done()) << "the step lasts until the finger is lifted";
+    Frame(script);
     EXPECT_EQ(panel.clicks, 1);
     EXPECT_EQ(kitClicks, 0) << "the widget kit hears nothing of a canvas tap";
     EXPECT_TRUE(script.Done());
@@ -962,9 +1010,38 @@ TEST_F(InputScriptRun, ATapOnAPartOfACanvasControlReachesTheControlAbove) {
     MakeStoryPanel(panel, "UI_ChoiceHandlerButton");
     pf::SceneObject* label = pf::CreateChild(*panel.button->gameObject(), "Text", pf::TemplateRoot::UI);
     (void)label;
+    pf::canvas::StandaloneInputModule::CreateDispatcher();
     app::InputScript script(app::ParseScript("tap UI_ChoiceHandlerButton/Text"), {});
     EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap UI_ChoiceHandlerButton/Text"}));
+    Frame(script);
+    Frame(script);
     EXPECT_EQ(panel.clicks, 1);
+}
+
+// A panel over a story button takes the finger: the tap waits, naming it,
+// and lands once the panel lets rays through.
+TEST_F(InputScriptRun, ATapOnACoveredCanvasButtonWaitsNamingTheCoverUntilAFingerWouldReachIt) {
+    StoryPanel panel;
+    MakeStoryPanel(panel, "LogButton");
+    pf::canvas::StandaloneInputModule::CreateDispatcher();
+    pf::SceneObject* cover = pf::CreateChild(*panel.root, "Backlog", pf::TemplateRoot::UI);
+    cover->AddComponent<pf::canvas::Image>();
+    auto* coverGroup = cover->AddComponent<pf::canvas::CanvasGroup>();
+    app::InputScript script(app::ParseScript("tap LogButton"), {});
+    const Lines waits = Frame(script);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0].rfind("script: step 1 tap LogButton waits: covered by StoryScreen(Clone)/Backlog at (", 0), 0u)
+        << waits[0];
+    EXPECT_NE(script.Pending().find("covered by StoryScreen(Clone)/Backlog"), std::string::npos);
+    Frame(script);
+    Frame(script);
+    EXPECT_EQ(panel.clicks, 0) << "a covered button is never pressed";
+    coverGroup->SetBlocksRaycasts(false);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap LogButton"}));
+    Frame(script);
+    Frame(script);
+    EXPECT_EQ(panel.clicks, 1);
+    EXPECT_TRUE(script.Done());
 }
 
 TEST(InputScript, AStoryStepNamesTheEpisodeAndTheStep) {
@@ -1181,7 +1258,7 @@ TEST_F(InputScriptRun, APathNamesAListsCardsByTheirTemplateAndReadingPicksOneByA
         if (kind == pf::ui::UiEventKind::Click) clicked.push_back(go);
     };
     app::InputScript script(app::ParseScript("tap Grid/Card reading Zahir", ';'), app::ScriptCalls{Move});
-    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap Grid/Card reading Zahir"}));
+    EXPECT_EQ(Frame(script).front(), "script: step 1 tap Grid/Card reading Zahir");
     EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{third}) << "the card, not its label";
 }
 

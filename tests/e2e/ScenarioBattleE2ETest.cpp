@@ -98,8 +98,10 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
          "tap Ingame_Corpse/btn_Get"});
     // 4. Hurt: the pointer on the rest button.
     add({pointer});
-    // 5. and 6. The navigator's introduction; the knuckles found and equipped.
-    add({"view when log <introduce type=\"navi\"", "wait 1.5", "tap Introduce",
+    // 5. and 6. The navigator's introduction; the rest popup the pointer
+    // opened lies over the search area until the player picks the health
+    // rest; the knuckles found and equipped.
+    add({"view when log <introduce type=\"navi\"", "wait 1.5", "tap Introduce", "wait 1", "tap Ingame_Rest/Btn_02",
          "view when log <explain type=\"setText\" text=\"ingame_guide_010\"", "wait 1", "tap SearchCollider",
          "view when log [Walk2] SearchStep  End", "wait 1", "tap Ingame_ItemPopup/ItemFrameBasic/Btn_01",
          "view when log <explain type=\"setText\" text=\"ingame_guide_016\"", "wait 1", "tap InvenScroll/Inven_03",

@@ -114,7 +114,7 @@ TEST_F(EventSystemTest, CoveredTargetGetsNoTapUnlessTheCoverLetsRaysThrough) {
 // A panel over a full-screen target, its button at the centre: what hides
 // the panel (or the canvas above it) takes the tap away from the button, the
 // back target getting it where it stays shown, unless a group below ignores
-// the hiding one.
+// the hiding one; a disabled group hides nothing.
 TEST_F(EventSystemTest, WhatAGroupOrADisabledCanvasHidesTakesNoTap) {
     struct Case {
         const char* what;
@@ -128,6 +128,13 @@ TEST_F(EventSystemTest, WhatAGroupOrADisabledCanvasHidesTakesNoTap) {
              panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
          },
          "Back"},
+        {"a disabled group on the panel that would let rays through",
+         [](SceneObject*, SceneObject* panel, SceneObject*) {
+             auto* group = panel->AddComponent<CanvasGroup>();
+             group->SetBlocksRaycasts(false);
+             group->SetEnabled(false);
+         },
+         "Button"},
         {"a disabled canvas on the panel",
          [](SceneObject*, SceneObject* panel, SceneObject*) { panel->AddComponent<Canvas>()->SetEnabled(false); },
          "Back"},
@@ -149,6 +156,11 @@ TEST_F(EventSystemTest, WhatAGroupOrADisabledCanvasHidesTakesNoTap) {
          [](SceneObject* holder, SceneObject*, SceneObject*) {
              holder->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
          },
+         ""},
+        // The inner canvas is still a root (a disabled canvas above counts
+        // for nothing), yet what the disabled one holds is hidden.
+        {"a disabled canvas above the root canvas",
+         [](SceneObject* holder, SceneObject*, SceneObject*) { holder->AddComponent<Canvas>()->SetEnabled(false); },
          ""},
     };
     for (const Case& c : cases) {

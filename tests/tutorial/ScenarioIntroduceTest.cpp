@@ -103,6 +103,19 @@ TEST_F(ScenarioIntroduceTest, ATapClosesTheScreenOnlyOnceItHasBeenUpASecond) {
     EXPECT_FALSE(Running());
 }
 
+// The first battle blocks touches on its screen before its first
+// introduction: the introduction lies over the block and takes the tap
+// that closes it.
+TEST_F(ScenarioIntroduceTest, ATapClosesTheScreenWhileTheBattleScreenIsBlocked) {
+    IntroduceUI* screen = Load();
+    ASSERT_NE(screen, nullptr);
+    Play("<clickBlock enable='true'/><introduce type='location'/>");
+    Frames(9);
+    ASSERT_FALSE(screen->Finished());
+    TapScreen({640.f, 360.f});
+    EXPECT_TRUE(screen->Finished()) << "the block took the tap";
+}
+
 TEST_F(ScenarioIntroduceTest, EachTypeShowsOnlyItsPartAndCutsOutItsRectangle) {
     IntroduceUI* screen = Load();
     ASSERT_NE(screen, nullptr);

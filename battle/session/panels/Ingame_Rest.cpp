@@ -42,8 +42,11 @@ void Ingame_Rest::BuildTemplate(pf::SceneObject& root) {
     pf::CreateChild(root, "TitleLabel", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     for (int option = 1; option <= 3; ++option) {
         pf::SceneObject* box = pf::CreateChild(root, pf::Format("Btn_0{0}", option), pf::TemplateRoot::UI);
-        box->AddComponent<pf::ui::Sprite>();
-        box->AddComponent<pf::BoxCollider>();
+        // Side by side under the title, each where a finger can tell it from
+        // the others and from the search area in the middle of the screen.
+        box->transform()->SetLocalPosition({static_cast<float>(option - 2) * 260.f, -160.f, 0.f});
+        box->AddComponent<pf::ui::Sprite>()->SetDimensions(240, 100);
+        box->AddComponent<pf::BoxCollider>()->SetSize({240.f, 100.f, 1.f});
         box->AddComponent<ZuUIButton>();
         box->AddComponent<ButtonProperty>()->optionNumber = option;
         pf::CreateChild(*box, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();

@@ -22,8 +22,11 @@ namespace Scenario {
 
 namespace {
 
-// Over the battle screen, the explanation boxes and the cursor.
-constexpr int kIntroducePanelDepth = 95;
+// Over the battle screen, the explanation boxes, the cursor and the touch
+// block (ClickBlock, 2000): the block stops touches on the battle screen
+// while an introduction waits for the tap that closes it. Below the
+// scenario's dialogue (2100) and its fade (2200).
+constexpr int kIntroducePanelDepth = 2050;
 constexpr const char* kIntroduceBackground = "Intro/Obj_Bg_Intro/Bg_Back";
 
 struct IntroduceAnchorPlace {
