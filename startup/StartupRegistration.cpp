@@ -228,7 +228,8 @@ void RegisterStartup() {
     pf::AssetBundle::RegisterAssetType<ScriptAsset>(
         "ScriptAsset", [](const std::string& name, std::vector<std::uint8_t> bytes) -> pf::Asset* {
             return ScriptAsset::Create(name, std::string(bytes.begin(), bytes.end()));
-        });
+        },
+        ScriptAsset::MaxTextBytes);
 
     // --- ZuSocialManager: the login provider's token source ---
     dw::SetRole<dw::CoreTokenAcquirers>(std::make_unique<StartupTokenAcquirers>());

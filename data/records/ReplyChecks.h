@@ -1,6 +1,6 @@
 #pragma once
-// What a reply's records cannot hold, refused as they are read, each with
-// one log line, as the tables leave out a bad row:
+// What a reply's records cannot hold, refused as they are read, as the
+// tables leave out a bad row, with one line for each list or map:
 // - JsonNotNegative: a count, rank, balance or amount below 0 fails the
 //   record it sits in;
 // - JsonEpochMsNotNegative: a date before 1970, in epoch milliseconds (a
@@ -12,14 +12,19 @@
 //   lost the keys Keys names ("a reply that lost its fields") is left out
 //   with a line saying so; the others are kept in order. Keys is a type with
 //   a static `names` array of the keys every record carries.
+// The line of a list or map goes through the shared throttle (dw::LogThrottle)
+// keyed by the kind of list and of line: a reply of many refused lists writes
+// one line a second for each kind, and a kind never hides another.
 // Used by the records of the mailbox, the vote lists, the rankings and the
 // tournament; a list the reply lacks stays absent for an optional member, so
 // a screen can tell "no list" from "an empty list".
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/lib/DateTime.h"
@@ -28,7 +33,8 @@
 
 namespace Duskwarden::Model {
 
-void ReplyChecksLog(const std::string& line);
+// Writes `line` unless a line of `kind` was written less than a second ago.
+void ReplyChecksLog(std::string_view kind, const std::string& line);
 
 struct JsonNotNegative {
     template <class T>
@@ -64,20 +70,27 @@ struct JsonEpochMsNotNegative {
 };
 
 // A map of counts (the tournament's tickets by mode): an entry whose count
-// is negative is left out with a line, the others kept.
+// is negative is left out, the first named in one line for the map with the
+// count of the others, the others kept.
 struct JsonNotNegativeValues {
     template <class K, class V>
     static void Read(pf::JsonReader& r, std::map<K, V>& out) {
         const std::string path = r.Path();
         pf::JsonRead(r, out);
+        std::size_t refused = 0;
+        std::string firstRefusal;
         for (auto it = out.begin(); it != out.end();) {
             if (it->second < 0) {
-                ReplyChecksLog(path + ": a negative count (" + std::to_string(it->second) + ") left out");
+                if (refused++ == 0) firstRefusal = path + ": a negative count (" + std::to_string(it->second) + ") left out";
                 it = out.erase(it);
             } else {
                 ++it;
             }
         }
+        if (refused > 0)
+            ReplyChecksLog(typeid(std::map<K, V>).name(),
+                           refused == 1 ? firstRefusal
+                                        : firstRefusal + " (and " + std::to_string(refused - 1) + " more)");
     }
     template <class K, class V>
     static void Write(pf::JsonWriter& w, const std::map<K, V>& v) {
@@ -91,7 +104,8 @@ struct JsonCheckedList {
         out.clear();
         const std::string listPath = r.Path();
         if (r.Type() != pf::JsonType::Array) {
-            ReplyChecksLog(listPath + " is not a list; read as empty");
+            ReplyChecksLog(std::string(typeid(JsonCheckedList).name()) + " not a list",
+                           listPath + " is not a list; read as empty");
             r.Skip();
             return;
         }
@@ -115,11 +129,13 @@ struct JsonCheckedList {
             }
         });
         if (refused > 0)
-            ReplyChecksLog(refused == 1 ? firstRefusal
+            ReplyChecksLog(std::string(typeid(JsonCheckedList).name()) + " refused",
+                           refused == 1 ? firstRefusal
                                         : firstRefusal + " (and " + std::to_string(refused - 1) +
                                               " more record(s) of " + listPath + " refused)");
         if (lost > 0)
-            ReplyChecksLog(listPath + ": " + std::to_string(lost) + " record(s) lost their fields (no \"" +
+            ReplyChecksLog(std::string(typeid(JsonCheckedList).name()) + " lost",
+                           listPath + ": " + std::to_string(lost) + " record(s) lost their fields (no \"" +
                            std::string(Keys::names[0]) + "\"); left out");
     }
     static void Write(pf::JsonWriter& w, const std::vector<T>& v) { pf::JsonWrite(w, v); }

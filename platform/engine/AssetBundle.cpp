@@ -31,6 +31,7 @@ std::string Stem(std::string_view name) {
 struct ExtraType {
     std::type_index kind;
     AssetBundle::AssetFactory factory;
+    std::uint64_t maxBytes = AssetBundle::kNoByteCap;
 };
 
 std::map<std::string, ExtraType, std::less<>>& ExtraTypes() {
@@ -90,6 +91,17 @@ struct AssetBundle::Impl {
     bool closed = false;
 
     bool Has(const std::string& file) const { return archive ? archive->Contains(file) : memory.count(file) != 0; }
+    // The entry's size before any of it is read: the directory's figure, to
+    // which the reading holds it.
+    std::uint64_t SizeOf(const std::string& file) const {
+        if (!archive) {
+            auto it = memory.find(file);
+            return it == memory.end() ? 0 : it->second.size();
+        }
+        for (const ZipEntryInfo& entry : archive->Entries())
+            if (entry.name == file) return entry.uncompressedSize;
+        return 0;
+    }
     std::vector<std::uint8_t> Read(const std::string& file) const {
         if (archive) return archive->Read(file);
         auto it = memory.find(file);
@@ -311,12 +323,13 @@ void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
 
 void AssetBundle::SetTemplateFactory(TemplateFactory factory) { Factory() = std::move(factory); }
 
-void AssetBundle::RegisterAssetType(std::string type, std::type_index kind, AssetFactory factory) {
+void AssetBundle::RegisterAssetType(std::string type, std::type_index kind, AssetFactory factory,
+                                    std::uint64_t maxBytes) {
     if (BuiltinKindOf(type) != std::type_index(typeid(void)) || !factory) {
         LogError("AssetBundle.RegisterAssetType: '" + type + "' is a built-in type or has no factory");
         return;
     }
-    ExtraTypes().insert_or_assign(std::move(type), ExtraType{kind, std::move(factory)});
+    ExtraTypes().insert_or_assign(std::move(type), ExtraType{kind, std::move(factory), maxBytes});
 }
 
 // ---------------------------------------------------------------- contents
@@ -343,6 +356,15 @@ Asset* AssetBundle::LoadEntry(std::size_t index) {
         LogError("AssetBundle '" + bundleName_ + "': asset '" + item.name + "' has the unknown type '" + item.type +
                  "'");
         return nullptr;
+    }
+    if (const auto extra = ExtraTypes().find(item.type); extra != ExtraTypes().end()) {
+        const std::uint64_t size = impl_->SizeOf(item.file);
+        if (size > extra->second.maxBytes) {
+            LogError("AssetBundle '" + bundleName_ + "': asset '" + item.name + "' is " + std::to_string(size) +
+                     " bytes, more than the " + std::to_string(extra->second.maxBytes) + " a '" + item.type +
+                     "' may hold: it is not read");
+            return nullptr;
+        }
     }
     std::string assetName = Stem(Files::FileName(item.name));
     Asset* made = nullptr;

@@ -99,12 +99,16 @@ public:
     // and must come out exactly of kind `kind` (else the load gives none with
     // an error log). Registering a type again replaces its factory; the
     // built-in types are refused with an error log. Bundles opened before
-    // the registration list such entries as unknown.
+    // the registration list such entries as unknown. An entry whose size, as
+    // the zip's directory declares it, is over `maxBytes` is not read: the
+    // load gives none with an error log naming the asset and the cap.
     using AssetFactory = std::function<Asset*(const std::string& name, std::vector<std::uint8_t> bytes)>;
-    static void RegisterAssetType(std::string type, std::type_index kind, AssetFactory factory);
+    static constexpr std::uint64_t kNoByteCap = ~std::uint64_t{0};
+    static void RegisterAssetType(std::string type, std::type_index kind, AssetFactory factory,
+                                  std::uint64_t maxBytes = kNoByteCap);
     template <class T>
-    static void RegisterAssetType(std::string type, AssetFactory factory) {
-        RegisterAssetType(std::move(type), typeid(T), std::move(factory));
+    static void RegisterAssetType(std::string type, AssetFactory factory, std::uint64_t maxBytes = kNoByteCap) {
+        RegisterAssetType(std::move(type), typeid(T), std::move(factory), maxBytes);
     }
 
     // Why these bytes would not open as a bundle ("" when they would); touches

@@ -84,6 +84,8 @@ TEST(EventRepliesTest, ANegativeTicketCountLeavesOnlyItsModeOutOfTheSummary) {
     CheckEventReplies({
                           {"no tickets", R"({"typeTicketMap": {"1": 0, "2": 3}})", {1, 2}, nullptr},
                           {"-10 tickets", R"({"typeTicketMap": {"1": -10, "2": 3}})", {2}, "a negative count (-10)"},
+                          {"two modes negative, one line", R"({"typeTicketMap": {"1": -1, "2": 3, "3": -2}})", {2},
+                           "a negative count (-1) left out (and 1 more)"},
                       },
                       &TicketModes);
 }

@@ -10,6 +10,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 #include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CapturedLog.h"
@@ -299,8 +301,13 @@ TEST_F(MailBoxScreenTest, MailsThatCannotBeAreLeftOutWithALineAndAListOfThemAllS
          {2}, "refused"},
         {"all without their number", R"([{"typ": 3}, {"tit": "x"}])", {}, "2 record(s) lost their fields"},
     };
+    // The refusal lines are throttled by kind, a line a second: each case's
+    // reply comes a second after the last, so one case's line does not hold
+    // back the next one's. The clock still follows the frames.
+    const std::shared_ptr<pf::ManualClock> clock = pf::Time::UseManualClock(pf::Time::RealtimeSinceStartupAsDouble());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        clock->Advance(1.0);
         dwtest::DevControl(*server, "/_dev/mail/box",
                            R"({"userNum": )" + std::to_string(userNum) + R"(, "mails": )" + c.mails + "}");
         dw::test::LogLines log;

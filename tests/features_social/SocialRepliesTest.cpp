@@ -5,14 +5,18 @@
 // order. Each row of the table is one reply body.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records/LeagueRecords.h"
 #include "data/records/SocialRecords.h"
 #include "net/api/MailApi.h"
 #include "net/api/RankingApi.h"
+#include "platform/engine/Time.h"
 #include "platform/lib/Json.h"
 #include "tests/support/CapturedLog.h"
 
@@ -81,6 +85,13 @@ TEST(SocialRepliesTest, MailsDatedBefore1970OrWithoutTheirNumberAreLeftOutWithAL
           &MailKeysOf);
 }
 
+std::size_t ReplyLines(const dw::test::CapturedLog& log, std::string_view fragment) {
+    std::size_t lines = 0;
+    for (const std::string& line : log.Texts())
+        lines += line.find("[Reply]") != std::string::npos && line.find(fragment) != std::string::npos;
+    return lines;
+}
+
 // However many records a list refuses, it writes one line.
 TEST(SocialRepliesTest, AListOfRefusedRecordsWritesOneLine) {
     std::string body = R"({"mails": [)";
@@ -88,11 +99,32 @@ TEST(SocialRepliesTest, AListOfRefusedRecordsWritesOneLine) {
     body += R"({"mnm": 2}]})";
     dw::test::CapturedLog log;
     EXPECT_EQ(MailKeysOf(body), (std::vector<std::int64_t>{2}));
-    std::size_t lines = 0;
-    for (const std::string& line : log.Texts()) lines += line.find("[Reply]") != std::string::npos;
-    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(ReplyLines(log, ""), 1u);
     EXPECT_TRUE(log.Has("mails[0] refused"));
     EXPECT_TRUE(log.Has("(and 999 more record(s) of mails refused)"));
+}
+
+// Many replies (or one reply of many lists) refusing records of one kind of
+// list write one line a second for that kind; another kind of list, or another
+// kind of line of the same list, still writes its own.
+TEST(SocialRepliesTest, ManyListsRefusingRecordsWriteALineASecondForEachKind) {
+    dw::test::CapturedLog log;
+    const std::shared_ptr<pf::ManualClock> clock = pf::Time::UseManualClock(100.0);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(MailKeysOf(R"({"mails": [{"mnm": 1, "cdt": -1}, {"mnm": 2}]})"), (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(ReplyLines(log, "mails[0] refused"), 1u);
+
+    EXPECT_EQ(RankingKeysOf(R"({"rankings": [{"nickname": "a", "rank": -1}]})"), std::vector<std::int64_t>{});
+    EXPECT_EQ(ReplyLines(log, "rankings[0] refused"), 1u);
+    EXPECT_EQ(MailKeysOf(R"({"mails": [{"tit": "a"}]})"), std::vector<std::int64_t>{});
+    EXPECT_EQ(ReplyLines(log, "lost their fields"), 1u);
+
+    // A second on, the next line of the kind says how many were held back.
+    clock->Advance(1.0);
+    EXPECT_EQ(MailKeysOf(R"({"mails": [{"mnm": 1, "cdt": -1}]})"), std::vector<std::int64_t>{});
+    EXPECT_EQ(ReplyLines(log, "mails[0] refused"), 2u);
+    EXPECT_TRUE(log.Has("(999 more folded in since the last line)"));
+    pf::Time::Reset();
 }
 
 TEST(SocialRepliesTest, RankingRowsWithANegativeRankOrPointsOrNoNicknameAreLeftOutWithALine) {

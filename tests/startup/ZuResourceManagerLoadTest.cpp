@@ -3,6 +3,8 @@
 // global instances, bulk preloads and what a scene change clears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,9 @@
 #include "startup/ZuResourceManager.h"
 #include "startup/ZuResourcesAssetBundles.h"
 #include "tests/startup/ResourceBundles.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ZipWriter.h"
 
 namespace {
 
@@ -202,6 +206,52 @@ TEST_F(ZuResourceManagerLoadTest, ABundleEntryOfAnUnknownOrMismatchedTypeLoadsAs
     EXPECT_EQ(resources().LoadKestoScript("Wrong"), nullptr);
     ASSERT_NE(resources().LoadBank("Text"), nullptr) << "TextAsset stays the engine's";
     EXPECT_EQ(resources().LoadBank("Text")->Text(), "plain");
+}
+
+// A script entry over the script cap is refused by the size its zip
+// directory declares, before a byte of it is inflated: one past the cap gives
+// none with a line naming it and the cap, and one far past it costs no more
+// memory than a small one.
+TEST_F(ZuResourceManagerLoadTest, AScriptEntryOverTheCapIsRefusedBeforeItIsRead) {
+    resources().Init();
+    const std::size_t cap = ScriptAsset::MaxTextBytes;
+    const std::size_t far = std::size_t{32} << 20;
+    {
+        dwtest::ZipEntries entries{{"bundle.json", R"({"name": "scripts", "assets": [
+            {"name": "Assets/Story/AtCap.kesto", "type": "ScriptAsset", "file": "at"},
+            {"name": "Assets/Story/OnePast.kesto", "type": "ScriptAsset", "file": "past"},
+            {"name": "Assets/Story/FarPast.kesto", "type": "ScriptAsset", "file": "far"}]})"}};
+        entries.emplace_back("at", std::string(cap, ';'));
+        entries.emplace_back("past", std::string(cap + 1, ';'));
+        entries.emplace_back("far", std::string(far, ';'));
+        dwtest::WriteZip(dir.path() + "/scripts.zip", entries);
+    }
+    pf::AssetBundle* bundle = pf::AssetBundle::LoadFromFile(dir.path() + "/scripts.zip");
+    ASSERT_NE(bundle, nullptr);
+    dwtest::RegisterBundle(bundle);
+
+    ScriptAsset* atCap = resources().LoadKestoScript("AtCap");
+    ASSERT_NE(atCap, nullptr);
+    EXPECT_EQ(atCap->Script().size(), cap);
+
+    std::vector<std::string> engineErrors;
+    const pf::LogHandlerId handler = pf::AddLogHandler([&](const std::string& text, const std::string&, pf::LogType type) {
+        if (type == pf::LogType::Error) engineErrors.push_back(text);
+    });
+    EXPECT_EQ(resources().LoadKestoScript("OnePast"), nullptr);
+    pf::RemoveLogHandler(handler);
+    const std::string refusal = "AssetBundle 'scripts': asset 'Assets/Story/OnePast.kesto' is " +
+                                std::to_string(cap + 1) + " bytes, more than the " + std::to_string(cap) +
+                                " a 'ScriptAsset' may hold: it is not read";
+    EXPECT_NE(std::find(engineErrors.begin(), engineErrors.end(), refusal), engineErrors.end()) << refusal;
+
+    const bool peakKnown = dwtest::ResetPeakInUse();
+    const std::size_t before = dwtest::InUseBytes();
+    EXPECT_EQ(resources().LoadKestoScript("FarPast"), nullptr);
+    if (peakKnown) {
+        const std::size_t peak = dwtest::PeakInUseBytes();
+        EXPECT_LT(peak > before ? peak - before : 0, cap) << "the refused script was read";
+    }
 }
 
 TEST_F(ZuResourceManagerLoadTest, ASpriteCoversTheWholeTextureFromItsCorner) {

@@ -1,6 +1,7 @@
 // Scripts by name under "Scripts": the global defines, the cache and its
 // events, failures that end a load, the start script, external scripts and
 // localized merges.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "story/engine/script/ScriptLocalization.h"
 #include "story/engine/script/ScriptManager.h"
 #include "tests/story_engine/ResourceTestSupport.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TempDir.h"
 
 namespace Kestrova {
@@ -157,6 +159,40 @@ TEST_F(ScriptManagerTest, AScriptOverTheSizeCapIsRefusedBeforeItIsParsed) {
     }
     EXPECT_FALSE(manager.ProjectLoader()->IsLoaded("OverCap"));
     EXPECT_FALSE(manager.IsLoadingScripts());
+}
+
+// A script file past what a script and its byte-order mark may hold is
+// refused by its size, before it is read: at that size it loads, one byte
+// more gives none with a line naming the file and the cap, and a file far
+// past it costs no more memory than a small one.
+TEST_F(ScriptManagerTest, AScriptFilePastTheCapIsRefusedByItsSizeBeforeItIsRead) {
+    const std::size_t most = Script::MaxTextBytes + 3;
+    const auto sized = [](std::size_t size) {
+        std::string text = "\xEF\xBB\xBFHello.\n; ";
+        text.append(size - text.size(), 'x');
+        return text;
+    };
+    WriteScript("Scripts/AtMost", sized(most));
+    WriteScript("Scripts/OnePast", sized(most + 1));
+    WriteScript("Scripts/FarPast", sized(std::size_t{32} << 20));
+    Started();
+
+    const auto atMost = Load("AtMost");
+    ASSERT_NE(atMost, nullptr);
+    EXPECT_EQ(PrintedTexts(*atMost), (std::vector<std::string>{"Hello."}));
+
+    EXPECT_EQ(Load("OnePast"), nullptr);
+    EXPECT_TRUE(log.Has("OnePast.kesto` resource using local file system: the file is " + std::to_string(most + 1) +
+                        " bytes, more than the " + std::to_string(most) + " it may have: not read"));
+    EXPECT_EQ(log.Errors().back(), "Failed to load `Scripts/OnePast` kestrova script.");
+
+    const bool peakKnown = dwtest::ResetPeakInUse();
+    const std::size_t before = dwtest::InUseBytes();
+    EXPECT_EQ(Load("FarPast"), nullptr);
+    if (peakKnown) {
+        const std::size_t peak = dwtest::PeakInUseBytes();
+        EXPECT_LT(peak > before ? peak - before : 0, Script::MaxTextBytes) << "the refused file was read";
+    }
 }
 
 TEST_F(ScriptManagerTest, TheStartScriptIsTheConfiguredOneElseTheFirstFound) {

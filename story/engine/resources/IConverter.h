@@ -61,6 +61,9 @@ public:
     virtual const ResourceType& ResultType() const = 0;
     // The object made from a file's bytes; undecodable bytes raise an exception.
     virtual pf::Task<pf::Object*> ConvertRawAsync(RawBytes bytes) = 0;
+    // The most bytes a file may have to be read for this converter; a larger
+    // one is refused by its size, before it is read.
+    virtual std::uint64_t MaxRawBytes() const { return ~std::uint64_t{0}; }
 };
 
 template <class TResult>

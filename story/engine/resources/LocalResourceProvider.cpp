@@ -1,6 +1,7 @@
 #include "story/engine/resources/LocalResourceProvider.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 #include "core/log/ZuLogger.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
 #include "platform/lib/Format.h"
 #include "story/engine/common/IOUtils.h"
@@ -61,6 +63,10 @@ public:
         pf::Object* object = nullptr;
         std::size_t size = 0;
         try {
+            const std::uint64_t declared = pf::Files::Size(found);
+            if (declared > converter->MaxRawBytes())
+                throw pf::InvalidDataException("the file is " + std::to_string(declared) + " bytes, more than the " +
+                                               std::to_string(converter->MaxRawBytes()) + " it may have: not read");
             RawBytes bytes = co_await IOUtils::ReadFileAsync(found);
             size = bytes.size();
             object = co_await converter->ConvertRawAsync(std::move(bytes));

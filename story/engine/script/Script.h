@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/story/ScriptAsset.h"
 #include "story/engine/script/ScriptLine.h"
 
 namespace Kestrova {
@@ -24,11 +25,11 @@ public:
     using LinePtr = std::shared_ptr<ScriptLine>;
     using Defines = std::vector<std::shared_ptr<DefineScriptLine>>;
 
-    // Bytes of text a loaded script may hold: a parse takes some fifty times
-    // its text. The loaders (ScriptLoader, the story mode) refuse a larger one
-    // with CheckTextSize before it is parsed; the parser itself takes any
-    // size.
-    static constexpr std::size_t MaxTextBytes = std::size_t{1} << 20;
+    // Bytes of text a loaded script may hold (ScriptAsset's figure). A bundle
+    // refuses a larger script entry before reading it; the loaders
+    // (ScriptLoader, the story mode) refuse a larger text with CheckTextSize
+    // before it is parsed; the parser itself takes any size.
+    static constexpr std::size_t MaxTextBytes = ::ScriptAsset::MaxTextBytes;
     // ScriptParseException (line 0) when the text is over MaxTextBytes.
     static void CheckTextSize(const std::string& name, std::string_view text);
 

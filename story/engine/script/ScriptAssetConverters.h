@@ -1,6 +1,7 @@
 #pragma once
 // Script text files to script assets: UTF-8 ".kesto" files, and documents
 // exported as plain text.
+#include <cstdint>
 #include <vector>
 
 #include "core/story/ScriptAsset.h"
@@ -18,6 +19,8 @@ public:
     std::any Convert(std::any source) override {
         return std::any(ConvertTyped(std::any_cast<RawBytes>(std::move(source))));
     }
+    // With a byte-order mark, which is not part of the text.
+    std::uint64_t MaxRawBytes() const override { return ::ScriptAsset::MaxTextBytes + 3; }
 };
 
 class KestoToScriptAssetConverter : public ScriptTextConverter {
