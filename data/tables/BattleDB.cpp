@@ -78,6 +78,9 @@ const CharacterMasteryRankData& BattleDB::GetMasteryRankDataByWeaponType(ZuE_WEA
                                                                          VeteranGrade grade) const {
     for (const CharacterMasteryRankData& row : battleData.masteryRanks)
         if (row.weaponType == weaponType && row.grade == grade) return row;
+    // NONE is a survivor without a grade on that weapon, which the tables
+    // need no row for: the empty row says so without an error.
+    if (grade == VeteranGrade::NONE) return EmptyMasteryRank();
     ZuLogger::LogError(
         pf::Format("[BattleDB.GetMasteryRankDataByWeaponType] Fail to find VeteranGrade: {0}", grade));
     return EmptyMasteryRank();
@@ -119,6 +122,8 @@ bool BattleDB::TryGetMasteryRankDataByWeaponType(ZuE_WEAPON_TYPE weaponType, flo
 float MasteryRankExtension::GetLevelUpPercent(const CharacterMasteryRankData& currentMasteryRank,
                                               float familiarityExp) {
     if (currentMasteryRank.grade == VeteranGrade::SS) return 0;
+    // The empty row belongs to no weapon kind, so no grade follows it.
+    if (currentMasteryRank.weaponType == ZuE_WEAPON_TYPE::NONE) return 0;
     const BattleDB* table = GameDB::battle();
     if (!table) return 0;
     const auto next = static_cast<VeteranGrade>(static_cast<int>(currentMasteryRank.grade) + 1);

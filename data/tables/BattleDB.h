@@ -60,7 +60,8 @@ public:
     const Duskwarden::Model::CharacterStanceData& GetStanceData(std::int32_t stanceType) const;
     // The first row with that id.
     const CharacterMasteryRankData& GetMasteryRankData(int masteryId) const;
-    // The first row of the weapon kind with that grade.
+    // The first row of the weapon kind with that grade; grade NONE (no grade
+    // yet) without a row answers the empty row and logs nothing.
     const CharacterMasteryRankData& GetMasteryRankDataByWeaponType(Duskwarden::Model::ZuE_WEAPON_TYPE weaponType,
                                                                    VeteranGrade grade) const;
     // The last row in table order of the weapon kind whose threshold
@@ -91,6 +92,7 @@ PF_JSON_FIELDS(BattleDB::Model, battleData);
 struct MasteryRankExtension {
     // 0 at the highest grade (SS); otherwise the fraction of the way from the
     // row's threshold to the next grade's of the same weapon kind
-    // (GameDB::battle), both by GetFamiliarityExp(). 0 without a battle table.
+    // (GameDB::battle), both by GetFamiliarityExp(). 0 without a battle table
+    // and for a row of no weapon kind (the empty row).
     static float GetLevelUpPercent(const CharacterMasteryRankData& currentMasteryRank, float familiarityExp);
 };

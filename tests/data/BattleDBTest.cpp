@@ -53,6 +53,27 @@ TEST_F(BattleDBTest, RowsByIdAndGrade) {
                                         "[BattleDB.GetMasteryRankDataByWeaponType] Fail to find VeteranGrade: F"}));
 }
 
+// A survivor with no grade on a weapon yet asks for grade NONE, and the HUD
+// then asks the progress of the empty row it got: neither is a fault.
+TEST_F(BattleDBTest, NoGradeYetIsTheEmptyRowWithoutAnError) {
+    GameDB::set_battle(std::make_shared<BattleDB>(pf::FromJson<BattleDB::Model>(SampleTable("battle"))));
+    const BattleDB& held = *GameDB::battle();
+    const CharacterMasteryRankData& none = held.GetMasteryRankDataByWeaponType(W::PUNCH, VeteranGrade::NONE);
+    EXPECT_EQ(&none, &BattleDB::EmptyMasteryRank());
+    EXPECT_EQ(MasteryRankExtension::GetLevelUpPercent(none, 30.f), 0.f);
+    EXPECT_EQ(held.GetMasteryRankDataByWeaponType(W::GUN, VeteranGrade::NONE).grade, VeteranGrade::NONE);
+    EXPECT_TRUE(log.Errors().empty());
+
+    std::string withNone = SampleTable("battle");
+    const std::string list = "\"mts\": [";
+    ASSERT_NE(withNone.find(list), std::string::npos);
+    withNone.insert(withNone.find(list) + list.size(), R"({"mid": 700, "wpt": 7, "grd": 0, "fex": 0, "tfex": 0}, )");
+    const BattleDB shipped{pf::FromJson<BattleDB::Model>(withNone)};
+    EXPECT_EQ(shipped.GetMasteryRankDataByWeaponType(W::PUNCH, VeteranGrade::NONE).masteryId, 700)
+        << "a table that ships a NONE row answers it";
+    GameDB::set_battle(nullptr);
+}
+
 TEST_F(BattleDBTest, FamiliarityReachesTheHighestGradeAtOrBelowIt) {
     // PUNCH: F from 1, E from 50, E+ from 150, C+ from 400, S from 900, SS from 1500.
     const std::pair<float, VeteranGrade> cases[] = {

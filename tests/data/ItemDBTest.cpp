@@ -62,7 +62,7 @@ TEST_F(ItemDBTest, TheSampleTableLoadsEveryRow) {
     for (const std::string& line : log.Errors()) EXPECT_NE(line.rfind("[ItemDB]", 0), 0u) << "skipped: " << line;
     EXPECT_EQ(db->GetItems().size(), 60u);
     EXPECT_EQ(db->GetCombinationsData().size(), 15u);
-    EXPECT_EQ(db->GetOptionDatas().size(), 13u);
+    EXPECT_EQ(db->GetOptionDatas().size(), 14u);
     EXPECT_EQ(db->GetStartingItems().size(), 10u);
 }
 

@@ -43,7 +43,8 @@ TEST(ProductDBTest, SampleLookupsFindTheirRows) {
     EXPECT_STREQ(IdOf(table.GetSkinTicket(104202)), "live2d_ticket_104202");
     EXPECT_TRUE(table.IsSkinWithTicket(104202));
     EXPECT_FALSE(table.IsSkinWithTicket(100102));
-    EXPECT_EQ(table.FindAllByType(GoodsType::ROULETTE).size(), 4u) << "two point draws and the season draw of one and of eleven";
+    EXPECT_EQ(table.FindAllByType(GoodsType::ROULETTE).size(), 5u)
+        << "two point draws, the season draw of one and of eleven, and the event draw";
     EXPECT_STREQ(IdOf(table.FindIdByType(GoodsType::ROULETTE, "roulette_vp_6")), "roulette_vp_6");
     EXPECT_EQ(table.FindIdByType(GoodsType::PACK, "roulette_vp_6"), nullptr);
 
@@ -76,18 +77,18 @@ TEST(ProductDBTest, EachMissAnswersNoneAndLogsItsLine) {
         {"Find", [&] { return !table.Find("nope"); }, {"[ProductDB.Find data is null] productId = nope"}},
         {"FindType", [&] { return !table.FindType(GoodsType::PACK, "X"); },
          {"[ProductDB.FindType data is null] GoodsType = PACK  subType = X"}},
-        {"FindCharacter", [&] { return !table.FindCharacter(2, PurchaseMethod::GEM); },
-         {"[ProductDB.FindCharacter data is null] characterClass = 2  PurchaseMethod = GEM"}},
+        {"FindCharacter", [&] { return !table.FindCharacter(44, PurchaseMethod::GEM); },
+         {"[ProductDB.FindCharacter data is null] characterClass = 44  PurchaseMethod = GEM"}},
         {"FindRoulette by kind", [&] { return !table.FindRoulette(ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE); },
          {"[ProductDB.FindType data is null] GoodsType = ROULETTE  subType = ZOVUZA_ROULETTE",
           "[ProductDB.FindRoulett data is null] ZuE_ROULETTE_TYPE = ZOVUZA_ROULETTE"}},
         {"FindRoulette by method", [&] { return !table.FindRoulette(PurchaseMethod::GEM, 6); },
          {"[ProductDB.FindRoulett data is null] purchaseMethod = GEM  amount = 6"}},
         {"FindRouletteList", [&] { return table.FindRouletteList(PurchaseMethod::GEM, 6).empty(); }, {}},
-        {"FindRouletteData", [&] { return !table.FindRouletteData(ZuE_ROULETTE_TYPE::ZOVUZA_ROULETTE); },
-         {"[ProductDB.FindRouletteData data is null] rouletteType = ZOVUZA_ROULETTE"}},
-        {"FindRouletteDataList", [&] { return table.FindRouletteDataList("ZOVUZA_ROULETTE").empty(); },
-         {"[ProductDB.FindRouletteData data is Zero] rouletteType = ZOVUZA_ROULETTE"}},
+        {"FindRouletteData", [&] { return !table.FindRouletteData("LUCKY_ROULETTE"); },
+         {"[ProductDB.FindRouletteData data is null] rouletteType = LUCKY_ROULETTE"}},
+        {"FindRouletteDataList", [&] { return table.FindRouletteDataList("LUCKY_ROULETTE").empty(); },
+         {"[ProductDB.FindRouletteData data is Zero] rouletteType = LUCKY_ROULETTE"}},
         {"FindRouletteGradeData", [&] { return !table.FindRouletteGradeData(ZuE_RouletteGoodsGrade::NONE); },
          {"[ProductDB.FindRouletteGradeData data is null] rouletteGrade = NONE"}},
         {"FindSupplyBox", [&] { return !table.FindSupplyBox(SupplyBoxType::BOW_WEAPON_BOX); },
