@@ -41,6 +41,22 @@ std::string PathIn(const std::string& folder, const std::string& name, const Has
     return Files::Combine(folder, name, hash.ToString(), kBundleFile);
 }
 
+// Why the cached file at path is not the bundle wanted (empty: it is whole):
+// it does not read as one, or its checksum is not the one asked for.
+std::string DamageOf(const std::string& path, std::uint32_t crc) {
+    if (!Files::Exists(path)) return {};
+    if (std::string why = AssetBundle::CheckFile(path); !why.empty()) return why;
+    if (crc == 0) return {};
+    try {
+        const std::uint32_t actual = Crc32::Compute(Files::ReadAllBytes(path));
+        if (actual != crc)
+            return "CRC mismatch (expected " + std::to_string(crc) + ", got " + std::to_string(actual) + ")";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Caching
@@ -215,7 +231,26 @@ void BundleRequest::SendWebRequest() {
         std::uint32_t crc = crc_;
         FinishLater(self, [path, crc](BundleRequest& r) {
             AssetBundle* bundle = AssetBundle::LoadFromFile(path, crc);
-            r.Finish(bundle ? "" : "the cached bundle could not be opened", bundle);
+            if (bundle) {
+                r.Finish("", bundle);
+                return;
+            }
+            // A cached copy that no longer opens would be found "cached" by
+            // every later request and fail each time: it leaves the cache, so
+            // the next request for this version fetches it again. A copy that
+            // is whole but cannot be opened now (the same bundle already
+            // loaded) stays.
+            std::string why = DamageOf(path, crc);
+            if (why.empty()) {
+                r.Finish("the cached bundle could not be opened", nullptr);
+                return;
+            }
+            try {
+                Files::DeleteDirectory(Files::DirectoryName(path), true);
+            } catch (const std::exception& e) {
+                LogWarning("Caching: the damaged copy '" + path + "' could not be removed: " + e.what());
+            }
+            r.Finish("the cached bundle could not be opened and was dropped from the cache: " + why, nullptr);
         });
         return;
     }

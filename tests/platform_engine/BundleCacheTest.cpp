@@ -163,6 +163,54 @@ TEST_F(BundleFetchTest, VersionedFetchStoresTheBundleAndTheNextRequestUsesTheCac
     EXPECT_TRUE(again->GetContent()->Contains("LobbyBG_01.png"));
 }
 
+TEST_F(BundleFetchTest, ACachedCopyThatNoLongerOpensIsDroppedAndFetchedAgainWhileAWholeOneStays) {
+    const std::string url = server_->url("/static/Lobby.bundle");
+    auto first = BundleRequest::GetAssetBundle(url, kV1, 0);
+    first->SendWebRequest();
+    RunUntilDone(*first);
+    ASSERT_NE(first->GetContent(), nullptr) << first->Error();
+
+    // Whole, but the same bundle is open: the request fails and the copy stays.
+    auto twice = BundleRequest::GetAssetBundle(url, kV1, 0);
+    twice->SendWebRequest();
+    RunUntilDone(*twice);
+    EXPECT_TRUE(twice->FromCache());
+    EXPECT_EQ(twice->GetContent(), nullptr);
+    EXPECT_TRUE(Caching::IsVersionCached(url, kV1));
+    first->GetContent()->Unload(true);
+
+    // Cut short on disk, then with a checksum it does not have: each time the
+    // request fails, the copy leaves the cache and the next request fetches
+    // the bundle again.
+    const std::string path = Caching::CachedPath(url, kV1);
+    const auto whole = Files::ReadAllBytes(path);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t crc;
+    };
+    for (const Case& c : {Case{"cut short", {whole.begin(), whole.end() - 22}, 0}, Case{"another crc", whole, 12345}}) {
+        SCOPED_TRACE(c.what);
+        Files::WriteAllBytes(path, c.bytes);
+        auto damaged = BundleRequest::GetAssetBundle(url, kV1, c.crc);
+        damaged->SendWebRequest();
+        RunUntilDone(*damaged);
+        EXPECT_TRUE(damaged->FromCache());
+        EXPECT_EQ(damaged->GetContent(), nullptr);
+        EXPECT_NE(damaged->Error().find("dropped from the cache"), std::string::npos) << damaged->Error();
+        EXPECT_FALSE(Caching::IsVersionCached(url, kV1));
+        EXPECT_TRUE(Caching::GetCachedVersions(url).empty());
+
+        auto again = BundleRequest::GetAssetBundle(url, kV1, 0);
+        again->SendWebRequest();
+        RunUntilDone(*again);
+        EXPECT_FALSE(again->FromCache());
+        ASSERT_NE(again->GetContent(), nullptr) << again->Error();
+        EXPECT_EQ(Files::ReadAllBytes(path), whole);
+        again->GetContent()->Unload(true);
+    }
+}
+
 TEST_F(BundleFetchTest, FailuresReportAnErrorAndCacheNothing) {
     struct Case {
         const char* path;
