@@ -1,6 +1,7 @@
 #include "features/spectator/views/SpectatorDetailPanel.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -13,8 +14,10 @@
 #include "features/spectator/views/AllPlayerUI.h"
 #include "features/spectator/views/SpectatorFieldEffect.h"
 #include "features/spectator/views/Spectator_PlayerUI.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Panel.h"
 
 using Duskwarden::Model::BattleActionParam;
@@ -93,6 +96,23 @@ void SpectatorDetailPanel::OnClose() {
     }
     hub.OnReceiveLog.Remove(this, &SpectatorDetailPanel::ReceiveMessage);
     if (Spectator_PlayerUI* side = playerUI.Get()) hub.OnFieldUpdate.Remove(side, &Spectator_PlayerUI::ChangeField);
+}
+
+SpectatorFieldEffect* SpectatorDetailPanel::FieldEffectLayer() {
+    // The frame whose search found no panel; frame numbers start again with
+    // each engine, and so does this.
+    static int missedFrame = -1;
+    static std::once_flag resetHook;
+    std::call_once(resetHook, [] { pf::Engine::AddStaticResetHook([] { missedFrame = -1; }); });
+    if (!_instance && pf::Time::FrameCount() == missedFrame) return nullptr;
+    SpectatorDetailPanel* detail = inst();
+    if (!detail) {
+        missedFrame = pf::Time::FrameCount();
+        return nullptr;
+    }
+    SpectateDetailCenterUI* center = detail->center.Get();
+    SpectatePlayerEffect* effect = center ? center->effect.Get() : nullptr;
+    return effect ? effect->fieldEffect.Get() : nullptr;
 }
 
 void SpectatorDetailPanel::UpdateAll() {

@@ -19,6 +19,7 @@ struct BattleActionSet;
 }
 class AllPlayerUI;
 class SpectatorContext;
+class SpectatorFieldEffect;
 class Spectator_PlayerUI;
 
 class SpectatorDetailPanel : public Ingame_Panel<SpectatorDetailPanel> {
@@ -53,6 +54,11 @@ public:
     // (the effect layer, which holds the area-effect layer), "PlayerUI" (the
     // side panel) and "AllPlayerUI" (the portrait row). Starts hidden.
     static void BuildTemplate(pf::SceneObject& root);
+    // The panel's area-effect layer, for views that feed it one action at a
+    // time: a panel once found is kept while it lives; while the scene has
+    // none it is searched for once a frame, not once per action, so one that
+    // comes later is still found.
+    static SpectatorFieldEffect* FieldEffectLayer();
 
     // The calls one action makes, in order, for the model as it is now.
     static std::vector<Cue> Route(const Duskwarden::Model::BattleActionSet& set, const SpectatorContext& context);
