@@ -1,7 +1,6 @@
 #include "features/spectator/views/SpectatorDetailPanel.h"
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <variant>
 
@@ -14,10 +13,8 @@
 #include "features/spectator/views/AllPlayerUI.h"
 #include "features/spectator/views/SpectatorFieldEffect.h"
 #include "features/spectator/views/Spectator_PlayerUI.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/Panel.h"
 
 using Duskwarden::Model::BattleActionParam;
@@ -99,18 +96,9 @@ void SpectatorDetailPanel::OnClose() {
 }
 
 SpectatorFieldEffect* SpectatorDetailPanel::FieldEffectLayer() {
-    // The frame whose search found no panel; frame numbers start again with
-    // each engine, and so does this.
-    static int missedFrame = -1;
-    static std::once_flag resetHook;
-    std::call_once(resetHook, [] { pf::Engine::AddStaticResetHook([] { missedFrame = -1; }); });
-    if (!_instance && pf::Time::FrameCount() == missedFrame) return nullptr;
+    if (!_instance && Counted::count == 0) return nullptr;
     SpectatorDetailPanel* detail = inst();
-    if (!detail) {
-        missedFrame = pf::Time::FrameCount();
-        return nullptr;
-    }
-    SpectateDetailCenterUI* center = detail->center.Get();
+    SpectateDetailCenterUI* center = detail ? detail->center.Get() : nullptr;
     SpectatePlayerEffect* effect = center ? center->effect.Get() : nullptr;
     return effect ? effect->fieldEffect.Get() : nullptr;
 }
