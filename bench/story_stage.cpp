@@ -117,7 +117,7 @@ struct StoryStage {
     }
     ~StoryStage() {
         // The changes still running land first: a new change completes the
-        // running one. An actor destroyed mid-change leaves its change waiting.
+        // running one.
         if (!AllLanded()) ChangeAll(0);
         actors.clear();
         Kestrova::Engine::Destroy();

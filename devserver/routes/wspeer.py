@@ -5,7 +5,9 @@ send what aiohttp's own writer never would (fragments, reserved opcodes, absurd 
 /wspeer/raw takes those bytes from the test itself. /wspeer/listen starts peers on ports of
 their own: plain TCP that records what a client sends first, a raw server whose handshake
 reply is wrong, and the echo over TLS with a self-signed certificate. What a peer saw is
-read back from /wspeer/seen.
+read back from /wspeer/seen. A scripted case asked with "hold=KEY" answers only once
+/wspeer/release/KEY was asked (or after MAX_WAIT_S), so a test can look at a socket while its
+handshake is surely still under way.
 """
 import asyncio
 import atexit
@@ -27,6 +29,7 @@ ACCEPT_GUID = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11"
 _seen = {}      # key -> what a peer recorded, for /wspeer/seen/{key}
 _servers = []   # listeners started by /wspeer/listen, kept alive for the server's life
 _tls = {}       # the TLS echo site, made on first use
+_holds = {}     # key -> the event a held scripted reply waits for
 
 
 def frame(opcode, payload=b"", fin=True, length=None):
@@ -76,8 +79,30 @@ async def _drain(ws):
         pass
 
 
+def _hold(key):
+    return _holds.setdefault(key, asyncio.Event())
+
+
+async def _await_release(request):
+    key = request.query.get("hold")
+    if not key:
+        return
+    try:
+        await asyncio.wait_for(_hold(key).wait(), MAX_WAIT_S)
+    except asyncio.TimeoutError:
+        pass
+    _holds.pop(key, None)
+
+
+async def release(request):
+    # A release that comes before its request lets that request through at once.
+    _hold(request.match_info["key"]).set()
+    return web.json_response({"released": request.match_info["key"]})
+
+
 async def scripted(request):
     case = request.match_info["case"]
+    await _await_release(request)
     if case == "badstatus":
         return web.Response(status=403, text="no sockets here")
     if case == "keepalive-upgrade":
@@ -288,3 +313,4 @@ def setup(app):
     app.router.add_get("/wspeer/raw", raw)
     app.router.add_get("/wspeer/listen/{kind}", listen)
     app.router.add_get("/wspeer/seen/{key}", seen)
+    app.router.add_get("/wspeer/release/{key}", release)

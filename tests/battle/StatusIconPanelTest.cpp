@@ -58,6 +58,8 @@ enum Id : int {
     Debuff = 12501,
     Stuffed = 10008, // a recovery debuff
     Peace = 13501,   // an area effect
+    VitalCrash = 13517, // a transformation
+    Provoke = 14005,    // re-reads the character's skills at its start and end
 };
 
 enum IconCode : int { IconMagazineGun = 101001, IconQuiverBow = 101003, IconDart = 101005, IconKnife = 101004 };
@@ -124,7 +126,9 @@ public:
                             SkillRow(Buff, SkillType::EFFECT, SkillHolder::NONE, SkillColor::GREEN),
                             SkillRow(Debuff, SkillType::EFFECT, SkillHolder::NONE, SkillColor::RED),
                             SkillRow(Stuffed, SkillType::EFFECT),
-                            SkillRow(Peace, SkillType::EFFECT)};
+                            SkillRow(Peace, SkillType::EFFECT),
+                            SkillRow(VitalCrash, SkillType::EFFECT),
+                            SkillRow(Provoke, SkillType::EFFECT)};
         skills.skillData[2].skillLogNotiType = SkillLogNotiType::StackAndCooltime;
         skills.skillData[4].duration = 10;
         skills.skillData[4].coolTime = 20;
@@ -368,6 +372,30 @@ TEST_F(StatusIconPanelTest, StatusEffectsComeGoAndAHiddenOneKeepsItsPlaceWithout
     EXPECT_EQ(strip->Icons().size(), 1u) << "it keeps its place in the grid";
     hidden.Update(StatusEffect(Debuff, 4, 5, 0, false));
     EXPECT_EQ(shadow->StackText(), "1/1") << "its updates are ignored";
+}
+
+// The strip takes the player's context out while the context is still ending
+// itself; each kind must be done with itself by then.
+TEST_F(StatusIconPanelTest, ATimedStatusEffectThatRunsOutOnTheFramesTakesItsIconAndContext) {
+    PanelStatusIcon* strip = Strip();
+    Own(Combat); // what the ending of Provoke has re-read
+    for (int id : {Buff, Provoke, VitalCrash}) {
+        SCOPED_TRACE(id);
+        std::vector<int> ended;
+        const auto end = hub->OnStatusEffectDeactivated.Subscribe([&ended](int skillId) { ended.push_back(skillId); });
+        ASSERT_NE(Carry(id, 1, 1, 0.25f), nullptr);
+        ASSERT_NE(strip->StatusEffectIcon(id), nullptr);
+        Frames(2);
+        EXPECT_NE(strip->StatusEffectIcon(id), nullptr) << "0.2 s of 0.25";
+        Frames(1);
+        EXPECT_EQ(strip->StatusEffectIcon(id), nullptr);
+        EXPECT_EQ(player->FindStatusEffect(id), nullptr);
+        EXPECT_EQ(ended, std::vector<int>{id});
+        Frames(2);
+        EXPECT_EQ(ended.size(), 1u);
+        hub->OnStatusEffectDeactivated.Unsubscribe(end);
+    }
+    EXPECT_TRUE(player->effectContextList.empty());
 }
 
 TEST_F(StatusIconPanelTest, AnUnknownStatusEffectOrSkillIsLoggedAndDropped) {

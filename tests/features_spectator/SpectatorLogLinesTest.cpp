@@ -296,6 +296,29 @@ TEST_F(SpectatorLogLinesTest, MapActionsReachTheMinimapAndTheDetailViewsAreaEffe
     EXPECT_EQ(zone(4).playerIcon->corpse->Alpha(), 1.f) << "the corpse button reveals the dead";
 }
 
+// Without a detail view the area effects of a frame have nowhere to go and
+// do not search the scene for one each; a view that comes later gets the
+// next ones, also within the frame it came in.
+TEST_F(SpectatorLogLinesTest, AreaEffectsWithoutADetailViewAreLeftOutAndOneThatComesLaterGetsThem) {
+    SpectatorDetailPanel::inst()->close();
+    pf::Destroy(SpectatorDetailPanel::inst()->gameObject());
+    Frame();
+    ASSERT_EQ(SpectatorDetailPanel::inst(), nullptr);
+    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Player(12), {}, "12.5", 2);
+    effect.skillId = kLinesStatusSkill;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Release(effect).size(), 1u) << "the line is still written";
+
+    pf::SceneObject* detailRoot = pf::SceneObject::Create("SpectatorDetailPanel");
+    SpectatorDetailPanel::BuildTemplate(*detailRoot);
+    detailRoot->GetComponent<SpectatorDetailPanel>()->open();
+    effect.subParam1 = "20";
+    Release(effect);
+    SpectatorFieldEffect* layer = SpectatorDetailPanel::inst()->center->effect->fieldEffect.Get();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->effectList().size(), 1u);
+    EXPECT_DOUBLE_EQ(layer->effectList()[0]->endTime(), 20000.0);
+}
+
 TEST_F(SpectatorLogLinesTest, TheLogGrowsWhileClosedAndTheSubscriptionsEndWithThePanel) {
     panel->close();
     for (int i = 0; i < 5; ++i) Frame();

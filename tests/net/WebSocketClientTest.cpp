@@ -103,6 +103,8 @@ protected:
     void Advance(int ms) { clock.Advance(pf::TimeSpan::FromMilliseconds(ms)); }
 
     const std::size_t savedCap = WebSocketFrame::MaxMessageBytes;
+    // Numbers the held upgrades, so that a repeated run never meets an earlier release.
+    inline static int holds = 0;
     pf::ManualWallClock clock{pf::WallClock::SystemUtcNowTicks()};
     std::unique_ptr<WebSocket> ws;
     std::vector<std::string> events, messages, errors;
@@ -206,20 +208,25 @@ TEST_F(WebSocketClientTest, ConnectingAndTheHandshakeAreWorkTheFramesWaitFor) {
     // manual clock keeps them to real time; once the socket is open, refused
     // or gone it holds nothing back.
     const int idle = pf::BackgroundWork::InFlight();
+    // The peer answers each upgrade only when released, after the socket was
+    // seen counted as work.
     const struct {
         const char* name;
+        std::string hold;
         std::string path;
         WebSocketStates reached; // Closed: refused
     } cases[] = {
-        {"a peer slow to upgrade", "/wspeer/case/slowupgrade?ms=300", WebSocketStates::Open},
-        {"a refused upgrade", "/wspeer/case/badstatus", WebSocketStates::Closed},
+        {"a peer slow to upgrade", "slow", "/wspeer/case/slowupgrade?ms=100&hold=", WebSocketStates::Open},
+        {"a refused upgrade", "refused", "/wspeer/case/badstatus?hold=", WebSocketStates::Closed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         closed = false;
         NewSocket();
-        ASSERT_TRUE(ws->Open(server->wsUrl(c.path)));
+        const std::string hold = c.hold + std::to_string(++holds);
+        ASSERT_TRUE(ws->Open(server->wsUrl(c.path + hold)));
         EXPECT_EQ(pf::BackgroundWork::InFlight(), idle + 1);
+        ASSERT_TRUE(Fetch("/wspeer/release/" + hold));
         bool heldWhileHandshaking = true;
         ASSERT_TRUE(StepUntil([&] {
             if (ws->State() == WebSocketStates::Handshaking) heldWhileHandshaking &= pf::BackgroundWork::InFlight() == idle + 1;
@@ -231,10 +238,12 @@ TEST_F(WebSocketClientTest, ConnectingAndTheHandshakeAreWorkTheFramesWaitFor) {
     }
     // A socket destroyed while it connects lets go too.
     NewSocket();
-    ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/case/slowupgrade?ms=300")));
+    const std::string hold = "gone" + std::to_string(++holds);
+    ASSERT_TRUE(ws->Open(server->wsUrl("/wspeer/case/slowupgrade?hold=" + hold)));
     EXPECT_EQ(pf::BackgroundWork::InFlight(), idle + 1);
     ws.reset();
     EXPECT_EQ(pf::BackgroundWork::InFlight(), idle);
+    EXPECT_TRUE(Fetch("/wspeer/release/" + hold));
 }
 
 TEST_F(WebSocketClientTest, PingHostIsTheAddressTheConnectionReached) {

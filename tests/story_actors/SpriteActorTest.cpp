@@ -427,4 +427,26 @@ TEST_F(SpriteActorTest, AnActorRemovedMidChangeEndsWithoutTouchingIt) {
     EXPECT_TRUE(change.IsCompleted());
 }
 
+// Its scene object stays (nobody disposed it), and with it the renderer: the
+// changes the actor started still end, at once, on what they were going to.
+TEST_F(SpriteActorTest, AnActorDestroyedMidChangeEndsItsChangesOnTheirTargets) {
+    AddTexture("Lab_Night", 100, 100);
+    AddTexture("Lab_Day", 100, 100);
+    names.names[{"Back", "Night"}] = "Lab_Night";
+    names.names[{"Back", "Day"}] = "Lab_Day";
+    std::unique_ptr<SpriteActor> actor = Actor("Back");
+    actor->SetAppearance("Night");
+    const pf::Ref<TransitionalSpriteRenderer> sprite(actor->SpriteRenderer());
+    pf::Task<void> change = actor->ChangeAppearanceAsync("Day", 1000);
+    pf::Task<void> shown = actor->ChangeVisibilityAsync(true, 1000);
+    Frames(2);
+    ASSERT_FALSE(change.IsCompleted());
+    actor.reset();
+    Finish(change, 20);
+    Finish(shown, 20);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->MainTexture()->Name(), "Lab_Day");
+    EXPECT_FLOAT_EQ(sprite->Opacity(), 1);
+}
+
 } // namespace Kestrova::spriteactortest

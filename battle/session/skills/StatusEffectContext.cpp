@@ -51,8 +51,8 @@ void StatusEffectContext::Update(const StatusEffect& effect) {
 
 void StatusEffectContext::Deactivate() {
     StopCounting();
-    eventManager_.StatusEffectDeactivated(skillId);
     isActivating = false;
+    eventManager_.StatusEffectDeactivated(skillId);
 }
 
 void StatusEffectContext::Remove() { StopCounting(); }
@@ -76,17 +76,21 @@ void StatusEffectContext::Progress(float tick) {
 }
 
 void StatusEffectContext::SendFinish(std::function<void(const SkillStatus*)> onReply) {
-    Ingame_Socket* facade = Ingame_Socket::instance();
-    if (!facade) return;
     if (!onReply) {
-        facade->FinishSkillDuration(skillId, nullptr);
+        SendFinish(skillId);
         return;
     }
+    Ingame_Socket* facade = Ingame_Socket::instance();
+    if (!facade) return;
     facade->FinishSkillDuration(
         skillId, [alive = std::weak_ptr<bool>(alive_), onReply = std::move(onReply)](const SkillStatus* status) {
             const std::shared_ptr<bool> still = alive.lock();
             if (still && *still) onReply(status);
         });
+}
+
+void StatusEffectContext::SendFinish(int id) {
+    if (Ingame_Socket* facade = Ingame_Socket::instance()) facade->FinishSkillDuration(id, nullptr);
 }
 
 std::string StatusEffectContext::GetSkillName() const { return data ? data->GetName(false) : std::string(); }

@@ -74,7 +74,9 @@ public:
 protected:
     virtual void OnActivated() {}
     // End of the effect: leaves the ticker, raises OnStatusEffectDeactivated.
-    // The context stays in the player's list.
+    // The context stays in the player's list, but a handler of the event may
+    // take it out (the status strip does), so the event is the last thing it
+    // does with itself: an override reads what it needs before calling it.
     virtual void Deactivate();
     // The per-frame countdown.
     virtual void Progress(float tick);
@@ -92,6 +94,8 @@ protected:
     // Asks the server for the skill's next state; `onReply` (may be empty)
     // runs only while this context still exists.
     void SendFinish(std::function<void(const Duskwarden::Model::SkillStatus*)> onReply);
+    // The same request with no answer awaited; needs no context.
+    static void SendFinish(int skillId);
     void StopCounting();
 
     IngameEventManager& eventManager_;

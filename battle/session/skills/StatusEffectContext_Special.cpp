@@ -48,8 +48,9 @@ void StatusEffectContext_Transform::Deactivate() {
 
 void StatusEffectContext_Transform::Progress(float tick) {
     if (!CountDown(tick)) return;
+    const int id = skillId;
     OnProgress();
-    SendFinish(nullptr);
+    SendFinish(id);
 }
 
 // ---- stacks run out one by one ----
@@ -109,6 +110,7 @@ void StatusEffectContext_UpdateSkill::Activate(const StatusEffect& effect) {
 }
 
 void StatusEffectContext_UpdateSkill::Deactivate() {
+    PlayerContext* owner = owner_;
     StatusEffectContext::Deactivate();
-    if (owner_) owner_->UpdateSkill();
+    if (owner) owner->UpdateSkill();
 }

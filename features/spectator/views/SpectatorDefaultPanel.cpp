@@ -324,10 +324,7 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
                 &pictures);
         const float seconds = DefaultPanelParam<float>(action, 0.f);
         if (minimap) minimap->PlayFieldStatusEffect(action.fieldType, action.skillId, seconds);
-        SpectatorDetailPanel* detail = SpectatorDetailPanel::inst();
-        SpectateDetailCenterUI* center = detail ? detail->center.Get() : nullptr;
-        SpectatePlayerEffect* effect = center ? center->effect.Get() : nullptr;
-        if (SpectatorFieldEffect* layer = effect ? effect->fieldEffect.Get() : nullptr)
+        if (SpectatorFieldEffect* layer = SpectatorDetailPanel::FieldEffectLayer())
             layer->AddEffect(action.fieldType, action.skillId, seconds);
         return;
     }

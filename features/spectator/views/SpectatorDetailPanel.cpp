@@ -95,6 +95,14 @@ void SpectatorDetailPanel::OnClose() {
     if (Spectator_PlayerUI* side = playerUI.Get()) hub.OnFieldUpdate.Remove(side, &Spectator_PlayerUI::ChangeField);
 }
 
+SpectatorFieldEffect* SpectatorDetailPanel::FieldEffectLayer() {
+    if (!_instance && Counted::count == 0) return nullptr;
+    SpectatorDetailPanel* detail = inst();
+    SpectateDetailCenterUI* center = detail ? detail->center.Get() : nullptr;
+    SpectatePlayerEffect* effect = center ? center->effect.Get() : nullptr;
+    return effect ? effect->fieldEffect.Get() : nullptr;
+}
+
 void SpectatorDetailPanel::UpdateAll() {
     if (!IsOpened()) return;
     if (AllPlayerUI* row = allPlayerUI.Get()) row->Init();

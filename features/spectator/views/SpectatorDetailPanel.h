@@ -19,6 +19,7 @@ struct BattleActionSet;
 }
 class AllPlayerUI;
 class SpectatorContext;
+class SpectatorFieldEffect;
 class Spectator_PlayerUI;
 
 class SpectatorDetailPanel : public Ingame_Panel<SpectatorDetailPanel> {
@@ -53,6 +54,11 @@ public:
     // (the effect layer, which holds the area-effect layer), "PlayerUI" (the
     // side panel) and "AllPlayerUI" (the portrait row). Starts hidden.
     static void BuildTemplate(pf::SceneObject& root);
+    // The panel's area-effect layer, for views that feed it one action at a
+    // time: a panel once found is kept while it lives; while no panel exists
+    // the scene is not searched at all, and once one exists it is found as
+    // inst() finds it.
+    static SpectatorFieldEffect* FieldEffectLayer();
 
     // The calls one action makes, in order, for the model as it is now.
     static std::vector<Cue> Route(const Duskwarden::Model::BattleActionSet& set, const SpectatorContext& context);
@@ -72,4 +78,15 @@ protected:
 
 private:
     void Play(const Cue& cue, const Duskwarden::Model::BattleActionSet& set);
+
+    // Counts the panels in existence (built, cloned, not yet deleted), so a
+    // lookup needs no scene search to know there is none.
+    struct Counted {
+        Counted() { ++count; }
+        Counted(const Counted&) { ++count; }
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { --count; }
+        inline static int count = 0;
+    };
+    Counted counted_;
 };

@@ -44,13 +44,6 @@ const SkillData* SpectatorStatusIconRow(std::int32_t id) {
     const SkillDB* skills = GameDB::skill();
     return skills ? skills->Find(id) : nullptr;
 }
-
-SpectatorFieldEffect* SpectatorStatusIconFieldLayer() {
-    SpectatorDetailPanel* detail = SpectatorDetailPanel::inst();
-    SpectateDetailCenterUI* center = detail ? detail->center.Get() : nullptr;
-    SpectatePlayerEffect* effect = center ? center->effect.Get() : nullptr;
-    return effect ? effect->fieldEffect.Get() : nullptr;
-}
 } // namespace
 
 // ---- the grid ----
@@ -197,7 +190,7 @@ void SpectatorStatusIconPanel::Remove(int key, Spectator_StatusIcon* icon) {
 void SpectatorStatusIconPanel::ChangeField(std::int32_t fieldType) {
     for (auto& icon : _felidSkill) RemoveIcon(icon.Get());
     _felidSkill.clear();
-    SpectatorFieldEffect* layer = SpectatorStatusIconFieldLayer();
+    SpectatorFieldEffect* layer = SpectatorDetailPanel::FieldEffectLayer();
     if (!layer) return;
     for (const SpectatorFieldEffect::SpectatorFieldEffectStatus* record : layer->GetActiveFieldEffectList(fieldType)) {
         const double left = record->p_isEnd() ? 0.0 : (record->endTime() - layer->totalPlayTime()) / 1000.0;

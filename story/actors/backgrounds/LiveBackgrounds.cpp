@@ -35,7 +35,10 @@ LiveBackground::LiveBackground(const std::string& id, const BackgroundMetadata& 
     SetVisibility(false);
 }
 
-LiveBackground::~LiveBackground() { *alive_ = false; }
+LiveBackground::~LiveBackground() {
+    *alive_ = false;
+    if (TransitionalSpriteRenderer* renderer = SpriteRenderer()) renderer->CompleteRunningTweens();
+}
 
 TransitionalSpriteRenderer* LiveBackground::SpriteRenderer() const { return spriteRenderer_.Get(); }
 

@@ -36,7 +36,10 @@ SpriteActor::SpriteActor(const std::string& id, const OrthoActorMetadata& metada
     SetVisibility(false);
 }
 
-SpriteActor::~SpriteActor() { *alive_ = false; }
+SpriteActor::~SpriteActor() {
+    *alive_ = false;
+    if (TransitionalSpriteRenderer* renderer = SpriteRenderer()) renderer->CompleteRunningTweens();
+}
 
 TransitionalSpriteRenderer* SpriteActor::SpriteRenderer() const { return spriteRenderer_.Get(); }
 

@@ -248,6 +248,12 @@ pf::Task<void> TransitionalSpriteRenderer::TransitionToAsync(pf::Texture* textur
     SetTransitionProgress(0);
 }
 
+void TransitionalSpriteRenderer::CompleteRunningTweens() {
+    if (transitionTweener_) CompleteRunningSpriteTween(*transitionTweener_);
+    if (fadeTweener_) CompleteRunningSpriteTween(*fadeTweener_);
+    if (colorTweener_) CompleteRunningSpriteTween(*colorTweener_);
+}
+
 pf::Task<void> TransitionalSpriteRenderer::FadeToAsync(float opacity, float duration, EasingType easingType) {
     if (!fadeTweener_) {
         SetOpacity(opacity);

@@ -103,6 +103,10 @@ public:
     pf::Task<void> TintToAsync(pf::Color color, float duration, EasingType easingType = EasingType::Linear);
     pf::Task<void> FadeInAsync(float duration) { return FadeToAsync(1, duration, EasingType::Linear); }
     pf::Task<void> FadeOutAsync(float duration) { return FadeToAsync(0, duration, EasingType::Linear); }
+    // Lands the running transition, fade and tint at their targets, so that
+    // whoever awaits them goes on: an actor that goes away mid-change calls
+    // it, as its renderer may outlive it and would leave them waiting.
+    void CompleteRunningTweens();
 
     // The shared noise picture every renderer's material gets: a generated
     // grey-scale texture, registered at the clouds path.
