@@ -13,7 +13,9 @@
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "features/spectator/core/SpectatorUIManager.h"
 #include "features/spectator/views/SpectatorViewsRegistration.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/DevConsole.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/SceneManager.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "startup/StartSceneBuild.h"
+#include "story/commands/mode/ZovuzaStoryTool.h"
 #include "tutorial/scenario/ScenarioRoot.h"
 
 namespace app {
@@ -159,6 +162,36 @@ void BuildObserverScene(pf::Scene&) {
 
 std::string NameOf(ZuE_GAMESCENE_TYPE type) { return PfEnumTable(type).ToString(type); }
 
+// The story writers' scene, past the game's numbers: the story tool's menu
+// and its player, and nothing of the game.
+constexpr int kStoryToolSceneIndex = 9;
+constexpr const char* kStoryToolSceneName = "StoryTool";
+
+void BuildStoryToolScene(pf::Scene&) {
+    if (const auto* tool = pf::Resources::Load<pf::Template>(ZovuzaStoryTool::TemplatePath)) {
+        pf::BuildTemplate(tool)->SetName("ZovuzaStoryTool");
+    } else {
+        ZuLogger::LogError(std::string("[StoryTool] the template ") + ZovuzaStoryTool::TemplatePath +
+                           " is not registered");
+    }
+}
+
+// Only a development build has the writers' scene, and the console's
+// "storytool" opens it as the console's other commands open their panels:
+// over the scene that runs, which the console needs a story engine in, so
+// unloading that scene would end the story and take the game elsewhere.
+void RegisterStoryToolScene() {
+    if (!pf::Application::IsDevelopmentBuild()) return;
+    pf::SceneManager::RegisterScene(kStoryToolSceneIndex, kStoryToolSceneName, BuildStoryToolScene);
+    pf::DevConsole::RegisterCommand(
+        "storytool",
+        [](const std::string&) {
+            if (pf::SceneManager::GetSceneByName(kStoryToolSceneName)) return; // open already
+            pf::SceneManager::LoadScene(kStoryToolSceneName, pf::LoadSceneMode::Additive);
+        },
+        "open the story tool's scene");
+}
+
 } // namespace
 
 void RegisterGameScenes() {
@@ -192,6 +225,7 @@ void RegisterGameScenes() {
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::Observer), NameOf(Scene::Observer), BuildObserverScene);
     // --- the expedition scene ---
     pf::SceneManager::RegisterScene(static_cast<int>(Scene::PvE), NameOf(Scene::PvE), BuildExpeditionScene);
+    RegisterStoryToolScene();
 }
 
 } // namespace app

@@ -18,6 +18,10 @@
 //   intro; and the root "TutorialRoot", which logs
 //   "PrologueTutorial: tutorial root started".
 // - PvE (8): the expedition scene (BuildExpeditionScene).
+// - StoryTool (9), in a development build only: the story tool's template
+//   (ZovuzaStoryTool::TemplatePath), its menu listing the data folder's
+//   story and sample scripts and playing the one picked. The developer
+//   console's "storytool" loads it.
 //
 // The demonstration list (RegisterDemoScenes in ClientApp.h) stays for the
 // frame loop's own tests, which run without a server.

@@ -31,6 +31,7 @@
 #include "story/commands/mode/KestoCustomDialogue.h"
 // --- screen ---
 #include "story/commands/mode/KestoCustomUIController.h"
+#include "story/commands/mode/ZovuzaStoryTool.h"
 // --- gamecmds ---
 #include "story/commands/game/ZuActorCommand.h"
 #include "story/commands/game/ZuFadeCommands.h"
@@ -111,6 +112,7 @@ void RegisterStoryCommands() {
     ZovuzaPass::Story::RegisterStoryChoiceHandler();
     // --- screen ---
     ZovuzaPass::Story::KestoCustomUIController::RegisterTemplate();
+    ZovuzaStoryTool::RegisterTemplate();
     // --- gamecmds ---
     Kestrova::CommandTypes::Register<Kestrova::ZuFocus>("ZuFocus", Kestrova::ZuFocus::Alias);
     Kestrova::CommandTypes::Register<Kestrova::ZuFocusNone>("ZuFocusNone", Kestrova::ZuFocusNone::Alias);

@@ -7,7 +7,9 @@
 // navigator with a play button for each script and "nav" again hides it, its
 // "debug" opens the debug window; the story road's last run plays that. The
 // navigator lists the scripts a writer keeps in the data folder's
-// "Resources/Scripts".
+// "Resources/Scripts". The console's "storytool" opens the writers' scene:
+// the story tool's menu lists the episode folder's and the sample folder's
+// scripts of the data folder, and its load button plays the one picked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +91,53 @@ TEST_F(StoryDevelopmentE2E, TheConsoleOpensByItsKeyAndItsCommandsShowTheNavigato
     ASSERT_FALSE(hidden.empty()) << Tail(run.out);
     EXPECT_NE(NavigatorLine(hidden).find("CanvasGroup alpha 0"), std::string::npos) << "\"nav\" again hides it\n"
                                                                                  << hidden;
+    EXPECT_FALSE(Has(run, "failed:")) << Tail(run.out);
+}
+
+// A menu control's line of a view; empty when it has none.
+std::string LineOf(const std::string& view, const std::string& name) {
+    const std::size_t at = view.find(" " + name + ":");
+    if (at == std::string::npos) return {};
+    const std::size_t start = view.rfind('\n', at) + 1;
+    return view.substr(start, view.find('\n', at) - start);
+}
+
+TEST_F(StoryDevelopmentE2E, TheStoryToolListsTheDataFoldersScriptsAndPlaysThePickedSample) {
+    StartServer();
+    const std::filesystem::path scripts =
+        std::filesystem::path(data.path()) / "AssetBundles" / "ZovuzaStory" / "ZovuzaStoryScript";
+    const std::filesystem::path shipped = std::filesystem::path(DW_SOURCE_DIR) / "content/story/scripts";
+    std::filesystem::create_directories(scripts / "Sample");
+    std::filesystem::create_directories(scripts / "Episode03");
+    for (const char* name : {"Harbor_Prologue.kesto", "Dock_Ledger.kesto"})
+        std::filesystem::copy_file(shipped / name, scripts / "Sample" / name);
+    std::filesystem::copy_file(shipped / "Harbor_Market.kesto", scripts / "Episode03" / "E03S01.kesto");
+    const std::string script =
+        "tap Btn_GameReady when log LobbyData Request - Complete; story 1 1;"
+        " key BackQuote when shows ZovuzaDialogue/Content/TextPanel/Text reading The gate;"
+        " console storytool; view when shows Container_Button/Load_Sample;"
+        " tap Dropdown_SampleList; view when shows Dropdown List; wait 1;"
+        " tap Item Label reading Dock_Ledger; tap Load_Sample;"
+        " view when shows Text reading The ledger says I owe 2 coins";
+    std::vector<std::string> args = GuestScriptArgs(script, kStoryDevelopmentFrames);
+    args.push_back("--development");
+    const e2e::ClientRun run = e2e::RunClient(args, kStoryDevelopmentSeconds);
+
+    const std::string menu = ViewAfter(run.out, "script: step 5 view");
+    ASSERT_FALSE(menu.empty()) << "the tool's scene opened\n" << Tail(run.out);
+    EXPECT_NE(LineOf(menu, "Dropdown_StoryList").find("\"E03S01.kesto\""), std::string::npos) << menu;
+    EXPECT_NE(LineOf(menu, "Dropdown_SampleList").find(".kesto\""), std::string::npos) << menu;
+    for (const char* button : {"Episode 03", "Episode 06", "Load story", "Load sample"})
+        EXPECT_NE(menu.find(std::string("\"") + button + "\""), std::string::npos) << button << "\n" << menu;
+
+    const std::string list = ViewAfter(run.out, "script: step 7 view");
+    ASSERT_FALSE(list.empty()) << Tail(run.out);
+    for (const char* sample : {"Harbor_Prologue.kesto", "Dock_Ledger.kesto"})
+        EXPECT_NE(list.find(sample), std::string::npos) << "the sample list holds " << sample << "\n" << list;
+
+    const std::string played = ViewAfter(run.out, "script: step 11 view");
+    ASSERT_FALSE(played.empty()) << "the picked sample played\n" << Tail(run.out);
+    EXPECT_NE(LineOf(played, "Dropdown_SampleList").find("\"Dock_Ledger.kesto\""), std::string::npos) << played;
     EXPECT_FALSE(Has(run, "failed:")) << Tail(run.out);
 }
 

@@ -17,6 +17,8 @@
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -24,6 +26,7 @@
 #include "platform/lib/Files.h"
 #include "story/commands/mode/KestoCustomUIButton.h"
 #include "story/commands/mode/ZovuzaStoryTool.h"
+#include "story/engine/script/Script.h"
 #include "story/engine/state/StateManager.h"
 #include "tests/story_commands/StoryScriptsRun.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -195,6 +198,42 @@ TEST_F(StoryToolsTest, TheOutsideTextMergesOnlyWhenItIsTheOneFileAndThePickedScr
     EXPECT_TRUE(reset);
     EXPECT_EQ(Printed(), Strings{"Picked line."});
     EXPECT_EQ(player->scriptPlayer, &Player());
+}
+
+// The development scene's tool, from its registered template: the picked
+// sample file is read and played; one past the script size cap plays nothing.
+TEST_F(StoryToolsTest, TheTemplatesToolPlaysThePickedFileAndRefusesOneOverTheCap) {
+    Start({});
+    const std::string samples = "/AssetBundles/ZovuzaStory/ZovuzaStoryScript/Sample/";
+    Write(samples + "Big.kesto", std::string(Kestrova::Script::MaxTextBytes + 1, 'x'));
+    Write(samples + "Demo.kesto", "Demo line.");
+    pf::SceneObject* root = pf::BuildTemplate(pf::Resources::Load<pf::Template>(ZovuzaStoryTool::TemplatePath));
+    ASSERT_NE(root, nullptr);
+    ZovuzaStoryTool* tool = ZovuzaStoryTool::inst();
+    ASSERT_EQ(tool->gameObject(), root);
+    EXPECT_TRUE(tool->isDevTool);
+    Strings listed = Options(tool->dropdownSampleList.Get());
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(listed, (Strings{"Big.kesto", "Demo.kesto"}));
+    auto* load = root->transform()->Find("Menu/Container_Button/Load_Sample")->gameObject()->GetComponent<pf::canvas::Button>();
+    auto pick = [&](const std::string& name) {
+        const auto& options = tool->dropdownSampleList->options();
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i].text == name) tool->dropdownSampleList->SetValue(static_cast<int>(i));
+        load->Press();
+    };
+
+    pick("Big.kesto");
+    EXPECT_EQ(ZovuzaStoryPlayer::inst()->script, nullptr) << "a file past the cap is not parsed";
+    pick("Demo.kesto");
+    ASSERT_NE(ZovuzaStoryPlayer::inst()->script, nullptr);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         Printed().empty() && std::chrono::steady_clock::now() < until;) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    UntilWaiting();
+    EXPECT_EQ(Printed(), Strings{"Demo line."});
 }
 
 TEST_F(StoryToolsTest, AReleaseBuildBindsNoMenuPlaysNothingAndTheConvertersToolStaysInert) {

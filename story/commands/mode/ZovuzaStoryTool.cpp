@@ -3,13 +3,19 @@
 #include <exception>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
 #include "core/config/OvikFileHandler.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/LayoutGroup.h"
+#include "platform/canvas/Text.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -57,6 +63,43 @@ bool StoryToolDevelopmentOnly(const std::string& where) {
     return false;
 }
 
+pf::SceneObject* MenuButton(pf::SceneObject& parent, const char* name, const char* label) {
+    pf::SceneObject* object = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    object->AddComponent<pf::canvas::Image>();
+    object->AddComponent<pf::canvas::Button>();
+    pf::CreateChild(*object, "Label", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>()->SetText(label);
+    return object;
+}
+
+void MenuDropdown(pf::SceneObject& parent, const char* name) {
+    pf::SceneObject* object = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+    object->AddComponent<pf::canvas::Image>();
+    auto* dropdown = object->AddComponent<pf::canvas::Dropdown>();
+    dropdown->SetCaptionText(
+        pf::CreateChild(*object, "Label", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>());
+}
+
+void BuildStoryTool(pf::SceneObject& root) {
+    root.AddComponent<pf::canvas::Canvas>();
+    pf::SceneObject* menu = pf::CreateChild(root, "Menu", pf::TemplateRoot::UI);
+    menu->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    pf::SceneObject* samples = pf::CreateChild(*menu, "Container_SampleList", pf::TemplateRoot::UI);
+    MenuDropdown(*samples, "Dropdown_SampleList");
+    pf::SceneObject* stories = pf::CreateChild(*menu, "Container_StoryList", pf::TemplateRoot::UI);
+    MenuDropdown(*stories, "Dropdown_StoryList");
+    MenuButton(*stories, "Button_Ep03", "Episode 03");
+    MenuButton(*stories, "Button_Ep04", "Episode 04");
+    MenuButton(*stories, "Button_Ep05", "Episode 05");
+    MenuButton(*stories, "Button_Ep06", "Episode 06");
+    pf::SceneObject* buttons = pf::CreateChild(*menu, "Container_Button", pf::TemplateRoot::UI);
+    MenuButton(*buttons, "Load_Story", "Load story");
+    MenuButton(*buttons, "Load_Sample", "Load sample");
+    pf::CreateChild(root, "ZovuzaStoryPlayer")->AddComponent<ZovuzaStoryPlayer>();
+    auto* tool = root.AddComponent<ZovuzaStoryTool>();
+    tool->objectContainerMenu = menu;
+    tool->isDevTool = true;
+}
+
 template <class T>
 T* FindBelow(pf::SceneObject* root, const char* path) {
     pf::Transform* found = root ? root->transform()->Find(path) : nullptr;
@@ -66,6 +109,8 @@ T* FindBelow(pf::SceneObject* root, const char* path) {
 } // namespace
 
 // --- the tool ---
+
+void ZovuzaStoryTool::RegisterTemplate() { pf::RegisterTemplate(TemplatePath, BuildStoryTool, pf::TemplateRoot::UI); }
 
 bool ZovuzaStoryTool::Allowed(const char* what) {
     return StoryToolDevelopmentOnly(std::string("ZovuzaStoryTool.") + what);
@@ -170,7 +215,24 @@ void ZovuzaStoryTool::PlayScript(const std::string& fileName) {
     } else if (viewScriptType == ScriptType::Sample) {
         player->scriptFilePath = "Assets" + SamplePath + "/" + fileName;
     }
+    if (isDevTool && viewScriptType != ScriptType::None)
+        player->script = LoadScriptFile(viewScriptType == ScriptType::Story ? storyPath : SamplePath, fileName);
     player->PlayScript();
+}
+
+std::shared_ptr<const Kestrova::Script> ZovuzaStoryTool::LoadScriptFile(const std::string& folder,
+                                                                       const std::string& fileName) {
+    const std::string path = pf::Application::DataPath() + folder + "/" + fileName;
+    try {
+        if (pf::Files::Size(path) > Kestrova::Script::MaxTextBytes)
+            throw std::runtime_error(pf::Format("{0} is over {1} bytes", path, Kestrova::Script::MaxTextBytes));
+        const std::string text = pf::Files::ReadAllText(path);
+        const std::size_t dot = fileName.rfind('.');
+        return std::make_shared<const Kestrova::Script>(fileName.substr(0, dot), text);
+    } catch (const std::exception& error) {
+        ZuLogger::LogError(std::string("[ZovuzaStoryTool.PlayScript] ") + error.what());
+        return nullptr;
+    }
 }
 
 pf::Texture2D* ZovuzaStoryTool::LocalTextureLoad(const std::string&) const { return nullptr; }

@@ -14,7 +14,12 @@
 //   no menu, lists nothing and plays nothing, and says so once.
 // - A picked file is handed to the player by name and path; the player plays
 //   the Script it has been given (script), never the file itself: turning a
-//   file into a Script belongs to the development environment.
+//   file into a Script belongs to the development environment. The
+//   development scene's tool (its template, TemplatePath, sets isDevTool) is
+//   that environment: it reads the picked file (at most
+//   Kestrova::Script::MaxTextBytes) and parses it with the engine's parser
+//   into the player's script; a file it cannot read or parse is logged and
+//   nothing plays.
 // - An episode and stage are read from a story file's name only when the
 //   name has that form ("E03S02..."); another name leaves both 0.
 // - The browser's AssetBundleLoad registers the asset files below the data
@@ -60,6 +65,10 @@ public:
     static constexpr const char* LOCAL_PATH_MONSTER = "/AssetBundles/Monster";
     static constexpr const char* EpisodePathFormat = "/AssetBundles/ZovuzaStory/ZovuzaStoryScript/Episode0{0}";
     static constexpr const char* ScriptPattern = "*.kesto";
+    // The development scene's tool: the menu with its lists and buttons, the
+    // tool (isDevTool) and the player.
+    static constexpr const char* TemplatePath = "StoryTool/ZovuzaStoryTool";
+    static void RegisterTemplate();
 
     // The singleton; made (inert, without a menu) when the scene has none.
     static ZovuzaStoryTool* inst() { return Instance(); }
@@ -110,6 +119,10 @@ protected:
 
 private:
     void OnEpisodeButton(int episode);
+    // The picked file of the folder as a Script; none, logged, when it cannot
+    // be read or parsed.
+    static std::shared_ptr<const Kestrova::Script> LoadScriptFile(const std::string& folder,
+                                                                  const std::string& fileName);
     static bool Allowed(const char* what);
 };
 
