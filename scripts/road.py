@@ -29,6 +29,7 @@ It prints the client's output as it comes, then what the server received and
 whether every run ended where it should, naming what each lacked; exit code 1
 when one did not.
 """
+import codecs
 import json
 import os
 import selectors
@@ -323,6 +324,8 @@ def play_run(client, server, run, data, extra, bound):
     deadline = time.monotonic() + run.get("seconds", DEFAULT_RUN_SECONDS)
     selector = selectors.DefaultSelector()
     selector.register(process.stdout, selectors.EVENT_READ)
+    # A character the pipe splits between two reads is decoded whole.
+    decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
     while True:
         if time.monotonic() > deadline:
             say(f"the run took longer than {run.get('seconds', DEFAULT_RUN_SECONDS)} s; stopped")
@@ -332,7 +335,7 @@ def play_run(client, server, run, data, extra, bound):
             chunk = os.read(process.stdout.fileno(), 65536)
             if not chunk:
                 break
-            text = chunk.decode(errors="replace")
+            text = decoder.decode(chunk)
             sys.stdout.write(text)
             sys.stdout.flush()
             out += text
