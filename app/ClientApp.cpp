@@ -44,8 +44,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
 constexpr double kFastStep = 1.0 / 60.0;
-// The longest a --fast frame waits for the background work still out: one
-// frame of real time.
+// One frame of real time: the longest a --fast frame waits for the background
+// work still out, and the least a paced frame lasts while some is out.
 constexpr std::chrono::microseconds kFastWorkWait{16667};
 constexpr std::int64_t kTicksPerSecond = 10'000'000; // DateTime ticks of 100 ns
 // Longer than the request's own time-out, so the runner reports first.
@@ -351,7 +351,9 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
 
     std::string reason;
     int exitCode = 0;
+    auto paceOrigin = started;
     for (;;) {
+        const auto frameBegan = Clock::now();
         if (options.frames && engine.FrameCount() >= *options.frames) {
             reason = "frames";
             break;
@@ -412,10 +414,23 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
         }
 
         if (options.speed > 0) {
-            // The frames' game time kept at `speed` times the real time since the start.
-            const auto due = started + std::chrono::duration_cast<Clock::duration>(
-                                           std::chrono::duration<double>(frame * kFastStep / options.speed));
+            // The frames' game time kept at `speed` times the real time since the start,
+            // less the time the frames waited for work on other threads.
+            const auto due = paceOrigin + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(frame * kFastStep / options.speed));
             if (due > Clock::now()) std::this_thread::sleep_until(due);
+            // A request waiting for its reply or a socket connecting takes real time that
+            // no frame shortens, and its time-outs read the frames' clock: while some is
+            // out, a frame lasts at least a frame of real time, so a reply a loaded machine
+            // or server slows down meets the watch a phone would give it. The pace then
+            // goes on from there, not racing to win the wait back.
+            if (pf::BackgroundWork::InFlight() > 0) {
+                const auto least = frameBegan + kFastWorkWait;
+                const auto now = Clock::now();
+                if (least > now)
+                    pf::BackgroundWork::WaitIdle(std::chrono::duration_cast<std::chrono::microseconds>(least - now));
+                if (const auto late = Clock::now() - due; late > Clock::duration::zero()) paceOrigin += late;
+            }
         } else if (manual) {
             // Work on other threads (requests, downloads, file reads) takes real
             // time that no frame shortens: while some is out, the frames keep to

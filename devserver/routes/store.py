@@ -40,8 +40,9 @@ client's product table holds for them (the server reads none of those rows).
   product or a daily deal already bought (9504).
 - GET "/products/coupon/{code}" (one percent-decoded segment, so "?", "#",
   "%", "/" and ".." arrive in the code): a coupon of content/store/coupons.json
-  is used once per user, its goods mailed as an unread gift (the mailbox of
-  routes/mail.py), {"couponCode", "mailNum"}; refused, changing nothing: an
+  (or of the --scenario file's "coupons", the same records) is used once per
+  user, its goods mailed as an unread gift (the mailbox of routes/mail.py),
+  {"couponCode", "mailNum"}; refused, changing nothing: an
   unknown code (9120), one used already (9122), an expired one (9123). Every
   code received is recorded as decoded.
 - GET "/dailyProduct/all/{u}": {"allDailyProducts"}; GET
@@ -432,7 +433,8 @@ async def coupon(request):
     state = state_of(request.app, own(request))
     code = request.match_info["code"]
     state["couponRequests"].append(code)
-    entry = next((c for c in content_json(request.app, *COUPONS)["coupons"] if c["code"] == code), None)
+    coupons = content_json(request.app, *COUPONS)["coupons"] + request.app["scenario"].get("coupons", [])
+    entry = next((c for c in coupons if c["code"] == code), None)
     if entry is None:
         return refuse(COUPON_CODE_MISSMATCHED)
     if entry.get("expired"):

@@ -1,5 +1,6 @@
 """Peers for the transport tests: echo, chosen statuses, gzip, stalls, drops, large bodies, and hostile
-peers (trickled bodies, gzip bombs, malformed framing headers, endless streams)."""
+peers (trickled bodies, gzip bombs, malformed framing headers, endless streams), and a reply held
+until the test lets it go ("/test/held": GET "/_dev/test/held" {"waiting"}, POST "/_dev/test/release")."""
 import asyncio
 import base64
 import gzip
@@ -83,6 +84,28 @@ async def stall(request):
     await resp.write(_pattern(0, count))
     await asyncio.sleep(MAX_DELAY_MS / 1000)
     return resp
+
+
+async def held(request):
+    # No byte of the reply until the test lets it go (POST /_dev/test/release), at most a minute.
+    request.app["held_waiting"] += 1
+    try:
+        await asyncio.wait_for(request.app["held_release"].wait(), MAX_DELAY_MS / 1000)
+    except asyncio.TimeoutError:
+        pass
+    finally:
+        request.app["held_waiting"] -= 1
+    return web.Response(text="released", content_type="text/plain")
+
+
+async def held_state(request):
+    return web.json_response({"waiting": request.app["held_waiting"]})
+
+
+async def release(request):
+    # Lets every held reply go, and the ones that come later.
+    request.app["held_release"].set()
+    return web.json_response({"released": True})
 
 
 async def drop(request):
@@ -286,6 +309,11 @@ async def stream(request):
 
 
 def setup(app):
+    app["held_release"] = asyncio.Event()
+    app["held_waiting"] = 0
+    app.router.add_get("/test/held", held)
+    app.router.add_get("/_dev/test/held", held_state)
+    app.router.add_post("/_dev/test/release", release)
     app.router.add_route("*", "/test/echo", echo)
     app.router.add_route("*", "/test/status/{code}", status)
     app.router.add_get("/test/gzip", gzipped)

@@ -35,6 +35,41 @@ class DevServerTest(unittest.IsolatedAsyncioTestCase):
             async with s.get(self.base + "/static/missing.txt") as r:
                 self.assertEqual(r.status, 404)
 
+    async def test_every_request_the_client_sent_is_received_with_its_query_and_body(self):
+        async with aiohttp.ClientSession() as s:
+            async with s.post(self.base + "/users/1/initNickname?x=1&x=2", data='"Wren"') as r:
+                await r.read()
+            async with s.post(self.base + "/nowhere", data="not json") as r:
+                self.assertEqual(r.status, 404)
+            # One that a start-up switch answers before any route: still received.
+            async with s.post(self.base + "/_dev/lobby/fail", json={"path": "/lobby", "code": 9999}) as r:
+                self.assertEqual(r.status, 200)
+            async with s.get(self.base + "/lobby") as r:
+                await r.read()
+            async with s.get(self.base + "/cdn/game/anything") as r:
+                await r.read()
+            async with s.get(self.base + "/_dev/received") as r:
+                received = await r.json()
+        self.assertEqual(received, [
+            {"method": "POST", "path": "/users/1/initNickname", "query": {"x": "2"}, "body": "Wren"},
+            {"method": "POST", "path": "/nowhere", "query": {}, "body": "not json"},
+            {"method": "GET", "path": "/lobby", "query": {}, "body": None},
+        ])
+
+    async def test_a_held_reply_waits_for_its_release(self):
+        async with aiohttp.ClientSession() as s:
+            held = asyncio.ensure_future(s.get(self.base + "/test/held"))
+            while True:
+                async with s.get(self.base + "/_dev/test/held") as r:
+                    if (await r.json())["waiting"] == 1:
+                        break
+                await asyncio.sleep(0.01)
+            self.assertFalse(held.done())
+            async with s.post(self.base + "/_dev/test/release") as r:
+                self.assertEqual(r.status, 200)
+            async with await held as r:
+                self.assertEqual(await r.text(), "released")
+
     async def test_static_refuses_paths_outside_its_folder(self):
         reader, writer = await asyncio.open_connection("127.0.0.1", self.port)
         writer.write(b"GET /static/../devserver.py HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")

@@ -4,15 +4,17 @@ grants its goods, refuses what may not be bought, answers the balances in its he
 lost reply's purchase, and serves the characters, skins, revivals and daily deals from the same
 state; a coupon is used once, whatever its code holds; checked with aiohttp's client against a real
 server process."""
+import json
 import os
 import sys
+import tempfile
 import unittest
 import urllib.parse
 
 import yarl
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from battlepeer_test import OwnServerCase  # noqa: E402
+from battlepeer_test import OwnServerCase, start_server, stop_server  # noqa: E402
 from tutorial_test import signed_in  # noqa: E402
 
 ALREADY_OWN_CHARACTER = 9083
@@ -170,6 +172,23 @@ class StoreServerTest(OwnServerCase):
                 body, _ = await self.call("GET", user, "/products/coupon/" + code)
                 self.assertEqual(body["cod"], refusal)
         self.assertEqual((await self.state(user))["couponsUsed"], ["DUSKWELCOME"])
+
+    async def test_the_scenarios_coupons_are_accepted_beside_the_contents(self):
+        stop_server(self.proc)
+        with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+            json.dump({"coupons": [{"code": "ABCD12", "goods": {"c": "1-GOLD", "a": 7}}]}, f)
+        try:
+            self.proc, port = start_server(f.name)
+            self.base = f"http://127.0.0.1:{port}"
+            user = 8129
+            for code in ("ABCD12", "DUSKWELCOME"):
+                with self.subTest(code=code):
+                    body, _ = await self.call("GET", user, "/products/coupon/" + code)
+                    self.assertEqual(body["cod"], 200, body)
+            body, _ = await self.call("GET", user, "/products/coupon/ABCD12")
+            self.assertEqual(body["cod"], ALREADY_USED_COUPON)
+        finally:
+            os.unlink(f.name)
 
     async def test_a_coupon_code_is_one_segment_decoded_once(self):
         user = 8128

@@ -72,6 +72,8 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     ASSERT_TRUE(atHunt) << tail;
     ASSERT_TRUE(out.find("script: step 62 view") != std::string::npos) << "every step ran\n" << tail;
     EXPECT_EQ(exitCode, 0) << tail;
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(0, out) + road.ReceivedFaults(0, *server), "") << tail;
 
     // The guide: each message waited for in turn, the copies tapped, then
     // the start's box.

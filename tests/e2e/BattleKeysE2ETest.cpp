@@ -67,6 +67,7 @@ TEST_F(BattleKeysE2E, TheMapSearchAttackAndResultKeysPlayAMatchToTheLobby) {
     EXPECT_TRUE(client.WaitFor("script: step 14 key Return", 120)) << client.out();
     client.Finish(60);
     const std::string& out = client.out();
+    EXPECT_EQ(road.Faults(0, out, *server), "") << Tail(out);
     EXPECT_NE(out.find("scene LobbyScene", out.find("script: step 14 key Return")), std::string::npos)
         << "the last confirm leaves for the lobby\n"
         << out;

@@ -109,6 +109,8 @@ TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin
     const std::string script = road.InlineSteps(0);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPurchaseE2EFrames, "none"), kPurchaseE2ESeconds);
     const std::string tail = Tail(run.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(0, run.out) + road.ReceivedFaults(0, *server), "") << tail;
 
     ASSERT_TRUE(Has(run, "script: step 8 view")) << "every step ran, the reward popup's among them\n" << tail;
     const std::string view = ViewAfter(run.out, "script: step 8 view");

@@ -79,6 +79,8 @@ TEST_F(CommunityE2E, TheRequestPageAcceptsTheSeededRequestAndTheAddPageAsksAFoun
     const std::string script = road.InlineSteps(5);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCommunityFrames, "none"), kCommunitySeconds);
     const std::string tail = Tail(run.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(5, run.out) + road.ReceivedFaults(5, *server), "") << tail;
 
     ASSERT_TRUE(Has(run, "script: step 21 wait")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);

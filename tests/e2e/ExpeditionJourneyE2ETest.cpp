@@ -117,6 +117,7 @@ TEST_F(ExpeditionJourneyE2E, FromTheLobbyThroughRankingShopAndTheStoredRunsBossB
     }
     ASSERT_NE(expedition, std::string::npos) << Tail(out);
     ASSERT_NE(back, std::string::npos) << "the result's last confirm loads the lobby scene\n" << Tail(out);
+    EXPECT_EQ(road.Faults(0, out, *server), "") << Tail(out);
 
     // The search met the boss with the stored run's party; the dragged cards
     // hurt it; the party fell.

@@ -115,12 +115,13 @@ protected:
         std::vector<Seen> seen;
         bool entered = false; // the district's search waited for the player
         bool walked = false;  // the search key took the party a step
+        std::string roadFaults; // the road's run only: what fails the road
     };
 
     std::vector<std::string> RunArgs(const std::string& script, std::uint64_t seed, const std::string& folder) const {
         std::vector<std::string> args = {
             "--server",           Root(),    "--data", folder,      "--fast",   "--seed",
-            std::to_string(seed), "--steps", "--view", kRunE2EView, "--frames", std::to_string(kRunE2EFrames)};
+            std::to_string(seed), "--steps", "--view", kRunE2EView, "--frames", std::to_string(kRunE2EFrames), "-v"};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;
@@ -226,6 +227,9 @@ protected:
             played.out = client.out();
         }
         played.seen = LabyrinthSeen();
+        const e2e::Road road("expedition-run");
+        if (row.script == road.InlineSteps(0))
+            played.roadFaults = road.ErrorFaults(0, played.out) + road.ReceivedFaults(0, *server);
         server.reset();
         return played;
     }
@@ -237,6 +241,8 @@ TEST_P(ExpeditionRunE2E, ASeededRunPlaysItsDistrictToItsEndAndRepeats) {
     ASSERT_TRUE(first.entered) << Tail(first.out);
     ASSERT_TRUE(first.walked) << "the search key (Space in the base key bindings) takes the party a step\n"
                               << Tail(first.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(first.roadFaults, "") << Tail(first.out);
 
     // The battle was met; the party as it stands at the end.
     EXPECT_NE(first.out.find(kRunEnterBattle), std::string::npos) << Tail(first.out);

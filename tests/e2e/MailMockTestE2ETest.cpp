@@ -95,6 +95,8 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     EXPECT_NE(script.find("reading " + dwtest::ShippedGameText(kMailMockNoticeWord) + ";"), std::string::npos);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
     const std::string tail = Tail(run.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(4, run.out) + road.ReceivedFaults(4, *server), "") << tail;
 
     ASSERT_FALSE(dwtest::ShippedGameText(kMailMockNoticeWord).empty());
     ASSERT_TRUE(Has(run, "script: step 31 wait")) << "every step ran\n" << tail;

@@ -870,6 +870,8 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     ClientProcess client(SoloArgs());
     ASSERT_TRUE(Queue(client));
     EXPECT_EQ(client.Finish(90), 0) << client.out();
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(0, client.out()) + road.ReceivedFaults(0, *server), "") << Tail(client.out());
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";
 
     // The actions, in order, on one connection; the end screens' status

@@ -47,6 +47,8 @@ TEST_F(NewPlayerRoadE2E, ANewPlayerNamesThemselvesInThePrologueAndARestartGoesTo
     const e2e::ClientRun first = e2e::RunClient(args, kNewPlayerSeconds);
     ASSERT_TRUE(Has(first, "scene PrologueTutorial #6")) << Tail(first.out);
     ASSERT_TRUE(ReachedLobby(first)) << Tail(first.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(0, first.out) + road.ReceivedFaults(0, *server), "") << Tail(first.out);
     const std::vector<std::string> created = Creations();
     ASSERT_EQ(created.size(), 1u) << Requests();
     const std::string name = created[0];
@@ -54,8 +56,10 @@ TEST_F(NewPlayerRoadE2E, ANewPlayerNamesThemselvesInThePrologueAndARestartGoesTo
     ASSERT_EQ(KeptNicknames().size(), 1u);
     EXPECT_EQ(KeptNicknames().begin().value(), name);
 
+    const e2e::Road::Notes before = e2e::Road::Received(*server);
     const e2e::ClientRun again =
-        e2e::RunClient(Args("scene=LobbyScene", {"--answer", "ok"}), kNewPlayerSeconds);
+        e2e::RunClient(Args("scene=LobbyScene", {"--answer", "ok", "-v"}), kNewPlayerSeconds);
+    EXPECT_EQ(road.ErrorFaults(1, again.out) + road.ReceivedFaults(1, *server, before), "") << Tail(again.out);
     ASSERT_FALSE(again.timedOut) << Tail(again.out);
     EXPECT_FALSE(Has(again, "scene PrologueTutorial")) << Tail(again.out);
     EXPECT_TRUE(ReachedLobby(again)) << Tail(again.out);

@@ -174,6 +174,7 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
     EXPECT_TRUE(client.WaitFor("script: step 6 tap Ingame_Result_Players/Btn_Left", 120)) << Tail(client.out());
     EXPECT_EQ(client.Finish(120), 0) << Tail(client.out());
     const std::string& out = client.out();
+    EXPECT_EQ(road.Faults(0, out, *server), "") << Tail(out);
 
     // The room's road on the socket: made, started, the final ranks asked
     // once at the end, left; every other request is a poll, and none

@@ -52,6 +52,8 @@ TEST_F(PassDetailE2E, AStoryRewardPlaysItsChapterBackToTheDetailScreenWhereAFree
     const std::string script = road.InlineSteps(1);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPassDetailFrames, "none"), kPassDetailSeconds);
     const std::string tail = Tail(run.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(1, run.out) + road.ReceivedFaults(1, *server), "") << tail;
 
     ASSERT_TRUE(Has(run, "script: step 17 view")) << "every step ran\n" << tail;
     // The chapter played in its own scene, and its end brought the lobby back once.

@@ -35,6 +35,8 @@ protected:
 TEST_F(PassStorySaveE2E, AStorySavedInSlotOneLoadsAgainInANewClientAndEndsInThePass) {
     StartServer();
     const e2e::ClientRun first = Run(road.InlineSteps(0));
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(0, first.out) + road.ReceivedFaults(0, *server), "") << Tail(first.out);
     const std::string saving = ViewAfter(first.out, "script: step 6 view");
     EXPECT_NE(saving.find("Kestrova/FX/Rain: ParticleSystemRenderer | ParticleSystem | Rain"), std::string::npos)
         << saving;
@@ -50,7 +52,9 @@ TEST_F(PassStorySaveE2E, AStorySavedInSlotOneLoadsAgainInANewClientAndEndsInTheP
     text << in.rdbuf();
     EXPECT_NE(text.str().find("The rope holds. Down we go."), std::string::npos) << "the printed text is saved";
 
+    const e2e::Road::Notes before = e2e::Road::Received(*server);
     const e2e::ClientRun second = Run(road.InlineSteps(1));
+    EXPECT_EQ(road.ErrorFaults(1, second.out) + road.ReceivedFaults(1, *server, before), "") << Tail(second.out);
     const std::string slots = ViewAfter(second.out, "script: step 5 view");
     EXPECT_TRUE(std::regex_search(slots, std::regex(R"(LoadGrid[^]*GameSave001[^\n]*\n *Title: Text "1\. \d{4}-\d\d-\d\d \d\d:\d\d:\d\d")")))
         << "slot 1 by its number and time\n" << slots;

@@ -60,6 +60,8 @@ TEST_F(SettingsE2E, ACouponTheCodeCountdownAndAGreetingThatOutlastsARestart) {
     const e2e::ClientRun first =
         e2e::RunClient(GuestScriptArgs(script, kSettingsE2EFrames, "none"), kSettingsE2ESeconds);
     ASSERT_TRUE(Has(first, "tap UIL_SettingPopup/Game/Btn_WatchWord")) << Tail(first.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(0, first.out) + road.ReceivedFaults(0, *server), "") << Tail(first.out);
     const std::string requests = Requests();
     EXPECT_NE(requests.find("\"/products/coupon/ABCD12\""), std::string::npos) << requests;
 
@@ -74,10 +76,12 @@ TEST_F(SettingsE2E, ACouponTheCodeCountdownAndAGreetingThatOutlastsARestart) {
     ASSERT_FALSE(changes.empty()) << requests;
     EXPECT_EQ(changes.back().Get("watchword").ToString(), kSettingsGreeting);
 
+    const e2e::Road::Notes before = e2e::Road::Received(*server);
     const e2e::ClientRun second =
         e2e::RunClient(GuestScriptArgs(road.InlineSteps(1), kSettingsE2EFrames, "none"), kSettingsE2ESeconds);
     const std::string page = e2e::ViewBlock(ViewAfter(second.out, "script: step 5 view"), "Input_WatchWord");
     EXPECT_NE(page.find(kSettingsGreeting), std::string::npos) << "the kept greeting shows\n" << Tail(second.out);
+    EXPECT_EQ(road.ErrorFaults(1, second.out) + road.ReceivedFaults(1, *server, before), "") << Tail(second.out);
 }
 
 } // namespace

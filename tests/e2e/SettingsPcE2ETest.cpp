@@ -39,12 +39,15 @@ TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeleted
     const std::string edit = road.InlineSteps(2);
     const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(edit, kSettingsPcFrames, "none"), kSettingsPcSeconds);
     ASSERT_TRUE(Has(first, "script: step 9 view")) << Tail(first.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(2, first.out) + road.ReceivedFaults(2, *server), "") << Tail(first.out);
     const std::string stored = StoredBindings();
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 107) << stored;
     EXPECT_NE(stored.find("\nBASIC_SEARCH=K,"), std::string::npos) << stored;
     EXPECT_NE(stored.find("\nMINI_MAP_HORIZONTAL=+D,-A,"), std::string::npos) << "the signs stay\n" << stored;
 
     const std::string again = road.InlineSteps(3);
+    const e2e::Road::Notes before = e2e::Road::Received(*server);
     const e2e::ClientRun second =
         e2e::RunClient(GuestScriptArgs(again, kSettingsPcFrames, "none"), kSettingsPcSeconds);
     const std::string rows = e2e::ViewBlock(ViewAfter(second.out, "script: step 4 view"), "Grid_PvP");
@@ -53,6 +56,7 @@ TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeleted
     const std::string requests = Requests();
     EXPECT_NE(requests.find("\"/withdrawal/"), std::string::npos) << Tail(second.out);
     EXPECT_TRUE(Has(second, "script: step 11 view when scene StartScene")) << Tail(second.out);
+    EXPECT_EQ(road.ErrorFaults(3, second.out) + road.ReceivedFaults(3, *server, before), "") << Tail(second.out);
     const pf::JsonValue gone = pf::JsonValue::Parse(pf::HttpGetSync(server->url("/_dev/withdrawals")).body);
     EXPECT_EQ(gone.Get("rst").Get("userNums").Size(), 1u);
 }

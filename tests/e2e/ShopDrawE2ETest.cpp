@@ -152,6 +152,8 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     const std::string script = road.InlineSteps(2);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopDrawFrames, "none"), kShopDrawSeconds);
     const std::string tail = Tail(run.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(2, run.out) + road.ReceivedFaults(2, *server), "") << tail;
 
     ASSERT_TRUE(Has(run, "script: step 30 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);

@@ -198,6 +198,8 @@ TEST_F(ShopQuestE2E, TheDailyTabClaimsItsQuestOnceShowsTheRewardAndLosesItsRedDo
     const std::string script = road.InlineSteps(3);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopQuestFrames, "none"), kShopQuestSeconds);
     const std::string tail = Tail(run.out);
+    // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
+    EXPECT_EQ(road.ErrorFaults(3, run.out) + road.ReceivedFaults(3, *server), "") << tail;
 
     ASSERT_TRUE(Has(run, "script: step 5 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);

@@ -197,6 +197,7 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     EXPECT_EQ(e2e::ShownInOrder(out, shown), shown) << out;
     // It ends where the road says it ends.
     EXPECT_EQ(e2e::ShownInOrder(out, road.Ends(0)), road.Ends(0)) << out;
+    EXPECT_EQ(road.Faults(0, out, *server), "") << Tail(out);
     // 10 shows from the gauge's start, 1 from 8.5 s on, frames of 1/60 s.
     const long ten = ViewFrameOf(out, "부활중...10\""), one = ViewFrameOf(out, "부활중...1\"");
     EXPECT_GE(one - ten, 480) << ten << " " << one;
