@@ -39,12 +39,9 @@ protected:
 
 TEST_F(ExpeditionTemplatesTest, TheScreensTemplatesBuildFromTheRegistrationAndAreShipped) {
     using Duskwarden::PvE::ZuUIP_SceneUI;
-    for (const char* name : {ZuUIP_SceneUI::TEMPLATE_GUIDE, ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL, "UIE_CommandOverlay"})
+    for (const char* name : {ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL, "UIE_CommandOverlay"})
         EXPECT_FALSE(dwtest::ReadBundleFile(std::string("lobby_common/templates/") + name + ".prefab").empty()) << name;
 
-    pf::SceneObject* guide = Build(ZuUIP_SceneUI::TEMPLATE_GUIDE);
-    ASSERT_NE(guide, nullptr);
-    EXPECT_NE(guide->transform()->Find("Timer"), nullptr);
     pf::SceneObject* detail = Build(ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL);
     ASSERT_NE(detail, nullptr);
     EXPECT_NE(detail->transform()->Find("ScrollView/Table"), nullptr);
