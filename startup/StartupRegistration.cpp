@@ -26,6 +26,7 @@
 #include "startup/ZuUIS_Step_ResourceDown.h"
 #include "startup/ZuUIS_Step_ScenarioRequest.h"
 #include "startup/ZuUIS_Step_TermsAgree.h"
+#include "startup/UiAtlases.h"
 #include "startup/ZuResourceManager.h"
 #include "startup/ZuResourcesAssetBundles.h"
 #include "startup/StartSceneBuild.h"
@@ -174,6 +175,7 @@ void RegisterStartup() {
     pf::TypeRegistry::Register<ZuUIS_MessageBox, ZuUIG_MessageBox>("ZuUIS_MessageBox");
     pf::RegisterTemplate("UIS_StartSceneUI", BuildStartScreen, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UIS_MessageBox", &ZuUIS_MessageBox::BuildTemplate, pf::TemplateRoot::UI);
+    dw::RegisterUiAtlases();
     dw::SetRole<dw::NetStartScene>(std::make_unique<StartupNetScene>());
     dw::SetRole<dw::RecordDeviceNetwork>(std::make_unique<StartupDeviceNetwork>());
 

@@ -195,6 +195,10 @@ void RegisterExpeditionScreens() {
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIP_BattleUI_EffectUI::TEMPLATE_NAME, &ZuUIP_BattleUI_EffectUI::BuildTemplate,
                          pf::TemplateRoot::UI);
+    for (const char* burst :
+         {ZuPvEEffectManager::HIT_TEMPLATE, ZuPvEEffectManager::KILLED_TEMPLATE,
+          ZuPvEEffectManager::CARD_SYNTHESIS_2_TEMPLATE, ZuPvEEffectManager::CARD_SYNTHESIS_3_TEMPLATE})
+        pf::RegisterTemplate(burst, &ZuPvEEffectManager::BuildParticleTemplate, pf::TemplateRoot::UI);
     // --- battle result popup ---
     pf::TypeRegistry::Register<ZuUIP_BattleUI_ResultUI_Item, ZuUIComponent>("ZuUIP_BattleUI_ResultUI_Item");
     pf::RegisterTemplate(ZuUIP_BattleUI_ResultUI_Item::TEMPLATE_NAME, &ZuUIP_BattleUI_ResultUI_Item::BuildTemplate,

@@ -33,19 +33,8 @@ class EffectPoolTest : public dwtest::NoticeSceneFixture {
 protected:
     EffectPoolTest() {
         pf::EngineRandom::InitState(20261230);
-        // The floating number, as the screens' registration makes it.
+        // The floating number and the bursts, as the screens' registration makes them.
         RegisterExpeditionScreens();
-        // A hit flash whose particles live 0.2 s after a 0.3 s emission.
-        pf::RegisterTemplate(ZuPvEEffectManager::HIT_TEMPLATE, [](pf::SceneObject& r) {
-            r.AddComponent<ZuUIP_EffectRecycle_Particle>();
-            auto* system = pf::CreateChild(r, "FX")->AddComponent<pf::ParticleSystem>();
-            system->Main().duration = 0.3f;
-            system->Main().loop = false;
-            system->Main().startLifetime = 0.2f;
-            system->Main().playOnAwake = false;
-        });
-        pf::RegisterTemplate(ZuPvEEffectManager::KILLED_TEMPLATE,
-                             [](pf::SceneObject& r) { r.AddComponent<ZuUIP_EffectRecycle_Particle>(); });
         pool = ZuPvEEffectManager::Instance();
         holder = pf::SceneObject::Create("Holder");
         holder->transform()->SetLocalPosition(pf::Vector3(50.0f, 20.0f, 0.0f));
@@ -101,7 +90,6 @@ TEST_F(EffectPoolTest, AnEffectComesAtZeroPositionAndUnitScaleUnderItsParent) {
 
 TEST_F(EffectPoolTest, TypesWithoutTemplateOrOfAnotherComponentGiveNone) {
     EXPECT_EQ(pool->GetEffect(Fx::None, holder->transform()), nullptr);
-    EXPECT_EQ(pool->GetEffect(Fx::CardSynthesis_2, holder->transform()), nullptr) << "no template registered";
     EXPECT_EQ(pool->GetEffect<ZuUIP_EffectRecycle_Particle>(Fx::HpUI, holder->transform()), nullptr);
     EXPECT_EQ(pool->p_idle(Fx::HpUI), 1u) << "the plain effect went back to its pool";
     EXPECT_NE(pool->GetEffect<ZuUIP_EffectRecycle_Particle>(Fx::Hit, holder->transform()), nullptr);
@@ -122,6 +110,8 @@ TEST_F(EffectPoolTest, ASecondDelayedReturnReplacesTheFirst) {
 TEST_F(EffectPoolTest, AParticleEffectReturnsWhenItsParticlesHaveDied) {
     auto* bare = pool->GetEffect<ZuUIP_EffectRecycle_Particle>(Fx::Killed, holder->transform());
     ASSERT_NE(bare, nullptr);
+    ASSERT_NE(bare->p_mainParticleSystem(), nullptr);
+    pf::DestroyImmediate(bare->p_mainParticleSystem()->gameObject());
     EXPECT_EQ(bare->p_mainParticleSystem(), nullptr);
     bare->Play(true);
     EXPECT_TRUE(Idle(bare)) << "without particle system: in the frame it is played";
@@ -129,7 +119,7 @@ TEST_F(EffectPoolTest, AParticleEffectReturnsWhenItsParticlesHaveDied) {
     auto* hit = pool->GetEffect<ZuUIP_EffectRecycle_Particle>(Fx::Hit, holder->transform());
     ASSERT_NE(hit->p_mainParticleSystem(), nullptr);
     hit->Play(true);
-    Seconds(0.4f); // emitting 0.3 s, particles live 0.2 s more
+    Seconds(0.7f); // emitting 0.5 s, particles live 0.3 s more
     EXPECT_FALSE(Idle(hit));
     Seconds(0.2f);
     EXPECT_TRUE(Idle(hit));

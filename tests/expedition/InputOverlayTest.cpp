@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "core/Hooks.h"
-#include "core/log/ZuFirebase.h"
 #include "core/input/OvikInput.h"
+#include "core/log/ZuFirebase.h"
 #include "expedition/explore/input/ZuPvECommandOverlay.h"
+#include "expedition/explore/scene/SceneUIRegistration.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -152,6 +156,28 @@ TEST_F(InputOverlayTest, ALabelWithoutItsFrameIsSkippedAndAMissingRootBuildsNoth
 
     EXPECT_EQ(ZuPvECommandOverlay(nullptr).p_labelCount(), 0);
     EXPECT_TRUE(Logged("rootObject is Null. Skip Set Command Overlay"));
+}
+
+TEST_F(InputOverlayTest, TheRegisteredTemplateGivesEachHintItsLabelAndFrame) {
+    RegisterSceneUI();
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
+    };
+    pf::SceneObject* turnEnd = MakePath("UIP_Battle/Anchor_BR/Button_TurnEnd");
+    OvikInputManager::SetInput(OvikActionCode::PVE_END_TURN, {"Space"});
+    EXPECT_EQ(ZuPvECommandOverlay(root).p_labelCount(), 1);
+    pf::Transform* hint = turnEnd->transform()->Find("OverlayCommand_Space");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->gameObject()->ActiveSelf());
+    EXPECT_EQ(hint->gameObject()->GetComponents<pf::ui::Label>().size(), 1u) << "the template's own label";
+    EXPECT_EQ(hint->gameObject()->GetComponent<pf::ui::Label>()->Text(), "Space");
+    pf::Transform* frame = hint->Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    auto* sprite = frame->gameObject()->GetComponent<pf::ui::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->SpriteName(), "Ingame_Common_Frame");
+    EXPECT_GT(sprite->Width(), 0);
+    EXPECT_FALSE(Logged("frame is Null"));
 }
 
 } // namespace

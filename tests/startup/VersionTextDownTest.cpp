@@ -24,7 +24,7 @@
 
 namespace {
 
-using Kind = ZuUIS_Step_VersionTextDown::ZuE_CLIENT_UPDATE_TYPE;
+using UpdateKind = ZuUIS_Step_VersionTextDown::ZuE_CLIENT_UPDATE_TYPE;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
 constexpr const char* kForced = "새로운 버전으로 업데이트가 필요합니다.";
@@ -92,11 +92,13 @@ TEST_F(VersionTextDownTest, UpdateTypeByMajorMinorAndPatch) {
     struct Case {
         const char* running;
         const char* latest;
-        Kind kind;
+        UpdateKind kind;
     } cases[] = {
-        {"1.2.3", "1.2.5", Kind::Advice},    {"1.2.3", "1.3.0", Kind::Necessary}, {"1.2.3", "2.0.0", Kind::Necessary},
-        {"1.2.3", "1.2.3", Kind::None},      {"1.2.3", "1.1.9", Kind::None},      {"2.0.0", "1.9.9", Kind::None},
-        {"1.2", "1.3.0", Kind::None},        {"1.2.x", "1.3.0", Kind::None},      {"1.2.3.7", "1.2.4", Kind::Advice},
+        {"1.2.3", "1.2.5", UpdateKind::Advice},    {"1.2.3", "1.3.0", UpdateKind::Necessary},
+        {"1.2.3", "2.0.0", UpdateKind::Necessary}, {"1.2.3", "1.2.3", UpdateKind::None},
+        {"1.2.3", "1.1.9", UpdateKind::None},      {"2.0.0", "1.9.9", UpdateKind::None},
+        {"1.2", "1.3.0", UpdateKind::None},        {"1.2.x", "1.3.0", UpdateKind::None},
+        {"1.2.3.7", "1.2.4", UpdateKind::Advice},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZuUIS_Step_VersionTextDown::UpdateType(c.running, c.latest), c.kind) << c.running << " " << c.latest;

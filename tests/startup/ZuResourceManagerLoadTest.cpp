@@ -269,21 +269,21 @@ TEST_F(ZuResourceManagerLoadTest, ASpriteCoversTheWholeTextureFromItsCorner) {
 
 TEST_F(ZuResourceManagerLoadTest, AtlasesLoadOncePerKindAndAMissingOneIsTriedAgain) {
     int built = 0;
-    pf::RegisterTemplate("LobbyUI", [&built](pf::SceneObject& root) {
+    pf::RegisterTemplate("LobbyUI_3rd", [&built](pf::SceneObject& root) {
         ++built;
         root.AddComponent<pf::ui::Atlas>()->AddSprite({"Lobby_Button"});
     });
     pf::RegisterTemplate("Title", [](pf::SceneObject&) {});
     resources().Init();
-    dwtest::OpenAndRegister(dir, "atlas", {{"Assets/Atlas/LobbyUI.prefab", "Template", ""},
+    dwtest::OpenAndRegister(dir, "atlas", {{"Assets/Atlas/LobbyUI_3rd.prefab", "Template", ""},
                                            {"Assets/Atlas/Title.prefab", "Template", ""}});
 
     EXPECT_EQ(resources().LoadAtlas(ZuE_ATLAS_TYPE::None), nullptr);
-    pf::ui::Atlas* lobby = resources().LoadAtlas(ZuE_ATLAS_TYPE::LobbyUI);
+    pf::ui::Atlas* lobby = resources().LoadAtlas(ZuE_ATLAS_TYPE::LobbyUI_3rd);
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->HasSprite("Lobby_Button"));
-    EXPECT_EQ(resources().LoadAtlas("LobbyUI"), lobby);
-    EXPECT_EQ(resources().LoadKitAtlas(ZuE_ATLAS_TYPE::LobbyUI), lobby);
+    EXPECT_EQ(resources().LoadAtlas("LobbyUI_3rd"), lobby);
+    EXPECT_EQ(resources().LoadKitAtlas(ZuE_ATLAS_TYPE::LobbyUI_3rd), lobby);
     EXPECT_EQ(built, 1);
 
     EXPECT_EQ(resources().LoadAtlas(ZuE_ATLAS_TYPE::Title), nullptr) << "its template carries no atlas";
@@ -304,7 +304,7 @@ TEST_F(ZuResourceManagerLoadTest, AtlasesLoadOncePerKindAndAMissingOneIsTriedAga
     resources().ClearAtlas();
     EXPECT_EQ(resources().p_atlasCount(), 0u);
     EXPECT_TRUE(Logged("Clear atlas"));
-    EXPECT_NE(resources().LoadAtlas(ZuE_ATLAS_TYPE::LobbyUI), nullptr);
+    EXPECT_NE(resources().LoadAtlas(ZuE_ATLAS_TYPE::LobbyUI_3rd), nullptr);
     EXPECT_EQ(built, 2) << "built again after the clear";
 }
 

@@ -1,11 +1,14 @@
 #include "expedition/explore/input/ZuPvECommandOverlay.h"
 
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/config/ZuConstants.h"
 #include "core/log/ZuLogger.h"
 #include "core/ui/ZuUIManager.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -14,6 +17,21 @@ namespace Duskwarden::PvE {
 
 namespace {
 constexpr int kOverlayLastDesktopKey = 329;
+constexpr int kOverlayFrameSize = 36;
+constexpr const char* kOverlayFrameAtlas = "IngameUI_1st";
+constexpr const char* kOverlayFrameSprite = "Ingame_Common_Frame";
+} // namespace
+
+void ZuPvECommandOverlay::BuildTemplate(pf::SceneObject& root) {
+    // Shown by the build once placed and named.
+    root.SetActive(false);
+    auto* label = root.AddComponent<pf::ui::Label>();
+    label->SetDimensions(kOverlayFrameSize, kOverlayFrameSize);
+    auto* frame = pf::CreateChild(root, "Frame", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    frame->SetType(pf::ui::SpriteType::Sliced);
+    frame->SetDimensions(kOverlayFrameSize, kOverlayFrameSize);
+    if (auto* resources = dw::RoleOf<dw::CoreResources>()) frame->SetAtlas(resources->LoadAtlas(kOverlayFrameAtlas));
+    frame->SetSpriteName(kOverlayFrameSprite);
 }
 
 ZuPvECommandOverlay::ZuPvECommandOverlay(pf::SceneObject* root) : rootObject(root) { Build(); }

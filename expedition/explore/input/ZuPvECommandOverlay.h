@@ -26,6 +26,9 @@ public:
     static std::optional<std::string> KeyName(const Duskwarden::Input::OvikInput& input);
     // What a label shows for a key name: "Alpha7" reads "7"; others as they stand.
     static std::string LabelText(std::string_view keyName);
+    // The hint's template (ZuConstants::Command::OVERLAY_TEMPLATES): an
+    // inactive label over its child sprite "Frame", the box the key sits in.
+    static void BuildTemplate(pf::SceneObject& root);
 
     pf::SceneObject* rootObject = nullptr;
     // Labels made by the build.

@@ -1,7 +1,10 @@
 #include "expedition/explore/scene/SceneUIRegistration.h"
 
+#include <string>
 #include <string_view>
 
+#include "core/config/ZuConstants.h"
+#include "expedition/explore/input/ZuPvECommandOverlay.h"
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 // --- unlock screen ---
 #include "expedition/explore/map/ZuUIP_Expedition_UnLockSpotUI.h"
@@ -57,6 +60,12 @@ void RegisterSceneUI() {
     pf::TypeRegistry::Register<ZuUIP_Search_EndUI, ZuUIComponent>("ZuUIP_Search_EndUI");
     pf::TypeRegistry::Register<ZuUIP_SkinCameraUI, ZuUIComponentManager>("ZuUIP_SkinCameraUI");
     ZuUIP_SceneUI::ResetStatics();
+    // --- the area detail popup on its own ---
+    pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL, &ZuUIP_Expedition_AreaDetailPopUpUI::BuildTemplate,
+                         pf::TemplateRoot::UI);
+    // --- key hints ---
+    pf::RegisterTemplate(std::string(ZuConstants::Command::OVERLAY_TEMPLATES), &ZuPvECommandOverlay::BuildTemplate,
+                         pf::TemplateRoot::UI);
     // --- area detail popup ---
     pf::TypeRegistry::Register<ZuUIP_Expedition_AreaDetailPopUp_CategoryUI, ZuUIComponent>(
         "ZuUIP_Expedition_AreaDetailPopUp_CategoryUI");

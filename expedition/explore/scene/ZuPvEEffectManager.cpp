@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/log/ZuLogger.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -10,6 +11,21 @@
 #include "platform/engine/Transform.h"
 
 namespace Duskwarden::PvE {
+
+namespace {
+constexpr float kEffectBurstSeconds = 0.5f;
+constexpr float kEffectParticleSeconds = 0.3f;
+} // namespace
+
+void ZuPvEEffectManager::BuildParticleTemplate(pf::SceneObject& root) {
+    // The particle system wakes before the effect finds it: it is a child.
+    auto* system = pf::CreateChild(root, "Particle", pf::TemplateRoot::UI)->AddComponent<pf::ParticleSystem>();
+    system->Main().loop = false;
+    system->Main().playOnAwake = false;
+    system->Main().duration = kEffectBurstSeconds;
+    system->Main().startLifetime = kEffectParticleSeconds;
+    root.AddComponent<ZuUIP_EffectRecycle_Particle>();
+}
 
 void ZuPvEEffectManager::OnCreateSingleton() {
     _hpUITemplate = pf::Resources::Load<pf::Template>(HP_UI_TEMPLATE);

@@ -21,6 +21,7 @@
 #include "platform/engine/Object.h"
 
 namespace pf {
+class SceneObject;
 class Template;
 class Transform;
 } // namespace pf
@@ -36,6 +37,10 @@ public:
     static constexpr const char* LEVEL_UP_TEMPLATE = "UIP_Battle_ResultUI_LevelUpEffect";
     static constexpr const char* CARD_SYNTHESIS_3_TEMPLATE = "UIP_Battle_CardUI_comp_FX_3";
     static constexpr const char* CARD_SYNTHESIS_2_TEMPLATE = "UIP_Battle_CardUI_comp_FX_2";
+
+    // The hit, kill and card merge bursts: a particle effect whose one short
+    // burst (no loop) ends it, so it returns itself once the burst is over.
+    static void BuildParticleTemplate(pf::SceneObject& root);
 
     // An effect shown under the parent at zero position and unit scale; none
     // for a type without template (None).

@@ -490,9 +490,14 @@ void ZuUIP_TeamUI_Item::PlayAction(ZuE_ACTION_OBJECT_TYPE type) {
     if (gameObject()->ActiveInHierarchy()) StartRoutine(it->second->Play(), name);
 }
 
+// Played as the enemy items play theirs, so the burst returns itself to the
+// pool when it ends instead of staying shown under the entry.
 void ZuUIP_TeamUI_Item::PlayScreenEffect(std::int32_t effectType) {
-    if (ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance())
-        pool->GetEffect(static_cast<ZuE_EFFECT_TYPE>(effectType), transform());
+    ZuPvEEffectManager* pool = ZuPvEEffectManager::Instance();
+    if (auto* particle = pool ? pool->GetEffect<ZuUIP_EffectRecycle_Particle>(static_cast<ZuE_EFFECT_TYPE>(effectType),
+                                                                              transform())
+                              : nullptr)
+        particle->Play(true);
 }
 
 void ZuUIP_TeamUI_Item::SetDamageUI(const ZuPvEDamageData& damage, float before, float curHP) {
