@@ -1,6 +1,6 @@
 // A reply's headers from arbitrary text, one "Name:value" a line: the
 // currency balances take exactly the values a plain reference parse accepts
-// (one sign, decimal digits, 32 bits), the user record is refreshed once when
+// (one sign, decimal digits, 32 bits, not below 0), the user record is refreshed once when
 // any was taken, and the server clock takes the "Date" without raising.
 #include "core/app/ZuTimer.h"
 #include "tests/support/NetRoleDoubles.h"
@@ -28,7 +28,8 @@ std::optional<std::int32_t> Reference(const std::string& text) {
         if (value > 2147483648LL) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value < -2147483648LL || value > 2147483647LL) return std::nullopt;
+    // A balance is never below 0.
+    if (value < 0 || value > 2147483647LL) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 

@@ -325,13 +325,14 @@ namespace {
 
 // The potential rows and skills of the sample tables (content/metaData): a
 // classic potential (FINDBREAD, skill 6301, sold by the sample's product) and
-// a team one (WIDE_HEAL, skill 5001); the detail area describes the skill row.
+// team ones (WIDE_HEAL, skill 5001, and TEAM_FINDBREAD); the detail area
+// describes the skill row.
 class ResearchPotentialRows : public ResearchScreen {
 protected:
     void SetUp() override {
         ResearchScreen::SetUp();
         ProductDB::Model model = pf::FromJson<ProductDB::Model>(dwtest::SampleMetaData("product"));
-        ASSERT_EQ(model.potentialSkills.size(), 2u);
+        ASSERT_EQ(model.potentialSkills.size(), 3u);
         // The sample sells FINDBREAD ("potential_findbread"); the team potential gets a product here.
         model.products.emplace_back("potential_wideheal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
         GameDB::set_product(std::make_shared<ProductDB>(model));

@@ -206,8 +206,9 @@ TEST_F(DebugAdminPopupTest, ABuyAllWhosePurchaseIsNeverAnsweredLogsAndStopsInTim
         box->shown.clear();
         logged.clear();
         popup->OnClickCharacters();
-        // Class 2 has no gem product and is skipped; class 3 is bought.
-        EXPECT_EQ(lobby->bought, std::vector<std::string>{"char_3_gem"});
+        // The buys go one at a time: an unanswered one stops the rest.
+        EXPECT_EQ(lobby->bought, c.answered ? std::vector<std::string>{"char_2_gem", "char_3_gem"}
+                                            : std::vector<std::string>{"char_2_gem"});
         for (int frame = 0; frame < 25; ++frame) engine.Step(0.5f); // past ZuUIL_AdminPopup::PURCHASE_WAIT
         EXPECT_EQ(BoxShown("미보유 캐릭터 구매 완료"), c.completes) << c.answered;
         EXPECT_EQ(Logged("no purchase answer within 10 s"), !c.answered) << c.answered;
