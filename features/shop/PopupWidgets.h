@@ -3,10 +3,12 @@
 // root), a component on one, and a new child while a template is built.
 #include <string_view>
 
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Sprite.h"
 #include "ui/ZuUIComponent.h"
 
 namespace shop {
@@ -22,6 +24,19 @@ pf::Ref<T> PopupFind(pf::SceneObject* root, std::string_view name) {
 
 inline pf::SceneObject* PopupMakeChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+}
+
+// A button a finger can press: a sprite of that size and depth at (x, y) with
+// a collider of its size, which is what the widget kit's hit test finds.
+inline pf::SceneObject* PopupMakeButton(pf::SceneObject& parent, const char* name, float x, float y, int w, int h,
+                                        int depth) {
+    pf::SceneObject* button = PopupMakeChild(parent, name);
+    button->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
+    auto* sprite = button->AddComponent<pf::ui::Sprite>();
+    sprite->SetDimensions(w, h);
+    sprite->SetDepth(depth);
+    button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
+    return button;
 }
 
 } // namespace shop

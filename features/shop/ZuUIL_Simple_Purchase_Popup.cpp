@@ -20,20 +20,22 @@
 #include "ui/base/ZuUIButton.h"
 
 void ZuUIL_Simple_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
-    shop::PopupMakeChild(root, "BTN_Close");
+    // The close button sits at the top right corner; the price button and the
+    // confirm button share the bottom, as only one of them shows at a time.
+    shop::PopupMakeButton(root, "BTN_Close", 300.f, 220.f, 80, 80, 10);
     shop::PopupMakeChild(root, "Credit");
     pf::SceneObject* image = shop::PopupMakeChild(root, "IncludeImage");
     shop::PopupMakeChild(*image, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
-    shop::PopupMakeChild(*image, "Button_ToolTip");
+    shop::PopupMakeButton(*image, "Button_ToolTip", 120.f, 60.f, 60, 60, 10);
     shop::PopupMakeChild(*image, "Label_Message")->AddComponent<pf::ui::Label>();
     shop::PopupMakeChild(*shop::PopupMakeChild(root, "OnlyMessage"), "Label_Message")->AddComponent<pf::ui::Label>();
-    pf::SceneObject* purchase = shop::PopupMakeChild(root, "Button_Purchase");
-    purchase->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* purchase = shop::PopupMakeButton(root, "Button_Purchase", 0.f, -180.f, 240, 80, 10);
     pf::SceneObject* table = shop::PopupMakeChild(*purchase, "Table");
     table->AddComponent<pf::ui::Table>();
     shop::PopupMakeChild(*table, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
     shop::PopupMakeChild(*table, "Label")->AddComponent<pf::ui::Label>();
-    shop::PopupMakeChild(*shop::PopupMakeChild(root, "Button_OK"), "Label")->AddComponent<pf::ui::Label>();
+    shop::PopupMakeChild(*shop::PopupMakeButton(root, "Button_OK", 0.f, -180.f, 240, 80, 10), "Label")
+        ->AddComponent<pf::ui::Label>();
     root.AddComponent<ZuUIL_Simple_Purchase_Popup>();
 }
 

@@ -59,7 +59,9 @@ dw::ILobbyBackground* ZuUIL_LobbyGlobalUI::p_roomBackground() { return _lobbyBac
 dw::ILobbyNaviBar* ZuUIL_LobbyGlobalUI::p_naviBar() { return _lobbyNaviBar.Get(); }
 
 void ZuUIL_LobbyGlobalUI::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetDepth(100);
+    // Above the screens' panels, below the depths popups take from theirs
+    // (ZuUIPopupManager::POPUP_PANEL_DEPTH on), so an open popup covers the bar.
+    root.AddComponent<pf::ui::Panel>()->SetDepth(10);
     BuildLobbyBackground(root);
     ZuUIL_LobbyGlobalUI_NaviBar::BuildTemplate(*pf::CreateChild(root, kNaviBar, pf::TemplateRoot::UI));
     ZuUIL_MatchingUI::BuildTemplate(*pf::CreateChild(root, kMatchingUI, pf::TemplateRoot::UI));

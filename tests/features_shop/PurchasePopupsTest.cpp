@@ -195,6 +195,31 @@ TEST_F(PurchasePopupsTest, OnlyThePriceOrConfirmButtonRunsTheAction) {
     }
 }
 
+// Each of the popup's buttons takes a finger at its own place: a collider of
+// its own, not covered by another part of the popup.
+TEST_F(PurchasePopupsTest, AFingerAtEachButtonsPlaceReachesThatButton) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    Simple::PopupData data;
+    data.message = "buy?";
+    data.atlas = "Common";
+    data.spriteName = "Goods_Gem";
+    data.purchaseMethod = PurchaseMethod::GEM;
+    data.isShowToolTip = true;
+    for (const char* price : {"300", ""}) {
+        SCOPED_TRACE(*price ? "with a price" : "the plain confirm");
+        data.price = price;
+        Simple* popup = OpenSimple(data);
+        ASSERT_NE(popup, nullptr);
+        for (pf::SceneObject* button : {popup->transform()->Find("BTN_Close")->gameObject(), popup->p_toolTipButton(),
+                                        *price ? popup->p_purchaseButton() : popup->p_okButton()}) {
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->ActiveInHierarchy()) << button->Name();
+            pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+            EXPECT_EQ(reached, button) << button->Name() << " reached " << (reached ? reached->Name() : "nothing");
+        }
+    }
+}
+
 // The credit tag and the tooltip belong to the picture layout; a free price
 // drops the currency icon. The rows run on the one reused popup, so each row
 // also checks that the last row's flags are gone.

@@ -46,6 +46,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_shop/ZovuzaPassTestSupport.h"
+#include "tests/support/WidgetTaps.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
@@ -308,6 +309,26 @@ TEST_F(ZovuzaPassScreenTest, TheTrackShowsPointsReachedStepAndClaimableRewards) 
     EXPECT_FALSE(gap[1].paidData.goods.has_value());
     EXPECT_EQ(gap[2].paidData.step, 3);
     EXPECT_TRUE(gap[2].paidData.paid);
+}
+
+// The track's first step shows its free and paid rewards as buttons a finger
+// at their place reaches.
+TEST_F(ZovuzaPassScreenTest, AFingerAtAStepsRewardReachesThatReward) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    ZuUIL_ZovuzaPassDetail* detail = Open();
+    ASSERT_NE(detail, nullptr);
+    ZuUIL_ZovuzaPassCompensation* track = Track(detail);
+    ASSERT_NE(track, nullptr);
+    track->SetData(Progress(5, 250, true), {}, S(Status::ACTIVE), false);
+    const auto made = track->p_scrollView()->GetItemList<ZuUIL_ZovuzaPassStepItem>(true);
+    ASSERT_TRUE(made && !made->empty());
+    for (const char* reward : {"Btn_FreeItem", "Btn_YVItem"}) {
+        pf::SceneObject* button = Child((*made)[0], reward);
+        ASSERT_NE(button, nullptr) << reward;
+        ASSERT_TRUE(button->ActiveInHierarchy()) << reward;
+        pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+        EXPECT_EQ(reached, button) << reward << " reached " << (reached ? reached->Name() : "nothing");
+    }
 }
 
 TEST_F(ZovuzaPassScreenTest, EachStatusDecidesTheQuestButtonThePurchaseButtonAndTheCountdown) {

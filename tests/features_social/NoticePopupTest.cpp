@@ -25,11 +25,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "tests/features_social/SocialScreenTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIComponent.h"
 
@@ -107,6 +109,21 @@ TEST_F(NoticePopupTest, AReplyWithoutPromotionsClosesThePopup) {
     popup->OnNotices({NoticeOf(NoticeType::GACHA, "G", "g"), NoticeOf(NoticeType::URGENT, "U", "u")});
     Frames();
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+}
+
+// Shown, the popup's own panel takes the popups' first depth, above the
+// lobby bar, and a finger at its close button reaches the button.
+TEST_F(NoticePopupTest, TheShownPopupTakesAPopupDepthAndAFingerReachesItsCloseButton) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    popup->SetData(std::any());
+    ASSERT_TRUE(StepUntil([&] { return popup->p_fetched() && !loading->shown; }));
+    ASSERT_TRUE(popup->gameObject()->ActiveInHierarchy());
+    auto* panel = popup->GetComponent<pf::ui::Panel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Depth(), ZuUIPopupManager::POPUP_PANEL_DEPTH);
+    pf::SceneObject* close = popup->transform()->Find("Button_Close")->gameObject();
+    pf::SceneObject* reached = dwtest::FingerReaches(close, camera);
+    EXPECT_EQ(reached, close) << "reached " << (reached ? reached->Name() : "nothing");
 }
 
 TEST_F(NoticePopupTest, TheButtonsFollowTheNoticesButtonCount) {

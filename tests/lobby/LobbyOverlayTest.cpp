@@ -14,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "tests/support/LobbyRoleDoubles.h"
+#include "ui/popup/PopUpControl.h"
+#include "platform/ui/Panel.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -166,6 +168,36 @@ TEST_F(LobbyOverlayTest, ATouchOutsideTheWindowsClosesThem) {
     EXPECT_TRUE(bar->p_hamburgerWindow()->ActiveSelf()) << "a touch on a \"Navibar_Box\" object keeps it open";
     PressAt(-300.f, -200.f);
     EXPECT_FALSE(bar->p_hamburgerWindow()->ActiveSelf());
+}
+
+// Popups take their depths from the first popup depth on, above the bar: a
+// touch at the bar's menu button while an open popup's shade lies over the
+// screen reaches the popup, and the button once the popup has gone.
+TEST_F(LobbyOverlayTest, AnOpenPopupLiesOverTheBarAndTakesTheTouchesOnIt) {
+    overlay->ChangeScene(Scene::L_Shop, Part::None);
+    pf::SceneObject* object = dwtest::InstantiateRegisteredTemplate("PopUpControl");
+    ASSERT_NE(object, nullptr);
+    auto* popup = object->GetComponent<PopUpControl>();
+    ASSERT_NE(popup, nullptr);
+    popup->Error("title", "message", {});
+    // The fade-in follows real time; each frame here is a twentieth of a second of it.
+    auto* panel = object->GetComponent<pf::ui::Panel>();
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 600 && panel->FinalAlpha() < 1.f; ++i) {
+        Wall(0.05);
+        Step();
+    }
+    ASSERT_GE(panel->FinalAlpha(), 1.f);
+    Tap(Find(Bar(), "BTN_Hamburger"));
+    EXPECT_FALSE(bar->p_hamburgerWindow()->ActiveSelf()) << "the touch went through the popup to the bar";
+    popup->ClosePopUp();
+    for (int i = 0; i < 600 && object->ActiveSelf(); ++i) {
+        Wall(0.05);
+        Step();
+    }
+    ASSERT_FALSE(object->ActiveSelf());
+    Tap(Find(Bar(), "BTN_Hamburger"));
+    EXPECT_TRUE(bar->p_hamburgerWindow()->ActiveSelf());
 }
 
 TEST_F(LobbyOverlayTest, TheVoteCountersGoOnceTheVoteViewEndsAndDoNotComeBack) {

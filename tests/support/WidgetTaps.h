@@ -1,9 +1,15 @@
 #pragma once
 // A test's tap on a widget's control: the child at `path` under `under`, as
-// a tab of a tab group or as a button.
+// a tab of a tab group or as a button; and what a finger at a control's place
+// would reach, through the widget kit's hit test.
 #include <gtest/gtest.h>
 
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/Camera.h"
+#include "platform/ui/UiCamera.h"
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/DateTime.h"
@@ -23,6 +29,33 @@ inline void TapWidget(pf::Component* under, const char* path) {
     // Taps of a test come faster than the button's guard against double taps.
     button->_time = pf::DateTime::MinValue;
     button->OnClick();
+}
+
+// A UI camera over the design screen (1280 x 720, orthographic in its
+// pixels), the kind of camera that reads touches in the client.
+inline pf::Camera* MakeTouchCamera() {
+    pf::SceneObject* eye = pf::SceneObject::Create("TouchCamera");
+    auto* camera = eye->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(360.f);
+    camera->SetNearClipPlane(-100.f);
+    camera->SetFarClipPlane(100.f);
+    eye->AddComponent<pf::ui::UiCamera>();
+    return camera;
+}
+
+// What a finger at the middle of the object's collider reaches: the top
+// object the UI cameras' hit test finds there. None when the object has no
+// collider, when the place lies off the screen, or when nothing is hit.
+inline pf::SceneObject* FingerReaches(pf::SceneObject* target, const pf::Camera* camera) {
+    const auto* box = target->GetComponent<pf::BoxCollider>();
+    if (!box) return nullptr;
+    const pf::Vector3 at = camera->WorldToScreenPoint(target->transform()->TransformPoint(box->Center()));
+    const pf::Vector2 point{at.x, at.y};
+    if (point.x < 0.f || point.y < 0.f || point.x >= float(pf::Screen::Width()) || point.y >= float(pf::Screen::Height()))
+        return nullptr;
+    const auto hits = pf::ui::UiCamera::RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 } // namespace dwtest

@@ -17,10 +17,11 @@ void ZuUIL_ZovuzaPassStepItem::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* selected = shop::PopupMakeChild(root, "Selected");
     shop::PopupMakeChild(*selected, "Label_Lv")->AddComponent<pf::ui::Label>();
     selected->SetActive(false);
-    pf::SceneObject* free = shop::PopupMakeChild(root, "Btn_FreeItem");
+    // The free reward above the paid one, each a button a finger can press.
+    pf::SceneObject* free = shop::PopupMakeButton(root, "Btn_FreeItem", 0.f, 70.f, 120, 120, 5);
     ZuUIL_ZovuzaPassReward::BuildChildren(*free);
     free->AddComponent<ZuUIL_ZovuzaPassReward>();
-    pf::SceneObject* paid = shop::PopupMakeChild(root, "Btn_YVItem");
+    pf::SceneObject* paid = shop::PopupMakeButton(root, "Btn_YVItem", 0.f, -70.f, 120, 120, 5);
     ZuUIL_ZovuzaPassPaidReward::BuildChildren(*paid);
     paid->AddComponent<ZuUIL_ZovuzaPassPaidReward>();
     root.AddComponent<ZuUIL_ZovuzaPassStepItem>();

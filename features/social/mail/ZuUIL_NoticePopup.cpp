@@ -28,6 +28,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/TemplateParts.h"
@@ -48,6 +49,9 @@ std::string NoticeTabName(std::size_t index) { return "Promosion_" + std::to_str
 } // namespace
 
 void ZuUIL_NoticePopup::BuildTemplate(pf::SceneObject& root) {
+    // A panel of its own, which takes the popups' next depth when shown, so
+    // the popup draws and takes touches above the lobby's screens and bar.
+    root.AddComponent<pf::ui::Panel>();
     NoticeChild(root, "Texture_Notice")->AddComponent<pf::ui::TextureWidget>();
     pf::SceneObject* grid = NoticeChild(root, "Grid");
     grid->AddComponent<pf::ui::Grid>();
