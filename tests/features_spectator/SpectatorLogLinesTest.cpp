@@ -74,6 +74,7 @@ std::string Describe(const SpectateLogPicture& picture) {
     if (!picture.has_value()) return "-";
     if (const auto* sprite = std::any_cast<OvikSprite>(&picture)) return "S:" + sprite->spriteName;
     if (const auto* texture = std::any_cast<pf::Texture*>(&picture)) return *texture ? "T:" + (*texture)->Name() : "-";
+    if (const auto* held = std::any_cast<pf::Ref<pf::Texture>>(&picture)) return *held ? "T:" + (*held)->Name() : "-";
     return "?";
 }
 

@@ -36,6 +36,13 @@ std::any OvikImageRenderer::resource() const {
 void OvikImageRenderer::SetResource(const std::any& value) {
     const OvikSprite* sprite = std::any_cast<OvikSprite>(&value);
     pf::Texture* const* texture = std::any_cast<pf::Texture*>(&value);
+    // A texture kept by a handle is one whose holder outlives scenes (a log
+    // replayed later): the handle keeps it loaded, and reads none once gone.
+    pf::Texture* held = nullptr;
+    if (const auto* handle = std::any_cast<pf::Ref<pf::Texture>>(&value)) {
+        held = handle->Get();
+        texture = &held;
+    }
     if (!sprite && !texture) {
         ZuLogger::LogError("[OvikImageRenderer.resource] " + gameObject()->Name() +
                            ": only a sprite reference (OvikSprite) or a texture is accepted");

@@ -6,9 +6,10 @@
 // row widgets exist, recycled as the observer scrolls. A stamp before the
 // match start reads "[00:00]".
 //
-// A picture is a std::any holding a pf::Texture* or an OvikSprite, as the
-// image renderer takes it; an empty one still takes a cell, which then shows
-// nothing.
+// A picture is a std::any holding a pf::Ref<pf::Texture> (the log outlives
+// the scene whose unload would free a texture it only pointed at), a
+// pf::Texture* or an OvikSprite, as the image renderer takes it; an empty one
+// still takes a cell, which then shows nothing.
 #include <any>
 #include <cstddef>
 #include <cstdint>

@@ -39,8 +39,10 @@ namespace {
 
 constexpr std::int32_t kDefaultPanelTrapItemType = 12;
 
+// The log outlives the observer scene and its asset unload: its pictures keep
+// their textures by handle, as a held reference keeps an asset in use.
 SpectateLogPicture DefaultPanelPicture(pf::Texture* texture) {
-    return texture ? SpectateLogPicture(texture) : SpectateLogPicture();
+    return texture ? SpectateLogPicture(pf::Ref<pf::Texture>(texture)) : SpectateLogPicture();
 }
 
 const MonsterData* DefaultPanelMonster(std::int32_t monsterClass) {
@@ -201,7 +203,7 @@ pf::Texture* SpectatorDefaultPanel::GetTexture(const UnitInfo& unit) {
 std::vector<SpectateLogPicture> SpectatorDefaultPanel::GetTextures(const std::vector<UnitInfo>& units) {
     std::vector<SpectateLogPicture> pictures;
     for (const UnitInfo& unit : units)
-        if (pf::Texture* texture = GetTexture(unit)) pictures.emplace_back(texture);
+        if (pf::Texture* texture = GetTexture(unit)) pictures.push_back(DefaultPanelPicture(texture));
     return pictures;
 }
 
