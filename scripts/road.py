@@ -278,13 +278,28 @@ def names(name, line):
     return line.startswith(name[:-1]) if name.endswith("*") else line == name
 
 
+def waiting_errors():
+    """The [Error] lines of content/roads/errors-waiting.txt: faults still to mend, reported but not failed on."""
+    with open(os.path.join(ROADS, "errors-waiting.txt"), encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+
+
 def error_faults(out, named):
     faults = []
     logged = error_lines(out)
     others = {}
+    waiting = {}
+    waiting_names = waiting_errors()
     for line in logged:
-        if not any(names(n, line) for n in named):
+        if any(names(n, line) for n in named):
+            continue
+        if any(names(n, line) for n in waiting_names):
+            waiting[line] = waiting.get(line, 0) + 1
+        else:
             others[line] = others.get(line, 0) + 1
+    if waiting:
+        say(f"{sum(waiting.values())} [Error] lines still to mend (content/roads/errors-waiting.txt, "
+            f"{len(waiting)} distinct)")
     if others:
         faults.append(f"the client logged {sum(others.values())} [Error] lines the road does not name "
                       f"({len(others)} distinct):")

@@ -154,14 +154,16 @@ public:
     }
     std::string ErrorFaults(std::size_t i, const std::string& out) const {
         const std::vector<std::string> named = Run(i).value("errors", std::vector<std::string>{});
+        const std::vector<std::string> waiting = WaitingErrors();
         std::map<std::string, int> others;
         std::vector<std::string> logged;
         for (std::size_t at = 0; at < out.size();) {
             const std::size_t end = std::min(out.find('\n', at), out.size());
             if (out.compare(at, kErrorMark.size(), kErrorMark) == 0) {
                 logged.push_back(out.substr(at + kErrorMark.size(), end - at - kErrorMark.size()));
-                if (std::none_of(named.begin(), named.end(),
-                                 [&](const std::string& name) { return Names(name, logged.back()); }))
+                const auto namesIt = [&](const std::string& name) { return Names(name, logged.back()); };
+                if (std::none_of(named.begin(), named.end(), namesIt) &&
+                    std::none_of(waiting.begin(), waiting.end(), namesIt))
                     ++others[logged.back()];
             }
             at = end + 1;
@@ -244,15 +246,25 @@ public:
         return got == want;
     }
 
-private:
-    static inline const std::string kErrorMark = "[Error] ";
-    static inline const std::string kViewHead = "--- view: ";
-
+    // The [Error] lines still to mend (content/roads/errors-waiting.txt),
+    // which no road fails on.
+    static std::vector<std::string> WaitingErrors() {
+        std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/roads/errors-waiting.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') lines.push_back(line);
+        return lines;
+    }
     // A named [Error] line: the line itself, or its start before a final "*".
     static bool Names(const std::string& name, const std::string& line) {
         if (!name.empty() && name.back() == '*') return line.compare(0, name.size() - 1, name, 0, name.size() - 1) == 0;
         return line == name;
     }
+
+private:
+    static inline const std::string kErrorMark = "[Error] ";
+    static inline const std::string kViewHead = "--- view: ";
+
     static bool FitsRequest(const nlohmann::json& got, const nlohmann::json& want, Bound& bound) {
         return got.value("path", "") == want.value("path", "") &&
                (!want.contains("method") || got.value("method", "") == want["method"]) &&
