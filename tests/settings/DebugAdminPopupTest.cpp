@@ -207,8 +207,9 @@ TEST_F(DebugAdminPopupTest, ABuyAllWhosePurchaseIsNeverAnsweredLogsAndStopsInTim
         logged.clear();
         popup->OnClickCharacters();
         // The buys go one at a time: an unanswered one stops the rest.
-        EXPECT_EQ(lobby->bought, c.answered ? std::vector<std::string>{"char_2_gem", "char_3_gem"}
-                                            : std::vector<std::string>{"char_2_gem"});
+        const std::vector<std::string> bought =
+            c.answered ? std::vector<std::string>{"char_2_gem", "char_3_gem"} : std::vector<std::string>{"char_2_gem"};
+        EXPECT_EQ(lobby->bought, bought);
         for (int frame = 0; frame < 25; ++frame) engine.Step(0.5f); // past ZuUIL_AdminPopup::PURCHASE_WAIT
         EXPECT_EQ(BoxShown("미보유 캐릭터 구매 완료"), c.completes) << c.answered;
         EXPECT_EQ(Logged("no purchase answer within 10 s"), !c.answered) << c.answered;
