@@ -162,7 +162,7 @@ TEST_F(LobbyEventsE2E, TheEventPopupAnnouncesTheDaysAttendanceStampsItThenItsFir
     ASSERT_FALSE(reward.empty()) << views[0];
     EXPECT_EQ(e2e::ViewLabel(reward, "Label_Title"), "New Player Attendance") << reward;
     EXPECT_EQ(e2e::ViewLabel(reward, "Label_Desc"), "Gems x20\\nThe item has been sent to your mailbox.") << reward;
-    EXPECT_NE(reward.find("Sprite_RewardIcon: Sprite /Common_Icon_Gem"), std::string::npos) << reward;
+    EXPECT_NE(reward.find("Sprite_RewardIcon: Sprite Common(Clone)/Common_Icon_Gem"), std::string::npos) << reward;
     EXPECT_TRUE(TabSelected(views[0], "Tab_NEW_USER")) << views[0];
     for (int day = 1; day <= 6; ++day) {
         const std::string cell = DayCell(views[0], day);

@@ -140,7 +140,7 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     // Received: the reward popup names the goods and their amount.
     const std::string reward = e2e::ViewBlock(views[4], "UIL_RewardPopup");
     EXPECT_EQ(e2e::ViewLabel(reward, "Label_Desc"), "You received Credit x100.") << reward;
-    EXPECT_NE(reward.find("Sprite /Common_Icon_Credit"), std::string::npos) << reward;
+    EXPECT_NE(reward.find("Sprite Common(Clone)/Common_Icon_Credit"), std::string::npos) << reward;
 
     // The goods counter of the credits.
     EXPECT_EQ(e2e::ViewCount(e2e::ViewBlock(views[5], "GoodsListWindow"), "Common_Icon_Credit"), 100) << views[5];

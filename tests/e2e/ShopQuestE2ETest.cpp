@@ -148,7 +148,7 @@ TEST_F(ShopQuestE2E, ADailyDealAndAOnceADayGoldProductAreBoughtOnceEachAndShownB
         const std::string cell = ShopCell(views[0], name);
         ASSERT_FALSE(cell.empty()) << name << "\n" << views[0];
         EXPECT_EQ(e2e::ViewLabel(cell, "Label_Price"), std::to_string(price)) << cell;
-        EXPECT_NE(cell.find("Sprite_Asset: Sprite /Common_Icon_Gold"), std::string::npos) << cell;
+        EXPECT_NE(cell.find("Sprite_Asset: Sprite Common(Clone)/Common_Icon_Gold"), std::string::npos) << cell;
         EXPECT_EQ(e2e::ViewLabel(cell, "Label_Not_Img"), "") << cell;
         EXPECT_EQ(cell.find("FadeLock"), std::string::npos) << cell;
     }
@@ -220,7 +220,7 @@ TEST_F(ShopQuestE2E, TheDailyTabClaimsItsQuestOnceShowsTheRewardAndLosesItsRedDo
     const std::string popup = e2e::ViewBlock(after, "UIL_RewardPopup");
     ASSERT_FALSE(popup.empty()) << after;
     EXPECT_NE(e2e::ViewLabel(popup, "Label_Desc").find(std::to_string(kShopQuestReward)), std::string::npos) << popup;
-    EXPECT_NE(popup.find("Sprite_RewardIcon: Sprite /Common_Icon_Gold"), std::string::npos) << popup;
+    EXPECT_NE(popup.find("Sprite_RewardIcon: Sprite Common(Clone)/Common_Icon_Gold"), std::string::npos) << popup;
     EXPECT_FALSE(TabRedDot(after, "Tab_Daily")) << after;
     EXPECT_TRUE(TabRedDot(after, "Tab_Weekly")) << after;
     const std::string claimed = QuestCell(after, std::to_string(kShopQuestReward));

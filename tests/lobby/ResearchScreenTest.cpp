@@ -325,8 +325,8 @@ namespace {
 
 // The potential rows and skills of the sample tables (content/metaData): a
 // classic potential (FINDBREAD, skill 6301, sold by the sample's product) and
-// team ones (WIDE_HEAL, skill 5001, and TEAM_FINDBREAD); the detail area
-// describes the skill row.
+// a team one (WIDE_HEAL, skill 5001); TEAM_FINDBREAD's row lists it among the
+// classic ones. The detail area describes the skill row.
 class ResearchPotentialRows : public ResearchScreen {
 protected:
     void SetUp() override {
@@ -358,7 +358,7 @@ TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
     ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
     part->UpdateClaasicPotentials();
     part->UpdateTeamPotentials();
-    ASSERT_EQ(part->p_classicItems().size(), 1u);
+    ASSERT_EQ(part->p_classicItems().size(), 2u);
     ASSERT_EQ(part->p_teamItems().size(), 1u);
     EXPECT_EQ(part->p_classicItems()[0]->p_itemData().userPotentialSkill.skillId, 6301);
     EXPECT_EQ(part->p_teamItems()[0]->p_itemData().userPotentialSkill.skillId, 5001);
