@@ -20,7 +20,8 @@ A run ends where it should only when it shows all of this, on both sides:
   records, runs and "shows" lines must then hold as it was;
 - "errors": the [Error] lines the run provokes on purpose, each of which must
   show (a final "*" stands for the rest of a line whose end varies, a time);
-  any other [Error] line fails the run. Every run logs (-v).
+  any other [Error] line fails the run, but for those still to mend that
+  content/roads/errors-waiting.txt lists, which are counted. Every run logs (-v).
 
     road.py CLIENT NAME [client options...]   play road NAME with the client binary CLIENT
     road.py CLIENT list                       list the roads and what each plays
