@@ -190,9 +190,9 @@ TEST_F(ObserverDetailE2E, TheSidePanelShowsTheFollowedPlayersLastUpdateAtEveryPo
         // the portrait touch rebuilds the strip for Wolf, who has none.
         const std::string strip = e2e::ViewBlock(side, "StatusIcons");
         const bool wounded = followed == kFox && std::count(released.begin(), released.end(), 21500) > 0;
-        EXPECT_EQ(strip.find("Sprite /S300030") != std::string::npos, wounded) << "frame " << view.frame << "\n" << strip;
+        EXPECT_EQ(strip.find("Sprite StatusIcons(Clone)/S300030") != std::string::npos, wounded) << "frame " << view.frame << "\n" << strip;
         // The area effect of 19 s in Fox's area adds its icon beside him only.
-        if (strip.find("Sprite /SkillIcon_201") != std::string::npos) {
+        if (strip.find("Sprite StatusIcons(Clone)/SkillIcon_201") != std::string::npos) {
             EXPECT_EQ(followed, kFox) << "frame " << view.frame;
             EXPECT_GT(std::count(released.begin(), released.end(), 19000), 0) << "frame " << view.frame;
         }

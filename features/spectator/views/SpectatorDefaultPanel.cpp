@@ -95,7 +95,6 @@ void SpectatorDefaultPanel::_OnCreate() {
         if (minimap) hub.OnUpdate.Add(minimap.Get(), &Spectator_Minimap::UpdateStatus);
         hub.OnReceiveLog.Add(this, &SpectatorDefaultPanel::ReceiveMessage);
     }
-    killTex = spectator_views::LoadTexture2D("Ingame_Kill_Icon", false);
     if (minimap) minimap->Init();
     ZuUIButton::EventClick(gameObject(), "Btn_Corpse", [this] { OnClickCorpseButton(); });
     ZuUIButton::EventClick(gameObject(), "Btn_Mob", [this] { OnClickMobButton(); });
@@ -248,8 +247,9 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
     case BattleActionType::KILL_MONSTER: {
         const std::vector<UnitInfo>& victims = action.enemyInfoList;
         if (actor && !victims.empty()) {
+            if (!killTex) killTex = pf::Ref<pf::Texture>(spectator_views::LoadTexture2D("Ingame_Kill_Icon", false));
             std::vector<SpectateLogPicture> pictures{DefaultPanelPicture(GetTexture(*actor)),
-                                                     DefaultPanelPicture(killTex)};
+                                                     DefaultPanelPicture(killTex.Get())};
             for (SpectateLogPicture& picture : GetTextures(victims)) pictures.push_back(std::move(picture));
             AddLine(action.time, LocalizationDB::StringFormat("observer_log_005", GetName(*actor), GetNames(victims)),
                     &pictures);

@@ -64,7 +64,9 @@ public:
 
     pf::Ref<Spectator_Minimap> minimap;
     pf::Ref<SpectateLogPanel> logPanel;
-    pf::Texture* killTex = nullptr;
+    // By handle: the asset unload of a scene loaded after this panel's frees
+    // the icon, so a kill line loads it while it is gone.
+    pf::Ref<pf::Texture> killTex;
 
 protected:
     void _OnCreate() override;
