@@ -18,6 +18,7 @@
 #include "tests/e2e/ClientProcess.h"
 #include "tests/e2e/Road.h"
 #include "tests/e2e/RoadFixture.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/DevControl.h"
 
 namespace {
@@ -137,7 +138,10 @@ TEST_F(CharacterPurchaseE2E, ALostPurchaseReplyIsNotSentAgainAndTheReadBackShows
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 5 view")) << "the page came to offer the entry\n" << tail;
-    EXPECT_TRUE(ShowsBox(run.out, "실패")) << "the failure box\n" << tail;
+    // The client runs in English, the language of the text table's second field.
+    const std::string failed = dwtest::ShippedGameText("실패", 2);
+    ASSERT_FALSE(failed.empty()) << "the failure box's text ships";
+    EXPECT_TRUE(ShowsBox(run.out, failed)) << "the failure box\n" << tail;
     EXPECT_EQ(StoreState().Get("purchaseRequests").As<double>(), 1) << "sent once";
     EXPECT_EQ(ServerGold(), 5000 - 800) << "debited once";
     EXPECT_EQ(SentSincePurchase("GET", "/products/all"), 1);

@@ -421,7 +421,7 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
         // comes a wall-clock moment after the reply, so the views before the
         // client's attack may span less than two of the icon's seconds.
         if (view.at > requestAt) {
-            const std::string icon = LinesFrom(view.text, "icon: Sprite /SkillIcon_2007", 4);
+            const std::string icon = LinesFrom(view.text, "icon: Sprite StatusIcons(Clone)/SkillIcon_2007", 4);
             const std::string seconds = LineAfter(icon, "label: Label \"");
             if (!seconds.empty() && seconds.front() != '"') countdown.push_back(std::stoi(seconds));
         }

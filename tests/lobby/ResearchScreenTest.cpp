@@ -324,17 +324,16 @@ TEST_F(ResearchEditor, ThePageNamedDefaultShowsItsLocalisedNameEverywhere) {
 namespace {
 
 // The potential rows and skills of the sample tables (content/metaData): a
-// classic potential (FINDBREAD, skill 6301, sold by the sample's product) and
-// a team one (WIDE_HEAL, skill 5001); TEAM_FINDBREAD's row lists it among the
-// classic ones. The detail area describes the skill row.
+// classic potential (FINDBREAD, skill 6301, sold by two of the sample's
+// products, so listed twice) and a team one (WIDE_HEAL, skill 5001, sold by
+// one); TEAM_FINDBREAD (skill 6001) is not owned and stays out of both lists.
+// The detail area describes the skill row.
 class ResearchPotentialRows : public ResearchScreen {
 protected:
     void SetUp() override {
         ResearchScreen::SetUp();
         ProductDB::Model model = pf::FromJson<ProductDB::Model>(dwtest::SampleMetaData("product"));
         ASSERT_EQ(model.potentialSkills.size(), 3u);
-        // The sample sells FINDBREAD ("potential_findbread"); the team potential gets a product here.
-        model.products.emplace_back("potential_wideheal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
         GameDB::set_product(std::make_shared<ProductDB>(model));
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::SampleMetaData("skill"))));
         LocalizationDB::localData.clear();

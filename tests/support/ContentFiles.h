@@ -17,14 +17,20 @@ inline std::string ReadContentFile(const std::string& path) {
 // The bytes of content/bundles/<path>; empty when the file is missing.
 inline std::string ReadBundleFile(const std::string& path) { return ReadContentFile("bundles/" + path); }
 
-// The first language's text of `key` in the shipped text database; empty
-// when the key is missing.
-inline std::string ShippedGameText(const std::string& key) {
+// The text of `key` in the shipped text database, in the language of field
+// `language` (1, the first, Korean, unless told; 2 is English); empty when
+// the key or the field is missing.
+inline std::string ShippedGameText(const std::string& key, int language = 1) {
     std::istringstream lines(ReadBundleFile("gametext/GameText.strings.bytes"));
     const std::string separator = "\xE2\x94\x83";
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind(key + separator, 0) != 0) continue;
-        const std::size_t from = key.size() + separator.size();
+        std::size_t from = key.size() + separator.size();
+        for (int field = 1; field < language; ++field) {
+            const std::size_t next = line.find(separator, from);
+            if (next == std::string::npos) return {};
+            from = next + separator.size();
+        }
         return line.substr(from, line.find(separator, from) - from);
     }
     return {};

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
@@ -228,6 +230,9 @@ void ZuUIL_ShopItem::SetPriceLabel(const std::string& price, const std::string& 
             if (assetIcon.empty()) {
                 Show(_assetIconSprite, false);
             } else {
+                // The currency icons live in the common atlas; a name without it draws nothing.
+                if (auto* resources = dw::RoleOf<dw::CoreResources>())
+                    _assetIconSprite->SetAtlas(resources->LoadAtlas("Common"));
                 _assetIconSprite->SetSpriteName(assetIcon);
                 Show(_assetIconSprite, true);
             }
