@@ -80,7 +80,8 @@ void MenuDropdown(pf::SceneObject& parent, const char* name) {
 }
 
 void BuildStoryTool(pf::SceneObject& root) {
-    root.AddComponent<pf::canvas::Canvas>();
+    // The tool opens over a playing story, whose panels would otherwise take the taps meant for its menu.
+    root.AddComponent<pf::canvas::Canvas>()->SetSortingOrder(32767);
     pf::SceneObject* menu = pf::CreateChild(root, "Menu", pf::TemplateRoot::UI);
     menu->AddComponent<pf::canvas::VerticalLayoutGroup>();
     pf::SceneObject* samples = pf::CreateChild(*menu, "Container_SampleList", pf::TemplateRoot::UI);
