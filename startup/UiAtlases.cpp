@@ -92,6 +92,12 @@ Names Lobby4thSprites() {
 Names Ingame1stSprites() { return {"Ingame_Common_Frame", "Ingame_Battle_Text_Miss", "Ingame_Battle_Text_Crit"}; }
 
 // Every skill's icon; a skill shown among the potentials names the other atlas.
+Names PotentialSprites() {
+    Names names;
+    AddProductSprites("PotentialIcons", names);
+    return names;
+}
+
 Names StatusIconSprites() {
     Names names;
     if (const SkillDB* skills = GameDB::skill())
@@ -128,6 +134,7 @@ const UiAtlasKind kUiAtlasKinds[] = {
     {"Common", &CommonSprites},          {"EffectTotal", &EffectSprites},   {"Emoticon", &EmoticonSprites},
     {"StatusIcons", &StatusIconSprites}, {"MiniMap", &MiniMapSprites},      {"IngameUI_1st", &Ingame1stSprites},
     {"LobbyUI", &LobbySprites},          {"LobbyUI_2nd", &Lobby2ndSprites}, {"LobbyUI_4th", &Lobby4thSprites},
+    {"PotentialIcons", &PotentialSprites},
 };
 
 const UiAtlasKind* FindUiAtlasKind(std::string_view kind) {
