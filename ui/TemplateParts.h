@@ -10,16 +10,18 @@
 
 namespace dw::templates {
 
-inline pf::SceneObject* Place(pf::SceneObject& parent, const char* name, float x, float y) {
-    pf::SceneObject* child = pf::CreateChild(parent, name);
+inline pf::SceneObject* Place(pf::SceneObject& parent, const char* name, float x, float y,
+                              pf::TemplateRoot kind = pf::TemplateRoot::Plain) {
+    pf::SceneObject* child = pf::CreateChild(parent, name, kind);
     child->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
     return child;
 }
 
 // A widget of that size and depth with a collider of its size, so touches find it.
 template <class W>
-W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h, int depth) {
-    pf::SceneObject* child = Place(parent, name, x, y);
+W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h, int depth,
+       pf::TemplateRoot kind = pf::TemplateRoot::Plain) {
+    pf::SceneObject* child = Place(parent, name, x, y, kind);
     auto* widget = child->AddComponent<W>();
     widget->SetDimensions(w, h);
     widget->SetDepth(depth);

@@ -3,12 +3,12 @@
 // root), a component on one, and a new child while a template is built.
 #include <string_view>
 
-#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 
 namespace shop {
@@ -30,13 +30,7 @@ inline pf::SceneObject* PopupMakeChild(pf::SceneObject& parent, const char* name
 // a collider of its size, which is what the widget kit's hit test finds.
 inline pf::SceneObject* PopupMakeButton(pf::SceneObject& parent, const char* name, float x, float y, int w, int h,
                                         int depth) {
-    pf::SceneObject* button = PopupMakeChild(parent, name);
-    button->transform()->SetLocalPosition(pf::Vector3(x, y, 0.f));
-    auto* sprite = button->AddComponent<pf::ui::Sprite>();
-    sprite->SetDimensions(w, h);
-    sprite->SetDepth(depth);
-    button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
-    return button;
+    return dw::templates::Hit<pf::ui::Sprite>(parent, name, x, y, w, h, depth, pf::TemplateRoot::UI)->gameObject();
 }
 
 } // namespace shop

@@ -41,6 +41,10 @@ std::string PathIn(const std::string& folder, const std::string& name, const Has
     return Files::Combine(folder, name, hash.ToString(), kBundleFile);
 }
 
+std::string BundleCrcMismatch(std::uint32_t expected, std::uint32_t actual) {
+    return "CRC mismatch (expected " + std::to_string(expected) + ", got " + std::to_string(actual) + ")";
+}
+
 // Why the cached file at path is not the bundle wanted (empty: it is whole):
 // it does not read as one, or its checksum is not the one asked for.
 std::string DamageOf(const std::string& path, std::uint32_t crc) {
@@ -50,7 +54,7 @@ std::string DamageOf(const std::string& path, std::uint32_t crc) {
     try {
         const std::uint32_t actual = Crc32::Compute(Files::ReadAllBytes(path));
         if (actual != crc)
-            return "CRC mismatch (expected " + std::to_string(crc) + ", got " + std::to_string(actual) + ")";
+            return BundleCrcMismatch(crc, actual);
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -312,7 +316,7 @@ void BundleRequest::SendWebRequest() {
             std::string().swap(received);
             std::uint32_t actual = Crc32::Compute(body);
             if (crc != 0 && actual != crc) {
-                error = "CRC mismatch (expected " + std::to_string(crc) + ", got " + std::to_string(actual) + ")";
+                error = BundleCrcMismatch(crc, actual);
             } else if (hash.IsValid()) {
                 // Never cache a corrupt download: the next run would find it
                 // "cached" and fail to open it forever. It is checked as the

@@ -160,28 +160,8 @@ std::string SpectatorDefaultPanel::GetNames(const std::vector<std::int32_t>& mon
     return names;
 }
 
-template <class Load>
-pf::Texture* SpectatorDefaultPanel::CachedPictureOf(std::map<std::int32_t, CachedPicture>& cache, std::int32_t key,
-                                                    Load load) {
-    CachedPicture& entry = cache[key];
-    if (!entry.looked || (entry.found && !entry.texture)) {
-        pf::Texture* texture = load();
-        entry.looked = true;
-        entry.found = texture != nullptr;
-        entry.texture = pf::Ref<pf::Texture>(texture);
-    }
-    return entry.texture.Get();
-}
-
 pf::ui::Atlas* SpectatorDefaultPanel::KitAtlas(const std::string& name) {
-    CachedAtlas& entry = atlases_[name];
-    if (!entry.looked || (entry.found && !entry.atlas)) {
-        pf::ui::Atlas* atlas = spectator_views::LoadKitAtlas(name);
-        entry.looked = true;
-        entry.found = atlas != nullptr;
-        entry.atlas = pf::Ref<pf::ui::Atlas>(atlas);
-    }
-    return entry.atlas.Get();
+    return atlases_[name].Get([&] { return spectator_views::LoadKitAtlas(name); });
 }
 
 void SpectatorDefaultPanel::AddAreaPicture(const FieldTypeData* area, std::vector<SpectateLogPicture>& pictures) {
@@ -192,10 +172,9 @@ void SpectatorDefaultPanel::AddAreaPicture(const FieldTypeData* area, std::vecto
 pf::Texture* SpectatorDefaultPanel::GetTexture(const UnitInfo& unit) {
     if (Spectator* spectator = Spectator::inst())
         if (const auto* player = spectator->context().GetPlayerInfo(unit.userNum))
-            return CachedPictureOf(skinPictures_, player->skinType,
-                                   [&] { return CharacterDB::GetEventStatTexture(player->skinType); });
+            return skinPictures_[player->skinType].Get([&] { return CharacterDB::GetEventStatTexture(player->skinType); });
     if (const MonsterData* monster = DefaultPanelMonster(unit.monsterClass))
-        return CachedPictureOf(monsterPictures_, unit.monsterClass, [&] { return monster->GetEventStatTexture(); });
+        return monsterPictures_[unit.monsterClass].Get([&] { return monster->GetEventStatTexture(); });
     return nullptr;
 }
 
@@ -211,7 +190,7 @@ std::vector<SpectateLogPicture> SpectatorDefaultPanel::GetTextures(const std::ve
     for (const std::int32_t monsterClass : monsterClasses)
         if (const MonsterData* monster = DefaultPanelMonster(monsterClass))
             pictures.push_back(DefaultPanelPicture(
-                CachedPictureOf(monsterPictures_, monsterClass, [&] { return monster->GetEventStatTexture(); })));
+                monsterPictures_[monsterClass].Get([&] { return monster->GetEventStatTexture(); })));
     return pictures;
 }
 
@@ -247,9 +226,9 @@ void SpectatorDefaultPanel::UpdateLog(const BattleActionSet& action) {
     case BattleActionType::KILL_MONSTER: {
         const std::vector<UnitInfo>& victims = action.enemyInfoList;
         if (actor && !victims.empty()) {
-            if (!killTex) killTex = pf::Ref<pf::Texture>(spectator_views::LoadTexture2D("Ingame_Kill_Icon", false));
+            pf::Texture* kill = killTex_.Get([] { return spectator_views::LoadTexture2D("Ingame_Kill_Icon", false); });
             std::vector<SpectateLogPicture> pictures{DefaultPanelPicture(GetTexture(*actor)),
-                                                     DefaultPanelPicture(killTex.Get())};
+                                                     DefaultPanelPicture(kill)};
             for (SpectateLogPicture& picture : GetTextures(victims)) pictures.push_back(std::move(picture));
             AddLine(action.time, LocalizationDB::StringFormat("observer_log_005", GetName(*actor), GetNames(victims)),
                     &pictures);

@@ -66,7 +66,6 @@ public:
     pf::Ref<SpectateLogPanel> logPanel;
     // By handle: the asset unload of a scene loaded after this panel's frees
     // the icon, so a kill line loads it while it is gone.
-    pf::Ref<pf::Texture> killTex;
 
 protected:
     void _OnCreate() override;
@@ -75,27 +74,31 @@ protected:
 
 private:
     void AddLine(std::int64_t time, const std::string& text, const std::vector<SpectateLogPicture>* pictures);
-    struct CachedPicture {
-        pf::Ref<pf::Texture> texture;
-        bool looked = false;
-        bool found = false; // a texture came, which a scene change may unload
-    };
-    // An atlas by its name, looked up once for the panel's life (again only
-    // when one that came was unloaded by a scene change).
-    struct CachedAtlas {
-        pf::Ref<pf::ui::Atlas> atlas;
+    // An asset looked up once for the panel's life, and again only when one
+    // that came was unloaded by a scene change: a missing one is not asked
+    // for on every line.
+    template <class T>
+    struct CachedAsset {
+        pf::Ref<T> asset;
         bool looked = false;
         bool found = false;
+        template <class Load>
+        T* Get(Load load) {
+            if (!looked || (found && !asset)) {
+                T* loaded = load();
+                looked = true;
+                found = loaded != nullptr;
+                asset = pf::Ref<T>(loaded);
+            }
+            return asset.Get();
+        }
     };
-    std::map<std::string, CachedAtlas> atlases_;
+    std::map<std::string, CachedAsset<pf::ui::Atlas>> atlases_;
     pf::ui::Atlas* KitAtlas(const std::string& name);
     void AddAreaPicture(const FieldTypeData* area, std::vector<SpectateLogPicture>& pictures);
-    // A picture by its key; `load` runs only when none was looked up, or the
-    // one found has gone since.
-    template <class Load>
-    pf::Texture* CachedPictureOf(std::map<std::int32_t, CachedPicture>& cache, std::int32_t key, Load load);
 
     // Keyed by skin and by wild-animal class, both bounded by the tables.
-    std::map<std::int32_t, CachedPicture> skinPictures_;
-    std::map<std::int32_t, CachedPicture> monsterPictures_;
+    std::map<std::int32_t, CachedAsset<pf::Texture>> skinPictures_;
+    std::map<std::int32_t, CachedAsset<pf::Texture>> monsterPictures_;
+    CachedAsset<pf::Texture> killTex_;
 };
