@@ -601,35 +601,39 @@ TEST_F(GameDBLoaderTest, ATableReplyPastTheSizeLimitIsRefusedBeforeItIsDecoded) 
 // take more than their text once decoded. Where blocks count whole
 // (AddressSanitizer), the parser's index and string buffer, about five and
 // two thirds of the text and little of them touched, count too.
-TEST_F(GameDBLoaderTest, ALargeTableIsDecodedAndCachedWithOneCopyOfItsText) {
+struct LargeTable {
+    const char* name;
+    const char* key;
+    const char* root;
+    double resident, wholeBlocks; // the most the load may hold, in texts
+};
+// One test a table: each decodes tens of MiB, slow under the sanitizers.
+class GameDBLargeTableTest : public GameDBLoaderTest, public ::testing::WithParamInterface<LargeTable> {};
+
+TEST_P(GameDBLargeTableTest, ALargeTableIsDecodedAndCachedWithOneCopyOfItsText) {
+    const LargeTable& c = GetParam();
     ASSERT_TRUE(LoadToEnd());
-    const struct {
-        const char* name;
-        std::string key;
-        std::string root;
-        double resident, wholeBlocks; // the most the load may hold, in texts
-    } cases[] = {
-        {"200,000 rows, the row limit", "expTable", "/meta/bump.expTable,rows200000.expTable/", 3, 7.6},
-        {"30 MiB, under the text limit", "item", "/meta/bump.item,mib25.item/", 8, 10.9},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        NewRun(c.root);
-        const bool peakKnown = dwtest::ResetPeakInUse();
-        const std::size_t before = dwtest::InUseBytes();
-        frames.clear();
-        loader->Load();
-        // A generous guard: a sanitized build decodes 30 MiB slowly.
-        ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }, 180.0));
-        const std::size_t peak = dwtest::PeakInUseBytes();
-        EXPECT_EQ(StoredVersion(c.key), std::to_string(pf::Crc32::Compute(SampleTable(c.key)) + 1));
-        const double text = static_cast<double>(CachedText(c.key).size());
-        if (peakKnown) {
-            const double held = static_cast<double>(peak > before ? peak - before : 0) / text;
-            EXPECT_LE(held, dwtest::InUseCountsWholeBlocks() ? c.wholeBlocks : c.resident);
-        }
+    NewRun(c.root);
+    const bool peakKnown = dwtest::ResetPeakInUse();
+    const std::size_t before = dwtest::InUseBytes();
+    frames.clear();
+    loader->Load();
+    // A generous guard: a sanitized build decodes 30 MiB slowly.
+    ASSERT_TRUE(StepUntil([&] { return loader->isInitialized; }, 110.0));
+    const std::size_t peak = dwtest::PeakInUseBytes();
+    EXPECT_EQ(StoredVersion(c.key), std::to_string(pf::Crc32::Compute(SampleTable(c.key)) + 1));
+    const double text = static_cast<double>(CachedText(c.key).size());
+    if (peakKnown) {
+        const double held = static_cast<double>(peak > before ? peak - before : 0) / text;
+        EXPECT_LE(held, dwtest::InUseCountsWholeBlocks() ? c.wholeBlocks : c.resident);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RowAndTextLimits, GameDBLargeTableTest,
+    ::testing::Values(LargeTable{"RowLimit200000", "expTable", "/meta/bump.expTable,rows200000.expTable/", 3, 7.6},
+                      LargeTable{"Text30MiBUnderTheLimit", "item", "/meta/bump.item,mib25.item/", 8, 10.9}),
+    [](const ::testing::TestParamInfo<LargeTable>& info) { return std::string(info.param.name); });
 
 // A scenario file the bundle lacks stays missing however often the load is
 // retried: it is left out of the catalogue with a line, and the load ends

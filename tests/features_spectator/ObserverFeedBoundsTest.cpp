@@ -135,8 +135,9 @@ TEST_F(ObserverFeedBoundsTest, RepliesFarAheadWithMoreAlwaysWaitingStayCapped) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(dwtest::ResetPeakResident() || true);
         const std::size_t before = dwtest::ResidentBytes();
-        Watch({{"flood", {{"count", 20000}, {"aheadMs", row.aheadMs}, {"moreData", true}}}});
-        ASSERT_TRUE(FramesUntil([&] { return Poller().replies() >= 40; }, 120.0));
+        // Each reply just past its own cap; ten of them, the queue full from the first.
+        Watch({{"flood", {{"count", 5000}, {"aheadMs", row.aheadMs}, {"moreData", true}}}});
+        ASSERT_TRUE(FramesUntil([&] { return Poller().replies() >= 10; }, 100.0));
         EXPECT_EQ(Queue().queuedCount(), row.waiting);
         EXPECT_TRUE(log.Has(row.line));
         EXPECT_TRUE(log.Has("past the first 4096 dropped")) << "each reply kept its first actions only";

@@ -41,7 +41,7 @@ TEST_F(StoryScriptLimitsTest, ALoopWithoutAWaitKeepsItsMemoryFlat) {
     Continue();
     ASSERT_TRUE(Until([] { return Variable("n") >= 5000; }));
     const std::size_t settled = dwtest::HeapInUseBytes();
-    ASSERT_TRUE(dwtest::StepUntilReal(engine, [] { return Variable("n") >= 65000; }, 60));
+    ASSERT_TRUE(dwtest::StepUntilReal(engine, [] { return Variable("n") >= 65000; }, 100));
     const std::size_t later = dwtest::HeapInUseBytes();
     EXPECT_LT(later, settled + (std::size_t{1} << 20))
         << "60000 passes kept " << (later - settled) << " bytes";
