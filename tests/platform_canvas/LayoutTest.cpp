@@ -11,7 +11,6 @@
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/LayoutGroup.h"
 #include "platform/canvas/Text.h"
-#include "platform/canvas/Toggle.h"
 
 using namespace pf;
 using namespace pf::canvas;
