@@ -34,6 +34,7 @@ import codecs
 import json
 import os
 import selectors
+import shutil
 import signal
 import subprocess
 import sys
@@ -316,10 +317,14 @@ def error_faults(out, named):
 def play_run(client, server, run, data, extra, bound):
     for control in run.get("controls", []):
         server.call(control["path"], control.get("body"))
-    # Files the player's install holds before the run (a setting of the player's own).
+    # Files the player's install holds before the run (a setting of the player's own, or a file of
+    # content/ that "from" names, such as a writer's script).
     for f in run.get("files", []):
         path = os.path.join(data, f["path"])
         os.makedirs(os.path.dirname(path), exist_ok=True)
+        if "from" in f:
+            shutil.copyfile(os.path.join(CONTENT, f["from"]), path)
+            continue
         with open(path, "w", encoding="utf-8") as out:
             out.write(json.dumps(f["json"]) if "json" in f else f["text"])
     args = [client, "--server", server.root, "--data", data, "--steps"]

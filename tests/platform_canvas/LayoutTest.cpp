@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "platform/canvas/Dropdown.h"
+#include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/LayoutGroup.h"
 #include "platform/canvas/Text.h"
@@ -201,4 +204,99 @@ TEST_F(LayoutTest, ForceRebuildRunsAtOnceAndMarkingWaitsForThePass) {
     EXPECT_EQ(TopLeft(kids[1]), Vector2(40, 0));
     LayoutRebuilder::ForceRebuildLayoutImmediate(Rect(container));
     EXPECT_EQ(TopLeft(kids[1]), Vector2(70, 0));
+}
+
+// A menu's shape: a vertical group of rows, each a horizontal group of
+// controls sized by their layout elements. The rows take their sizes from
+// their own groups, so they stack apart and their controls sit side by side
+// rather than on one another.
+TEST_F(LayoutTest, RowsOfAVerticalGroupStackAndEachRowsGroupPlacesItsControls) {
+    auto* rows = container->AddComponent<VerticalLayoutGroup>();
+    rows->SetPadding({10, 10, 10, 10});
+    rows->SetSpacing(5);
+    rows->SetChildForceExpandWidth(false);
+    rows->SetChildForceExpandHeight(false);
+    struct Control {
+        const char* name;
+        Vector2 size;
+        Vector2 topLeft;
+    };
+    const std::vector<std::vector<Control>> menu = {
+        {{"A0", {60, 30}, {10, 10}}, {"A1", {40, 20}, {74, 15}}},
+        {{"B0", {80, 20}, {10, 45}}},
+        {{"C0", {50, 25}, {10, 70}}, {"C1", {50, 25}, {64, 70}}, {"C2", {50, 25}, {118, 70}}},
+    };
+    std::vector<std::pair<SceneObject*, const Control*>> placed;
+    for (std::size_t r = 0; r < menu.size(); ++r) {
+        SceneObject* row = MakeRect("Row" + std::to_string(r), container, {0, 0}, {100, 100});
+        auto* controls = row->AddComponent<HorizontalLayoutGroup>();
+        controls->SetSpacing(4);
+        controls->SetChildAlignment(TextAnchor::MiddleLeft);
+        controls->SetChildForceExpandWidth(false);
+        controls->SetChildForceExpandHeight(false);
+        for (const Control& c : menu[r]) {
+            SceneObject* control = MakeRect(c.name, row, {0, 0}, {100, 100});
+            auto* size = control->AddComponent<LayoutElement>();
+            size->SetPreferredWidth(c.size.x);
+            size->SetPreferredHeight(c.size.y);
+            placed.emplace_back(control, &c);
+        }
+    }
+    Step();
+    for (const auto& [control, c] : placed) {
+        EXPECT_EQ(TopLeft(control), c->topLeft) << c->name << " at " << TopLeft(control).x << "," << TopLeft(control).y;
+        EXPECT_EQ(Rect(control)->GetRect().Size(), c->size) << c->name;
+    }
+    // A row is as wide as its controls and as tall as the tallest.
+    EXPECT_EQ(Rect(container->GetChild(2))->GetRect().Size(), Vector2(158, 25));
+}
+
+// A dropdown whose list model holds a vertical group and a fitter: the list
+// hangs below the control with one item under another, and on a canvas that
+// sorts above the rows after it, a finger at each item's label reaches that
+// item, not the control drawn over the same place.
+TEST_F(LayoutTest, ADropdownListLaidByItsTemplateTakesATapOnEachItem) {
+    canvas->SetSortingOrder(10);
+    SceneObject* control = MakeRect("Dropdown", container, {400, 385}, {200, 30});
+    control->AddComponent<Image>();
+    auto* dropdown = control->AddComponent<Dropdown>();
+    SceneObject* model = MakeRect("Template", control, {400, 385}, {0, 0});
+    RectTransform* rect = Rect(model);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 0.f});
+    rect->SetPivot({0.5f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    rect->SetAnchoredPosition({0.f, 0.f});
+    auto* above = model->AddComponent<Canvas>();
+    above->SetOverrideSorting(true);
+    above->SetSortingOrder(11);
+    auto* items = model->AddComponent<VerticalLayoutGroup>();
+    items->SetChildControlHeight(false);
+    items->SetChildForceExpandHeight(false);
+    model->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    model->SetActive(false);
+    dropdown->SetTemplate(rect);
+    dropdown->AddOptions(std::vector<std::string>{"A", "B", "C"});
+    // Drawn after the dropdown, where its list opens.
+    MakeRect("Below", container, {400, 300}, {300, 100})->AddComponent<Image>();
+    dropdown->Show();
+    Step();
+    SceneObject* list = dropdown->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ChildCount(), 3);
+    // The control's bottom edge is 370 pixels up the screen; items are 100 tall.
+    EXPECT_FLOAT_EQ(Rect(list)->GetRect().height, 300.f);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* item = list->GetChild(i);
+        Vector3 corners[4];
+        Rect(item)->GetWorldCorners(corners);
+        EXPECT_FLOAT_EQ(corners[1].y, 370.f - 100.f * static_cast<float>(i)) << item->Name();
+        EXPECT_FLOAT_EQ(corners[2].x - corners[1].x, 200.f) << item->Name() << " is as wide as the control";
+        Rect(item->GetChild(0))->GetWorldCorners(corners);
+        const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const auto hits = EventSystem::RaycastAll(middle);
+        ASSERT_FALSE(hits.empty()) << item->Name();
+        EXPECT_EQ(ExecuteEvents::GetEventHandler<IPointerClickHandler>(hits.front().gameObject), item)
+            << item->Name() << " hit " << hits.front().gameObject->Name();
+    }
 }

@@ -13,7 +13,9 @@
 #include "core/text/LocalizationDB.h"
 #include "core/text/LocalizationData.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/Dropdown.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/canvas/ScrollRect.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Application.h"
@@ -39,6 +41,8 @@ class StoryToolsTest : public dwtest::StoryScriptsRun {
 protected:
     void SetUp() override {
         StoryScriptsRun::SetUp();
+        // As the client's registration does: a dropdown's list is a copy of its model.
+        pf::canvas::RegisterCanvasTypes();
         pf::Application::SetDevelopmentBuild(true);
         savedText = LocalizationDB::localData;
         savedLanguage = LocalizationDB::language;
@@ -234,6 +238,52 @@ TEST_F(StoryToolsTest, TheTemplatesToolPlaysThePickedFileAndRefusesOneOverTheCap
     }
     UntilWaiting();
     EXPECT_EQ(Printed(), Strings{"Demo line."});
+}
+
+// The object a finger at the middle of `shown` reaches: the click handler
+// of the first graphic a hit test finds there.
+static pf::SceneObject* ReachedAtMiddleOf(pf::SceneObject* shown) {
+    pf::Vector3 corners[4];
+    dynamic_cast<pf::RectTransform*>(shown->transform())->GetWorldCorners(corners);
+    const pf::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const auto hits = pf::canvas::EventSystem::RaycastAll(middle);
+    return hits.empty() ? nullptr
+                        : pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(
+                              hits.front().gameObject);
+}
+
+// The development scene's menu, from its registered template, after one
+// canvas pass: every control and every item of an opened list is where a
+// finger at its middle reaches it, not under another control.
+TEST_F(StoryToolsTest, TheTemplatesMenuLaysItsControlsApartAndItsListOverTheRowsBelow) {
+    Start({});
+    for (const char* file : {"/AssetBundles/ZovuzaStory/ZovuzaStoryScript/Sample/First.kesto",
+                             "/AssetBundles/ZovuzaStory/ZovuzaStoryScript/Sample/Second.kesto",
+                             "/AssetBundles/ZovuzaStory/ZovuzaStoryScript/Sample/Third.kesto",
+                             "/AssetBundles/ZovuzaStory/ZovuzaStoryScript/Episode03/E03S01.kesto"})
+        Write(file, "A line.");
+    pf::SceneObject* root = pf::BuildTemplate(pf::Resources::Load<pf::Template>(ZovuzaStoryTool::TemplatePath));
+    ASSERT_NE(root, nullptr);
+    Frame();
+    for (const char* path : {"Container_SampleList/Dropdown_SampleList", "Container_StoryList/Dropdown_StoryList",
+                             "Container_StoryList/Button_Ep03", "Container_StoryList/Button_Ep04",
+                             "Container_StoryList/Button_Ep05", "Container_StoryList/Button_Ep06",
+                             "Container_Button/Load_Story", "Container_Button/Load_Sample"}) {
+        pf::SceneObject* control = root->transform()->Find(std::string("Menu/") + path)->gameObject();
+        pf::SceneObject* reached = ReachedAtMiddleOf(control);
+        EXPECT_EQ(reached, control) << path << " reached " << (reached ? reached->Name() : "nothing");
+    }
+    pf::canvas::Dropdown* samples = ZovuzaStoryTool::inst()->dropdownSampleList.Get();
+    samples->Show();
+    Frame();
+    pf::SceneObject* list = samples->List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ChildCount(), 3);
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        pf::SceneObject* item = list->GetChild(i);
+        pf::SceneObject* reached = ReachedAtMiddleOf(item->GetChild(0));
+        EXPECT_EQ(reached, item) << item->Name() << " reached " << (reached ? reached->Name() : "nothing");
+    }
 }
 
 TEST_F(StoryToolsTest, AReleaseBuildBindsNoMenuPlaysNothingAndTheConvertersToolStaysInert) {

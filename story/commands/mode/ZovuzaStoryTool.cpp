@@ -12,9 +12,11 @@
 #include "core/config/OvikFileHandler.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Layout.h"
 #include "platform/canvas/LayoutGroup.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -63,36 +65,112 @@ bool StoryToolDevelopmentOnly(const std::string& where) {
     return false;
 }
 
-pf::SceneObject* MenuButton(pf::SceneObject& parent, const char* name, const char* label) {
-    pf::SceneObject* object = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
+// --- the menu's layout ---
+// One row a container, stacked from the screen's top-left; each row's
+// controls side by side at a finger's size. A dropdown's list hangs below it
+// on a canvas of its own, one order above the menu's, so the rows it lies
+// over do not take the taps meant for its items.
+constexpr int kStoryToolMenuOrder = 32766;
+constexpr int kStoryToolListOrder = kStoryToolMenuOrder + 1;
+constexpr float kStoryToolRowHeight = 64.f;
+constexpr float kStoryToolGap = 16.f;
+constexpr float kStoryToolButtonWidth = 240.f;
+constexpr float kStoryToolDropdownWidth = 420.f;
+
+pf::RectTransform* StoryToolRect(pf::SceneObject& object) { return dynamic_cast<pf::RectTransform*>(object.transform()); }
+
+// The rect fills its parent.
+void StoryToolFill(pf::SceneObject& object) {
+    pf::RectTransform* rect = StoryToolRect(object);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    rect->SetAnchoredPosition({0.f, 0.f});
+}
+
+pf::canvas::Text* FillingLabel(pf::SceneObject& parent, const char* text) {
+    pf::SceneObject* label = pf::CreateChild(parent, "Label", pf::TemplateRoot::UI);
+    StoryToolFill(*label);
+    auto* shown = label->AddComponent<pf::canvas::Text>();
+    shown->SetAlignment(pf::canvas::TextAnchor::MiddleCenter);
+    shown->SetText(text);
+    return shown;
+}
+
+pf::SceneObject* MenuControl(pf::SceneObject& row, const char* name, float width) {
+    pf::SceneObject* object = pf::CreateChild(row, name, pf::TemplateRoot::UI);
+    auto* size = object->AddComponent<pf::canvas::LayoutElement>();
+    size->SetPreferredWidth(width);
+    size->SetPreferredHeight(kStoryToolRowHeight);
     object->AddComponent<pf::canvas::Image>();
-    object->AddComponent<pf::canvas::Button>();
-    pf::CreateChild(*object, "Label", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>()->SetText(label);
     return object;
 }
 
-void MenuDropdown(pf::SceneObject& parent, const char* name) {
-    pf::SceneObject* object = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    object->AddComponent<pf::canvas::Image>();
+pf::SceneObject* MenuRow(pf::SceneObject& menu, const char* name) {
+    pf::SceneObject* row = pf::CreateChild(menu, name, pf::TemplateRoot::UI);
+    auto* layout = row->AddComponent<pf::canvas::HorizontalLayoutGroup>();
+    layout->SetSpacing(kStoryToolGap);
+    layout->SetChildAlignment(pf::canvas::TextAnchor::MiddleLeft);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    return row;
+}
+
+void MenuButton(pf::SceneObject& row, const char* name, const char* label) {
+    pf::SceneObject* object = MenuControl(row, name, kStoryToolButtonWidth);
+    object->AddComponent<pf::canvas::Button>();
+    FillingLabel(*object, label);
+}
+
+// The list's model: items one under another, as wide as the dropdown, the
+// list as tall as they are.
+pf::RectTransform* DropdownListTemplate(pf::SceneObject& dropdown) {
+    pf::SceneObject* list = pf::CreateChild(dropdown, "Template", pf::TemplateRoot::UI);
+    pf::RectTransform* rect = StoryToolRect(*list);
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 0.f});
+    rect->SetPivot({0.5f, 1.f});
+    rect->SetSizeDelta({0.f, 0.f});
+    rect->SetAnchoredPosition({0.f, 0.f});
+    auto* canvas = list->AddComponent<pf::canvas::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kStoryToolListOrder);
+    auto* layout = list->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandHeight(false);
+    list->AddComponent<pf::canvas::ContentSizeFitter>()->SetVerticalFit(
+        pf::canvas::ContentSizeFitter::FitMode::PreferredSize);
+    list->SetActive(false);
+    return rect;
+}
+
+void MenuDropdown(pf::SceneObject& row, const char* name) {
+    pf::SceneObject* object = MenuControl(row, name, kStoryToolDropdownWidth);
     auto* dropdown = object->AddComponent<pf::canvas::Dropdown>();
-    dropdown->SetCaptionText(
-        pf::CreateChild(*object, "Label", pf::TemplateRoot::UI)->AddComponent<pf::canvas::Text>());
+    dropdown->SetCaptionText(FillingLabel(*object, ""));
+    dropdown->SetTemplate(DropdownListTemplate(*object));
 }
 
 void BuildStoryTool(pf::SceneObject& root) {
     // The tool opens over a playing story, whose panels would otherwise take the taps meant for its menu.
-    root.AddComponent<pf::canvas::Canvas>()->SetSortingOrder(32767);
+    root.AddComponent<pf::canvas::Canvas>()->SetSortingOrder(kStoryToolMenuOrder);
     pf::SceneObject* menu = pf::CreateChild(root, "Menu", pf::TemplateRoot::UI);
-    menu->AddComponent<pf::canvas::VerticalLayoutGroup>();
-    pf::SceneObject* samples = pf::CreateChild(*menu, "Container_SampleList", pf::TemplateRoot::UI);
+    StoryToolFill(*menu);
+    auto* rows = menu->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    const int margin = static_cast<int>(kStoryToolGap * 2);
+    rows->SetPadding({margin, margin, margin, margin});
+    rows->SetSpacing(kStoryToolGap);
+    rows->SetChildForceExpandWidth(false);
+    rows->SetChildForceExpandHeight(false);
+    pf::SceneObject* samples = MenuRow(*menu, "Container_SampleList");
     MenuDropdown(*samples, "Dropdown_SampleList");
-    pf::SceneObject* stories = pf::CreateChild(*menu, "Container_StoryList", pf::TemplateRoot::UI);
+    pf::SceneObject* stories = MenuRow(*menu, "Container_StoryList");
     MenuDropdown(*stories, "Dropdown_StoryList");
     MenuButton(*stories, "Button_Ep03", "Episode 03");
     MenuButton(*stories, "Button_Ep04", "Episode 04");
     MenuButton(*stories, "Button_Ep05", "Episode 05");
     MenuButton(*stories, "Button_Ep06", "Episode 06");
-    pf::SceneObject* buttons = pf::CreateChild(*menu, "Container_Button", pf::TemplateRoot::UI);
+    pf::SceneObject* buttons = MenuRow(*menu, "Container_Button");
     MenuButton(*buttons, "Load_Story", "Load story");
     MenuButton(*buttons, "Load_Sample", "Load sample");
     pf::CreateChild(root, "ZovuzaStoryPlayer")->AddComponent<ZovuzaStoryPlayer>();

@@ -20,6 +20,10 @@
 //   Kestrova::Script::MaxTextBytes) and parses it with the engine's parser
 //   into the player's script; a file it cannot read or parse is logged and
 //   nothing plays.
+// - The template's menu is laid out for a finger: its containers are rows
+//   stacked from the screen's top-left, each row's controls side by side,
+//   and a dropdown's list hangs below its control on a canvas one sorting
+//   order above the menu's, so the rows it lies over take none of its taps.
 // - An episode and stage are read from a story file's name only when the
 //   name has that form ("E03S02..."); another name leaves both 0.
 // - The browser's AssetBundleLoad registers the asset files below the data
