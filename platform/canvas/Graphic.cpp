@@ -8,6 +8,7 @@
 #include "platform/canvas/Layout.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Shader.h"
 #include "platform/lib/Exceptions.h"
 
 namespace pf::canvas {
@@ -128,7 +129,8 @@ void Graphic::SetMaterial(Material* material) {
 Material* Graphic::defaultGraphicMaterial() {
     Ref<Material>& m = DefaultMaterial();
     if (!m) {
-        m = Material::Create(nullptr);
+        // The engine's own default for canvas graphics, drawn with its UI shader.
+        m = Material::Create(Shader::Find("UI/Default"));
         m->SetName("Default UI Material");
     }
     return m.Get();

@@ -37,6 +37,7 @@
 #include "platform/engine/Transform.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/TempDir.h"
+#include "ui/studio/OvikUIRecyclePool.h"
 
 namespace {
 
@@ -93,6 +94,13 @@ TEST_F(PrologueSceneTest, TheSceneHoldsTheHudUnderTheUiRootWithTheScenarioSessio
     EXPECT_EQ(ZuUIManager::Instance().p_goUIRoot(), camera->gameObject());
     EXPECT_EQ(camera->gameObject()->transform()->parent()->gameObject()->Name(), "UI_Root");
     EXPECT_EQ(hud->transform()->parent(), camera->gameObject()->transform());
+    // The item popup's "new" marks come from the recycle pool, which is
+    // built under that root too and goes with the scene.
+    OvikUIRecyclePool::ResetForTests();
+    OvikUIRecyclePool* pool = OvikUIRecyclePool::instance();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->transform()->parent(), camera->gameObject()->transform());
+    EXPECT_FALSE(Logged("[OvikUIRecyclePool.instance] no UI root; the pool is built as a scene root"));
 
     // The area picture, the effect layer and the door are there; no intro
     // waits for the other players.

@@ -50,7 +50,7 @@ const std::vector<Narrated> kNarrated = {
     {0, "[00:00] The experiment begins."},
     {9000, "[00:09] Osprey, Bear appeared."},
     {11000, "[00:11] Gunfire from Hospital."},
-    {19000, "[00:19] Wolf used [E0FFFF]Howl[-]."},
+    {19000, "[00:19] Wolf used [EE82EE]Smoke Screen[-]."},
     {24000, "[00:24] Fox hacked Forest."},
     {25000, "[00:25] Fox unlocked the map."},
     {26000, "[00:26] Crow killed Bear."},

@@ -46,6 +46,7 @@
 #include "ui/base/ZuUIButton.h"
 #include "ui/base/ZuUIButton_Util.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
+#include "ui/widgets/ZuUIRotateControl.h"
 
 namespace {
 
@@ -184,6 +185,17 @@ TEST_F(ResearchDrawTabsTest, TheEventTabAsksTheRoomToShowItAndTheButtonsOpenTheR
             if (popup->IsOpen()) popup->Close();
         }
     }
+}
+
+TEST_F(ResearchDrawTabsTest, TheRoomsSpinnerShowsItsIconOnlyOnceItsDelayHasPassed) {
+    ZuUIRotateControl* spinner = room->p_rotateControl();
+    ASSERT_NE(spinner, nullptr);
+    pf::ui::Sprite* icon = spinner->p_icon();
+    ASSERT_NE(icon, nullptr) << "the spinner's own object holds its icon";
+    spinner->Show(true, 1.5f);
+    EXPECT_FALSE(icon->Enabled());
+    spinner->Show(true, 0.f);
+    EXPECT_TRUE(icon->Enabled());
 }
 
 TEST_F(ResearchDrawTabsTest, APanelPricesBothCountsAndAKindOffSaleRefusesEveryDrawUntilOneOnSaleIsShown) {

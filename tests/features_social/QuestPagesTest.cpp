@@ -240,6 +240,8 @@ TEST_F(QuestPagesTest, TheGrowthCardsGroupTheQuestsByLeague) {
     ZuUIL_Quest* screen = Open(Part::L_Quest_Growth);
     ZuUIL_QuestPart_Growth* page = screen->p_partGrowth();
     ASSERT_EQ(page->p_homeLeagueGrowthItemList().size(), 6u);
+    ASSERT_NE(page->p_homeLeagueScrollView(), nullptr) << "the cards scroll in the home view";
+    EXPECT_NE(page->p_detailQuestScrollView(), nullptr);
     EXPECT_TRUE(page->p_isShowingHomeView());
     EXPECT_TRUE(PageShown(page->p_homeObj()));
     EXPECT_FALSE(PageShown(page->p_detailObj()));

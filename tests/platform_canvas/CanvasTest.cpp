@@ -13,6 +13,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/Shader.h"
 #include "platform/lib/Exceptions.h"
 
 using namespace pf;
@@ -263,6 +264,8 @@ TEST_F(CanvasTest, MaterialIsOwnOrTheSharedDefault) {
     auto* other = MakeRect("Img2", root, {400, 300}, {20, 10})->AddComponent<Image>();
     ASSERT_NE(image->material(), nullptr);
     EXPECT_EQ(image->material(), other->material());
+    // The shared default draws with the engine's UI shader.
+    EXPECT_EQ(image->material()->GetShader(), Shader::Find("UI/Default"));
     Material* own = Material::Create(*image->material());
     image->SetMaterial(own);
     EXPECT_EQ(image->material(), own);

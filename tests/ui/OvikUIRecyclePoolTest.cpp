@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/log/ZuFirebase.h"
+#include "core/ui/ZuUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -137,6 +138,34 @@ TEST_F(OvikUIRecyclePoolTest, ASceneChangeTakesThePoolAndItsCopiesAlongAndANewPo
     EXPECT_EQ(MarksInScene(), 2) << "the new prototype and one copy: nothing came over";
     mark->Return();
     EXPECT_EQ(Take("ScreenB"), mark);
+}
+
+// A scene whose screens hang under the UI manager's root object, with no
+// kit root on it, keeps the pool there; only a scene with neither gets the
+// pool as a root of its own, and says so.
+TEST_F(OvikUIRecyclePoolTest, WithoutAKitRootThePoolGoesUnderTheUiManagersRootAndOnlyWithNeitherIsItLogged) {
+    const std::string noRoot = "[OvikUIRecyclePool.instance] no UI root; the pool is built as a scene root";
+    for (const bool managerRoot : {true, false}) {
+        SCOPED_TRACE(managerRoot ? "the UI manager's root" : "no root at all");
+        pf::SceneManager::RegisterScene(3, "Scene3", [managerRoot](pf::Scene&) {
+            pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
+            ZuUIManager::Instance().set_p_goUIRoot(managerRoot ? uiRoot : nullptr);
+        });
+        pf::SceneManager::LoadScene(3);
+        lines.clear();
+        OvikUIRecyclePool* pool = OvikUIRecyclePool::instance();
+        ASSERT_NE(pool, nullptr);
+        pf::Transform* parent = pool->transform()->parent();
+        if (managerRoot) {
+            EXPECT_EQ(parent, pf::SceneObject::Find("UI_Root")->transform());
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), noRoot), 0);
+        } else {
+            EXPECT_EQ(parent, nullptr);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), noRoot), 1);
+        }
+        ASSERT_NE(Take("UI_Root"), nullptr) << "the pool hands out its marks either way";
+    }
+    ZuUIManager::Instance().set_p_goUIRoot(nullptr);
 }
 
 TEST_F(OvikUIRecyclePoolTest, AClassThePoolDoesNotHoldIsLoggedAndGivesNone) {

@@ -1,6 +1,7 @@
 #include "ui/studio/OvikUIRecyclePool.h"
 
 #include "core/log/ZuLogger.h"
+#include "core/ui/ZuUIManager.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -63,9 +64,11 @@ OvikUIRecyclePool* OvikUIRecyclePool::instance() {
         ZuLogger::LogError(std::string("[OvikUIRecyclePool.instance] no pool template ") + kTemplatePath);
         return nullptr;
     }
+    // A scene's screens hang under the UI manager's root object, which
+    // carries no kit root of its own: that object is the scene's UI root.
     pf::ui::UiRoot* root = pf::ui::UiRoot::First();
-    if (!root) ZuLogger::LogError("[OvikUIRecyclePool.instance] no UI root; the pool is built as a scene root");
-    pf::SceneObject* parent = root ? root->gameObject() : nullptr;
+    pf::SceneObject* parent = root ? root->gameObject() : ZuUIManager::Instance().p_goUIRoot();
+    if (!parent) ZuLogger::LogError("[OvikUIRecyclePool.instance] no UI root; the pool is built as a scene root");
     pf::SceneObject* copy = pf::BuildTemplate(source, parent);
     if (copy && parent) {
         copy->SetLayer(parent->Layer());

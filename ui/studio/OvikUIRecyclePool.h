@@ -20,8 +20,11 @@
 // Decided:
 // - Parked objects are held weakly: one destroyed while parked (the pool's
 //   own scene went) is skipped when popped, never handed out dead.
-// - Without a UI root the pool is built as a root of the active scene, and
-//   that is logged: it still works, it is only not under the UI camera.
+// - The scenes' UI root objects carry no kit root: without one the pool goes
+//   under the UI manager's root object (ZuUIManager::p_goUIRoot), which the
+//   scene set up to hold its screens. With neither it is built as a root of
+//   the active scene, and that is logged: it still works, it is only not
+//   under the UI camera.
 // - A template that is not registered is logged; instance() then gives
 //   none, and Return() leaves its object where it is.
 #include <string>

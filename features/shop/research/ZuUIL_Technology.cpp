@@ -134,9 +134,9 @@ void ZuUIL_Technology::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
     root.AddComponent<ZuTextureLoader>();
 
+    // The spinner turns its own sprite: the icon it holds back on short waits.
     pf::SceneObject* spinner = Place(root, "Sprite_LoadingCircle", 0, 0);
-    pf::SceneObject* icon = Place(*spinner, "Sprite_Icon", 0, 0);
-    icon->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 20);
+    spinner->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 20);
     spinner->AddComponent<ZuUIRotateControl>();
 
     pf::SceneObject* grid = Place(root, "Grid_Tab", -540, 300);

@@ -132,7 +132,8 @@ void ZuUIL_QuestPart_Growth::BuildPage(pf::SceneObject& page) {
     Caption(*home, "Label", 0, 220, 12);
     pf::SceneObject* view = Place(*home, "ScrollView", 0, 0);
     view->AddComponent<pf::ui::Panel>()->SetDepth(5);
-    view->AddComponent<pf::ui::ScrollView>();
+    // The page binds the league cards itself: the view only scrolls them.
+    view->AddComponent<ZuUIScrollView>()->p_findAlreadyItem(false);
     pf::SceneObject* table = Place(*view, "Table", 0, 0);
     table->AddComponent<pf::ui::Table>()->columns = 3;
     for (int league = 1; league <= LEAGUE_COUNT; ++league) {

@@ -107,6 +107,7 @@ public:
         return _homeLeagueGrowthItemList;
     }
     ZuUIL_QuestGrowth_Item* p_detailGrowthItem() const { return _detailGrowthItem.Get(); }
+    ZuUIScrollView* p_homeLeagueScrollView() const { return _homeLeagueScrollView.Get(); }
     ZuUIScrollView* p_detailQuestScrollView() const { return _detailQuestScrollView.Get(); }
     pf::ui::Label* p_detailLeagueTitleLabel() const { return _detailLeagueTitleLabel.Get(); }
     pf::SceneObject* p_homeObj() const { return _homeObj.Get(); }
