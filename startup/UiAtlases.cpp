@@ -80,7 +80,9 @@ Names CommonSprites() {
                    // frames: the story popups' boxes and close button, the tooltip, the guard mark
                    "8x8_Box", "RP_Bg", "Btn_X", "Ingame_Common_Box", "Ingame_Battle_Text_guard",
                    // the goods counters' corner buttons and the tournament ticket
-                   "Icon_+", "Icon_I", "Tournament_Ticket"};
+                   "Icon_+", "Icon_I", "Tournament_Ticket",
+                   // goods shown from this atlas: the ice box, the gift box of other goods
+                   "Lobby_Shop_Item_SBGM003", "Lobby_Mail_Icon_Giftbox"};
     AddLeagueSprites(names);
     AddProductSprites("Common", names);
     return names;
@@ -99,6 +101,7 @@ Names LobbySprites() {
             "Lobby_Icon_Quest",
             "Lobby_Icon_Voicepack",
             "Lobby_League_Mark_0",
+            "Common_Mail_Icon_01", // a mail without a reward shows its icon from this atlas
             // the weapons outside a battle, the researcher levels, the free pass row
             "Icon_Blade", "Icon_Bow", "Icon_Blunt", "Icon_Gun", "Icon_Stab", "Icon_Punch", "Icon_Throw", "Icon_All",
             "Icon_Userlevel_01", "Icon_Userlevel_02", "Icon_Userlevel_03", "Icon_Userlevel_04", "Icon_Userlevel_05",
@@ -131,7 +134,7 @@ Names Lobby4thSprites() {
         "Lobby_Shop_StartOpt_Icon__Abox",  "Lobby_Shop_StartOpt_Icon__Dbox",    "Lobby_Shop_StartOpt_Icon__Ibox",
         "Lobby_Shop_StartOpt_Icon__Lunch", "Lobby_Shop_StartOpt_Icon_bag",      "Lobby_StartOpt_Icon_Confidencebooster",
         "Lobby_StartOpt_Icon_item",        "Lobby_Starterpack_Pic_Vornpoint", "Package_Limited",
-        "Package_Normal"};
+        "Package_Normal",                  "Booster_All"};
     // Each pack's picture on the shop's package page.
     if (const ProductDB* products = GameDB::product())
         for (const PackData& pack : products->packs) names.push_back(pack.GetPackageSpriteName());

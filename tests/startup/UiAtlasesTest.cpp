@@ -94,10 +94,13 @@ TEST_F(UiAtlasesTest, TheAtlasesHoldWhatTheScreensAndTablesName) {
     const SkillData& firstSkill = GameDB::skill()->skillData.front();
     const std::vector<Case> cases = {
         {"Emoticon", {"Hello_default", "Thanks_default", "Sorry_default", "Angry_default", "Comeon_default"}},
-        {"Common", {"Common_Icon_Gold", "8x8_Box", "Btn_X", "Ingame_Common_Box", "Supply_IceBox", "Shop_Gold_Daily"}},
-        {"LobbyUI", {"Text_Box", "YV_Mark", "Lobby_Main_common", "Lobby_Mail_Icon_Giftbox"}},
+        // The goods and the mails that name these atlases: the ice box and other goods' gift box in
+        // Common, a mail without a reward in LobbyUI.
+        {"Common", {"Common_Icon_Gold", "8x8_Box", "Btn_X", "Ingame_Common_Box", "Supply_IceBox", "Shop_Gold_Daily",
+                    "Lobby_Shop_Item_SBGM003", "Lobby_Mail_Icon_Giftbox"}},
+        {"LobbyUI", {"Text_Box", "YV_Mark", "Lobby_Main_common", "Lobby_Mail_Icon_Giftbox", "Common_Mail_Icon_01"}},
         {"LobbyUI_2nd", {"Vote_Mid_Card_Background"}},
-        {"LobbyUI_4th", {"Lobby_Shop_Characterpack_Icon", "Shop_Gem_01", "Ticket_Nickname"}},
+        {"LobbyUI_4th", {"Lobby_Shop_Characterpack_Icon", "Shop_Gem_01", "Ticket_Nickname", "Booster_All"}},
         {"IngameUI_1st", {"Ingame_Common_Frame", "Ingame_Battle_Text_Miss", "Ingame_Battle_Text_Crit"}},
         {"StatusIcons", {firstSkill.GetIconSprite()}},
         {"MiniMap", {"MapOpen_SS4", "MapOpen_SM1"}}, // areas 101 and 102 of the sample
