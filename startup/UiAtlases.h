@@ -25,7 +25,8 @@ const std::vector<std::string>& UiAtlasKinds();
 // kind not among UiAtlasKinds.
 std::vector<std::string> UiAtlasSpriteNames(std::string_view kind);
 
-// Registers one template per kind.
+// Registers one template per kind, and makes a sprite without an atlas of its
+// own take the one holding its picture (ZuResourceManager::AtlasHolding).
 void RegisterUiAtlases();
 
 } // namespace dw

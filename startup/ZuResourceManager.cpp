@@ -17,6 +17,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/lib/TextUtil.h"
 #include "platform/ui/Atlas.h"
+#include "startup/UiAtlases.h"
 #include "startup/ZuResourcesAssetBundles.h"
 
 namespace {
@@ -207,6 +208,19 @@ pf::ui::Atlas* ZuResourceManager::LoadAtlas(ZuE_ATLAS_TYPE type) {
     return cached->second.atlas.Get();
 }
 
+pf::ui::Atlas* ZuResourceManager::AtlasHolding(std::string_view spriteName) {
+    if (spriteName.empty()) return nullptr;
+    if (!_spriteAtlasKindsRead) {
+        _spriteAtlasKindsRead = true;
+        for (const std::string& kind : dw::UiAtlasKinds()) {
+            const ZuE_ATLAS_TYPE type = ZuEnum::Convert<ZuE_ATLAS_TYPE>(kind);
+            for (std::string& name : dw::UiAtlasSpriteNames(kind)) _spriteAtlasKinds.emplace(std::move(name), type);
+        }
+    }
+    auto found = _spriteAtlasKinds.find(spriteName);
+    return found == _spriteAtlasKinds.end() ? nullptr : LoadAtlas(found->second);
+}
+
 // --------------------------------------------------------------- instances
 
 pf::SceneObject* ZuResourceManager::LoadGlobalInstantiate(std::string_view fileName) {
@@ -351,5 +365,7 @@ void ZuResourceManager::ClearAtlas() {
     for (auto& [type, entry] : _dicPreloadAtlasList)
         if (pf::SceneObject* copy = entry.copy.Get()) pf::Destroy(copy);
     _dicPreloadAtlasList.clear();
+    _spriteAtlasKinds.clear();
+    _spriteAtlasKindsRead = false;
     ZuLogger::Log("Clear atlas");
 }

@@ -125,6 +125,11 @@ public:
     pf::ui::Atlas* LoadAtlas(ZuE_ATLAS_TYPE type);
     pf::ui::Atlas* LoadKitAtlas(std::string_view type) { return LoadAtlas(type); }
     pf::ui::Atlas* LoadKitAtlas(ZuE_ATLAS_TYPE type) { return LoadAtlas(type); }
+    // The atlas of the first kind (UiAtlasKinds' order) whose sprite list
+    // holds the name, loaded as LoadAtlas does; null when no kind holds it,
+    // without loading anything. The lists are read on the first call after
+    // ClearAtlas, as the atlases are.
+    pf::ui::Atlas* AtlasHolding(std::string_view spriteName);
 
     // --- instances ---
     pf::SceneObject* LoadGlobalInstantiate(std::string_view fileName);
@@ -199,6 +204,8 @@ private:
     std::vector<std::map<std::string, ZuPreloadInfo>> _dicPreloadRes;
     PreloadList _dicPreloadList;
     std::map<ZuE_ATLAS_TYPE, CachedAtlas> _dicPreloadAtlasList;
+    std::map<std::string, ZuE_ATLAS_TYPE, std::less<>> _spriteAtlasKinds;
+    bool _spriteAtlasKindsRead = false;
     std::map<std::type_index, std::unique_ptr<ZuObjectPool>> _resourcePool;
     std::vector<pf::Ref<pf::SceneObject>> _globalInstanceList;
     pf::Ref<pf::SceneObject> _atlasHolder;

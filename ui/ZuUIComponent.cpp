@@ -68,8 +68,10 @@ void ZuUIComponent::SetSprite(pf::ui::Sprite* sprite, pf::ui::Atlas* atlas, cons
 }
 void ZuUIComponent::SetSprite(pf::ui::Sprite* sprite, const std::string& spriteName, bool pixelPerfect) {
     if (!pf::IsValid(sprite)) return;
-    if (!sprite->GetAtlas()) ZuLogger::LogWarning(sprite->gameObject()->Name() + " atlas is empty.");
+    // Named first: a sprite without an atlas of its own finds the shipped one
+    // holding the picture, and only one that finds none has an empty atlas.
     sprite->SetSpriteName(spriteName);
+    if (!sprite->GetAtlas()) ZuLogger::LogWarning(sprite->gameObject()->Name() + " atlas is empty.");
     if (pixelPerfect) sprite->MakePixelPerfect();
 }
 void ZuUIComponent::SetSpriteGradient(pf::ui::Sprite* sprite, bool apply, pf::Color top, pf::Color bottom) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Texture.h"
 #include "platform/ui/Atlas.h"
@@ -18,6 +19,16 @@ int EvenMinimum(float pixels) {
 
 // Odd sizes would put the centre between pixels; the kit rounds them up.
 int EvenUp(int pixels) { return (pixels & 1) ? pixels + 1 : pixels; }
+
+std::unique_ptr<SpriteAtlasSource>& SpriteAtlasSourceSlot() {
+    static std::unique_ptr<SpriteAtlasSource> source;
+    static const bool resetWithEngine = [] {
+        Engine::AddStaticResetHook([] { source.reset(); });
+        return true;
+    }();
+    (void)resetWithEngine;
+    return source;
+}
 
 } // namespace
 
@@ -97,7 +108,31 @@ int BasicSprite::MinHeight() const {
 
 // --- Sprite ---
 
-Sprite::Sprite(const Sprite& other) : BasicSprite(other), atlas_(other.atlas_), spriteName_(other.spriteName_) {}
+Sprite::Sprite(const Sprite& other)
+    : BasicSprite(other),
+      atlas_(other.atlas_),
+      spriteName_(other.spriteName_),
+      foundAtlas_(other.foundAtlas_),
+      lookedUp_(other.lookedUp_),
+      found_(other.found_) {}
+
+void Sprite::SetAtlasSource(std::unique_ptr<SpriteAtlasSource> source) { SpriteAtlasSourceSlot() = std::move(source); }
+
+SpriteAtlasSource* Sprite::AtlasSource() { return SpriteAtlasSourceSlot().get(); }
+
+Atlas* Sprite::GetAtlas() const {
+    if (Atlas* given = atlas_.Get()) return given;
+    if (spriteName_.empty()) return nullptr;
+    if (Atlas* found = foundAtlas_.Get()) return found;
+    // Once for a name no atlas holds; again when the atlas found was destroyed.
+    if (lookedUp_ && !found_) return nullptr;
+    SpriteAtlasSource* source = AtlasSource();
+    Atlas* found = source ? source->AtlasHolding(spriteName_) : nullptr;
+    foundAtlas_ = found;
+    lookedUp_ = true;
+    found_ = found != nullptr;
+    return found;
+}
 
 void Sprite::SetAtlas(Atlas* atlas) {
     if (atlas_ == atlas) return;
@@ -109,18 +144,20 @@ void Sprite::SetAtlas(Atlas* atlas) {
 void Sprite::SetSpriteName(std::string name) {
     if (spriteName_ == name) return;
     spriteName_ = std::move(name);
-    if (Atlas* atlas = atlas_.Get(); atlas && !spriteName_.empty()) atlas->GetSprite(spriteName_);
+    foundAtlas_ = nullptr;
+    lookedUp_ = found_ = false;
+    if (Atlas* atlas = GetAtlas(); atlas && !spriteName_.empty()) atlas->GetSprite(spriteName_);
     MarkAsChanged();
 }
 
 const SpriteData* Sprite::GetAtlasSprite() const {
-    Atlas* atlas = atlas_.Get();
+    Atlas* atlas = GetAtlas();
     if (!atlas || spriteName_.empty()) return nullptr;
     return atlas->GetSprite(spriteName_);
 }
 
 Vector2 Sprite::AtlasTextureSize() const {
-    Atlas* atlas = atlas_.Get();
+    Atlas* atlas = GetAtlas();
     Texture* tex = atlas ? atlas->GetTexture() : nullptr;
     return tex ? Vector2{float(tex->Width()), float(tex->Height())} : Vector2{0.f, 0.f};
 }
@@ -132,17 +169,17 @@ Vector4 Sprite::Border() const {
 }
 
 float Sprite::PixelSize() const {
-    Atlas* atlas = atlas_.Get();
+    Atlas* atlas = GetAtlas();
     return atlas ? atlas->PixelSize() : 1.f;
 }
 
 Texture* Sprite::MainTexture() const {
-    Atlas* atlas = atlas_.Get();
+    Atlas* atlas = GetAtlas();
     return atlas ? atlas->GetTexture() : nullptr;
 }
 
 Material* Sprite::GetMaterial() const {
-    if (Atlas* atlas = atlas_.Get())
+    if (Atlas* atlas = GetAtlas())
         if (Material* m = atlas->SpriteMaterial()) return m;
     return Widget::GetMaterial();
 }
@@ -165,6 +202,7 @@ std::unique_ptr<Component> Sprite::CloneComponent() const { return std::unique_p
 void Sprite::RemapClonedReferences(const std::function<Object*(Object*)>& remap) {
     BasicSprite::RemapClonedReferences(remap);
     RemapClonedRef(atlas_, remap);
+    RemapClonedRef(foundAtlas_, remap);
 }
 
 } // namespace pf::ui

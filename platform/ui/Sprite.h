@@ -15,7 +15,15 @@
 //   borders, sizes it to the sprite plus its paddings times the pixel size,
 //   then rounds as every widget does. Sliced sprites with borders keep their
 //   size.
+// - A sprite that was given no atlas takes the one the content ships holding
+//   its picture (SpriteAtlasSource, set where the atlases are registered),
+//   as a template's sprite carries its atlas. It is looked up once for each
+//   name, and again once the atlas found was destroyed (atlases are rebuilt
+//   on a scene change). An atlas given (SetAtlas) is kept, whatever the name,
+//   while it lives.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Widget.h"
 
@@ -78,13 +86,28 @@ protected:
     Color gradientBottom_{0.7f, 0.7f, 0.7f, 1.f};
 };
 
+// Where a sprite without an atlas of its own finds the one holding its
+// picture: the shipped atlases, played by the resource manager.
+class SpriteAtlasSource {
+public:
+    virtual ~SpriteAtlasSource() = default;
+    // The atlas holding `spriteName`, or null when none does.
+    virtual Atlas* AtlasHolding(std::string_view spriteName) = 0;
+};
+
 class Sprite : public BasicSprite {
 public:
+    // The source kept until the next one or the engine's static reset; null clears it.
+    static void SetAtlasSource(std::unique_ptr<SpriteAtlasSource> source);
+    static SpriteAtlasSource* AtlasSource();
+
     Sprite() = default;
     Sprite(const Sprite& other);
 
-    Atlas* GetAtlas() const { return atlas_.Get(); }
-    // Keeps the sprite name; a name the new atlas lacks shows nothing.
+    // The atlas given, else the shipped one holding the picture (see above).
+    Atlas* GetAtlas() const;
+    // Keeps the sprite name; a name the new atlas lacks shows nothing. Null
+    // lets the sprite find its atlas by name again.
     void SetAtlas(Atlas* atlas);
     const std::string& SpriteName() const { return spriteName_; }
     virtual void SetSpriteName(std::string name);
@@ -106,6 +129,12 @@ public:
 protected:
     Ref<Atlas> atlas_;
     std::string spriteName_;
+
+private:
+    // The atlas found by name while none is given; looked up lazily.
+    mutable Ref<Atlas> foundAtlas_;
+    mutable bool lookedUp_ = false;
+    mutable bool found_ = false;
 };
 
 } // namespace pf::ui

@@ -20,6 +20,8 @@ namespace {
 std::string DescribeSprite(const Sprite& s) {
     Atlas* atlas = s.GetAtlas();
     std::string text = (atlas ? atlas->Name() : std::string()) + "/" + s.SpriteName();
+    // An atlas without the picture draws nothing either.
+    if (atlas && !s.SpriteName().empty() && !atlas->HasSprite(s.SpriteName())) text += " missing";
     if (s.IsGray()) text += " gray";
     return text;
 }

@@ -190,7 +190,7 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
     EXPECT_NE(tip.find("Sprite_NotCritical"), std::string::npos) << tip;
     EXPECT_NE(tip.find("Sprite_NotAnimal"), std::string::npos) << tip;
     const std::string team = e2e::ViewBlock(ViewAfter(out, "script: step 20 view"), "Part_Ability_Skill");
-    EXPECT_NE(e2e::ViewBlock(team, "Button_TeamSkill_Second").find("Sprite_SkillIcon: Sprite /SkillIcon_102"), std::string::npos)
+    EXPECT_NE(e2e::ViewBlock(team, "Button_TeamSkill_Second").find("Sprite_SkillIcon: Sprite StatusIcons(Clone)/SkillIcon_102"), std::string::npos)
         << team;
     const std::string teamTip = e2e::ViewBlock(team, "SkillTooltip");
     EXPECT_EQ(e2e::ViewLabel(teamTip, "Label_SkillName"), "Hide") << team;

@@ -78,7 +78,7 @@ protected:
     // The gold the navigation bar shows in a view, digits only ("4,200" -> 4200).
     static long BarGold(const std::string& view) {
         std::size_t at = view.find("NaviBar: ");
-        if (at != std::string::npos) at = view.find("Sprite /Common_Icon_Gold", at);
+        if (at != std::string::npos) at = view.find("Sprite Common(Clone)/Common_Icon_Gold", at);
         if (at == std::string::npos || (at = view.find("Label_Count: Label \"", at)) == std::string::npos) return -1;
         at += std::string("Label_Count: Label \"").size();
         std::string digits;

@@ -41,7 +41,7 @@ TEST_F(CodexE2E, TheCodexShowsTheServersHeaderAndAnItemReadStaysReadAfterARestar
     const std::string header = ViewAfter(first.out, "script: step 3 view");
     EXPECT_NE(header.find("Label_Since: Label \"SINCE 2025\""), std::string::npos) << header;
     EXPECT_NE(header.find("Label_Day: Label \"DAY 412\""), std::string::npos) << header;
-    EXPECT_NE(header.find("Sprite_Icon_Weather: Sprite /Codex_Rain"), std::string::npos) << header;
+    EXPECT_NE(header.find("Sprite_Icon_Weather: Sprite LobbyUI(Clone)/Codex_Rain"), std::string::npos) << header;
     const std::string before = ViewAfter(first.out, "script: step 6 view");
     ASSERT_TRUE(HasDot(Row(before, 0))) << "unread at first\n" << before;
     const std::string after = ViewAfter(first.out, "script: step 10 view");

@@ -247,7 +247,7 @@ TEST_F(LobbyEventsE2E, TheStripsPackPageOpensTheShopAtItsPackagePage) {
     EXPECT_FALSE(e2e::ViewBlock(shop, "Part_Package").empty()) << shop;
     std::string pack;
     for (const std::string& cell : Blocks(shop, "UIL_Shop_Package"))
-        if (cell.find("Sprite_Package: Sprite /Package_League_Up_Fox") != std::string::npos) pack = cell;
+        if (cell.find("Sprite_Package: Sprite LobbyUI_4th(Clone)/Package_League_Up_Fox") != std::string::npos) pack = cell;
     ASSERT_FALSE(pack.empty()) << shop;
     EXPECT_EQ(e2e::ViewLabel(pack, "Label_Price"), kLobbyEventsPackPrice) << pack;
 }

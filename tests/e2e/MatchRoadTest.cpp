@@ -764,7 +764,7 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
     // with a log line), the gems and the credits.
     const auto group = [&](const std::string& name) { return LinesFrom(result, "      " + name + "\n", 6); };
     EXPECT_NE(group("Gold").find("Value: Label \"490\""), std::string::npos) << result;
-    EXPECT_NE(group("Gold").find("Bonus: Label \"+40\" | Sprite /Common_Icon_BnE"), std::string::npos) << result;
+    EXPECT_NE(group("Gold").find("Bonus: Label \"+40\" | Sprite Common(Clone)/Common_Icon_BnE"), std::string::npos) << result;
     EXPECT_NE(group("VornPoint").find("Value: Label \"99\""), std::string::npos) << result;
     EXPECT_NE(group("VornPoint").find("Bonus: Label \"+8\""), std::string::npos) << result;
     EXPECT_NE(group("Gem").find("Value: Label \"3\""), std::string::npos) << result;
@@ -775,7 +775,7 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
     EXPECT_EQ(dna.find("Line_02"), std::string::npos) << dna;
     EXPECT_TRUE(Has(client, "not a signature DNA: \"35-Nobody-B_GROWTH\"")) << out;
     // The league badge shows the league after the promotion (13).
-    EXPECT_NE(result.find("League: Sprite /Common_Main_League_Loading_Result_Icon_holse"), std::string::npos) << result;
+    EXPECT_NE(result.find("League: Sprite Common(Clone)/Common_Main_League_Loading_Result_Icon_holse"), std::string::npos) << result;
     EXPECT_NE(LinesFrom(result, "League: Sprite", 2).find("Icon_number_03"), std::string::npos) << result;
     const std::string end = out.substr(out.rfind("--- view: frame"));
     EXPECT_NE(end.find("scene LobbyScene #1 (active)"), std::string::npos) << end;

@@ -117,8 +117,8 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     ASSERT_FALSE(copy.empty()) << views[0];
     const std::string perk = e2e::ViewBlock(copy, "Perk");
     EXPECT_NE(perk.find("Label_Name: Label \"Preset "), std::string::npos) << "not the default set\n" << perk;
-    for (const char* icon : {"Sprite_MainPerkIcon: Sprite /PerkIcon_01", "Tab_Perk_Normal_01: Sprite /SkillIcon_5002",
-                             "Tab_Perk_Normal_02: Sprite /SkillIcon_5003"})
+    for (const char* icon : {"Sprite_MainPerkIcon: Sprite StatusIcons(Clone)/PerkIcon_01", "Tab_Perk_Normal_01: Sprite StatusIcons(Clone)/SkillIcon_5002",
+                             "Tab_Perk_Normal_02: Sprite StatusIcons(Clone)/SkillIcon_5003"})
         EXPECT_NE(perk.find(icon), std::string::npos) << icon << "\n" << perk;
     EXPECT_TRUE(e2e::ViewBlock(copy, "SingleTitle").empty()) << copy;
     EXPECT_EQ(copy.find("| BoxCollider |"), std::string::npos) << "the copy takes no touch\n" << copy;

@@ -4,6 +4,7 @@
 // fast run, and what the server saw (content hits, REST requests).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -228,13 +229,40 @@ inline std::vector<View> Views(const std::string& out) {
 // The count a goods row of `block` shows beside `icon` ("Common_Icon_Gold"),
 // digits only ("5,500" -> 5500); -1 when it shows none.
 inline long ViewCount(const std::string& block, const std::string& icon) {
-    std::size_t at = block.find("Sprite /" + icon + "\n");
+    std::size_t at = block.find("(Clone)/" + icon + "\n");
     if (at == std::string::npos || (at = block.find("Label_Count: Label \"", at)) == std::string::npos) return -1;
     at += std::string("Label_Count: Label \"").size();
     std::string digits;
     for (; at < block.size() && block[at] != '"'; ++at)
         if (block[at] >= '0' && block[at] <= '9') digits += block[at];
     return digits.empty() ? -1 : std::stol(digits);
+}
+
+// The lines of a printed view whose sprite names a picture and shows none:
+// without an atlas ("Sprite /Icon_+") or with one lacking it ("... missing").
+// A sprite without a name asks for no picture.
+inline std::vector<std::string> SpritesWithoutPicture(const std::string& view) {
+    static const std::string kSprite = "Sprite ";
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < view.size();) {
+        std::size_t end = view.find('\n', start);
+        if (end == std::string::npos) end = view.size();
+        const std::string line = view.substr(start, end - start);
+        start = end + 1;
+        // A component's text starts after the object's name or a bar.
+        for (std::size_t at = line.find(kSprite); at != std::string::npos; at = line.find(kSprite, at + 1)) {
+            if (at < 2 || (line.compare(at - 2, 2, ": ") != 0 && line.compare(at - 2, 2, "| ") != 0)) continue;
+            const std::size_t from = at + kSprite.size();
+            const std::size_t to = std::min(line.find(' ', from), line.size());
+            const std::size_t slash = line.find('/', from);
+            if (slash >= to || slash + 1 == to) continue;
+            if (slash == from || line.compare(to, 8, " missing") == 0) {
+                lines.push_back(line.substr(line.find_first_not_of(' ')));
+                break;
+            }
+        }
+    }
+    return lines;
 }
 
 // The count the navigation bar shows beside `icon`; -1 when it shows none.

@@ -51,7 +51,7 @@ protected:
     // The ticket counter of the navigation bar in a view; -1 without one.
     static long BarTickets(const std::string& view) {
         std::size_t at = view.find("NaviBar: ");
-        if (at != std::string::npos) at = view.find("Sprite /Common_VoteToken", at);
+        if (at != std::string::npos) at = view.find("Sprite Common(Clone)/Common_VoteToken", at);
         if (at == std::string::npos || (at = view.find("Label_Count: Label \"", at)) == std::string::npos) return -1;
         at += std::string("Label_Count: Label \"").size();
         std::string digits;

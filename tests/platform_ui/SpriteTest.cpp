@@ -134,6 +134,14 @@ TEST_F(SpriteTest, GreySwitchAndHeadlessView) {
     EXPECT_TRUE(s->IsGray());
     view = HeadlessView::Render();
     EXPECT_NE(view.find("Common/Btn_X gray"), std::string::npos) << view;
+
+    // A name the atlas lacks shows nothing, and the view says so; no name is no picture asked for.
+    s->SetSpriteName("Btn_Y");
+    view = HeadlessView::Render();
+    EXPECT_NE(view.find("Close: Sprite Common/Btn_Y missing gray"), std::string::npos) << view;
+    s->SetSpriteName("");
+    view = HeadlessView::Render();
+    EXPECT_NE(view.find("Close: Sprite Common/ gray"), std::string::npos) << view;
 }
 
 TEST_F(SpriteTest, CopiesKeepSharedAtlasAndRemapAtlasInsideTheTree) {
@@ -161,6 +169,101 @@ TEST_F(SpriteTest, CopiesKeepSharedAtlasAndRemapAtlasInsideTheTree) {
     EXPECT_FLOAT_EQ(copiedShared->FillAmount(), 0.25f);
     EXPECT_EQ(copiedOwn->GetAtlas(), copy->GetComponent<Atlas>());
     EXPECT_NE(copiedOwn->GetAtlas(), own);
+}
+
+// The atlases a sprite without one of its own looks its picture up in: each
+// name held by one of them, the lookups counted.
+class ShelfOfAtlases final : public SpriteAtlasSource {
+public:
+    std::vector<Atlas*> atlases;
+    int lookups = 0;
+    Atlas* AtlasHolding(std::string_view name) override {
+        ++lookups;
+        for (Atlas* atlas : atlases)
+            if (IsValid(atlas) && atlas->HasSprite(name)) return atlas;
+        return nullptr;
+    }
+};
+
+class SpriteAtlasSourceTest : public SpriteTest {
+protected:
+    SpriteAtlasSourceTest() {
+        auto owned = std::make_unique<ShelfOfAtlases>();
+        shelf = owned.get();
+        Sprite::SetAtlasSource(std::move(owned));
+    }
+    ShelfOfAtlases* shelf = nullptr;
+};
+
+TEST_F(SpriteAtlasSourceTest, ASpriteWithoutAtlasShowsThePictureFromTheAtlasHoldingIt) {
+    Atlas* common = MakeAtlas("Common", {Data("Common_Icon_Gold", 40, 30)});
+    Atlas* lobby = MakeAtlas("LobbyUI", {Data("Icon_+", 20, 20)});
+    shelf->atlases = {common, lobby};
+    Sprite* icon = MakeSprite(nullptr, "Common_Icon_Gold");
+    EXPECT_EQ(icon->GetAtlas(), common);
+    ASSERT_TRUE(icon->IsValid());
+    icon->MakePixelPerfect();
+    EXPECT_EQ(icon->Width(), 40);
+    EXPECT_EQ(icon->Height(), 30);
+    EXPECT_NE(HeadlessView::Render().find("Icon: Sprite Common/Common_Icon_Gold"), std::string::npos);
+
+    // A new name takes the atlas holding it; one none holds shows nothing, quietly.
+    icon->SetSpriteName("Icon_+");
+    EXPECT_EQ(icon->GetAtlas(), lobby);
+    icon->SetSpriteName("Nowhere");
+    EXPECT_EQ(icon->GetAtlas(), nullptr);
+    EXPECT_FALSE(icon->IsValid());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SpriteAtlasSourceTest, AGivenAtlasIsKeptAndANameIsLookedUpOnce) {
+    Atlas* common = MakeAtlas("Common", {Data("Common_Icon_Gold", 40, 30)});
+    Atlas* own = MakeAtlas("Own", {});
+    shelf->atlases = {common};
+    Sprite* given = MakeSprite(own, "Common_Icon_Gold");
+    EXPECT_EQ(given->GetAtlas(), own) << "the atlas given holds, even without the picture";
+    EXPECT_FALSE(given->IsValid());
+
+    Sprite* missing = MakeSprite(nullptr, "Nowhere");
+    Sprite* bare = MakeSprite(nullptr, "");
+    const int before = shelf->lookups;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(missing->GetAtlas(), nullptr);
+        EXPECT_EQ(bare->GetAtlas(), nullptr);
+        EXPECT_EQ(given->GetAtlas(), own);
+    }
+    EXPECT_EQ(shelf->lookups, before) << "a name no atlas holds, no name and a given atlas ask no more";
+}
+
+TEST_F(SpriteAtlasSourceTest, AnAtlasDestroyedIsLookedUpAgainAsItIsRebuilt) {
+    Atlas* first = MakeAtlas("Common", {Data("Common_Icon_Gold", 40, 30)});
+    shelf->atlases = {first};
+    Sprite* found = MakeSprite(nullptr, "Common_Icon_Gold");
+    Atlas* given = MakeAtlas("Given", {Data("Common_Icon_Gold", 40, 30)});
+    Sprite* wasGiven = MakeSprite(given, "Common_Icon_Gold");
+    ASSERT_EQ(found->GetAtlas(), first);
+
+    Destroy(first->gameObject());
+    Destroy(given->gameObject());
+    Step();
+    Atlas* rebuilt = MakeAtlas("Common", {Data("Common_Icon_Gold", 40, 30)});
+    shelf->atlases = {rebuilt};
+    EXPECT_EQ(found->GetAtlas(), rebuilt);
+    EXPECT_EQ(wasGiven->GetAtlas(), rebuilt) << "a given atlas gone, the picture is found by name";
+
+    // A copy made from the sprite keeps what it found.
+    SceneObject* copy = Instantiate(found->gameObject());
+    EXPECT_EQ(copy->GetComponent<Sprite>()->GetAtlas(), rebuilt);
+}
+
+TEST_F(SpriteAtlasSourceTest, TheEngineResetForgetsTheSource) {
+    ASSERT_EQ(Sprite::AtlasSource(), shelf);
+    engine->ResetForTests();
+    EXPECT_EQ(Sprite::AtlasSource(), nullptr);
+    shelf = nullptr;
+    Atlas* common = MakeAtlas("Common", {Data("Common_Icon_Gold", 40, 30)});
+    (void)common;
+    EXPECT_EQ(MakeSprite(nullptr, "Common_Icon_Gold")->GetAtlas(), nullptr);
 }
 
 TEST_F(SpriteTest, TextureWidgetNativeSizeAndSettings) {

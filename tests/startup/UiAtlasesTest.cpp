@@ -11,11 +11,15 @@
 #include "core/log/ZuFirebase.h"
 #include "data/records/ZuEnum.h"
 #include "data/tables/GameDB.h"
+#include "data/tables/PerkDB.h"
 #include "data/tables/ProductData.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/Sprite.h"
 #include "startup/StartupRegistration.h"
 #include "startup/UiAtlases.h"
 #include "startup/ZuResourceManager.h"
@@ -90,10 +94,13 @@ TEST_F(UiAtlasesTest, TheAtlasesHoldWhatTheScreensAndTablesName) {
     const SkillData& firstSkill = GameDB::skill()->skillData.front();
     const std::vector<Case> cases = {
         {"Emoticon", {"Hello_default", "Thanks_default", "Sorry_default", "Angry_default", "Comeon_default"}},
-        {"Common", {"Common_Icon_Gold", "8x8_Box", "Btn_X", "Ingame_Common_Box", "Supply_IceBox", "Shop_Gold_Daily"}},
-        {"LobbyUI", {"Text_Box", "YV_Mark", "Lobby_Main_common", "Lobby_Mail_Icon_Giftbox"}},
+        // The goods and the mails that name these atlases: the ice box and other goods' gift box in
+        // Common, a mail without a reward in LobbyUI.
+        {"Common", {"Common_Icon_Gold", "8x8_Box", "Btn_X", "Ingame_Common_Box", "Supply_IceBox", "Shop_Gold_Daily",
+                    "Lobby_Shop_Item_SBGM003", "Lobby_Mail_Icon_Giftbox"}},
+        {"LobbyUI", {"Text_Box", "YV_Mark", "Lobby_Main_common", "Lobby_Mail_Icon_Giftbox", "Common_Mail_Icon_01"}},
         {"LobbyUI_2nd", {"Vote_Mid_Card_Background"}},
-        {"LobbyUI_4th", {"Lobby_Shop_Characterpack_Icon", "Shop_Gem_01", "Ticket_Nickname"}},
+        {"LobbyUI_4th", {"Lobby_Shop_Characterpack_Icon", "Shop_Gem_01", "Ticket_Nickname", "Booster_All"}},
         {"IngameUI_1st", {"Ingame_Common_Frame", "Ingame_Battle_Text_Miss", "Ingame_Battle_Text_Crit"}},
         {"StatusIcons", {firstSkill.GetIconSprite()}},
         {"MiniMap", {"MapOpen_SS4", "MapOpen_SM1"}}, // areas 101 and 102 of the sample
@@ -109,6 +116,84 @@ TEST_F(UiAtlasesTest, TheAtlasesHoldWhatTheScreensAndTablesName) {
         }
     }
     EXPECT_FALSE(resources().LoadAtlas("Common")->HasSprite("Shop_Gem_01")) << "a product shows in its own atlas";
+}
+
+// What the lobby's bar, the battle's HUD and the expedition's cards name,
+// each once: the sprites there take their atlas by the name alone.
+TEST_F(UiAtlasesTest, EachPictureTheScreensNameIsHeldByOneAtlas) {
+    DecodeSampleTables({"skill", "field", "perk", "expeditionCard", "product"});
+    OpenShippedBundle();
+    Duskwarden::Model::ZuProductConfig::LoadData();
+    struct Case {
+        const char* sprite;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"Icon_+", "Common"},
+        {"Icon_I", "Common"},
+        {"Common_Main_League_Loading_Result_Icon_Placement", "Common"},
+        {"Common_Main_League_Loading_Result_Icon_holse", "Common"},
+        {"Common_Main_League_Loading_Result_Icon_dragon", "Common"},
+        {"Common_Main_Leage_Loading_Result_Icon_number_01", "Common"},
+        {"Common_Main_Leage_Loading_Result_Icon_number_05", "Common"},
+        {"Ingame_Normal_Icon", "IngameUI_1st"},
+        {"Ingame_Battle_Icon_Run", "IngameUI_1st"},
+        {"Ingame_Battle_Icon_Random", "IngameUI_1st"},
+        {"Ingame_Status_Icon_weapon_02", "IngameUI_1st"},
+        {"Icon_Blade", "LobbyUI"},
+        {"Icon_Userlevel_05", "LobbyUI"},
+        {"SkinGrade_Legendary_Line", "LobbyUI"},
+        {"Summary_Tag_Etc", "LobbyUI"},
+        {"Summary_Tag_4", "LobbyUI"},
+        {"Codex_Rain", "LobbyUI"},
+        {"SkillIcon_6001", "StatusIcons"},
+        {"Mastery_F", "Common_2"},
+        {"Mastery_E_Plus", "Common_2"},
+        {"PvE_CardIcon_Skill", "Common_2"},
+        {"PvE_Rank_04", "Common_2"},
+    };
+    for (const Case& c : cases) {
+        int holders = 0;
+        for (const std::string& kind : dw::UiAtlasKinds()) {
+            const std::vector<std::string> names = dw::UiAtlasSpriteNames(kind);
+            if (std::find(names.begin(), names.end(), c.sprite) == names.end()) continue;
+            ++holders;
+            EXPECT_EQ(kind, c.kind) << c.sprite;
+        }
+        EXPECT_EQ(holders, 1) << c.sprite;
+        EXPECT_EQ(resources().AtlasHolding(c.sprite), resources().LoadAtlas(c.kind)) << c.sprite;
+    }
+    // The research perks' icons, from the perk table.
+    const PerkData& perk = GameDB::perk()->data_list.front();
+    for (const std::string& icon : {perk.GetPerkIconName_Normal(), perk.GetPerkIconName_Speical(),
+                                    "PerkIcon_" + perk.GetCategoryNum("00")})
+        EXPECT_EQ(resources().AtlasHolding(icon), resources().LoadAtlas("StatusIcons")) << icon;
+}
+
+TEST_F(UiAtlasesTest, ASpriteWithoutAtlasShowsItsPictureFromTheShippedAtlasAcrossAClear) {
+    DecodeSampleTables({"skill"});
+    OpenShippedBundle();
+    pf::SceneObject* bar = pf::SceneObject::Create("Bar");
+    auto* gold = pf::CreateChild(*bar, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
+    gold->SetSpriteName("Common_Icon_Gold");
+    pf::ui::Atlas* common = resources().LoadAtlas("Common");
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(gold->GetAtlas(), common);
+    EXPECT_TRUE(gold->IsValid());
+
+    // A scene change rebuilds the atlases; the sprite shows the new one.
+    resources().ClearAtlas();
+    engine.Step(0.016f);
+    EXPECT_NE(gold->GetAtlas(), nullptr);
+    EXPECT_EQ(gold->GetAtlas(), resources().LoadAtlas("Common"));
+
+    // A name no atlas holds loads nothing and logs nothing.
+    const std::size_t logged = lines.size();
+    auto* none = pf::CreateChild(*bar, "Sprite_None")->AddComponent<pf::ui::Sprite>();
+    none->SetSpriteName("No_Such_Picture");
+    EXPECT_EQ(none->GetAtlas(), nullptr);
+    EXPECT_EQ(resources().AtlasHolding(""), nullptr);
+    EXPECT_EQ(lines.size(), logged) << lines.back();
 }
 
 TEST_F(UiAtlasesTest, TableAtlasesBuiltBeforeTheTablesAreReadAgainAfterAClear) {
