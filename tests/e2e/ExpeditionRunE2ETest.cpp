@@ -56,9 +56,8 @@ const std::string kRunCloseGuide = "; tap UIP_Guide(Clone)/Button_Close";
 // day; the spot card of slot 1 or 2.
 std::string RunIntoTheSearch(int slot) {
     return "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02; tap Part_PvE/Button_Start" +
-           e2e::kFirstRunPrologue + "; tap Map/1 when log SurvivalDay[1]" + kRunCloseGuide +
-           "; tap Slot_SelectSpot_0" + std::to_string(slot) + "/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare" +
-           kRunCloseGuide;
+           e2e::kFirstRunPrologue + "; tap Map/1 when log SurvivalDay[1]" + kRunCloseGuide + "; tap Slot_SelectSpot_0" +
+           std::to_string(slot) + "/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare" + kRunCloseGuide;
 }
 // One step along the track, once the party stands ready.
 const std::string kRunStep = "; key Space when search Ready2Action; wait 0.1";
@@ -300,8 +299,8 @@ std::vector<RunRow> RunRows() {
         // bear's second turn (the fourth), the run is lost and its last upload
         // is the start's.
         {"BearWinsAgainstOneCard", 1, 2,
-         RunIntoTheSearch(2) + intoTheAnimal + kRunCloseGuide + RunCardsAndTurnEnds(1) + RunTurnEnds(2),
-         false, 300.0, 0, "32004x10", "0:1:0", 5, 4},
+         RunIntoTheSearch(2) + intoTheAnimal + kRunCloseGuide + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0,
+         0, "32004x10", "0:1:0", 5, 4},
     };
 }
 

@@ -12,10 +12,10 @@
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
 #include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -63,7 +63,8 @@ void LayoutStancePopup(pf::SceneObject& field) {
     pf::SceneObject* popup = LayoutChild(field, "UIP_Search_StancePopUp");
     LayoutSprite(*popup, "Button_Close")->transform()->SetLocalPosition(pf::Vector3(260.0f, 160.0f, 0.0f));
     float x = -130.0f;
-    for (const auto& [stance, title] : {std::pair{"NomalStance", "Label_Nomal"}, std::pair{"SpeedStance", "Label_Speed"}}) {
+    for (const auto& [stance, title] :
+         {std::pair{"NomalStance", "Label_Nomal"}, std::pair{"SpeedStance", "Label_Speed"}}) {
         pf::SceneObject* choice = LayoutSprite(*popup, stance);
         choice->transform()->SetLocalPosition(pf::Vector3(x, 0.0f, 0.0f));
         for (const char* line : {title, "Label_Noise", "Label_Item", "Label_Stamina"}) LayoutLabel(*choice, line);

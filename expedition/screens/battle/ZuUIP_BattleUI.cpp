@@ -83,7 +83,8 @@ void ZuUIP_BattleUI::BuildLayout(pf::SceneObject& screen) {
     // The hand sits on the bottom edge and the turn's end in the bottom right
     // corner, under the names the key hints look for.
     if (!screen.GetComponentInChildren<ZuUIP_BattleUI_CardUI>(true))
-        BattleUILayoutChild(*BattleUILayoutChild(screen, ANCHOR_BOTTOM), CARD_HAND)->AddComponent<ZuUIP_BattleUI_CardUI>();
+        BattleUILayoutChild(*BattleUILayoutChild(screen, ANCHOR_BOTTOM), CARD_HAND)
+            ->AddComponent<ZuUIP_BattleUI_CardUI>();
     BattleUILayoutPart<ZuUIP_BattleUI_EnemyUI>(screen, "EnemyUI");
     BattleUILayoutPart<ZuUIP_BattleUI_EnemyUI_InfoPopup>(screen, "EnemyInfoPopUp");
     BattleUILayoutPart<ZuUIP_BattleUI_CombatActionUI>(screen, "CombatActionUI");
