@@ -5,6 +5,7 @@
 #include "expedition/screens/battle/ZuUIP_BattleUI.h"
 #include "expedition/screens/preparation/ZuUIP_BattlePreparationUI.h"
 #include "expedition/screens/result/ZuUIP_ResultUI.h"
+#include "expedition/screens/team/ZuUIP_ExpeditionTeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI.h"
 #include "expedition/screens/team/ZuUIP_TeamUI_InfoPopup.h"
 #include "platform/engine/Camera.h"
@@ -30,6 +31,9 @@ void BuildExpeditionScreenParts(pf::SceneObject& sceneRoot) {
     // The battle screen's object gets the parts and buttons it looks for.
     if (auto* battle = root.GetComponentInChildren<ZuUIP_BattleUI>(true))
         ZuUIP_BattleUI::BuildLayout(*battle->gameObject());
+    // The map's team strip gets the panel's three entries.
+    if (auto* strip = root.GetComponentInChildren<ZuUIP_ExpeditionTeamUI>(true))
+        ZuUIP_TeamUI::BuildLayout(*strip->gameObject());
     // The search and battle HUD's panel, with its three entries and the
     // choice's cancel button.
     if (!rootTransform->Find(ZuUIP_SceneUI::CHILD_TEAM_INFO)) {

@@ -154,7 +154,12 @@ void ZuUIL_GameReadyPart_PvE_TicketBoard::Awake() {
     ZuUIButton::EventClick(gameObject(), "Button_TicketAdd", [this] { OnClickTicketBoard(); });
 }
 
+void ZuUIL_GameReadyPart_PvE_TicketBoard::OnEnable() {
+    if (_timerWaitsToShow) SetTicketTimer();
+}
+
 void ZuUIL_GameReadyPart_PvE_TicketBoard::StartBoard() {
+    _timerWaitsToShow = false;
     SetTicketCount();
     const auto& user = ZuPlayerInfo::Get().p_user();
     const bool known = user && user->lastUpdatePvETicketDtm != pf::DateTime::MinValue;
@@ -177,6 +182,8 @@ void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketCount() {
 void ZuUIL_GameReadyPart_PvE_TicketBoard::SetTicketTimer() {
     const auto& user = ZuPlayerInfo::Get().p_user();
     if (!_ticketTimeLabel || !user) return;
+    _timerWaitsToShow = !gameObject()->ActiveInHierarchy();
+    if (_timerWaitsToShow) return;
     _ticketTimeLabel->Clear(true);
     // The refill time is an instant: the span to it plus 8 hours is taken on
     // the server-corrected UTC clock, whatever the device's zone.

@@ -68,8 +68,12 @@ public:
     static constexpr double kTicketRefreshHours = 8.0;
 
     void Awake() override;
+    void OnEnable() override;
     void StartBoard();
     void SetTicketCount();
+    // A board out of sight (a refresh answered after the player left the
+    // tab) starts its countdown when it shows again: a hidden object runs no
+    // routine.
     void SetTicketTimer();
     // The ticket purchase: asks, then buys.
     void OnClickTicketBoard();
@@ -84,6 +88,7 @@ private:
     pf::Ref<pf::ui::Label> _ticketCountLabel;
     pf::Ref<ZuUIL_ExpiredTimeLabel> _ticketTimeLabel;
     pf::Ref<pf::SceneObject> _timerBackgroundObject;
+    bool _timerWaitsToShow = false;
 };
 
 // L_GameReady_PvE, child "Part_PvE".

@@ -38,6 +38,7 @@
 #include "story/engine/StoryEngineRegistration.h"
 #include "story/engine/script/ScriptPlayer.h"
 #include "ui/ZuUIG_ToolTipBox.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GameReadyPartsFixture.h"
@@ -253,6 +254,30 @@ TEST_F(ExpeditionEntryTest, TheCountdownEndsEightHoursAfterTheRefillInstant) {
     const std::string text = time->GetComponent<pf::ui::Label>()->Text();
     EXPECT_NE(text.find("분"), std::string::npos) << text;
     EXPECT_EQ(text.find("시간"), std::string::npos) << text;
+}
+
+// A refresh answered after the player left for another screen finds the board
+// out of sight: its countdown starts when the board shows again, without a
+// routine started on a hidden object.
+TEST_F(ExpeditionEntryTest, ABoardOutOfSightStartsItsCountdownWhenItShowsAgain) {
+    auto& player = ZuPlayerInfo::Get();
+    player.p_invenManager->Replace(std::vector<Duskwarden::Model::InvenGoods>{
+        Duskwarden::Model::InvenGoods(Duskwarden::Model::GoodsType::TICKET, "LABYRINTH_TICKET", 1)});
+    player.p_user()->lastUpdatePvETicketDtm = ZuTimer::GetUTC().ToUniversalTime().AddHours(-7.5);
+    pf::SceneObject* time = ZuObjectFinder::FindChild(Board()->gameObject(), "Label_Time");
+    ASSERT_NE(time, nullptr);
+    dw::test::LogLines log;
+    PvE()->gameObject()->SetActive(false);
+    Board()->StartBoard();
+    StepFor(0.3);
+    EXPECT_EQ(Board()->p_ticketCountText(), "1 / 3");
+    EXPECT_TRUE(Board()->p_timerShown());
+    EXPECT_EQ(time->GetComponent<pf::ui::Label>()->Text(), "");
+    PvE()->gameObject()->SetActive(true);
+    StepFor(0.3);
+    const std::string text = time->GetComponent<pf::ui::Label>()->Text();
+    EXPECT_NE(text.find("분"), std::string::npos) << text;
+    EXPECT_FALSE(log.Has("couldn't be started")) << "no routine on the hidden board";
 }
 
 // A refresh reply without its user record changes nothing on the tab.

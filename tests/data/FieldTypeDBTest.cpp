@@ -156,9 +156,11 @@ TEST_F(FieldTypeDBTest, AreasByMapEndWithThePrisonCampUnlessItIsExcepted) {
     EXPECT_EQ(Codes(table->FindAllByMapType(MapType::TARSEL, false)), (V{1, 2, 4, 7, 11, 15, 17, 18, 21, 22, 23, 23}));
     EXPECT_EQ(Codes(table->FindAll(MapType::SEOUL, false)), (V{101, 102, 23}));
     EXPECT_EQ(Codes(table->FindAll(MapType::SEOUL, true)), (V{101, 102}));
-    // The sample's expedition areas (the run sample's field 201, the
-    // laboratory of the stored run), then the camp.
-    EXPECT_EQ(Codes(table->FindAll(MapType::EXPEDITION, false)), (V{201, 211, 23}));
+    // The sample's expedition areas (the map's 22, 201 to 222), then the camp.
+    V expedition;
+    for (std::int32_t code = 201; code <= 222; ++code) expedition.push_back(code);
+    expedition.push_back(23);
+    EXPECT_EQ(Codes(table->FindAll(MapType::EXPEDITION, false)), expedition);
     const FieldTypeDB noCamp = Built(R"([{"cod":1,"mtp":1}])", nullptr);
     EXPECT_EQ(Codes(noCamp.FindAll(MapType::TARSEL, false)), (V{1}));
 

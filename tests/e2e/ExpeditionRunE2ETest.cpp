@@ -4,6 +4,8 @@
 // tab and, on the map, taps the area "1" (field 201) and the ready button of
 // a spot card: the first offers a short district with a crow, the second the
 // same track with a bear (8 metres, one wild-animal team, two finds each).
+// Each guide page a new player meets on the way is closed by its close button
+// once its count has ended.
 // The preparation is skipped: the script's "prepare" step starts the
 // search as the preparation screen's start button would. Then the party walks by the
 // search key, takes its finds from the found-items popup, meets the animal
@@ -45,15 +47,17 @@ constexpr const char* kRunE2EView = "every:30";
 // The first step follows the district's entry within a few frames.
 constexpr double kRunFirstStepSeconds = 15;
 
+// A new player's guide page closed by its close button once its count has
+// ended: the district choice's, the search's, the battle's (which the battle
+// waits for).
+const std::string kRunCloseGuide = "; tap UIP_Guide(Clone)/Button_Close";
 // From the lobby to the district's search: a new run at EASY (the tab's
 // default); the map's areas are drawn once the run has counted its survival
 // day; the spot card of slot 1 or 2.
 std::string RunIntoTheSearch(int slot) {
     return "tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02; tap Part_PvE/Button_Start" +
-           e2e::kFirstRunPrologue +
-           "; tap Map/1 when log SurvivalDay[1];"
-           "tap Slot_SelectSpot_0" +
-           std::to_string(slot) + "/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare";
+           e2e::kFirstRunPrologue + "; tap Map/1 when log SurvivalDay[1]" + kRunCloseGuide + "; tap Slot_SelectSpot_0" +
+           std::to_string(slot) + "/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare" + kRunCloseGuide;
 }
 // One step along the track, once the party stands ready.
 const std::string kRunStep = "; key Space when search Ready2Action; wait 0.1";
@@ -294,8 +298,9 @@ std::vector<RunRow> RunRows() {
         // The bear outlasts a card and the turn ends: the party falls in the
         // bear's second turn (the fourth), the run is lost and its last upload
         // is the start's.
-        {"BearWinsAgainstOneCard", 1, 2, RunIntoTheSearch(2) + intoTheAnimal + RunCardsAndTurnEnds(1) + RunTurnEnds(2),
-         false, 300.0, 0, "32004x10", "0:1:0", 5, 4},
+        {"BearWinsAgainstOneCard", 1, 2,
+         RunIntoTheSearch(2) + intoTheAnimal + kRunCloseGuide + RunCardsAndTurnEnds(1) + RunTurnEnds(2), false, 300.0,
+         0, "32004x10", "0:1:0", 5, 4},
     };
 }
 

@@ -131,7 +131,7 @@ protected:
                 if (card) break;
             }
             if (!card) {
-                TapWidget(screen, ZuUIP_BattleUI::BUTTON_TURN_END);
+                TapWidget(screen, kScreenTurnEnd.c_str());
                 ASSERT_TRUE(StepUntil([this] { return !UserChoosing(); }));
                 continue;
             }

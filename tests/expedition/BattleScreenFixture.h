@@ -79,6 +79,9 @@ constexpr const char* kScreenUnitRows = R"({"expeditionUnit":[
 constexpr const char* kScreenLevelRows = R"({"tableList":[{"lv":1,"mtp":3,"sxp":0,"usl":99,"hnx":false}]})";
 constexpr std::int32_t kScreenCard = 11;
 constexpr float kScreenHit = 37.f;
+// The turn-end button in the layout's bottom right corner.
+inline const std::string kScreenTurnEnd =
+    std::string(Duskwarden::PvE::ZuUIP_BattleUI::ANCHOR_BOTTOM_RIGHT) + "/" + Duskwarden::PvE::ZuUIP_BattleUI::BUTTON_TURN_END;
 
 // Keeps what reaches one receiver id.
 using ScreenInbox = dwtest::SearchInbox;

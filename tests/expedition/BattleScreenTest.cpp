@@ -61,7 +61,7 @@ TEST_P(BattleScreenRoutingTest, EachHitGoesToThePanelOfTheSideItsTargetIsOn) {
     const auto& held = screen->p_cardUI()->p_cards(ZuPvESimpleCardInfo::ZuE_CARD_TYPE::Skill);
     EXPECT_EQ(held.size(), hand.size() - 1);
     for (const auto& h : held) EXPECT_NE(h.card->p_cardNum(), hand[0]->p_cardNum());
-    TapWidget(screen, ZuUIP_BattleUI::BUTTON_TURN_END);
+    TapWidget(screen, kScreenTurnEnd.c_str());
     ASSERT_TRUE(StepUntil([&] { return skills->played >= before + 2 && UserChoosing(); }));
     Frames(3);
 
@@ -123,7 +123,7 @@ TEST_F(BattleScreenTest, OnTheEnemyTurnTheTurnEndButtonIsOffAtSeventyPercentAndI
     EXPECT_FLOAT_EQ(tint.g, 1.f);
     EXPECT_FLOAT_EQ(tint.b, 1.f);
     EXPECT_FALSE(TurnEndObject()->GetComponent<pf::BoxCollider>()->Enabled()) << "touches pass through it";
-    TapWidget(screen, ZuUIP_BattleUI::BUTTON_TURN_END);
+    TapWidget(screen, kScreenTurnEnd.c_str());
     Frames(2);
     EXPECT_TRUE(UserTurnEnds().empty());
 
@@ -132,7 +132,7 @@ TEST_F(BattleScreenTest, OnTheEnemyTurnTheTurnEndButtonIsOffAtSeventyPercentAndI
     ASSERT_TRUE(StepUntil([this] { return TurnEndShows("PVE_BATTLE_TURN_END_BTN") && UserChoosing(); }));
     EXPECT_EQ(screen->p_turnEndBtnSprite()->GetColor().a, 1.f);
     EXPECT_TRUE(TurnEndObject()->GetComponent<pf::BoxCollider>()->Enabled());
-    TapWidget(screen, ZuUIP_BattleUI::BUTTON_TURN_END);
+    TapWidget(screen, kScreenTurnEnd.c_str());
     ASSERT_TRUE(StepUntil([this] { return In(State::TurnEndCheck); }, 10));
     EXPECT_EQ(UserTurnEnds().size(), 1u);
     // The turn's end hides the button.
@@ -152,7 +152,7 @@ TEST_F(BattleScreenTest, TheUsersTurnEndCheckDropsTheSkillCardsAndKeepsTheItemCa
     EXPECT_TRUE(screen->p_cardUI()->p_cardTablesShown());
     for (const auto& held : Cards(CardKind::Skill)) EXPECT_FALSE(held.isUntouchable);
 
-    TapWidget(screen, ZuUIP_BattleUI::BUTTON_TURN_END);
+    TapWidget(screen, kScreenTurnEnd.c_str());
     ASSERT_TRUE(StepUntil([this] { return Cards(CardKind::Skill).empty(); }, 20));
     ASSERT_EQ(Cards(CardKind::Item).size(), 2u);
     EXPECT_EQ(Cards(CardKind::Item)[0].card->p_cardNum(), 1);

@@ -4,8 +4,14 @@
 // search screen's lantern and district picture as the client makes them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/presentation/BattlePresentationRegistration.h"
 #include "battle/presentation/effects/LanternFX_PlayControl.h"
+#include "core/config/ZuConstants.h"
+#include "core/input/OvikInput.h"
+#include "expedition/explore/input/ZuPvECommandOverlay.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
 #include "expedition/explore/search/ZuUIP_Search_BackgroundEffect.h"
@@ -24,8 +30,10 @@
 #include "platform/engine/Shader.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "tests/expedition/NoticeSceneFixture.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 
 namespace dwtest {
@@ -74,7 +82,7 @@ TEST_F(ClientExpeditionSceneTest, TheRootFindsTheLaidOutScreensAndEveryScreensPa
     // parts only when they are added after the layout.
     auto* battle = dynamic_cast<ZuUIP_BattleUI*>(ui->p_uiBattle());
     ASSERT_NE(battle, nullptr);
-    for (const char* part : {"CardUI", "EnemyUI", "CombatActionUI", "ResultUI"})
+    for (const char* part : {"Anchor_B/UIP_Battle_CardUI", "EnemyUI", "CombatActionUI", "ResultUI"})
         EXPECT_NE(battle->transform()->Find(part), nullptr) << part;
     EXPECT_NE(ui->p_uiBattleTeamInfo(), nullptr);
     EXPECT_NE(ui->p_uiBattlePreparation(), nullptr);
@@ -83,6 +91,44 @@ TEST_F(ClientExpeditionSceneTest, TheRootFindsTheLaidOutScreensAndEveryScreensPa
     EXPECT_NE(ui->p_resultUILose(), nullptr);
     EXPECT_NE(ZuUIP_SceneUI::p_teamUIInfoPopup(), nullptr);
     EXPECT_NE(pf::Camera::FindCameraForLayer(ui->gameObject()->Layer()), nullptr);
+}
+
+// The desktop key hints find their buttons under the names the screens carry;
+// only the craft popup's rows, which the popup makes when it lists the items
+// a material leads to, are not there yet when the hints are built.
+TEST_F(ClientExpeditionSceneTest, EachDesktopKeyHintFindsItsButtonOnTheScreens) {
+    ASSERT_NE(ui, nullptr);
+    // The hint's label is made from its registered template, as the client's
+    // resource manager makes it.
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
+        const pf::Template* source = ClientSceneRegisteredTemplate(name);
+        return source ? pf::BuildTemplate(source) : nullptr;
+    };
+    const auto& hints = ZuConstants::Command::COMMAND_PVE_LIST();
+    for (const auto& hint : hints) Duskwarden::Input::OvikInputManager::SetInput(hint.actionCode, {"F1"});
+    const std::string rows = "UIP_CraftPopUp(Clone)/Craft/TopItem/ScrollView_TopItem/Grid/UIP_ItemPopup_TopItem(Clone)";
+    dw::test::LogLines log;
+    const Duskwarden::PvE::ZuPvECommandOverlay overlay(ui->gameObject());
+
+    std::vector<std::string> missing;
+    for (const auto& hint : hints) {
+        const std::string path(hint.path);
+        SCOPED_TRACE(path);
+        pf::Transform* target = ui->transform()->Find(path);
+        if (!target) {
+            missing.push_back("Failed to find child from " + path);
+            continue;
+        }
+        EXPECT_NE(target->Find("OverlayCommand_F1"), nullptr);
+    }
+    EXPECT_EQ(missing, (std::vector<std::string>{"Failed to find child from " + rows + "0",
+                                                 "Failed to find child from " + rows + "1",
+                                                 "Failed to find child from " + rows + "2",
+                                                 "Failed to find child from " + rows + "3"}));
+    EXPECT_EQ(log.Errors(), missing);
+    EXPECT_EQ(overlay.p_labelCount(), static_cast<int>(hints.size() - missing.size()));
+    Duskwarden::Input::OvikInputManager::Clear();
+    dwtest::CoreRoles().Resources().loadInstantiate = {};
 }
 
 TEST_F(ClientExpeditionSceneTest, AStepSwingsTheBasicLanternAndSlidesAndBlursTheDistrictPicture) {

@@ -13,6 +13,7 @@
 #include "core/input/OvikInput.h"
 #include "expedition/explore/input/ZuPvECommandController.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "tests/support/SearchSceneFixture.h"
@@ -119,20 +120,38 @@ TEST_F(InputContextTest, ItemCraftAndTwoReturnsGoBackOneLevelThenAskThePreparati
     }
 }
 
-TEST_F(InputContextTest, ANewControllerAsksTheScreenRootForItsObjectAndBuildsTheHintsOnTheAnswer) {
-    posted.clear();
-    ZuPvECommandController fresh;
-    fresh.Initialize();
-    Frame();
-    const auto asked = From(static_cast<std::int32_t>(SearchObj::COMMAND_CONTROLLER));
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].eventId, static_cast<std::int32_t>(SearchId::REQUEST_ROOT_OBJECT));
-    EXPECT_EQ(asked[0].receiverId, static_cast<std::int32_t>(SearchObj::SCENE_UI));
+// The key hints are the desktop's: a phone's controller asks the screen root
+// for nothing and builds none.
+TEST_F(InputContextTest, ANewControllerAsksTheScreenRootForItsObjectOnADesktopAndBuildsTheHintsOnTheAnswer) {
+    const struct {
+        pf::RuntimePlatform platform;
+        bool asks;
+    } cases[] = {{pf::RuntimePlatform::WindowsPlayer, true},
+                 {pf::RuntimePlatform::LinuxPlayer, true},
+                 {pf::RuntimePlatform::Android, false},
+                 {pf::RuntimePlatform::IPhonePlayer, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(pf::RuntimePlatformName(c.platform));
+        pf::Application::SetPlatform(c.platform);
+        posted.clear();
+        ZuPvECommandController fresh;
+        fresh.Initialize();
+        Frame();
+        const auto asked = From(static_cast<std::int32_t>(SearchObj::COMMAND_CONTROLLER));
+        if (!c.asks) {
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].eventId, static_cast<std::int32_t>(SearchId::REQUEST_ROOT_OBJECT));
+        EXPECT_EQ(asked[0].receiverId, static_cast<std::int32_t>(SearchObj::SCENE_UI));
 
-    ZuPvEScene::RegistEvent(SearchId::REQUEST_ROOT_OBJECT, SearchObj::SCENE_UI, SearchObj::COMMAND_CONTROLLER,
-                            {pf::Box(pf::Ref<pf::SceneObject>(pf::SceneObject::Create("UI Root")))});
-    Frame();
-    EXPECT_NE(fresh.p_commandOverlay(), nullptr);
+        ZuPvEScene::RegistEvent(SearchId::REQUEST_ROOT_OBJECT, SearchObj::SCENE_UI, SearchObj::COMMAND_CONTROLLER,
+                                {pf::Box(pf::Ref<pf::SceneObject>(pf::SceneObject::Create("UI Root")))});
+        Frame();
+        EXPECT_NE(fresh.p_commandOverlay(), nullptr);
+    }
+    pf::Application::SetPlatform(pf::RuntimePlatform::Android);
 }
 
 TEST_F(InputContextTest, AChangeToTheCurrentContextLeavesTheMachineButRemembersItAsPrevious) {

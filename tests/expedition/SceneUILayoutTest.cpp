@@ -1,7 +1,7 @@
 // The screen root's least layout in the expedition scene as the client
 // builds it: the root finds the map, spot choice and search screens in it, the map
-// holds the 22 areas of fields 201 to 222, and an area and a spot card's
-// ready button answer a click as a touch would.
+// holds the 22 areas of fields 201 to 222, and an area, a spot card's ready
+// button and the field view's stance popup answer a click as a touch would.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,12 +13,15 @@
 #include "expedition/explore/scene/SceneUILayout.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
 #include "expedition/explore/search/ZuUIP_SearchUI.h"
+#include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
+#include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "expedition/session/scene/ExpeditionSceneBuild.h"
 #include "expedition/session/scene/ZuPvEEventIds.h"
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "platform/engine/Finding.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/UiCamera.h"
 #include "tests/expedition/NoticeSceneFixture.h"
@@ -116,6 +119,34 @@ TEST_F(SceneUILayoutTest, AClickedAreaAsksTheSceneForItsField) {
     wall.Advance(pf::TimeSpan::FromSeconds(1.0)); // past the button's double-click guard
     pf::ui::UiCamera::Notify(area->gameObject(), pf::ui::UiEventKind::Click);
     EXPECT_EQ(SentToScene(ZuE_EVENT_MESSAGE_ID::EXPEDITION_SELECT_FIELD), 1);
+}
+
+// The stance button opens the field view's stance popup: a stance posts the
+// change to the scene and closes it, the close button only closes it.
+TEST_F(SceneUILayoutTest, TheFieldViewsStancePopupChoosesAStanceOrCloses) {
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->p_uiSearch(), nullptr);
+    Duskwarden::PvE::ZuUIP_Search_FieldUI* field = ui->p_uiSearch()->p_uiField();
+    ASSERT_NE(field, nullptr);
+    Duskwarden::PvE::ZuUIP_Search_StancePopUpUI* popup = field->p_uiStancePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf()) << "hidden until the stance button opens it";
+    ui->p_uiSearch()->SetActive(true); // the search screen shows, as a district's entry shows it
+    const struct {
+        const char* button;
+        int posted;
+    } cases[] = {{"SpeedStance", 1}, {"NomalStance", 1}, {"Button_Close", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        pf::Transform* button = popup->transform()->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        popup->SetActive(true);
+        toScene.clear();
+        wall.Advance(pf::TimeSpan::FromSeconds(1.0)); // past the button's double-click guard
+        pf::ui::UiCamera::Notify(button->gameObject(), pf::ui::UiEventKind::Click);
+        EXPECT_EQ(SentToScene(ZuE_EVENT_MESSAGE_ID::SEARCH_CHANGE_STANCE), c.posted);
+        EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    }
 }
 
 } // namespace

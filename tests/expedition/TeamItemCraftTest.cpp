@@ -200,6 +200,10 @@ protected:
             return m.eventId == static_cast<std::int32_t>(id) && m.receiverId == static_cast<std::int32_t>(to);
         }));
     }
+    // A member's slot below the navigator, on the left edge as the team panel's entries.
+    static std::string SlotPath(Slot slot) {
+        return "Anchor_L/UIP_TeamUI/UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(slot));
+    }
     std::vector<Slot> ShownSlots() const {
         std::vector<Slot> shown;
         for (const auto& slot : navigator->p_teamuiItemList())
@@ -349,7 +353,7 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
             ZuPvEScene::RegistEvent(SearchId::SELECT_TARGET_COMMAND, SearchObj::SCENE, SearchObj::SCENE_UI,
                                     {pf::Box(Unit(c.chosen))});
         } else {
-            TapWidget(navigator, ("UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(c.chosen))).c_str());
+            TapWidget(navigator, SlotPath(c.chosen).c_str());
         }
         Settle();
         EXPECT_FALSE(navigator->activeSelf());
@@ -364,7 +368,7 @@ TEST_F(TeamItemCraftTest, SeveralWearersAreAskedAndTheChosenOneGivesUpTheMateria
         EXPECT_TRUE(toasts.empty());
 
         // The same choice again crafts nothing more: the navigator is closed.
-        TapWidget(navigator, ("UIP_TeamUI_Item_0" + std::to_string(static_cast<int>(c.chosen))).c_str());
+        TapWidget(navigator, SlotPath(c.chosen).c_str());
         Settle();
         EXPECT_EQ(HeldIn(run->p_Warehouse), (TeamCraftHeld{{kTcPair, 1}}));
         screen->p_popupItem.reset();

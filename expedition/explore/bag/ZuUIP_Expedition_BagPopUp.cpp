@@ -142,7 +142,11 @@ void ZuUIP_MakeTree_ItemSet::OnClick_Info() const {
 
 void ZuUIP_Expedition_BagPopUp::BuildTemplate(pf::SceneObject& root) {
     BagPopUpLabel(root, "Label_MainTitle");
-    BagPopUpButton(root, "Button_Close")->transform()->SetLocalPosition(pf::Vector3(440.0f, 260.0f, 0.0f));
+    // The close button in the top right corner, where the desktop key hint
+    // of the bag looks for it.
+    BagPopUpButton(*BagPopUpChild(root, "Anchor_TR"), "Button_Close")
+        ->transform()
+        ->SetLocalPosition(pf::Vector3(440.0f, 260.0f, 0.0f));
 
     pf::SceneObject* list = BagPopUpChild(root, "ItemList");
     BagPopUpListView(*list, "ScrollView_ItemList");

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/log/ZuLogger.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "expedition/battle/ZuPvEBattleController.h"
@@ -262,7 +263,10 @@ void ZuPvECommandController::Initialize() {
     Add(std::make_shared<ZuPvECommandStateItem>());
     Add(std::make_shared<ZuPvECommandStateItemMultiple>());
     _curState = _prevState = ZuE_PVE_COMMAND_STATE::None;
-    ZuPvEScene::RegistEvent(Id::REQUEST_ROOT_OBJECT, Obj::COMMAND_CONTROLLER, Obj::SCENE_UI);
+    // The key hints are the desktop's: on a phone the screens carry none, so
+    // the screen root is not asked for the object to build them on.
+    if (!pf::Application::IsMobilePlatform())
+        ZuPvEScene::RegistEvent(Id::REQUEST_ROOT_OBJECT, Obj::COMMAND_CONTROLLER, Obj::SCENE_UI);
 }
 
 void ZuPvECommandController::Execute() {

@@ -16,7 +16,8 @@
 // - The context is read once before the walk: a handler only posts, so a
 //   screen's switch lands when the bus delivers, never mid-walk.
 // - Initialize asks the screen root for its object (REQUEST_ROOT_OBJECT), so
-//   the key hints are built once the root answers.
+//   the key hints are built once the root answers; on a mobile platform,
+//   whose screens are touched and carry no desktop key hints, it asks nothing.
 // - The controller leaves the bus when it goes, as the bus holds receivers
 //   by plain pointer.
 #include <cstdint>

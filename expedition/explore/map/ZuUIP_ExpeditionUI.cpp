@@ -45,17 +45,31 @@ pf::SceneObject* MapLayoutButton(pf::SceneObject& parent, const char* name, floa
 } // namespace
 
 void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
-    MapLayoutChild(root, "Label_Guide")->AddComponent<pf::ui::Label>();
-    MapLayoutButton(*MapLayoutChild(root, "UnSelected"), "Button_Menu", 455.0f, 255.0f);
-    pf::SceneObject* menu = MapLayoutChild(root, "Selected");
-        float y = 190.0f;
-    for (const char* name : {"Button_ItemList", "Button_Dictionnary", "Button_Exit"}) {
-        MapLayoutButton(*menu, name, 455.0f, y)->SetTag(MENU_TAG);
+    // What the map shows stands below "PvE_ExpeditionMain"; the top right
+    // corner holds the bag button and the menu button, whose opened menu
+    // ("Selected", the dictionary and the way out) hangs below it, so the
+    // same button closes it again.
+    pf::SceneObject* main = MapLayoutChild(root, MAIN_OBJECT);
+    MapLayoutChild(*main, "Label_Guide")->AddComponent<pf::ui::Label>();
+    pf::SceneObject* corner = MapLayoutChild(*MapLayoutChild(*main, "Panel_TopUI_02"), "Anchor_TR");
+    pf::SceneObject* bag = MapLayoutButton(*corner, "Button_ItemList", 320.0f, 255.0f);
+    bag->SetTag(MENU_TAG);
+    MapLayoutChild(*bag, "Sprite_Arrow")->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* menuButton = MapLayoutButton(*corner, "Button_Menu", 455.0f, 255.0f);
+    menuButton->SetTag(MENU_TAG);
+    MapLayoutChild(*menuButton, "UnSelected")->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* menu = MapLayoutChild(*menuButton, "Selected");
+    float y = -65.0f;
+    for (const char* name : {"Button_Dictionnary", "Button_Exit"}) {
+        pf::SceneObject* button = MapLayoutButton(*menu, name, 0.0f, y);
+        button->SetTag(MENU_TAG);
         y -= 65.0f;
     }
+    MapLayoutChild(*menu->transform()->Find("Button_Dictionnary")->gameObject(), "Sprite_Dictionnary")
+        ->AddComponent<pf::ui::Sprite>();
 
     // The 22 areas on a grid of 11 by 2, each pressed through its own shape.
-    pf::SceneObject* map = MapLayoutChild(root, "Map");
+    pf::SceneObject* map = MapLayoutChild(*main, "Map");
     for (int number = 1; number <= 22; ++number) {
         pf::SceneObject* area = MapLayoutChild(*map, std::to_string(number));
         area->transform()->SetLocalPosition(
@@ -75,7 +89,7 @@ void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
     }
     map->AddComponent<ZuUIP_MapUI>();
 
-    pf::SceneObject* day = MapLayoutChild(root, "SurvivalDay");
+    pf::SceneObject* day = MapLayoutChild(*main, "SurvivalDay");
     MapLayoutChild(*day, "Sprite_Day")->AddComponent<pf::ui::Sprite>();
     MapLayoutChild(*day, "Label_SurvivalDay")->AddComponent<pf::ui::Label>();
     MapLayoutChild(*day, "Alert");
@@ -83,8 +97,8 @@ void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
 
     ZuUIP_Expedition_SelectSpotUI::BuildTemplate(*MapLayoutChild(root, "SelectSpot"));
     // The team strip is the expedition screens' own: made by its type name
-    // when those screens are registered.
-    MapLayoutChild(root, "TeamUI")->AddComponent(TEAM_STRIP_TYPE);
+    // when those screens are registered, its entries laid out by them.
+    MapLayoutChild(*main, TEAM_STRIP_OBJECT)->AddComponent(TEAM_STRIP_TYPE);
     MapLayoutChild(root, "UnLockSpot")->AddComponent<ZuUIP_Expedition_UnLockSpotUI>();
     MapLayoutChild(root, "UnLockSpotAni")->AddComponent<ZuUIP_Expedition_UnLockSpotUI_OpenUI>();
     MapLayoutChild(root, "UnLockBossAni")->AddComponent<ZuUIP_Expedition_UnLockBoss_OpenUI>();

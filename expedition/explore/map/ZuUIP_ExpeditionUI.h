@@ -34,6 +34,10 @@ class ZuUIP_SurvivalDayUI;
 class ZuUIP_ExpeditionUI : public ZuUIComponentManager {
 public:
     static constexpr const char* TEAM_STRIP_TYPE = "ZuUIP_ExpeditionTeamUI";
+    // The template's object names: the screen, what it shows, the team strip.
+    static constexpr const char* OBJECT_NAME = "UIP_ExpeditionUI";
+    static constexpr const char* MAIN_OBJECT = "PvE_ExpeditionMain";
+    static constexpr const char* TEAM_STRIP_OBJECT = "UIP_TeamUI";
 
     // The screen's parts by the names it finds them by: the guide line, the
     // menu, the map with its 22 areas, the day counter, the spot choice, the

@@ -24,6 +24,7 @@
 #include "platform/lib/NumberFormat.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponentManager.h"
@@ -54,9 +55,10 @@ pf::ui::Label* AreaDetailLabel(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name)->AddComponent<pf::ui::Label>();
 }
 
-void AreaDetailButton(pf::SceneObject& parent, const char* name) {
+pf::SceneObject* AreaDetailButton(pf::SceneObject& parent, const char* name) {
     pf::SceneObject* button = pf::CreateChild(parent, name);
     button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(80.0f, 80.0f, 0.0f));
+    return button;
 }
 
 } // namespace
@@ -82,7 +84,8 @@ void ZuUIP_Expedition_AreaDetailPopUpUI::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* scroll = pf::CreateChild(root, "ScrollView");
     scroll->AddComponent<pf::ui::ScrollView>();
     pf::CreateChild(*scroll, "Table")->AddComponent<pf::ui::Table>()->columns = 1;
-    AreaDetailButton(root, "Button_Close");
+    // The close button's cross, beside which the desktop key hint sits.
+    pf::CreateChild(*AreaDetailButton(root, "Button_Close"), "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
     AreaDetailButton(root, "Sprite_Black");
     root.AddComponent<ZuUIP_Expedition_AreaDetailPopUpUI>();
 }

@@ -1,6 +1,7 @@
 #include "expedition/explore/scene/SceneUILayout.h"
 
 #include <string>
+#include <utility>
 
 #include "expedition/explore/map/ZuUIP_ExpeditionUI.h"
 #include "expedition/explore/scene/ZuUIP_SceneUI.h"
@@ -10,10 +11,11 @@
 #include "expedition/explore/search/ZuUIP_Search_FieldUI.h"
 #include "expedition/explore/search/ZuUIP_Search_MultipleItemPopUpUI.h"
 #include "expedition/explore/search/ZuUIP_Search_RadarUI.h"
-#include "platform/engine/Transform.h"
+#include "expedition/explore/search/ZuUIP_Search_StancePopUpUI.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -55,12 +57,32 @@ void LayoutFoundItems(pf::SceneObject& screen) {
     popup->AddComponent<ZuUIP_Search_MultipleItemPopUpUI>();
 }
 
-void LayoutSearchScreen(pf::SceneObject& sceneUI) {
-    pf::SceneObject* screen = LayoutChild(sceneUI, "Search");
-    LayoutSprite(*screen, "Button_Dictionary");
+// The stance popup below the field view: the two stances, each with its
+// lines on noise, finds and stamina, and the close button.
+void LayoutStancePopup(pf::SceneObject& field) {
+    pf::SceneObject* popup = LayoutChild(field, "UIP_Search_StancePopUp");
+    LayoutSprite(*popup, "Button_Close")->transform()->SetLocalPosition(pf::Vector3(260.0f, 160.0f, 0.0f));
+    float x = -130.0f;
+    for (const auto& [stance, title] :
+         {std::pair{"NomalStance", "Label_Nomal"}, std::pair{"SpeedStance", "Label_Speed"}}) {
+        pf::SceneObject* choice = LayoutSprite(*popup, stance);
+        choice->transform()->SetLocalPosition(pf::Vector3(x, 0.0f, 0.0f));
+        for (const char* line : {title, "Label_Noise", "Label_Item", "Label_Stamina"}) LayoutLabel(*choice, line);
+        x += 260.0f;
+    }
+    popup->AddComponent<ZuUIP_Search_StancePopUpUI>();
+}
 
-    pf::SceneObject* field = LayoutChild(*screen, "Field");
-    for (const char* part : {"Button_Stance", "Stance_Nomal", "Stance_Speed", "touchCollider"}) LayoutSprite(*field, part);
+// Named as the desktop key hints look the parts up: the dictionary button in
+// the top right corner, the stance button in the field view's bottom right.
+void LayoutSearchScreen(pf::SceneObject& sceneUI) {
+    pf::SceneObject* screen = LayoutChild(sceneUI, "UIP_Search");
+    LayoutSprite(*LayoutChild(*screen, "Anchor_TR"), "Button_Dictionary");
+
+    pf::SceneObject* field = LayoutChild(*screen, "FieldUI");
+    LayoutSprite(*LayoutChild(*field, "Anchor_BR"), "Button_Stance");
+    for (const char* part : {"Stance_Nomal", "Stance_Speed", "touchCollider"}) LayoutSprite(*field, part);
+    LayoutStancePopup(*field);
     field->AddComponent<ZuUIP_Search_FieldUI>();
 
     ZuUIP_Search_RadarUI::BuildTemplate(*LayoutChild(*screen, "Radar"),
@@ -69,7 +91,7 @@ void LayoutSearchScreen(pf::SceneObject& sceneUI) {
     LayoutFoundItems(*screen);
     // The single find's popup belongs to the screens above the exploration:
     // it is made by its registered type name.
-    LayoutChild(*screen, "ItemUsePopUp")->AddComponent(ZuUIP_SearchUI::ITEM_USE_POPUP_TYPE);
+    LayoutChild(*screen, "UIP_ItemUsePopUp")->AddComponent(ZuUIP_SearchUI::ITEM_USE_POPUP_TYPE);
 
     pf::SceneObject* start = LayoutChild(*screen, "BattleStart");
     LayoutLabel(*start, "Label_BattleStart");
@@ -84,12 +106,12 @@ void LayoutSearchScreen(pf::SceneObject& sceneUI) {
 } // namespace
 
 void BuildSceneUILayout(pf::SceneObject& sceneUI) {
-    ZuUIP_ExpeditionUI::BuildTemplate(*LayoutChild(sceneUI, "Expedition"));
+    ZuUIP_ExpeditionUI::BuildTemplate(*LayoutChild(sceneUI, ZuUIP_ExpeditionUI::OBJECT_NAME));
     LayoutSearchScreen(sceneUI);
     // The battle screen and its card hand belong to the screens above the
     // exploration: made by their registered type names.
     pf::SceneObject* battle = LayoutChild(sceneUI, "UIP_Battle");
-    LayoutChild(*battle, "CardUI")->AddComponent(kSceneUILayoutCardHandType);
+    LayoutChild(*LayoutChild(*battle, "Anchor_B"), "UIP_Battle_CardUI")->AddComponent(kSceneUILayoutCardHandType);
     battle->AddComponent(ZuUIP_SceneUI::TYPE_BATTLE);
 }
 

@@ -5,9 +5,11 @@
 // buttons. Laid out: the expedition map screen (guide line, menu, the 22
 // areas "1" to "22", the day counter) and its spot choice (two slots of the
 // three spot cards with their ready buttons, two slots of the three detail
-// panels); the search screen (field view with its touch area, radar strip
-// with the party's marker, found-items popup, the single find's popup, the
-// battle start and end banners); the battle screen with its card hand.
+// panels); the search screen (field view with its touch area and stance
+// popup, radar strip with the party's marker, found-items popup, the single
+// find's popup, the battle start and end banners); the battle screen with its
+// card hand. The screens and their buttons carry the names of the templates
+// that the desktop key hints (ZuConstants::Command::COMMAND_PVE_LIST) name.
 // Screens not laid out here are simply not found by the root.
 namespace pf {
 class SceneObject;

@@ -60,9 +60,10 @@ void RegisterSceneUI() {
     pf::TypeRegistry::Register<ZuUIP_Search_EndUI, ZuUIComponent>("ZuUIP_Search_EndUI");
     pf::TypeRegistry::Register<ZuUIP_SkinCameraUI, ZuUIComponentManager>("ZuUIP_SkinCameraUI");
     ZuUIP_SceneUI::ResetStatics();
-    // --- the area detail popup on its own ---
+    // --- the area detail popup and the guide on their own ---
     pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_AREA_DETAIL, &ZuUIP_Expedition_AreaDetailPopUpUI::BuildTemplate,
                          pf::TemplateRoot::UI);
+    pf::RegisterTemplate(ZuUIP_SceneUI::TEMPLATE_GUIDE, &ZuUIP_TutorialGuideUI::BuildTemplate, pf::TemplateRoot::UI);
     // --- key hints ---
     pf::RegisterTemplate(std::string(ZuConstants::Command::OVERLAY_TEMPLATES), &ZuPvECommandOverlay::BuildTemplate,
                          pf::TemplateRoot::UI);

@@ -80,13 +80,17 @@ pf::SceneObject* BattleUILayoutButton(pf::SceneObject& screen, const char* name)
 } // namespace
 
 void ZuUIP_BattleUI::BuildLayout(pf::SceneObject& screen) {
-    BattleUILayoutPart<ZuUIP_BattleUI_CardUI>(screen, "CardUI");
+    // The hand sits on the bottom edge and the turn's end in the bottom right
+    // corner, under the names the key hints look for.
+    if (!screen.GetComponentInChildren<ZuUIP_BattleUI_CardUI>(true))
+        BattleUILayoutChild(*BattleUILayoutChild(screen, ANCHOR_BOTTOM), CARD_HAND)
+            ->AddComponent<ZuUIP_BattleUI_CardUI>();
     BattleUILayoutPart<ZuUIP_BattleUI_EnemyUI>(screen, "EnemyUI");
     BattleUILayoutPart<ZuUIP_BattleUI_EnemyUI_InfoPopup>(screen, "EnemyInfoPopUp");
     BattleUILayoutPart<ZuUIP_BattleUI_CombatActionUI>(screen, "CombatActionUI");
     BattleUILayoutPart<ZuUIP_BattleUI_ResultUI>(screen, "ResultUI");
     BattleUILayoutButton(screen, BUTTON_TEST_AUTO);
-    pf::SceneObject* turnEnd = BattleUILayoutButton(screen, BUTTON_TURN_END);
+    pf::SceneObject* turnEnd = BattleUILayoutButton(*BattleUILayoutChild(screen, ANCHOR_BOTTOM_RIGHT), BUTTON_TURN_END);
     if (!turnEnd->transform()->Find("Label"))
         pf::CreateChild(*turnEnd, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 }

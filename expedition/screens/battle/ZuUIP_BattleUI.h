@@ -57,6 +57,10 @@ public:
     static constexpr std::int32_t kObjId = 20100;
     static constexpr const char* BUTTON_TURN_END = "Button_TurnEnd";
     static constexpr const char* BUTTON_TEST_AUTO = "Button_TestAuto";
+    // The layout's anchors and the hand's object below the bottom one.
+    static constexpr const char* ANCHOR_BOTTOM = "Anchor_B";
+    static constexpr const char* ANCHOR_BOTTOM_RIGHT = "Anchor_BR";
+    static constexpr const char* CARD_HAND = "UIP_Battle_CardUI";
     // The turn-end button's tint on the enemy's turn.
     static constexpr float TURN_END_DISABLED_ALPHA = 0.7f;
 

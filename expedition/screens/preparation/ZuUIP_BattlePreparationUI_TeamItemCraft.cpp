@@ -69,8 +69,10 @@ void TeamCraftUI::BuildTemplate(pf::SceneObject& root) {
     ItemPopupParts::Label(root, "Label_Select");
     ItemPopupParts::Child(root, "Texture_Item")->AddComponent<pf::ui::TextureWidget>();
     ItemPopupParts::Button(root, "Button_Close");
+    // The slots stand on the left edge as the team panel's entries do.
+    pf::SceneObject* team = ItemPopupParts::Child(*ItemPopupParts::Child(root, "Anchor_L"), "UIP_TeamUI");
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        pf::SceneObject* entry = ItemPopupParts::Button(root, TeamCraftSlotName(slot).c_str());
+        pf::SceneObject* entry = ItemPopupParts::Button(*team, TeamCraftSlotName(slot).c_str());
         ItemPopupParts::Child(*entry, "Texture_CraftMatItem")->AddComponent<pf::ui::TextureWidget>();
     }
     root.AddComponent<ZuUIP_BattlePreparationUI_TeamItemCraft>();
