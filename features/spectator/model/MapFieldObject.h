@@ -4,6 +4,7 @@
 // under the area's object at creation (_OnCreate) and shows the area's
 // restriction state; a closing area pulses red while asked to.
 #include <cstdint>
+#include <optional>
 
 #include "battle/panels/AreaNamePlate.h"
 #include "data/model/WorldRecords.h"
@@ -60,4 +61,11 @@ public:
 private:
     void NameAt(bool shifted);
     void SetSafety(bool shown);
+
+    // The state the button shows since SetupMapStatus last drew it; none
+    // once the area sprite was set by other means (the creation form, the
+    // end of the pulse). The minimap refreshes once per released action,
+    // and the button's look redraws all its parts: the same state again
+    // leaves them be.
+    std::optional<Duskwarden::Model::FieldStatus> buttonShown_;
 };

@@ -1,5 +1,6 @@
 #include "features/spectator/views/Spectator_Minimap.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -147,20 +148,34 @@ void PlayerMapMark::_OnCreate() {
     if (pf::ui::TweenAlpha* corpseTween = tween.Get()) corpseTween->duration = TWEEN_TIME;
 }
 
+// Several players show their count and one shows the face of the skin, so
+// these two say all the frames show.
+PlayerMapMark::Shown PlayerMapMark::ShownOf(const SpectatorPlayerList* players) {
+    const std::size_t n = players ? players->size() : 0;
+    return {n, n == 1 ? (*players)[0]->skinType : 0};
+}
+
 void PlayerMapMark::SetMark(const SpectatorPlayerList* players) {
+    const Shown now = ShownOf(players);
+    livingCount_ = now.count;
+    livingSkin_ = now.skin;
+    if (livingShown_ == now) return;
     MinimapFrames(players, player_frame, player_image, players_frame, players_label);
-    livingCount_ = players ? players->size() : 0;
-    livingSkin_ = livingCount_ == 1 ? (*players)[0]->skinType : 0;
+    livingShown_ = now;
 }
 
 void PlayerMapMark::SetDeadPlayer(const SpectatorPlayerList* players) {
     if (!players) {
         MinimapShow(deadplayer_frame, false);
         existDeadCharacter = false;
+        deadShown_.reset();
         return;
     }
-    MinimapFrames(players, deadplayer_frame, deadplayer_image, deadplayers_frame, deadplayers_label);
     existDeadCharacter = true;
+    const Shown now = ShownOf(players);
+    if (deadShown_ == now) return;
+    MinimapFrames(players, deadplayer_frame, deadplayer_image, deadplayers_frame, deadplayers_label);
+    deadShown_ = now;
 }
 
 void PlayerMapMark::ShowDeadPlayers(bool active) {
@@ -173,6 +188,7 @@ void PlayerMapMark::ShowDeadPlayers(bool active) {
 }
 
 void PlayerMapMark::ShowFace(std::int32_t skinType) {
+    livingShown_.reset();
     MinimapShow(player_frame, true);
     if (pf::ui::TextureWidget* face = player_image.Get())
         face->SetMainTexture(CharacterDB::GetEventStatTexture(skinType));
@@ -188,6 +204,7 @@ void PlayerMapMark::StartDeadEffect(std::int32_t skinType) {
 
 void PlayerMapMark::EndEffect() {
     if (!existDeadCharacter || !gameObject()->ActiveInHierarchy()) return;
+    livingShown_.reset();
     MinimapShow(player_frame, false);
     // The death played over the frame of the one survivor left in the area:
     // the survivor's mark comes back rather than vanishing until the next update.
@@ -255,6 +272,8 @@ void MiniMapIconZone::_OnCreate() {
     if (MapFieldSound* sound = fieldSound.Get()) sound->_OnCreate();
     if (pf::ui::Widget* widget = mobWidget.Get()) widget->SetAlpha(0);
     if (pf::ui::TextureWidget* texture = trapTexture.Get()) texture->SetMainTexture(nullptr);
+    monstersShown_.reset();
+    trapShown_.reset();
     for (const auto* t : {&trapTween, &monTween})
         if (pf::ui::TweenAlpha* live = t->Get()) live->duration = TWEEN_TIME;
     MinimapShow(monTween, false);
@@ -265,12 +284,22 @@ void MiniMapIconZone::Reset() {
 }
 
 void MiniMapIconZone::UpdateMonster(const std::vector<std::int32_t>* classes) {
-    if (MobFieldObject* mobs = mobIconZone.Get()) mobs->UpdateMonster(classes);
+    // No list and an empty one both hide every icon.
+    static const std::vector<std::int32_t> kNone;
+    const std::vector<std::int32_t>& now = classes ? *classes : kNone;
+    if (monstersShown_ != now) {
+        if (MobFieldObject* mobs = mobIconZone.Get()) mobs->UpdateMonster(classes);
+        monstersShown_ = now;
+    }
     if (pf::ui::TweenAlpha* mark = monTween.Get(); mark && !mark->gameObject()->ActiveSelf()) mark->SetEnabled(false);
 }
 
 void MiniMapIconZone::SetTrap(std::int32_t itemCode) {
     isExistTrap = itemCode != 0;
+    // The mark is shown exactly while isShowingTrap and isExistTrap hold
+    // (ShowTrap keeps it so); the same trap again changes nothing.
+    if (trapShown_ == itemCode) return;
+    trapShown_ = itemCode;
     pf::ui::TextureWidget* texture = trapTexture.Get();
     if (isExistTrap) {
         const ItemDB* items = GameDB::item();
@@ -356,16 +385,17 @@ void SpectateMapZone::UpdateMapField(const MapInformation& information) {
 }
 
 void SpectateMapZone::UpdatePlayer(const SpectatorPlayerList& players) {
-    SpectatorPlayerList living, dead;
+    living_.clear();
+    dead_.clear();
     for (SpectatorPlayerInformation* player : players) {
         if (!player) continue;
-        (player->isDead ? dead : living).push_back(player);
+        (player->isDead ? dead_ : living_).push_back(player);
     }
     cachePlayers.clear();
-    for (const SpectatorPlayerInformation* player : living) cachePlayers.push_back(player->userNum);
+    for (const SpectatorPlayerInformation* player : living_) cachePlayers.push_back(player->userNum);
     if (PlayerMapMark* marks = playerIcon.Get()) {
-        marks->SetMark(&living);
-        marks->SetDeadPlayer(&dead);
+        marks->SetMark(&living_);
+        marks->SetDeadPlayer(&dead_);
     }
 }
 
@@ -429,7 +459,17 @@ void Spectator_Minimap::Init() {
             tarselMaps.emplace_back(zone);
     for (const auto& zone : tarselMaps)
         if (SpectateMapZone* live = zone.Get()) live->_OnCreate();
+    IndexZones();
     UpdateStatus();
+}
+
+void Spectator_Minimap::IndexZones() {
+    indexedZones_ = tarselMaps.size();
+    zonesByCode_.clear();
+    for (std::size_t i = 0; i < tarselMaps.size(); ++i)
+        if (const SpectateMapZone* live = tarselMaps[i].Get()) zonesByCode_.emplace_back(live->FieldType(), i);
+    std::stable_sort(zonesByCode_.begin(), zonesByCode_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void Spectator_Minimap::Reset() {
@@ -447,18 +487,38 @@ void Spectator_Minimap::UpdateStatus() {
     Spectator* spectator = Spectator::inst();
     if (!spectator) return;
     SpectatorContext& context = spectator->context();
+    const std::size_t count = tarselMaps.size();
+    if (indexedZones_ != count) IndexZones();
+    zonePlayers_.resize(count);
+    for (SpectatorPlayerList& players : zonePlayers_) players.clear();
+    zoneAreas_.assign(count, nullptr);
+    const auto zonesOf = [this](std::int32_t code) {
+        return std::equal_range(zonesByCode_.begin(), zonesByCode_.end(), std::pair<std::int32_t, std::size_t>{code, 0},
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    for (SpectatorPlayerInformation* player : context.AllPlayer().playerList()) {
+        if (!player) continue;
+        const auto [first, last] = zonesOf(player->currentFieldType);
+        for (auto zone = first; zone != last; ++zone) zonePlayers_[zone->second].push_back(player);
+    }
+    // Both in area-code order: one walk pairs each area with its zones.
+    auto zone = zonesByCode_.begin();
+    for (const auto& [code, area] : context.MapInformation().mapIconList) {
+        while (zone != zonesByCode_.end() && zone->first < code) ++zone;
+        for (auto same = zone; same != zonesByCode_.end() && same->first == code; ++same)
+            zoneAreas_[same->second] = &area;
+    }
     bool anyTrap = false, anyMonster = false;
-    for (const auto& zone : tarselMaps) {
-        SpectateMapZone* live = zone.Get();
+    for (std::size_t i = 0; i < count; ++i) {
+        SpectateMapZone* live = tarselMaps[i].Get();
         if (!live) continue;
-        const std::int32_t code = live->FieldType();
-        live->UpdatePlayer(context.AllPlayer().GetPlayers(code));
-        if (const MapInformation* information = context.MapInformation().GetFieldInformation(code))
-            live->UpdateMapField(*information);
-        const std::int32_t trap = context.MapInformation().FindTrap(code);
+        live->UpdatePlayer(zonePlayers_[i]);
+        const MapInformation* information = zoneAreas_[i];
+        if (information) live->UpdateMapField(*information);
+        const std::int32_t trap = information ? information->GetHighGradeTrap() : 0;
         live->UpdateTrap(trap);
         anyTrap = anyTrap || trap != 0;
-        anyMonster = anyMonster || context.MapInformation().ExistMonster(code);
+        anyMonster = anyMonster || (information && !information->monsters.empty());
     }
     if (!anyTrap && isShowTrap) {
         isShowTrap = false;
