@@ -310,6 +310,16 @@ TEST_F(SpectatorMinimapTest, ARefreshOfAnUnchangedModelStillShowsTheModel) {
     ASSERT_TRUE(GameDB::item()->TryFind(kCommonTrap, common));
     EXPECT_EQ(icons.trapTexture->MainTexture(), common->GetIconTexture());
 
+    // A wild-animal reveal run out: the refresh turns the hidden mark's tween off.
+    context->MapInformation().AddMonster(kHarbor, 1);
+    map->UpdateStatus();
+    map->ShowMonster(true);
+    ASSERT_TRUE(icons.monTween->Enabled());
+    Frames(9.f);
+    map->UpdateStatus();
+    EXPECT_FALSE(Shown(icons.monTween));
+    EXPECT_FALSE(icons.monTween->Enabled());
+
     // The area's state as the released actions set it, refreshed after each.
     MapFieldObject& area = *Zone(kHarbor).mapFieldObject.Get();
     const auto state = [&](bool willBan, bool ban, bool forever) {

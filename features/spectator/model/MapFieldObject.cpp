@@ -101,6 +101,7 @@ void MapFieldObject::SetupMapStatus(FieldStatus state) {
     SetSafety(false);
     if (state == FieldStatus::None) return;
     buttonShown_ = state;
+    ++SpectatorMinimapDraws::drawnOver;
     const auto look = [this](pf::Color32 colour, bool grey) {
         if (OvikTweenButton* b = button.Get()) {
             b->set_color(pf::Color::FromColor32(colour));
@@ -152,6 +153,7 @@ void MapFieldObject::SetupMapStatus(FieldStatus state) {
 
 void MapFieldObject::SetupMapStatus(FieldStatus state, bool forever) {
     buttonShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     SetSafety(false);
     const auto image = [this](pf::Color32 colour, bool grey) {
         if (pf::ui::Sprite* sprite = MapImg.Get()) {
@@ -196,6 +198,7 @@ void MapFieldObject::EnableColorTween(bool enabled) {
     // White is the pulse's end, not the state's colour: the next refresh
     // gives the button its state's look again.
     buttonShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
 }
 
 void MapFieldObject::Update() {

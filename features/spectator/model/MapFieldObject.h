@@ -22,6 +22,15 @@ class Sprite;
 class TweenAlpha;
 } // namespace pf::ui
 
+// The parts of the spectator's minimap count here each time one of them is
+// drawn (by the minimap's refresh, or otherwise: a death's face over a mark,
+// the end of a pulse or of a reveal, a part set up again): a refresh that
+// finds the count as it left it, and a zone's share of the model as it was,
+// leaves that zone be.
+struct SpectatorMinimapDraws {
+    inline static std::uint64_t drawnOver = 0;
+};
+
 class MapFieldObject : public pf::ScriptBehaviour {
 public:
     enum class Phase { WHITE = 0, RED = 1 };

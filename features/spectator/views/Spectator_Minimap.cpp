@@ -137,6 +137,9 @@ void PlayerMapMark::_OnCreate() {
 
     MinimapShow(player_frame, false);
     MinimapShow(players_frame, false);
+    livingShown_.reset();
+    deadShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     if (pf::ui::TextureWidget* face = deadplayer_image.Get())
         if (pf::Shader* gray = pf::Shader::Find("Unlit/Transparent Colored (Gray)"))
             face->SetMaterial(pf::Material::Create(gray));
@@ -162,6 +165,7 @@ void PlayerMapMark::SetMark(const SpectatorPlayerList* players) {
     if (livingShown_ == now) return;
     MinimapFrames(players, player_frame, player_image, players_frame, players_label);
     livingShown_ = now;
+    ++SpectatorMinimapDraws::drawnOver;
 }
 
 void PlayerMapMark::SetDeadPlayer(const SpectatorPlayerList* players) {
@@ -176,6 +180,7 @@ void PlayerMapMark::SetDeadPlayer(const SpectatorPlayerList* players) {
     if (deadShown_ == now) return;
     MinimapFrames(players, deadplayer_frame, deadplayer_image, deadplayers_frame, deadplayers_label);
     deadShown_ = now;
+    ++SpectatorMinimapDraws::drawnOver;
 }
 
 void PlayerMapMark::ShowDeadPlayers(bool active) {
@@ -189,6 +194,7 @@ void PlayerMapMark::ShowDeadPlayers(bool active) {
 
 void PlayerMapMark::ShowFace(std::int32_t skinType) {
     livingShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     MinimapShow(player_frame, true);
     if (pf::ui::TextureWidget* face = player_image.Get())
         face->SetMainTexture(CharacterDB::GetEventStatTexture(skinType));
@@ -205,6 +211,7 @@ void PlayerMapMark::StartDeadEffect(std::int32_t skinType) {
 void PlayerMapMark::EndEffect() {
     if (!existDeadCharacter || !gameObject()->ActiveInHierarchy()) return;
     livingShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     MinimapShow(player_frame, false);
     // The death played over the frame of the one survivor left in the area:
     // the survivor's mark comes back rather than vanishing until the next update.
@@ -274,6 +281,7 @@ void MiniMapIconZone::_OnCreate() {
     if (pf::ui::TextureWidget* texture = trapTexture.Get()) texture->SetMainTexture(nullptr);
     monstersShown_.reset();
     trapShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     for (const auto* t : {&trapTween, &monTween})
         if (pf::ui::TweenAlpha* live = t->Get()) live->duration = TWEEN_TIME;
     MinimapShow(monTween, false);
@@ -290,6 +298,7 @@ void MiniMapIconZone::UpdateMonster(const std::vector<std::int32_t>* classes) {
     if (monstersShown_ != now) {
         if (MobFieldObject* mobs = mobIconZone.Get()) mobs->UpdateMonster(classes);
         monstersShown_ = now;
+        ++SpectatorMinimapDraws::drawnOver;
     }
     if (pf::ui::TweenAlpha* mark = monTween.Get(); mark && !mark->gameObject()->ActiveSelf()) mark->SetEnabled(false);
 }
@@ -300,6 +309,7 @@ void MiniMapIconZone::SetTrap(std::int32_t itemCode) {
     // (ShowTrap keeps it so); the same trap again changes nothing.
     if (trapShown_ == itemCode) return;
     trapShown_ = itemCode;
+    ++SpectatorMinimapDraws::drawnOver;
     pf::ui::TextureWidget* texture = trapTexture.Get();
     if (isExistTrap) {
         const ItemDB* items = GameDB::item();
@@ -315,7 +325,11 @@ void MiniMapIconZone::SetTrap(std::int32_t itemCode) {
 
 void MiniMapIconZone::ShowMonster(bool active) {
     MinimapShow(monTween, active);
-    if (!active) return;
+    if (!active) {
+        // The next refresh turns the hidden mark's tween off.
+        ++SpectatorMinimapDraws::drawnOver;
+        return;
+    }
     MinimapRevealTween(monTween.Get());
     _monTwTime = kRevealSeconds;
 }
@@ -465,6 +479,7 @@ void Spectator_Minimap::Init() {
 
 void Spectator_Minimap::IndexZones() {
     indexedZones_ = tarselMaps.size();
+    drawnFrom_.clear();
     zonesByCode_.clear();
     for (std::size_t i = 0; i < tarselMaps.size(); ++i)
         if (const SpectateMapZone* live = tarselMaps[i].Get()) zonesByCode_.emplace_back(live->FieldType(), i);
@@ -508,18 +523,45 @@ void Spectator_Minimap::UpdateStatus() {
         for (auto same = zone; same != zonesByCode_.end() && same->first == code; ++same)
             zoneAreas_[same->second] = &area;
     }
+    const bool drawnOver = drawnOverAt_ != SpectatorMinimapDraws::drawnOver;
+    drawnFrom_.resize(count);
     bool anyTrap = false, anyMonster = false;
     for (std::size_t i = 0; i < count; ++i) {
-        SpectateMapZone* live = tarselMaps[i].Get();
-        if (!live) continue;
-        live->UpdatePlayer(zonePlayers_[i]);
+        ZoneModel& drawn = drawnFrom_[i];
+        const SpectatorPlayerList& players = zonePlayers_[i];
         const MapInformation* information = zoneAreas_[i];
-        if (information) live->UpdateMapField(*information);
-        const std::int32_t trap = information ? information->GetHighGradeTrap() : 0;
-        live->UpdateTrap(trap);
+        const bool samePlayers =
+            drawn.drawn && std::equal(drawn.players.begin(), drawn.players.end(), players.begin(), players.end(),
+                                      [](const ZoneModel::Player& seen, const SpectatorPlayerInformation* player) {
+                                          return seen == ZoneModel::Player{player->userNum, player->skinType,
+                                                                           player->isDead};
+                                      });
+        const bool sameArea = drawn.drawn && drawn.hasArea == (information != nullptr) &&
+                              (!information || (drawn.status == static_cast<std::int32_t>(information->fieldStatus) &&
+                                                drawn.monsters == information->monsters &&
+                                                drawn.traps == information->traps));
+        const std::int32_t trap = sameArea ? drawn.trap : information ? information->GetHighGradeTrap() : 0;
         anyTrap = anyTrap || trap != 0;
         anyMonster = anyMonster || (information && !information->monsters.empty());
+        if (samePlayers && sameArea && !drawnOver) continue;
+        SpectateMapZone* live = tarselMaps[i].Get();
+        if (!live) continue;
+        live->UpdatePlayer(players);
+        if (information) live->UpdateMapField(*information);
+        live->UpdateTrap(trap);
+        drawn.drawn = true;
+        drawn.players.clear();
+        for (const SpectatorPlayerInformation* player : players)
+            drawn.players.push_back({player->userNum, player->skinType, player->isDead});
+        drawn.hasArea = information != nullptr;
+        if (information) {
+            drawn.status = static_cast<std::int32_t>(information->fieldStatus);
+            drawn.monsters = information->monsters;
+            drawn.traps = information->traps;
+        }
+        drawn.trap = trap;
     }
+    drawnOverAt_ = SpectatorMinimapDraws::drawnOver;
     if (!anyTrap && isShowTrap) {
         isShowTrap = false;
         for (const auto& zone : tarselMaps)

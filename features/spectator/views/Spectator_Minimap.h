@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -153,6 +154,7 @@ public:
 
     void _OnCreate();
     void Reset();
+    // The minimap's refresh of the zone (it keeps what each zone was drawn from).
     void UpdateMapField(const MapInformation& information);
     void UpdatePlayer(const SpectatorPlayerList& players);
     void UpdateTrap(std::int32_t itemCode);
@@ -210,8 +212,29 @@ private:
     // to its zones, both through the zones ordered by area code), and each
     // zone's parts redraw only what changed.
     void IndexZones();
+    // What a zone was last drawn from: its players as the marks show them
+    // and its area's record. A zone whose share of the model is the same,
+    // while no part was drawn since the last refresh (SpectatorMinimapDraws),
+    // is left be.
+    struct ZoneModel {
+        struct Player {
+            std::int64_t userNum = 0;
+            std::int32_t skin = 0;
+            bool dead = false;
+            bool operator==(const Player&) const = default;
+        };
+        bool drawn = false;
+        std::vector<Player> players;
+        bool hasArea = false;
+        std::int32_t status = 0;
+        std::vector<std::int32_t> monsters;
+        std::map<std::int32_t, std::int32_t> traps;
+        std::int32_t trap = 0; // the one the zone shows
+    };
     std::vector<std::pair<std::int32_t, std::size_t>> zonesByCode_; // (area code, index in tarselMaps)
     std::size_t indexedZones_ = 0;                                   // tarselMaps' size when indexed
     std::vector<SpectatorPlayerList> zonePlayers_;
     std::vector<const MapInformation*> zoneAreas_;
+    std::vector<ZoneModel> drawnFrom_;
+    std::uint64_t drawnOverAt_ = 0;
 };
