@@ -260,6 +260,18 @@ TEST_F(SpectatorMinimapTest, ARefreshOfAnUnchangedModelStillShowsTheModel) {
     PlayerMapMark& mark = *Zone(kHarbor).playerIcon.Get();
     MiniMapIconZone& icons = *Zone(kHarbor).mapIconZone.Get();
 
+    // A wild-animal reveal run out: the refresh turns the hidden mark's tween
+    // off (a looping one, which does not stop by itself).
+    icons.monTween->style = pf::ui::TweenStyle::Loop;
+    context->MapInformation().AddMonster(kHarbor, 1);
+    map->UpdateStatus();
+    map->ShowMonster(true);
+    ASSERT_TRUE(icons.monTween->Enabled());
+    Frames(9.f);
+    map->UpdateStatus();
+    EXPECT_FALSE(Shown(icons.monTween));
+    EXPECT_FALSE(icons.monTween->Enabled());
+
     // A death over the face of the one survivor: the refresh brings the survivor back.
     Place(kHarbor, 1, 1); // 11 dead, 12 living
     map->PlayerIsDead(11);
@@ -309,16 +321,6 @@ TEST_F(SpectatorMinimapTest, ARefreshOfAnUnchangedModelStillShowsTheModel) {
     const ItemData* common = nullptr;
     ASSERT_TRUE(GameDB::item()->TryFind(kCommonTrap, common));
     EXPECT_EQ(icons.trapTexture->MainTexture(), common->GetIconTexture());
-
-    // A wild-animal reveal run out: the refresh turns the hidden mark's tween off.
-    context->MapInformation().AddMonster(kHarbor, 1);
-    map->UpdateStatus();
-    map->ShowMonster(true);
-    ASSERT_TRUE(icons.monTween->Enabled());
-    Frames(9.f);
-    map->UpdateStatus();
-    EXPECT_FALSE(Shown(icons.monTween));
-    EXPECT_FALSE(icons.monTween->Enabled());
 
     // The area's state as the released actions set it, refreshed after each.
     MapFieldObject& area = *Zone(kHarbor).mapFieldObject.Get();
