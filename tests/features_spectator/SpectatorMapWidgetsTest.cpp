@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,64 @@ TEST_F(SpectatorMapWidgetsTest, AreaStatesAsTheMinimapShowsThem) {
     }
     field->SetupMapStatus(FieldStatus::None);
     EXPECT_TRUE(Shown(field->Ban) == false && field->MapImg.Get()->IsGray()) << "None changes nothing";
+}
+
+// The minimap redraws an area only when its state changes: whatever came
+// before (another state, the same one, the creation's look, the end of the
+// red pulse), an area asked to show a state looks as a new area that was
+// asked only that.
+TEST_F(SpectatorMapWidgetsTest, AnAreaShowsItsStateWhateverItShowedBefore) {
+    struct Look {
+        pf::Color32 button, sprite;
+        bool grey, warning, ban;
+        pf::Color32 name;
+        pf::Vector3 namePosition;
+        bool safety, safetySprite;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look = [](MapFieldObject& field) {
+        return Look{field.button.Get()->color().ToColor32(),
+                    field.MapImg.Get()->GetColor().ToColor32(),
+                    field.MapImg.Get()->IsGray(),
+                    Shown(field.Warning),
+                    Shown(field.Ban),
+                    field.mapName.Get()->GetColor().ToColor32(),
+                    field.mapName.Get()->gameObject()->transform()->LocalPosition(),
+                    field.SafetyEffect.Get()->gameObject()->ActiveSelf(),
+                    field.SafetyEffect.Get()->Enabled()};
+    };
+    const FieldStatus states[] = {FieldStatus::Normal, FieldStatus::Ban, FieldStatus::PreBan,
+                                  FieldStatus::ForeverBan};
+    struct Between {
+        const char* what;
+        std::function<void(MapFieldObject&)> run;
+    };
+    const Between betweens[] = {
+        {"nothing", [](MapFieldObject&) {}},
+        {"the creation's look", [](MapFieldObject& field) { field.SetupMapStatus(FieldStatus::Ban, true); }},
+        {"a red pulse that ended",
+         [this](MapFieldObject& field) {
+             field.EnableColorTween(true);
+             Frame(0.25f);
+             Frame(0.25f);
+             field.EnableColorTween(false);
+         }},
+    };
+    for (const FieldStatus before : states)
+        for (const FieldStatus after : states)
+            for (const Between& between : betweens) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(before)) + " then " +
+                             std::to_string(static_cast<int>(after)) + ", " + between.what + " between");
+                MapFieldObject* fresh = Area();
+                fresh->SetupMapStatus(after);
+                MapFieldObject* shown = Area();
+                shown->SetupMapStatus(before);
+                between.run(*shown);
+                shown->SetupMapStatus(after);
+                EXPECT_TRUE(look(*shown) == look(*fresh));
+                pf::DestroyImmediate(fresh->gameObject());
+                pf::DestroyImmediate(shown->gameObject());
+            }
 }
 
 TEST_F(SpectatorMapWidgetsTest, AreaStatesAtCreationWorkOnTheSprite) {

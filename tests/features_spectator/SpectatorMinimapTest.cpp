@@ -5,11 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
 #include "data/tables/CharacterDB.h"
+#include "data/tables/ItemDB.h"
+#include "data/tables/ItemData.h"
 #include "features/spectator/SpectatorRegistration.h"
 #include "features/spectator/model/MapFieldObject.h"
 #include "features/spectator/model/MapFieldStatusEffect.h"
@@ -20,6 +24,8 @@
 #include "features/spectator/views/SpectatorViewsRegistration.h"
 #include "features/spectator/views/Spectator_Minimap.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Texture.h"
+#include "platform/lib/Format.h"
 #include "platform/lib/Random.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/Label.h"
@@ -27,6 +33,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
+#include "tests/support/CoreRoleDoubles.h"
 
 namespace spectator_model_test {
 namespace {
@@ -76,6 +83,14 @@ protected:
         return part.Get() && part.Get()->gameObject()->ActiveSelf();
     }
     std::string Message() const { return bar->messageLabel ? bar->messageLabel->Text() : std::string(); }
+    // An area effect of `seconds` on the area: it pulses, with its one icon.
+    Duskwarden::Model::FieldStatusIcon* PulseIcon(std::int32_t area, float seconds) {
+        map->PlayFieldStatusEffect(area, kEffectSkill, seconds);
+        EXPECT_TRUE(Zone(area).mapFieldObject->startTween);
+        auto& icons = Zone(area).mapIconZone->fieldStatusIcon->icons;
+        EXPECT_EQ(icons.size(), 1u);
+        return icons.empty() ? nullptr : icons[0].get();
+    }
 
     SpectatorContext* context = nullptr;
     SpectateCommonUI* bar = nullptr;
@@ -219,6 +234,123 @@ TEST_F(SpectatorMinimapTest, ADeathBlinksOverAShownFaceAndShowsAHiddenOneAtOnce)
     EXPECT_EQ(hidden.RunningBlinks(), 0);
 }
 
+// A refresh redraws only what changed in the model, so what changed the
+// marks in between must not stay: a death's face, the end of a reveal or of
+// a pulse, each followed by a refresh of the same model, leaves the zone as
+// the model shows it; and a zone that changed from one refresh to the next
+// shows the change.
+TEST_F(SpectatorMinimapTest, ARefreshOfAnUnchangedModelStillShowsTheModel) {
+    std::map<std::string, std::unique_ptr<pf::Texture2D>> pictures;
+    dwtest::CoreRoles().Resources().loadTexture2D = [&pictures](const std::string& name, bool) -> pf::Texture2D* {
+        std::unique_ptr<pf::Texture2D>& kept = pictures[name];
+        if (!kept) {
+            kept = std::make_unique<pf::Texture2D>(4, 4);
+            kept->SetName(name);
+        }
+        return kept.get();
+    };
+    for (SpectatorPlayerInformation* p : context->playerList()) p->skinType = 1000 + static_cast<int>(p->userNum);
+    const auto face = [](PlayerMapMark& mark) {
+        const pf::Texture* texture = mark.player_image->MainTexture();
+        return texture ? texture->Name() : std::string();
+    };
+    const auto faceOf = [](std::int64_t userNum) {
+        return pf::Format("Fx_Event_Attack_Char_{0:00000}", 1000 + userNum);
+    };
+    PlayerMapMark& mark = *Zone(kHarbor).playerIcon.Get();
+    MiniMapIconZone& icons = *Zone(kHarbor).mapIconZone.Get();
+
+    // A wild-animal reveal run out: the refresh turns the hidden mark's tween
+    // off (a looping one, which does not stop by itself).
+    icons.monTween->style = pf::ui::TweenStyle::Loop;
+    context->MapInformation().AddMonster(kHarbor, 1);
+    map->UpdateStatus();
+    map->ShowMonster(true);
+    ASSERT_TRUE(icons.monTween->Enabled());
+    Frames(9.f);
+    map->UpdateStatus();
+    EXPECT_FALSE(Shown(icons.monTween));
+    EXPECT_FALSE(icons.monTween->Enabled());
+
+    // A death over the face of the one survivor: the refresh brings the survivor back.
+    Place(kHarbor, 1, 1); // 11 dead, 12 living
+    map->PlayerIsDead(11);
+    EXPECT_EQ(face(mark), faceOf(11));
+    map->UpdateStatus();
+    EXPECT_TRUE(Shown(mark.player_frame));
+    EXPECT_EQ(face(mark), faceOf(12));
+
+    // A death where nobody lives: the refresh hides the face again, and after
+    // the death's animation too.
+    Place(kHarbor, 0, 1);
+    map->PlayerIsDead(11);
+    ASSERT_TRUE(Shown(mark.player_frame));
+    map->UpdateStatus();
+    EXPECT_FALSE(Shown(mark.player_frame));
+    Place(kHarbor, 1, 0); // 11 living again, alone
+    map->PlayerIsDead(12);
+    mark.deadEffect->End();
+    map->UpdateStatus();
+    EXPECT_TRUE(Shown(mark.player_frame));
+    EXPECT_EQ(face(mark), faceOf(11));
+
+    // One more living player in the area, then one less: the count, then the face.
+    Place(kHarbor, 2, 0);
+    EXPECT_TRUE(Shown(mark.players_frame));
+    EXPECT_EQ(mark.players_label->Text(), "2");
+    Place(kHarbor, 1, 0);
+    EXPECT_FALSE(Shown(mark.players_frame));
+    EXPECT_EQ(face(mark), faceOf(11));
+
+    // A trap revealed, its reveal run out, the same trap refreshed: hidden;
+    // revealed again and refreshed: shown; another trap: its icon.
+    context->MapInformation().AddTrap(kHarbor, kRareTrap);
+    map->UpdateStatus();
+    map->ShowTrap(true);
+    ASSERT_TRUE(Shown(icons.trapTween));
+    Frames(9.f);
+    map->UpdateStatus();
+    EXPECT_FALSE(Shown(icons.trapTween));
+    map->ShowTrap(true);
+    map->UpdateStatus();
+    EXPECT_TRUE(Shown(icons.trapTween));
+    const pf::Texture* rare = icons.trapTexture->MainTexture();
+    context->MapInformation().AddTrap(kHarbor, kCommonTrap); // the lower grade is the one shown
+    map->UpdateStatus();
+    EXPECT_NE(icons.trapTexture->MainTexture(), rare);
+    const ItemData* common = nullptr;
+    ASSERT_TRUE(GameDB::item()->TryFind(kCommonTrap, common));
+    EXPECT_EQ(icons.trapTexture->MainTexture(), common->GetIconTexture());
+
+    // The area's state as the released actions set it, refreshed after each.
+    MapFieldObject& area = *Zone(kHarbor).mapFieldObject.Get();
+    const auto state = [&](bool willBan, bool ban, bool forever) {
+        context->MapInformation().SetFieldInfo(kHarbor, willBan, ban, forever);
+        map->UpdateStatus();
+    };
+    state(true, false, false);
+    EXPECT_TRUE(area.Warning.Get()->ActiveSelf());
+    state(true, false, false);
+    EXPECT_TRUE(area.Warning.Get()->ActiveSelf()) << "the same state again";
+    state(false, true, true);
+    EXPECT_FALSE(area.Warning.Get()->ActiveSelf());
+    EXPECT_TRUE(area.Ban.Get()->ActiveSelf());
+    EXPECT_EQ(area.button->color().ToColor32(), (pf::Color32{70, 70, 70, 255}));
+    // A pulse on the closed area, run out: white until the next refresh gives
+    // the area its look again.
+    Duskwarden::Model::FieldStatusIcon* pulse = PulseIcon(kHarbor, 1.f);
+    ASSERT_NE(pulse, nullptr);
+    pulse->Progress(2.f);
+    ASSERT_FALSE(area.startTween);
+    map->UpdateStatus();
+    EXPECT_EQ(area.MapImg->GetColor().ToColor32(), area.button->color().ToColor32());
+    EXPECT_TRUE(area.MapImg->IsGray());
+    state(false, false, false);
+    EXPECT_FALSE(area.Ban.Get()->ActiveSelf());
+    EXPECT_FALSE(area.MapImg->IsGray());
+    dwtest::CoreRoles().Resources().loadTexture2D = nullptr;
+}
+
 TEST_F(SpectatorMinimapTest, TouchingAZoneFollowsOneOfItsLivingPlayersOnlyOnTheDefaultView) {
     Place(kHarbor, 3, 1); // 11 dead; 12, 13, 14 living
     const std::int64_t before = context->currentUserNum();
@@ -279,13 +411,11 @@ TEST_F(SpectatorMinimapTest, AreaEffectsPulseOnlyForAKnownSkillWithTimeLeft) {
     }
     // The icon's time running out (the battle's progress) ends the pulse.
     MapFieldObject& area = *Zone(kChurch).mapFieldObject.Get();
-    map->PlayFieldStatusEffect(kChurch, kEffectSkill, 5.f);
-    ASSERT_TRUE(area.startTween);
-    auto& icons = Zone(kChurch).mapIconZone->fieldStatusIcon->icons;
-    ASSERT_EQ(icons.size(), 1u);
-    icons[0]->Progress(4.f);
+    Duskwarden::Model::FieldStatusIcon* icon = PulseIcon(kChurch, 5.f);
+    ASSERT_NE(icon, nullptr);
+    icon->Progress(4.f);
     EXPECT_TRUE(area.startTween);
-    icons[0]->Progress(1.f);
+    icon->Progress(1.f);
     EXPECT_FALSE(area.startTween);
 
     map->PlayFieldStatusEffect(99, kEffectSkill, 5.f); // no zone: nothing

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "data/model/MatchSideRecords.h"
 #include "data/model/SpectatorRecords.h"
@@ -12,8 +14,10 @@
 #include "features/spectator/views/SpectateCommonUI.h"
 #include "features/spectator/views/SpectatorDefaultPanel.h"
 #include "features/spectator/views/SpectatorDetailPanel.h"
+#include "features/spectator/views/SpectatorStatusIconPanel.h"
 #include "features/spectator/views/SpectatorViewsRegistration.h"
 #include "features/spectator/views/Spectator_Background.h"
+#include "features/spectator/views/Spectator_PlayerUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/support/CapturedLog.h"
@@ -24,6 +28,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "ui/UiRegistration.h"
+#include "tests/features_spectator/SpectatorModelFixture.h"
 #include "ui/popup/PopupBlocks.h"
 
 namespace {
@@ -100,6 +105,120 @@ TEST(SpectatorViewsSceneTest, GiveUpAsksFirstAndCancelKeepsTheMatch) {
     EXPECT_EQ(Spectator::inst(), nullptr);
     dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
     dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
+}
+
+// The detail view after it leaves the screen in each way the scene can end
+// it: the hub keeps none of its handlers, and the events raised afterwards
+// reach none of its parts (a handler left behind on a destroyed panel is a
+// use after free the sanitizers report; on a closed one, a wound icon shown
+// on a hidden panel).
+TEST(SpectatorViewsSceneTest, ADetailViewDestroyedOrClosedLeavesNothingOnTheHub) {
+    using spectator_model_test::Player;
+    using Duskwarden::Model::BattleActionType;
+    using Duskwarden::Model::WoundType;
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) pf::Engine::Current()->Step(1.f / 60.f);
+    };
+    // The bar refuses a second switch for a second.
+    const auto toggle = [&frames](SpectateCommonUI& bar) {
+        frames(70);
+        bar.OnClickToggle();
+        frames(30);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SpectateCommonUI&, SpectatorDetailPanel&, pf::SceneObject& uiRoot)> end;
+        bool destroyed;
+    };
+    const std::vector<Case> cases = {
+        {"destroyed while open",
+         [&](SpectateCommonUI& bar, SpectatorDetailPanel& detail, pf::SceneObject&) {
+             toggle(bar);
+             pf::Destroy(detail.gameObject());
+         },
+         true},
+        {"destroyed with the scene's views while open",
+         [&](SpectateCommonUI& bar, SpectatorDetailPanel&, pf::SceneObject& uiRoot) {
+             toggle(bar);
+             pf::Destroy(&uiRoot);
+         },
+         true},
+        {"destroyed while it fades out",
+         [&](SpectateCommonUI& bar, SpectatorDetailPanel& detail, pf::SceneObject&) {
+             toggle(bar);
+             frames(70);
+             bar.OnClickToggle();
+             pf::Destroy(detail.gameObject());
+         },
+         true},
+        {"hidden and shown again while open, then closed",
+         [&](SpectateCommonUI& bar, SpectatorDetailPanel&, pf::SceneObject& uiRoot) {
+             toggle(bar);
+             uiRoot.SetActive(false);
+             frames(1);
+             uiRoot.SetActive(true);
+             toggle(bar);
+         },
+         false},
+        {"closed in the frame it was first opened",
+         [&](SpectateCommonUI&, SpectatorDetailPanel& detail, pf::SceneObject&) {
+             detail.open();
+             detail.close();
+             frames(30);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dw::test::CapturedLog log; // holds the engine
+        dwtest::StartInEmptyScene();
+        spectator_model_test::InstallModelTables();
+        RegisterFeaturesSpectator();
+        Duskwarden::Model::MyInfoData record;
+        record.observerPlayers = {Player(11), Player(12)};
+        Spectator::Update(record, false);
+        pf::SceneObject* uiRoot = pf::SceneObject::Create("UIRoot");
+        BuildSpectatorViews(*uiRoot);
+        frames(3);
+        SpectateCommonUI* bar = SpectateCommonUI::inst();
+        SpectatorDetailPanel* detail = SpectatorDetailPanel::inst();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(detail, nullptr);
+        // The side panel the detail view subscribes (its part from the start).
+        Spectator_PlayerUI* side =
+            ZuObjectFinder::FindComponent<Spectator_PlayerUI>(detail->gameObject(), "PlayerUI", false);
+        ASSERT_NE(side, nullptr);
+        pf::Ref<SpectatorDetailPanel> held(detail);
+        c.end(*bar, *detail, *uiRoot);
+        frames(2);
+        ASSERT_EQ(held.Get() == nullptr, c.destroyed);
+
+        SpectateEventManager& hub = Spectator::inst()->eventManager();
+        EXPECT_FALSE(hub.OnUpdate.Contains(detail, &SpectatorDetailPanel::UpdateAll));
+        EXPECT_FALSE(hub.OnReceiveLog.Contains(detail, &SpectatorDetailPanel::ReceiveMessage));
+        EXPECT_FALSE(hub.OnFieldUpdate.Contains(side, &Spectator_PlayerUI::ChangeField));
+        EXPECT_FALSE(hub.OnUpdatePlayerSkillStatus.Contains(side, &Spectator_PlayerUI::UpdateSkillStatus));
+        EXPECT_FALSE(hub.OnRemovePlayerSkillStatus.Contains(side, &Spectator_PlayerUI::RemoveSkillStatus));
+        // A wound of the followed player, an area effect where it stands, a
+        // refresh, a move and a skill's end: each reached the open panel.
+        hub.ReceiveLog(spectator_model_test::Action(BattleActionType::FIGHT_ADDITIONAL_EFFECT, 11, {}, "6"));
+        Duskwarden::Model::BattleActionSet effect =
+            spectator_model_test::Action(BattleActionType::FIELD_EFFECT, 12, {}, "12.5");
+        effect.fieldType = spectator_model_test::kHarbor;
+        effect.skillId = spectator_model_test::kEffectSkill;
+        hub.ReceiveLog(effect);
+        hub.UpdateAll();
+        hub.UpdateFiled();
+        hub.RemovePlayerSkillStatus(11, spectator_model_test::kCombatSkill);
+        frames(2);
+        if (!c.destroyed) {
+            ASSERT_NE(side->statusIconPanel.Get(), nullptr);
+            EXPECT_EQ(side->statusIconPanel->WoundIcon(WoundType::HEAD), nullptr) << "a closed panel shows no wound";
+        }
+        Spectator::Destroy();
+        frames(1);
+        GameDB::Clear();
+    }
 }
 
 } // namespace

@@ -96,8 +96,12 @@ void MapFieldObject::SetSafety(bool shown) {
 }
 
 void MapFieldObject::SetupMapStatus(FieldStatus state) {
+    // Nothing else turns the safety sprite on: shown once, the state is as drawn.
+    if (buttonShown_ == state) return;
     SetSafety(false);
     if (state == FieldStatus::None) return;
+    buttonShown_ = state;
+    ++SpectatorMinimapDraws::drawnOver;
     const auto look = [this](pf::Color32 colour, bool grey) {
         if (OvikTweenButton* b = button.Get()) {
             b->set_color(pf::Color::FromColor32(colour));
@@ -148,6 +152,8 @@ void MapFieldObject::SetupMapStatus(FieldStatus state) {
 }
 
 void MapFieldObject::SetupMapStatus(FieldStatus state, bool forever) {
+    buttonShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     SetSafety(false);
     const auto image = [this](pf::Color32 colour, bool grey) {
         if (pf::ui::Sprite* sprite = MapImg.Get()) {
@@ -189,6 +195,10 @@ void MapFieldObject::EnableColorTween(bool enabled) {
     startTween = enabled;
     if (enabled) return;
     if (pf::ui::Sprite* sprite = MapImg.Get()) sprite->SetColor32(kMapFieldWhite);
+    // White is the pulse's end, not the state's colour: the next refresh
+    // gives the button its state's look again.
+    buttonShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
 }
 
 void MapFieldObject::Update() {

@@ -4,6 +4,7 @@
 // under the area's object at creation (_OnCreate) and shows the area's
 // restriction state; a closing area pulses red while asked to.
 #include <cstdint>
+#include <optional>
 
 #include "battle/panels/AreaNamePlate.h"
 #include "data/model/WorldRecords.h"
@@ -20,6 +21,15 @@ class Label;
 class Sprite;
 class TweenAlpha;
 } // namespace pf::ui
+
+// The parts of the spectator's minimap count here each time one of them is
+// drawn (by the minimap's refresh, or otherwise: a death's face over a mark,
+// the end of a pulse or of a reveal, a part set up again): a refresh that
+// finds the count as it left it, and a zone's share of the model as it was,
+// leaves that zone be.
+struct SpectatorMinimapDraws {
+    inline static std::uint64_t drawnOver = 0;
+};
 
 class MapFieldObject : public pf::ScriptBehaviour {
 public:
@@ -60,4 +70,11 @@ public:
 private:
     void NameAt(bool shifted);
     void SetSafety(bool shown);
+
+    // The state the button shows since SetupMapStatus last drew it; none
+    // once the area sprite was set by other means (the creation form, the
+    // end of the pulse). The minimap refreshes once per released action,
+    // and the button's look redraws all its parts: the same state again
+    // leaves them be.
+    std::optional<Duskwarden::Model::FieldStatus> buttonShown_;
 };

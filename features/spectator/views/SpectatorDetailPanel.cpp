@@ -69,6 +69,30 @@ void SpectatorDetailPanel::_OnCreate() {
 void SpectatorDetailPanel::OnOpen() {
     Spectator* spectator = Spectator::inst();
     if (!spectator) return;
+    Subscribe();
+    UpdateAll();
+    spectator->sceneType = SpectatorSceneType::DetailView;
+}
+
+void SpectatorDetailPanel::OnClose() {
+    Ingame_PanelBase::OnClose();
+    Unsubscribe();
+}
+
+// The base may still call OnOpen while the panel fades out (a panel closed
+// in the frame it was first opened starts after its close): what that
+// subscribed goes once the panel is hidden.
+void SpectatorDetailPanel::OnClosed() { Unsubscribe(); }
+
+void SpectatorDetailPanel::_OnRemove() { Unsubscribe(); }
+
+// The panel is shown again without a close in between when its object is
+// re-enabled (OnEnable opens it once more); taking the old subscriptions
+// first keeps one of each, which one close then removes.
+void SpectatorDetailPanel::Subscribe() {
+    Spectator* spectator = Spectator::inst();
+    if (!spectator) return;
+    Unsubscribe();
     SpectateEventManager& hub = spectator->eventManager();
     hub.OnUpdate.Add(this, &SpectatorDetailPanel::UpdateAll);
     if (Spectator_PlayerUI* side = playerUI.Get()) {
@@ -77,12 +101,10 @@ void SpectatorDetailPanel::OnOpen() {
     }
     hub.OnReceiveLog.Add(this, &SpectatorDetailPanel::ReceiveMessage);
     if (Spectator_PlayerUI* side = playerUI.Get()) hub.OnFieldUpdate.Add(side, &Spectator_PlayerUI::ChangeField);
-    UpdateAll();
-    spectator->sceneType = SpectatorSceneType::DetailView;
 }
 
-void SpectatorDetailPanel::OnClose() {
-    Ingame_PanelBase::OnClose();
+// Without the root the hub is gone with it and holds nothing to remove.
+void SpectatorDetailPanel::Unsubscribe() {
     Spectator* spectator = Spectator::inst();
     if (!spectator) return;
     SpectateEventManager& hub = spectator->eventManager();

@@ -8,6 +8,9 @@
 //
 // Decided: only an open panel listens; what happens while it is closed is
 // not replayed when it opens again (the first refresh shows the present).
+// It holds at most one subscription of each handler, however often it is
+// shown, and none once it is closed or destroyed: the hub would otherwise
+// call into a panel that is gone.
 #include <cstdint>
 #include <vector>
 
@@ -75,8 +78,12 @@ protected:
     void _OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnClosed() override;
+    void _OnRemove() override;
 
 private:
+    void Subscribe();
+    void Unsubscribe();
     void Play(const Cue& cue, const Duskwarden::Model::BattleActionSet& set);
 
     // Counts the panels in existence (built, cloned, not yet deleted), so a

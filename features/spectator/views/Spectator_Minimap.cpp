@@ -1,5 +1,6 @@
 #include "features/spectator/views/Spectator_Minimap.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -136,6 +137,9 @@ void PlayerMapMark::_OnCreate() {
 
     MinimapShow(player_frame, false);
     MinimapShow(players_frame, false);
+    livingShown_.reset();
+    deadShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     if (pf::ui::TextureWidget* face = deadplayer_image.Get())
         if (pf::Shader* gray = pf::Shader::Find("Unlit/Transparent Colored (Gray)"))
             face->SetMaterial(pf::Material::Create(gray));
@@ -147,20 +151,36 @@ void PlayerMapMark::_OnCreate() {
     if (pf::ui::TweenAlpha* corpseTween = tween.Get()) corpseTween->duration = TWEEN_TIME;
 }
 
+// Several players show their count and one shows the face of the skin, so
+// these two say all the frames show.
+PlayerMapMark::Shown PlayerMapMark::ShownOf(const SpectatorPlayerList* players) {
+    const std::size_t n = players ? players->size() : 0;
+    return {n, n == 1 ? (*players)[0]->skinType : 0};
+}
+
 void PlayerMapMark::SetMark(const SpectatorPlayerList* players) {
+    const Shown now = ShownOf(players);
+    livingCount_ = now.count;
+    livingSkin_ = now.skin;
+    if (livingShown_ == now) return;
     MinimapFrames(players, player_frame, player_image, players_frame, players_label);
-    livingCount_ = players ? players->size() : 0;
-    livingSkin_ = livingCount_ == 1 ? (*players)[0]->skinType : 0;
+    livingShown_ = now;
+    ++SpectatorMinimapDraws::drawnOver;
 }
 
 void PlayerMapMark::SetDeadPlayer(const SpectatorPlayerList* players) {
     if (!players) {
         MinimapShow(deadplayer_frame, false);
         existDeadCharacter = false;
+        deadShown_.reset();
         return;
     }
-    MinimapFrames(players, deadplayer_frame, deadplayer_image, deadplayers_frame, deadplayers_label);
     existDeadCharacter = true;
+    const Shown now = ShownOf(players);
+    if (deadShown_ == now) return;
+    MinimapFrames(players, deadplayer_frame, deadplayer_image, deadplayers_frame, deadplayers_label);
+    deadShown_ = now;
+    ++SpectatorMinimapDraws::drawnOver;
 }
 
 void PlayerMapMark::ShowDeadPlayers(bool active) {
@@ -173,6 +193,8 @@ void PlayerMapMark::ShowDeadPlayers(bool active) {
 }
 
 void PlayerMapMark::ShowFace(std::int32_t skinType) {
+    livingShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     MinimapShow(player_frame, true);
     if (pf::ui::TextureWidget* face = player_image.Get())
         face->SetMainTexture(CharacterDB::GetEventStatTexture(skinType));
@@ -188,6 +210,8 @@ void PlayerMapMark::StartDeadEffect(std::int32_t skinType) {
 
 void PlayerMapMark::EndEffect() {
     if (!existDeadCharacter || !gameObject()->ActiveInHierarchy()) return;
+    livingShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     MinimapShow(player_frame, false);
     // The death played over the frame of the one survivor left in the area:
     // the survivor's mark comes back rather than vanishing until the next update.
@@ -255,6 +279,9 @@ void MiniMapIconZone::_OnCreate() {
     if (MapFieldSound* sound = fieldSound.Get()) sound->_OnCreate();
     if (pf::ui::Widget* widget = mobWidget.Get()) widget->SetAlpha(0);
     if (pf::ui::TextureWidget* texture = trapTexture.Get()) texture->SetMainTexture(nullptr);
+    monstersShown_.reset();
+    trapShown_.reset();
+    ++SpectatorMinimapDraws::drawnOver;
     for (const auto* t : {&trapTween, &monTween})
         if (pf::ui::TweenAlpha* live = t->Get()) live->duration = TWEEN_TIME;
     MinimapShow(monTween, false);
@@ -265,12 +292,24 @@ void MiniMapIconZone::Reset() {
 }
 
 void MiniMapIconZone::UpdateMonster(const std::vector<std::int32_t>* classes) {
-    if (MobFieldObject* mobs = mobIconZone.Get()) mobs->UpdateMonster(classes);
+    // No list and an empty one both hide every icon.
+    static const std::vector<std::int32_t> kNone;
+    const std::vector<std::int32_t>& now = classes ? *classes : kNone;
+    if (monstersShown_ != now) {
+        if (MobFieldObject* mobs = mobIconZone.Get()) mobs->UpdateMonster(classes);
+        monstersShown_ = now;
+        ++SpectatorMinimapDraws::drawnOver;
+    }
     if (pf::ui::TweenAlpha* mark = monTween.Get(); mark && !mark->gameObject()->ActiveSelf()) mark->SetEnabled(false);
 }
 
 void MiniMapIconZone::SetTrap(std::int32_t itemCode) {
     isExistTrap = itemCode != 0;
+    // The mark is shown exactly while isShowingTrap and isExistTrap hold
+    // (ShowTrap keeps it so); the same trap again changes nothing.
+    if (trapShown_ == itemCode) return;
+    trapShown_ = itemCode;
+    ++SpectatorMinimapDraws::drawnOver;
     pf::ui::TextureWidget* texture = trapTexture.Get();
     if (isExistTrap) {
         const ItemDB* items = GameDB::item();
@@ -286,7 +325,11 @@ void MiniMapIconZone::SetTrap(std::int32_t itemCode) {
 
 void MiniMapIconZone::ShowMonster(bool active) {
     MinimapShow(monTween, active);
-    if (!active) return;
+    if (!active) {
+        // The next refresh turns the hidden mark's tween off.
+        ++SpectatorMinimapDraws::drawnOver;
+        return;
+    }
     MinimapRevealTween(monTween.Get());
     _monTwTime = kRevealSeconds;
 }
@@ -356,16 +399,17 @@ void SpectateMapZone::UpdateMapField(const MapInformation& information) {
 }
 
 void SpectateMapZone::UpdatePlayer(const SpectatorPlayerList& players) {
-    SpectatorPlayerList living, dead;
+    living_.clear();
+    dead_.clear();
     for (SpectatorPlayerInformation* player : players) {
         if (!player) continue;
-        (player->isDead ? dead : living).push_back(player);
+        (player->isDead ? dead_ : living_).push_back(player);
     }
     cachePlayers.clear();
-    for (const SpectatorPlayerInformation* player : living) cachePlayers.push_back(player->userNum);
+    for (const SpectatorPlayerInformation* player : living_) cachePlayers.push_back(player->userNum);
     if (PlayerMapMark* marks = playerIcon.Get()) {
-        marks->SetMark(&living);
-        marks->SetDeadPlayer(&dead);
+        marks->SetMark(&living_);
+        marks->SetDeadPlayer(&dead_);
     }
 }
 
@@ -429,7 +473,18 @@ void Spectator_Minimap::Init() {
             tarselMaps.emplace_back(zone);
     for (const auto& zone : tarselMaps)
         if (SpectateMapZone* live = zone.Get()) live->_OnCreate();
+    IndexZones();
     UpdateStatus();
+}
+
+void Spectator_Minimap::IndexZones() {
+    indexedZones_ = tarselMaps.size();
+    drawnFrom_.clear();
+    zonesByCode_.clear();
+    for (std::size_t i = 0; i < tarselMaps.size(); ++i)
+        if (const SpectateMapZone* live = tarselMaps[i].Get()) zonesByCode_.emplace_back(live->FieldType(), i);
+    std::stable_sort(zonesByCode_.begin(), zonesByCode_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void Spectator_Minimap::Reset() {
@@ -447,19 +502,66 @@ void Spectator_Minimap::UpdateStatus() {
     Spectator* spectator = Spectator::inst();
     if (!spectator) return;
     SpectatorContext& context = spectator->context();
-    bool anyTrap = false, anyMonster = false;
-    for (const auto& zone : tarselMaps) {
-        SpectateMapZone* live = zone.Get();
-        if (!live) continue;
-        const std::int32_t code = live->FieldType();
-        live->UpdatePlayer(context.AllPlayer().GetPlayers(code));
-        if (const MapInformation* information = context.MapInformation().GetFieldInformation(code))
-            live->UpdateMapField(*information);
-        const std::int32_t trap = context.MapInformation().FindTrap(code);
-        live->UpdateTrap(trap);
-        anyTrap = anyTrap || trap != 0;
-        anyMonster = anyMonster || context.MapInformation().ExistMonster(code);
+    const std::size_t count = tarselMaps.size();
+    if (indexedZones_ != count) IndexZones();
+    zonePlayers_.resize(count);
+    for (SpectatorPlayerList& players : zonePlayers_) players.clear();
+    zoneAreas_.assign(count, nullptr);
+    const auto zonesOf = [this](std::int32_t code) {
+        return std::equal_range(zonesByCode_.begin(), zonesByCode_.end(), std::pair<std::int32_t, std::size_t>{code, 0},
+                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    for (SpectatorPlayerInformation* player : context.AllPlayer().playerList()) {
+        if (!player) continue;
+        const auto [first, last] = zonesOf(player->currentFieldType);
+        for (auto zone = first; zone != last; ++zone) zonePlayers_[zone->second].push_back(player);
     }
+    // Both in area-code order: one walk pairs each area with its zones.
+    auto zone = zonesByCode_.begin();
+    for (const auto& [code, area] : context.MapInformation().mapIconList) {
+        while (zone != zonesByCode_.end() && zone->first < code) ++zone;
+        for (auto same = zone; same != zonesByCode_.end() && same->first == code; ++same)
+            zoneAreas_[same->second] = &area;
+    }
+    const bool drawnOver = drawnOverAt_ != SpectatorMinimapDraws::drawnOver;
+    drawnFrom_.resize(count);
+    bool anyTrap = false, anyMonster = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        ZoneModel& drawn = drawnFrom_[i];
+        const SpectatorPlayerList& players = zonePlayers_[i];
+        const MapInformation* information = zoneAreas_[i];
+        const bool samePlayers =
+            drawn.drawn && std::equal(drawn.players.begin(), drawn.players.end(), players.begin(), players.end(),
+                                      [](const ZoneModel::Player& seen, const SpectatorPlayerInformation* player) {
+                                          return seen == ZoneModel::Player{player->userNum, player->skinType,
+                                                                           player->isDead};
+                                      });
+        const bool sameArea = drawn.drawn && drawn.hasArea == (information != nullptr) &&
+                              (!information || (drawn.status == static_cast<std::int32_t>(information->fieldStatus) &&
+                                                drawn.monsters == information->monsters &&
+                                                drawn.traps == information->traps));
+        const std::int32_t trap = sameArea ? drawn.trap : information ? information->GetHighGradeTrap() : 0;
+        anyTrap = anyTrap || trap != 0;
+        anyMonster = anyMonster || (information && !information->monsters.empty());
+        if (samePlayers && sameArea && !drawnOver) continue;
+        SpectateMapZone* live = tarselMaps[i].Get();
+        if (!live) continue;
+        live->UpdatePlayer(players);
+        if (information) live->UpdateMapField(*information);
+        live->UpdateTrap(trap);
+        drawn.drawn = true;
+        drawn.players.clear();
+        for (const SpectatorPlayerInformation* player : players)
+            drawn.players.push_back({player->userNum, player->skinType, player->isDead});
+        drawn.hasArea = information != nullptr;
+        if (information) {
+            drawn.status = static_cast<std::int32_t>(information->fieldStatus);
+            drawn.monsters = information->monsters;
+            drawn.traps = information->traps;
+        }
+        drawn.trap = trap;
+    }
+    drawnOverAt_ = SpectatorMinimapDraws::drawnOver;
     if (!anyTrap && isShowTrap) {
         isShowTrap = false;
         for (const auto& zone : tarselMaps)

@@ -7,8 +7,12 @@
 // A reveal (corpses, wild animals, traps) lasts three tween periods of 3 s;
 // the button flags only decide whether a press on an empty map shows the
 // button's message.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/model/SpectatorRecords.h"
@@ -81,11 +85,23 @@ private:
         float waited = 0;
         bool hidden = false; // past the first wait
     };
+    // What a mark's frames show: how many, and the skin of the one.
+    struct Shown {
+        std::size_t count = 0;
+        std::int32_t skin = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown ShownOf(const SpectatorPlayerList* players);
     void ShowFace(std::int32_t skinType);
     std::vector<Blink> blinks_;
     // The living players of the last SetMark: their count, and the skin of the one.
     std::size_t livingCount_ = 0;
     std::int32_t livingSkin_ = 0;
+    // What the living and the dead frames show since the last SetMark and
+    // SetDeadPlayer; none once a death changed the living frame (or no dead
+    // list came). A refresh that brings the same players leaves them be.
+    std::optional<Shown> livingShown_;
+    std::optional<Shown> deadShown_;
 };
 
 // The icons of one zone: trap, wild animals, sound marks, area effects.
@@ -120,6 +136,13 @@ public:
     bool isShowingTrap = false;
     float _monTwTime = 0;
     float _trapTwTime = 0;
+
+private:
+    // The wild animals and the trap last shown; a refresh that brings the
+    // same leaves the icons be (the trap mark's visibility follows
+    // ShowTrap in between).
+    std::optional<std::vector<std::int32_t>> monstersShown_;
+    std::optional<std::int32_t> trapShown_;
 };
 
 // One area of the minimap.
@@ -131,6 +154,7 @@ public:
 
     void _OnCreate();
     void Reset();
+    // The minimap's refresh of the zone (it keeps what each zone was drawn from).
     void UpdateMapField(const MapInformation& information);
     void UpdatePlayer(const SpectatorPlayerList& players);
     void UpdateTrap(std::int32_t itemCode);
@@ -150,6 +174,11 @@ public:
     pf::Ref<OvikTweenButton> button;
     // Living players at the last refresh; none before the first.
     std::vector<std::int64_t> cachePlayers;
+
+private:
+    // The storage of each refresh's split, kept from one to the next.
+    SpectatorPlayerList living_;
+    SpectatorPlayerList dead_;
 };
 
 class Spectator_Minimap : public pf::ScriptBehaviour {
@@ -176,4 +205,36 @@ public:
     bool IsShowCorpse = false;
     bool isShowTrap = false;
     bool isShowMob = false;
+
+private:
+    // Refreshes run once per released action: the model is read in one pass
+    // for all zones (each player to the zones of its area, each area's record
+    // to its zones, both through the zones ordered by area code), and each
+    // zone's parts redraw only what changed.
+    void IndexZones();
+    // What a zone was last drawn from: its players as the marks show them
+    // and its area's record. A zone whose share of the model is the same,
+    // while no part was drawn since the last refresh (SpectatorMinimapDraws),
+    // is left be.
+    struct ZoneModel {
+        struct Player {
+            std::int64_t userNum = 0;
+            std::int32_t skin = 0;
+            bool dead = false;
+            bool operator==(const Player&) const = default;
+        };
+        bool drawn = false;
+        std::vector<Player> players;
+        bool hasArea = false;
+        std::int32_t status = 0;
+        std::vector<std::int32_t> monsters;
+        std::map<std::int32_t, std::int32_t> traps;
+        std::int32_t trap = 0; // the one the zone shows
+    };
+    std::vector<std::pair<std::int32_t, std::size_t>> zonesByCode_; // (area code, index in tarselMaps)
+    std::size_t indexedZones_ = 0;                                   // tarselMaps' size when indexed
+    std::vector<SpectatorPlayerList> zonePlayers_;
+    std::vector<const MapInformation*> zoneAreas_;
+    std::vector<ZoneModel> drawnFrom_;
+    std::uint64_t drawnOverAt_ = 0;
 };
