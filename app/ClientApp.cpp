@@ -272,7 +272,10 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     StepLines stepLines;
     // Declared before the line view's reset below, so the view never outlives it.
     std::optional<InputScript> script;
-    if (!options.script.empty()) script.emplace(options.script, GameScriptCalls());
+    if (!options.script.empty()) {
+        script.emplace(options.script, GameScriptCalls());
+        script->SetKitTapsByName(options.kitTapsByName);
+    }
     pf::EventToken sceneLineToken;
     const bool lineView = options.steps || script.has_value();
     if (lineView) {

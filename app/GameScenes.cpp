@@ -28,6 +28,7 @@
 #include "startup/StartSceneBuild.h"
 #include "story/commands/mode/ZovuzaStoryTool.h"
 #include "tutorial/scenario/ScenarioRoot.h"
+#include "ui/UiRegistration.h"
 
 namespace app {
 
@@ -57,24 +58,6 @@ void BuildScriptedBattle(pf::Scene& scene) {
 void BuildPrologueScene(pf::Scene& scene) {
     BuildScriptedBattle(scene);
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
-}
-
-// The half height of the design screen (1280 x 720) the HUD and the
-// scenario's markers are laid out in.
-constexpr float kDesignHalfHeight = 360.f;
-
-// The scenario's pointer takes the player's touch and hands a tap on to the
-// HUD control beneath it through the widget kit's input, so this battle's
-// camera reads touches: orthographic in the design screen's units, clipping
-// round the UI's own plane.
-void MakeUiCamera(pf::SceneObject& object) {
-    auto* camera = object.GetComponent<pf::Camera>();
-    if (!camera) return;
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kDesignHalfHeight);
-    camera->SetNearClipPlane(-100.f);
-    camera->SetFarClipPlane(100.f);
-    if (!object.GetComponent<pf::ui::UiCamera>()) object.AddComponent<pf::ui::UiCamera>();
 }
 
 // The controls the scenario's pointer taps, each at its place on the design
@@ -130,10 +113,9 @@ void BuildScenarioBattleScene(pf::Scene& scene) {
         Scenario::BuildScenarioRoot(*pf::SceneObject::Create("ScenarioBattle"));
         return;
     }
-    MakeUiCamera(*camera);
-    // No message is up when the battle starts: the message popup's shade
-    // would take every touch.
-    if (pf::Transform* popup = camera->transform()->Find("PopUp")) popup->gameObject()->SetActive(false);
+    // The scenario's pointer takes the player's touch and hands a tap on to
+    // the HUD control beneath it through the widget kit's input.
+    if (!camera->GetComponent<pf::ui::UiCamera>()) camera->AddComponent<pf::ui::UiCamera>();
     Scenario::BuildScenarioRoot(*camera);
     PlacePointedControls(*camera);
 }
@@ -144,9 +126,7 @@ void BuildScenarioBattleScene(pf::Scene& scene) {
 // start come with the spectator's bar.
 void BuildObserverScene(pf::Scene&) {
     pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
-    pf::SceneObject* camera = pf::CreateChild(*uiRoot, "Camera");
-    camera->AddComponent<pf::Camera>();
-    camera->SetTag("MainCamera");
+    pf::SceneObject* camera = BuildUiRoot(*uiRoot);
     ZuUIManager::Instance().set_p_goUIRoot(uiRoot);
     if (const auto* door = pf::Resources::Load<pf::Template>("UI/Ingame_Door")) {
         pf::SceneObject* object = pf::BuildTemplate(door, camera);

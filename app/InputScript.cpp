@@ -524,6 +524,21 @@ TapAim AimTap(pf::SceneObject* object) {
     return aim;
 }
 
+namespace {
+// Why a widget-kit tap of a run that asks for them by name has no finger.
+constexpr std::string_view kKitTapsByName = "its widget-kit taps go by name: --kit-taps-by-name";
+} // namespace
+
+TapAim InputScript::AimStep(pf::SceneObject* object) const {
+    TapAim aim = AimTap(object);
+    if (kitTapsByName_ && aim.meant && !CanvasClickTarget(object)) {
+        aim.meant = nullptr;
+        aim.reached = nullptr;
+        aim.why = kKitTapsByName;
+    }
+    return aim;
+}
+
 void InputScript::OnLogLine(std::string_view text) {
     std::lock_guard lock(mutex_);
     incoming_.emplace_back(text);
@@ -564,10 +579,12 @@ bool InputScript::Holds(const ScriptStep& step) {
         return now - began_ >= step.seconds;
     }
     if (!ConditionHolds(step)) return false;
-    if (step.action != ScriptStep::Action::Tap) return true;
-    // A tap waits, as a player would, until a finger at its object's place
-    // reaches the object: a panel over it may fade out or close.
-    const TapAim aim = AimTap(FindShown(step.target, step.targetReading));
+    if (step.action != ScriptStep::Action::Tap && step.action != ScriptStep::Action::Drag) return true;
+    // A tap or a drag waits, as a player would, until a finger at its
+    // object's place reaches the object: a panel over it may fade out or close.
+    const TapAim aim =
+        step.action == ScriptStep::Action::Tap ? AimStep(FindShown(step.target, step.targetReading))
+                                               : AimTap(FindShown(step.target, step.targetReading));
     // Where no hit test can tell (nothing reads the touch screen there, or
     // the object holds nothing a touch hits), the tap is made by name.
     if (aim.Lands() || !aim.meant) {
@@ -605,13 +622,13 @@ std::string InputScript::Act(const ScriptStep& step) {
         if (!object) return "\"" + step.target + "\" is not on screen";
         // A real finger where the object shows: down in the next frame, up
         // in the one after; the event systems decide what it reaches.
-        const TapAim aim = AimTap(object);
+        const TapAim aim = AimStep(object);
         if (aim.meant) {
             pf::Input::Driver().Tap(aim.point);
             tapFrames_ = 2;
             return {};
         }
-        byName_ = aim.why;
+        byName_ = aim.why == kKitTapsByName ? "as the run asks (" + aim.why + ")" : "as no finger could: " + aim.why;
         // A studio button fires on a touch released over it; anything else
         // hears the widget kit's click, the event a touch on it sends.
         if (auto* button = object->GetComponent<OvikTweenButton>())
@@ -699,7 +716,12 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
     {
         std::lock_guard lock(mutex_);
         // Only a step waiting for a log line keeps them: nothing grows while others wait.
-        if (!Done() && steps_[next_].when == ScriptStep::When::Log)
+        // While a step's finger or button is still down, the lines come after
+        // it acted: they are the next step's (a tap's reply may come before
+        // its finger is lifted).
+        const bool down = finger_ || pushed_ || held_ || tapFrames_ > 0;
+        const std::size_t listening = down ? next_ + 1 : next_;
+        if (listening < steps_.size() && steps_[listening].when == ScriptStep::When::Log)
             for (auto& line : incoming_) seen_.push_back(std::move(line));
         incoming_.clear();
     }
@@ -709,7 +731,6 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         pf::ui::UiCamera::NotifyBool(pushed_->Get(), pf::ui::UiEventKind::Press, false);
         pushed_.reset();
         ++next_;
-        seen_.clear();
         began_ = -1;
         return;
     }
@@ -720,7 +741,6 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         pf::ui::UiCamera::NotifyBool(held_->pressed.Get(), pf::ui::UiEventKind::Press, false);
         held_.reset();
         ++next_;
-        seen_.clear();
         began_ = -1;
         return;
     }
@@ -728,7 +748,6 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
     if (tapFrames_ > 0) {
         if (--tapFrames_ > 0) return;
         ++next_;
-        seen_.clear();
         began_ = -1;
         return;
     }
@@ -737,7 +756,6 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         if (!MoveFinger()) return;
         finger_.reset();
         ++next_;
-        seen_.clear();
         began_ = -1;
         return;
     }
@@ -763,12 +781,12 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
         }
         lines.push_back("script: step " + number + " " + step.text);
         if (!byName_.empty())
-            lines.push_back("script: step " + number + " pressed by name, as no finger could: " +
-                            std::exchange(byName_, std::string()));
+            lines.push_back("script: step " + number + " pressed by name, " + std::exchange(byName_, std::string()));
         // The drag's, the tap's, the push's and the hold's steps end when the finger or button is lifted.
         if (finger_ || pushed_ || held_ || tapFrames_ > 0) {
             covered_.clear();
             coveredSaid_.clear();
+            seen_.clear();
             return;
         }
         ++next_;
@@ -787,8 +805,9 @@ void InputScript::AfterFrame(std::vector<std::string>& lines) {
             step.action == ScriptStep::Action::Console)
             return;
     }
-    // A tap that waits on what covers its object says so, once for each change.
-    if (!Done() && steps_[next_].action == ScriptStep::Action::Tap && covered_ != coveredSaid_) {
+    // A tap or a drag that waits on what covers its object says so, once for each change.
+    if (!Done() && covered_ != coveredSaid_ &&
+        (steps_[next_].action == ScriptStep::Action::Tap || steps_[next_].action == ScriptStep::Action::Drag)) {
         coveredSaid_ = covered_;
         if (!covered_.empty())
             lines.push_back("script: step " + std::to_string(next_ + 1) + " " + steps_[next_].text + " waits: " +
@@ -808,8 +827,8 @@ std::string InputScript::Touch(const ScriptStep& step) {
         return {};
     }
     pf::Camera* camera = pf::Camera::Main();
-    // The lobby's screens have no main camera: the camera that draws the
-    // object's layer is where a finger would see it.
+    // Without a main camera, the camera that draws the object's layer is
+    // where a finger would see it.
     if (!camera) camera = pf::Camera::FindCameraForLayer(object->Layer());
     if (!camera) return "no main camera to place the finger";
     const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->Position());
@@ -823,6 +842,15 @@ std::string InputScript::Touch(const ScriptStep& step) {
 std::string InputScript::Press(const ScriptStep& step) {
     pf::SceneObject* object = FindShown(step.target);
     if (!object) return "\"" + step.target + "\" is not on screen";
+    // Where a hit test tells what the finger is on, what reads the touch
+    // screen sends the press, the drag and the release; telling the object
+    // too would press it twice.
+    const TapAim aim = AimTap(object);
+    if (aim.meant) {
+        pf::Input::Driver().TouchBegin(0, aim.point);
+        finger_ = Finger{pf::Ref<pf::SceneObject>(object), aim.point, step.offset, 0, false};
+        return {};
+    }
     pf::Camera* camera = pf::Camera::Main();
     if (!camera) return "no main camera to place the finger";
     return PressObject(object, step.offset, camera);
@@ -848,7 +876,7 @@ bool InputScript::MoveFinger() {
     }
     pf::Input::Driver().TouchEnd(0);
     // Null-safe: the pressed object may be gone by now.
-    pf::ui::UiCamera::NotifyBool(finger.pressed.Get(), pf::ui::UiEventKind::Press, false);
+    if (finger.told) pf::ui::UiCamera::NotifyBool(finger.pressed.Get(), pf::ui::UiEventKind::Press, false);
     return true;
 }
 

@@ -97,7 +97,9 @@
 //                            notice's arrival comes before that
 //   scene NAME               the active scene is NAME
 //   log TEXT                 a game log line containing TEXT (the rest of the
-//                            line) has appeared since the step began
+//                            line) has appeared since the step began (from the
+//                            step before it acting: a tap's reply may come
+//                            while its finger is still down)
 //   search STATE             the expedition run's search is in the state of
 //                            that key ("Ready2Action", "Searching", ...)
 // PATH is an object's name, or the names of it and its parents joined by
@@ -118,7 +120,10 @@
 // off the screen, as a headless canvas may put it), the tap is made
 // by name as before (a studio button's tap, a canvas control's press,
 // release and click, else the widget kit's click) and a line says so:
-// "script: step 4 pressed by name, as no finger could: WHY".
+// "script: step 4 pressed by name, as no finger could: WHY". A run with
+// --kit-taps-by-name (SetKitTapsByName) makes every widget-kit tap by name,
+// "script: step 4 pressed by name, as the run asks (...)", for scripts that
+// do not yet close what a player must close first.
 //
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits
@@ -143,10 +148,13 @@
 //   "collection" starts its stories as the theme item would.
 // - Log lines may come from any thread; they are gathered under a lock and
 //   matched on the main thread after the frame.
-// - A drag is a real touch (Input's first finger) that begins where the main
-//   camera shows the object, moves in even parts over kDragFrames frames and
-//   is lifted; the object itself hears the press as the finger goes down
-//   and the release as it is lifted, as a tap's object hears its click. No other step runs
+// - A drag is a real touch (Input's first finger) that moves in even parts
+//   over kDragFrames frames and is lifted. Where a hit test can tell, it
+//   begins where a tap would put its finger and waits, as a tap does, while
+//   something covers the object; what reads the touch screen then sends the
+//   press, the drag and the release. Elsewhere it begins where the main
+//   camera shows the object, and the object itself hears the press as the
+//   finger goes down and the release as it is lifted. No other step runs
 //   while the finger is down.
 #include <mutex>
 #include <optional>
@@ -287,6 +295,10 @@ public:
     // ("script: step 2 tap SearchCollider").
     void AfterFrame(std::vector<std::string>& lines);
     bool Done() const { return next_ >= steps_.size(); }
+    // Taps on widget-kit controls are made by name, each said, for scripts
+    // written before the lobby's screens took fingers (a canvas control's
+    // tap still aims); a drag and a touch still put a finger down.
+    void SetKitTapsByName(bool byName) { kitTapsByName_ = byName; }
     // Whether a view step acted since the last call.
     bool TakeViewRequest() { return std::exchange(viewRequested_, false); }
     // "script: waiting at step N: TEXT" while a step waits; empty when done.
@@ -318,6 +330,7 @@ private:
         pf::Vector2 from;
         pf::Vector2 offset;
         int moves = 0; // moves queued so far
+        bool told = true; // the object heard the press from the script, not through a hit test
     };
     // --- a real finger ---
     // Taps the screen where the step's object shows; empty when it did.
@@ -350,6 +363,10 @@ private:
     std::string coveredSaid_;
     // Why the tap that just acted was made by name, without a finger.
     std::string byName_;
+    bool kitTapsByName_ = false;
+    // Where the step's tap would put its finger, or, with kit taps by name,
+    // none for a widget-kit control, saying so.
+    TapAim AimStep(pf::SceneObject* object) const;
     // --- the walk ---
 public:
     static constexpr int kWalkPresses = 200;

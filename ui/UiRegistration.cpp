@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/ui/UiCamera.h"
 #include "ui/ZuUIG_Door.h"
 #include "ui/ZuUIG_FadeInOut.h"
 #include "ui/ZuUIG_Loading.h"
@@ -81,6 +82,23 @@
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 
+namespace {
+// The half height of the design screen (1280 x 720) the screens are laid out in.
+constexpr float kUiRootHalfHeight = 360.f;
+} // namespace
+
+pf::SceneObject* BuildUiRoot(pf::SceneObject& root, UiRootTouches touches) {
+    pf::SceneObject* object = pf::CreateChild(root, "Camera");
+    auto* camera = object->AddComponent<pf::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kUiRootHalfHeight);
+    camera->SetNearClipPlane(-100.f);
+    camera->SetFarClipPlane(100.f);
+    object->SetTag("MainCamera");
+    if (touches == UiRootTouches::Fingers) object->AddComponent<pf::ui::UiCamera>();
+    return object;
+}
+
 void RegisterUi() {
     // --- ZuUIButton, ZuUIButton_Util, ZuUIFoldButton, ButtonProperty ---
     pf::TypeRegistry::Register<ZuUIButton>("ZuUIButton");
@@ -103,13 +121,7 @@ void RegisterUi() {
     // scenes: the swipe watches cast their touches through it and the older
     // panels are found under it.
     pf::RegisterTemplate(
-        "UI_Root",
-        [](pf::SceneObject& root) {
-            pf::SceneObject* camera = pf::CreateChild(root, "Camera");
-            camera->AddComponent<pf::Camera>();
-            camera->SetTag("MainCamera");
-        },
-        pf::TemplateRoot::UI);
+        "UI_Root", [](pf::SceneObject& root) { BuildUiRoot(root); }, pf::TemplateRoot::UI);
     pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {}, pf::TemplateRoot::UI);
 
     // --- ZuNotchAnchor, OvikNotchScreenHelper, ZuRatioScale, ZuUIFullScreenSize ---

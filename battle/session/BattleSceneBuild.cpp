@@ -12,6 +12,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "ui/UiRegistration.h"
 
 namespace {
 
@@ -36,10 +37,8 @@ void FromTemplateAbove(pf::SceneObject& parent, const std::string& templateName,
 
 void BuildBattleScene(pf::Scene& /*scene*/) {
     pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
-    pf::SceneObject* camera = pf::CreateChild(*uiRoot, "Camera");
-    camera->AddComponent<pf::Camera>();
     // Panels that start hidden are found under the main camera.
-    camera->SetTag("MainCamera");
+    pf::SceneObject* camera = BuildUiRoot(*uiRoot, UiRootTouches::ByName);
     // The scene's own root is the UI manager's: the HUD's scene set-up then
     // makes no second root, and popups and tutorials go under this camera.
     ZuUIManager::Instance().set_p_goUIRoot(uiRoot);
@@ -115,4 +114,8 @@ void BuildBattleScene(pf::Scene& /*scene*/) {
     // --- the team players view (teamhud): in the HUD's team area, so it shows with that tab ---
     if (pf::Transform* view = hud ? hud->transform()->Find("TeamPlayers") : nullptr)
         FromTemplateAbove(*view->gameObject(), "UI/PanelAllTeamPlayers", "PanelAllTeamPlayers");
+    // No message is up when the battle starts: the message popup's shade
+    // would take every touch. It took its place as the scene's popup when
+    // it was created, and shows itself for its first message.
+    if (pf::Transform* popup = camera->transform()->Find("PopUp")) popup->gameObject()->SetActive(false);
 }

@@ -48,7 +48,7 @@ pf::SceneObject* GroupHeader(pf::SceneObject& table, const char* name, float y) 
 }
 
 void BuildMultiPlay(pf::SceneObject& part) {
-    pf::SceneObject* table = Place(part, "Table_MultiPlay", -500, 300);
+    pf::SceneObject* table = Place(part, "Table_MultiPlay", -500, 120);
     table->AddComponent<pf::ui::Table>();
 
     pf::SceneObject* classic = GroupHeader(*table, "Btn_ClassicGame", 0);
@@ -125,9 +125,11 @@ void BuildPvE(pf::SceneObject& pve) {
 
 } // namespace
 
+// The tabs' row and the mode groups lie in the design screen (1280 x 720,
+// the origin in the middle) below the navigation bar's row (y 240 to 300).
 void BuildGameReadyTemplate(pf::SceneObject& root) {
     using Screen = ZuUIL_GameReady;
-    pf::SceneObject* tabs = Place(root, Screen::kTab, 0, 450);
+    pf::SceneObject* tabs = Place(root, Screen::kTab, 0, 190);
     const float tabX[] = {-300, 300, 0}; // objects 01, 02, 03: multi-play, expedition, single-play
     const char* tabNames[] = {Screen::kTabMultiPlay, Screen::kTabPvE, Screen::kTabSinglePlay};
     for (int i = 0; i < 3; ++i) {

@@ -53,6 +53,11 @@ void Anchor::UpdateAnchor() {
         Transform* wt = w->transform();
         xAxisPixel = wt->TransformVector({1.f, 0.f, 0.f});
         yAxisPixel = wt->TransformVector({0.f, 1.f, 0.f});
+    } else if (Camera* eye = uiCamera.Get(); eye && eye->IsActiveAndEnabled()) {
+        // The camera's view is the screen, as wide and as high as it shows
+        // it, at the object's own distance from the camera.
+        const float depth = eye->WorldToScreenPoint(t->Position()).z;
+        target = eye->ViewportToWorldPoint({f.x + relativeOffset.x, f.y + relativeOffset.y, depth});
     } else {
         Vector2 size = UiRoot::ScreenSizeInUnits();
         Vector3 local{size.x * (f.x + relativeOffset.x - 0.5f), size.y * (f.y + relativeOffset.y - 0.5f), 0.f};

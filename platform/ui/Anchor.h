@@ -8,8 +8,10 @@
 //   `runOnlyOnce` the anchor disables itself in the first Update after it
 //   placed the object, so re-enabling it places the object again (this is
 //   how callers that change `pixelOffset` ask for a new placement).
-// - Without a container the screen is the area: UiRoot::ScreenSizeInUnits()
-//   centred on the first UI root (or on the world origin without a root).
+// - Without a container the screen is the area: with a UI camera, the
+//   view of that camera (enabled) in the world; without one,
+//   UiRoot::ScreenSizeInUnits() centred on the first UI root (or on the
+//   world origin without a root).
 // - Only x and y move; the object's z stays.
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/engine/Vector.h"

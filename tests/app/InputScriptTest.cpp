@@ -29,6 +29,10 @@
 #include "platform/engine/DevConsole.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/InputField.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -39,6 +43,7 @@
 #include "platform/ui/UiEvents.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/TempDir.h"
+#include "ui/UiRegistration.h"
 
 namespace {
 
@@ -275,6 +280,119 @@ TEST_F(InputScriptRun, ATapOnACoveredKitButtonWaitsNamingTheCoverThenAFingerClic
     EXPECT_TRUE(Frame(script).empty()) << "the step lasts until the finger is lifted";
     EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{shop});
     EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
+}
+
+// The screens of the lobby, the battle and the observer seat hang under the
+// camera of the UI root the UI manager makes from its template: a control
+// placed in the design screen's units (1280 x 720, the origin in the middle)
+// is tapped by a finger where the screen shows it, through the widget kit's
+// hit test, and nothing is pressed by name.
+class InputScriptUiRoot : public InputScriptRun {
+protected:
+    void SetUp() override {
+        InputScriptRun::SetUp();
+        RegisterUi();
+        const pf::Template* source = pf::Resources::Load<pf::Template>("UI_Root");
+        ASSERT_NE(source, nullptr);
+        pf::SceneObject* root = pf::Instantiate(source);
+        root->SetName("UI_Root"); // as the UI manager names it
+        pf::Transform* camera = root->transform()->Find("Camera");
+        ASSERT_NE(camera, nullptr);
+        eye = camera->gameObject();
+        pf::ui::UiCamera::onGenericEvent = [this](pf::SceneObject* go, pf::ui::UiEventKind kind, pf::Vector2 state) {
+            if (kind == pf::ui::UiEventKind::Click) clicked.push_back(go);
+            if (kind == pf::ui::UiEventKind::Press) presses.emplace_back(go, state.x != 0.f);
+        };
+    }
+    // A control of the screen at `place`, taking touches over `size`.
+    pf::SceneObject* Control(const char* name, pf::Vector3 place, pf::Vector3 size) {
+        pf::SceneObject* control = pf::CreateChild(*eye, name, pf::TemplateRoot::UI);
+        control->transform()->SetLocalPosition(place);
+        control->AddComponent<pf::BoxCollider>()->SetSize(size);
+        return control;
+    }
+    pf::SceneObject* eye = nullptr;
+    std::vector<pf::SceneObject*> clicked;
+    std::vector<std::pair<pf::SceneObject*, bool>> presses;
+};
+
+TEST_F(InputScriptUiRoot, ATapIsAFingerWhereTheScreenShowsTheControl) {
+    // 1920 x 1080, the headless screen: the design screen at one and a half times.
+    ASSERT_EQ(pf::Screen::Width(), 1920);
+    ASSERT_EQ(pf::Screen::Height(), 1080);
+    pf::SceneObject* shop = Control("BTN_Shop", {400.f, -200.f, 0.f}, {120.f, 60.f, 1.f});
+    Control("BTN_Home", {-400.f, 200.f, 0.f}, {120.f, 60.f, 1.f});
+
+    app::InputScript script(app::ParseScript("tap BTN_Shop; move 9", ';'), app::ScriptCalls{Move});
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap BTN_Shop"})) << "made by a finger, not by name";
+    Frame(script);
+    ASSERT_EQ(pf::Input::TouchCount(), 1);
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.x, 1560.f, 0.5f);
+    EXPECT_NEAR(pf::Input::GetTouch(0).position.y, 240.f, 0.5f);
+    EXPECT_TRUE(Frame(script).empty());
+    EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{shop}) << "the button under the finger, once";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
+}
+
+// A run that asks for its widget-kit taps by name gets them without a
+// finger, each said, even where one would land.
+TEST_F(InputScriptUiRoot, WithKitTapsByNameATapIsPressedByNameAndSaysSo) {
+    pf::SceneObject* shop = Control("BTN_Shop", {400.f, -200.f, 0.f}, {120.f, 60.f, 1.f});
+    app::InputScript script(app::ParseScript("tap BTN_Shop"), app::ScriptCalls{});
+    script.SetKitTapsByName(true);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap BTN_Shop",
+                                    "script: step 1 pressed by name, as the run asks (its widget-kit taps go by "
+                                    "name: --kit-taps-by-name)"}));
+    EXPECT_EQ(pf::Input::TouchCount(), 0) << "no finger";
+    EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{shop});
+    EXPECT_TRUE(script.Done());
+}
+
+// What a tapped control answers may reach the log before the tap's finger
+// is lifted: the step after it, waiting for that line, still sees it; a
+// line from before the tap does not count.
+TEST_F(InputScriptUiRoot, ALogLineWhileTheTapsFingerIsDownIsTheNextStepsToSee) {
+    Control("Btn_Pick", {0.f, 0.f, 0.f}, {100.f, 100.f, 1.f});
+    app::InputScript script(app::ParseScript("tap Btn_Pick; move 9 when log changedTeamCharacter", ';'),
+                            app::ScriptCalls{Move});
+    script.OnLogLine("changedTeamCharacter: before the tap");
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap Btn_Pick"}));
+    EXPECT_TRUE(Frame(script).empty()) << "the finger is down";
+    script.OnLogLine("changedTeamCharacter: the reply");
+    EXPECT_TRUE(Frame(script).empty()) << "lifted: the step ends";
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9 when log changedTeamCharacter"}));
+    EXPECT_EQ(moves, 9);
+
+    app::InputScript early(app::ParseScript("tap Btn_Pick; move 7 when log changedTeamCharacter", ';'),
+                           app::ScriptCalls{Move});
+    early.OnLogLine("changedTeamCharacter: before the tap");
+    for (int frame = 0; frame < 6; ++frame) Frame(early);
+    EXPECT_EQ(moves, 9) << "a line from before the tap is not the next step's";
+    EXPECT_FALSE(early.Done());
+}
+
+// A drag goes down where a tap would and the UI camera tells the control:
+// the control hears one press and one release, not the script's as well.
+TEST_F(InputScriptUiRoot, ADragWaitsWhileCoveredThenTheControlHearsOnePressAndOneRelease) {
+    pf::SceneObject* toggle = Control("Toggle", {-300.f, 100.f, 0.f}, {80.f, 80.f, 1.f});
+    pf::SceneObject* shade = Control("BTN_TouchBG", {0.f, 0.f, 0.f}, {1280.f, 720.f, 1.f});
+
+    app::InputScript script(app::ParseScript("drag Toggle 300 0; move 9", ';'), app::ScriptCalls{Move});
+    const Lines waits = Frame(script);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits[0].rfind("script: step 1 drag Toggle 300 0 waits: covered by UI_Root/Camera/BTN_TouchBG at (", 0),
+              0u)
+        << waits[0];
+    EXPECT_TRUE(Frame(script).empty()) << "said once";
+    EXPECT_EQ(pf::Input::TouchCount(), 0) << "no finger goes down on the cover";
+
+    shade->SetActive(false);
+    EXPECT_EQ(Frame(script), (Lines{"script: step 1 drag Toggle 300 0"}));
+    for (int frame = 0; frame <= app::InputScript::kDragFrames; ++frame) EXPECT_TRUE(Frame(script).empty());
+    EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
+    Frame(script);
+    EXPECT_EQ(presses, (std::vector<std::pair<pf::SceneObject*, bool>>{{toggle, true}, {toggle, false}}));
+    EXPECT_TRUE(clicked.empty()) << "a drag beyond the click threshold clicks nothing";
 }
 
 // --- a handler called by name ---

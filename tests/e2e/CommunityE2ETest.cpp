@@ -82,7 +82,7 @@ TEST_F(CommunityE2E, TheRequestPageAcceptsTheSeededRequestAndTheAddPageAsksAFoun
     // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
     EXPECT_EQ(road.ErrorFaults(5, run.out) + road.ReceivedFaults(5, *server), "") << tail;
 
-    ASSERT_TRUE(Has(run, "script: step 21 wait")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 26 wait")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 6u) << tail;
 

@@ -99,7 +99,7 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     EXPECT_EQ(road.ErrorFaults(4, run.out) + road.ReceivedFaults(4, *server), "") << tail;
 
     ASSERT_FALSE(dwtest::ShippedGameText(kMailMockNoticeWord).empty());
-    ASSERT_TRUE(Has(run, "script: step 31 wait")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 32 wait")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 8u) << tail;
 

@@ -61,11 +61,14 @@ protected:
         return args;
     }
     // A fast guest run of `script` for `frames` frames, with the step lines,
-    // the game's log and the view `view` asks for.
+    // the game's log and the view `view` asks for. These scripts were written
+    // before the lobby's screens took fingers: they do not yet close what a
+    // player must close first (the class guide over the lobby), so their
+    // widget-kit taps go by name, each said.
     std::vector<std::string> GuestScriptArgs(const std::string& script, long frames,
                                              const std::string& view = "end") const {
         std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
-                                         "--view", view, "--frames", std::to_string(frames)};
+                                         "--view", view, "--frames", std::to_string(frames), "--kit-taps-by-name"};
         args.insert(args.end(), kGuestSignIn.begin(), kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;

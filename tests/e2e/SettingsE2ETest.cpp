@@ -65,8 +65,8 @@ TEST_F(SettingsE2E, ACouponTheCodeCountdownAndAGreetingThatOutlastsARestart) {
     const std::string requests = Requests();
     EXPECT_NE(requests.find("\"/products/coupon/ABCD12\""), std::string::npos) << requests;
 
-    const std::string shown = ViewAfter(first.out, "script: step 8 view");
-    const std::string later = ViewAfter(first.out, "script: step 10 view");
+    const std::string shown = ViewAfter(first.out, "script: step 13 view");
+    const std::string later = ViewAfter(first.out, "script: step 15 view");
     const int atFirst = SecondsIn(e2e::ViewLabel(e2e::ViewBlock(shown, "UIL_CodeInputPopup"), "Label_Timer"));
     const int atLater = SecondsIn(e2e::ViewLabel(e2e::ViewBlock(later, "UIL_CodeInputPopup"), "Label_Timer"));
     EXPECT_GT(atFirst, 0) << shown;
@@ -79,7 +79,7 @@ TEST_F(SettingsE2E, ACouponTheCodeCountdownAndAGreetingThatOutlastsARestart) {
     const e2e::Road::Notes before = e2e::Road::Received(*server);
     const e2e::ClientRun second =
         e2e::RunClient(GuestScriptArgs(road.InlineSteps(1), kSettingsE2EFrames, "none"), kSettingsE2ESeconds);
-    const std::string page = e2e::ViewBlock(ViewAfter(second.out, "script: step 5 view"), "Input_WatchWord");
+    const std::string page = e2e::ViewBlock(ViewAfter(second.out, "script: step 6 view"), "Input_WatchWord");
     EXPECT_NE(page.find(kSettingsGreeting), std::string::npos) << "the kept greeting shows\n" << Tail(second.out);
     EXPECT_EQ(road.ErrorFaults(1, second.out) + road.ReceivedFaults(1, *server, before), "") << Tail(second.out);
 }

@@ -38,7 +38,7 @@ TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeleted
     StartServer(road.Rest());
     const std::string edit = road.InlineSteps(2);
     const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(edit, kSettingsPcFrames, "none"), kSettingsPcSeconds);
-    ASSERT_TRUE(Has(first, "script: step 9 view")) << Tail(first.out);
+    ASSERT_TRUE(Has(first, "script: step 14 view")) << Tail(first.out);
     // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
     EXPECT_EQ(road.ErrorFaults(2, first.out) + road.ReceivedFaults(2, *server), "") << Tail(first.out);
     const std::string stored = StoredBindings();
@@ -50,12 +50,12 @@ TEST_F(SettingsPcE2E, AnEditedKeyIsSavedShownAfterARestartAndTheAccountIsDeleted
     const e2e::Road::Notes before = e2e::Road::Received(*server);
     const e2e::ClientRun second =
         e2e::RunClient(GuestScriptArgs(again, kSettingsPcFrames, "none"), kSettingsPcSeconds);
-    const std::string rows = e2e::ViewBlock(ViewAfter(second.out, "script: step 4 view"), "Grid_PvP");
+    const std::string rows = e2e::ViewBlock(ViewAfter(second.out, "script: step 5 view"), "Grid_PvP");
     EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(rows, "SettingItem(Clone)"), "Label_Key"), "K") << rows;
 
     const std::string requests = Requests();
     EXPECT_NE(requests.find("\"/withdrawal/"), std::string::npos) << Tail(second.out);
-    EXPECT_TRUE(Has(second, "script: step 11 view when scene StartScene")) << Tail(second.out);
+    EXPECT_TRUE(Has(second, "script: step 12 view when scene StartScene")) << Tail(second.out);
     EXPECT_EQ(road.ErrorFaults(3, second.out) + road.ReceivedFaults(3, *server, before), "") << Tail(second.out);
     const pf::JsonValue gone = pf::JsonValue::Parse(pf::HttpGetSync(server->url("/_dev/withdrawals")).body);
     EXPECT_EQ(gone.Get("rst").Get("userNums").Size(), 1u);

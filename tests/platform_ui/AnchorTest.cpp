@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "platform/engine/Camera.h"
 #include "platform/ui/Anchor.h"
 
 using namespace pf;
@@ -179,6 +180,47 @@ TEST_F(OldAnchorTest, PlacesOnTheContainersSidesWithPixelOffsets) {
         EXPECT_EQ(p.z, 7.f);
         Destroy(o);
     }
+}
+
+// With its UI camera and no container, the camera's view is the screen: an
+// orthographic camera of the design screen's half height (360) on a screen
+// of another size and aspect puts the corners where it shows them, not
+// where the screen's pixels would.
+TEST_F(OldAnchorTest, WithAUiCameraPlacesOnTheSidesOfItsView) {
+    Screen::SetSize(1920, 1080);
+    SceneObject* eye = SceneObject::Create("Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(360.f);
+    camera->SetNearClipPlane(-100.f);
+    camera->SetFarClipPlane(100.f);
+    eye->transform()->SetPosition({20.f, 10.f, 0.f});
+    struct Case { Anchor::Side side; float x, y; };
+    const Case cases[] = {
+        {Anchor::Side::TopRight, 660, 370}, {Anchor::Side::BottomLeft, -620, -350}, {Anchor::Side::Left, -620, 10},
+        {Anchor::Side::Top, 20, 370},       {Anchor::Side::Center, 20, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        SceneObject* o = SceneObject::Create("corner");
+        o->transform()->SetLocalPosition({0, 0, 2});
+        auto* a = o->AddComponent<Anchor>();
+        a->side = c.side;
+        a->SetUiCamera(camera);
+        a->UpdateAnchor();
+        EXPECT_NEAR(o->transform()->LocalPosition().x, c.x, 1e-2f);
+        EXPECT_NEAR(o->transform()->LocalPosition().y, c.y, 1e-2f);
+        EXPECT_EQ(o->transform()->LocalPosition().z, 2.f) << "the depth stays";
+        Destroy(o);
+    }
+    // A camera turned off places by the screen again.
+    camera->SetEnabled(false);
+    SceneObject* o = SceneObject::Create("corner");
+    auto* a = o->AddComponent<Anchor>();
+    a->side = Anchor::Side::TopRight;
+    a->SetUiCamera(camera);
+    a->UpdateAnchor();
+    EXPECT_NEAR(o->transform()->LocalPosition().x, 960.f, 1e-2f);
 }
 
 TEST_F(OldAnchorTest, RunOnceDisablesAfterPlacingAndReEnablingPlacesAgain) {

@@ -122,6 +122,20 @@ TEST_F(LobbyGuideTest, TheFirstGuideHoldsTheGameReadyCopyUntilItsThirdMessageAnd
     EXPECT_EQ(clicks, (std::vector<std::string>{"Btn_GameReady", "UIL_Tab_03", "Btn_AdvancedTutorial", "Btn_Main_01"}));
 }
 
+// A guide's messages stand at the bottom of the screen, drawn in by 10 units
+// from its edge (the box 220 high on the 720-unit design screen), whatever
+// a new list of messages did to the box's place; the copies of the buttons
+// the guide points at stay clear of it.
+TEST_F(LobbyGuideTest, AGuidesMessagesStandAtTheBottomOfTheScreen) {
+    ClearOnServer({101});
+    ASSERT_NE(Start(kFirstGuide), nullptr);
+    ASSERT_TRUE(Shows("tutorial2_lobby_guide_001"));
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->transform()->LocalPosition(), pf::Vector3(0.f, -240.f, 0.f));
+    NextMessage();
+    EXPECT_EQ(Box()->transform()->LocalPosition(), pf::Vector3(0.f, -240.f, 0.f)) << "the next message of the list";
+}
+
 TEST_F(LobbyGuideTest, TheSecondGuidesCopyIsPressableAsSoonAsItShows) {
     ClearOnServer({101, 201});
     ASSERT_NE(Start(kSecondGuide), nullptr);

@@ -240,7 +240,10 @@ TEST_F(TutorialDialogueTest, TheBoxGoesToAScreenSideOrBesideATargetAndStaysTenUn
     const pf::Vector2 size = box->p_size();
     const float w = size.x, h = size.y;
     ASSERT_GT(w, 0.0f);
-    // The background is 1000 x 220: half sizes 500 and 110; the UI screen's halves are 640 and 360.
+    // The background is 700 x 220: half sizes 350 and 110; the UI screen's halves are 640 and 360.
+    // A box pulled in from a side stands 10 units inside it: its middle `inside` from the centre.
+    ASSERT_EQ(w, 700.0f);
+    const float inside = 640 - w / 2 - 10;
     struct Case {
         int screenW, screenH;
         Dir dir;
@@ -251,12 +254,12 @@ TEST_F(TutorialDialogueTest, TheBoxGoesToAScreenSideOrBesideATargetAndStaysTenUn
         {1280, 720, Dir::Top, 0, 360 - h / 2},
         {1280, 720, Dir::Center, 0, 0},
         {1280, 720, Dir::Left, w / 2 - 640, 0},   // the edge exactly on the screen's edge stays
-        {1282, 720, Dir::Left, -130, 0},          // one unit past it is pulled in
+        {1282, 720, Dir::Left, -inside, 0},       // one unit past it is pulled in
         {1280, 720, Dir::Right, 640 - w / 2, 0},
         {1280, 720, Dir::TopLeft, w / 2 - 640, 360 - h / 2},
         {1920, 1080, Dir::Bottom, 0, -240},
-        {1920, 1080, Dir::TopRight, 130, 240},
-        {1920, 1080, Dir::BottomLeft, -130, -240},
+        {1920, 1080, Dir::TopRight, inside, 240},
+        {1920, 1080, Dir::BottomLeft, -inside, -240},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenW) + " " + std::to_string(static_cast<int>(c.dir)));
@@ -269,21 +272,23 @@ TEST_F(TutorialDialogueTest, TheBoxGoesToAScreenSideOrBesideATargetAndStaysTenUn
     EXPECT_EQ(box->transform()->LocalPosition(), pf::Vector3(12.0f, 34.0f, 0.0f));
 
     pf::SceneObject* target = Element("Target");
-    target->transform()->SetLocalPosition({100.0f, 50.0f, 0.0f});
     struct Beside {
+        float targetX;
         Dir dir;
         float x, y;
     };
     const std::vector<Beside> beside{
-        {Dir::Top, 105, 50 + h / 2 + 6},
-        {Dir::Bottom, 105, 50 - h / 2 + 6},
-        {Dir::Left, -130, 56},       // 100 - w/2 + 5 would leave the screen
-        {Dir::Right, 130, 56},
-        {Dir::TopLeft, 100, 50},     // a diagonal leaves it on the target
-        {Dir::Center, 100, 50},
+        {100, Dir::Top, 105, 50 + h / 2 + 6},
+        {100, Dir::Bottom, 105, 50 - h / 2 + 6},
+        {-100, Dir::Left, -inside, 56},   // -100 - w/2 + 5 would leave the screen
+        {100, Dir::Left, 105 - w / 2, 56}, // 100 - w/2 + 5 stays on it
+        {100, Dir::Right, inside, 56},    // 100 + w/2 + 5 would leave it
+        {100, Dir::TopLeft, 100, 50},     // a diagonal leaves it on the target
+        {100, Dir::Center, 100, 50},
     };
     for (const Beside& c : beside) {
         SCOPED_TRACE(static_cast<int>(c.dir));
+        target->transform()->SetLocalPosition({c.targetX, 50.0f, 0.0f});
         box->SetPostionTarget(target, c.dir, 5.0f, 6.0f);
         EXPECT_EQ(box->transform()->LocalPosition(), pf::Vector3(c.x, c.y, 0.0f));
     }

@@ -58,7 +58,9 @@ void BuildTouchBackBG(pf::SceneObject& root) {
     root.AddComponent<ZuTutorialUI_TouchBackBG>();
 }
 
-void BuildDialogue(pf::SceneObject& root) { TutorialTemplateDialogue(root, 1000, 220); }
+// At the bottom of the lobby, between the buttons of its corners that the
+// guides point at.
+void BuildDialogue(pf::SceneObject& root) { TutorialTemplateDialogue(root, 700, 220); }
 
 void BuildDialogueInGame(pf::SceneObject& root) { TutorialTemplateDialogue(root, 860, 200); }
 

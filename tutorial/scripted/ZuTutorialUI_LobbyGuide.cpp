@@ -30,8 +30,9 @@ void ZuTutorialUI_LobbyGuide::Say(std::vector<MessageInfo> messages, Callback on
         if (onEnd) onEnd();
         return;
     }
-    box->SetPositionSide(side);
+    // A new list puts the box back in the middle: it is placed after.
     box->AddMessage(messages, std::move(onEnd));
+    box->SetPositionSide(side);
 }
 
 Callback ZuTutorialUI_LobbyGuide::Pin() {

@@ -69,6 +69,9 @@ void SkinList(pf::SceneObject& skin) {
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
     clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 800.f, 280.f));
+    // Above the screen's own panel, so the skins' cards take the touches
+    // where they lie over the character's picture.
+    clip->SetDepth(5);
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Horizontal;
     auto* grid = Place(*view, "Grid", -300, 0)->AddComponent<pf::ui::Grid>();
     grid->arrangement = pf::ui::Grid::Arrangement::Horizontal;
