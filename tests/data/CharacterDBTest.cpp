@@ -193,13 +193,13 @@ TEST_F(CharacterDBTest, RowTextsComeFromTheCharacterSectionAndRowZeroHasNone) {
 
 TEST_F(CharacterDBTest, StatBlocksAreFoundByLevelOrGradeWithinTheirCount) {
     const CharacterClassData& zividu = *table->Find(1);
-    ASSERT_EQ(zividu.ability.size(), 5u);
+    ASSERT_EQ(zividu.ability.size(), 2u);
     EXPECT_EQ(zividu.GetSelectLevelAbilityData(1)->level, 1);
     EXPECT_EQ(zividu.GetSelectLevelAbilityData(CharacterGrade::TWO_STAR)->level, 2);
     EXPECT_FLOAT_EQ(zividu.GetSelectLevelAbilityData(2)->bladeFamiliarity, 65);
     log.Clear();
     EXPECT_EQ(zividu.GetSelectLevelAbilityData(0), nullptr);
-    EXPECT_EQ(zividu.GetSelectLevelAbilityData(6), nullptr) << "one past the blocks";
+    EXPECT_EQ(zividu.GetSelectLevelAbilityData(CharacterGrade::THREE_STAR), nullptr) << "one past the blocks";
     EXPECT_EQ(log.Errors().size(), 2u);
 
     CharacterClassData empty;

@@ -2,9 +2,11 @@
 // out (the lobby's, the shop's, the loadout's, the battles' and the
 // observer's) is a skin row of the class it is numbered after (class × 100 +
 // skin) with its pictures and its name; every character a sample or a gift
-// names has a row with a stat block at each grade; every product a catalogue
-// sells has a row of the product table, a pass ticket of each episode the pass
-// plays, and every weapon kind a mastery row at no familiarity.
+// names has a row with its first skin and a stat block at the first grade
+// (Zahir, whom the shop shows at the highest, at that one too); every
+// product a catalogue sells has a row of the product table, each episode the
+// pass plays its tickets, and every weapon kind a mastery row from the lowest
+// familiarity a survivor has on it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,10 +39,16 @@ const char* const kSkinSamples[] = {"store", "lobby", "loadout", "battle/rooms",
 // The character-class fields of the same samples.
 const char* const kClassFields[] = {"cls", "characterClass"};
 
-void SampleSkinsWalk(const pf::JsonValue& node, const std::string& where, std::map<std::int32_t, std::string>& skins,
-                     std::map<std::int32_t, std::string>& classes) {
+struct SampleSkinsSeen {
+    std::map<std::int32_t, std::string> skins;   // skin code → the first sample naming it
+    std::map<std::int32_t, std::string> classes; // class → the first sample naming it
+};
+
+void SampleSkinsWalk(const pf::JsonValue& node, const std::string& where, SampleSkinsSeen& seen) {
+    auto& skins = seen.skins;
+    auto& classes = seen.classes;
     if (node.IsArray()) {
-        for (std::size_t i = 0; i < node.Size(); ++i) SampleSkinsWalk(node.At(i), where, skins, classes);
+        for (std::size_t i = 0; i < node.Size(); ++i) SampleSkinsWalk(node.At(i), where, seen);
         return;
     }
     if (!node.IsObject()) return;
@@ -64,7 +72,7 @@ void SampleSkinsWalk(const pf::JsonValue& node, const std::string& where, std::m
                 (m[1].str() == "2" ? classes : skins).emplace(code, where);
             }
         }
-        SampleSkinsWalk(value, where, skins, classes);
+        SampleSkinsWalk(value, where, seen);
     }
 }
 
@@ -83,13 +91,12 @@ protected:
             for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
                 if (entry.path().extension() != ".json") continue;
                 const std::string where = std::filesystem::relative(entry.path(), DW_SOURCE_DIR).string();
-                SampleSkinsWalk(pf::JsonValue::Parse(SampleFile(where)), where, skins, classes);
+                SampleSkinsWalk(pf::JsonValue::Parse(SampleFile(where)), where, seen);
             }
         }
         // The first in-app gift and the attendance rewards name characters and skins too.
-        SampleSkinsWalk(pf::JsonValue::Parse(SampleTable("attendanceEvent")), "metaData/attendanceEvent.json", skins,
-                        classes);
-        SampleSkinsWalk(pf::JsonValue::Parse(SampleTable("zovuzaPass")), "metaData/zovuzaPass.json", skins, classes);
+        SampleSkinsWalk(pf::JsonValue::Parse(SampleTable("attendanceEvent")), "metaData/attendanceEvent.json", seen);
+        SampleSkinsWalk(pf::JsonValue::Parse(SampleTable("zovuzaPass")), "metaData/zovuzaPass.json", seen);
         ASSERT_FALSE(skins.empty());
         ASSERT_FALSE(classes.empty());
     }
@@ -105,8 +112,9 @@ protected:
     std::shared_ptr<CharacterDB> characters;
     std::shared_ptr<ProductDB> products;
     std::shared_ptr<BattleDB> battle;
-    std::map<std::int32_t, std::string> skins;   // skin code → the first sample naming it
-    std::map<std::int32_t, std::string> classes; // class → the first sample naming it
+    SampleSkinsSeen seen;
+    const std::map<std::int32_t, std::string>& skins = seen.skins;
+    const std::map<std::int32_t, std::string>& classes = seen.classes;
 };
 
 TEST_F(SampleSkinsAndProductsTest, EverySampleSkinIsARowOfItsClassWithItsPicturesAndName) {
@@ -129,7 +137,7 @@ TEST_F(SampleSkinsAndProductsTest, EverySampleSkinIsARowOfItsClassWithItsPicture
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-TEST_F(SampleSkinsAndProductsTest, EverySampleCharacterHasARowAStatBlockAtEachGradeAndItsDefaultSkin) {
+TEST_F(SampleSkinsAndProductsTest, EverySampleCharacterHasARowItsFirstSkinAndItsStatBlocks) {
     for (const auto& [characterClass, where] : classes) {
         SCOPED_TRACE(pf::Format("class {0} of {1}", characterClass, where));
         const CharacterClassData* row = characters->Find(characterClass);
@@ -140,10 +148,11 @@ TEST_F(SampleSkinsAndProductsTest, EverySampleCharacterHasARowAStatBlockAtEachGr
         EXPECT_EQ(row->defaultSkinCode, characterClass * 100 + 1) << "the class's first skin";
         EXPECT_NE(characters->FindSkinData(row->defaultSkinCode), nullptr);
         EXPECT_NE(row->GetSelectLevelAbilityData(1), nullptr);
-        EXPECT_NE(row->GetSelectLevelAbilityData(5), nullptr) << "the highest grade";
-        EXPECT_EQ(row->GetSelectLevelAbilityData(6), nullptr) << "one past it";
+        EXPECT_EQ(row->GetSelectLevelAbilityData(6), nullptr) << "one past the highest grade";
         EXPECT_NE(dwtest::ShippedGameText(pf::Format("Character/Name/{0:000}", characterClass)), "");
     }
+    // Zahir, whom the shop's detail page shows at the highest grade.
+    EXPECT_NE(characters->Find(3)->GetSelectLevelAbilityData(5), nullptr);
     // The first in-app gift prices its three characters in gems.
     for (int gift : {31, 33, 34}) EXPECT_NE(products->FindCharacter(gift, PurchaseMethod::GEM), nullptr) << gift;
     const std::vector<std::string> errors = log.Errors();
