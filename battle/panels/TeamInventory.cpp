@@ -167,7 +167,9 @@ void TeamInventory::BuildContent(pf::SceneObject& root, int mates) {
     for (int i = 0; i < mates; ++i) TeamInventoryEntry::Build(root, pf::Format("Mate ({0})", i), false);
 }
 
-void TeamInventory::Awake() {
+void TeamInventory::Awake() { TakeEntries(); }
+
+void TeamInventory::TakeEntries() {
     if (!entries.empty()) return;
     pf::Transform* root = transform();
     for (int i = 0; i < root->ChildCount(); ++i) {
@@ -182,6 +184,7 @@ void TeamInventory::UpdateInventory(const std::vector<TeamInvenBox>* items) {
         ZuLogger::LogError("TeamInventory] items is null");
         return;
     }
+    TakeEntries();
     for (const auto& entry : entries) {
         if (entry) entry->Clear();
     }

@@ -79,5 +79,10 @@ public:
 
     // Takes the TeamInventoryEntry children when the scene wired none.
     void Awake() override;
+    // The team's boxes arrive while the panel may still be hidden, before its
+    // first Awake: the entries are taken then too.
     void UpdateInventory(const std::vector<Duskwarden::Model::TeamInvenBox>* items);
+
+private:
+    void TakeEntries();
 };

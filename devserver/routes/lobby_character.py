@@ -4,7 +4,7 @@ short keys, with the tournament's start, and notes the request in the app's
 "requests" list.
 
 Every player enters with the living character the lobby record enters
-(number 11, class 1, skin 10101) until a test sets another: POST
+(number 11, class 1, skin 101) until a test sets another: POST
 "/_dev/characters/activeCharacter" {"userNum": n, "character": {...}} merges
 the given keys into that player's character ("ctt": 3 with "ddmAgoMs": 30000
 makes it dead since 30 s, so the revival falls 59 min 30 s from now);
@@ -34,7 +34,7 @@ NORMAL, DEAD = 1, 3
 
 
 def default_character(user_num):
-    return {"cnm": 11, "unm": user_num, "cls": 1, "crd": 1, "ast": 10101, "cpt": 2, "ctt": NORMAL, "leg": 5,
+    return {"cnm": 11, "unm": user_num, "cls": 1, "crd": 1, "ast": 101, "cpt": 2, "ctt": NORMAL, "leg": 5,
             "ddm": 0, "psi": 6001}
 
 

@@ -135,7 +135,7 @@ async def note(request):
 
 def lobby_roster(app, user_num):
     characters = content_json(app, *LOBBY_ROSTER)
-    skins = [{"cls": 1, "ckt": 10101, "own": True}, {"cls": 2, "ckt": 10201, "own": True}]
+    skins = [{"cls": 1, "ckt": 101, "own": True}, {"cls": 2, "ckt": 201, "own": True}]
     return characters, skins
 
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TextureWidget.h"
 #include "ui/TemplateParts.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -144,6 +145,7 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
 
     // The battle presentation's renderer, where that module registered it.
     pf::SceneObject* picture = Place(root, Screen::kSkinRenderer, 0, 0);
+    pf::CreateChild(*picture, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     picture->AddComponent(std::string_view("SkinRenderer"));
 
     pf::SceneObject* limited = Place(root, Screen::kLimitedRow, 400, -350);

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASecondRefused) {
     const Product skin = pf::FromJson<Product>(
-        R"({"pid":"pve-skin-10102","pm":12,"pri":3000.0,"gs":{"c":"4-10102","a":1}})");
+        R"({"pid":"pve-skin-102","pm":12,"pri":3000.0,"gs":{"c":"4-102","a":1}})");
     std::vector<std::string> delivered;
     auto* shop = dw::RoleOf<dw::ExpeditionShopPurchases>();
     ASSERT_NE(shop, nullptr);
@@ -89,9 +89,9 @@ TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASec
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->p_purchaseButton()->ActiveSelf());
         dwtest::TapWidget(popup, "Button_Purchase");
-        EXPECT_EQ(Purchases("pve-skin-10102"), static_cast<std::size_t>(attempt)) << "nothing before the OK";
+        EXPECT_EQ(Purchases("pve-skin-102"), static_cast<std::size_t>(attempt)) << "nothing before the OK";
         box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
-        ASSERT_TRUE(StepUntil([&] { return Purchases("pve-skin-10102") == static_cast<std::size_t>(attempt + 1); }));
+        ASSERT_TRUE(StepUntil([&] { return Purchases("pve-skin-102") == static_cast<std::size_t>(attempt + 1); }));
         // A delivered skin is told with the payment notice, whose close hands the reply on.
         const std::string notice = LocalizationDB::Dynamic("processed_payment_iap") + "\n";
         StepUntil([&] {
@@ -103,7 +103,7 @@ TEST_F(ExpeditionShopRolesTest, ASkinIsBoughtOnceThroughTheExpeditionShopAndASec
         });
     }
     // The first is delivered; the server refuses the owned skin the second time.
-    EXPECT_EQ(delivered, std::vector<std::string>{"4-10102"});
+    EXPECT_EQ(delivered, std::vector<std::string>{"4-102"});
 }
 
 TEST_F(ExpeditionShopRolesTest, TheConfirmationServesTheExchangeGoodsAndTheLobbysMessageOnlyOpenings) {

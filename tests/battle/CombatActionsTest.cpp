@@ -161,7 +161,7 @@ TEST_F(CombatActionsTest, AMonsterFightTakesTheOpponentFromTheMonsterFieldsEvenW
 TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBookAndAppliesTheReply) {
     Duskwarden::Model::EnemyInfomation moss;
     moss.userNickname = "Moss";
-    moss.activeCharacterSkinType = 100201;
+    moss.activeCharacterSkinType = 201;
     book["Moss"] = moss;
     Play(Scenario("combat-actions"));
     facade->StartAttack(0, "Moss", ZuE_WEAPON_TYPE::BLADE);
@@ -172,7 +172,7 @@ TEST_F(CombatActionsTest, ASurvivorFightWithoutARecordInTheReplyUsesTheEnemyBook
     EXPECT_FALSE(enemy.isMonster);
     EXPECT_EQ(enemy.nickname, "Moss");
     ASSERT_TRUE(enemy.enemyInfo);
-    EXPECT_EQ(enemy.enemyInfo->activeCharacterSkinType, 100201);
+    EXPECT_EQ(enemy.enemyInfo->activeCharacterSkinType, 201);
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(Known(), std::vector<std::string>{"Moss"});
     EXPECT_EQ(AttackerOf(Fight()->savedMyResult), "Wren");
@@ -475,19 +475,19 @@ TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkil
     };
     const std::vector<Row> rows = {
         {"a critical blow that hurt",
-         R"([{"aif":{"nn":"Moss","cst":100201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":12.9,"hs":true}])",
+         R"([{"aif":{"nn":"Moss","cst":201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":12.9,"hs":true}])",
          2, 12, 0, true},
         {"a critical blow that killed",
-         R"([{"aif":{"nn":"Moss","cst":100201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":1,"tdm":40,"hs":true}])",
+         R"([{"aif":{"nn":"Moss","cst":201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":1,"tdm":40,"hs":true}])",
          2, 40, 0, true},
         {"a critical blow that did no damage",
-         R"([{"aif":{"nn":"Moss","cst":100201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":3,"tdm":0,"hs":false}])",
+         R"([{"aif":{"nn":"Moss","cst":201,"fae":[4]},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":3,"tdm":0,"hs":false}])",
          1, 0, 0, false},
         {"a cast of an item skill",
-         R"([{"aif":{"nn":"Moss","cst":100201,"hsl":[5001]},"dif":{"nn":"Wren","cht":4},"fat":3,"frt":2,"tdm":7.5,"hs":true}])",
+         R"([{"aif":{"nn":"Moss","cst":201,"hsl":[5001]},"dif":{"nn":"Wren","cht":4},"fat":3,"frt":2,"tdm":7.5,"hs":true}])",
          4, 7, 5001, true},
         {"a cast of a character skill",
-         R"([{"aif":{"nn":"Moss","cst":100201,"hsl":[1401]},"dif":{"nn":"Wren","cht":4},"fat":3,"frt":2,"tdm":3,"hs":true}])",
+         R"([{"aif":{"nn":"Moss","cst":201,"hsl":[1401]},"dif":{"nn":"Wren","cht":4},"fat":3,"frt":2,"tdm":3,"hs":true}])",
          1, 3, 1401, true},
     };
     for (const Row& row : rows) {
@@ -498,7 +498,7 @@ TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkil
         flashes += TakeFlash();
         ASSERT_EQ(banners.size(), 1u);
         EXPECT_EQ(banners[0].kind, row.kind);
-        EXPECT_EQ(banners[0].skin, 100201);
+        EXPECT_EQ(banners[0].skin, 201);
         EXPECT_EQ(banners[0].damage, row.damage);
         EXPECT_EQ(banners[0].skill, row.skill);
         EXPECT_EQ(banners[0].hit, row.hit);
@@ -511,7 +511,7 @@ TEST_F(HitNoticeTest, TheBannerKindFollowsTheCriticalMarkTheResultAndTheCastSkil
 
 TEST_F(HitNoticeTest, NoticesWithoutTheBannerLayerTheAttackersRecordOrAnEntryAgainstThePlayerAreIgnored) {
     const std::string fight =
-        R"([{"aif":{"nn":"Moss","cst":100201},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":5,"hs":true}])";
+        R"([{"aif":{"nn":"Moss","cst":201},"dif":{"nn":"Wren","cht":3},"fat":1,"frt":2,"tdm":5,"hs":true}])";
     facade->ShowEventEffect(Notice(R"({"fightInfoList":)" + fight + "}"));
     facade->ShowEventEffect(Notice(R"({"enemyInformation":{"unn":"Moss"},"fightInfoList":[]})"));
     // An exchange between two others: no entry in which the player was hit.

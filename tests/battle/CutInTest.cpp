@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kFacingSkin = 100101;   // in-game scale 1, full-body pivot (256, 128)
-constexpr int kMirroredSkin = 100102; // in-game scale -1
+constexpr int kFacingSkin = 101;   // in-game scale 1, full-body pivot (256, 128)
+constexpr int kMirroredSkin = 102; // in-game scale -1
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
@@ -52,7 +52,7 @@ protected:
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
         };
-        for (const char* name : {"CharFull_100101", "CharFull_100102"}) {
+        for (const char* name : {"CharFull_00101", "CharFull_00102"}) {
             pf::Texture2D* texture = pf::Texture2D::Create(1, 1);
             texture->SetName(name);
             textures[name] = texture;
@@ -107,7 +107,7 @@ TEST_F(CutInTest, EachAnnouncementShowsTheNameInBoldAndRestartsTheClip) {
 
 TEST_F(CutInTest, TheSkinsPictureIsCutToItsSkillWindowAndTurnedWhenDrawnTheOtherWay) {
     cutIn->SetCharacter(kFacingSkin);
-    EXPECT_EQ(picture().MainTexture(), textures["CharFull_100101"]);
+    EXPECT_EQ(picture().MainTexture(), textures["CharFull_00101"]);
     const pf::Rect window = picture().UvRect();
     EXPECT_FLOAT_EQ(window.x, 0.5f - 0.46f);
     EXPECT_FLOAT_EQ(window.y, 0.25f - 0.5f);
@@ -115,12 +115,12 @@ TEST_F(CutInTest, TheSkinsPictureIsCutToItsSkillWindowAndTurnedWhenDrawnTheOther
     EXPECT_NEAR(Turn(), 0.0f, 0.01f);
 
     cutIn->SetCharacter(kMirroredSkin);
-    EXPECT_EQ(picture().MainTexture(), textures["CharFull_100102"]);
+    EXPECT_EQ(picture().MainTexture(), textures["CharFull_00102"]);
     EXPECT_NEAR(Turn(), 180.0f, 0.01f);
 
     // A skin without a row keeps the picture before.
     cutIn->Play(424242, "Nothing");
-    EXPECT_EQ(picture().MainTexture(), textures["CharFull_100102"]);
+    EXPECT_EQ(picture().MainTexture(), textures["CharFull_00102"]);
     EXPECT_NEAR(Turn(), 180.0f, 0.01f);
     EXPECT_EQ(cutIn->skillLabel()->Text(), "[b]Nothing[/b]");
 }

@@ -148,7 +148,7 @@ TEST_F(GameContextTest, AJoinRecordSetsTheWorldTheBookAndTheLaboratory) {
     MyInfoData info = Record(R"({"isNight":true,"mode":20,"memoryItemSize":9,"restrictionFieldStep":2,
         "observerRoom":true,"fieldType":2,"restrictedFieldTypes":[11],"willRestrictFieldTypes":[1],
         "remainRestrictionCounts":{"11":1},"fieldStatusSet":[{"ski":13506},{"ski":13501},{"ski":1}],
-        "allInformations":[{"unn":"Ash","ast":100101},{"unn":"Wolfram","ded":true}]})");
+        "allInformations":[{"unn":"Ash","ast":101},{"unn":"Wolfram","ded":true}]})");
     info.SetChatRestricted(true);
     events.clear();
     game.Update(info);
@@ -218,12 +218,12 @@ TEST_F(GameContextTest, TheEnemyBookOperations) {
 
 TEST_F(GameContextTest, TheOwnRecordCountsAsAliveAndHasSkinZero) {
     Ingame* session = Ingame::Init(std::make_shared<MyInfoData>(Record(R"({"mode":20,
-        "fieldCharacter":{"unn":"Me","ast":100101},
-        "allInformations":[{"unn":"Me","ast":100101},{"unn":"Ash","ast":100201,"ded":true}]})")));
+        "fieldCharacter":{"unn":"Me","ast":101},
+        "allInformations":[{"unn":"Me","ast":101},{"unn":"Ash","ast":201,"ded":true}]})")));
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->game->GetAliveCount(), 1) << "the own record the server listed";
     EXPECT_EQ(session->game->GetEnemySkinType("Me"), 0);
-    EXPECT_EQ(session->game->GetEnemySkinType("Ash"), 100201);
+    EXPECT_EQ(session->game->GetEnemySkinType("Ash"), 201);
     EXPECT_EQ(session->game->GetEnemySkinType("Nobody"), 0);
     Ingame::Destroy();
 }

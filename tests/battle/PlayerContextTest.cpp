@@ -182,7 +182,7 @@ TEST_F(PlayerContextTest, InitAddsTheSkillsOfTheMapThePotentialAndTheFirstMainPe
         {"rid":1007,"sid":1007,"stp":1,"shd":1,"mtp":10},
         {"rid":11003,"sid":11003,"stp":2,"shd":2,"mtp":10}]})")));
     GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
-        R"({"characters":[{"cod":1,"acs":[100101],"skil":[1001,1002,1003,1004,1001]}]})")));
+        R"({"characters":[{"cod":1,"acs":[101],"skil":[1001,1002,1003,1004,1001]}]})")));
     GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(R"({"perkData":[
         {"rid":1,"plv":100,"ski":1007},{"rid":2,"plv":1,"ski":9999},{"rid":3,"plv":1,"ski":1006},
         {"rid":4,"plv":1,"ski":1007}]})")));

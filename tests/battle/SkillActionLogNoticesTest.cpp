@@ -85,7 +85,7 @@ protected:
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(Skills)));
         // The player's character carries the detection skill.
         GameDB::set_character(std::make_shared<CharacterDB>(
-            pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1,"acs":[100101],"skil":[2009]}]})")));
+            pf::FromJson<CharacterDB::Model>(R"({"characters":[{"cod":1,"acs":[101],"skil":[2009]}]})")));
         items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
         GameDB::set_item(items);
         GameDB::set_fieldType(

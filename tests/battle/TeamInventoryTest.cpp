@@ -145,6 +145,20 @@ TEST_F(TeamInventoryTest, ASecondOwnBoxStopsTheUpdateAndAMissingListChangesNothi
     EXPECT_EQ(Entry(0).fieldItem->item, dwtest::kBread);
 }
 
+TEST_F(TeamInventoryTest, BoxesThatArriveWhileThePanelIsStillHiddenFillItsEntries) {
+    pf::SceneObject* hidden = pf::CreateChild(*camera, "HiddenTeamInventory", pf::TemplateRoot::UI);
+    TeamInventory::BuildContent(*hidden, 1);
+    hidden->SetActive(false);
+    box = hidden->AddComponent<TeamInventory>();
+    Update({Box(kMe, dwtest::kBread), Box(kOwl, dwtest::kKnife)});
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "myInven is null"), lines.end());
+    ASSERT_EQ(box->entries.size(), 2u);
+    EXPECT_EQ(Entry(0).fieldItem->item, dwtest::kBread);
+    EXPECT_EQ(Entry(1).fieldItem->item, dwtest::kKnife);
+    hidden->SetActive(true);
+    EXPECT_EQ(box->entries.size(), 2u) << "showing the panel takes no entry twice";
+}
+
 TEST_F(TeamInventoryTest, ATapOpensThePopupWithTheTeamBoxButtonsUnlessACastASearchOrAFightHoldsIt) {
     pf::SceneObject* overlay = pf::CreateChild(*camera, "CastingUI", pf::TemplateRoot::UI);
     CastingUI::BuildTemplate(*overlay);

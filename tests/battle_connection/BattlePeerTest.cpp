@@ -134,7 +134,7 @@ TEST_F(BattlePeerTest, SampleNoticesReadAsTheirRecords) {
         {"userLeft", [](const std::string& t) { return pf::FromJson<ChangeCharacter>(t).character.value().userNickname == "Ash"; }},
         {"userChat", [](const std::string& t) { return pf::FromJson<ChatModel>(t).userNick == "Moss"; }},
         {"exception", [](const std::string& t) { return pf::FromJson<ExceptionResult>(t).msg == "room closed"; }},
-        {"systemShutdown", [](const std::string& t) { return pf::FromJson<SystemShutDownInfo>(t).enemySkinType == 100201; }},
+        {"systemShutdown", [](const std::string& t) { return pf::FromJson<SystemShutDownInfo>(t).enemySkinType == 201; }},
         {"gameInfo", [](const std::string& t) {
              return pf::FromJson<GameInfoResult>(t).gameInfoType == GameInfoType::RANDOM_ITEM_DROP;
          }},

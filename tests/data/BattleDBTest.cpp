@@ -47,7 +47,7 @@ TEST_F(BattleDBTest, RowsByIdAndGrade) {
     const CharacterMasteryRankData& missing = table.GetMasteryRankData(5);
     EXPECT_EQ(missing.masteryId, 0);
     EXPECT_EQ(missing.grade, VeteranGrade::NONE);
-    EXPECT_EQ(table.GetMasteryRankDataByWeaponType(W::GUN, VeteranGrade::F).grade, VeteranGrade::NONE);
+    EXPECT_EQ(table.GetMasteryRankDataByWeaponType(W::NONE, VeteranGrade::F).grade, VeteranGrade::NONE);
     EXPECT_EQ(log.Errors(),
               (std::vector<std::string>{"[BattleDB.GetMasteryRankData] Fail to find CharactertMasteryRankData: 5",
                                         "[BattleDB.GetMasteryRankDataByWeaponType] Fail to find VeteranGrade: F"}));
@@ -86,10 +86,10 @@ TEST_F(BattleDBTest, FamiliarityReachesTheHighestGradeAtOrBelowIt) {
     EXPECT_TRUE(log.Errors().empty());
 
     EXPECT_EQ(table.GetMasteryRankDataByWeaponType(W::PUNCH, 0.5f).grade, VeteranGrade::NONE) << "below the lowest";
-    EXPECT_EQ(table.GetMasteryRankDataByWeaponType(W::GUN, 100.f).grade, VeteranGrade::NONE) << "a kind without rows";
+    EXPECT_EQ(table.GetMasteryRankDataByWeaponType(W::NONE, 100.f).grade, VeteranGrade::NONE) << "a kind without rows";
     EXPECT_EQ(log.Errors(),
               (std::vector<std::string>{"[BattleDB.GetMasteryRankDataByWeaponType] Fail to find familiarity: PUNCH, 0.5",
-                                        "[BattleDB.GetMasteryRankDataByWeaponType] Fail to find familiarity: GUN, 100"}));
+                                        "[BattleDB.GetMasteryRankDataByWeaponType] Fail to find familiarity: NONE, 100"}));
 }
 
 TEST_F(BattleDBTest, TheTeamMapHasItsOwnThresholds) {

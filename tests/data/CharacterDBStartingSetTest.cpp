@@ -105,7 +105,7 @@ TEST_F(CharacterDBStartingSetTest, EvaRefusesTheRangedWeaponRowsOfTheItemTable) 
 TEST_F(CharacterDBStartingSetTest, TheRecordFindsItsRowsInTheTables) {
     GameDB::set_expeditionUnit(
         std::make_shared<ExpeditionUnitDB>(pf::FromJson<ExpeditionUnitDB::Model>(SampleTable("expeditionUnit"))));
-    Character character = pf::FromJson<Character>(R"({"cls":1,"crd":2,"ast":100102})");
+    Character character = pf::FromJson<Character>(R"({"cls":1,"crd":2,"ast":102})");
     ASSERT_NE(character.CharData(), nullptr);
     EXPECT_EQ(character.CharData(), GameDB::character()->Find(1));
     const ExpeditionUnitData* unit = character.GetExpeditionUnitData();
@@ -114,10 +114,10 @@ TEST_F(CharacterDBStartingSetTest, TheRecordFindsItsRowsInTheTables) {
     character.characterGrade = CharacterGrade::FIVE_STAR;
     EXPECT_EQ(character.GetExpeditionUnitData(), nullptr);
 
-    character.characterClass = 7;
+    character.characterClass = 11;
     log.Clear();
     EXPECT_EQ(character.CharData(), nullptr);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.Find data is null] characterCode = 7"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.Find data is null] characterCode = 11"});
 }
 
 } // namespace

@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(CharacterDBTest, FindsRowsByClassAndLogsAMiss) {
-    ASSERT_EQ(table->GetCharacterClassDataList().size(), 7u);
-    EXPECT_EQ(table->GetCharacterCount(), 6);
+    ASSERT_EQ(table->GetCharacterClassDataList().size(), 21u);
+    EXPECT_EQ(table->GetCharacterCount(), 20);
     const CharacterClassData* eva = table->Find(ZuE_CharacterClass::Eva);
     ASSERT_NE(eva, nullptr);
     EXPECT_EQ(eva->characterNum, 42);
@@ -61,7 +61,7 @@ TEST_F(CharacterDBTest, FindsRowsByClassAndLogsAMiss) {
     EXPECT_EQ(data, nullptr);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.Find data is null] characterCode = 0"});
     EXPECT_TRUE(table->TryFind(ZuE_CharacterClass::Rurad, data));
-    EXPECT_EQ(data->defaultSkinCode, 100201);
+    EXPECT_EQ(data->defaultSkinCode, 201);
 
     // An empty table answers the same way and reads no file.
     const CharacterDB empty;
@@ -71,22 +71,22 @@ TEST_F(CharacterDBTest, FindsRowsByClassAndLogsAMiss) {
 }
 
 TEST_F(CharacterDBTest, SkinsBelongToTheFirstRowThatListsThem) {
-    EXPECT_EQ(table->FindClassDataBySkinType(100102, true)->characterNum, 1);
+    EXPECT_EQ(table->FindClassDataBySkinType(102, true)->characterNum, 1);
     EXPECT_EQ(table->FindClassDataBySkinType(999999, false), nullptr);
     EXPECT_TRUE(log.Errors().empty()) << "no log when not asked";
     EXPECT_EQ(table->FindClassDataBySkinType(999999, true), nullptr);
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.FindClassDataBySkinType data is null] skinType = 999999"});
 
-    EXPECT_TRUE(table->IsDefaultSkin(104401));
-    EXPECT_FALSE(table->IsDefaultSkin(100102)) << "listed, not the default";
-    EXPECT_EQ(table->GetDefaultSkinType(42), 104201);
-    EXPECT_EQ(table->GetDefaultSkinType(7), 0);
+    EXPECT_TRUE(table->IsDefaultSkin(4401));
+    EXPECT_FALSE(table->IsDefaultSkin(102)) << "listed, not the default";
+    EXPECT_EQ(table->GetDefaultSkinType(42), 4201);
+    EXPECT_EQ(table->GetDefaultSkinType(11), 0);
 
     const std::vector<std::int32_t>* skills = table->GetCharacterSkills(1);
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills, &table->Find(1)->skills) << "the row's own list";
     EXPECT_EQ(*skills, (std::vector<std::int32_t>{1001, 1002, 2007}));
-    EXPECT_EQ(table->GetCharacterSkills(7), nullptr);
+    EXPECT_EQ(table->GetCharacterSkills(11), nullptr);
 }
 
 TEST_F(CharacterDBTest, SkillRowsSkipIdsTheSkillTableLacks) {
@@ -105,8 +105,8 @@ TEST_F(CharacterDBTest, SkillRowsSkipIdsTheSkillTableLacks) {
     EXPECT_EQ(effects[0]->id, 5001);
 
     log.Clear();
-    EXPECT_TRUE(table->FindSkillData(7).empty());
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.Find data is null] characterCode = 7"});
+    EXPECT_TRUE(table->FindSkillData(11).empty());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"[CharacterDB.Find data is null] characterCode = 11"});
 }
 
 TEST_F(CharacterDBTest, RowsOfAnUndefinedClassOrWeaponTypeAreSkipped) {
@@ -129,9 +129,9 @@ TEST_F(CharacterDBTest, NamesAreReadByNumberOrByTheClassNameInTitleOrUpperCase) 
     LocalizationDB::localData.Set("Character/Name/001", "Zividu the Archer");
     LocalizationDB::localData.Set("Character/Name/044", "Vivodu");
     EXPECT_EQ(table->GetCharacterName(1), "Zividu the Archer");
-    EXPECT_EQ(table->GetCharacterName(7), "");
+    EXPECT_EQ(table->GetCharacterName(11), "");
     EXPECT_EQ(table->GetCharacterColorName(44), "[FEE3AC]Vivodu[-]");
-    EXPECT_EQ(table->GetCharacterColorName(7), "");
+    EXPECT_EQ(table->GetCharacterColorName(11), "");
 
     const struct {
         const char* text;
@@ -328,7 +328,7 @@ TEST_F(CharacterDBTest, DiariesNameTheirSectionsAndRecords) {
     EXPECT_EQ(unknown.GetObjectString(), "");
 
     CharacterDairy orphan;
-    orphan.characterClass = 7;
+    orphan.characterClass = 11;
     EXPECT_EQ(orphan.GetRecordString(), "") << "the selection of a class without a row";
 
     log.Clear();

@@ -61,10 +61,10 @@ protected:
             if (found == files.end()) return std::nullopt;
             return std::vector<std::uint8_t>(found->second.begin(), found->second.end());
         };
-        for (const char* name : {"placeholder", "unkown", "CharFull_100101", "CharFullOverlay_100101",
-                                 "GoodsTex_CharProfile_00000", "GoodsTex_CharProfile_100201", "CharProfile_00000",
-                                 "Fx_Event_Attack_Char_00000", "CharFull_100201_00", "CharFull_100201_01",
-                                 "CharFull_100201_03", "CharFullOverlay_100201_07"}) {
+        for (const char* name : {"placeholder", "unkown", "CharFull_00101", "CharFullOverlay_00101",
+                                 "GoodsTex_CharProfile_00000", "GoodsTex_CharProfile_00201", "CharProfile_00000",
+                                 "Fx_Event_Attack_Char_00000", "CharFull_00201_00", "CharFull_00201_01",
+                                 "CharFull_00201_03", "CharFullOverlay_00201_07"}) {
             pf::Texture2D* texture = pf::Texture2D::Create(1, 1);
             texture->SetName(name);
             textures[name] = texture;
@@ -118,10 +118,13 @@ TEST_F(CharacterSkinCatalogueTest, TheSampleFilesLoadInFileOrder) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     std::vector<int> codes;
     for (const CharacterSkinData& skin : table->GetCharacterSkinList()) codes.push_back(skin.p_skinCode());
-    EXPECT_EQ(codes, (std::vector<int>{100101, 100102, 100201, 100301, 101401, 104201, 104202, 104401, 100401, 201}));
+    EXPECT_EQ(codes, (std::vector<int>{101, 102, 201, 301, 1401, 4201, 4202, 4401, 401, 501, 601, 701, 801, 901, 1201,
+                                       1701, 2001, 2201, 3101, 3301, 3401, 103, 202, 1001, 1301, 302,
+                                       502}));
     std::vector<int> defaults;
     for (const CharacterSkinData& skin : table->GetCharacterDefaultSkinList()) defaults.push_back(skin.p_skinCode());
-    EXPECT_EQ(defaults, (std::vector<int>{100101, 100201, 100301, 101401, 104201, 104401, 100401}));
+    EXPECT_EQ(defaults, (std::vector<int>{101, 201, 301, 1401, 4201, 4401, 401, 501, 601, 701, 801, 901, 1201, 1701,
+                                          2001, 2201, 3101, 3301, 3401, 1001, 1301}));
     // Every row's default skin is a default entry of its class.
     for (const CharacterClassData& row : table->GetCharacterClassDataList()) {
         const CharacterSkinData* skin = table->FindDefaultSkinData(row.characterNum);
@@ -129,7 +132,7 @@ TEST_F(CharacterSkinCatalogueTest, TheSampleFilesLoadInFileOrder) {
         EXPECT_EQ(skin->p_skinCode(), row.defaultSkinCode);
     }
 
-    const CharacterSkinData& rare = *table->FindSkinData(100102);
+    const CharacterSkinData& rare = *table->FindSkinData(102);
     EXPECT_EQ(rare.p_characterClass(), 1);
     EXPECT_FALSE(rare.p_defaultSkin());
     EXPECT_EQ(rare.p_ingamePivotX(), 4);
@@ -137,7 +140,7 @@ TEST_F(CharacterSkinCatalogueTest, TheSampleFilesLoadInFileOrder) {
     EXPECT_EQ(rare.p_ingameScaleX(), -1);
     EXPECT_EQ(rare.p_charFullPivotX(), 240.5f);
     EXPECT_EQ(rare.p_charFullPivotY(), 140.f);
-    EXPECT_EQ(rare.p_parentSkin(), 100101);
+    EXPECT_EQ(rare.p_parentSkin(), 101);
     EXPECT_TRUE(rare.p_existLive2D());
     EXPECT_EQ(rare.p_live2DY(), -1.25f);
     EXPECT_EQ(rare.p_live2DScale(), 0.9f);
@@ -145,7 +148,7 @@ TEST_F(CharacterSkinCatalogueTest, TheSampleFilesLoadInFileOrder) {
     EXPECT_EQ(rare.p_gradeLive2D(), Grade::Epic);
     EXPECT_EQ(rare.p_startDate(), pf::DateTime());
     EXPECT_EQ(table->FindSkinDatas(42).size(), 2u);
-    EXPECT_TRUE(table->FindSkinDatas(7).empty());
+    EXPECT_TRUE(table->FindSkinDatas(11).empty());
 
     const CharacterGradeData* three = table->GetCharacterGradeData(CharacterGrade::THREE_STAR);
     ASSERT_NE(three, nullptr);
@@ -231,7 +234,7 @@ TEST_F(CharacterSkinCatalogueTest, AMalformedNumberSkipsItsEntryAndTheTableStill
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->GetCharacterSkinList().size(), 1u);
     EXPECT_EQ(table->GetCharacterSkinList()[0].p_skinCode(), 4);
-    ASSERT_EQ(table->GetCharacterClassDataList().size(), 7u) << "the rows are untouched";
+    ASSERT_EQ(table->GetCharacterClassDataList().size(), 21u) << "the rows are untouched";
     EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::ONE_STAR), nullptr);
     EXPECT_EQ(table->GetCharacterGradeData(CharacterGrade::TWO_STAR)->p_maxExp(), 300);
     const std::vector<std::string> errors = log.Errors();
@@ -261,7 +264,7 @@ TEST_F(CharacterSkinCatalogueTest, MissingOrBrokenFilesLeaveTheCataloguesEmpty) 
     const auto table = Load();
     EXPECT_TRUE(table->GetCharacterSkinList().empty());
     EXPECT_TRUE(table->GetCharacterGradeData(CharacterGrade::ONE_STAR) == nullptr);
-    EXPECT_EQ(table->GetCharacterClassDataList().size(), 7u);
+    EXPECT_EQ(table->GetCharacterClassDataList().size(), 21u);
     EXPECT_EQ(log.Errors().size(), 3u) << "two load errors and the grade miss";
 }
 
@@ -305,58 +308,58 @@ TEST_F(CharacterSkinCatalogueTest, GradeSpritesByGrade) {
         EXPECT_EQ(CharacterDB::GetSkinGradeBigBgSprite(grade), c.big);
     }
     const auto table = Load();
-    EXPECT_EQ(table->GetSkinGradeBgSprite(100102, false), "SkinGrade_Rare");
-    EXPECT_EQ(table->GetSkinGradeLineSprite(100102, true), "SkinGrade_Epic_Line") << "the rig's grade";
-    EXPECT_TRUE(table->IsSkinGradeOverCommon(100102, false));
-    EXPECT_FALSE(table->IsSkinGradeOverCommon(100101, true));
+    EXPECT_EQ(table->GetSkinGradeBgSprite(102, false), "SkinGrade_Rare");
+    EXPECT_EQ(table->GetSkinGradeLineSprite(102, true), "SkinGrade_Epic_Line") << "the rig's grade";
+    EXPECT_TRUE(table->IsSkinGradeOverCommon(102, false));
+    EXPECT_FALSE(table->IsSkinGradeOverCommon(101, true));
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_FALSE(table->IsSkinGradeOverCommon(5, false));
     EXPECT_EQ(table->GetSkinGradeBgSprite(5, false), "");
     EXPECT_FALSE(table->ExistLive2D(5));
-    EXPECT_TRUE(table->ExistLive2D(100102));
+    EXPECT_TRUE(table->ExistLive2D(102));
     EXPECT_TRUE(Logged("[pivot data is null] skinCode = 5"));
 }
 
 TEST_F(CharacterSkinCatalogueTest, SkinTextsUseFiveDigitCodes) {
     LocalizationDB::localData.Set("Concept/Skin_Name/00042", "Forty-two");
-    LocalizationDB::localData.Set("Concept/Skin_SlotName/100101", "Slot");
-    LocalizationDB::localData.Set("Concept/Skin_Matching_Name/100101", "Card");
+    LocalizationDB::localData.Set("Concept/Skin_SlotName/00101", "Slot");
+    LocalizationDB::localData.Set("Concept/Skin_Matching_Name/00101", "Card");
     EXPECT_EQ(CharacterDB::GetSkinName(42), "Forty-two");
     EXPECT_EQ(CharacterDB::GetSkinName(43), "");
-    EXPECT_EQ(CharacterDB::GetSkinSlotName(100101), "Slot");
-    EXPECT_EQ(CharacterDB::GetMatchingSkinName(100101), "Card");
+    EXPECT_EQ(CharacterDB::GetSkinSlotName(101), "Slot");
+    EXPECT_EQ(CharacterDB::GetMatchingSkinName(101), "Card");
 }
 
 TEST_F(CharacterSkinCatalogueTest, PicturesFallBackWhenTheCodeIsZeroOrThePictureIsMissing) {
     const auto table = Load();
-    EXPECT_EQ(CharacterDB::GetSkinTexture(100101, false), textures["CharFull_100101"]);
-    EXPECT_EQ(CharacterDB::GetSkinTexture(100101, true), textures["CharFullOverlay_100101"]);
-    EXPECT_EQ(loaded, (std::vector<std::string>{"CharFull_100101 (preload)", "CharFullOverlay_100101 (preload)"}));
+    EXPECT_EQ(CharacterDB::GetSkinTexture(101, false), textures["CharFull_00101"]);
+    EXPECT_EQ(CharacterDB::GetSkinTexture(101, true), textures["CharFullOverlay_00101"]);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"CharFull_00101 (preload)", "CharFullOverlay_00101 (preload)"}));
     loaded.clear();
     EXPECT_EQ(CharacterDB::GetSkinTexture(0, false), textures["placeholder"]);
     EXPECT_EQ(loaded, std::vector<std::string>{"placeholder (preload)"}) << "code 0 asks for nothing else";
-    EXPECT_EQ(CharacterDB::GetSkinTexture(100102, false), textures["placeholder"]);
+    EXPECT_EQ(CharacterDB::GetSkinTexture(102, false), textures["placeholder"]);
     EXPECT_EQ(CharacterDB::GetProfileSprite(7), textures["GoodsTex_CharProfile_00000"]);
     EXPECT_EQ(CharacterDB::GetSkinProfileTexture(7), textures["placeholder"]);
-    EXPECT_EQ(CharacterDB::GetSkinProfileTexture(100201), textures["GoodsTex_CharProfile_100201"]);
+    EXPECT_EQ(CharacterDB::GetSkinProfileTexture(201), textures["GoodsTex_CharProfile_00201"]);
     EXPECT_EQ(CharacterDB::GetEventStatTexture(0), textures["Fx_Event_Attack_Char_00000"]);
     EXPECT_EQ(CharacterDB::GetUnknownTextue(), textures["unkown"]);
 
-    EXPECT_EQ(table->GetDefaultSkinTexture(1), textures["CharFull_100101"]);
-    EXPECT_EQ(table->GetDefaultSkinTexture(7), textures["CharProfile_00000"]);
-    EXPECT_EQ(table->GetDefaultSkinTextureToSkinCode(100102), textures["CharFull_100101"]) << "its class's default";
+    EXPECT_EQ(table->GetDefaultSkinTexture(1), textures["CharFull_00101"]);
+    EXPECT_EQ(table->GetDefaultSkinTexture(11), textures["CharProfile_00000"]);
+    EXPECT_EQ(table->GetDefaultSkinTextureToSkinCode(102), textures["CharFull_00101"]) << "its class's default";
     EXPECT_EQ(table->GetDefaultSkinTextureToSkinCode(5), textures["CharProfile_00000"]);
-    EXPECT_EQ(table->GetDefaultProfileSprite(2), textures["GoodsTex_CharProfile_100201"]);
-    EXPECT_EQ(table->GetDefaultProfileSprite(7), textures["GoodsTex_CharProfile_00000"]);
+    EXPECT_EQ(table->GetDefaultProfileSprite(2), textures["GoodsTex_CharProfile_00201"]);
+    EXPECT_EQ(table->GetDefaultProfileSprite(11), textures["GoodsTex_CharProfile_00000"]);
     EXPECT_EQ(table->GetDefaultEventStateTexture(ZuE_CharacterClass::Aya), textures["Fx_Event_Attack_Char_00000"]);
 
     dwtest::CoreRoles().Reset();
-    EXPECT_EQ(CharacterDB::GetSkinTexture(100101, false), nullptr) << "no resource manager";
+    EXPECT_EQ(CharacterDB::GetSkinTexture(101, false), nullptr) << "no resource manager";
 }
 
 TEST_F(CharacterSkinCatalogueTest, PiecesAreThoseTheResourcesHold) {
     EXPECT_FALSE(CharacterDB::GetSkinTexturePieces(0, false));
-    const auto pieces = CharacterDB::GetSkinTexturePieces(100201, false);
+    const auto pieces = CharacterDB::GetSkinTexturePieces(201, false);
     ASSERT_TRUE(pieces);
     std::vector<int> keys;
     for (const auto& [piece, texture] : *pieces) {
@@ -364,8 +367,8 @@ TEST_F(CharacterSkinCatalogueTest, PiecesAreThoseTheResourcesHold) {
         EXPECT_NE(texture, nullptr);
     }
     EXPECT_EQ(keys, (std::vector<int>{0, 1, 3}));
-    EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "CharFull_100201_01"), 1) << "loaded without preload";
-    const auto overlay = CharacterDB::GetSkinTexturePieces(100201, true);
+    EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "CharFull_00201_01"), 1) << "loaded without preload";
+    const auto overlay = CharacterDB::GetSkinTexturePieces(201, true);
     ASSERT_EQ(overlay->size(), 1u);
     EXPECT_EQ(overlay->begin()->first, 7);
 }
@@ -374,17 +377,17 @@ TEST_F(CharacterSkinCatalogueTest, TheMatchingCardShowsTheSkinInUseElseTheClassD
     const auto table = Load();
     Character character;
     character.characterClass = 1;
-    character.activeCharacterSkinType = 100101;
+    character.activeCharacterSkinType = 101;
     CharacterDB::TextureInfo info;
     EXPECT_TRUE(table->TryGetMatchingCardTextureInfo(character, info));
-    EXPECT_EQ(info.first, textures["CharFull_100101"]);
-    EXPECT_EQ(info.second, CharacterDB::GetMatchingCharacterRect(100101));
+    EXPECT_EQ(info.first, textures["CharFull_00101"]);
+    EXPECT_EQ(info.second, CharacterDB::GetMatchingCharacterRect(101));
 
     character.characterClass = 2;
-    character.activeCharacterSkinType = 100102; // its picture is missing: the placeholder
+    character.activeCharacterSkinType = 102; // its picture is missing: the placeholder
     info = table->GetMatchingCardTextureInfo(character);
     EXPECT_EQ(info.first, textures["placeholder"]) << "Rurad's default picture is missing too";
-    EXPECT_EQ(info.second, CharacterDB::GetMatchingCharacterRect(100201));
+    EXPECT_EQ(info.second, CharacterDB::GetMatchingCharacterRect(201));
 
     dwtest::CoreRoles().Reset();
     character.characterClass = 7;

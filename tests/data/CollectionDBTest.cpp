@@ -30,7 +30,7 @@ TEST_F(CollectionDBTest, ACollectionIsFoundByCodeWithItsSkinsAndReward) {
     const CollectionDB table(pf::FromJson<CollectionDB::Model>(SampleTable("collection")));
     const auto* second = table.GetSkinCollectionData(2);
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->characterSkinTypes, (std::vector<std::int32_t>{104201, 104202}));
+    EXPECT_EQ(second->characterSkinTypes, (std::vector<std::int32_t>{4201, 4202}));
     EXPECT_EQ(second->goods.goodsType(), GoodsType::ASSET);
     EXPECT_EQ(second->goods.subType(), "GEM");
     EXPECT_EQ(second->goods.amount, 50);
@@ -45,9 +45,9 @@ TEST_F(CollectionDBTest, ACollectionIsFoundByCodeWithItsSkinsAndReward) {
 
 TEST_F(CollectionDBTest, ARowWhoseRewardIsNoGoodsIsLeftOutAndNamed) {
     const CollectionDB table(pf::FromJson<CollectionDB::Model>(R"({"skinCollectionList":[
-        {"cod":2,"csts":[100201],"gds":{"c":"99-GOLD","a":1}},
-        {"cod":3,"csts":[100301]},
-        {"cod":4,"csts":[101401],"gds":{"c":"1-GOLD","a":5}}]})"));
+        {"cod":2,"csts":[201],"gds":{"c":"99-GOLD","a":1}},
+        {"cod":3,"csts":[301]},
+        {"cod":4,"csts":[1401],"gds":{"c":"1-GOLD","a":5}}]})"));
     ASSERT_EQ(table.skinCollectionList.size(), 1u);
     EXPECT_EQ(table.GetSkinCollectionData(2), nullptr);
     EXPECT_EQ(table.GetSkinCollectionData(4)->goods.amount, 5);

@@ -75,18 +75,18 @@ TEST_F(CosmeticCataloguesTest, EverySampleFileLoadsWithoutALogAndAnswersItsLooku
     EXPECT_EQ(cat->p_effectEffectType(), ZuE_AvatarEffectType::NONE);
     EXPECT_EQ(c.FindAvatar("Fox")->p_effectEffectType(), ZuE_AvatarEffectType::LONG_IN_ONE_DIRECTION);
 
-    EXPECT_EQ(c.FindCharacterVoice("Voice_104202")->p_soundName(), "VO_104202");
-    EXPECT_EQ(c.FindCharacterVoiceBySkinCode(100102)->p_type(), "Voice_100102");
+    EXPECT_EQ(c.FindCharacterVoice("Voice_04202")->p_soundName(), "VO_04202");
+    EXPECT_EQ(c.FindCharacterVoiceBySkinCode(102)->p_type(), "Voice_00102");
     const CharacterVoiceType* voice = nullptr;
-    EXPECT_TRUE(c.TryFindCharacterVoice("Voice_100102", voice));
-    EXPECT_EQ(voice->p_skinCode(), 100102);
+    EXPECT_TRUE(c.TryFindCharacterVoice("Voice_00102", voice));
+    EXPECT_EQ(voice->p_skinCode(), 102);
     EXPECT_EQ(c.FindBGM("Lobby_Winter")->p_fileName(), "BGM_Lobby_Winter");
     EXPECT_EQ(c.FindEmoticon("Cry")->p_texture(), "Emoticon_Cry");
     EXPECT_EQ(c.FindLantern("Lantern_Moon")->p_texture(), "Lantern_Moon");
     EXPECT_EQ(c.FindAnnounce("Announce_Robot")->_texture, "Announce_Robot");
-    const MonologueType* monologue = c.FindMonologueBySkinType(100102);
+    const MonologueType* monologue = c.FindMonologueBySkinType(102);
     ASSERT_NE(monologue, nullptr);
-    EXPECT_EQ(monologue->_type, "Monologue_100102");
+    EXPECT_EQ(monologue->_type, "Monologue_00102");
     EXPECT_EQ(monologue->_characterClass, ZuE_CharacterClass::Zividu);
     EXPECT_EQ(c.FindMonologue("Monologue_Common")->_characterClass, ZuE_CharacterClass::None) << "empty text";
     EXPECT_EQ(c.FindResearcherTitle("Title_Veteran")->p_code(), 2);
@@ -103,7 +103,7 @@ TEST_F(CosmeticCataloguesTest, MissesAnswerNoneAndLogTheirLookup) {
     EXPECT_EQ(c.FindBackground("Nope"), nullptr);
     EXPECT_EQ(c.FindCharacterVoiceBySkinCode(7), nullptr);
     EXPECT_EQ(c.FindMonologueBySkinType(-3), nullptr);
-    const CharacterVoiceType* voice = c.FindCharacterVoice("Voice_100102");
+    const CharacterVoiceType* voice = c.FindCharacterVoice("Voice_00102");
     EXPECT_FALSE(c.TryFindCharacterVoice("Voice_1", voice));
     EXPECT_EQ(voice, nullptr);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{

@@ -247,9 +247,9 @@ TEST_F(DrawBandsTest, AppearanceInfoByKindBandAndSum) {
 
 TEST(DrawRecordsTest, AGoodsRowOfADrawReadsItsGradeAndFlags) {
     const auto pmf = pf::FromJson<RoulettePmf>(
-        R"({"key":{"c":"4-100102","a":1,"rgg":{"grd":"SS","crd":300},"slm":true,"rfb":50},"value":0.1,"x":1})");
+        R"({"key":{"c":"4-102","a":1,"rgg":{"grd":"SS","crd":300},"slm":true,"rfb":50},"value":0.1,"x":1})");
     EXPECT_EQ(pmf.goods.goodsType(), GoodsType::CHARACTER_SKIN);
-    EXPECT_EQ(pmf.goods.GetIntSubType(), 100102);
+    EXPECT_EQ(pmf.goods.GetIntSubType(), 102);
     EXPECT_EQ(pmf.goods.rouletteGoodsGrade.grade, "SS");
     EXPECT_TRUE(pmf.goods.seasonLimit);
     EXPECT_EQ(pmf.goods.refundVp, 50);

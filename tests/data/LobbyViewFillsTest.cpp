@@ -53,14 +53,14 @@ protected:
         ZuPlayerInfo::Clear();
         LocalizationDB::ResetForTests();
     }
-    // Signed in in MOUSE2 (4), with an entered character on skin 100102.
+    // Signed in in MOUSE2 (4), with an entered character on skin 102.
     static ZuPlayerInfo& SignIn() {
         ZuPlayerInfo& player = ZuPlayerInfo::Create();
         ZuPlayerInfo::User user;
         user.league = League::MOUSE2;
         player.Initialize({}, user);
         ZuPlayerInfo::Character character;
-        character.activeCharacterSkinType = 100102;
+        character.activeCharacterSkinType = 102;
         player.p_enterCharacter = character;
         player.p_carnivorousTenPlay = 3;
         return player;
@@ -81,7 +81,7 @@ TEST_F(LobbyViewFillsTest, ThePlayersSlotsAnswerOnlyOnceSignedIn) {
     EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->CarnivorePlacementGames(), 0);
 
     ZuPlayerInfo& player = SignIn();
-    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->EnteredCharacterSkin(), 100102);
+    EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->EnteredCharacterSkin(), 102);
     EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->PlayerLeague(), 4);
     EXPECT_EQ(dw::RoleOf<dw::CorePlayerData>()->CarnivorePlacementGames(), 3);
     EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->IsAssigningLeague()) << "a herbivore league has no placement";
@@ -135,27 +135,27 @@ TEST_F(LobbyViewFillsTest, TheGoodsCardsReadTheSignedInPlayersSkinsAndGoods) {
     ASSERT_NE(dw::RoleOf<dw::CorePlayerData>(), nullptr);
     EXPECT_TRUE(dw::RoleOf<dw::CorePlayerData>()->CharacterSkins().empty()) << "nobody signed in";
     EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(
-        static_cast<int>(Duskwarden::Model::GoodsType::CHARACTER_SKIN), "100102"));
+        static_cast<int>(Duskwarden::Model::GoodsType::CHARACTER_SKIN), "102"));
 
     ZuPlayerInfo& player = SignIn();
     Duskwarden::Model::CharacterSkin owned;
-    owned.characterSkinType = 100102;
+    owned.characterSkinType = 102;
     owned.owned = true;
     owned.activeLive2D = true;
     Duskwarden::Model::CharacterSkin offered;
-    offered.characterSkinType = 100103;
+    offered.characterSkinType = 103;
     player.p_characterSkins = std::vector{owned, offered};
     const std::vector<dw::GoodsCardSkin> skins = dw::RoleOf<dw::CorePlayerData>()->CharacterSkins();
     ASSERT_EQ(skins.size(), 2u);
-    EXPECT_EQ(skins[0].characterSkinType, 100102);
+    EXPECT_EQ(skins[0].characterSkinType, 102);
     EXPECT_TRUE(skins[0].owned && skins[0].activeLive2D);
     EXPECT_FALSE(skins[1].owned);
 
     player.p_invenManager = std::make_shared<ZuInvenManager>();
     const auto skinType = Duskwarden::Model::GoodsType::CHARACTER_SKIN;
-    player.p_invenManager->Replace(std::vector{Duskwarden::Model::InvenGoods(skinType, "100102", 1)});
-    EXPECT_TRUE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(static_cast<int>(skinType), "100102"));
-    EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(static_cast<int>(skinType), "100103"));
+    player.p_invenManager->Replace(std::vector{Duskwarden::Model::InvenGoods(skinType, "102", 1)});
+    EXPECT_TRUE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(static_cast<int>(skinType), "102"));
+    EXPECT_FALSE(dw::RoleOf<dw::CorePlayerData>()->InventoryHoldsGoods(static_cast<int>(skinType), "103"));
 }
 
 TEST_F(LobbyViewFillsTest, AGoodsCardTakesTheGoodsNameAndItsRegisteredPicture) {

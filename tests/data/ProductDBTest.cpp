@@ -34,15 +34,15 @@ TEST(ProductDBTest, SampleLookupsFindTheirRows) {
     EXPECT_STREQ(IdOf(table.FindCharacter(1, PurchaseMethod::GOLD)), "character_1_gold");
     EXPECT_STREQ(IdOf(table.FindCharacter(1, PurchaseMethod::GEM)), "character_1_gem");
     // The free skin row stands first; the one sold for gems wins.
-    EXPECT_STREQ(IdOf(table.FindCharacterSkin(100102)), "skin_100102_gem");
+    EXPECT_STREQ(IdOf(table.FindCharacterSkin(102)), "skin_00102_gem");
     EXPECT_STREQ(IdOf(table.FindCharacterRecover()), "recover_1");
     EXPECT_STREQ(IdOf(table.FindSupplyBox(SupplyBoxType::ICE_BOX)), "supply_ice_box");
     EXPECT_STREQ(IdOf(table.FindRoulette(ZuE_ROULETTE_TYPE::VORNPOINT_ROULETTE)), "roulette_vp_1");
     EXPECT_STREQ(IdOf(table.FindRoulette(PurchaseMethod::VORNPOINT, 6)), "roulette_vp_6");
     EXPECT_STREQ(IdOf(table.GetChangeTicket("NICKNAME")), "change_ticket_nickname");
-    EXPECT_STREQ(IdOf(table.GetSkinTicket(104202)), "live2d_ticket_104202");
-    EXPECT_TRUE(table.IsSkinWithTicket(104202));
-    EXPECT_FALSE(table.IsSkinWithTicket(100102));
+    EXPECT_STREQ(IdOf(table.GetSkinTicket(4202)), "live2d_ticket_04202");
+    EXPECT_TRUE(table.IsSkinWithTicket(4202));
+    EXPECT_FALSE(table.IsSkinWithTicket(102));
     EXPECT_EQ(table.FindAllByType(GoodsType::ROULETTE).size(), 5u)
         << "two point draws, the season draw of one and of eleven, and the event draw";
     EXPECT_STREQ(IdOf(table.FindIdByType(GoodsType::ROULETTE, "roulette_vp_6")), "roulette_vp_6");
@@ -168,10 +168,10 @@ TEST(ProductDBTest, ASkinGivenAwayOnlyIsStillFound) {
     dw::test::CapturedLog log;
     SampleTextAssets assets;
     ProductDB::Model model;
-    model.products = {Make("free-a", GoodsType::LIVE2D_SKIN, "100101", 1),
-                      Make("free-b", GoodsType::CHARACTER_SKIN, "100101", 1)};
+    model.products = {Make("free-a", GoodsType::LIVE2D_SKIN, "101", 1),
+                      Make("free-b", GoodsType::CHARACTER_SKIN, "101", 1)};
     const ProductDB table(std::move(model));
-    EXPECT_STREQ(IdOf(table.FindCharacterSkin(100101)), "free-a");
+    EXPECT_STREQ(IdOf(table.FindCharacterSkin(101)), "free-a");
 }
 
 TEST(ProductDBTest, AProductOfAnUnknownGoodsTypeIsSkippedWithOneLine) {

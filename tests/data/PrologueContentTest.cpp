@@ -177,10 +177,10 @@ TEST_F(PrologueContentTest, TheCharacterSkinsSkillPerksAndAreasAreThere) {
         if (characters.At(i).Get("cod").AsInt64() == 4) zuzozad = characters.At(i);
     ASSERT_TRUE(zuzozad) << "character class 4";
     EXPECT_GE(zuzozad->Get("cta").Size(), 1u) << "its first stat row";
-    EXPECT_EQ(zuzozad->Get("dcs").AsInt64(), 100401);
+    EXPECT_EQ(zuzozad->Get("dcs").AsInt64(), 401);
 
     const std::string skins = SampleFile("content/bundles/lobby_common/tables/CharacterSkinData.xml");
-    EXPECT_NE(skins.find(R"(SkinCode="100401" CharacterType="Zuzozad" DefaultSkin="TRUE")"), std::string::npos);
+    EXPECT_NE(skins.find(R"(SkinCode="401" CharacterType="Zuzozad" DefaultSkin="TRUE")"), std::string::npos);
     EXPECT_NE(skins.find(R"(SkinCode="201" CharacterType="Rurad")"), std::string::npos) << "the enemy's skin";
 
     EXPECT_NE(GameDB::skill()->Find(6001), nullptr) << "the potential skill";

@@ -103,15 +103,15 @@ TEST_F(ZovuzaPassDBTest, EpisodeListsCountsTracksAndDates) {
 }
 
 TEST_F(ZovuzaPassDBTest, SkinTicketsAreTheTicketRewardsInRowOrder) {
-    const ZovuzaPassDB pass = Table({Row(1, 1, 0, false, "6-100102"), Row(1, 1, 0, true, "4-100101"),
-                                     Row(1, 2, 10, false, ""), Row(1, 2, 10, true, "6-104202"),
-                                     Row(2, 1, 0, false, "6-100102"), Row(2, 1, 0, true, "5-104201")});
+    const ZovuzaPassDB pass = Table({Row(1, 1, 0, false, "6-102"), Row(1, 1, 0, true, "4-101"),
+                                     Row(1, 2, 10, false, ""), Row(1, 2, 10, true, "6-4202"),
+                                     Row(2, 1, 0, false, "6-102"), Row(2, 1, 0, true, "5-4201")});
     ASSERT_EQ(pass.listLive2dSkinTicket().size(), 3u) << "skins and live skins are not tickets; no goods is skipped";
-    EXPECT_EQ(pass.listLive2dSkinTicket()[1].goodsCode, "6-104202");
-    EXPECT_TRUE(pass.IsSkinWithTicket(100102));
-    EXPECT_TRUE(pass.IsSkinWithTicket(104202));
-    EXPECT_FALSE(pass.IsSkinWithTicket(100101)) << "a skin reward is not a ticket";
-    EXPECT_FALSE(pass.IsSkinWithTicket(104201));
+    EXPECT_EQ(pass.listLive2dSkinTicket()[1].goodsCode, "6-4202");
+    EXPECT_TRUE(pass.IsSkinWithTicket(102));
+    EXPECT_TRUE(pass.IsSkinWithTicket(4202));
+    EXPECT_FALSE(pass.IsSkinWithTicket(101)) << "a skin reward is not a ticket";
+    EXPECT_FALSE(pass.IsSkinWithTicket(4201));
     EXPECT_EQ(pass.GetSkinTicket(0), nullptr);
     EXPECT_EQ(pass.GetZovuzaPassData(1, 2)->goods, std::nullopt);
 }
@@ -147,7 +147,7 @@ TEST_F(ZovuzaPassDBTest, TheSampleTableBuildsThroughTheLoaderEntry) {
     EXPECT_EQ(pass->GetStep(1, 100), 2);
     EXPECT_TRUE(pass->IsClearEpisode(1, 250));
     EXPECT_FALSE(pass->IsClearEpisode(1, 249));
-    EXPECT_TRUE(pass->IsSkinWithTicket(100102));
+    EXPECT_TRUE(pass->IsSkinWithTicket(102));
     EXPECT_EQ(pass->GetDate(3), "2027.01");
 }
 
@@ -164,11 +164,11 @@ TEST_F(ZovuzaPassDBTest, PassRecordsDecodeTheirKeysAndKeepDefaultsForMissingOnes
     EXPECT_EQ(progress.updateDtm, pf::DateTime());
 
     const auto reward = pf::FromJson<ZovuzaPassReward>(
-        R"({"un":77,"ep":2,"st":5,"pa":true,"re":true,"rs":{"ckt":100102,"cls":1001,"own":true}})");
+        R"({"un":77,"ep":2,"st":5,"pa":true,"re":true,"rs":{"ckt":102,"cls":1001,"own":true}})");
     EXPECT_EQ(reward.step, 5);
     EXPECT_TRUE(reward.paid);
     EXPECT_TRUE(reward.rewarded);
-    EXPECT_EQ(reward.rewardSkin.characterSkinType, 100102);
+    EXPECT_EQ(reward.rewardSkin.characterSkinType, 102);
     EXPECT_TRUE(reward.rewardSkin.owned);
     EXPECT_EQ(pf::FromJson<ZovuzaPassReward>("{}").rewardSkin.characterSkinType, 0);
     EXPECT_EQ(ZuE_ZOVUZA_PASS_STATUS::NONE, static_cast<ZuE_ZOVUZA_PASS_STATUS>(99999));

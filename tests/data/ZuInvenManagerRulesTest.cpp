@@ -162,9 +162,9 @@ TEST_F(ZuInvenManagerRulesTest, WithoutTheVoiceRowsNoVoiceDefaultIsMade) {
 TEST_F(ZuInvenManagerRulesTest, TheSampleTablesGiveTheVoiceAndTheMusicInUse) {
     GameDB::set_product(std::make_shared<ProductDB>(pf::FromJson<ProductDB::Model>(SampleTable("product"))));
     GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(SampleTable("character"))));
-    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::CHARACTER_VOICE, "Voice_100102", true, 1),
+    manager.Replace(std::vector<InvenGoods>{Owned(GoodsType::CHARACTER_VOICE, "Voice_00102", true, 1),
                                             Owned(GoodsType::BGM, "Lobby_Winter", true, 2)});
-    EXPECT_EQ(manager.GetVoicePack(1), "VO_100102");
+    EXPECT_EQ(manager.GetVoicePack(1), "VO_00102");
     EXPECT_EQ(manager.GetVoicePack(42), "") << "no pack of character 42 is owned";
     EXPECT_EQ(manager.LobbyBGM(), "BGM_Lobby_Winter");
 }

@@ -81,7 +81,7 @@ class StoreServerTest(OwnServerCase):
         for path, code in (("/products/purchase/normal/char_3_gem", ALREADY_PURCHASED),
                            ("/products/purchase/normal/char_3_gold", ALREADY_OWN_CHARACTER),
                            ("/products/purchase/normal/no_such", NO_PRODUCT_ID),
-                           ("/products/purchase/normal/skin_10102_gem", None)):
+                           ("/products/purchase/normal/skin_00102_gem", None)):
             with self.subTest(path=path):
                 before = (await self.state(user))["balances"]
                 body, _ = await self.call("GET", user, path)
@@ -94,9 +94,9 @@ class StoreServerTest(OwnServerCase):
     async def test_a_skin_is_granted_once_and_a_promotion_must_be_the_products(self):
         user = 8121
         await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "store"})
-        body, _ = await self.call("GET", user, "/products/purchase/normal/skin_10102_gem")
-        self.assertEqual(body["rst"]["provideResult"]["cs"]["ckt"], 10102)
-        body, _ = await self.call("GET", user, "/products/purchase/normal/skin_10102_gem")
+        body, _ = await self.call("GET", user, "/products/purchase/normal/skin_00102_gem")
+        self.assertEqual(body["rst"]["provideResult"]["cs"]["ckt"], 102)
+        body, _ = await self.call("GET", user, "/products/purchase/normal/skin_00102_gem")
         self.assertIn(body["cod"], (ALREADY_PURCHASED, ALREADY_OWN_SKIN))
         body, _ = await self.call("POST", user, "/products/purchase/promotion/gold_sale/2/21")
         self.assertEqual(body["cod"], INVALID_PROMOTION)
@@ -135,7 +135,7 @@ class StoreServerTest(OwnServerCase):
             self.assertEqual((await reply.json())["rst"]["user"]["acn"], 14, "the revived one is entered")
         body, _ = await self.call("GET", user, f"/users/{user}/freeRevival/3")
         self.assertNotEqual(body["cod"], 200, "an unowned character is not revived")
-        body, _ = await self.call("PUT", user, "/characters/activeSkin/10401")
+        body, _ = await self.call("PUT", user, "/characters/activeSkin/401")
         self.assertEqual(body["rst"]["activeCharacterNum"], 14)
 
     async def test_the_daily_deal_is_bought_once_and_rerolled_up_to_its_limit(self):
@@ -210,13 +210,13 @@ class StoreServerTest(OwnServerCase):
         results = body["rst"]
         self.assertIn("char_3_gold", results["productIds"], "the catalogue's own products stay")
         self.assertIn("shop_pack_elephant", results["productIds"])
-        self.assertIn("shop_skin_100202", [p["pid"] for p in results["promotions"]])
+        self.assertIn("shop_skin_00202", [p["pid"] for p in results["promotions"]])
         self.assertIn("gold_sale", [p["pid"] for p in results["promotions"]])
         self.assertEqual([c["cls"] for c in results["ownCharacters"]], [1, 2, 3])
-        body, _ = await self.call("GET", user, "/products/purchase/normal/shop_skin_100102")
+        body, _ = await self.call("GET", user, "/products/purchase/normal/shop_skin_00102")
         self.assertEqual(body["cod"], 200)
         body, _ = await self.call("GET", user, "/characters/skins")
-        bought = next(s for s in body["rst"]["skins"] if s["ckt"] == 100102)
+        bought = next(s for s in body["rst"]["skins"] if s["ckt"] == 102)
         self.assertTrue(bought["own"])
         self.assertEqual(bought["cls"], 1, "the roster's record is the one marked owned")
         await self.dev("/_dev/store/scenario", {"userNum": user, "roster": "nobody"})
@@ -233,7 +233,7 @@ class StoreServerTest(OwnServerCase):
         self.assertIn("daily_character_exp", results["productIds"])
         self.assertIn("char_3_gold", results["productIds"], "the catalogue's own products stay")
         self.assertEqual([p["pid"] for p in results["newProduct"]],
-                         ["char_3_gem", "shop_skin_104202", "daily_character_exp"])
+                         ["char_3_gem", "shop_skin_04202", "daily_character_exp"])
         body, headers = await self.call("GET", user, "/products/purchase/normal/daily_character_exp")
         self.assertEqual(body["cod"], 200, body)
         self.assertEqual(headers["X-Yv-GOLD"], "4700")

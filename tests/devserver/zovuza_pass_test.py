@@ -163,7 +163,7 @@ class ZovuzaPassServerTest(OwnServerCase):
         granted = [(r["st"], r["pa"]) for r in body["rst"]["zovuzaPassRewardList"]]
         self.assertEqual(sorted(granted), [(1, True), (2, False), (2, True)])
         skin = next(r for r in body["rst"]["zovuzaPassRewardList"] if r["st"] == 2 and r["pa"])
-        self.assertEqual(skin["rs"]["ckt"], 100102)
+        self.assertEqual(skin["rs"]["ckt"], 102)
         again, _ = await self.call("POST", user, "/zovuza/pass/reward/add/Available/1", record)
         self.assertEqual(again["rst"]["zovuzaPassRewardList"], [])
         listed, _ = await self.call("GET", user, f"/zovuza/pass/progress/{user}/1")

@@ -49,8 +49,8 @@ protected:
                                       dropPurchaseReply ? "true" : "false"));
         dwtest::DevControl(*server, "/_dev/characters/info",
                            pf::Format(R"({{"userNum": {0}, "characterClass": {1}, )"
-                                      R"("character": {{"cnm": 13, "cls": 3, "crd": 1, "ast": 100301, "cpt": 0, "ctt": 1, "leg": 5}}, )"
-                                      R"("characterSkins": [{{"cls": 3, "ckt": 100301, "own": true, "setp": 1}}]}})",
+                                      R"("character": {{"cnm": 13, "cls": 3, "crd": 1, "ast": 301, "cpt": 0, "ctt": 1, "leg": 5}}, )"
+                                      R"("characterSkins": [{{"cls": 3, "ckt": 301, "own": true, "setp": 1}}]}})",
                                       kGuest, kUnownedClass));
     }
     pf::JsonValue StoreState() const {
@@ -125,7 +125,7 @@ TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin
     // follow it, once each.
     EXPECT_EQ(StoreState().Get("purchaseRequests").As<double>(), 1);
     EXPECT_EQ(SentSincePurchase("GET", kGoldProduct), 1);
-    EXPECT_EQ(SentSincePurchase("PUT", "/characters/activeSkin/100301"), 1);
+    EXPECT_EQ(SentSincePurchase("PUT", "/characters/activeSkin/301"), 1);
     EXPECT_EQ(SentSincePurchase("POST", pf::Format("/users/{0}", kGuest)), 1);
 }
 

@@ -42,7 +42,7 @@ struct Stop {
 };
 
 // An identifier of words joined by "_", or of three or more parts joined by
-// "/" ("LOBBY_START_MODE_01", "skinDesc_100102", "Concept/Skin_Name/100301"),
+// "/" ("LOBBY_START_MODE_01", "skinDesc_00102", "Concept/Skin_Name/00301"),
 // at the start of a word of the label (after a colour tag): what a key looks
 // like, and no text of ours does.
 bool LooksLikeKey(const std::string& text) {

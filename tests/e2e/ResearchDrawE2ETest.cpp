@@ -37,7 +37,7 @@ constexpr const char* kElevenProduct = "/products/purchase/normal/roulette_seaso
 constexpr int kElevenPrice = 1500;
 constexpr int kResearchDrawCards = 11;
 constexpr int kCreditPerCard = 10;
-// Seed 7 draws skin 104202 more than once, so the total holds refunds.
+// Seed 7 draws skin 4202 more than once, so the total holds refunds.
 constexpr int kResearchDrawSeed = 7;
 
 class ResearchDrawE2E : public e2e::RoadTest {

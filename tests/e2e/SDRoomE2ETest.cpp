@@ -25,14 +25,14 @@ TEST_F(SDRoomE2E, TheMenusAvatarEntryShowsTheFirstAvatarLabWithItsAvatars) {
     StartServer();
     const std::string script = std::string(e2e::kLoginPopupsClosed) +
                                " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Avatar;"
-                               " view when shows SD_Character_100401";
+                               " view when shows SD_Character_401";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kSDRoomFrames, "none"), kSDRoomSeconds);
     const std::string tail = Tail(run.out);
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
     const std::string room = e2e::ViewBlock(views[0], "UIL_SDRoom");
     ASSERT_FALSE(room.empty()) << views[0];
-    for (const char* avatar : {"SD_Character_100101", "SD_Character_100401", "SD_Character_1"})
+    for (const char* avatar : {"SD_Character_101", "SD_Character_401", "SD_Character_1"})
         EXPECT_FALSE(e2e::ViewBlock(room, avatar).empty()) << avatar << "\n" << room;
     EXPECT_TRUE(e2e::ViewBlock(room, "SD_Character_2").empty()) << "the fox is owned, not placed";
 

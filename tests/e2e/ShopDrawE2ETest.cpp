@@ -39,10 +39,10 @@ constexpr int kShopGuest = 8001;
 constexpr const char* kDrawProduct = "/products/purchase/normal/roulette_vp_1";
 constexpr int kDrawPrice = 100;
 // The seeds' first draws from the point draw's list (routes/roulette.py's
-// generator): 240 (the road's) gives gold 500, skin 100102, skin 100102; 2
+// generator): 240 (the road's) gives gold 500, skin 102, skin 102; 2
 // gives gold 500.
 constexpr int kGoldDrawSeed = 2;
-// Skin 100102 is of grade SS, whose duplicate pays 300 credits at the point
+// Skin 102 is of grade SS, whose duplicate pays 300 credits at the point
 // draw's rate of 1.
 constexpr int kSkinCredit = 300;
 
@@ -162,7 +162,7 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     // What the server drew, in order.
     const pf::JsonValue draws = DrawState().Get("draws");
     ASSERT_EQ(draws.Size(), 3u) << draws.Dump();
-    const std::vector<std::string> drawn = {"1-GOLD", "4-100102", "4-100102"};
+    const std::vector<std::string> drawn = {"1-GOLD", "4-102", "4-102"};
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         ASSERT_EQ(draws.At(i).Size(), 1u) << draws.Dump();
         EXPECT_EQ(draws.At(i).At(0).Get("c").AsString(), drawn[i]) << draws.Dump();
@@ -177,7 +177,7 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
         const std::string reveal = e2e::ViewBlock(views[2 * i], "Product");
         ASSERT_FALSE(reveal.empty()) << views[2 * i];
         EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(reveal, "NameBox"), "Label"),
-                  i == 0 ? std::string("Gold") : dwtest::ShippedGameText("Concept/Skin_Name/100102"))
+                  i == 0 ? std::string("Gold") : dwtest::ShippedGameText("Concept/Skin_Name/00102"))
             << reveal;
         const std::string card = e2e::ViewBlock(e2e::ViewBlock(views[2 * i + 1], "One"), "Card");
         ASSERT_FALSE(card.empty()) << views[2 * i + 1];
@@ -201,7 +201,7 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
     bool skinOwned = false;
     const pf::JsonValue skins = StoreState().Get("skins");
     for (std::size_t i = 0; i < skins.Size(); ++i)
-        skinOwned = skinOwned || (skins.At(i).Get("ckt").As<double>() == 100102 && skins.At(i).Get("own").AsBool());
+        skinOwned = skinOwned || (skins.At(i).Get("ckt").As<double>() == 102 && skins.At(i).Get("own").AsBool());
     EXPECT_TRUE(skinOwned) << skins.Dump();
     EXPECT_EQ(StoreState().Get("purchaseRequests").As<double>(), 3);
     EXPECT_EQ(Sent("GET", kDrawProduct), 3);

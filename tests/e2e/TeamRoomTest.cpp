@@ -234,7 +234,7 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
         EXPECT_EQ(pick["userNumber"], 8001) << pick.dump();
         EXPECT_EQ(pick["characterClass"], 1) << pick.dump();
         EXPECT_EQ(pick["grade"], 4) << pick.dump();
-        EXPECT_EQ(pick["skinType"], 10101) << pick.dump();
+        EXPECT_EQ(pick["skinType"], 101) << pick.dump();
         EXPECT_EQ(pick["isActiveLive2d"], false) << pick.dump();
     }
     EXPECT_NE(Requests().find("\"/characters/1/skins\""), std::string::npos) << Requests();

@@ -30,7 +30,7 @@ constexpr int kVoteShopGuest = 8001;
 constexpr const char* kVoteShopPhases =
     R"([{"snm": 1, "pha": 101, "bdtm": 1714521600000, "edtm": 1893456000000, "vcn": 3, "srk": 10, "vst": 1},)"
     R"( {"snm": 1, "pha": 200, "bdtm": 1893456000000, "edtm": 1896134400000, "vcn": 0, "srk": 0, "vst": 1}])";
-constexpr const char* kVoteShopSkin = R"({"pid": "vote_skin", "pm": 11, "pri": 2.5, "gs": {"c": "4-100101", "a": 1}})";
+constexpr const char* kVoteShopSkin = R"({"pid": "vote_skin", "pm": 11, "pri": 2.5, "gs": {"c": "4-102", "a": 1}})";
 
 class VoteShopE2E : public e2e::RoadTest {
 protected:

@@ -174,13 +174,13 @@ TEST_F(PvEShopScreenTest, VisitsTurnTheBackgroundSkinAndAskTheShopOnceInFiveMinu
         ASSERT_TRUE(screen->p_shownSkin());
         shown.push_back(*screen->p_shownSkin());
     }
-    EXPECT_EQ(shown, (std::vector<std::int32_t>{10102, 20101, 30101, 10102}));
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{102, 201, 301, 102}));
     EXPECT_EQ(Noted("/labyrinth/shop"), 1u);
 
     // Skins keep the server's order; the exchange goods go by price, equal
     // prices in the server's order.
     EXPECT_EQ(ShopIds(screen->p_skinList()),
-              (std::vector<std::string>{"pve-skin-10102", "pve-skin-20101", "pve-skin-30101"}));
+              (std::vector<std::string>{"pve-skin-102", "pve-skin-201", "pve-skin-301"}));
     EXPECT_EQ(ShopIds(screen->p_gemChangeList()),
               (std::vector<std::string>{"pve-gold-5000", "pve-ticket-1", "pve-gem-300"}));
     ASSERT_EQ(screen->p_categoryItemList().size(), 2u);
@@ -240,18 +240,18 @@ TEST_F(PvEShopScreenTest, AnExchangeBoughtOnceIsDimmedAndASecondThatDayRefused) 
 
 TEST_F(PvEShopScreenTest, OwnedSkinsShowOwnedAndTheServerRefusesThem) {
     UseSample("skins");
-    EXPECT_TRUE(Buy("pve-skin-20101"));
-    EXPECT_FALSE(Buy("pve-skin-20101"));
+    EXPECT_TRUE(Buy("pve-skin-201"));
+    EXPECT_FALSE(Buy("pve-skin-201"));
     EXPECT_FALSE(Buy("no-such-product"));
 
     Duskwarden::Model::CharacterSkin owned;
-    owned.characterSkinType = 20101;
+    owned.characterSkinType = 201;
     owned.owned = true;
     ZuPlayerInfo::Get().p_characterSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
     ASSERT_TRUE(Make());
     Visit();
-    ZuUIL_PvE_ShopItem* live = Cell("pve-skin-20101");
-    ZuUIL_PvE_ShopItem* plain = Cell("pve-skin-10102");
+    ZuUIL_PvE_ShopItem* live = Cell("pve-skin-201");
+    ZuUIL_PvE_ShopItem* plain = Cell("pve-skin-102");
     ASSERT_TRUE(live && plain);
     EXPECT_TRUE(ShopShown(live->p_haveObject()));
     EXPECT_FALSE(ShopShown(live->p_priceTable()));
@@ -331,7 +331,7 @@ TEST_F(PvEShopScreenTest, AnExchangeTapAsksFirstAndItsConfirmBuysItOnce) {
 TEST_F(PvEShopScreenTest, AnOwnedSkinShowsOwnedAndStillOpensThePurchasePopup) {
     UseSample("skins");
     Duskwarden::Model::CharacterSkin owned;
-    owned.characterSkinType = 20101;
+    owned.characterSkinType = 201;
     owned.owned = true;
     ZuPlayerInfo::Get().p_characterSkins = std::vector<Duskwarden::Model::CharacterSkin>{owned};
     std::vector<std::string> opened;
@@ -341,20 +341,20 @@ TEST_F(PvEShopScreenTest, AnOwnedSkinShowsOwnedAndStillOpensThePurchasePopup) {
         purchased = std::move(done);
     };
     OpenFromTheTab();
-    ZuUIL_PvE_ShopItem* live = Cell("pve-skin-20101");
+    ZuUIL_PvE_ShopItem* live = Cell("pve-skin-201");
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(ShopShown(live->p_haveObject()));
     EXPECT_EQ(live->p_haveLabel()->Text(), LocalizationDB::Dynamic(ZuUIL_PvE_ShopItem::OWNED_KEY));
     live->OnClickItem();
-    EXPECT_EQ(opened, std::vector<std::string>{"pve-skin-20101"});
+    EXPECT_EQ(opened, std::vector<std::string>{"pve-skin-201"});
 
     // Only a reply that delivers this skin counts as today's purchase.
     purchased(pf::FromJsonValue<ProductApi::PurchaseResult>(
-        pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"4-10102","a":1}}})")));
+        pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"4-102","a":1}}})")));
     EXPECT_TRUE(todays.empty());
     purchased(pf::FromJsonValue<ProductApi::PurchaseResult>(
-        pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"5-20101","a":1}}})")));
-    EXPECT_EQ(todays, std::vector<std::string>{"pve-skin-20101"});
+        pf::JsonValue::Parse(R"({"provideResult":{"gs":{"c":"5-201","a":1}}})")));
+    EXPECT_EQ(todays, std::vector<std::string>{"pve-skin-201"});
 }
 
 TEST(PvEShopDelivered, ReadsTheProvideResultsGoodsOnly) {

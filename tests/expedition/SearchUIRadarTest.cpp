@@ -164,12 +164,12 @@ TEST_F(SearchUIRadarTest, ASeenEnemyShowsItsFaceAndAHeardOneItsSilhouetteFadingI
     row.playable = true;
     auto enemy = std::make_shared<ZuPvETeam>();
     enemy->AddCharacter(Slot::FIRST, std::make_shared<ZuPvECharacter>(row));
-    enemy->GetCharacter(Slot::FIRST)->SetSkinCode(100301);
+    enemy->GetCharacter(Slot::FIRST)->SetSkinCode(301);
     run->AddEnemyTeam(enemy);
     radar->AddEnemy(enemy, 10); // out of sight: the pass keeps it hidden unless heard
     auto* marker = LastMarker<ZuUIP_Search_EnemyObjectUI>();
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(PortraitOf(marker), "GoodsTex_CharProfile_100301") << "a playable unit's face from its skin";
+    EXPECT_EQ(PortraitOf(marker), "GoodsTex_CharProfile_00301") << "a playable unit's face from its skin";
     marker->OnDetectedInRange();
     EXPECT_TRUE(marker->activeSelf());
     EXPECT_TRUE(PartShown(marker, "Eff"));
@@ -191,7 +191,7 @@ TEST_F(SearchUIRadarTest, ASeenEnemyShowsItsFaceAndAHeardOneItsSilhouetteFadingI
 
 TEST_F(SearchUIRadarTest, ThePartysMarkerShowsTheFirstLivingFaceAndItsSightAndRingsOnlyWhileWalking) {
     auto units = run->myTeam->GetCharacters();
-    const int skins[] = {100101, 100201, 100301, 100401}; // skins whose faces we ship
+    const int skins[] = {101, 201, 301, 401}; // skins whose faces we ship
     std::size_t next = 0;
     for (const auto& unit : units)
         if (unit && next < std::size(skins)) unit->SetSkinCode(skins[next++]);
@@ -199,11 +199,11 @@ TEST_F(SearchUIRadarTest, ThePartysMarkerShowsTheFirstLivingFaceAndItsSightAndRi
     units[0]->set_p_CurHP(0);
     radar->SetMyTeam(run->myTeam);
     ZuUIP_Search_UserObjectUI* user = radar->p_uiMyTeamObj();
-    EXPECT_EQ(PortraitOf(user), "GoodsTex_CharProfile_100201") << "the first living unit";
+    EXPECT_EQ(PortraitOf(user), "GoodsTex_CharProfile_00201") << "the first living unit";
     for (const auto& unit : units)
         if (unit) unit->set_p_CurHP(0);
     radar->SetMyTeam(run->myTeam);
-    EXPECT_EQ(PortraitOf(user), "GoodsTex_CharProfile_100101") << "nobody lives: the first unit";
+    EXPECT_EQ(PortraitOf(user), "GoodsTex_CharProfile_00101") << "nobody lives: the first unit";
 
     const pf::ui::Sprite* vision = PartSprite(user, "Sprite_Visible");
     ASSERT_NE(vision, nullptr);

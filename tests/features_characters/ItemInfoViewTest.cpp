@@ -59,16 +59,16 @@ std::vector<std::string> Flags(const std::vector<InvenGoods>& entries) {
 std::string CatalogueFile(const std::string& name) {
     if (name == "CharacterVoiceTypeData.xml")
         return "<CharacterVoiceTypeData>"
-               R"(<CharacterVoiceType_V_A Type="V_A" SoundName="SA" Code="100101"/>)"
-               R"(<CharacterVoiceType_V_B Type="V_B" SoundName="SB" Code="100102"/>)"
-               R"(<CharacterVoiceType_V_C Type="V_C" SoundName="SC" Code="100201"/>)"
+               R"(<CharacterVoiceType_V_A Type="V_A" SoundName="SA" Code="101"/>)"
+               R"(<CharacterVoiceType_V_B Type="V_B" SoundName="SB" Code="102"/>)"
+               R"(<CharacterVoiceType_V_C Type="V_C" SoundName="SC" Code="201"/>)"
                R"(<CharacterVoiceType_V_X Type="V_X" SoundName="SX" Code="999999"/>)"
                "</CharacterVoiceTypeData>";
     if (name == "MonologueTypeData.xml")
         return "<MonologueTypeData>"
-               R"(<MonologueType_M_A Type="M_A" Texture="t" CharacterClass="Zividu" CharacterSkinType="100101"/>)"
-               R"(<MonologueType_M_B Type="M_B" Texture="t" CharacterClass="Zividu" CharacterSkinType="100102"/>)"
-               R"(<MonologueType_M_C Type="M_C" Texture="t" CharacterClass="Rurad" CharacterSkinType="100201"/>)"
+               R"(<MonologueType_M_A Type="M_A" Texture="t" CharacterClass="Zividu" CharacterSkinType="101"/>)"
+               R"(<MonologueType_M_B Type="M_B" Texture="t" CharacterClass="Zividu" CharacterSkinType="102"/>)"
+               R"(<MonologueType_M_C Type="M_C" Texture="t" CharacterClass="Rurad" CharacterSkinType="201"/>)"
                "</MonologueTypeData>";
     if (name == "ResearcherTitleTypeData.xml")
         return R"(<ResearcherTitleTypeData><ResearcherTitleType_7 Code="7" Type="TITLE_A" Texture="t"/>)"

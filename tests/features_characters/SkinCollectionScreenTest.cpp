@@ -76,10 +76,10 @@ protected:
         // The server's table has 1 (two skins) and 2 (two skins); the client's
         // adds 3 (one skin) and 9 (eight skins), which the server lists only
         // when a test sets them.
-        skincollectiontest::InstallTables({{1, {100101, 100201}},
-                                           {2, {100202, 100103}},
-                                           {3, {100301}},
-                                           {9, {100101, 100102, 100103, 100201, 100202, 100301, 100101, 100102}}});
+        skincollectiontest::InstallTables({{1, {101, 201}},
+                                           {2, {202, 103}},
+                                           {3, {301}},
+                                           {9, {101, 102, 103, 201, 202, 301, 101, 102}}});
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         fade = pf::SceneObject::Create("UIG_FadeInOut")->AddComponent<RecordingFade>();
@@ -230,7 +230,7 @@ TEST_F(SkinCollectionScreenTest, ReturningToTheThemeTabResetsTheFilterToAll) {
 }
 
 TEST_F(SkinCollectionScreenTest, ARowShowsItsFirstSixSkinsAndCountsAllOfThem) {
-    skincollectiontest::Characters({detailtest::Record(1, Duskwarden::Model::CharacterPurchaseType::FREE, 100101)});
+    skincollectiontest::Characters({detailtest::Record(1, Duskwarden::Model::CharacterPurchaseType::FREE, 101)});
     SetCollections(R"([{"scd": 9, "vl": 1}])");
     Theme* theme = Open();
     ASSERT_NE(theme, nullptr);
@@ -242,7 +242,7 @@ TEST_F(SkinCollectionScreenTest, ARowShowsItsFirstSixSkinsAndCountsAllOfThem) {
         EXPECT_TRUE(icon->gameObject()->ActiveSelf());
         dimmed.push_back(icon->p_dimd()->ActiveSelf());
     }
-    EXPECT_EQ(dimmed, (std::vector<bool>{false, true, true, true, true, true})) << "only 100101 is owned";
+    EXPECT_EQ(dimmed, (std::vector<bool>{false, true, true, true, true, true})) << "only 101 is owned";
     EXPECT_EQ(row->p_gaugeLabel()->Text(), "1 / 8");
     EXPECT_EQ(row->p_getRewardLabel()->Text(), "진행중");
     EXPECT_TRUE(row->p_getButton()->IsGrayScale());

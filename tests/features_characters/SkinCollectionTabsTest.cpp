@@ -54,9 +54,9 @@ using detailtest::Record;
 // Class 1 fights with punch and blade alike, class 2 with the gun, class 3
 // with no weapon strongly enough to count as a main one.
 constexpr const char* kClasses =
-    R"({"characters":[{"cod":1,"dcs":100101,"acs":[100101,100102,100103],"cta":[{"pfa":70,"bfa":70,"gfa":10}]},)"
-    R"({"cod":2,"dcs":100201,"acs":[100201,100202],"cta":[{"gfa":80}]},)"
-    R"({"cod":3,"dcs":100301,"acs":[100301],"cta":[{"wfa":50}]}]})";
+    R"({"characters":[{"cod":1,"dcs":101,"acs":[101,102,103],"cta":[{"pfa":70,"bfa":70,"gfa":10}]},)"
+    R"({"cod":2,"dcs":201,"acs":[201,202],"cta":[{"gfa":80}]},)"
+    R"({"cod":3,"dcs":301,"acs":[301],"cta":[{"wfa":50}]}]})";
 
 std::string Text(pf::SceneObject* root, const std::string& path) {
     auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(root, path, false);
@@ -132,7 +132,7 @@ protected:
 };
 
 TEST_F(SkinCollectionTabsTest, ACharacterIsListedUnderEachMainWeaponAndOnceUnderAll) {
-    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101)});
+    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 101)});
     CharacterTab* tab = OpenCharacters();
     ASSERT_NE(tab, nullptr);
     const auto& lists = tab->p_dicSkinCollection();
@@ -162,8 +162,8 @@ TEST_F(SkinCollectionTabsTest, ACharacterIsListedUnderEachMainWeaponAndOnceUnder
 }
 
 TEST_F(SkinCollectionTabsTest, EachWeaponBarShowsItsOwnedShareAndAnEmptyOneShowsZero) {
-    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101),
-                                    Record(3, CharacterPurchaseType::PURCHASED, 100301)});
+    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 101),
+                                    Record(3, CharacterPurchaseType::PURCHASED, 301)});
     CharacterTab* tab = OpenCharacters();
     ASSERT_NE(tab, nullptr);
     struct Case {
@@ -194,7 +194,7 @@ TEST_F(SkinCollectionTabsTest, TheCharacterListsAreKeptUntilTheScreenCloses) {
     CharacterTab* tab = OpenCharacters();
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->p_dicSkinCollection().at(ZuE_WEAPON_TYPE::NONE).size(), 3u);
-    skincollectiontest::Characters({Record(2, CharacterPurchaseType::FREE, 100201)});
+    skincollectiontest::Characters({Record(2, CharacterPurchaseType::FREE, 201)});
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_SkinCollection);
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection,
                                         ZuE_UI_PART::L_SkinCollection_CharacterCollection);
@@ -244,7 +244,7 @@ TEST_F(SkinCollectionTabsTest, TheWallpaperStartsOnTheFirstBoardOfTheTabItWasOpe
 }
 
 TEST_F(SkinCollectionTabsTest, TheWallpaperDarkensOnlyThePicturesOfSkinsNotOwned) {
-    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101)});
+    skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 101)});
     ZuUIL_SkinCollection* screen = nullptr;
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_ThemeCollection);
     screen = ZuUIManager::Instance().p_skinCollection();
@@ -260,8 +260,8 @@ TEST_F(SkinCollectionTabsTest, TheWallpaperDarkensOnlyThePicturesOfSkinsNotOwned
         auto* picture = ZuObjectFinder::FindComponent<pf::ui::TextureWidget>(board, name, false);
         return picture ? picture->GetColor() : pf::Color{};
     };
-    EXPECT_EQ(colour("Texture_Collection_CharFull_100101"), (pf::Color{1.f, 1.f, 1.f, 1.f})) << "owned, nested";
-    EXPECT_EQ(colour("Texture_Collection_CharFull_100201"), Wallpaper::SKIN_DISBLE);
+    EXPECT_EQ(colour("Texture_Collection_CharFull_101"), (pf::Color{1.f, 1.f, 1.f, 1.f})) << "owned, nested";
+    EXPECT_EQ(colour("Texture_Collection_CharFull_201"), Wallpaper::SKIN_DISBLE);
     EXPECT_EQ(colour("Texture_Collection_CharFull_0"), marked) << "no skin code";
     EXPECT_EQ(colour("Texture_Collection_CharFull_abc"), marked) << "not a number: logged, kept";
 }
@@ -293,12 +293,12 @@ TEST_F(SkinCollectionTabsTest, TheSkinTabListsEveryNonDefaultSkinByCharacterThen
     using V = std::vector<std::pair<int, int>>;
     SkinTab* tab = OpenSkins();
     ASSERT_NE(tab, nullptr);
-    // Class 1's animated 100102 counts as Legend, so Epic 100103 goes first.
-    EXPECT_EQ(CodesAndIndices(tab->p_listAllGradeSkin()), (V{{100103, 2}, {100102, 1}, {100202, 3}}));
-    EXPECT_EQ(CodesAndIndices(tab->p_listUCGradeSkin()), (V{{100202, 3}}));
+    // Class 1's animated 102 counts as Legend, so Epic 103 goes first.
+    EXPECT_EQ(CodesAndIndices(tab->p_listAllGradeSkin()), (V{{103, 2}, {102, 1}, {202, 3}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listUCGradeSkin()), (V{{202, 3}}));
     EXPECT_TRUE(tab->p_listRGradeSkin().empty());
-    EXPECT_EQ(CodesAndIndices(tab->p_listEGradeSkin()), (V{{100103, 2}}));
-    EXPECT_EQ(CodesAndIndices(tab->p_listLGradeSkin()), (V{{100102, 1}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listEGradeSkin()), (V{{103, 2}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listLGradeSkin()), (V{{102, 1}}));
     EXPECT_EQ(tab->p_listAllGradeSkin()[0], tab->p_listEGradeSkin()[0]) << "one entry in both lists";
     EXPECT_EQ(tab->p_selectSkinItemIndex(), 2) << "the first item drawn selects itself";
     EXPECT_EQ(Text(tab->gameObject(), "Label_Count"), "[ffb156]0[-] / 3");
@@ -322,13 +322,13 @@ TEST_F(SkinCollectionTabsTest, TheSkinTabListsEveryNonDefaultSkinByCharacterThen
 }
 
 TEST_F(SkinCollectionTabsTest, ARiggedSkinSoldWithATicketIsListedTwice) {
-    SellAnimationTicket(100102);
-    skincollectiontest::Skins({detailtest::Skin(1, 100102, true)});
+    SellAnimationTicket(102);
+    skincollectiontest::Skins({detailtest::Skin(1, 102, true)});
     using V = std::vector<std::pair<int, int>>;
     SkinTab* tab = OpenSkins();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(CodesAndIndices(tab->p_listAllGradeSkin()), (V{{-100102, 2}, {100103, 3}, {100102, 1}, {100202, 4}}));
-    EXPECT_EQ(CodesAndIndices(tab->p_listRGradeSkin()), (V{{-100102, 2}})) << "the plain form keeps the plain grade";
+    EXPECT_EQ(CodesAndIndices(tab->p_listAllGradeSkin()), (V{{-102, 2}, {103, 3}, {102, 1}, {202, 4}}));
+    EXPECT_EQ(CodesAndIndices(tab->p_listRGradeSkin()), (V{{-102, 2}})) << "the plain form keeps the plain grade";
     const auto& all = tab->p_listAllGradeSkin();
     EXPECT_TRUE(all[0]->p_isHaveSkin()) << "the plain form owns with the skin";
     EXPECT_FALSE(all[2]->p_isHaveSkin()) << "the animation is not unlocked";
@@ -339,8 +339,8 @@ TEST_F(SkinCollectionTabsTest, ARiggedSkinSoldWithATicketIsListedTwice) {
     for (SkinItem* item : *items) {
         const bool ticket = item->p_data()->p_isSkinWithLive2dTicket();
         const int code = item->p_data()->p_data()->p_skinCode();
-        EXPECT_EQ(item->p_live2D()->gameObject()->ActiveSelf(), code == 100102) << code;
-        if (code == 100102) {
+        EXPECT_EQ(item->p_live2D()->gameObject()->ActiveSelf(), code == 102) << code;
+        if (code == 102) {
             EXPECT_EQ(item->p_live2D()->IsGray(), ticket);
         }
         EXPECT_EQ(item->p_dimd()->ActiveSelf(), !item->p_data()->p_isHaveSkin()) << code;

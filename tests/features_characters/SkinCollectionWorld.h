@@ -1,8 +1,8 @@
 #pragma once
 // A small world for the skin collection: the skin rows of the detail
-// screen's fixture (class 1: 100101 default, 100102 with a Live2D model whose
-// animated form is graded Legend, 100103; class 2: 100201 default, 100202;
-// class 3: 100301 default), a collection table of the codes a test names,
+// screen's fixture (class 1: 101 default, 102 with a Live2D model whose
+// animated form is graded Legend, 103; class 2: 201 default, 202;
+// class 3: 301 default), a collection table of the codes a test names,
 // and the player's characters and skin records.
 #include <memory>
 #include <optional>
@@ -23,13 +23,13 @@
 namespace skincollectiontest {
 
 inline std::string Catalogue() {
-    std::string live2D = detailtest::SkinRow(100102, "Zividu", false, true, "Rare");
+    std::string live2D = detailtest::SkinRow(102, "Zividu", false, true, "Rare");
     live2D.replace(live2D.find("Grade_Live2D=\"Rare\""), 19, "Grade_Live2D=\"Legend\"");
-    return "<CharacterSkinData>" + detailtest::SkinRow(100101, "Zividu", true, false, "Common") + live2D +
-           detailtest::SkinRow(100103, "Zividu", false, false, "Epic") +
-           detailtest::SkinRow(100201, "Rurad", true, false, "Common") +
-           detailtest::SkinRow(100202, "Rurad", false, false, "Uncommon") +
-           detailtest::SkinRow(100301, "Zahir", true, false, "Common") + "</CharacterSkinData>";
+    return "<CharacterSkinData>" + detailtest::SkinRow(101, "Zividu", true, false, "Common") + live2D +
+           detailtest::SkinRow(103, "Zividu", false, false, "Epic") +
+           detailtest::SkinRow(201, "Rurad", true, false, "Common") +
+           detailtest::SkinRow(202, "Rurad", false, false, "Uncommon") +
+           detailtest::SkinRow(301, "Zahir", true, false, "Common") + "</CharacterSkinData>";
 }
 
 // The tables; collections: {code, skin codes} with a gold reward of 100 x code.
@@ -41,8 +41,8 @@ inline void InstallTables(const std::vector<std::pair<int, std::vector<int>>>& c
         return std::vector<std::uint8_t>(text.begin(), text.end());
     };
     GameDB::set_character(std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(
-        R"({"characters":[{"cod":1,"dcs":100101,"acs":[100101,100102,100103]},)"
-        R"({"cod":2,"dcs":100201,"acs":[100201,100202]},{"cod":3,"dcs":100301,"acs":[100301]}]})")));
+        R"({"characters":[{"cod":1,"dcs":101,"acs":[101,102,103]},)"
+        R"({"cod":2,"dcs":201,"acs":[201,202]},{"cod":3,"dcs":301,"acs":[301]}]})")));
     CollectionDB::Model model;
     for (const auto& [code, skins] : collections) {
         Duskwarden::Model::SkinCollectionData row;

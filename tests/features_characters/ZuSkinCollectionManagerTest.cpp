@@ -77,7 +77,7 @@ class SkinOwnershipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // 1: three skins of three characters; 2: one skin; 3 has no row.
-        skincollectiontest::InstallTables({{1, {100101, 100201, 100301}}, {2, {100202}}});
+        skincollectiontest::InstallTables({{1, {101, 201, 301}}, {2, {202}}});
         ZuPlayerInfo::Create();
     }
     void TearDown() override {
@@ -94,16 +94,16 @@ TEST_F(SkinOwnershipTest, ADefaultSkinIsOwnedWithItsCharacterFreeOrBoughtNeverOn
         std::vector<Duskwarden::Model::Character> characters;
         bool owned;
     } cases[] = {
-        {{Record(1, CharacterPurchaseType::FREE, 100101)}, true},
-        {{Record(1, CharacterPurchaseType::PURCHASED, 100101)}, true},
-        {{Record(1, CharacterPurchaseType::TRIAL, 100101)}, false},
-        {{Record(1, CharacterPurchaseType::NONE, 100101)}, false},
-        {{Record(2, CharacterPurchaseType::FREE, 100201)}, false}, // another character
+        {{Record(1, CharacterPurchaseType::FREE, 101)}, true},
+        {{Record(1, CharacterPurchaseType::PURCHASED, 101)}, true},
+        {{Record(1, CharacterPurchaseType::TRIAL, 101)}, false},
+        {{Record(1, CharacterPurchaseType::NONE, 101)}, false},
+        {{Record(2, CharacterPurchaseType::FREE, 201)}, false}, // another character
         {{}, false},
     };
     for (const auto& c : cases) {
         skincollectiontest::Characters(c.characters);
-        EXPECT_EQ(ZuSkinCollectionManager::IsHaveSkin(100101), c.owned)
+        EXPECT_EQ(ZuSkinCollectionManager::IsHaveSkin(101), c.owned)
             << (c.characters.empty() ? -1 : static_cast<int>(c.characters[0].characterPurchaseType));
     }
 }
@@ -119,19 +119,19 @@ TEST_F(SkinOwnershipTest, AnotherSkinIsOwnedByItsRecordUnlessHeldForExperienceOr
         {false, SkinEnableType::PURCHASE, false},
     };
     for (const auto& c : cases) {
-        skincollectiontest::Skins({Skin(2, 100202, c.owned, c.kind)});
-        EXPECT_EQ(ZuSkinCollectionManager::IsHaveSkin(100202), c.expected)
+        skincollectiontest::Skins({Skin(2, 202, c.owned, c.kind)});
+        EXPECT_EQ(ZuSkinCollectionManager::IsHaveSkin(202), c.expected)
             << "owned " << c.owned << " kind " << static_cast<int>(c.kind);
     }
     skincollectiontest::Skins({});
-    EXPECT_FALSE(ZuSkinCollectionManager::IsHaveSkin(100202)) << "no record";
+    EXPECT_FALSE(ZuSkinCollectionManager::IsHaveSkin(202)) << "no record";
     EXPECT_FALSE(ZuSkinCollectionManager::IsHaveSkin(999999)) << "no row";
 }
 
 TEST_F(SkinOwnershipTest, TheAnimatedFormNeedsItsUnlockTheTicketEntryOnlyTheSkin) {
     using Data = ZuSkinCollectionData;
-    skincollectiontest::Skins({Skin(1, 100102, true, SkinEnableType::PURCHASE)});
-    const CharacterSkinData* rigged = GameDB::character()->FindSkinData(100102);
+    skincollectiontest::Skins({Skin(1, 102, true, SkinEnableType::PURCHASE)});
+    const CharacterSkinData* rigged = GameDB::character()->FindSkinData(102);
     ASSERT_NE(rigged, nullptr);
     Data animated(1, rigged, false);
     Data ticket(2, rigged, true);
@@ -140,27 +140,27 @@ TEST_F(SkinOwnershipTest, TheAnimatedFormNeedsItsUnlockTheTicketEntryOnlyTheSkin
     EXPECT_EQ(animated.p_grade(), Data::ZuE_GRADE::Legend);
     EXPECT_EQ(ticket.p_grade(), Data::ZuE_GRADE::Rare);
 
-    skincollectiontest::Skins({Skin(1, 100102, true, SkinEnableType::PURCHASE, std::nullopt, true)});
+    skincollectiontest::Skins({Skin(1, 102, true, SkinEnableType::PURCHASE, std::nullopt, true)});
     animated.RefreshData();
     EXPECT_TRUE(animated.p_isHaveSkin());
-    skincollectiontest::Skins({Skin(1, 100102, false, SkinEnableType::PURCHASE, std::nullopt, true)});
+    skincollectiontest::Skins({Skin(1, 102, false, SkinEnableType::PURCHASE, std::nullopt, true)});
     ticket.RefreshData();
     EXPECT_FALSE(ticket.p_isHaveSkin()) << "an unlock without the skin owns nothing";
-    EXPECT_EQ(Data(3, GameDB::character()->FindSkinData(100103), false).p_grade(), Data::ZuE_GRADE::Epic)
+    EXPECT_EQ(Data(3, GameDB::character()->FindSkinData(103), false).p_grade(), Data::ZuE_GRADE::Epic)
         << "a plain skin keeps its grade";
 }
 
 TEST_F(SkinOwnershipTest, TheRedDotRisesWhenTheServersCountOrTheClientsOwnCountReachesTheCollection) {
     ZuSkinCollectionManager manager;
     const auto ownAll = [] {
-        skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101),
-                                        Record(2, CharacterPurchaseType::PURCHASED, 100201),
-                                        Record(3, CharacterPurchaseType::FREE, 100301)});
+        skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 101),
+                                        Record(2, CharacterPurchaseType::PURCHASED, 201),
+                                        Record(3, CharacterPurchaseType::FREE, 301)});
     };
     const auto ownTwo = [] {
-        skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 100101),
-                                        Record(2, CharacterPurchaseType::TRIAL, 100201),
-                                        Record(3, CharacterPurchaseType::FREE, 100301)});
+        skincollectiontest::Characters({Record(1, CharacterPurchaseType::FREE, 101),
+                                        Record(2, CharacterPurchaseType::TRIAL, 201),
+                                        Record(3, CharacterPurchaseType::FREE, 301)});
     };
     const auto ownNone = [] { skincollectiontest::Characters({}); };
     const struct {

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         SDRoomServerWorld::SetUp();
         // Rigs for the two character avatars; the cat has none.
-        SDCharacterRig::Register({100101, 100401});
+        SDCharacterRig::Register({101, 401});
         pf::SceneObject* room = pf::SceneObject::Create("Room");
         room->AddComponent<SDTalkManager>();
         room->AddComponent<SDCharacterConfig>();
@@ -49,18 +49,18 @@ TEST_F(SDCharacterManagerTest, ShowingALabMakesASlotPerAvatarWithARigAndTheBoxFo
     ShowLab(2);
     EXPECT_EQ(Shown(2), 2);
     ASSERT_EQ(manager->cacheAvatars.size(), 2u) << "the cat has no rig: not cached";
-    EXPECT_EQ(manager->cacheAvatars[0].gameObject()->Name(), "SD_Character_100101");
+    EXPECT_EQ(manager->cacheAvatars[0].gameObject()->Name(), "SD_Character_101");
     EXPECT_EQ(manager->cacheAvatars[1].avatar.p_type(), "Zuzozad");
     EXPECT_TRUE(manager->cacheAvatars[0].character->initialized);
     EXPECT_EQ(box->Last().message, LocalizationDB::Dynamic("문제가 발생하여 아바타 배치를 할 수 없습니다."));
     EXPECT_EQ(box->Last().title, LocalizationDB::Dynamic("알림"));
     EXPECT_FALSE(manager->Exist(1));
-    EXPECT_TRUE(manager->Exist(100101));
+    EXPECT_TRUE(manager->Exist(101));
 }
 
 TEST_F(SDCharacterManagerTest, ACommitPostsTheWholeLabWithTheAvatarsShownAndKeepsItsFurniture) {
     ShowLab(2);
-    manager->RemoveAvater(100401);
+    manager->RemoveAvater(401);
     const auto answer = Commit(2);
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->has_value()) << "no error";
@@ -78,7 +78,7 @@ TEST_F(SDCharacterManagerTest, AnAvatarPlacedInASecondLabMovesItsOneSlotThere) {
     EXPECT_EQ(Shown(2), 0) << "showing another lab hides the first one's avatars";
     manager->AddAvatar(Avatar("Zividu"));
     EXPECT_EQ(manager->cacheAvatars.size(), 2u) << "reused, not made again";
-    EXPECT_EQ(manager->Find(100101)->labNum, 3);
+    EXPECT_EQ(manager->Find(101)->labNum, 3);
     ASSERT_TRUE(Commit(3).has_value());
     ASSERT_TRUE(Commit(2).has_value());
     EXPECT_EQ(AvatarsOf(ServerLab(3)), std::vector<std::string>{"Zividu"});
@@ -139,21 +139,21 @@ TEST_F(SDCharacterManagerTest, ALabTakesAnotherAvatarBelowFourAndNoneAtFour) {
 // A refused save must not leave the room showing what the server never stored.
 TEST_F(SDCharacterManagerTest, ARefusedSavePutsTheRecordAndTheRoomBackAsTheServerKeptThem) {
     ShowLab(2);
-    manager->RemoveAvater(100401);
+    manager->RemoveAvater(401);
     FailNext("/lab/set/2");
     const auto answer = Commit(2);
     ASSERT_TRUE(answer.has_value());
     ASSERT_TRUE(answer->has_value()) << "the callback gets the error";
     EXPECT_EQ(AvatarsOf(*Inven().GetLab(2)), (std::vector<std::string>{"Zividu", "Zuzozad", "Cat"}));
-    EXPECT_TRUE(manager->Exist(100401)) << "the removed avatar shows again";
+    EXPECT_TRUE(manager->Exist(401)) << "the removed avatar shows again";
     EXPECT_EQ(AvatarsOf(ServerLab(2)), (std::vector<std::string>{"Zividu", "Zuzozad", "Cat"}));
 
     // A record changed by its caller, sent without the record before: read again.
     manager->AddAvatar(Avatar("Zividu"));
     LabGoods* lab = Inven().GetLab(2);
     lab->RemoveAllByGoodsType(GoodsType::AVATAR);
-    manager->RemoveAvater(100101);
-    manager->RemoveAvater(100401);
+    manager->RemoveAvater(101);
+    manager->RemoveAvater(401);
     FailNext("/lab/set/2");
     std::optional<std::optional<std::string>> second;
     manager->Commit(*lab, [&](const std::optional<std::string>& error) { second = error; });

@@ -140,7 +140,7 @@ TEST_F(VoteMainScreenTest, TheVoteButtonLeadsToTheVotingScreenWithThePhasesChara
     ZuUIL_Vote_Voting* voting = ZuUIManager::Instance().p_voteVoting();
     ASSERT_TRUE(voting);
     EXPECT_EQ(voting->p_scrollView()->EntryCount(), 4) << "the sample allows characters 1 to 4 in phase 1";
-    EXPECT_EQ(voting->p_selectedSkinCode(), 100101);
+    EXPECT_EQ(voting->p_selectedSkinCode(), 101);
 }
 
 TEST_F(VoteMainScreenTest, BackWithTheSchedulePanelOpenClosesOnlyThePanel) {

@@ -70,12 +70,12 @@ TEST_F(VoteVotingTest, TheCharactersShowInAscendingOrderAndTheFirstIsChosen) {
     for (ZuUIL_Vote_Voting_Item* item : *items)
         if (item->p_skinData()) shown.push_back(item->p_skinData()->p_characterClass());
     EXPECT_EQ(shown, (std::vector<std::int32_t>{1, 2, 3})) << "a number without a default skin is left out";
-    EXPECT_EQ(screen->p_selectedSkinCode(), 100101);
+    EXPECT_EQ(screen->p_selectedSkinCode(), 101);
     EXPECT_TRUE((*items)[0]->p_selectedObj()->ActiveSelf());
     EXPECT_FALSE((*items)[1]->p_selectedObj()->ActiveSelf());
 
     (*items)[2]->OnClick_Btn();
-    EXPECT_EQ(screen->p_selectedSkinCode(), 100301);
+    EXPECT_EQ(screen->p_selectedSkinCode(), 301);
     EXPECT_TRUE((*items)[2]->p_selectedObj()->ActiveSelf());
     EXPECT_FALSE((*items)[0]->p_selectedObj()->ActiveSelf());
 

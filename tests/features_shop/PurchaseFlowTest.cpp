@@ -279,12 +279,12 @@ TEST_F(PurchaseFlowTest, ALostReplyShowsTheFailureSendsOnceAndTheReReadShowsWhat
 TEST_F(PurchaseFlowTest, AOnceOnlyProductIsRefusedTheSecondTimeAndChargedOnce) {
     Scenario("store");
     ReadProducts();
-    ASSERT_TRUE(Buy("skin_10102_gem").has_value());
+    ASSERT_TRUE(Buy("skin_00102_gem").has_value());
     const std::int64_t gems = ServerBalance("GEM");
     bool called = false;
     // The server is the guard of a repeated purchase, so the client's own
     // check is left out to reach it.
-    ZuPurchaseManager::Instance().PurchaseItem(&Row("skin_10102_gem"), [&](const Result&) { called = true; }, false);
+    ZuPurchaseManager::Instance().PurchaseItem(&Row("skin_00102_gem"), [&](const Result&) { called = true; }, false);
     ASSERT_TRUE(StepUntil([&] { return ServerRequests() == 2; }));
     const std::string refusal = LocalizationDB::Dynamic("이미 구매했습니다");
     EXPECT_TRUE(StepUntil([&] { return !box->shown.empty() && box->Last().message == refusal; }))

@@ -452,7 +452,7 @@ std::string SkinRow(int code, int parent) {
 }
 
 TEST_F(PurchasePopupsTest, ASkinNeedsItsCharacterAndItsParentSkin) {
-    const std::string skins = "<CharacterSkinData>" + SkinRow(100101, 0) + SkinRow(100102, 100101) + "</CharacterSkinData>";
+    const std::string skins = "<CharacterSkinData>" + SkinRow(101, 0) + SkinRow(102, 101) + "</CharacterSkinData>";
     dwtest::CoreRoles().Resources().loadTextAsset =
         [skins](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != "CharacterSkinData.xml") return std::nullopt;
@@ -475,8 +475,8 @@ TEST_F(PurchasePopupsTest, ASkinNeedsItsCharacterAndItsParentSkin) {
         skin.skinEnableType = SkinEnableType::PURCHASE;
         return skin;
     };
-    const std::string name = CharacterDB::GetSkinName(100102);
-    const std::string parent = CharacterDB::GetSkinName(100101);
+    const std::string name = CharacterDB::GetSkinName(102);
+    const std::string parent = CharacterDB::GetSkinName(101);
     const std::string character = GameDB::character()->GetCharacterName(zividu);
     using PT = Duskwarden::Model::CharacterPurchaseType;
     struct Case {
@@ -489,15 +489,15 @@ TEST_F(PurchasePopupsTest, ASkinNeedsItsCharacterAndItsParentSkin) {
         bool goesToCharacter;
     };
     const std::vector<Case> cases = {
-        {"a trial character is not owned", PT::TRIAL, {}, "4-100102",
+        {"a trial character is not owned", PT::TRIAL, {}, "4-102",
          LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::NOT_OWN_CHARACTER_KEY, character), true, true},
-        {"without the parent skin", PT::PURCHASED, {}, "4-100102",
+        {"without the parent skin", PT::PURCHASED, {}, "4-102",
          LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ONLY_WITH_PARENT_KEY, name, parent), false, false},
-        {"with the parent skin", PT::PURCHASED, {skinRecord(100101, false)}, "4-100102",
+        {"with the parent skin", PT::PURCHASED, {skinRecord(101, false)}, "4-102",
          LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ASK_KEY, name), true, false},
-        {"a rig ticket of a skin not owned", PT::FREE, {}, "6-100102",
+        {"a rig ticket of a skin not owned", PT::FREE, {}, "6-102",
          LocalizationDB::StringFormat(ZuUIL_Purchase_Popup::ONLY_WITH_SKIN_KEY, name), false, false},
-        {"a rig ticket of a skin whose rig is on", PT::FREE, {skinRecord(100102, true)}, "6-100102",
+        {"a rig ticket of a skin whose rig is on", PT::FREE, {skinRecord(102, true)}, "6-102",
          LocalizationDB::Dynamic(ZuUIL_Purchase_Popup::RIG_APPLIED_KEY), false, false},
     };
     std::vector<int> selected;
@@ -506,7 +506,7 @@ TEST_F(PurchasePopupsTest, ASkinNeedsItsCharacterAndItsParentSkin) {
         SCOPED_TRACE(c.why);
         hold(c.held);
         ZuPlayerInfo::Get().p_characterSkins = c.skins;
-        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("skin-100102", c.code, PurchaseMethod::LABYRINTH_POINT));
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("skin-102", c.code, PurchaseMethod::LABYRINTH_POINT));
         ASSERT_NE(popup, nullptr);
         EXPECT_NE(popup->p_infoLabel()->Text().find(c.info), std::string::npos) << popup->p_infoLabel()->Text();
         EXPECT_EQ(PopupShown(popup->p_purchaseButton()), c.button);
@@ -582,11 +582,11 @@ TEST_F(PurchasePopupsTest, AnOwnedDecorationSaysSoAndOfflineGoodsAreReserved) {
 // not twice; the way to the character stays hidden where it would lead.
 TEST_F(PurchasePopupsTest, AVoiceOrMonologueNeedsItsCharacterOwnedOutrightAndIsNotSoldTwice) {
     const std::map<std::string, std::string> files = {
-        {"CharacterSkinData.xml", "<CharacterSkinData>" + SkinRow(100101, 0) + "</CharacterSkinData>"},
+        {"CharacterSkinData.xml", "<CharacterSkinData>" + SkinRow(101, 0) + "</CharacterSkinData>"},
         {"CharacterVoiceTypeData.xml", R"(<CharacterVoiceTypeData><CharacterVoiceType_V1 Type="V1" SoundName="zv" )"
-                                       R"(Code="100101"/></CharacterVoiceTypeData>)"},
+                                       R"(Code="101"/></CharacterVoiceTypeData>)"},
         {"MonologueTypeData.xml", R"(<MonologueTypeData><MonologueType_M1 Type="M1" Texture="mono" )"
-                                  R"(CharacterClass="Zividu" CharacterSkinType="100101"/></MonologueTypeData>)"},
+                                  R"(CharacterClass="Zividu" CharacterSkinType="101"/></MonologueTypeData>)"},
     };
     dwtest::CoreRoles().Resources().loadTextAsset =
         [files](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {

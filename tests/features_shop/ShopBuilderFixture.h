@@ -82,11 +82,11 @@ inline std::string SkinRowXml(int code, const char* character, int parent, const
 }
 
 inline const std::string& BuilderSkinXml() {
-    static const std::string xml = "<CharacterSkinData>" + SkinRowXml(100101, "Zividu", 0, "Common", "Common") +
-                                   SkinRowXml(100102, "Zividu", 100101, "Rare", "Epic") +
-                                   SkinRowXml(100103, "Zividu", 0, "Uncommon", "Uncommon") +
-                                   SkinRowXml(104201, "Eva", 0, "Common", "Common") +
-                                   SkinRowXml(104202, "Eva", 104201, "Legend", "Legend") + "</CharacterSkinData>";
+    static const std::string xml = "<CharacterSkinData>" + SkinRowXml(101, "Zividu", 0, "Common", "Common") +
+                                   SkinRowXml(102, "Zividu", 101, "Rare", "Epic") +
+                                   SkinRowXml(103, "Zividu", 0, "Uncommon", "Uncommon") +
+                                   SkinRowXml(4201, "Eva", 0, "Common", "Common") +
+                                   SkinRowXml(4202, "Eva", 4201, "Legend", "Legend") + "</CharacterSkinData>";
     return xml;
 }
 
@@ -116,10 +116,10 @@ inline ProductDB::Model BuilderProducts() {
     model.products = {
         MakeProduct("char_1", G::CHARACTER, "1", 1, M::GEM, 500.f),
         MakeProduct("char_42", G::CHARACTER, "42", 1, M::GEM, 700.f),
-        MakeProduct("skin_100102", G::CHARACTER_SKIN, "100102", 1, M::GEM, 3000.f),
-        MakeProduct("skin_100103", G::CHARACTER_SKIN, "100103", 1, M::GOLD, 2000.f),
-        MakeProduct("skin_104202", G::CHARACTER_SKIN, "104202", 1, M::GEM, 3000.f),
-        MakeProduct("voice_100102", G::CHARACTER_VOICE, "Voice_100102", 1, M::GEM, 900.f),
+        MakeProduct("skin_00102", G::CHARACTER_SKIN, "102", 1, M::GEM, 3000.f),
+        MakeProduct("skin_00103", G::CHARACTER_SKIN, "103", 1, M::GOLD, 2000.f),
+        MakeProduct("skin_04202", G::CHARACTER_SKIN, "4202", 1, M::GEM, 3000.f),
+        MakeProduct("voice_00102", G::CHARACTER_VOICE, "Voice_00102", 1, M::GEM, 900.f),
         MakeProduct("potential_heal", G::POTENTIAL_SKILL, "WIDE_HEAL", 9, M::VORNPOINT, 1500.f),
         MakeProduct("gold_gem", G::ASSET, "GOLD", 5600, M::GEM, 120.f),
         MakeProduct("daily_em", G::ASSET, "EXPERIMENT_MEMORY", 3, M::EXPERIMENT_MEMORY, 0.f),
@@ -151,12 +151,12 @@ inline ProductDB::Model BuilderProducts() {
     PackData skinVoice;
     skinVoice.type = "NICKY_ACTUATION_PACK_01";
     skinVoice.packDetailType = PackDetailType::ACTUATION;
-    skinVoice.goodsList = {Goods(GoodsType::CHARACTER_VOICE, "Voice_100102", 1),
-                           Goods(GoodsType::CHARACTER_SKIN, "100102", 1)};
+    skinVoice.goodsList = {Goods(GoodsType::CHARACTER_VOICE, "Voice_00102", 1),
+                           Goods(GoodsType::CHARACTER_SKIN, "102", 1)};
     PackData noSkin;
     noSkin.type = "EVA_ACTUATION_PACK_01";
     noSkin.packDetailType = PackDetailType::ACTUATION;
-    noSkin.goodsList = {Goods(GoodsType::CHARACTER_VOICE, "Voice_104202", 1)};
+    noSkin.goodsList = {Goods(GoodsType::CHARACTER_VOICE, "Voice_04202", 1)};
     PackData dailyB = daily;
     dailyB.type = "DAILY_PACK_B";
     PackData dailyC = daily;

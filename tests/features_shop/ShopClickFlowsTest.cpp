@@ -164,14 +164,14 @@ TEST_F(ShopClickFlowsTest, ACharacterAlreadyOwnedIsToldAndOneOnPromotionStrikesI
     } asks[] = {
         {"여름", "여름을 구매하시겠습니까?"},
         {"바다", "바다를 구매하시겠습니까?"},
-        {nullptr, "Concept/Skin_Name/104201"},
+        {nullptr, "Concept/Skin_Name/04201"},
     };
     for (const auto& ask : asks) {
         SCOPED_TRACE(ask.message);
         if (ask.name)
-            SetText("Concept/Skin_Name/104201", ask.name);
+            SetText("Concept/Skin_Name/04201", ask.name);
         else
-            LocalizationDB::localData.Remove("Concept/Skin_Name/104201");
+            LocalizationDB::localData.Remove("Concept/Skin_Name/04201");
         Build::OnClickCharacterItem(&Find("char_42"));
         ASSERT_TRUE(SimpleOpen());
         EXPECT_EQ(Offer().price, "700");
@@ -293,21 +293,21 @@ TEST_F(ShopClickFlowsTest, ADailyDealBoughtUnnamedOrMissingOpensNothing) {
 
 TEST_F(ShopClickFlowsTest, SkinsVoicePacksAndPacksOpenTheDetailedPurchasePopup) {
     CharacterSkin skin;
-    skin.characterSkinType = 100102;
+    skin.characterSkinType = 102;
     skin.characterClass = 1;
     ZuProductManager::Instance().SetAllSkinList({skin});
     ZuUIL_Purchase_Popup* popup = ZuUIPopupManager::Instance().p_purchase();
     ASSERT_NE(popup, nullptr);
 
-    Build::OnClickSkinItem(100102);
+    Build::OnClickSkinItem(102);
     EXPECT_TRUE(PurchaseOpen());
     EXPECT_FALSE(popup->p_product().has_value()) << "the skin list decides, not a product";
     popup->Close();
 
-    Build::OnClickVoiceItem(&Find("voice_100102"));
+    Build::OnClickVoiceItem(&Find("voice_00102"));
     EXPECT_TRUE(PurchaseOpen());
     ASSERT_TRUE(popup->p_product().has_value());
-    EXPECT_EQ(popup->p_product()->productId, "voice_100102");
+    EXPECT_EQ(popup->p_product()->productId, "voice_00102");
     popup->Close();
 
     const PackData* daily = GameDB::product()->FindPackData("DAILY_PACK_A");

@@ -131,16 +131,16 @@ TEST_F(ShopItemBuilderTest, ASkinTileShowsTheLastLockThatHoldsForItsSkinCharacte
         const char* lock;
     };
     const Case cases[] = {
-        {"an owned character's skin for gems", 100102, false, true, std::nullopt, ""},
-        {"a gold skin is limited", 100103, false, true, std::nullopt, "한정 스킨"},
-        {"owned", 100102, true, true, std::nullopt, "보유중"},
-        {"another character's skin, its base held", 104202, false, true, std::nullopt, "캐릭터 미보유"},
-        {"another character's skin without its base", 104202, false, false, std::nullopt, "스킨 미보유"},
-        {"the base skin missing on an owned character", 100102, false, false, std::nullopt, "스킨 미보유"},
-        {"owned although the character is not", 104202, true, false, std::nullopt, "보유중"},
-        {"a running trial of an owned character", 100102, false, true, later, "EXPERIENCE_TYPE_BOX"},
-        {"an ended trial", 100102, false, true, earlier, ""},
-        {"a trial of a character not owned", 104202, false, true, later, "캐릭터 미보유"},
+        {"an owned character's skin for gems", 102, false, true, std::nullopt, ""},
+        {"a gold skin is limited", 103, false, true, std::nullopt, "한정 스킨"},
+        {"owned", 102, true, true, std::nullopt, "보유중"},
+        {"another character's skin, its base held", 4202, false, true, std::nullopt, "캐릭터 미보유"},
+        {"another character's skin without its base", 4202, false, false, std::nullopt, "스킨 미보유"},
+        {"the base skin missing on an owned character", 102, false, false, std::nullopt, "스킨 미보유"},
+        {"owned although the character is not", 4202, true, false, std::nullopt, "보유중"},
+        {"a running trial of an owned character", 102, false, true, later, "EXPERIENCE_TYPE_BOX"},
+        {"an ended trial", 102, false, true, earlier, ""},
+        {"a trial of a character not owned", 4202, false, true, later, "캐릭터 미보유"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -163,12 +163,12 @@ TEST_F(ShopItemBuilderTest, ASkinTileShowsTheLastLockThatHoldsForItsSkinCharacte
 }
 
 TEST_F(ShopItemBuilderTest, ASkinOnPromotionIsDiscountedOnlyForAnOwnedCharacterAndTheAnimatedGradeFollowsTheRecord) {
-    Promote("skin_100102", 50);
-    Promote("skin_104202", 50);
-    HoldSkin(100101, true);
-    HoldSkin(104201, true);
+    Promote("skin_00102", 50);
+    Promote("skin_04202", 50);
+    HoldSkin(101, true);
+    HoldSkin(4201, true);
     CharacterSkin mine;
-    mine.characterSkinType = 100102;
+    mine.characterSkinType = 102;
     mine.characterClass = 1;
     Build::RenderSkin(card, mine);
     EXPECT_TRUE(Shown(card->p_saleTag()));
@@ -182,7 +182,7 @@ TEST_F(ShopItemBuilderTest, ASkinOnPromotionIsDiscountedOnlyForAnOwnedCharacterA
               CharacterDB::GetSkinGradeBgSprite(CharacterDB::ZuE_GRADE::Epic));
 
     CharacterSkin other;
-    other.characterSkinType = 104202;
+    other.characterSkinType = 4202;
     other.characterClass = 42;
     Build::RenderSkin(card, other);
     EXPECT_TRUE(Shown(card->p_saleTag())) << "the tag stays over the lock";
@@ -192,22 +192,22 @@ TEST_F(ShopItemBuilderTest, ASkinOnPromotionIsDiscountedOnlyForAnOwnedCharacterA
 TEST_F(ShopItemBuilderTest, ASkinTileFindsItsRecordOrProductAndOtherwiseOffersNothing) {
     // The product form reads the product manager's skin record.
     ZuProductManager::Instance().SetAllSkinList({});
-    Build::RenderCategoryShopItem(card, "skin_100102");
+    Build::RenderCategoryShopItem(card, "skin_00102");
     EXPECT_FALSE(Shown(card->gameObject())) << "no record of the skin";
     CharacterSkin record;
-    record.characterSkinType = 100102;
+    record.characterSkinType = 102;
     record.characterClass = 1;
     record.owned = true;
     ZuProductManager::Instance().SetAllSkinList({record});
-    Build::RenderCategoryShopItem(card, "skin_100102");
+    Build::RenderCategoryShopItem(card, "skin_00102");
     EXPECT_TRUE(Shown(card->gameObject()));
     EXPECT_EQ(LockText(), Key("보유중"));
 
     // A skin no product sells: its number over the placeholder, faded, no tap.
     CharacterSkin unsold;
-    unsold.characterSkinType = 100101;
+    unsold.characterSkinType = 101;
     Build::RenderSkin(card, unsold);
-    EXPECT_EQ(card->p_goodsName()->Text(), "100101");
+    EXPECT_EQ(card->p_goodsName()->Text(), "101");
     EXPECT_TRUE(Faded());
     Tap(card);
     EXPECT_FALSE(PurchaseOpen());
@@ -216,24 +216,24 @@ TEST_F(ShopItemBuilderTest, ASkinTileFindsItsRecordOrProductAndOtherwiseOffersNo
 // ---------------------------------------------------------------- voice packs and potentials
 
 TEST_F(ShopItemBuilderTest, AVoicePackLocksOnCurrencyAndOwnershipAndItsPromotionShowsThePercent) {
-    Build::RenderVoicePack(card, Find("voice_100102"));
+    Build::RenderVoicePack(card, Find("voice_00102"));
     EXPECT_EQ(Price(), "900");
     EXPECT_EQ(Icon(), kCellGem);
     EXPECT_TRUE(Shown(card->p_voiceTicket()));
 
-    Build::RenderVoicePack(card, MakeProduct("voice_gold", GoodsType::CHARACTER_VOICE, "Voice_100102", 1,
+    Build::RenderVoicePack(card, MakeProduct("voice_gold", GoodsType::CHARACTER_VOICE, "Voice_00102", 1,
                                              PurchaseMethod::GOLD, 900.f));
     EXPECT_EQ(LockText(), Key("구매불가")) << "voice packs sell for gems only";
 
-    Promote("voice_100102", 30);
-    Build::RenderVoicePack(card, Find("voice_100102"));
+    Promote("voice_00102", 30);
+    Build::RenderVoicePack(card, Find("voice_00102"));
     EXPECT_TRUE(Shown(card->p_valueTag()));
     EXPECT_EQ(card->p_valueTag()->GetComponentInChildren<pf::ui::Label>()->Text(), "30%");
     EXPECT_EQ(Price(), "630") << "the character is owned";
 
     ZuPlayerInfo::Get().p_invenManager->Update(
-        Duskwarden::Model::InvenGoods(GoodsType::CHARACTER_VOICE, "Voice_100102", 1), false);
-    Build::RenderVoicePack(card, Find("voice_100102"));
+        Duskwarden::Model::InvenGoods(GoodsType::CHARACTER_VOICE, "Voice_00102", 1), false);
+    Build::RenderVoicePack(card, Find("voice_00102"));
     EXPECT_EQ(LockText(), Key("보유중"));
     EXPECT_FALSE(Discounted());
 
@@ -406,7 +406,7 @@ TEST_F(ShopItemBuilderTest, APackageTileShowsWhyItIsSoldOutItsPriceAndItsSkin) {
 
     Build::RenderPackage(package, ZuShopPackageItemInfo(Find("pack_skinvoice"), *skinVoice), true);
     EXPECT_TRUE(Shown(package->p_skinVoice()));
-    EXPECT_EQ(package->p_packageSkinVoice()->p_fullTexture()->MainTexture(), CharacterDB::GetSkinTexture(100102, false));
+    EXPECT_EQ(package->p_packageSkinVoice()->p_fullTexture()->MainTexture(), CharacterDB::GetSkinTexture(102, false));
     EXPECT_EQ(package->p_backgroundSprite()->SpriteName(), "Package_Limited");
 
     struct Hidden {

@@ -88,7 +88,7 @@ constexpr const char* kPagesBannerXml = R"(<BannerTypeData>
   <CHARACTER_PACK2 Title="Pack2" SortOrder="2"/>
   <LEAGUE_UP_ELEPHANT Title="Elephant" SortOrder="3"/>
   <DAILY_PACK_B Title="DailyB" SortOrder="4"/>
-  <SkinPack><NICKY_ACTUATION_PACK_01 SkinCode="100102" SortOrder="5"/></SkinPack>
+  <SkinPack><NICKY_ACTUATION_PACK_01 SkinCode="102" SortOrder="5"/></SkinPack>
 </BannerTypeData>)";
 
 std::string PageSkinRow(int code, const char* character, bool isDefault, int parent, const char* grade) {
@@ -100,11 +100,11 @@ std::string PageSkinRow(int code, const char* character, bool isDefault, int par
            "\" Grade_Live2D=\"" + grade + "\"/>";
 }
 
-const std::string kPagesSkinXml = "<CharacterSkinData>" + PageSkinRow(100101, "Zividu", true, 0, "Common") +
-                             PageSkinRow(100102, "Zividu", false, 100101, "Rare") +
-                             PageSkinRow(100103, "Zividu", false, 0, "Uncommon") +
-                             PageSkinRow(104201, "Eva", true, 0, "Common") + PageSkinRow(104202, "Eva", false, 104201, "Legend") +
-                             PageSkinRow(100202, "Rurad", false, 0, "Uncommon") + "</CharacterSkinData>";
+const std::string kPagesSkinXml = "<CharacterSkinData>" + PageSkinRow(101, "Zividu", true, 0, "Common") +
+                             PageSkinRow(102, "Zividu", false, 101, "Rare") +
+                             PageSkinRow(103, "Zividu", false, 0, "Uncommon") +
+                             PageSkinRow(4201, "Eva", true, 0, "Common") + PageSkinRow(4202, "Eva", false, 4201, "Legend") +
+                             PageSkinRow(202, "Rurad", false, 0, "Uncommon") + "</CharacterSkinData>";
 
 // The client's product table: the catalogue's products and the pages' part
 // with its pack and potential rows.
@@ -310,7 +310,7 @@ TEST_F(ShopPagesTest, TheRecommendPageLeavesOutWhatIsNotOnOfferAndItsBlocksWhenR
 
     // The skin's promotion ended: the refill leaves the skin sale block out.
     std::erase_if(ZuProductManager::Instance().promotions,
-                  [](const Promotion& p) { return p.productId == "shop_skin_100202"; });
+                  [](const Promotion& p) { return p.productId == "shop_skin_00202"; });
     page->SetData();
     EXPECT_FALSE(Shown(page->p_saleSkinCategory())) << "no block shows what is no longer on sale";
     EXPECT_TRUE(Shown(page->p_saleCharacterCategory()));
@@ -386,7 +386,7 @@ TEST_F(ShopPagesTest, EachSkinFilterChoosesAndSortsItsSkins) {
     ZuUIL_Shop* shop = Open(PagePart::L_Shop_Skin);
     ZuUIL_ShopPart_Skin* page = shop->p_partSkin();
     EXPECT_EQ(page->p_selectedFilter(), SkinFilter::ALL) << "chosen at once";
-    EXPECT_EQ(SkinCodes(page->p_cacheAllGemSkinList()), (SkinCodeList{100102, 100103, 104202}))
+    EXPECT_EQ(SkinCodes(page->p_cacheAllGemSkinList()), (SkinCodeList{102, 103, 4202}))
         << "the default skin has no product, the Rurad skin sells for gold";
     struct Case {
         SkinFilter filter;
@@ -394,11 +394,11 @@ TEST_F(ShopPagesTest, EachSkinFilterChoosesAndSortsItsSkins) {
         const char* why;
     };
     const Case cases[] = {
-        {SkinFilter::ALL, {100102, 100103, 104202},
+        {SkinFilter::ALL, {102, 103, 4202},
          "owned characters' skins first, then the unowned skin first; Eva is not held"},
-        {SkinFilter::BUY, {100102}, "an owned character's unowned skin whose parent skin is held"},
-        {SkinFilter::OWN, {100103}, "the owned skin the shop sells, never the default one"},
-        {SkinFilter::SALE, {100202}, "a skin on sale, even one sold for gold"},
+        {SkinFilter::BUY, {102}, "an owned character's unowned skin whose parent skin is held"},
+        {SkinFilter::OWN, {103}, "the owned skin the shop sells, never the default one"},
+        {SkinFilter::SALE, {202}, "a skin on sale, even one sold for gold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -409,35 +409,35 @@ TEST_F(ShopPagesTest, EachSkinFilterChoosesAndSortsItsSkins) {
     }
     const auto cards = shop->p_wrapScrollView()->GetItemList<ZuUIL_ShopItem>(true);
     ASSERT_TRUE(cards && !cards->empty());
-    EXPECT_EQ((*cards)[0]->p_goodsName()->Text(), CharacterDB::GetSkinName(100202));
+    EXPECT_EQ((*cards)[0]->p_goodsName()->Text(), CharacterDB::GetSkinName(202));
 
     // A value of another enumeration changes nothing.
     page->SelectComboBoxItem(dw::EnumObject::Make(ZuE_VoicePackFilteringType::ALL));
     EXPECT_EQ(page->p_selectedFilter(), SkinFilter::SALE);
-    EXPECT_EQ(SkinCodes(page->p_filteredSkinList()), (SkinCodeList{100202}));
+    EXPECT_EQ(SkinCodes(page->p_filteredSkinList()), (SkinCodeList{202}));
 }
 
 TEST_F(ShopPagesTest, TheOwnFilterListsOwnedSkinsOfEveryGrade) {
     // Owned: the default skin, a Rare and an Uncommon skin of the shop.
     std::vector<CharacterSkin>& mine = *ZuPlayerInfo::Get().p_characterSkins;
     for (CharacterSkin& skin : mine)
-        if (skin.characterSkinType == 100103) skin.owned = true;
+        if (skin.characterSkinType == 103) skin.owned = true;
     CharacterSkin rare;
     rare.characterClass = 1;
-    rare.characterSkinType = 100102;
+    rare.characterSkinType = 102;
     rare.owned = true;
     mine.push_back(rare);
     ZuUIL_Shop* shop = Open(PagePart::L_Shop_Skin);
     shop->p_partSkin()->SelectComboBoxItem(dw::EnumObject::Make(SkinFilter::OWN));
-    EXPECT_EQ(SkinCodes(shop->p_partSkin()->p_filteredSkinList()), (SkinCodeList{100102, 100103}));
+    EXPECT_EQ(SkinCodes(shop->p_partSkin()->p_filteredSkinList()), (SkinCodeList{102, 103}));
 }
 
 TEST_F(ShopPagesTest, ASkinBoughtUnderBuyLeavesTheListAtTheRefillWhichKeepsTheFilter) {
     ZuUIL_Shop* shop = Open(PagePart::L_Shop_Skin);
     ZuUIL_ShopPart_Skin* page = shop->p_partSkin();
     page->SelectComboBoxItem(dw::EnumObject::Make(SkinFilter::BUY));
-    ASSERT_EQ(SkinCodes(page->p_filteredSkinList()), (SkinCodeList{100102}));
-    Buy("shop_skin_100102");
+    ASSERT_EQ(SkinCodes(page->p_filteredSkinList()), (SkinCodeList{102}));
+    Buy("shop_skin_00102");
     ASSERT_TRUE(StepUntil([&] { return page->p_filteredSkinList().empty(); }))
         << "the skin list was asked for again and the filter applied again";
     EXPECT_EQ(page->p_selectedFilter(), SkinFilter::BUY);
@@ -446,7 +446,7 @@ TEST_F(ShopPagesTest, ASkinBoughtUnderBuyLeavesTheListAtTheRefillWhichKeepsTheFi
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Shop, PagePart::L_Shop_Recommend);
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Shop, PagePart::L_Shop_Skin);
     EXPECT_EQ(page->p_selectedFilter(), SkinFilter::ALL);
-    EXPECT_EQ(SkinCodes(page->p_filteredSkinList()), (SkinCodeList{100102, 100103, 104202}))
+    EXPECT_EQ(SkinCodes(page->p_filteredSkinList()), (SkinCodeList{102, 103, 4202}))
         << "both Zividu skins owned now: by skin code";
 }
 
@@ -456,7 +456,7 @@ TEST_F(ShopPagesTest, EachVoicePackFilterChoosesAndSortsItsPacks) {
     using VoiceFilter = ZuE_VoicePackFilteringType;
     ZuUIL_Shop* shop = Open(PagePart::L_Shop_VoicePack);
     ZuUIL_ShopPart_VoicePack* page = shop->p_partVoicePack();
-    EXPECT_EQ(ProductIds(page->p_voicePackList()), (PageIds{"shop_voice_100102", "shop_voice_104202"}));
+    EXPECT_EQ(ProductIds(page->p_voicePackList()), (PageIds{"shop_voice_00102", "shop_voice_04202"}));
     EXPECT_EQ(page->p_selectedFilter(), VoiceFilter::ALL) << "chosen at once";
     struct Case {
         std::vector<std::string> held;
@@ -465,13 +465,13 @@ TEST_F(ShopPagesTest, EachVoicePackFilterChoosesAndSortsItsPacks) {
         const char* why;
     };
     const std::vector<Case> cases = {
-        {{}, VoiceFilter::ALL, {"shop_voice_100102", "shop_voice_104202"}, "the owned character's pack first"},
-        {{}, VoiceFilter::BUY, {"shop_voice_100102"}, "an owned character's pack not yet held"},
+        {{}, VoiceFilter::ALL, {"shop_voice_00102", "shop_voice_04202"}, "the owned character's pack first"},
+        {{}, VoiceFilter::BUY, {"shop_voice_00102"}, "an owned character's pack not yet held"},
         {{}, VoiceFilter::OWN, {}, "nothing held"},
-        {{"Voice_100102", "Voice_Unsold"}, VoiceFilter::ALL, {"shop_voice_104202", "shop_voice_100102"},
+        {{"Voice_00102", "Voice_Unsold"}, VoiceFilter::ALL, {"shop_voice_04202", "shop_voice_00102"},
          "a pack not held first, before the owned character's"},
-        {{"Voice_100102", "Voice_Unsold"}, VoiceFilter::BUY, {}, "Eva is not held"},
-        {{"Voice_100102", "Voice_Unsold"}, VoiceFilter::OWN, {"shop_voice_100102"}, "held packs the shop sells"},
+        {{"Voice_00102", "Voice_Unsold"}, VoiceFilter::BUY, {}, "Eva is not held"},
+        {{"Voice_00102", "Voice_Unsold"}, VoiceFilter::OWN, {"shop_voice_00102"}, "held packs the shop sells"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -496,8 +496,8 @@ TEST_F(ZovuzaPassArchiveTest, TheGuidePageOpensTheEpisodeOnlyWhileNoneRuns) {
 
 // ---------------------------------------------------------------- the preview's characters and rewards
 
-// Episode 7 rewards Zividu's skins 100102 (plain, Rare) and 100103 (animated,
-// Uncommon; Epic as animated) and the rig ticket of 100103; 999999 has no
+// Episode 7 rewards Zividu's skins 102 (plain, Rare) and 103 (animated,
+// Uncommon; Epic as animated) and the rig ticket of 103; 999999 has no
 // skin row.
 class ZovuzaPassPreviewTest : public ZovuzaPassArchiveTest {
 protected:
@@ -513,8 +513,8 @@ protected:
     }
     void SetUp() override {
         ZovuzaPassArchiveTest::SetUp();
-        const std::string skins = "<CharacterSkinData>" + SkinRow(100102, false, "Rare", "Rare") +
-                                  SkinRow(100103, true, "Uncommon", "Epic") + "</CharacterSkinData>";
+        const std::string skins = "<CharacterSkinData>" + SkinRow(102, false, "Rare", "Rare") +
+                                  SkinRow(103, true, "Uncommon", "Epic") + "</CharacterSkinData>";
         dwtest::CoreRoles().Resources().loadTextAsset =
             [skins](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "CharacterSkinData.xml") return std::nullopt;
@@ -527,10 +527,10 @@ protected:
         const auto row = [&](int step, bool paid, Goods goods) {
             pass.zovuzaPass.push_back({EPISODE, step, 100 * (step - 1), paid, std::move(goods), "2027.02"});
         };
-        row(1, false, Goods(GoodsType::CHARACTER_SKIN, "100102", 1));
-        row(1, true, Goods(GoodsType::CHARACTER_SKIN, "100103", 1));
+        row(1, false, Goods(GoodsType::CHARACTER_SKIN, "102", 1));
+        row(1, true, Goods(GoodsType::CHARACTER_SKIN, "103", 1));
         row(2, false, Goods(GoodsType::ASSET, "GOLD", 10));
-        row(2, true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100103", 1));
+        row(2, true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "103", 1));
         row(3, false, Goods(GoodsType::CHARACTER_SKIN, "999999", 1));
         row(3, true, Goods(GoodsType::ASSET, "GEM", 5));
         // An episode that rewards no skin at all.
@@ -542,7 +542,7 @@ protected:
         };
         LocalizationDB::LoadDB(SupportLanguage::Korean,
                                {text("Character/Name/001", "Zividu"), text("Character/Code/001", "Z-01"),
-                                text("skinDesc_100103", "in bloom"), text("skinDesc_100102", "in grey"),
+                                text("skinDesc_00103", "in bloom"), text("skinDesc_00102", "in grey"),
                                 text("Ismpass/Episode7/Character_Desc_1", "the keeper of the gate")});
         preview = ZuUIPopupManager::Instance().p_zovuzaPassPreview();
         ASSERT_NE(preview, nullptr);
@@ -576,7 +576,7 @@ TEST_F(ZovuzaPassPreviewTest, TheCharacterPageListsTheRewardSkinsAnimatedFirstAn
     auto* characters = Open<ZuUIL_ZovuzaPassPreviewPopup_Preview_2>(EPISODE, 2);
     ASSERT_NE(characters, nullptr);
     // The skin without a row and the rig ticket are no characters of the page.
-    EXPECT_EQ(characters->p_skinCodes(), (std::vector<std::int32_t>{100103, 100102}));
+    EXPECT_EQ(characters->p_skinCodes(), (std::vector<std::int32_t>{103, 102}));
     const auto buttons = [&](bool b1, bool b2, bool b3) {
         EXPECT_EQ(ShownSelf(Child(characters, "Button_Character_01")), b1);
         EXPECT_EQ(ShownSelf(Child(characters, "Button_Character_02")), b2);
@@ -584,7 +584,7 @@ TEST_F(ZovuzaPassPreviewTest, TheCharacterPageListsTheRewardSkinsAnimatedFirstAn
     };
     buttons(true, true, false);
     ASSERT_NE(characters->p_item(0), nullptr);
-    EXPECT_EQ(characters->p_item(0)->p_skinCode(), 100103);
+    EXPECT_EQ(characters->p_item(0)->p_skinCode(), 103);
     EXPECT_EQ(characters->p_selectItem(), characters->p_item(0));
     EXPECT_TRUE(ShownSelf(Child(characters->p_item(0), "Sprite_Selected")));
     EXPECT_EQ(Text(characters, "Label_Comment"), "in bloom");
@@ -670,8 +670,8 @@ TEST_F(ZovuzaPassPreviewTest, TheSelectedRewardIsDrawnByKindAndTheFrameFollowsTh
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(Frames(items), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(ShownSelf(Child(rewards, "Tex_RendererSkin")));
-    EXPECT_EQ(rewards->p_renderer()->p_skinCode(), 100103);
-    EXPECT_EQ(Text(rewards, "Label_GoodsName"), LocalizationDB::CharacterSkinName(100103));
+    EXPECT_EQ(rewards->p_renderer()->p_skinCode(), 103);
+    EXPECT_EQ(Text(rewards, "Label_GoodsName"), LocalizationDB::CharacterSkinName(103));
 
     // The gems: their icon and count, no skin view.
     dwtest::TapWidget(items[2], "Button");

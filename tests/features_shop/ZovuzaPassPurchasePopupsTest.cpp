@@ -225,12 +225,12 @@ protected:
         };
         add(true, Goods(GoodsType::ASSET, "GOLD", 100));
         add(true, Goods(GoodsType::BGM, "1", 1));
-        add(true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100101", 1));
+        add(true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "101", 1));
         add(true, Goods(GoodsType::ASSET, "GEM", 10));
-        add(true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100102", 1));
+        add(true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "102", 1));
         add(true, Goods(GoodsType::ASSET, "GOLD", 50));
         add(false, Goods(GoodsType::BGM, "9", 1));
-        add(true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "100103", 1));
+        add(true, Goods(GoodsType::LIVE2D_SKIN_TICKET, "103", 1));
         add(true, Goods(GoodsType::BGM, "2", 1));
         add(true, Goods(GoodsType::BOOSTER, "GOLD", 1));
         add(false, Goods(GoodsType::ASSET, "VORNPOINT", 5));

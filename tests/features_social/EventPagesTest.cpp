@@ -164,7 +164,7 @@ TEST_F(EventPagesTest, CellsDrawTheirRewardByKind) {
     // The last day's skin: the full-body picture at 522 x 522 on its backdrop.
     PagesItem* last = page->p_lastItem();
     EXPECT_EQ(last->p_title()->Text(), "7회차 보상");
-    EXPECT_EQ(dwtest::NamedPictures::NameOf(last->p_texture()->MainTexture()), "CharFull_10101");
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(last->p_texture()->MainTexture()), "CharFull_00101");
     EXPECT_EQ(last->p_texture()->Width(), PagesItem::MAX_SIZE);
     EXPECT_EQ(last->p_texture()->Height(), PagesItem::MAX_SIZE);
     EXPECT_TRUE(last->p_backMark()->ActiveSelf());

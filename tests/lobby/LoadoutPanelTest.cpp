@@ -358,7 +358,7 @@ TEST_F(LoadoutPanelTest, TheServerListsAModesCharactersAndAClassesSkins) {
         [&](std::optional<RequestDelegateError>, std::optional<SkinsResult> r) { skins = r ? r : SkinsResult{}; });
     ASSERT_TRUE(StepUntil([&] { return skins.has_value(); }));
     ASSERT_EQ(skins->skins.size(), 2u);
-    EXPECT_EQ(skins->skins[1].characterSkinType, 10102);
+    EXPECT_EQ(skins->skins[1].characterSkinType, 102);
     EXPECT_EQ(skins->skins[0].userNum, userNum) << "the caller's own";
 }
 

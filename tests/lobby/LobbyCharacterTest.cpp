@@ -308,8 +308,8 @@ TEST_F(ActiveCharacterTest, TheReplyEntersTheCharacterAndDrawsIt) {
     EXPECT_EQ(entered->userNum, userNum);
     EXPECT_EQ(ZuPlayerInfo::Get().p_user()->activeCharacterNum, 11);
     EXPECT_EQ(tournamentStart->ToUniversalTime(), pf::DateTime(2024, 5, 1, 0, 0, 0, pf::DateTimeKind::Utc));
-    EXPECT_EQ(v.drawnSkin(), 10101);
-    EXPECT_TRUE(v.showsPictureOf(10101));
+    EXPECT_EQ(v.drawnSkin(), 101);
+    EXPECT_TRUE(v.showsPictureOf(101));
     EXPECT_FALSE(v.view->p_isGray());
 }
 

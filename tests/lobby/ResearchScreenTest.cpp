@@ -326,14 +326,15 @@ namespace {
 // The potential rows and skills of the sample tables (content/metaData): a
 // classic potential (FINDBREAD, skill 6301, sold by two of the sample's
 // products, so listed twice) and a team one (WIDE_HEAL, skill 5001, sold by
-// one); TEAM_FINDBREAD (skill 6001) is not owned and stays out of both lists.
+// one); TEAM_FINDBREAD (skill 6001) and ACCELATE (skill 5101) are not owned and
+// stay out of both lists.
 // The detail area describes the skill row.
 class ResearchPotentialRows : public ResearchScreen {
 protected:
     void SetUp() override {
         ResearchScreen::SetUp();
         ProductDB::Model model = pf::FromJson<ProductDB::Model>(dwtest::SampleMetaData("product"));
-        ASSERT_EQ(model.potentialSkills.size(), 3u);
+        ASSERT_EQ(model.potentialSkills.size(), 4u);
         GameDB::set_product(std::make_shared<ProductDB>(model));
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::SampleMetaData("skill"))));
         LocalizationDB::localData.clear();

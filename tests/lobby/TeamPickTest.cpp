@@ -127,7 +127,7 @@ TEST_F(TeamPickTest, AReadyNoticeShowsTheMarkWhateverItsFlagAndOneWithoutACardIs
     EXPECT_EQ(ReadyMarks(), (std::vector<bool>{false, true, false}));
     Pick()->ReadyPlayer(4242, true);
     EXPECT_TRUE(Logged("[ZuUIL_GameWaitingPart_TeamRoom.ReadyPlayer] no card for user 4242"));
-    Pick()->SetData_Player(4242, 3, 10301, 6001, {});
+    Pick()->SetData_Player(4242, 3, 301, 6001, {});
     EXPECT_TRUE(Logged("[ZuUIL_GameWaitingPart_TeamRoom.SetData_Player] no card for user 4242"));
     EXPECT_EQ(ReadyMarks(), (std::vector<bool>{false, true, false}));
 }
@@ -247,9 +247,9 @@ protected:
             Listed(9, CharacterPurchaseType::NONE, 5), Listed(7, CharacterPurchaseType::FREE, 2),
             Listed(1, CharacterPurchaseType::PURCHASED, 4)};
         player.p_characterSkins = std::vector<CharacterSkin>{
-            Skin(5, 10501, true, false), Skin(3, 10301, true, true), Skin(7, 10701, true, false), Skin(1, 10101, true, false)};
+            Skin(5, 501, true, false), Skin(3, 301, true, true), Skin(7, 701, true, false), Skin(1, 101, true, false)};
         Character entered = Listed(5, CharacterPurchaseType::TRIAL, 1);
-        entered.activeCharacterSkinType = 10501;
+        entered.activeCharacterSkinType = 501;
         player.p_enterCharacter = entered;
         page = PerkApi::PerkPreset(1, Me(), "Mine", 11, 21, 22);
         player.SetSelectPerkPreset(page);
@@ -287,9 +287,9 @@ protected:
     }
     // Three a side, the local player in red with Ash and Moss.
     json Members() const {
-        return json::array({Member(Me(), MyNick(), 5, 10501, 1), Member(Ash, "[ff0000]Ash", 3, 10301, 1),
-                            Member(Moss, "Moss", 7, 10701, 1), Member(804, "Fern", 1, 10101, 2),
-                            Member(805, "Reed", 9, 10901, 2), Member(806, "Sage", 3, 10301, 2)});
+        return json::array({Member(Me(), MyNick(), 5, 501, 1), Member(Ash, "[ff0000]Ash", 3, 301, 1),
+                            Member(Moss, "Moss", 7, 701, 1), Member(804, "Fern", 1, 101, 2),
+                            Member(805, "Reed", 9, 901, 2), Member(806, "Sage", 3, 301, 2)});
     }
     json Scenario(const json& methods = json::object()) const {
         json all = {
@@ -431,7 +431,7 @@ TEST_F(TeamPickRoadTest, APickIsSentAndShownOnceTheServerTookIt) {
     CharacterOf(9)->OnClick_Btn();
     Character dead = Listed(7, CharacterPurchaseType::FREE, 2);
     dead.characterStatus = CharacterStatus::DEAD;
-    dead.activeCharacterSkinType = 10701;
+    dead.activeCharacterSkinType = 701;
     CharacterOf(7)->SetData(std::any(dead));
     CharacterOf(7)->OnClick_Btn();
     ZuPlayerInfo::Instance()->p_characterSkins->pop_back(); // class 1's skin
@@ -442,10 +442,10 @@ TEST_F(TeamPickRoadTest, APickIsSentAndShownOnceTheServerTookIt) {
     ASSERT_TRUE(StepUntil([&] { return Pick()->p_selectedCharacterClass == 3; }));
     const auto sent = Received("changeCharacter");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["prm"], (json{{"characterClass", 3}, {"skinType", 10301}, {"grade", 2},
+    EXPECT_EQ(sent[0]["prm"], (json{{"characterClass", 3}, {"skinType", 301}, {"grade", 2},
                                     {"potentialSkillId", MyPotential}, {"isActiveLive2d", true},
                                     {"perkMain", 11}, {"perkFirst", 21}, {"perkSecond", 22}}));
-    EXPECT_EQ(Pick()->p_selectedSkinCode, 10301);
+    EXPECT_EQ(Pick()->p_selectedSkinCode, 301);
     EXPECT_EQ(Pick()->p_selectedCharacterGrade, 2);
     for (CharacterItem* item : CharacterItems()) EXPECT_EQ(item->p_isFocused(), item->GetChracterClass() == 3);
     EXPECT_EQ(TextOf<pf::ui::Sprite>(Card(0), "Sprite_PotentialIcon"), SkillIcon(MyPotential));
@@ -461,7 +461,7 @@ TEST_F(TeamPickRoadTest, ARefusedPickShowsItsBoxAndLeavesThePickAsItWas) {
     EXPECT_EQ(box->shown.back().message, "캐릭터 변경에 실패했습니다.");
     Seconds(0.2f);
     EXPECT_EQ(Pick()->p_selectedCharacterClass, 5);
-    EXPECT_EQ(Pick()->p_selectedSkinCode, 10501);
+    EXPECT_EQ(Pick()->p_selectedSkinCode, 501);
     EXPECT_TRUE(CharacterOf(5)->p_isFocused());
     EXPECT_FALSE(CharacterOf(3)->p_isFocused());
     EXPECT_EQ(TextOf<pf::ui::Label>(Card(0), "Label_ChracterName"), name);
@@ -473,18 +473,18 @@ TEST_F(TeamPickRoadTest, TheSkinTabListsThePickedClassesSkinsAndPicksAnOwnedOne)
     Pick()->OnClick_Tab_Skin();
     ASSERT_TRUE(StepUntil([&] { return SkinItems().size() == 2; }));
     EXPECT_FALSE(Pick()->p_characterScrollView()->gameObject()->ActiveSelf());
-    EXPECT_TRUE(SkinOf(10501)->p_isFocused());
-    EXPECT_FALSE(SkinOf(10502)->p_isFocused());
-    EXPECT_TRUE(SkinOf(10502)->p_isGray()) << "not owned";
-    EXPECT_FALSE(SkinOf(10501)->p_isGray());
+    EXPECT_TRUE(SkinOf(501)->p_isFocused());
+    EXPECT_FALSE(SkinOf(502)->p_isFocused());
+    EXPECT_TRUE(SkinOf(502)->p_isGray()) << "not owned";
+    EXPECT_FALSE(SkinOf(501)->p_isGray());
 
-    SkinOf(10502)->OnClick_Btn();
+    SkinOf(502)->OnClick_Btn();
     Seconds(0.1f);
     EXPECT_TRUE(Received("changeCharacter").empty()) << "a skin not owned is not picked";
 
     // An owned skin: the pick keeps the class and grade, the rig flag is the skin's.
     CharacterSkin live = Skin(5, 10503, true, true);
-    SkinOf(10502)->SetData(std::any(live));
+    SkinOf(502)->SetData(std::any(live));
     SkinOf(10503)->OnClick_Btn();
     ASSERT_TRUE(StepUntil([&] { return Pick()->p_selectedSkinCode == 10503; }));
     const auto sent = Received("changeCharacter");
@@ -494,7 +494,7 @@ TEST_F(TeamPickRoadTest, TheSkinTabListsThePickedClassesSkinsAndPicksAnOwnedOne)
     EXPECT_EQ(sent[0]["prm"]["grade"], 1);
     EXPECT_EQ(sent[0]["prm"]["isActiveLive2d"], true);
     EXPECT_TRUE(SkinOf(10503)->p_isFocused());
-    EXPECT_FALSE(SkinOf(10501)->p_isFocused());
+    EXPECT_FALSE(SkinOf(501)->p_isFocused());
 }
 
 TEST_F(TeamPickRoadTest, TheCharacterTabRefreshesTheListAndHidesEveryReadyMark) {
@@ -521,7 +521,7 @@ TEST_F(TeamPickRoadTest, MatesPicksReachTheirCardsAndTheOwnNoticeLeavesTheOwnPer
                                            {Me(), {}, ""}}) {
         SCOPED_TRACE(c.user);
         ASSERT_TRUE(peer.Push({{"mtd", "changedTeamCharacter"},
-                               {"prm", {{"userNumber", c.user}, {"characterClass", 1}, {"skinType", 10101}, {"grade", 4},
+                               {"prm", {{"userNumber", c.user}, {"characterClass", 1}, {"skinType", 101}, {"grade", 4},
                                         {"potentialSkillId", MyPotential}, {"isActiveLive2d", false},
                                         {"perkList", c.perks}}}}));
         Item* card = Pick()->p_teamPlayers()[c.user == Me() ? 0 : c.user == Ash ? 1 : 2];

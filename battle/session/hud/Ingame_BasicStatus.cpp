@@ -38,7 +38,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Wait.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/KitTweens.h"
@@ -123,7 +122,7 @@ void Ingame_Basic::BuildStatusWidgets(pf::SceneObject& root) {
     root.transform()->Find("CharacterStatus")->gameObject()->AddComponent<pf::ui::TweenAlpha>()->SetEnabled(false);
     pf::SceneObject* renderer =
         AddAt<pf::ui::Widget>(root, "ProfileObject/Container/SkinRenderer")->gameObject();
-    if (pf::TypeRegistry::Find("SkinRenderer")) renderer->AddComponent("SkinRenderer");
+    SkinRenderer::BuildPicture(*renderer);
     // The portrait's touch area: tutorials point at it and test touches on it.
     renderer->AddComponent<pf::BoxCollider2D>();
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/LevelObject/Label_Level")->SetText("?");

@@ -49,9 +49,9 @@ const WeaponBoard kWeapons[] = {
 // The pictures the code-built boards carry; the content team's boards list
 // their own. Each board shows the skins released or fighting with it.
 const std::vector<int>& YearPictures(int year) {
-    static const std::vector<int> y18{100101, 100201, 100301};
-    static const std::vector<int> y19{100102, 100202};
-    static const std::vector<int> y20{100103};
+    static const std::vector<int> y18{101, 201, 301};
+    static const std::vector<int> y19{102, 202};
+    static const std::vector<int> y20{103};
     static const std::vector<int> none;
     switch (year) {
     case 2018: return y18;
@@ -93,8 +93,8 @@ void Wallpaper::BuildTemplate(pf::SceneObject& root) {
     }
     pf::SceneObject* weapons = Place(root, "CharacterList", 0, 0);
     for (const WeaponBoard& entry : kWeapons) Place(*weapons, entry.board, 0, 0);
-    if (pf::SceneObject* punch = ZuObjectFinder::FindChild(weapons, "SKin_Punch")) Picture(*punch, 100101, 0);
-    if (pf::SceneObject* gun = ZuObjectFinder::FindChild(weapons, "SKin_Gun")) Picture(*gun, 100201, 0);
+    if (pf::SceneObject* punch = ZuObjectFinder::FindChild(weapons, "SKin_Punch")) Picture(*punch, 101, 0);
+    if (pf::SceneObject* gun = ZuObjectFinder::FindChild(weapons, "SKin_Gun")) Picture(*gun, 201, 0);
 
     pf::SceneObject* yearGrid = Place(root, "Grid_Skin", -500, 320);
     yearGrid->AddComponent<pf::ui::Grid>();

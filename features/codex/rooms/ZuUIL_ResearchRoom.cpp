@@ -16,10 +16,12 @@
 #include "features/codex/rooms/ZuUIL_ResearchRoomItemViewer.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/LobbyRoomCharacter.h"
@@ -76,6 +78,7 @@ void ZuUIL_ResearchRoom::BuildTemplate(pf::SceneObject& root) {
     character->AddComponent<pf::ui::Panel>();
     pf::SceneObject* picture = Place(*character, "SkinRenderer", 0, 0);
     Place(*picture, "Live2D", 0, 0);
+    pf::CreateChild(*picture, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     picture->AddComponent(std::string_view("SkinRenderer"));
     character->AddComponent<LobbyRoomCharacter>();
 
