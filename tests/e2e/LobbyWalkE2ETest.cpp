@@ -150,9 +150,7 @@ protected:
     }
 };
 
-// Off until the content holds what the walk still finds missing (empty
-// pictures of the shop, collection and pass, the DNA icons' parts).
-TEST_F(LobbyWalkE2E, DISABLED_TheHomeScreensButtonsOpenScreensWithTheirTextsAndPictures) {
+TEST_F(LobbyWalkE2E, TheHomeScreensButtonsOpenScreensWithTheirTextsAndPictures) {
     Walk({
         {"home", "", kHome, ""},
         {"characters", "tap BTN_Character", "UIL_Character"},
@@ -172,9 +170,7 @@ TEST_F(LobbyWalkE2E, DISABLED_TheHomeScreensButtonsOpenScreensWithTheirTextsAndP
     });
 }
 
-// Off until the content holds what the walk still finds missing (empty
-// pictures of the shop, collection and pass, the DNA icons' parts).
-TEST_F(LobbyWalkE2E, DISABLED_TheMenusEntriesOpenScreensWithTheirTextsAndPictures) {
+TEST_F(LobbyWalkE2E, TheMenusEntriesOpenScreensWithTheirTextsAndPictures) {
     Walk({
         {"menu", "tap BTN_Hamburger", "HamburgerWindow/BTN_Notify", "tap HamburgerWindow/Btn_HamburgerClose"},
         {"notices", "tap BTN_Hamburger; tap HamburgerWindow/BTN_Notify when shows HamburgerWindow/BTN_Notify",
@@ -199,9 +195,7 @@ TEST_F(LobbyWalkE2E, DISABLED_TheMenusEntriesOpenScreensWithTheirTextsAndPicture
     });
 }
 
-// Off until the content holds what the walk still finds missing (empty
-// pictures of the shop, collection and pass, the DNA icons' parts).
-TEST_F(LobbyWalkE2E, DISABLED_TheScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
+TEST_F(LobbyWalkE2E, TheScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
     Walk({
         {"shop: packages", "tap BTN_Shop; tap Grid_Tab/BTN_Package when shows Grid_Tab/BTN_Package", "UIL_Shop"},
         {"shop: gems", "tap BTN_Shop; tap Grid_Tab/BTN_IAP when shows Grid_Tab/BTN_IAP", "UIL_Shop"},

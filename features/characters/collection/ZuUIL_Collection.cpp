@@ -685,7 +685,7 @@ void ZuUIL_CollectionItem::BuildTemplate(pf::SceneObject& root) {
     auto* texture = Place(root, "Texture_Item", 0, 10)->AddComponent<pf::ui::TextureWidget>();
     texture->SetDimensions(120, 120);
     texture->SetDepth(7);
-    Place(root, "Dna_Item", 0, 10)->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(root, "Dna_Item", 0, 10), 7);
     Place(root, "Sprite_TypeIcon", -60, 60)->AddComponent<pf::ui::Sprite>()->SetDepth(8);
     pf::SceneObject* box = Place(root, "CheckBox", 60, 60);
     box->AddComponent<pf::ui::Sprite>()->SetDepth(8);
