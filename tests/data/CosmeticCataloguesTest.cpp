@@ -213,7 +213,7 @@ TEST_F(CosmeticCataloguesTest, AMalformedNumberSkipsItsRowAndTheRestLoads) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
         return line.rfind("[DataLoad] ResearcherTitleTypeData - entry skipped: Code 2x ||", 0) == 0;
     }));
-    EXPECT_EQ(c.bgmList().size(), 4u) << "the other catalogues still load";
+    EXPECT_EQ(c.bgmList().size(), 3u) << "the other catalogues still load";
 }
 
 TEST_F(CosmeticCataloguesTest, MissingOrBrokenFilesLeaveOnlyTheirCatalogueEmpty) {

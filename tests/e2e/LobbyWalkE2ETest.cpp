@@ -225,4 +225,32 @@ TEST_F(LobbyWalkE2E, TheScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
     });
 }
 
+TEST_F(LobbyWalkE2E, TheSubScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
+    Walk({
+        {"game ready: single play", "tap Btn_GameReady; tap Tab/UIL_Tab_03 when shows Tab/UIL_Tab_03", "UIL_GameReady"},
+        {"profile: league", "tap NaviBar/Btn_Profile; tap BTN_LeagueInfo when shows BTN_LeagueInfo", "UIL_Profile"},
+        {"profile: recent games", "tap NaviBar/Btn_Profile; tap BTN_RecentGames when shows BTN_RecentGames",
+         "UIL_Profile"},
+        {"profile: rank record", "tap NaviBar/Btn_Profile; tap BTN_RankRecord when shows BTN_RankRecord", "UIL_Profile"},
+        {"profile: rank statistics", "tap NaviBar/Btn_Profile; tap BTN_RankStatistics when shows BTN_RankStatistics",
+         "UIL_Profile"},
+        {"community: requests",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Community when shows HamburgerWindow/BTN_Community;"
+         " tap Btn_TabRequest when shows Btn_TabRequest",
+         "UIL_Community"},
+        {"community: add",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Community when shows HamburgerWindow/BTN_Community;"
+         " tap Btn_TabAdd when shows Btn_TabAdd",
+         "UIL_Community"},
+        {"collection: skins",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Collection when shows HamburgerWindow/BTN_Collection;"
+         " tap BTN_SkinCollection when shows BTN_SkinCollection",
+         "UIL_SkinCollection"},
+        {"collection: characters",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Collection when shows HamburgerWindow/BTN_Collection;"
+         " tap BTN_CharacterCollection when shows BTN_CharacterCollection",
+         "UIL_SkinCollection"},
+    });
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/NamedPictures.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 
@@ -335,6 +337,22 @@ TEST_F(ProfileRadarChartTest, AxesReachTheirShareOfTheLengthCappedAtOneAndThreeE
     chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::RankHistroy, info);
     Grow();
     EXPECT_LE(Width(0), 2);
+}
+
+TEST_F(ProfileRadarChartTest, EachPolygonDrawsTheChartsOwnPictureOfIt) {
+    const dwtest::NamedPictures pictures;
+    pf::SceneObject* root = pf::SceneObject::Create("Chart2");
+    pf::CreateChild(*root, "T0")->AddComponent<pf::ui::TextureWidget>();
+    RadarChart* own = root->AddComponent<RadarChart>();
+    Duskwarden::Model::UserRadarInfo info;
+    info.league = League::FOX5;
+    const std::vector<std::pair<RadarChart::ChartType, const char*>> cases = {
+        {RadarChart::ChartType::LeagueAverage, RadarChart::LEAGUE_TEXTURE}, {RadarChart::ChartType::My, RadarChart::MY_TEXTURE}};
+    for (const auto& [type, picture] : cases) {
+        SCOPED_TRACE(picture);
+        own->SetData(type, RadarChart::RadarSize::RankHistroy, info);
+        EXPECT_EQ(dwtest::NamedPictures::NameOf(own->textures[0]->MainTexture()), picture);
+    }
 }
 
 TEST_F(ProfileRadarChartTest, TheComparisonTableStartsEmptyAndWritesThousandsAndClocks) {

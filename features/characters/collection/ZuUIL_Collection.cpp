@@ -751,7 +751,17 @@ void ZuUIL_CollectionItem::SetData(const std::any& data) {
     case GoodsType::ANNOUNCE: {
         const auto resource = Duskwarden::Resource::GoodsResource::Get(type, goods.subType());
         pf::Texture* texture = nullptr;
-        if (const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(resource.get()))
+        const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(resource.get());
+        // Goods without a catalogue row (the default music) have no picture to
+        // ask for: the cell shows their sprite.
+        if (thumbnail && thumbnail->GetArtResourceType() != Duskwarden::Model::ArtResourceType::Texture) {
+            if (_itemSprite)
+                ZuUIComponent::SetSprite(_itemSprite.Get(), GoodsTexts::GetSpriteName(goods).value_or(""), false);
+            SetDimensions(true);
+            SetItemTypeIcon(type);
+            break;
+        }
+        if (thumbnail)
             texture = thumbnail->GetThumTexture();
         else if (const auto* announce =
                      dynamic_cast<const Duskwarden::Resource::ZuAnnounceGoodsResource*>(resource.get()))
