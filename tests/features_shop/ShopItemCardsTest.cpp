@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
-#include "data/records/ProductRecords.h"
 #include "data/model/GoodsTexts.h"
+#include "data/records/ProductRecords.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SignatureDB.h"
@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
@@ -32,7 +33,6 @@
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
-#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -173,7 +173,8 @@ TEST_F(ShopItemCardsTest, EachRenderingShowsOnlyThePicturesItFills) {
         bool texture, sprite, ticket;
     };
     const std::vector<Case> cases = {
-        {"skin", [&] { tile->RenderCharacterSkinItem("Skin", &face, "30", kGem, 1, pf::Rect(0.f, 0.f, 0.f, 0.f)); }, true, false, false},
+        {"skin", [&] { tile->RenderCharacterSkinItem("Skin", &face, "30", kGem, 1, pf::Rect(0.f, 0.f, 0.f, 0.f)); },
+         true, false, false},
         {"item after a skin", [&] { tile->RenderItem("Gold", nullptr, "Gold_Pile", "", "300", kGem, false); }, false,
          true, false},
         {"voice pack", [&] { tile->RenderVoicePackItem("Voice", &face, "15", kGem); }, false, true, true},

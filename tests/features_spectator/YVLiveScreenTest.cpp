@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <any>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -28,10 +28,10 @@
 #include "features/spectator/broadcast/ZuUIL_YVLive_SettingPopup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/InputField.h"
@@ -293,8 +293,10 @@ TEST_F(YVLiveScreenTest, TheTabOfTheShownPageShowsItsSelectedMarkWithItsName) {
         SCOPED_TRACE(shown);
         for (int i = 0; i < 50; ++i) engine.Step(0.02f); // past the tabs' debounce
         dwtest::TapWidget(live, (std::string("Grid_Tab/") + shown).c_str());
-        for (const char* tab : {"UIL_Tab_YVLive", "UIL_Tab_Help"}) EXPECT_EQ(marked(tab), std::string(tab) == shown) << tab;
-        auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(ZuObjectFinder::FindChild(screen, shown), "Label_Selected", false);
+        for (const char* tab : {"UIL_Tab_YVLive", "UIL_Tab_Help"})
+            EXPECT_EQ(marked(tab), std::string(tab) == shown) << tab;
+        auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(ZuObjectFinder::FindChild(screen, shown),
+                                                                   "Label_Selected", false);
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->Text().empty());
     }

@@ -244,9 +244,8 @@ TEST_F(ZuUIL_Dna_IconTest, AnIconSetBeforeItWasEverShownStillGetsItsPictureAndCo
 // root (the shop's daily tile) or as a child of a card (the bag's cell).
 TEST_F(ZuUIL_Dna_IconTest, AnIconBuiltByItsTemplateStepFindsEveryPartInDrawingOrder) {
     pf::RegisterTemplate("Test_DnaIcon_Built", [](pf::SceneObject& root) { ZuUIL_Dna_Icon::Build(root, 30); });
-    pf::RegisterTemplate("Test_DnaCard_Built", [](pf::SceneObject& card) {
-        ZuUIL_Dna_Icon::Build(*pf::CreateChild(card, "Dna_Item"), 7);
-    });
+    pf::RegisterTemplate("Test_DnaCard_Built",
+                         [](pf::SceneObject& card) { ZuUIL_Dna_Icon::Build(*pf::CreateChild(card, "Dna_Item"), 7); });
     const std::vector<std::pair<const char*, int>> cases = {{"Test_DnaIcon_Built", 30}, {"Test_DnaCard_Built", 7}};
     for (const auto& [name, depth] : cases) {
         SCOPED_TRACE(name);

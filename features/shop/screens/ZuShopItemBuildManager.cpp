@@ -395,7 +395,8 @@ void ZuShopItemBuildManager::RenderPotential(ZuUIL_ShopItem* card, const Product
         const std::optional<ZuE_ATLAS_TYPE> atlas = GoodsTexts::GetSpriteAtlas(goods);
         auto* resources = dw::RoleOf<dw::CoreResources>();
         card->RenderPotentialItem(GoodsTexts::GetName(goods),
-                                  atlas && resources ? resources->LoadAtlas(PfEnumTable(*atlas).ToString(*atlas)) : nullptr,
+                                  atlas && resources ? resources->LoadAtlas(PfEnumTable(*atlas).ToString(*atlas))
+                                                     : nullptr,
                                   GoodsTexts::GetSpriteName(goods).value_or(std::string()), desc, price, priceIcon);
     } else {
         card->RenderPotentialItem(ZuProductConfig::GetLocalizationName(name), ZuProductConfig::GetAtlas(name),
