@@ -254,4 +254,12 @@ TEST_F(LobbyWalkE2E, TheSubScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
     });
 }
 
+TEST_F(LobbyWalkE2E, ACharacterCardAndADailyDealOpenTheirDetailAndPurchasePopupWithTheirTextsAndPictures) {
+    Walk({
+        {"character detail", "tap BTN_Character; tap UIL_Character_Item reading Zividu", "UIL_CharacterDetail"},
+        {"shop: daily deal", "tap BTN_Shop; tap UIL_ShopItem reading Daily Gold", "UIL_Simple_Purchase_Popup",
+         "tap UIL_Simple_Purchase_Popup/BTN_Close; tap NaviBar/BTN_Home"},
+    });
+}
+
 } // namespace
