@@ -80,6 +80,12 @@ void ZuUIPopup::Close() {
         CompleteClose(openCount);
         return;
     }
+    // No fade runs on a hidden object: a popup that is closed already has
+    // nothing to fade out or finish, one hidden with its screen finishes now.
+    if (!gameObject()->ActiveInHierarchy()) {
+        if (gameObject()->ActiveSelf()) CompleteClose(openCount);
+        return;
+    }
     pf::Ref<ZuUIPopup> self(this);
     fade->PlayFade(1.0f, 0.0f, FADE_TIME, [self, openCount] {
         if (self) self->CompleteClose(openCount);

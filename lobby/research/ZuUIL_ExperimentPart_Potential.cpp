@@ -6,6 +6,7 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "data/model/GoodsTexts.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
@@ -36,7 +37,12 @@ std::string Text(const char* key) { return LocalizationDB::Dynamic(key); }
 bool IsUnlimited(const UserPotentialSkill& owned) { return owned.remainTime < 1; }
 
 std::string SpriteOf(const Duskwarden::Model::Product* product) {
-    return product ? ZuProductConfig::GetSpriteName(ZuProductConfig::GetProductName(product->productId)) : std::string{};
+    if (!product) return {};
+    const Duskwarden::Model::ProductName name = ZuProductConfig::GetProductName(product->productId);
+    // A product the client names no entry for shows the icon of the potential it sells.
+    if (name == Duskwarden::Model::ProductName::NONE)
+        return product->goods ? GoodsTexts::GetSpriteName(*product->goods).value_or(std::string{}) : std::string{};
+    return ZuProductConfig::GetSpriteName(name);
 }
 
 pf::SceneObject* ListGrid(pf::SceneObject* part, const char* list) {

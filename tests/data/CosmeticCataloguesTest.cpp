@@ -213,7 +213,7 @@ TEST_F(CosmeticCataloguesTest, AMalformedNumberSkipsItsRowAndTheRestLoads) {
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
         return line.rfind("[DataLoad] ResearcherTitleTypeData - entry skipped: Code 2x ||", 0) == 0;
     }));
-    EXPECT_EQ(c.bgmList().size(), 2u) << "the other catalogues still load";
+    EXPECT_EQ(c.bgmList().size(), 3u) << "the other catalogues still load";
 }
 
 TEST_F(CosmeticCataloguesTest, MissingOrBrokenFilesLeaveOnlyTheirCatalogueEmpty) {
@@ -222,7 +222,7 @@ TEST_F(CosmeticCataloguesTest, MissingOrBrokenFilesLeaveOnlyTheirCatalogueEmpty)
     const CosmeticCatalogues c = Load();
     EXPECT_TRUE(c.lanternList().empty());
     EXPECT_TRUE(c.bgmList().empty());
-    EXPECT_EQ(c.emoticonList().size(), 2u);
+    EXPECT_EQ(c.emoticonList().size(), 3u);
     EXPECT_EQ(c.matchingCardList().size(), 2u);
     EXPECT_EQ(log.Errors().size(), 2u);
 }

@@ -150,9 +150,7 @@ protected:
     }
 };
 
-// Off until the content holds what the walk still finds missing (empty
-// pictures of the shop, collection and pass, the DNA icons' parts).
-TEST_F(LobbyWalkE2E, DISABLED_TheHomeScreensButtonsOpenScreensWithTheirTextsAndPictures) {
+TEST_F(LobbyWalkE2E, TheHomeScreensButtonsOpenScreensWithTheirTextsAndPictures) {
     Walk({
         {"home", "", kHome, ""},
         {"characters", "tap BTN_Character", "UIL_Character"},
@@ -172,9 +170,7 @@ TEST_F(LobbyWalkE2E, DISABLED_TheHomeScreensButtonsOpenScreensWithTheirTextsAndP
     });
 }
 
-// Off until the content holds what the walk still finds missing (empty
-// pictures of the shop, collection and pass, the DNA icons' parts).
-TEST_F(LobbyWalkE2E, DISABLED_TheMenusEntriesOpenScreensWithTheirTextsAndPictures) {
+TEST_F(LobbyWalkE2E, TheMenusEntriesOpenScreensWithTheirTextsAndPictures) {
     Walk({
         {"menu", "tap BTN_Hamburger", "HamburgerWindow/BTN_Notify", "tap HamburgerWindow/Btn_HamburgerClose"},
         {"notices", "tap BTN_Hamburger; tap HamburgerWindow/BTN_Notify when shows HamburgerWindow/BTN_Notify",
@@ -199,9 +195,7 @@ TEST_F(LobbyWalkE2E, DISABLED_TheMenusEntriesOpenScreensWithTheirTextsAndPicture
     });
 }
 
-// Off until the content holds what the walk still finds missing (empty
-// pictures of the shop, collection and pass, the DNA icons' parts).
-TEST_F(LobbyWalkE2E, DISABLED_TheScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
+TEST_F(LobbyWalkE2E, TheScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
     Walk({
         {"shop: packages", "tap BTN_Shop; tap Grid_Tab/BTN_Package when shows Grid_Tab/BTN_Package", "UIL_Shop"},
         {"shop: gems", "tap BTN_Shop; tap Grid_Tab/BTN_IAP when shows Grid_Tab/BTN_IAP", "UIL_Shop"},
@@ -228,6 +222,43 @@ TEST_F(LobbyWalkE2E, DISABLED_TheScreensTabsOpenTheirPagesWithTheirTextsAndPictu
         {"codex: guide", "tap BTN_Dictionary; tap Btn_Guide when shows Btn_Guide", "UIL_Dictionary"},
         {"codex: background", "tap BTN_Dictionary; tap Btn_ResearchBackground when shows Btn_ResearchBackground",
          "UIL_Dictionary"},
+    });
+}
+
+TEST_F(LobbyWalkE2E, TheSubScreensTabsOpenTheirPagesWithTheirTextsAndPictures) {
+    Walk({
+        {"game ready: single play", "tap Btn_GameReady; tap Tab/UIL_Tab_03 when shows Tab/UIL_Tab_03", "UIL_GameReady"},
+        {"profile: league", "tap NaviBar/Btn_Profile; tap BTN_LeagueInfo when shows BTN_LeagueInfo", "UIL_Profile"},
+        {"profile: recent games", "tap NaviBar/Btn_Profile; tap BTN_RecentGames when shows BTN_RecentGames",
+         "UIL_Profile"},
+        {"profile: rank record", "tap NaviBar/Btn_Profile; tap BTN_RankRecord when shows BTN_RankRecord",
+         "UIL_Profile"},
+        {"profile: rank statistics", "tap NaviBar/Btn_Profile; tap BTN_RankStatistics when shows BTN_RankStatistics",
+         "UIL_Profile"},
+        {"community: requests",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Community when shows HamburgerWindow/BTN_Community;"
+         " tap Btn_TabRequest when shows Btn_TabRequest",
+         "UIL_Community"},
+        {"community: add",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Community when shows HamburgerWindow/BTN_Community;"
+         " tap Btn_TabAdd when shows Btn_TabAdd",
+         "UIL_Community"},
+        {"collection: skins",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Collection when shows HamburgerWindow/BTN_Collection;"
+         " tap BTN_SkinCollection when shows BTN_SkinCollection",
+         "UIL_SkinCollection"},
+        {"collection: characters",
+         "tap BTN_Hamburger; tap HamburgerWindow/BTN_Collection when shows HamburgerWindow/BTN_Collection;"
+         " tap BTN_CharacterCollection when shows BTN_CharacterCollection",
+         "UIL_SkinCollection"},
+    });
+}
+
+TEST_F(LobbyWalkE2E, ACharacterCardAndADailyDealOpenTheirDetailAndPurchasePopupWithTheirTextsAndPictures) {
+    Walk({
+        {"character detail", "tap BTN_Character; tap UIL_Character_Item reading Zividu", "UIL_CharacterDetail"},
+        {"shop: daily deal", "tap BTN_Shop; tap UIL_ShopItem reading Daily Gold", "UIL_Simple_Purchase_Popup",
+         "tap UIL_Simple_Purchase_Popup/BTN_Close; tap NaviBar/BTN_Home"},
     });
 }
 

@@ -84,7 +84,7 @@ TEST_F(ResearchRoomServerTest, ATabFillsAfterTheProductsAndTheDrawNoticesAndLate
     EXPECT_EQ(Received(kRoomProducts), 1);
     EXPECT_EQ(NoticeRequests(), 1);
     const auto& notices = ZuPlayerInfo::Instance()->p_gachaNotices;
-    ASSERT_EQ(notices.size(), 3u);
+    ASSERT_EQ(notices.size(), 4u) << "one for each draw kind of the sample";
     EXPECT_EQ(notices[0].subType, "SEASON_ROULETTE");
     EXPECT_EQ(notices[1].subType, "ZOVUZA_ROULETTE");
     EXPECT_FALSE(notices[0].imageHash.empty());
@@ -132,7 +132,7 @@ TEST_F(ResearchRoomServerTest, AFailedNoticeRequestStillFillsTheTabAndTheNextTab
         EXPECT_TRUE(ZuPlayerInfo::Instance()->p_gachaNotices.empty());
 
         Room()->OnClick_Tab(Part::L_Technology_Credit);
-        ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Instance()->p_gachaNotices.size() == 3u; }));
+        ASSERT_TRUE(StepUntil([&] { return ZuPlayerInfo::Instance()->p_gachaNotices.size() == 4u; }));
         EXPECT_EQ(NoticeRequests(), 2) << "asked again";
         ASSERT_TRUE(StepUntil([&] {
             return Room()->p_mileageAndCredit()->p_curPurchaseMethod() == Duskwarden::Model::PurchaseMethod::CREDIT;

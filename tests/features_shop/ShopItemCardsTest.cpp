@@ -4,11 +4,13 @@
 // signature row, and the package tile's countdown and sold-out overlay.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/text/LocalizationDB.h"
-#include "data/records/ProductRecords.h"
 #include "data/model/GoodsTexts.h"
+#include "data/records/ProductRecords.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/SignatureDB.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
 #include "platform/lib/DateTime.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/Label.h"
@@ -26,10 +29,10 @@
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/NamedPictures.h"
 #include "ui/UiRegistration.h"
 #include "ui/lobbykit/ZuUIL_ExpiredTimeLabel.h"
 #include "ui/widgets/ZuUIL_Dna_Icon.h"
-#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -151,6 +154,47 @@ TEST_F(ShopItemCardsTest, EveryRenderingClearsTheTagsSetBeforeIt) {
     EXPECT_TRUE(tagsClear()) << "potential";
     EXPECT_FALSE(Shown(card->p_voiceTicket()));
     EXPECT_EQ(Price(), "Lv 3");
+}
+
+// A card shows only the pictures its rendering fills: an empty picture
+// widget left on a card is a blank the player sees.
+TEST_F(ShopItemCardsTest, EachRenderingShowsOnlyThePicturesItFills) {
+    const dwtest::NamedPictures pictures;
+    ZuUIL_ShopItem* tile = Make<ZuUIL_ShopItem>(ZuUIL_ShopItem::TEMPLATE_NAME);
+    ASSERT_NE(tile, nullptr);
+    auto shownIn = [](const pf::Component* part) { return part && part->gameObject()->ActiveInHierarchy(); };
+    EXPECT_FALSE(shownIn(tile->p_productTexture())) << "a new card holds no picture yet";
+    EXPECT_FALSE(shownIn(tile->p_voiceCharacterTexture())) << "the face is on the hidden ticket";
+
+    pf::Texture2D face(4, 4);
+    struct Case {
+        const char* name;
+        std::function<void()> render;
+        bool texture, sprite, ticket;
+    };
+    const std::vector<Case> cases = {
+        {"skin", [&] { tile->RenderCharacterSkinItem("Skin", &face, "30", kGem, 1, pf::Rect(0.f, 0.f, 0.f, 0.f)); },
+         true, false, false},
+        {"item after a skin", [&] { tile->RenderItem("Gold", nullptr, "Gold_Pile", "", "300", kGem, false); }, false,
+         true, false},
+        {"voice pack", [&] { tile->RenderVoicePackItem("Voice", &face, "15", kGem); }, false, true, true},
+        {"potential after a voice pack",
+         [&] { tile->RenderPotentialItem("Potential", nullptr, "Icon", "", "100", kGem); }, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.render();
+        EXPECT_EQ(shownIn(tile->p_productTexture()), c.texture);
+        if (c.texture) EXPECT_EQ(tile->p_productTexture()->MainTexture(), &face);
+        EXPECT_EQ(shownIn(tile->p_productSprite()), c.sprite);
+        EXPECT_EQ(Shown(tile->p_voiceTicket()), c.ticket);
+        EXPECT_EQ(shownIn(tile->p_voiceCharacterTexture()), c.ticket) << "the face shows with its ticket";
+    }
+    tile->RenderVoicePackItem("Voice", &face, "15", kGem);
+    EXPECT_EQ(tile->p_voiceCharacterTexture()->MainTexture(), &face);
+    auto* ticket = tile->p_voiceTicket()->GetComponent<pf::ui::TextureWidget>();
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(dwtest::NamedPictures::NameOf(ticket->MainTexture()), ZuUIL_ShopItem::VOICE_TICKET_TEXTURE);
 }
 
 TEST_F(ShopItemCardsTest, ABoughtItemFadesAndGreysItsPicture) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/LocalizationDB.h"
@@ -17,24 +18,25 @@
 #include "data/records/User.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
+#include "data/tables/RadarChartDB.h"
 #include "features/social/SocialRegistration.h"
-#include "net/api/ApiConstants.h"
-#include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/RadarChart.h"
+#include "features/social/profile/ZuUIL_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart.h"
 #include "features/social/profile/ZuUIL_ProfilePart_LeagueInfo.h"
 #include "features/social/profile/ZuUIL_ProfilePart_Profile.h"
 #include "features/social/profile/ZuUIL_ProfilePart_SeasonRankStatistics.h"
-#include "data/tables/RadarChartDB.h"
-#include "platform/ui/TextureWidget.h"
+#include "net/api/ApiConstants.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/NamedPictures.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 
@@ -335,6 +337,23 @@ TEST_F(ProfileRadarChartTest, AxesReachTheirShareOfTheLengthCappedAtOneAndThreeE
     chart->SetData(RadarChart::ChartType::LeagueAverage, RadarChart::RadarSize::RankHistroy, info);
     Grow();
     EXPECT_LE(Width(0), 2);
+}
+
+TEST_F(ProfileRadarChartTest, EachPolygonDrawsTheChartsOwnPictureOfIt) {
+    const dwtest::NamedPictures pictures;
+    pf::SceneObject* root = pf::SceneObject::Create("Chart2");
+    pf::CreateChild(*root, "T0")->AddComponent<pf::ui::TextureWidget>();
+    RadarChart* own = root->AddComponent<RadarChart>();
+    Duskwarden::Model::UserRadarInfo info;
+    info.league = League::FOX5;
+    const std::vector<std::pair<RadarChart::ChartType, const char*>> cases = {
+        {RadarChart::ChartType::LeagueAverage, RadarChart::LEAGUE_TEXTURE},
+        {RadarChart::ChartType::My, RadarChart::MY_TEXTURE}};
+    for (const auto& [type, picture] : cases) {
+        SCOPED_TRACE(picture);
+        own->SetData(type, RadarChart::RadarSize::RankHistroy, info);
+        EXPECT_EQ(dwtest::NamedPictures::NameOf(own->textures[0]->MainTexture()), picture);
+    }
 }
 
 TEST_F(ProfileRadarChartTest, TheComparisonTableStartsEmptyAndWritesThousandsAndClocks) {

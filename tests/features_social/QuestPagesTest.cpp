@@ -44,6 +44,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_social/SocialScreenTest.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
@@ -237,6 +238,7 @@ TEST_F(QuestPagesTest, ADailyPageWithoutQuestsLeavesTheScreenAsItWas) {
 // ---------------------------------------------------------------- growth
 
 TEST_F(QuestPagesTest, TheGrowthCardsGroupTheQuestsByLeague) {
+    const dw::test::LogLines log;
     ZuUIL_Quest* screen = Open(Part::L_Quest_Growth);
     ZuUIL_QuestPart_Growth* page = screen->p_partGrowth();
     ASSERT_EQ(page->p_homeLeagueGrowthItemList().size(), 6u);
@@ -260,13 +262,14 @@ TEST_F(QuestPagesTest, TheGrowthCardsGroupTheQuestsByLeague) {
         ASSERT_TRUE(card->p_itemInfo());
         EXPECT_EQ(static_cast<int>(card->p_itemInfo()->league), index + 1);
         EXPECT_EQ(PageIds(*card->p_itemInfo()->questProgresses), ids);
-        EXPECT_FLOAT_EQ(card->p_progressSlider()->Value(), ids.empty() ? card->p_progressSlider()->Value() : fill);
+        EXPECT_FLOAT_EQ(card->p_progressSlider()->Value(), fill) << "a league without quests shows an empty bar";
         EXPECT_EQ(PageShown(card->p_clearObj()), done);
         EXPECT_EQ(PageShown(card->p_redDotObj()), dot);
     }
     EXPECT_EQ(ZuUIL_QuestPart_Growth::LeagueOf(PageRecord(1, 391, R::TUTORIAL, false, false)), 0)
         << "a herbivorous-wide quest is in no card";
     EXPECT_TRUE(ZuLobbyQuestManager::Instance().p_TutorialQuestClear);
+    EXPECT_FALSE(log.Has("is not a number")) << "an empty league is no error";
 }
 
 TEST_F(QuestPagesTest, TheDetailViewWalksTheLeaguesAndStaysOpenOverAClaimsRedraw) {

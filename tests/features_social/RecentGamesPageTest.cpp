@@ -297,6 +297,11 @@ TEST_F(RecentGamesPageTest, TheSlotsShowTheirCodesAndABagShowsAtMostSix) {
     EXPECT_EQ(RecentCodes(first->p_equipmentItemList()),
               (std::vector<std::int32_t>{101101, 201101, 0, 201103, 0, 201105}))
         << "weapon, head, arm, chest, leg, trinket; a code without a row is an empty slot";
+    for (const auto& slot : first->p_equipmentItemList()) {
+        SCOPED_TRACE(slot->p_bindItemCode());
+        EXPECT_EQ(slot->p_equipmentTexture()->gameObject()->ActiveSelf(), slot->p_bindItemCode() != 0)
+            << "an empty slot shows no empty picture";
+    }
     first->OnClickItem();
     ZuUIL_ProfileRecentItemExtension* panel = first->p_detailExtension();
     EXPECT_EQ(RecentCodes(panel->p_equipmentItemList()), RecentCodes(first->p_equipmentItemList()));

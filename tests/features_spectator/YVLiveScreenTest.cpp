@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <any>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/app/ZuObjectFinder.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIInterfaces.h"
 #include "core/ui/ZuUIManager.h"
@@ -26,10 +28,10 @@
 #include "features/spectator/broadcast/ZuUIL_YVLive_SettingPopup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScriptBehaviour.h"
+#include "platform/engine/TemplateBuilder.h"
 #include "platform/lib/Json.h"
 #include "platform/lib/WallClock.h"
 #include "platform/ui/InputField.h"
@@ -275,6 +277,28 @@ TEST_F(YVLiveScreenTest, TheBannerLeadsThenTheRoomsInTheEnglishPlayersOrderWithA
         for (const auto& tag : rows[c.row]->p_tags())
             if (tag && tag->gameObject()->ActiveSelf()) shown.push_back(tag->p_label()->Text());
         EXPECT_EQ(shown, c.tags);
+    }
+}
+
+TEST_F(YVLiveScreenTest, TheTabOfTheShownPageShowsItsSelectedMarkWithItsName) {
+    ASSERT_TRUE(Open());
+    ZuUIL_YVLive* live = ZuUIManager::Instance().p_yvLive();
+    pf::SceneObject* screen = live->gameObject();
+    auto marked = [&](const char* tab) {
+        pf::SceneObject* selected = ZuObjectFinder::FindChild(ZuObjectFinder::FindChild(screen, tab), "Selected");
+        return selected && selected->ActiveSelf();
+    };
+    EXPECT_TRUE(marked("UIL_Tab_YVLive")) << "the list, as the screen opens";
+    for (const char* shown : {"UIL_Tab_Help", "UIL_Tab_YVLive"}) {
+        SCOPED_TRACE(shown);
+        for (int i = 0; i < 50; ++i) engine.Step(0.02f); // past the tabs' debounce
+        dwtest::TapWidget(live, (std::string("Grid_Tab/") + shown).c_str());
+        for (const char* tab : {"UIL_Tab_YVLive", "UIL_Tab_Help"})
+            EXPECT_EQ(marked(tab), std::string(tab) == shown) << tab;
+        auto* label = ZuObjectFinder::FindComponent<pf::ui::Label>(ZuObjectFinder::FindChild(screen, shown),
+                                                                   "Label_Selected", false);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->Text().empty());
     }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
 #include "ui/ZuUIBaseLinks.h"
@@ -641,6 +642,33 @@ TEST_F(ZuUIBasesTest, WithTheFadeControlThePopupClosesOnceItsFadeHasRun) {
     Frames(5);
     EXPECT_FALSE(a->gameObject()->ActiveSelf());
     EXPECT_EQ(popups().p_depth(), 20);
+}
+
+// A screen closes its popups as it starts, open or not; a routine cannot run
+// on a hidden object, so neither case may wait on a fade.
+TEST_F(ZuUIBasesTest, AHiddenPopupClosesWithoutAFade) {
+    templatesCarryFakeFades = false;
+    dw::test::LogLines log;
+    TestPopup* closed = A();
+    journal.clear();
+    closed->Close();
+    Frames(5);
+    EXPECT_FALSE(closed->gameObject()->ActiveSelf());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "popup _Close"), 0) << "a closed popup has nothing to finish";
+
+    TestPopup* open = B();
+    pf::SceneObject* parent = pf::SceneObject::Create("Screen");
+    open->transform()->SetParent(parent->transform());
+    open->SetData({});
+    Frames(4);
+    journal.clear();
+    parent->SetActive(false);
+    open->Close();
+    EXPECT_EQ(journal, (std::vector<std::string>{"popup close sound", "popup _Close"})) << "finished at once";
+    EXPECT_FALSE(open->gameObject()->ActiveSelf());
+    EXPECT_EQ(popups().p_depth(), 20);
+    parent->SetActive(true);
+    EXPECT_FALSE(log.Has("couldn't be started")) << "no fade was started on a hidden object";
 }
 
 TEST_F(ZuUIBasesTest, ADestroyedPopupGivesItsDepthsBack) {

@@ -24,6 +24,7 @@
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/Widget.h"
 #include "tests/support/InputFixture.h"
 #include "ui/UiRegistration.h"
 
@@ -237,6 +238,33 @@ TEST_F(ZuUIL_Dna_IconTest, AnIconSetBeforeItWasEverShownStillGetsItsPictureAndCo
     icon = o->GetComponent<ZuUIL_Dna_Icon>(); // inactive: not created yet
     icon->SetData(1, Kind::A_GROWTH);
     ExpectGrowthA();
+}
+
+// The templates that carry an icon lay it out with Build: as a template's
+// root (the shop's daily tile) or as a child of a card (the bag's cell).
+TEST_F(ZuUIL_Dna_IconTest, AnIconBuiltByItsTemplateStepFindsEveryPartInDrawingOrder) {
+    pf::RegisterTemplate("Test_DnaIcon_Built", [](pf::SceneObject& root) { ZuUIL_Dna_Icon::Build(root, 30); });
+    pf::RegisterTemplate("Test_DnaCard_Built",
+                         [](pf::SceneObject& card) { ZuUIL_Dna_Icon::Build(*pf::CreateChild(card, "Dna_Item"), 7); });
+    const std::vector<std::pair<const char*, int>> cases = {{"Test_DnaIcon_Built", 30}, {"Test_DnaCard_Built", 7}};
+    for (const auto& [name, depth] : cases) {
+        SCOPED_TRACE(name);
+        lines.clear();
+        pf::SceneObject* made = pf::BuildTemplate(pf::Resources::Load<pf::Template>(name), root);
+        made->SetActive(true);
+        icon = made->GetComponentInChildren<ZuUIL_Dna_Icon>(true);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(lines, std::vector<std::string>{}) << "no part missing";
+        const std::vector<const char*> order = {"BgSprite", "BgSprite2", "Frame", "CharacterTexture", "Frame_02"};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            auto* widget = icon->transform()->Find(order[i])->gameObject()->GetComponent<pf::ui::Widget>();
+            ASSERT_NE(widget, nullptr) << order[i];
+            EXPECT_EQ(widget->Depth(), depth + static_cast<int>(i)) << order[i];
+        }
+        for (const char* sprite : {"Frame_02", "Frame", "BgSprite2", "BgSprite"}) Sprite(sprite)->SetAlpha(0.5f);
+        icon->SetData(1, Kind::A_GROWTH);
+        ExpectGrowthA();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ T* FindPart(ZuUIL_Dna_Icon& icon, const char* name) {
 }
 
 } // namespace
+
+ZuUIL_Dna_Icon* ZuUIL_Dna_Icon::Build(pf::SceneObject& icon, int depth) {
+    using dw::templates::Place;
+    Place(icon, "BgSprite", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth);
+    Place(icon, "BgSprite2", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 1);
+    Place(icon, "Frame", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
+    Place(icon, "CharacterTexture", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 3);
+    Place(icon, "Frame_02", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 4);
+    return icon.AddComponent<ZuUIL_Dna_Icon>();
+}
 
 void ZuUIL_Dna_Icon::Awake() { FindParts(); }
 

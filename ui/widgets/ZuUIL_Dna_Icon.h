@@ -30,6 +30,10 @@
 #include "platform/engine/ScriptBehaviour.h"
 #include "platform/lib/EnumTable.h"
 
+namespace pf {
+class SceneObject;
+} // namespace pf
+
 namespace pf::ui {
 class Sprite;
 class TextureWidget;
@@ -37,6 +41,10 @@ class TextureWidget;
 
 class ZuUIL_Dna_Icon : public pf::ScriptBehaviour {
 public:
+    // Makes `icon` of a template a signature icon: its named parts, the lowest
+    // at `depth`, then the icon itself, which finds them as it is added.
+    static ZuUIL_Dna_Icon* Build(pf::SceneObject& icon, int depth);
+
     void Awake() override;
 
     // A signature table record (number class) or a character's signature

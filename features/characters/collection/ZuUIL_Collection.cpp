@@ -685,7 +685,7 @@ void ZuUIL_CollectionItem::BuildTemplate(pf::SceneObject& root) {
     auto* texture = Place(root, "Texture_Item", 0, 10)->AddComponent<pf::ui::TextureWidget>();
     texture->SetDimensions(120, 120);
     texture->SetDepth(7);
-    Place(root, "Dna_Item", 0, 10)->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(root, "Dna_Item", 0, 10), 7);
     Place(root, "Sprite_TypeIcon", -60, 60)->AddComponent<pf::ui::Sprite>()->SetDepth(8);
     pf::SceneObject* box = Place(root, "CheckBox", 60, 60);
     box->AddComponent<pf::ui::Sprite>()->SetDepth(8);
@@ -751,7 +751,17 @@ void ZuUIL_CollectionItem::SetData(const std::any& data) {
     case GoodsType::ANNOUNCE: {
         const auto resource = Duskwarden::Resource::GoodsResource::Get(type, goods.subType());
         pf::Texture* texture = nullptr;
-        if (const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(resource.get()))
+        const auto* thumbnail = dynamic_cast<const Duskwarden::Resource::ZuThumbnailGoodsResource*>(resource.get());
+        // Goods without a catalogue row (the default music) have no picture to
+        // ask for: the cell shows their sprite.
+        if (thumbnail && thumbnail->GetArtResourceType() != Duskwarden::Model::ArtResourceType::Texture) {
+            if (_itemSprite)
+                ZuUIComponent::SetSprite(_itemSprite.Get(), GoodsTexts::GetSpriteName(goods).value_or(""), false);
+            SetDimensions(true);
+            SetItemTypeIcon(type);
+            break;
+        }
+        if (thumbnail)
             texture = thumbnail->GetThumTexture();
         else if (const auto* announce =
                      dynamic_cast<const Duskwarden::Resource::ZuAnnounceGoodsResource*>(resource.get()))

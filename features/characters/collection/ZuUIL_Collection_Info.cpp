@@ -132,7 +132,7 @@ void ZuUIL_CollectionItemInfoView::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Caption;
     using dw::templates::Place;
     Caption(root, "Label_Type", 0, 260, 12);
-    Place(root, "Dna_Icon", 0, 120)->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(root, "Dna_Icon", 0, 120), 8);
     Place(root, "Sprite_Icon", 0, 120)->AddComponent<pf::ui::Sprite>()->SetDimensions(200, 200);
     Place(root, "Texture_Icon", 0, 120)->AddComponent<pf::ui::TextureWidget>()->SetDimensions(240, 240);
     Caption(root, "Label_Name", 0, -20, 12);

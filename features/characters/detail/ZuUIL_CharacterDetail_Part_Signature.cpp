@@ -764,13 +764,7 @@ void SigIcon(pf::SceneObject& parent, const char* name, float x, float y) {
 }
 
 void SigDnaIcon(pf::SceneObject& parent, float x, float y) {
-    pf::SceneObject* root = Place(parent, "UIL_Dna_Icon", x, y);
-    Place(*root, "BgSprite", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSigDepth);
-    Place(*root, "BgSprite2", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSigDepth + 1);
-    Place(*root, "Frame", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSigDepth + 2);
-    Place(*root, "CharacterTexture", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(kSigDepth + 3);
-    Place(*root, "Frame_02", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSigDepth + 4);
-    root->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(parent, "UIL_Dna_Icon", x, y), kSigDepth);
 }
 
 void SigInfo(pf::SceneObject& parent, const char* name, float x) {

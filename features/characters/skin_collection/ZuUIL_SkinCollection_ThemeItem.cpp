@@ -38,6 +38,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/Widget.h"
 #include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
@@ -114,8 +115,10 @@ void ZuUIL_SkinCollection_ThemeItem::BuildTemplate(pf::SceneObject& root) {
     Place(root, "Slider", 0, 40)->AddComponent<pf::ui::Slider>();
     pf::SceneObject* table = Place(root, "Table", -300, 0);
     table->AddComponent<pf::ui::Table>();
+    // The icon's own widget only lays it out in the table: the skin's picture
+    // is its child.
     pf::SceneObject* icon = Place(*table, "SkinIcon", 0, 0);
-    icon->AddComponent<pf::ui::TextureWidget>();
+    icon->AddComponent<pf::ui::Widget>()->SetDimensions(120, 120);
     Place(*icon, "Texture_Skin", 0, 0)->AddComponent<pf::ui::TextureWidget>();
     Place(*icon, "Sprite_Dimd", 0, 0)->AddComponent<pf::ui::Sprite>();
     root.AddComponent<ZuUIL_SkinCollection_ThemeItem>();

@@ -130,14 +130,7 @@ void ZuUIL_SDRoom_ProductionRewardUI::BuildItemTemplate(pf::SceneObject& root) {
     using dw::templates::Caption;
     using dw::templates::Place;
     Place(root, "Sprite_TypeBG", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(63);
-    // The icon finds its parts when it is added: they come first.
-    pf::SceneObject* icon = Place(root, "DnaIcon", 0, 20);
-    Place(*icon, "BgSprite", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(63);
-    Place(*icon, "BgSprite2", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(64);
-    Place(*icon, "Frame", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(65);
-    Place(*icon, "CharacterTexture", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(66);
-    Place(*icon, "Frame_02", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(67);
-    icon->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(root, "DnaIcon", 0, 20), 63);
     Caption(root, "Label_Type", 0, -60, 68);
     Caption(root, "Label_Name", 0, -90, 68);
     root.AddComponent<ZuUIL_SDRoom_ProductionRewardItemUI>();

@@ -15,6 +15,7 @@
 #include "data/tables/ProductDB.h"
 #include "features/shop/ZuProductManager.h"
 #include "features/shop/research/ZuUIL_TechnologyGacha.h"
+#include "features/shop/research/ZuUIL_TechnologyPart_VornPoint.h"
 #include "features/shop/research/ZuUIL_Technology_GachaInfo.h"
 #include "features/shop/research/ZuUIL_Technology_MileageAndCredit.h"
 #include "net/api/NoticeApi.h"
@@ -306,7 +307,13 @@ void ZuUIL_Technology::RequestShow(ZuE_UI_PART part) {
                         })
         ->OnFail([] { ZuLogger::LogError("[ZuUIL_Technology] the draw notices could not be read"); })
         .Execute([self, part](bool) {
-            if (self) self->UpdateData(part);
+            if (!self) return;
+            self->UpdateData(part);
+            // The point draw's part was shown before the notices came: its
+            // picture would otherwise wait for the next visit.
+            if (part == Part::L_Technology_VornPoint)
+                if (auto* points = dynamic_cast<ZuUIL_TechnologyPart_VornPoint*>(self->_partVornPoint.Get()))
+                    points->ShowPromotion();
         });
 }
 

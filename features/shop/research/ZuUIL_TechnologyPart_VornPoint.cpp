@@ -125,6 +125,13 @@ void ZuUIL_TechnologyPart_VornPoint::_ChangePart() {
     });
     if (!room) return;
     room->ShowSpinner(true, 1.5f);
+    ShowPromotion();
+}
+
+void ZuUIL_TechnologyPart_VornPoint::ShowPromotion() {
+    auto* room = dynamic_cast<ZuResearchRoom*>(p_scene());
+    if (!room) return;
+    pf::Ref<ZuUIL_TechnologyPart_VornPoint> me(this);
     for (const Duskwarden::Model::Notice& notice : ZuPlayerInfo::Get().p_gachaNotices) {
         if (notice.subType != "VORNPOINT_ROULETTE") continue;
         room->LoadPromotionTexture(*this, {notice.locale, notice.bigSizeImage, notice.imageHash}, [me](pf::Texture* texture) {

@@ -50,6 +50,9 @@ public:
     void OnClick_Btn_GachaOne();
     void OnClick_Btn_GachaSix();
     void SetPromotionTexture(pf::Texture* texture);
+    // Loads the promotion picture of the point draw's notice, when the
+    // player's draw notices hold one.
+    void ShowPromotion();
 
     bool p_isFreeShown() const;
     pf::ui::Label* p_timeLabel() const { return _freeGachaInfoTimeLabel.Get(); }

@@ -62,7 +62,7 @@ void ZuUIL_TechnologyVornPoint_Item::BuildCard(pf::SceneObject& parent, const ch
     Place(card, "Sprite_Item", 0, 20)->AddComponent<pf::ui::Sprite>()->SetDepth(6);
     Caption(card, "Label_Name", 0, -90, 7);
     Caption(card, "Label_VPCount", 0, -115, 7);
-    Place(card, "Dna_Icon", 0, 20)->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(card, "Dna_Icon", 0, 20), 6);
     card.AddComponent<ZuUIL_TechnologyVornPoint_Item>();
 }
 

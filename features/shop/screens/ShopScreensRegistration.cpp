@@ -22,16 +22,7 @@ namespace {
 
 // The signature icon the daily DNA tiles carry: the parts ZuUIL_Dna_Icon
 // finds by name.
-void BuildDnaIconTemplate(pf::SceneObject& root) {
-    using dw::templates::Place;
-    constexpr int depth = 24;
-    Place(root, "BgSprite", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth);
-    Place(root, "BgSprite2", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 1);
-    Place(root, "Frame", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 2);
-    Place(root, "CharacterTexture", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 3);
-    Place(root, "Frame_02", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 4);
-    root.AddComponent<ZuUIL_Dna_Icon>();
-}
+void BuildDnaIconTemplate(pf::SceneObject& root) { ZuUIL_Dna_Icon::Build(root, 24); }
 
 } // namespace
 

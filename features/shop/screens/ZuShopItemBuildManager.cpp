@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/Korean.h"
 #include "core/text/LocalizationDB.h"
@@ -34,6 +37,7 @@
 #include "features/shop/screens/ZuUIL_Shop_RandomPurchasePopup.h"
 #include "features/shop/store/ZuPurchaseManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/lib/EnumTable.h"
 #include "platform/lib/Format.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -381,9 +385,23 @@ void ZuShopItemBuildManager::RenderPotential(ZuUIL_ShopItem* card, const Product
     const ProductName name = ZuProductConfig::GetProductName(product.productId);
     const std::int32_t amount = product.goods ? product.goods->amount : 0;
     const std::int32_t days = std::max<std::int32_t>(1, amount - 2);
-    card->RenderPotentialItem(ZuProductConfig::GetLocalizationName(name), ZuProductConfig::GetAtlas(name),
-                              ZuProductConfig::GetSpriteName(name), BuildFillFormat(BuildText(kBuildDaysKey), days),
-                              BuildDecimalPrice(product.price), PurchaseMethodExtension::GetSpriteName(product.purchaseMethod));
+    const std::string desc = BuildFillFormat(BuildText(kBuildDaysKey), days);
+    const std::string price = BuildDecimalPrice(product.price);
+    const std::string priceIcon = PurchaseMethodExtension::GetSpriteName(product.purchaseMethod);
+    if (name == ProductName::NONE) {
+        // A product the client names no entry for (a catalogue newer than the
+        // client) is shown by what it sells: the potential's name and icon.
+        const Duskwarden::Model::Goods& goods = *product.goods;
+        const std::optional<ZuE_ATLAS_TYPE> atlas = GoodsTexts::GetSpriteAtlas(goods);
+        auto* resources = dw::RoleOf<dw::CoreResources>();
+        card->RenderPotentialItem(GoodsTexts::GetName(goods),
+                                  atlas && resources ? resources->LoadAtlas(PfEnumTable(*atlas).ToString(*atlas))
+                                                     : nullptr,
+                                  GoodsTexts::GetSpriteName(goods).value_or(std::string()), desc, price, priceIcon);
+    } else {
+        card->RenderPotentialItem(ZuProductConfig::GetLocalizationName(name), ZuProductConfig::GetAtlas(name),
+                                  ZuProductConfig::GetSpriteName(name), desc, price, priceIcon);
+    }
     if (!owned && static_cast<int>(BuildPlayerLeague()) < static_cast<int>(row->minimumLeague))
         card->SetFade(true, BuildFillFormat(BuildText(kBuildLeagueKey),
                                        Duskwarden::Model::LeagueExtension::GetLocalizationName(row->minimumLeague)));

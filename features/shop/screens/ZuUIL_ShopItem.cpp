@@ -49,7 +49,10 @@ void ZuUIL_ShopItem::BuildTemplate(pf::SceneObject& root) {
     dw::templates::Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0, 0, 180, 240, depth);
     if (auto* collider = root.AddComponent<pf::BoxCollider>()) collider->SetSize(pf::Vector3(180.f, 240.f, 0.f));
     pf::SceneObject* goods = Place(root, "Goods", 0, 30);
-    Place(*goods, "Texture_Goods", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 1);
+    // The picture shows once a texture is set; a sprite tile leaves it hidden.
+    pf::SceneObject* picture = Place(*goods, "Texture_Goods", 0, 0);
+    picture->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 1);
+    picture->SetActive(false);
     Place(*goods, "Sprite_Goods", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 1);
     Caption(root, "Label_GoodsName", 0, -60, depth + 3);
     Caption(root, "Label_Goods", 0, -80, depth + 3);
@@ -64,7 +67,8 @@ void ZuUIL_ShopItem::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* ticket = Place(root, "Texture_VoiceTicket", 0, 30);
     ticket->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
     ticket->SetActive(false);
-    Place(root, "Texture_Character", 0, 30)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 2);
+    // The character's face is printed on the ticket: it shows with it.
+    Place(*ticket, "Texture_Character", 0, 0)->AddComponent<pf::ui::TextureWidget>()->SetDepth(depth + 3);
     pf::SceneObject* fade = Place(root, "FadeLock", 0, 0);
     fade->AddComponent<pf::ui::Sprite>()->SetDepth(depth + 5);
     Caption(*fade, "Label_FadeLock", 0, 0, depth + 6);
@@ -103,6 +107,10 @@ void ZuUIL_ShopItem::_Init() {
     _discount = pf::Ref<pf::SceneObject>(Child(condition, "Discount"));
     _discountLabel = Part<pf::ui::Label>(_discount.Get(), "Label_Discount");
     _voiceTicket = pf::Ref<pf::SceneObject>(Child(go, "Texture_VoiceTicket"));
+    // The ticket's picture is the card's own, the same on every voice pack.
+    auto* ticket = _voiceTicket ? _voiceTicket->GetComponent<pf::ui::TextureWidget>() : nullptr;
+    if (auto* resources = dw::RoleOf<dw::CoreResources>(); ticket && !ticket->MainTexture() && resources)
+        ticket->SetMainTexture(resources->LoadTexture(VOICE_TICKET_TEXTURE, false));
     _voiceCharacterTexture = Part<pf::ui::TextureWidget>(go, "Texture_Character");
     _fadeLock = pf::Ref<pf::SceneObject>(Child(go, "FadeLock"));
     _fadeLockLabel = Part<pf::ui::Label>(_fadeLock.Get(), "Label_FadeLock");
@@ -339,7 +347,7 @@ void ZuUIL_ShopItem::SetSkinGradeSprite(int skinGrade) {
 
 void ZuUIL_ShopItem::SetVoiceTicket(pf::Texture* characterTexture, bool visible) {
     DropProductTexture();
-    Show(_productTexture, true);
+    // The emptied picture draws nothing: it stays hidden rather than shown empty.
     if (_voiceCharacterTexture) _voiceCharacterTexture->SetMainTexture(characterTexture);
     Show(_voiceTicket, visible);
 }

@@ -41,6 +41,7 @@ class ZuUIL_ShopItem : public ZuUIL_ShopItemBase {
 public:
     static constexpr const char* TEMPLATE_NAME = "UIL_ShopItem";
     static constexpr const char* DNA_ICON_TEMPLATE = "UIL_Dna_Icon";
+    static constexpr const char* VOICE_TICKET_TEXTURE = "Shop_VoiceTicket";
     static constexpr const char* NOT_PURCHASABLE_KEY = "구매불가";
 
     ZuUIL_ShopItem() = default;
@@ -103,6 +104,7 @@ public:
     pf::SceneObject* p_creditTag() const { return _creditTag.Get(); }
     pf::SceneObject* p_reRollTag() const { return _reRollTag.Get(); }
     pf::SceneObject* p_voiceTicket() const { return _voiceTicket.Get(); }
+    pf::ui::TextureWidget* p_voiceCharacterTexture() const { return _voiceCharacterTexture.Get(); }
     ZuUIL_Dna_Icon* p_dnaIcon() const { return _dnaIcon.Get(); }
 
 protected:

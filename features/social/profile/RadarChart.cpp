@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/app/CoreResources.h"
+#include "core/app/Roles.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/RadarChartDB.h"
 #include "platform/engine/SceneObject.h"
@@ -30,6 +32,10 @@ void RadarChart::BuildTemplate(pf::SceneObject& root) {
 }
 
 void RadarChart::Awake() {
+    if (auto* resources = dw::RoleOf<dw::CoreResources>()) {
+        if (!league_texture) league_texture = resources->LoadTexture(LEAGUE_TEXTURE, false);
+        if (!my_texture) my_texture = resources->LoadTexture(MY_TEXTURE, false);
+    }
     textures.clear();
     for (pf::ui::TextureWidget* texture : gameObject()->GetComponentsInChildren<pf::ui::TextureWidget>(true)) {
         texture->SetWidth(0);

@@ -44,6 +44,9 @@ public:
     ChartType chartType = ChartType::None;
     RadarSize radarSize = RadarSize::RankHistroy;
     std::vector<pf::Ref<pf::ui::TextureWidget>> textures;
+    // The triangle pictures of the two polygons, the chart's own.
+    static constexpr const char* LEAGUE_TEXTURE = "RadarChart_League";
+    static constexpr const char* MY_TEXTURE = "RadarChart_My";
     pf::Texture* league_texture = nullptr;
     pf::Texture* my_texture = nullptr;
 

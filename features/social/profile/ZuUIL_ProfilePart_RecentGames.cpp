@@ -116,12 +116,19 @@ void ZuUIL_ProfileEquipmentItem::Init(pf::SceneObject* scrollView) {
 }
 
 void ZuUIL_ProfileEquipmentItem::SetData(const ItemData& itemData) {
-    if (auto* texture = _equipmentTexture.Get()) texture->SetMainTexture(itemData.GetIconTexture());
+    if (auto* texture = _equipmentTexture.Get()) {
+        texture->SetMainTexture(itemData.GetIconTexture());
+        texture->gameObject()->SetActive(true);
+    }
     _bindItemCode = itemData.code;
 }
 
 void ZuUIL_ProfileEquipmentItem::Clear() {
-    if (auto* texture = _equipmentTexture.Get()) texture->SetMainTexture(nullptr);
+    // An empty slot shows its frame only, not an empty picture.
+    if (auto* texture = _equipmentTexture.Get()) {
+        texture->SetMainTexture(nullptr);
+        texture->gameObject()->SetActive(false);
+    }
     _bindItemCode = 0;
 }
 

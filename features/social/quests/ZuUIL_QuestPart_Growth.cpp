@@ -87,6 +87,13 @@ void ZuUIL_QuestGrowth_Item::UpdateData_Progress() {
     ZuUISlider* slider = _progressSlider.Get();
     if (!slider || !_itemInfo) return;
     const std::size_t total = _itemInfo->questProgresses ? _itemInfo->questProgresses->size() : 0;
+    // The bar takes a positive maximum: a league the server sent no growth
+    // quest for shows "0 / 0" on an empty bar.
+    if (total == 0) {
+        slider->SetLabelText(0.f, 0.f);
+        slider->SetValue(0.f);
+        return;
+    }
     slider->SetUI(static_cast<float>(GetClearedCount()), static_cast<float>(total));
 }
 

@@ -64,9 +64,11 @@ void YVLiveTabTemplate(pf::SceneObject& parent, const char* name, float x, float
     using yvlive_templates::Caption;
     using yvlive_templates::Hit;
     pf::SceneObject* tab = Hit<pf::ui::Sprite>(parent, name, x, y, 200, 60, 10)->gameObject();
-    Caption(*tab, "Label_Selected", 0, 0, 11);
+    // The tab button shows "Selected", its label inside, on the chosen tab.
+    pf::SceneObject* selected = yvlive_templates::Place(*tab, "Selected", 0, 0);
+    selected->AddComponent<pf::ui::Sprite>()->SetDepth(11);
+    Caption(*selected, "Label_Selected", 0, 0, 12);
     Caption(*tab, "Label_UnSelected", 0, 0, 11);
-    yvlive_templates::Place(*tab, "Sprite_Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(10);
 }
 
 ZuE_BROADCAST_LANGUAGE YVLiveOwnLanguage() { return BroadcastTypeExtension::ToBroadCastLanguage(LocalizationDB::language); }
