@@ -105,7 +105,8 @@ Names LobbySprites() {
             // the weapons outside a battle, the researcher levels, the free pass row
             "Icon_Blade", "Icon_Bow", "Icon_Blunt", "Icon_Gun", "Icon_Stab", "Icon_Punch", "Icon_Throw", "Icon_All",
             "Icon_Userlevel_01", "Icon_Userlevel_02", "Icon_Userlevel_03", "Icon_Userlevel_04", "Icon_Userlevel_05",
-            "AP_FreeBg", "Summary_Tag_Etc"};
+            "AP_FreeBg", "Summary_Tag_Etc",
+            "twich_logo"}; // a banner room's mark in the live list, where a league icon goes
     for (int rank = 1; rank <= 3; ++rank) {
         names.push_back("Lobby_League_Rank_" + std::to_string(rank));
         names.push_back("Lobby_League_Mark_" + std::to_string(rank));
@@ -118,6 +119,7 @@ Names LobbySprites() {
         if (frame.empty()) continue;
         names.push_back(frame);
         names.push_back(CharacterDB::GetSkinGradeLineSprite(grade));
+        names.push_back(CharacterDB::GetSkinGradeBigBgSprite(grade)); // the collection's skin view
     }
     for (const char* weather : {"Sun", "Cloud", "Rain", "Snow"}) names.push_back(std::string("Codex_") + weather);
     return names;
@@ -179,6 +181,12 @@ Names Common2Sprites() {
 Names PotentialSprites() {
     Names names;
     AddProductSprites("PotentialIcons", names);
+    const SkillDB* skills = GameDB::skill();
+    if (const ProductDB* products = GameDB::product(); products && skills)
+        for (const auto& potential : products->potentialSkills) {
+            std::string icon = skills->GetIconSprite(potential.characterSpecialty);
+            if (!icon.empty()) names.push_back(std::move(icon));
+        }
     return names;
 }
 

@@ -395,7 +395,7 @@ TEST_F(SampleTablesTest, TutorialAvatarAndVoteRewardsNameRealGoods) {
     CosmeticCatalogues catalogues;
     catalogues.LoadCatalogues();
     dwtest::CoreRoles().Resources().loadTextAsset = {};
-    for (const std::string pid : {"avatar_cat", "avatar_fox"}) {
+    for (const std::string pid : {"avatar_cat", "avatar_fox", "avatar_zividu", "avatar_zuzozad"}) {
         const AvatarBonusData* row = GameDB::avatarBonus()->FindByProductId(pid);
         ASSERT_NE(row, nullptr) << pid;
         EXPECT_NE(catalogues.FindAvatar(row->avatarType()), nullptr) << pid;

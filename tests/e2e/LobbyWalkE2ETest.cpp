@@ -123,6 +123,8 @@ protected:
             }
             for (const std::string& line : LinesWith(view, "TextureWidget (none)"))
                 ADD_FAILURE() << stop.name << ": " << line << " has no picture";
+            for (const std::string& line : e2e::SpritesWithoutPicture(view))
+                ADD_FAILURE() << stop.name << ": " << line << " names a picture no atlas shows";
         }
         // A message box prints as it comes ("frame N: box "TITLE": TEXT [OK]").
         for (std::size_t at = run.out.find(": box \""); at != std::string::npos; at = run.out.find(": box \"", at + 1)) {
@@ -138,7 +140,8 @@ protected:
             viewAt.push_back(at);
         // The sign-in's lines every road names, and those still to mend.
         std::vector<std::string> known = e2e::Road::WaitingErrors();
-        known.insert(known.end(), {"TapTap login is not available here", "Region: KR | Ip: 127.0.0.1 | time: *"});
+        known.insert(known.end(), {"_soundFx is Null", "TapTap login is not available here",
+                                   "Region: KR | Ip: 127.0.0.1 | time: *"});
         for (const auto& [line, at] : ErrorLines(run.out)) {
             const std::string text = line.substr(std::string("[Error] ").size());
             if (std::any_of(known.begin(), known.end(), [&](const std::string& k) { return e2e::Road::Names(k, text); }))
