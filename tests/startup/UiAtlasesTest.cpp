@@ -155,6 +155,9 @@ TEST_F(UiAtlasesTest, EachPictureTheScreensNameIsHeldByOneAtlas) {
     for (const Case& c : cases) {
         int holders = 0;
         for (const std::string& kind : dw::UiAtlasKinds()) {
+            // The potentials' atlas repeats the potentials' skill icons; the
+            // shop names that atlas itself (checked below).
+            if (kind == "PotentialIcons") continue;
             const std::vector<std::string> names = dw::UiAtlasSpriteNames(kind);
             if (std::find(names.begin(), names.end(), c.sprite) == names.end()) continue;
             ++holders;
@@ -162,6 +165,12 @@ TEST_F(UiAtlasesTest, EachPictureTheScreensNameIsHeldByOneAtlas) {
         }
         EXPECT_EQ(holders, 1) << c.sprite;
         EXPECT_EQ(resources().AtlasHolding(c.sprite), resources().LoadAtlas(c.kind)) << c.sprite;
+    }
+    // Each potential the shop sells shows its skill's icon from the potentials' atlas.
+    const std::vector<std::string> potentials = dw::UiAtlasSpriteNames("PotentialIcons");
+    for (const auto& potential : GameDB::product()->potentialSkills) {
+        const std::string icon = GameDB::skill()->GetIconSprite(potential.characterSpecialty);
+        EXPECT_NE(std::find(potentials.begin(), potentials.end(), icon), potentials.end()) << potential.type;
     }
     // The research perks' icons, from the perk table.
     const PerkData& perk = GameDB::perk()->data_list.front();
