@@ -7,6 +7,8 @@
 // offer without a ticket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@
 #include "tests/support/MatchingLobbyGlobal.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/support/CapturedLog.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -128,7 +131,9 @@ TEST_F(ProfileOwnPageTest, TheMostPlayedCharacterShowsItsOwnSkinItsDefaultOrNoth
         {33, 6, true, 103301, characters->Find(33)->Name(), characters->Find(33)->Name()},   // not owned: the default
         {33, 0, true, 103401, "", characters->Find(33)->Name()},  // no plays: the chosen class's default
         {77, 4, false, 103401, "", ""},                            // a class the table lacks: no picture
+        {0, 0, true, 103401, "", ""},                              // a new player's: none, the chosen class
     };
+    dw::test::LogLines lines;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.most * 100 + c.count);
         ZuStatisticsManager::Instance().ClearCaching();
@@ -144,6 +149,9 @@ TEST_F(ProfileOwnPageTest, TheMostPlayedCharacterShowsItsOwnSkinItsDefaultOrNoth
         EXPECT_EQ(ProfileOwnText(page->p_characterNameLabel()), c.name);
         EXPECT_EQ(ProfileOwnText(page->p_mostCharacterNameLabel()), c.mostName);
     }
+    const auto errors = lines.Errors();
+    EXPECT_EQ(std::find(errors.begin(), errors.end(), "[CharacterDB.Find data is null] characterCode = 0"), errors.end())
+        << "no most played class is no class to look up";
 }
 
 TEST_F(ProfileOwnPageTest, TheResearcherLevelShowsItsExperienceAndRewardAndTheTopLevelNone) {

@@ -192,7 +192,9 @@ void ZuUIL_ProfilePart_Profile::SetData() {
 void ZuUIL_ProfilePart_Profile::SetCharacter(const CharacterPlayCount& counts) {
     const CharacterDB* characters = GameDB::character();
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
-    const CharacterClassData* mostPlayed = characters ? characters->Find(counts.mostPlayedCharacter) : nullptr;
+    // A player who has played no match has no most played class (0): nothing to look up.
+    const CharacterClassData* mostPlayed =
+        characters && static_cast<std::int32_t>(counts.mostPlayedCharacter) != 0 ? characters->Find(counts.mostPlayedCharacter) : nullptr;
     SkinRenderer* renderer = _skinRenderer.Get();
     if (counts.mostPlayedCharacterCount > 0 && mostPlayed) {
         ProfilePageSetText(_characterNameLabel.Get(), mostPlayed->Name());
