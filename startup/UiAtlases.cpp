@@ -165,12 +165,8 @@ Names Common2Sprites() {
                    "PvE_Debuff", "PvE_Day",    "PvE_Expulsion",    "PvE_Expulsion_Gray", "PvE_CardIcon_Attack",
                    "PvE_Rank_01", "PvE_Rank_02", "PvE_Rank_03",   "PvE_Rank_04"};
     using Duskwarden::PvE::ZuE_MASTERY_RANK_TYPE;
-    for (const ZuE_MASTERY_RANK_TYPE rank : PfEnumTable(ZuE_MASTERY_RANK_TYPE{}).Values()) {
-        if (rank == ZuE_MASTERY_RANK_TYPE::NONE) continue;
-        std::string name = "Mastery_" + PfEnumTable(rank).ToString(rank);
-        if (const std::size_t plus = name.rfind("PLUS"); plus != std::string::npos) name.replace(plus, 4, "Plus");
-        names.push_back(std::move(name));
-    }
+    for (const ZuE_MASTERY_RANK_TYPE rank : PfEnumTable(ZuE_MASTERY_RANK_TYPE{}).Values())
+        if (rank != ZuE_MASTERY_RANK_TYPE::NONE) names.push_back(Duskwarden::PvE::MasteryRankSpriteName(rank));
     if (const ExpeditionCardDB* cards = GameDB::expeditionCard())
         for (const ExpeditionCardData& card : cards->cards)
             if (!card.skillIconName.empty()) names.push_back(card.skillIconName);

@@ -5,6 +5,7 @@
 // table tests class names, the mastery table keys its rows by rank), so they
 // sit with the tables; the helpers built on them live with the units.
 #include <cstdint>
+#include <string>
 
 #include "core/config/ModelEnums.h"
 #include "platform/lib/EnumTable.h"
@@ -40,5 +41,12 @@ PF_ENUM(ZuE_MASTERY_RANK_TYPE, std::int32_t, (NONE, 0), (F, 10), (E, 20), (E_PLU
 PF_ENUM(ZuE_MASTERY_RANK_CODE_TYPE, std::int32_t, (NONE, 0), (F, 1), (E, 3), (E_PLUS, 4), (D, 5), (D_PLUS, 6), (C, 7),
         (C_PLUS, 8), (B, 9), (B_PLUS, 10), (A, 11), (A_PLUS, 12), (S, 13), (S_PLUS, 14), (SS, 15), (SS_PLUS, 16),
         (M, 17), (M_PLUS, 18), (VF, 19));
+
+// The rank's badge sprite: "Mastery_" + its name, "PLUS" as "Plus" ("Mastery_S_Plus").
+inline std::string MasteryRankSpriteName(ZuE_MASTERY_RANK_TYPE rank) {
+    std::string name = "Mastery_" + PfEnumTable(rank).ToString(rank);
+    if (const std::size_t plus = name.rfind("PLUS"); plus != std::string::npos) name.replace(plus, 4, "Plus");
+    return name;
+}
 
 } // namespace Duskwarden::PvE

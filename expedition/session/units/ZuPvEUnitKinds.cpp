@@ -147,9 +147,7 @@ std::string Zu_MasteryRankTypeExtention::GetName(ZuE_MASTERY_RANK_TYPE rank) {
 }
 
 std::string Zu_MasteryRankTypeExtention::GetMainRankSprName(ZuE_MASTERY_RANK_TYPE rank) {
-    std::string name = "Mastery_" + PfEnumTable(rank).ToString(rank);
-    ReplaceAll(name, "PLUS", "Plus");
-    return name;
+    return MasteryRankSpriteName(rank);
 }
 
 } // namespace Duskwarden::PvE
