@@ -150,10 +150,9 @@ const ItemData& ItemDB::EmptyRow() {
 
 // ---- items ----
 
-const ItemData& ItemDB::Find(std::int32_t code) const {
-    const auto it = std::find_if(items.begin(), items.end(), [code](const ItemData& row) { return row.code == code; });
-    return it == items.end() ? EmptyRow() : *it;
-}
+// Screens look items up on every refresh (the battle's minimap among them):
+// both forms go through the index, which holds each code's first row.
+const ItemData& ItemDB::Find(std::int32_t code) const { return FindFast(code); }
 
 const ItemData& ItemDB::FindFast(std::int32_t code) const {
     const auto it = _itemDic.find(code);

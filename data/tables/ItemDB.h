@@ -5,9 +5,10 @@
 // pre-match loadout offers per map, item type and weapon type. It never
 // changes after construction; a new load replaces the whole object.
 //
-// Lookups scan the lists from the front and the first match wins. A code
-// without row is never an error: Find gives the shared empty row (code 0,
-// no texts, no recipe), the Try forms answer false.
+// Items by code go through an index built once at construction; the other
+// lookups scan their lists from the front. Either way the first row of a
+// key wins. A code without row is never an error: Find gives the shared
+// empty row (code 0, no texts, no recipe), the Try forms answer false.
 //
 // Decided:
 // - A row that names what does not exist or carries an undefined

@@ -67,7 +67,11 @@ TEST_F(ItemDBTest, TheSampleTableLoadsEveryRow) {
 }
 
 TEST_F(ItemDBTest, ItemsByCodeAndTheEmptyRow) {
-    EXPECT_EQ(&db->Find(103301), &db->FindFast(103301));
+    // Both forms answer every row the table kept, as the table holds it.
+    for (const ItemData& row : db->GetItems()) {
+        EXPECT_EQ(&db->Find(row.code), &row) << row.code;
+        EXPECT_EQ(&db->FindFast(row.code), &row) << row.code;
+    }
     EXPECT_EQ(db->Find(103301).itemGrade, ItemGrade::EPIC);
     const ItemData* row = nullptr;
     EXPECT_TRUE(db->TryFind(17000, row));
