@@ -2,7 +2,8 @@
 // entering an area (three lines per area, or three for an empty search), and
 // the tips of the lobby and the matchmaking wait, by league group.
 // A draw lands on any of them, so one missing row shows its key on screen
-// only now and then; here each is asked for, in every language column.
+// only now and then; here each is asked for, in every language column (and
+// an area's lines in Korean in the Korean one).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,6 +35,17 @@ void ExpectDrawnText(const std::string& key) {
     for (const std::string& text : found->second) EXPECT_FALSE(text.empty()) << key;
 }
 
+// Whether the text holds a Hangul syllable (U+AC00..U+D7A3, UTF-8 EA B0 80 to ED 9E A3).
+bool DrawnHasHangul(const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if ((lead == 0xEA && next >= 0xB0) || (lead > 0xEA && lead < 0xED) || (lead == 0xED && next <= 0x9E))
+            return true;
+    }
+    return false;
+}
+
 TEST(DrawnTextsTest, EveryAreaHasItsThreeLines) {
     struct Range {
         const char* what;
@@ -44,8 +56,13 @@ TEST(DrawnTextsTest, EveryAreaHasItsThreeLines) {
     for (const Range& range : {Range{"island", 1, 23}, Range{"second map", 101, 112}, Range{"expedition", 201, 223}}) {
         SCOPED_TRACE(range.what);
         for (int area = range.first; area <= range.last; ++area)
-            for (int r = 1; r <= 3; ++r)
-                ExpectDrawnText("Game_Log/Map_Mono/" + std::to_string(area) + "_" + std::to_string(r));
+            for (int r = 1; r <= 3; ++r) {
+                const std::string key = "Game_Log/Map_Mono/" + std::to_string(area) + "_" + std::to_string(r);
+                ExpectDrawnText(key);
+                const auto found = DrawnTextsShipped().find(key);
+                if (found != DrawnTextsShipped().end() && !found->second.empty())
+                    EXPECT_TRUE(DrawnHasHangul(found->second[0])) << key << ": the Korean line is " << found->second[0];
+            }
     }
 }
 

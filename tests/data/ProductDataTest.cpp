@@ -82,7 +82,7 @@ protected:
 
 TEST_F(ProductDataTest, TheSampleFileGivesIdsPicturesAndTexts) {
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
-    EXPECT_EQ(Config::GetProductId(ProductName::BEGINNERS_PACK), "pack_starter");
+    EXPECT_EQ(Config::GetProductId(ProductName::BEGINNERS_PACK), "shop_pack_beginners");
     EXPECT_EQ(Config::GetArtResourceType(ProductName::BEGINNERS_PACK), Art::Texture);
     EXPECT_EQ(TextureName(ProductName::BEGINNERS_PACK), "Shop_Pack_Beginners");
     EXPECT_EQ(loaded, std::vector<std::string>{"Shop_Pack_Beginners (preload)"});
@@ -93,9 +93,9 @@ TEST_F(ProductDataTest, TheSampleFileGivesIdsPicturesAndTexts) {
     EXPECT_EQ(Config::GetAtlas(ProductName::GEM_80), &lobbyAtlas);
     EXPECT_EQ(Config::GetProductName("gem_100"), ProductName::GEM_80);
     EXPECT_TRUE(Config::IsMatchingProductId(ProductName::GEM_80, "gem_100"));
-    EXPECT_FALSE(Config::IsMatchingProductId(ProductName::GEM_80, "pack_starter"));
+    EXPECT_FALSE(Config::IsMatchingProductId(ProductName::GEM_80, "shop_pack_beginners"));
 
-    LocalizationDB::localData.Set("Lobby_LUI/Shop_Pack_Beginners_Name", "Beginner's pack");
+    LocalizationDB::localData.Set("GoodsName/PACK/BEGINNERS_PACK", "Beginner's pack");
     LocalizationDB::localData.Set("Lobby_LUI/Shop_Item_Name/gem_100", "80 gems");
     EXPECT_EQ(Config::GetLocalizationName(ProductName::BEGINNERS_PACK), "Beginner's pack");
     EXPECT_EQ(Config::GetLocalizationName(ProductName::GEM_80), "80 gems");

@@ -4,8 +4,9 @@
 // skin) with its pictures and its name; every character a sample or a gift
 // names has a row with its first skin and a stat block at the first grade
 // (Zahir, whom the shop shows at the highest, at that one too); every
-// product a catalogue sells has a row of the product table, each episode the
-// pass plays its tickets, and every weapon kind a mastery row from the lowest
+// product a catalogue sells has a row of the product table, every pack its
+// presentation entry with its texts and picture, each episode the pass plays
+// its tickets, and every weapon kind a mastery row from the lowest
 // familiarity a survivor has on it.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
+#include "data/tables/ProductData.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
@@ -183,6 +185,49 @@ TEST_F(SampleSkinsAndProductsTest, EveryProductACatalogueSellsHasARow) {
     for (std::int64_t episode : episodes) {
         EXPECT_NE(products->GetZovuzaPassTicket(static_cast<std::int32_t>(episode)), nullptr) << episode;
         EXPECT_NE(products->GetPremiumZovuzaPassTicket(static_cast<std::int32_t>(episode)), nullptr) << episode;
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// The package page lists every pack of the product table: each is a product
+// the presentation file names under its own id (one id per name, so it is
+// named back), has its pack row, and shows a name in every language and a
+// picture.
+TEST_F(SampleSkinsAndProductsTest, EveryPackIsNamedWithItsTextsAndPicture) {
+    using Duskwarden::Model::ZuProductConfig;
+    assets->files["ProductData.xml"] = SampleFile("content/bundles/lobby_common/tables/ProductData.xml");
+    ZuProductConfig::LoadData();
+    const auto inEveryLanguage = [](const std::string& key) {
+        for (int language = 1; language <= 15; ++language)
+            if (dwtest::ShippedGameText(key, language).empty()) return false;
+        return true;
+    };
+    const std::vector<const Product*> packs = products->FindAllByType(GoodsType::PACK);
+    ASSERT_GE(packs.size(), 6u);
+    for (const Product* product : packs) {
+        SCOPED_TRACE(product->productId);
+        const ProductName name = ZuProductConfig::GetProductName(product->productId);
+        if (name == ProductName::NONE) {
+            ADD_FAILURE() << "no presentation entry names the id";
+            continue;
+        }
+        EXPECT_EQ(ZuProductConfig::GetProductId(name), product->productId) << "another product holds the name";
+        const PackData* pack = products->FindPackData(product->goods->subType());
+        ASSERT_NE(pack, nullptr);
+        EXPECT_NE(pack->packDetailType, PackDetailType::NONE);
+        EXPECT_EQ(pack->type, PfEnumTable(name).ToString(name)) << "the pack row is the product's";
+        const ZuProductConfig::ProductMeta& meta = ZuProductConfig::MetaFind(name);
+        const std::string nameKey = meta.localizationName.value_or("Lobby_LUI/Shop_Item_Name/" + product->productId);
+        EXPECT_TRUE(inEveryLanguage(nameKey)) << nameKey;
+        const bool personal = pack->packDetailType == PackDetailType::ACTUATION ||
+                              pack->packDetailType == PackDetailType::NEW_CHARACTER;
+        const std::string cardKey = "GoodsName/PACK/" + (personal ? PfEnumTable(pack->packDetailType).ToString(pack->packDetailType)
+                                                                  : pack->type);
+        EXPECT_TRUE(inEveryLanguage(cardKey)) << cardKey;
+        if (meta.artResourceType == ZuProductConfig::ArtResourceType::Texture)
+            EXPECT_TRUE(HasPicture(meta.resourceName)) << meta.resourceName;
+        else
+            EXPECT_FALSE(meta.atlas.value_or("").empty()) << meta.resourceName;
     }
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }

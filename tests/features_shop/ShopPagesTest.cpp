@@ -77,7 +77,7 @@ constexpr const char* kPagesProductXml = R"(<ProductData>
   <BEGINNERS_PACK ProductId="shop_pack_beginners"/>
   <CHARACTER_PACK2 ProductId="shop_pack_character2"/>
   <LEAGUE_UP_ELEPHANT ProductId="shop_pack_elephant"/>
-  <LEAGUE_UP_FOX ProductId="shop_pack_fox"/>
+  <LEAGUE_UP_FOX ProductId="pack_league_fox"/>
   <DAILY_PACK_B ProductId="shop_pack_daily_b"/>
   <NICKY_ACTUATION_PACK_01 ProductId="shop_pack_skinvoice"/>
   <RANDOM_DNA ProductId="daily_dna"/>
@@ -325,7 +325,7 @@ TEST_F(ShopPagesTest, ThePackagePageListsPromotedPacksByTheirEndAndThePacksAlway
     EXPECT_EQ(ShownTiles(page->p_normalCategoryItem()), 3);
 
     // The fox's promotion without an end lists it, ending at the time of the fill.
-    Promotion fox("shop_pack_fox");
+    Promotion fox("pack_league_fox");
     fox.promotionId = 99;
     ZuProductManager::Instance().promotions.push_back(fox);
     Promotion elephant = *ZuProductManager::Instance().GetPromotion("shop_pack_elephant");
@@ -377,6 +377,14 @@ TEST_F(ShopPagesTest, TheGoldAndItemTabsShowTheNoticeEachTimeAndNoBlockOfAnother
         }
         EXPECT_EQ(NoticesShown(), ++notices) << static_cast<int>(tab);
         for (const auto& block : recommend->p_categoryList()) EXPECT_FALSE(Shown(block.Get()));
+    }
+    // The notice reads in the player's language: no other column repeats the Korean text.
+    const std::string korean = dwtest::ShippedGameText("try_to_pay_IAP_popup_shop");
+    ASSERT_FALSE(korean.empty());
+    for (int language = 2; language <= 15; ++language) {
+        const std::string text = dwtest::ShippedGameText("try_to_pay_IAP_popup_shop", language);
+        EXPECT_FALSE(text.empty()) << language;
+        EXPECT_NE(text, korean) << language;
     }
 }
 

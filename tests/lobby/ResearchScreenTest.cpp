@@ -323,11 +323,10 @@ TEST_F(ResearchEditor, ThePageNamedDefaultShowsItsLocalisedNameEverywhere) {
 
 namespace {
 
-// The potential rows and skills of the sample tables (content/metaData): a
-// classic potential (FINDBREAD, skill 6301, sold by two of the sample's
-// products, so listed twice) and a team one (WIDE_HEAL, skill 5001, sold by
-// one); TEAM_FINDBREAD (skill 6001) and ACCELATE (skill 5101) are not owned and
-// stay out of both lists.
+// The potential rows and skills of the sample tables (content/metaData), each
+// potential sold by one product: the default FINDBREAD (skill 6001) and
+// ACCELATE (5101) are classic potentials, WIDE_HEAL (5001) and TEAM_FINDBREAD
+// (6001 again) team ones. The player owns what each test gives him.
 // The detail area describes the skill row.
 class ResearchPotentialRows : public ResearchScreen {
 protected:
@@ -338,30 +337,40 @@ protected:
         GameDB::set_product(std::make_shared<ProductDB>(model));
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::SampleMetaData("skill"))));
         LocalizationDB::localData.clear();
-        LocalizationDB::localData["Skill_Desc/6301"] = "Finds bread.";
+        LocalizationDB::localData["Skill_Desc/6001"] = "Finds bread.";
+        LocalizationDB::localData["Skill_Desc/5101"] = "Runs faster.";
         LocalizationDB::localData["Skill_Desc/5001"] = "Heals around.";
-        std::vector<UserPotentialSkill> owned(2);
-        owned[0].skillId = 6301;
-        owned[0].remainTime = 60000;
-        owned[1].skillId = 5001;
-        owned[1].remainTime = 60000;
-        for (auto& p : owned) p.SetExpiredTime();
-        ZuPlayerInfo::Get().p_potentialList = owned;
+        LocalizationDB::localData["무기한"] = "No limit";
     }
     void TearDown() override {
         LocalizationDB::localData.clear();
         ResearchScreen::TearDown();
     }
+    // Owned potentials by skill id and time left (0: the default's, no time).
+    static void Own(std::vector<std::pair<std::int32_t, std::int64_t>> skills) {
+        std::vector<UserPotentialSkill> owned(skills.size());
+        for (std::size_t i = 0; i < skills.size(); ++i) {
+            owned[i].skillId = skills[i].first;
+            owned[i].remainTime = skills[i].second;
+            owned[i].SetExpiredTime();
+        }
+        ZuPlayerInfo::Get().p_potentialList = owned;
+    }
+    static std::vector<std::int32_t> Skills(const auto& entries) {
+        std::vector<std::int32_t> ids;
+        for (const auto& entry : entries)
+            if (entry->gameObject()->ActiveSelf()) ids.push_back(entry->p_itemData().userPotentialSkill.skillId);
+        return ids;
+    }
 };
 
 TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
+    Own({{5101, 60000}, {5001, 60000}});
     ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
     part->UpdateClaasicPotentials();
     part->UpdateTeamPotentials();
-    ASSERT_EQ(part->p_classicItems().size(), 2u);
-    ASSERT_EQ(part->p_teamItems().size(), 1u);
-    EXPECT_EQ(part->p_classicItems()[0]->p_itemData().userPotentialSkill.skillId, 6301);
-    EXPECT_EQ(part->p_teamItems()[0]->p_itemData().userPotentialSkill.skillId, 5001);
+    EXPECT_EQ(Skills(part->p_classicItems()), std::vector<std::int32_t>{5101});
+    EXPECT_EQ(Skills(part->p_teamItems()), std::vector<std::int32_t>{5001});
     EXPECT_EQ(part->p_typeLabel()->Text(), "") << "without the default potential nothing selects itself";
 
     struct Case {
@@ -370,16 +379,32 @@ TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
         const char* desc;
     };
     const Case cases[] = {{part->p_teamItems()[0].Get(), "STORE_POTENTIAL_02", "Heals around."},
-                          {part->p_classicItems()[0].Get(), "STORE_POTENTIAL_01", "Finds bread."}};
+                          {part->p_classicItems()[0].Get(), "STORE_POTENTIAL_01", "Runs faster."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         c.entry->OnClick_Btn();
         EXPECT_EQ(part->p_typeLabel()->Text(), c.type);
         EXPECT_EQ(part->p_descLabel()->Text(), c.desc);
-        EXPECT_NE(part->p_timeLabel()->Text(), "무기한") << "a timed potential counts down";
+        EXPECT_NE(part->p_timeLabel()->Text(), "No limit") << "a timed potential counts down";
         EXPECT_TRUE(c.entry->p_isSelected());
     }
     EXPECT_FALSE(part->p_teamItems()[0]->p_isSelected()) << "one entry of both lists is selected";
+}
+
+// The sample's default potential is FINDBREAD's row: the classic list selects
+// it and the detail describes its skill.
+TEST_F(ResearchPotentialRows, TheSamplesDefaultPotentialIsFindbread) {
+    Own({{6001, 0}, {5001, 60000}});
+    ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
+    part->UpdateClaasicPotentials();
+    part->UpdateTeamPotentials();
+    EXPECT_EQ(Skills(part->p_classicItems()), std::vector<std::int32_t>{6001});
+    EXPECT_EQ(Skills(part->p_teamItems()), (std::vector<std::int32_t>{6001, 5001}))
+        << "a team row of the default's skill is listed too, in product order";
+    EXPECT_TRUE(part->p_classicItems()[0]->p_isSelected());
+    EXPECT_EQ(part->p_typeLabel()->Text(), "STORE_POTENTIAL_01");
+    EXPECT_EQ(part->p_descLabel()->Text(), "Finds bread.");
+    EXPECT_EQ(part->p_timeLabel()->Text(), "No limit");
 }
 
 } // namespace
