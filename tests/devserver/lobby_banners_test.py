@@ -64,7 +64,12 @@ class LobbyBannersTest(OwnServerCase):
             table = json.load(f)
         names = {e.get("ProductId"): e.tag for e in
                  ET.parse(os.path.join(CONTENT, "bundles", "lobby_common", "tables", "ProductData.xml")).getroot()}
+        sold = set()
+        for catalogue in ("catalogue.json", "shop_catalogue.json"):
+            with open(os.path.join(CONTENT, "store", catalogue), encoding="utf-8") as f:
+                sold.update(p["pid"] for p in json.load(f)["products"])
         for pid in ids:
+            self.assertIn(pid, sold, "the banner's buy button buys what the shop sells")
             product = next(p for p in table["products"] if p["pid"] == pid)
             kind, sub = product["gs"]["c"].split("-", 1)
             self.assertEqual(kind, "14", "a PACK")
