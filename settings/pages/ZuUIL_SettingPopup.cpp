@@ -43,6 +43,9 @@ void ZuUIL_SettingPopup::BuildTemplate(pf::SceneObject& root) {
     // A panel of its own, which takes the popups' next depth when shown, so
     // the popup draws and takes touches above the lobby's screens and bar.
     root.AddComponent<pf::ui::Panel>();
+    // The window under the controls takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 1080, 680, 0, pf::TemplateRoot::UI);
     dw::templates::Caption(root, "Label_SettingTitle", 0, 300, kSettingTabDepth);
     for (const SettingTab& tab : kSettingTabs) {
         auto* button = dw::templates::Hit<pf::ui::Sprite>(root, tab.button, tab.x, kSettingTabsY, 200, 80,

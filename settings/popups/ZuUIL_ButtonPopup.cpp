@@ -25,6 +25,9 @@ void ZuUIL_ButtonPopup::BuildTemplate(pf::SceneObject& root) {
     // A panel of its own, which takes the popups' next depth when shown, so
     // the list draws and takes touches above the settings popup it opens from.
     root.AddComponent<pf::ui::Panel>();
+    // The window under the entries takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 700, 450, 0, pf::TemplateRoot::UI);
     // The entries centred on the screen, however many columns they take.
     pf::SceneObject* table = ButtonPopupChild(root, "Table");
     auto* list = table->AddComponent<pf::ui::Table>();

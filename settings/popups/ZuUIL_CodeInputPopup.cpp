@@ -44,6 +44,9 @@ void ZuUIL_CodeInputPopup::BuildTemplate(pf::SceneObject& root) {
     // A panel of its own, which takes the popups' next depth when shown, so
     // the popup draws and takes touches above the settings popup it opens from.
     root.AddComponent<pf::ui::Panel>();
+    // The window under the controls takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 900, 600, 0, pf::TemplateRoot::UI);
     // The texts, the field, the countdown and the buttons stacked down the
     // middle of the screen; the close button at the window's top right corner.
     pf::SceneObject* table = dw::templates::CentredColumn(root, "Table", 0, 0)->gameObject();

@@ -65,10 +65,13 @@ void ZuUIL_NickCheckPopup::BuildTemplate(pf::SceneObject& root) {
     // A panel of its own, which takes the popups' next depth when shown, so
     // the popup draws and takes touches above the popups it opens from.
     root.AddComponent<pf::ui::Panel>();
+    // The window under the controls takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 700, 420, 0, pf::TemplateRoot::UI);
     // The prompt over the name field and its confirm button, the close
     // button at the window's top right corner.
     dw::templates::Caption(root, "TextLabel", 0, 120, kNickCheckDepth);
-    auto* field = dw::templates::Hit<pf::ui::Sprite>(root, "NameInput", 0, 30, 400, 60, kNickCheckDepth,
+    auto* field = dw::templates::Hit<pf::ui::Sprite>(root, "NameInput", 0, 40, 400, 60, kNickCheckDepth,
                                                      pf::TemplateRoot::UI);
     pf::SceneObject* input = field->gameObject();
     input->AddComponent<pf::ui::InputField>()->label =

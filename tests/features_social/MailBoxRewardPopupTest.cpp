@@ -13,6 +13,7 @@
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/EmptyScene.h"
@@ -45,7 +46,8 @@ protected:
 };
 
 // Whichever buttons the mail's actions show, a finger at each one's place
-// reaches that button, on the screen and not under the other.
+// reaches that button, on the screen and not under the other, and a touch
+// between them lands on the popup's window.
 TEST_F(MailBoxRewardPopupTest, AFingerAtEachShownButtonReachesIt) {
     pf::Camera* camera = dwtest::MakeTouchCamera();
     struct Case {
@@ -60,7 +62,8 @@ TEST_F(MailBoxRewardPopupTest, AFingerAtEachShownButtonReachesIt) {
         if (c.second) info.p_call_2 = [] {};
         popup->SetData(std::any(info));
         engine.Step(0.05f);
-        for (pf::SceneObject* button : {popup->p_okButton(), popup->p_cancelButton()}) {
+        pf::SceneObject* window = popup->transform()->Find("Window")->gameObject();
+        for (pf::SceneObject* button : {popup->p_okButton(), popup->p_cancelButton(), window}) {
             if (!button->ActiveInHierarchy()) continue;
             pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
             EXPECT_EQ(reached, button) << button->Name() << " reached " << (reached ? reached->Name() : "nothing");

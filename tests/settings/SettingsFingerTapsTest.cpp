@@ -1,7 +1,8 @@
 // The settings popups as a finger meets them: every control a player taps
-// takes a touch at its own place on the 1280 x 720 screen, a hidden page or
-// a key row scrolled out of the list's clip takes none, and a popup opened
-// from the settings lies over them.
+// takes a touch at its own place on the 1280 x 720 screen, a touch between
+// them lands on the popup's window, a hidden page or a key row scrolled out
+// of the list's clip takes none, and a popup opened from the settings lies
+// over them.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(SettingsFingerTapsTest, EachPageTakesTouchesOnItsControlsAndAHiddenPageNone) {
-    const std::vector<std::string> tabs{"Btn_Basic", "Btn_Game", "Btn_Close"};
+    const std::vector<std::string> tabs{"Btn_Basic", "Btn_Game", "Btn_Close", "Window"};
     const std::vector<std::string> basic{"Basic/Btn_LogOut",           "Basic/Btn_terms",
                                          "Basic/Btn_Coupon",           "Basic/Btn_Community",
                                          "Basic/Btn_SendOtherDevice",  "Basic/Btn_GetOtherDevice",
@@ -113,7 +114,7 @@ TEST_F(SettingsFingerTapsTest, ThePopupsOpenedFromTheSettingsTakeTheTouchesOnThe
     static_cast<dw::ICodeInputPopup*>(code)->SetData({"Coupon", "Type the code", "It goes to the mailbox", "", 0.0f,
                                                       [](const std::string&) {}});
     engine.Step(0.05f);
-    ExpectFingersReach(code, {"Table/Input", "Table/Button/Btn_OK", "Table/Button/Btn_Cancel", "Btn_Close"});
+    ExpectFingersReach(code, {"Table/Input", "Table/Button/Btn_OK", "Table/Button/Btn_Cancel", "Btn_Close", "Window"});
     static_cast<dw::ICodeInputPopup*>(code)->SetData(
         {"Another device", "Type this there", "Keep this screen", "ABC123", 300.0f, nullptr});
     engine.Step(0.05f);
@@ -126,7 +127,7 @@ TEST_F(SettingsFingerTapsTest, ThePopupsOpenedFromTheSettingsTakeTheTouchesOnThe
     for (std::size_t count : {2u, 3u, 4u}) {
         SCOPED_TRACE(count);
         std::vector<ZuUIL_ButtonPopup::ZuButtonPopupInfo> entries;
-        std::vector<std::string> paths{"Btn_Close"};
+        std::vector<std::string> paths{"Btn_Close", "Window"};
         for (std::size_t i = 0; i < count; ++i) {
             entries.push_back({"entry " + std::to_string(i), [] {}});
             paths.push_back("Table/Btn_" + std::to_string(i));
@@ -140,7 +141,7 @@ TEST_F(SettingsFingerTapsTest, ThePopupsOpenedFromTheSettingsTakeTheTouchesOnThe
     ASSERT_NE(nick, nullptr);
     nick->SetData(std::any());
     engine.Step(0.05f);
-    ExpectFingersReach(nick, {"NameInput", "ConfirmButton", "Button_Close"});
+    ExpectFingersReach(nick, {"NameInput", "ConfirmButton", "Button_Close", "Window"});
 }
 
 } // namespace

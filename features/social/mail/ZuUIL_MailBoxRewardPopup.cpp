@@ -47,6 +47,9 @@ void ZuUIL_MailBoxRewardPopup::BuildTemplate(pf::SceneObject& root) {
     // A panel of its own, which takes the popups' next depth when shown, so
     // the popup draws and takes touches above the mailbox.
     root.AddComponent<pf::ui::Panel>();
+    // The window under the message and buttons takes a touch between them,
+    // so nothing beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 800, 560, 0, pf::TemplateRoot::UI);
     // The message and the reward in the middle, the buttons side by side below.
     pf::SceneObject* pivot = dw::templates::CentredColumn(root, "MessagePivot", 0, 60)->gameObject();
     MailPopupChild(*pivot, "Label_Title")->AddComponent<pf::ui::Label>()->SetDepth(kMailPopupDepth);

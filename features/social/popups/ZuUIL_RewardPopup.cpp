@@ -42,6 +42,9 @@ void ZuUIL_RewardPopup::BuildTemplate(pf::SceneObject& root) {
     // A panel of its own, which takes the popups' next depth when shown, so
     // the popup draws and takes touches above the screen that gave the reward.
     root.AddComponent<pf::ui::Panel>();
+    // The window under the message and buttons takes a touch between them,
+    // so nothing beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 800, 560, 0, pf::TemplateRoot::UI);
     // The message and the reward's icon in the middle, OK below them, the
     // close button at the window's top right corner.
     pf::SceneObject* pivot = dw::templates::CentredColumn(root, TABLE, 0, 60)->gameObject();
