@@ -30,6 +30,8 @@
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "settings/HelpShiftObject.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_SocialButton.h"
@@ -59,6 +61,7 @@ constexpr BasicButton kBasicButtons[] = {{"Btn_LogOut", -330, -60},         {"Bt
                                          {"Btn_SendOtherDevice", -220, -150}, {"Btn_GetOtherDevice", 0, -150},
                                          {"Btn_Help", 330, -150}};
 constexpr int kBasicDepth = 10;
+constexpr int kBasicSliderWidth = 240;
 
 pf::SceneObject* BasicChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -128,11 +131,23 @@ void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Voice", 200, 200, 240, 3, 20);
     ZuUIToggleOnOff::Build(root, "Toggle_Push")->transform()->SetLocalPosition(pf::Vector3(-200.f, 130.f, 0.f));
     ZuUIToggleOnOff::Build(root, "Toggle_InGameNotch")->transform()->SetLocalPosition(pf::Vector3(250.f, 130.f, 0.f));
+    // Each slider's bar takes the finger that presses or drags along it; the
+    // fill and the thumb show the value over it.
     for (std::size_t i = 0; i < std::size(kBasicSliders); ++i) {
         const pf::Vector3 at = BasicSliderPlace(i);
         dw::templates::Caption(root, kBasicSliders[i].label, at.x - 200.f, at.y, kBasicDepth);
-        dw::templates::Place(root, kBasicSliders[i].object, at.x, at.y, pf::TemplateRoot::UI)
-            ->AddComponent<pf::ui::Slider>();
+        auto* bar = dw::templates::Hit<pf::ui::Sprite>(root, kBasicSliders[i].object, at.x, at.y, kBasicSliderWidth,
+                                                       30, kBasicDepth, pf::TemplateRoot::UI);
+        auto* slider = bar->gameObject()->AddComponent<pf::ui::Slider>();
+        slider->backgroundWidget = pf::Ref<pf::ui::Widget>(bar);
+        auto* fill = BasicChild(*bar->gameObject(), "Foreground")->AddComponent<pf::ui::Sprite>();
+        fill->SetDimensions(kBasicSliderWidth, 30);
+        fill->SetDepth(kBasicDepth + 1);
+        slider->foregroundWidget = pf::Ref<pf::ui::Widget>(fill);
+        auto* thumb = BasicChild(*bar->gameObject(), "Thumb")->AddComponent<pf::ui::Sprite>();
+        thumb->SetDimensions(30, 30);
+        thumb->SetDepth(kBasicDepth + 2);
+        slider->thumb = pf::Ref<pf::ui::Widget>(thumb);
     }
     dw::templates::Place(root, "NotchBar", BasicSliderPlace(2).x, BasicSliderPlace(2).y, pf::TemplateRoot::UI);
     root.AddComponent<ZuUIL_Setting_Basic>();

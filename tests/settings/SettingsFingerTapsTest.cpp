@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/config/ZuUserConfig.h"
 #include "core/ui/ZuUIPopupManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
 #include "settings/pages/ZuUIL_SettingPopup.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
@@ -27,6 +32,8 @@ namespace {
 class SettingsFingerTapsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The sliders save what a finger sets; each test starts from none.
+        pf::PlayerPrefs::Reset();
         settingstest::StartSettingsStage();
         camera = dwtest::MakeTouchCamera();
         settings = ZuUIPopupManager::Instance().p_setting<ZuUIL_SettingPopup>();
@@ -34,6 +41,7 @@ protected:
         settings->SetData(std::any());
         engine.Step(0.05f);
     }
+    void TearDown() override { pf::PlayerPrefs::Reset(); }
 
     static pf::SceneObject* At(pf::Component* under, const std::string& path) {
         pf::Transform* found = under->transform()->Find(path);
@@ -63,7 +71,9 @@ TEST_F(SettingsFingerTapsTest, EachPageTakesTouchesOnItsControlsAndAHiddenPageNo
                                          "Basic/Btn_Coupon",           "Basic/Btn_Community",
                                          "Basic/Btn_SendOtherDevice",  "Basic/Btn_GetOtherDevice",
                                          "Basic/Btn_Help",             "Basic/ComboBox_Language/Btn_SeletedBox",
-                                         "Basic/ComboBox_Voice/Btn_SeletedBox"};
+                                         "Basic/ComboBox_Voice/Btn_SeletedBox", "Basic/Slider_BGM",
+                                         "Basic/Slider_FX",            "Basic/Slider_Notch",
+                                         "Basic/Slider_LobbyBlur"};
     const std::vector<std::string> game{"Game/Btn_WatchWord", "Game/Btn_LastWord"};
     const std::vector<std::string> steam{"Steam/Tab_PvP", "Steam/Tab_PvE", "Steam/Btn_Cache", "Steam/Btn_Reset",
                                          "Steam/Btn_Apply", "Steam/ComboBox/Btn_SeletedBox"};
@@ -87,6 +97,31 @@ TEST_F(SettingsFingerTapsTest, EachPageTakesTouchesOnItsControlsAndAHiddenPageNo
                 ASSERT_NE(control, nullptr) << path;
                 EXPECT_NE(Reached(control), control) << path << " of a hidden page took the touch";
             }
+    }
+}
+
+// A finger pressed along a volume slider sets the value where it lies on
+// the bar, from an end to the other, and the page keeps it.
+TEST_F(SettingsFingerTapsTest, AFingerAlongTheMusicSliderSetsTheVolumeWhereItPresses) {
+    pf::SceneObject* bar = At(settings, "Basic/Slider_BGM");
+    ASSERT_NE(bar, nullptr);
+    auto* slider = bar->GetComponent<pf::ui::Slider>();
+    ASSERT_NE(slider, nullptr);
+    const float half = float(bar->GetComponent<pf::ui::Sprite>()->Width()) / 2.f;
+    struct Case {
+        float along; // from the bar's left end, as a share of its width
+        float value;
+    };
+    for (const Case c : {Case{0.95f, 0.95f}, Case{0.25f, 0.25f}, Case{0.02f, 0.02f}}) {
+        SCOPED_TRACE(c.along);
+        const pf::Vector3 at =
+            camera->WorldToScreenPoint(bar->transform()->TransformPoint(pf::Vector3(-half + 2.f * half * c.along, 0, 0)));
+        pf::ui::UiCamera::SimulatePress({at.x, at.y});
+        engine.Step(0.05f);
+        pf::ui::UiCamera::SimulateRelease({at.x, at.y});
+        engine.Step(0.05f);
+        EXPECT_NEAR(slider->Value(), c.value, 0.02f);
+        EXPECT_NEAR(ZuUserConfig::Instance().GetVolumeBGM(), c.value, 0.02f);
     }
 }
 
