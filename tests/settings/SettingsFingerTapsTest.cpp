@@ -24,6 +24,7 @@
 #include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_CodeInputPopup.h"
 #include "settings/popups/ZuUIL_NickCheckPopup.h"
+#include "settings/popups/ZuUIL_TermAgreePopup.h"
 #include "tests/settings/SettingsStage.h"
 #include "tests/support/WidgetTaps.h"
 
@@ -73,7 +74,7 @@ TEST_F(SettingsFingerTapsTest, EachPageTakesTouchesOnItsControlsAndAHiddenPageNo
                                          "Basic/Btn_Help",             "Basic/ComboBox_Language/Btn_SeletedBox",
                                          "Basic/ComboBox_Voice/Btn_SeletedBox", "Basic/Slider_BGM",
                                          "Basic/Slider_FX",            "Basic/Slider_Notch",
-                                         "Basic/Slider_LobbyBlur"};
+                                         "Basic/Slider_LobbyBlur",     "Basic/SocialButton/Btn_Connected"};
     const std::vector<std::string> game{"Game/Btn_WatchWord", "Game/Btn_LastWord"};
     const std::vector<std::string> steam{"Steam/Tab_PvP", "Steam/Tab_PvE", "Steam/Btn_Cache", "Steam/Btn_Reset",
                                          "Steam/Btn_Apply", "Steam/ComboBox/Btn_SeletedBox"};
@@ -171,6 +172,13 @@ TEST_F(SettingsFingerTapsTest, ThePopupsOpenedFromTheSettingsTakeTheTouchesOnThe
         engine.Step(0.05f);
         ExpectFingersReach(list, paths);
     }
+
+    auto* terms = ZuUIPopupManager::Instance().p_termAgree<ZuUIL_TermAgreePopup>();
+    ASSERT_NE(terms, nullptr);
+    terms->SetData(std::any());
+    engine.Step(0.05f);
+    ExpectFingersReach(terms, {"Btn_Close", "Window"});
+    terms->Close();
 
     auto* nick = ZuUIPopupManager::Instance().p_nickCheck<ZuUIL_NickCheckPopup>();
     ASSERT_NE(nick, nullptr);
