@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 
 namespace dw::templates {
 
@@ -27,6 +28,16 @@ W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h
     widget->SetDepth(depth);
     child->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
     return widget;
+}
+
+// A one-column table centred at (x, y), each row centred under the one above:
+// a popup's lines stacked down its middle, however many of them show.
+inline pf::ui::Table* CentredColumn(pf::SceneObject& parent, const char* name, float x, float y) {
+    auto* table = Place(parent, name, x, y, pf::TemplateRoot::UI)->AddComponent<pf::ui::Table>();
+    table->columns = 1;
+    table->pivot = pf::ui::Pivot::Center;
+    table->cellAlignment = pf::ui::Pivot::Top;
+    return table;
 }
 
 // A 200 x 80 button sprite at `depth`, with a "Label" child above it unless unlabelled.

@@ -1,6 +1,7 @@
 #include "settings/pages/ZuUIL_Setting_Basic.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -29,11 +30,14 @@
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "settings/HelpShiftObject.h"
 #include "settings/popups/ZuUIL_ButtonPopup.h"
 #include "settings/popups/ZuUIL_SocialButton.h"
 #include "startup/ZuMobtechManager.h"
 #include "startup/ZuPushHandler.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/ZuUIComboBox.h"
@@ -45,8 +49,19 @@ namespace {
 using Box = ZuE_MESSAGE_BOX_TYPE;
 using Answer = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
-constexpr const char* kBasicButtons[] = {"Btn_LogOut",          "Btn_terms",          "Btn_Coupon", "Btn_Community",
-                                         "Btn_SendOtherDevice", "Btn_GetOtherDevice", "Btn_Help"};
+// The page's buttons in rows below its drop-downs and sliders: the account's
+// tools, the transfer between devices beside its section title, the linked
+// account's button beside its own.
+struct BasicButton {
+    const char* name;
+    float x, y;
+};
+constexpr BasicButton kBasicButtons[] = {{"Btn_LogOut", -330, -60},         {"Btn_terms", -110, -60},
+                                         {"Btn_Coupon", 110, -60},          {"Btn_Community", 330, -60},
+                                         {"Btn_SendOtherDevice", -220, -150}, {"Btn_GetOtherDevice", 0, -150},
+                                         {"Btn_Help", 330, -150}};
+constexpr int kBasicDepth = 10;
+constexpr int kBasicSliderWidth = 240;
 
 pf::SceneObject* BasicChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -77,6 +92,10 @@ constexpr BasicSlider kBasicSliders[] = {{"Slider_BGM", "Label_BGM", "배경음�
                                          {"Slider_FX", "Label_Fx", "효과음"},
                                          {"Slider_Notch", "Label_Notch", "OPTION_DEFAULT_NOTCH_01"},
                                          {"Slider_LobbyBlur", "Label_LobbyBlur", "OPTION_LOBBY_BLUR_01"}};
+// Two sliders a row, each with its title on its left.
+pf::Vector3 BasicSliderPlace(std::size_t index) {
+    return pf::Vector3(index % 2 == 0 ? -200.f : 250.f, index < 2 ? 70.f : 20.f, 0.f);
+}
 
 std::string SupportUrl(const char* name) {
     dw::IUrlTable* urls = ZuGameManager::Instance().p_URL();
@@ -100,22 +119,37 @@ void OpenButtonList(const std::vector<ZuUIL_ButtonPopup::ZuButtonPopupInfo>& ent
 } // namespace
 
 void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
-    for (const char* name : kBasicButtons) BasicChild(*BasicChild(root, name), "Label")->AddComponent<pf::ui::Label>();
+    for (const BasicButton& button : kBasicButtons)
+        dw::templates::Button(root, button.name, button.x, button.y, kBasicDepth);
     BasicChild(*root.transform()->Find("Btn_Help")->gameObject(), "Sprite_newIcon");
-    BasicChild(root, "Label_TitleDevice")->AddComponent<pf::ui::Label>();
-    BasicChild(root, "Label_Social")->AddComponent<pf::ui::Label>();
-    ZuUIL_SocialButton::BuildTemplate(*BasicChild(root, "SocialButton"));
-    BasicChild(root, "Label_Language")->AddComponent<pf::ui::Label>();
-    BasicChild(root, "Label_Voice")->AddComponent<pf::ui::Label>();
+    dw::templates::Caption(root, "Label_TitleDevice", -440, -150, kBasicDepth);
+    dw::templates::Caption(root, "Label_Social", -440, -240, kBasicDepth);
+    ZuUIL_SocialButton::BuildTemplate(*dw::templates::Place(root, "SocialButton", -220, -240, pf::TemplateRoot::UI));
+    dw::templates::Caption(root, "Label_Language", -400, 200, kBasicDepth);
+    dw::templates::Caption(root, "Label_Voice", 0, 200, kBasicDepth);
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Language", -200, 200, 240, 8, 20);
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Voice", 200, 200, 240, 3, 20);
-    ZuUIToggleOnOff::Build(root, "Toggle_Push");
-    ZuUIToggleOnOff::Build(root, "Toggle_InGameNotch");
-    for (const BasicSlider& slider : kBasicSliders) {
-        BasicChild(root, slider.label)->AddComponent<pf::ui::Label>();
-        BasicChild(root, slider.object)->AddComponent<pf::ui::Slider>();
+    ZuUIToggleOnOff::Build(root, "Toggle_Push")->transform()->SetLocalPosition(pf::Vector3(-200.f, 130.f, 0.f));
+    ZuUIToggleOnOff::Build(root, "Toggle_InGameNotch")->transform()->SetLocalPosition(pf::Vector3(250.f, 130.f, 0.f));
+    // Each slider's bar takes the finger that presses or drags along it; the
+    // fill and the thumb show the value over it.
+    for (std::size_t i = 0; i < std::size(kBasicSliders); ++i) {
+        const pf::Vector3 at = BasicSliderPlace(i);
+        dw::templates::Caption(root, kBasicSliders[i].label, at.x - 200.f, at.y, kBasicDepth);
+        auto* bar = dw::templates::Hit<pf::ui::Sprite>(root, kBasicSliders[i].object, at.x, at.y, kBasicSliderWidth,
+                                                       30, kBasicDepth, pf::TemplateRoot::UI);
+        auto* slider = bar->gameObject()->AddComponent<pf::ui::Slider>();
+        slider->backgroundWidget = pf::Ref<pf::ui::Widget>(bar);
+        auto* fill = BasicChild(*bar->gameObject(), "Foreground")->AddComponent<pf::ui::Sprite>();
+        fill->SetDimensions(kBasicSliderWidth, 30);
+        fill->SetDepth(kBasicDepth + 1);
+        slider->foregroundWidget = pf::Ref<pf::ui::Widget>(fill);
+        auto* thumb = BasicChild(*bar->gameObject(), "Thumb")->AddComponent<pf::ui::Sprite>();
+        thumb->SetDimensions(30, 30);
+        thumb->SetDepth(kBasicDepth + 2);
+        slider->thumb = pf::Ref<pf::ui::Widget>(thumb);
     }
-    BasicChild(root, "NotchBar");
+    dw::templates::Place(root, "NotchBar", BasicSliderPlace(2).x, BasicSliderPlace(2).y, pf::TemplateRoot::UI);
     root.AddComponent<ZuUIL_Setting_Basic>();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIToggleOnOff.h"
@@ -63,6 +64,8 @@ const std::vector<GameSwitch>& GameSwitches() {
     return switches;
 }
 
+constexpr int kGameDepth = 10;
+
 pf::SceneObject* GameChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
 }
@@ -82,15 +85,23 @@ void RedrawLobbyCharacter(ZuE_MESSAGE_BOX_CONFIRM_TYPE) {
 } // namespace
 
 void ZuUIL_Setting_Game::BuildPage(pf::SceneObject& root) {
+    // The two texts, each with its save button on its right, under their
+    // section title; the switches two a row below them.
+    dw::templates::Caption(root, "Label_Speech", -300, 200, kGameDepth);
+    float y = 130.f;
     for (const char* name : {"Input_WatchWord", "Input_LastWord"}) {
-        pf::SceneObject* input = GameChild(root, name);
+        pf::SceneObject* input = dw::templates::Place(root, name, -100, y, pf::TemplateRoot::UI);
         input->AddComponent<pf::ui::InputField>()->label =
             pf::Ref<pf::ui::Label>(GameChild(*input, "Label")->AddComponent<pf::ui::Label>());
+        y -= 90.f;
     }
-    GameChild(root, "Btn_WatchWord");
-    GameChild(root, "Btn_LastWord");
-    GameChild(root, "Label_Speech")->AddComponent<pf::ui::Label>();
-    for (const GameSwitch& s : GameSwitches()) ZuUIToggleOnOff::Build(root, s.object);
+    dw::templates::Button(root, "Btn_WatchWord", 300, 130, kGameDepth, false);
+    dw::templates::Button(root, "Btn_LastWord", 300, 40, kGameDepth, false);
+    const auto& switches = GameSwitches();
+    for (std::size_t i = 0; i < switches.size(); ++i)
+        ZuUIToggleOnOff::Build(root, switches[i].object)
+            ->transform()
+            ->SetLocalPosition(pf::Vector3(i % 2 == 0 ? -250.f : 250.f, -50.f - 60.f * float(i / 2), 0.f));
     root.AddComponent<ZuUIL_Setting_Game>();
 }
 

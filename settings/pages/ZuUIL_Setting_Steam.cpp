@@ -25,8 +25,11 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "settings/pages/ZuUIL_Setting_SteamKeyItem.h"
 #include "settings/popups/ZuUIL_GameRatingPopup.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
@@ -65,6 +68,11 @@ const std::vector<std::pair<int, const char*>>& SteamHeaders(Mode mode) {
 }
 
 const char* SteamGridName(Mode mode) { return mode == Mode::PVP ? "Grid_PvP" : "Grid_PvE"; }
+
+constexpr int kSteamDepth = 10;
+// The key list's rows: three show at once in its clip, the rest scroll.
+constexpr float kSteamRowWidth = 900.f;
+constexpr float kSteamRowHeight = 60.f;
 
 // Opening actions whose closing action shares their key.
 constexpr std::pair<OvikActionCode, OvikActionCode> kSteamConnectedKeys[] = {
@@ -118,16 +126,36 @@ void SteamChangeKey(std::map<OvikActionCode, std::vector<std::string>>& keys, Ov
 // ---- the template ----
 
 void ZuUIL_Setting_Steam::BuildPage(pf::SceneObject& root) {
-    ZuUIComboBox::BuildTemplate(root, "ComboBox", -200, 250, 300, 4, 20);
-    ZuUIToggleOnOff::Build(root, "Toggle_Overlay");
-    for (const char* label : {"Label_Aspect", "Label_KeySetting"}) SteamChild(root, label)->AddComponent<pf::ui::Label>();
-    for (const char* button : {"Btn_Cache", "Btn_Reset", "Btn_Apply", "Btn_GameRating", "Btn_OverlayInfo", "Tab_PvP",
-                               "Tab_PvE"})
-        SteamChild(*SteamChild(root, button), "Label")->AddComponent<pf::ui::Label>();
-    pf::SceneObject* scroll = SteamChild(root, "ScrollView_Key");
-    for (Mode mode : {Mode::PVP, Mode::PVE}) SteamChild(*scroll, SteamGridName(mode))->AddComponent<pf::ui::Grid>();
-    SteamChild(*SteamChild(root, "CatagoryItem"), "Label_Title")->AddComponent<pf::ui::Label>();
+    // The resolution and the overlay switch at the top, the key tables' tabs
+    // above the clipped list of keys, the page's buttons in a row below it.
+    dw::templates::Caption(root, "Label_Aspect", -400, 200, kSteamDepth);
+    ZuUIComboBox::BuildTemplate(root, "ComboBox", -200, 200, 300, 4, 20);
+    ZuUIToggleOnOff::Build(root, "Toggle_Overlay")->transform()->SetLocalPosition(pf::Vector3(200.f, 200.f, 0.f));
+    dw::templates::Hit<pf::ui::Sprite>(root, "Btn_OverlayInfo", 380, 200, 60, 60, kSteamDepth);
+    dw::templates::Place(*root.transform()->Find("Btn_OverlayInfo")->gameObject(), "Label", 0, 0)
+        ->AddComponent<pf::ui::Label>()
+        ->SetDepth(kSteamDepth + 1);
+    dw::templates::Caption(root, "Label_KeySetting", -400, 130, kSteamDepth);
+    dw::templates::Button(root, "Tab_PvP", -160, 130, kSteamDepth);
+    dw::templates::Button(root, "Tab_PvE", 60, 130, kSteamDepth);
+    pf::SceneObject* scroll = dw::templates::Place(root, "ScrollView_Key", 0, -40, pf::TemplateRoot::UI);
+    auto* clip = scroll->AddComponent<pf::ui::Panel>();
+    clip->SetClipping(pf::ui::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.f, 0.f, kSteamRowWidth, 3.f * kSteamRowHeight});
+    for (Mode mode : {Mode::PVP, Mode::PVE}) {
+        auto* grid = dw::templates::Place(*scroll, SteamGridName(mode), 0, kSteamRowHeight, pf::TemplateRoot::UI)
+                         ->AddComponent<pf::ui::Grid>();
+        grid->cellWidth = kSteamRowWidth;
+        grid->cellHeight = kSteamRowHeight;
+        grid->maxPerLine = 1;
+    }
+    dw::templates::Caption(*SteamChild(root, "CatagoryItem"), "Label_Title", -300, 0, kSteamDepth);
     ZuUIL_Setting_SteamKeyItem::BuildTemplate(*SteamChild(root, "SettingItem"));
+    float x = -330.f;
+    for (const char* button : {"Btn_GameRating", "Btn_Cache", "Btn_Reset", "Btn_Apply"}) {
+        dw::templates::Button(root, button, x, -220, kSteamDepth);
+        x += 220.f;
+    }
     root.AddComponent<ZuUIL_Setting_Steam>();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Color.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -18,10 +20,12 @@ pf::SceneObject* KeyItemChild(pf::SceneObject& parent, const char* name) {
 } // namespace
 
 void ZuUIL_Setting_SteamKeyItem::BuildTemplate(pf::SceneObject& root) {
-    KeyItemChild(root, "Label_Key")->AddComponent<pf::ui::Label>();
-    KeyItemChild(root, "Label_Title")->AddComponent<pf::ui::Label>();
-    KeyItemChild(root, "Btn_Edit");
-    KeyItemChild(*KeyItemChild(root, "Sprite_Frame"), "Label_Contents")->AddComponent<pf::ui::Label>();
+    // One row of the key list: the action's title, its key, and the edit
+    // button at the row's right end; the frame over the row while it waits.
+    dw::templates::Caption(root, "Label_Title", -300, 0, 10);
+    dw::templates::Caption(root, "Label_Key", 0, 0, 10);
+    dw::templates::Hit<pf::ui::Sprite>(root, "Btn_Edit", 330, 0, 160, 50, 10, pf::TemplateRoot::UI);
+    dw::templates::Caption(*KeyItemChild(root, "Sprite_Frame"), "Label_Contents", 0, 0, 12);
     root.AddComponent<ZuUIL_Setting_SteamKeyItem>();
 }
 

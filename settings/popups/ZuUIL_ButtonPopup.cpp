@@ -5,10 +5,15 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
+
+constexpr int kButtonPopupDepth = 10;
 
 pf::SceneObject* ButtonPopupChild(pf::SceneObject& parent, const std::string& name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -17,14 +22,23 @@ pf::SceneObject* ButtonPopupChild(pf::SceneObject& parent, const std::string& na
 } // namespace
 
 void ZuUIL_ButtonPopup::BuildTemplate(pf::SceneObject& root) {
+    // A panel of its own, which takes the popups' next depth when shown, so
+    // the list draws and takes touches above the settings popup it opens from.
+    root.AddComponent<pf::ui::Panel>();
+    // The window under the entries takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 700, 450, 0, pf::TemplateRoot::UI);
+    // The entries centred on the screen, however many columns they take.
     pf::SceneObject* table = ButtonPopupChild(root, "Table");
-    table->AddComponent<pf::ui::Table>();
+    auto* list = table->AddComponent<pf::ui::Table>();
+    list->pivot = pf::ui::Pivot::Center;
+    list->padding = pf::Vector2(10.f, 10.f);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        pf::SceneObject* button = ButtonPopupChild(*table, "Btn_" + std::to_string(i));
-        button->AddComponent<ZuUIButton>();
-        ButtonPopupChild(*button, "Label")->AddComponent<pf::ui::Label>();
+        const std::string name = "Btn_" + std::to_string(i);
+        dw::templates::Button(*table, name.c_str(), 0, 0, kButtonPopupDepth);
+        table->transform()->Find(name)->gameObject()->AddComponent<ZuUIButton>();
     }
-    ButtonPopupChild(root, "Btn_Close");
+    dw::templates::Hit<pf::ui::Sprite>(root, "Btn_Close", 300, 200, 60, 60, kButtonPopupDepth, pf::TemplateRoot::UI);
     root.AddComponent<ZuUIL_ButtonPopup>();
 }
 

@@ -13,10 +13,15 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
+
+constexpr int kCodeInputDepth = 10;
 
 pf::SceneObject* CodeInputChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -36,19 +41,27 @@ void CodeInputShowText(pf::ui::Label* label, const std::string& text) {
 } // namespace
 
 void ZuUIL_CodeInputPopup::BuildTemplate(pf::SceneObject& root) {
-    pf::SceneObject* table = CodeInputChild(root, "Table");
-    table->AddComponent<pf::ui::Table>();
+    // A panel of its own, which takes the popups' next depth when shown, so
+    // the popup draws and takes touches above the settings popup it opens from.
+    root.AddComponent<pf::ui::Panel>();
+    // The window under the controls takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 900, 600, 0, pf::TemplateRoot::UI);
+    // The texts, the field, the countdown and the buttons stacked down the
+    // middle of the screen; the close button at the window's top right corner.
+    pf::SceneObject* table = dw::templates::CentredColumn(root, "Table", 0, 0)->gameObject();
     for (const char* name : {"Label_Title", "Label_SubTitle", "Label_Contents"})
-        CodeInputChild(*table, name)->AddComponent<pf::ui::Label>();
-    pf::SceneObject* inputObject = CodeInputChild(*table, "Input");
+        CodeInputChild(*table, name)->AddComponent<pf::ui::Label>()->SetDepth(kCodeInputDepth);
+    auto* field = dw::templates::Hit<pf::ui::Sprite>(*table, "Input", 0, 0, 400, 60, kCodeInputDepth,
+                                                     pf::TemplateRoot::UI);
+    pf::SceneObject* inputObject = field->gameObject();
     inputObject->AddComponent<pf::ui::InputField>()->label =
         pf::Ref<pf::ui::Label>(CodeInputChild(*inputObject, "Label")->AddComponent<pf::ui::Label>());
-    inputObject->AddComponent<pf::BoxCollider>();
-    CodeInputChild(*table, "Label_Timer")->AddComponent<pf::ui::Label>();
+    CodeInputChild(*table, "Label_Timer")->AddComponent<pf::ui::Label>()->SetDepth(kCodeInputDepth);
     pf::SceneObject* buttons = CodeInputChild(*table, "Button");
-    for (const char* name : {"Btn_OK", "Btn_Cancel"})
-        CodeInputChild(*CodeInputChild(*buttons, name), "Label")->AddComponent<pf::ui::Label>();
-    CodeInputChild(root, "Btn_Close");
+    dw::templates::Button(*buttons, "Btn_OK", -110, 0, kCodeInputDepth);
+    dw::templates::Button(*buttons, "Btn_Cancel", 110, 0, kCodeInputDepth);
+    dw::templates::Hit<pf::ui::Sprite>(root, "Btn_Close", 420, 260, 60, 60, kCodeInputDepth, pf::TemplateRoot::UI);
     root.AddComponent<ZuUIL_CodeInputPopup>();
 }
 

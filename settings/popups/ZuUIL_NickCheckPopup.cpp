@@ -24,6 +24,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -31,6 +34,8 @@ namespace {
 
 using NickBox = ZuE_MESSAGE_BOX_TYPE;
 using NickAnswer = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
+
+constexpr int kNickCheckDepth = 10;
 
 pf::SceneObject* NickCheckChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -57,12 +62,25 @@ void ForgetDeletedPlayer() {
 } // namespace
 
 void ZuUIL_NickCheckPopup::BuildTemplate(pf::SceneObject& root) {
-    NickCheckChild(root, "TextLabel")->AddComponent<pf::ui::Label>();
-    pf::SceneObject* input = NickCheckChild(root, "NameInput");
+    // A panel of its own, which takes the popups' next depth when shown, so
+    // the popup draws and takes touches above the popups it opens from.
+    root.AddComponent<pf::ui::Panel>();
+    // The window under the controls takes a touch between them, so nothing
+    // beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 700, 420, 0, pf::TemplateRoot::UI);
+    // The prompt over the name field and its confirm button, the close
+    // button at the window's top right corner.
+    dw::templates::Caption(root, "TextLabel", 0, 120, kNickCheckDepth);
+    auto* field = dw::templates::Hit<pf::ui::Sprite>(root, "NameInput", 0, 40, 400, 60, kNickCheckDepth,
+                                                     pf::TemplateRoot::UI);
+    pf::SceneObject* input = field->gameObject();
     input->AddComponent<pf::ui::InputField>()->label =
         pf::Ref<pf::ui::Label>(NickCheckChild(*input, "Label")->AddComponent<pf::ui::Label>());
-    NickCheckChild(*NickCheckChild(root, "ConfirmButton"), "ConfirmLabel")->AddComponent<pf::ui::Label>();
-    NickCheckChild(root, "Button_Close");
+    dw::templates::Button(root, "ConfirmButton", 0, -80, kNickCheckDepth, false);
+    dw::templates::Caption(*root.transform()->Find("ConfirmButton")->gameObject(), "ConfirmLabel", 0, 0,
+                           kNickCheckDepth + 1);
+    dw::templates::Hit<pf::ui::Sprite>(root, "Button_Close", 300, 180, 60, 60, kNickCheckDepth,
+                                       pf::TemplateRoot::UI);
     root.AddComponent<ZuUIL_NickCheckPopup>();
 }
 

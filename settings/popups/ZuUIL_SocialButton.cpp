@@ -8,6 +8,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -39,8 +40,8 @@ ZuUIL_SocialButton::Texts ZuUIL_SocialButton::TextsOf(AuthProvider provider) {
 }
 
 void ZuUIL_SocialButton::BuildTemplate(pf::SceneObject& root) {
-    for (const char* name : {"Btn_Connected", "Btn_Google"})
-        SocialChild(*SocialChild(root, name), "Label")->AddComponent<pf::ui::Label>();
+    // One of the two shows, by the signed-in provider, at the same place.
+    for (const char* name : {"Btn_Connected", "Btn_Google"}) dw::templates::Button(root, name, 0, 0, 10);
     root.AddComponent<ZuUIL_SocialButton>();
 }
 

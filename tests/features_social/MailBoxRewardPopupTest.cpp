@@ -13,10 +13,12 @@
 #include "features/social/mail/ZuUIL_MailBoxRewardPopup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -42,6 +44,34 @@ protected:
     pf::Engine engine;
     ZuUIL_MailBoxRewardPopup* popup = nullptr;
 };
+
+// Whichever buttons the mail's actions show, a finger at each one's place
+// reaches that button, on the screen and not under the other, and a touch
+// between them lands on the popup's window.
+TEST_F(MailBoxRewardPopupTest, AFingerAtEachShownButtonReachesIt) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    struct Case {
+        const char* name;
+        bool first, second;
+    };
+    for (const Case c : {Case{"OK alone", true, false}, Case{"cancel alone", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        MailInfo info;
+        info.p_title = "Patch";
+        if (c.first) info.p_call_1 = [] {};
+        if (c.second) info.p_call_2 = [] {};
+        popup->SetData(std::any(info));
+        engine.Step(0.05f);
+        pf::SceneObject* window = popup->transform()->Find("Window")->gameObject();
+        for (pf::SceneObject* button : {popup->p_okButton(), popup->p_cancelButton(), window}) {
+            if (!button->ActiveInHierarchy()) continue;
+            pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+            EXPECT_EQ(reached, button) << button->Name() << " reached " << (reached ? reached->Name() : "nothing");
+        }
+        EXPECT_EQ(popup->p_okButton()->ActiveInHierarchy(), c.first);
+        EXPECT_EQ(popup->p_cancelButton()->ActiveInHierarchy(), c.second);
+    }
+}
 
 TEST_F(MailBoxRewardPopupTest, ShowsOnlyWhatItIsGiven) {
     MailInfo info;

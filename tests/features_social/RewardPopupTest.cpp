@@ -14,6 +14,7 @@
 #include "features/social/popups/ZuUIL_RewardPopup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/EmptyScene.h"
@@ -64,6 +65,24 @@ TEST_F(RewardPopupTest, ShowsTheDescriptionTheIconAndATitleOnlyWhenGiven) {
     // Data of another kind leaves what the popup shows.
     popup->SetData(std::any(std::string("not a reward")));
     EXPECT_EQ(popup->p_info().spriteName, "Icon_Gold");
+}
+
+// OK and the close button each take a finger at their own place, and a touch
+// between them lands on the popup's window, whether the reward shows a title,
+// a description and an icon or only some of them.
+TEST_F(RewardPopupTest, AFingerAtOkOrTheCloseButtonReachesIt) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    for (const Info& info : {Info{"You got a skin", "Lobby_Shop_Characterpack_Icon", "LobbyUI_4th", nullptr, "Reward"},
+                             Info{"", "", "", nullptr, ""}}) {
+        SCOPED_TRACE(info.description.empty() ? "bare" : "full");
+        Open(info);
+        engine.Step(0.05f);
+        for (const char* name : {ZuUIL_RewardPopup::OK_BUTTON, ZuUIL_RewardPopup::CLOSE_BUTTON, "Window"}) {
+            pf::SceneObject* button = popup->transform()->Find(name)->gameObject();
+            pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+            EXPECT_EQ(reached, button) << name << " reached " << (reached ? reached->Name() : "nothing");
+        }
+    }
 }
 
 TEST_F(RewardPopupTest, OkClosesAndThenRunsTheCloseActionOnce) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/model/MatchSideRecords.h"
@@ -28,10 +29,27 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "ui/UiRegistration.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/session/panels/IngamePanelManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Panel.h"
+#include "tests/support/WidgetTaps.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
 #include "ui/popup/PopupBlocks.h"
 
 namespace {
+
+// The UI's and the spectator's templates registered, the scene's popup
+// loadable by name, and a spectator to watch for.
+void StartSpectatorWithTemplates() {
+    dwtest::StartInEmptyScene();
+    RegisterUi();
+    RegisterFeaturesSpectator();
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+    Spectator::Init();
+}
 
 TEST(SpectatorViewsSceneTest, TheBarStartsOnTheDefaultViewAndTheLogFills) {
     dw::test::CapturedLog log; // holds the engine
@@ -65,13 +83,7 @@ TEST(SpectatorViewsSceneTest, TheBarStartsOnTheDefaultViewAndTheLogFills) {
 // (here without a battle socket, as the exit's answer would).
 TEST(SpectatorViewsSceneTest, GiveUpAsksFirstAndCancelKeepsTheMatch) {
     dw::test::CapturedLog log; // holds the engine
-    dwtest::StartInEmptyScene();
-    RegisterUi();
-    RegisterFeaturesSpectator();
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
-    Spectator::Init();
+    StartSpectatorWithTemplates();
     pf::SceneObject* uiRoot = pf::SceneObject::Create("UIRoot");
     BuildSpectatorViews(*uiRoot);
     const auto frames = [](int n) {
@@ -103,6 +115,42 @@ TEST(SpectatorViewsSceneTest, GiveUpAsksFirstAndCancelKeepsTheMatch) {
     confirm->Click();
     frames(30);
     EXPECT_EQ(Spectator::inst(), nullptr);
+    dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+    dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
+}
+
+// The results list on the observer's screen takes a finger on each of its
+// buttons: the scene's popup stays hidden, its full-screen shade off, until
+// a popup opens, and then lies over the list.
+TEST(SpectatorViewsSceneTest, TheResultsButtonsTakeFingersAndTheScenesPopupCoversThemOnlyWhenOpen) {
+    dw::test::CapturedLog log; // holds the engine
+    StartSpectatorWithTemplates();
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    BuildSpectatorViews(*camera->gameObject());
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) pf::Engine::Current()->Step(1.f / 60.f);
+    };
+    frames(3);
+    Ingame_Result_Players* list = Ingame_Result_Players::inst();
+    ASSERT_NE(list, nullptr);
+    IngamePanelManager::Instance().openPanel(list);
+    auto* panel = list->GetComponent<pf::ui::Panel>();
+    for (int i = 0; i < 600 && panel->FinalAlpha() < 1.f; ++i) frames(1);
+    ASSERT_GE(panel->FinalAlpha(), 1.f);
+    for (const char* name : {"Btn_Detail", "Btn_Left", "Btn_Close"}) {
+        pf::SceneObject* button = list->transform()->Find(name)->gameObject();
+        pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+        EXPECT_EQ(reached, button) << name << " reached " << (reached ? reached->Name() : "nothing");
+    }
+
+    SpectateCommonUI::inst()->OnClickGiveUp();
+    frames(30);
+    pf::SceneObject* left = list->transform()->Find("Btn_Left")->gameObject();
+    pf::SceneObject* reached = dwtest::FingerReaches(left, camera);
+    ASSERT_NE(reached, nullptr);
+    EXPECT_NE(reached, left) << "the open popup lies over the list";
+    Spectator::Destroy();
+    frames(1);
     dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
     dw::BackKeyStatusInScence() = BackKeyStatus::NONE;
 }

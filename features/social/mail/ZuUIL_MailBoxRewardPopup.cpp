@@ -13,10 +13,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/Panel.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
+
+constexpr int kMailPopupDepth = 10;
 
 pf::SceneObject* MailPopupChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -40,17 +44,23 @@ void MailPopupShow(pf::SceneObject* object, bool shown) {
 } // namespace
 
 void ZuUIL_MailBoxRewardPopup::BuildTemplate(pf::SceneObject& root) {
-    pf::SceneObject* pivot = MailPopupChild(root, "MessagePivot");
-    pivot->AddComponent<pf::ui::Table>()->columns = 1;
-    MailPopupChild(*pivot, "Label_Title")->AddComponent<pf::ui::Label>();
-    MailPopupChild(*pivot, "Label_Desc")->AddComponent<pf::ui::Label>();
+    // A panel of its own, which takes the popups' next depth when shown, so
+    // the popup draws and takes touches above the mailbox.
+    root.AddComponent<pf::ui::Panel>();
+    // The window under the message and buttons takes a touch between them,
+    // so nothing beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 800, 560, 0, pf::TemplateRoot::UI);
+    // The message and the reward in the middle, the buttons side by side below.
+    pf::SceneObject* pivot = dw::templates::CentredColumn(root, "MessagePivot", 0, 60)->gameObject();
+    MailPopupChild(*pivot, "Label_Title")->AddComponent<pf::ui::Label>()->SetDepth(kMailPopupDepth);
+    MailPopupChild(*pivot, "Label_Desc")->AddComponent<pf::ui::Label>()->SetDepth(kMailPopupDepth);
     pf::SceneObject* reward = MailPopupChild(*pivot, "Reward");
-    MailPopupChild(*reward, "Sprite_RewardIcon")->AddComponent<pf::ui::Sprite>();
-    MailPopupChild(*reward, "Label_RewardCount")->AddComponent<pf::ui::Label>();
-    pf::SceneObject* grid = MailPopupChild(root, "Button");
-    grid->AddComponent<pf::ui::Grid>();
-    MailPopupChild(*MailPopupChild(*grid, OK_BUTTON), "Label")->AddComponent<pf::ui::Label>();
-    MailPopupChild(*MailPopupChild(*grid, CANCEL_BUTTON), "Label")->AddComponent<pf::ui::Label>();
+    MailPopupChild(*reward, "Sprite_RewardIcon")->AddComponent<pf::ui::Sprite>()->SetDepth(kMailPopupDepth);
+    MailPopupChild(*reward, "Label_RewardCount")->AddComponent<pf::ui::Label>()->SetDepth(kMailPopupDepth + 1);
+    pf::SceneObject* row = dw::templates::Place(root, "Button", -110, -200, pf::TemplateRoot::UI);
+    row->AddComponent<pf::ui::Grid>()->cellWidth = 220.f;
+    dw::templates::Button(*row, OK_BUTTON, 0, 0, kMailPopupDepth);
+    dw::templates::Button(*row, CANCEL_BUTTON, 220, 0, kMailPopupDepth);
     root.AddComponent<ZuUIL_MailBoxRewardPopup>();
 }
 

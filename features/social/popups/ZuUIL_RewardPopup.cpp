@@ -11,10 +11,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/Panel.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
+
+constexpr int kRewardPopupDepth = 10;
 
 pf::SceneObject* MakeChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -35,13 +39,22 @@ void ShowText(pf::ui::Label* label, const std::string& text) {
 } // namespace
 
 void ZuUIL_RewardPopup::BuildTemplate(pf::SceneObject& root) {
-    pf::SceneObject* pivot = MakeChild(root, TABLE);
-    pivot->AddComponent<pf::ui::Table>()->columns = 1;
-    MakeChild(*pivot, "Label_Title")->AddComponent<pf::ui::Label>();
-    MakeChild(*pivot, "Label_Desc")->AddComponent<pf::ui::Label>();
-    MakeChild(*pivot, "Sprite_RewardIcon")->AddComponent<pf::ui::Sprite>();
-    MakeChild(*MakeChild(root, OK_BUTTON), "Label")->AddComponent<pf::ui::Label>();
-    MakeChild(*MakeChild(root, CLOSE_BUTTON), "Label")->AddComponent<pf::ui::Label>();
+    // A panel of its own, which takes the popups' next depth when shown, so
+    // the popup draws and takes touches above the screen that gave the reward.
+    root.AddComponent<pf::ui::Panel>();
+    // The window under the message and buttons takes a touch between them,
+    // so nothing beneath the popup answers it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Window", 0, 0, 800, 560, 0, pf::TemplateRoot::UI);
+    // The message and the reward's icon in the middle, OK below them, the
+    // close button at the window's top right corner.
+    pf::SceneObject* pivot = dw::templates::CentredColumn(root, TABLE, 0, 60)->gameObject();
+    MakeChild(*pivot, "Label_Title")->AddComponent<pf::ui::Label>()->SetDepth(kRewardPopupDepth);
+    MakeChild(*pivot, "Label_Desc")->AddComponent<pf::ui::Label>()->SetDepth(kRewardPopupDepth);
+    MakeChild(*pivot, "Sprite_RewardIcon")->AddComponent<pf::ui::Sprite>()->SetDepth(kRewardPopupDepth);
+    dw::templates::Button(root, OK_BUTTON, 0, -200, kRewardPopupDepth);
+    dw::templates::Hit<pf::ui::Sprite>(root, CLOSE_BUTTON, 340, 240, 60, 60, kRewardPopupDepth,
+                                       pf::TemplateRoot::UI);
+    MakeChild(*root.transform()->Find(CLOSE_BUTTON)->gameObject(), "Label")->AddComponent<pf::ui::Label>();
     root.AddComponent<ZuUIL_RewardPopup>();
 }
 

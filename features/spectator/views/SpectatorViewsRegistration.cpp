@@ -24,11 +24,40 @@
 #include "features/spectator/views/SpectatorStatusIconPanel.h"
 #include "features/spectator/views/Spectator_PlayerUI.h"
 #include "features/spectator/views/Spectator_StatusIcon.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+
+// The results list's buttons on the observer's screen, whose UI camera reads
+// fingers: the details and the leave button in the bottom corners, the close
+// button at the top right, each a sprite of its size with a collider of it.
+struct ObserverResultButton {
+    const char* name;
+    float x, y;
+    int width, height;
+};
+constexpr ObserverResultButton kObserverResultButtons[] = {
+    {"Btn_Detail", -480, -300, 200, 80}, {"Btn_Left", 480, -300, 200, 80}, {"Btn_Close", 580, 310, 60, 60}};
+
+void PlaceObserverResultButtons(pf::SceneObject& list) {
+    for (const ObserverResultButton& at : kObserverResultButtons) {
+        pf::Transform* found = list.transform()->Find(at.name);
+        if (!found) continue;
+        pf::SceneObject* button = found->gameObject();
+        button->transform()->SetLocalPosition(pf::Vector3(at.x, at.y, 0.f));
+        if (auto* sprite = button->GetComponent<pf::ui::Sprite>()) sprite->SetDimensions(at.width, at.height);
+        button->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(at.width), float(at.height), 0.f));
+    }
+}
+
+} // namespace
 
 void RegisterSpectatorViews() {
     RegisterIngamePanel<SpectateCommonUI>("SpectateCommonUI");
@@ -83,11 +112,18 @@ void BuildSpectatorViews(pf::SceneObject& uiRoot) {
     SpectatorDefaultPanel::BuildTemplate(*pf::CreateChild(uiRoot, "SpectatorDefaultPanel", TemplateRoot::UI));
     SpectatorDetailPanel::BuildTemplate(*pf::CreateChild(uiRoot, "SpectatorDetailPanel", TemplateRoot::UI));
     if (const auto* popup = pf::Resources::Load<pf::Template>("PopUpControl"))
-        if (pf::SceneObject* made = pf::BuildTemplate(popup, &uiRoot)) made->SetName("Panel_PopUp");
+        if (pf::SceneObject* made = pf::BuildTemplate(popup, &uiRoot)) {
+            made->SetName("Panel_PopUp");
+            // Hidden until a popup opens: shown, its full-screen shade would
+            // take every touch meant for the screens below it.
+            made->SetActive(false);
+        }
     SpectateCommonUI::BuildTemplate(*pf::CreateChild(uiRoot, "SpectateCommonUI", TemplateRoot::UI));
     Spectator_AliveList::BuildTemplate(*pf::CreateChild(uiRoot, "Spectator_AliveList", TemplateRoot::UI));
     // The end of the match, hidden until the play clock opens the end panel.
     Observer_EndEffect::BuildTemplate(*pf::CreateChild(uiRoot, "Observer_EndEffect", TemplateRoot::UI));
     Observer_Result::BuildTemplate(*pf::CreateChild(uiRoot, "Observer_Result", TemplateRoot::UI));
-    Ingame_Result_Players::BuildTemplate(*pf::CreateChild(uiRoot, "Ingame_Result_Players", TemplateRoot::UI));
+    pf::SceneObject* results = pf::CreateChild(uiRoot, "Ingame_Result_Players", TemplateRoot::UI);
+    Ingame_Result_Players::BuildTemplate(*results);
+    PlaceObserverResultButtons(*results);
 }
