@@ -129,8 +129,8 @@ void ZuUIL_Setting_Basic::BuildPage(pf::SceneObject& root) {
     dw::templates::Caption(root, "Label_Voice", 0, 200, kBasicDepth);
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Language", -200, 200, 240, 8, 20);
     ZuUIComboBox::BuildTemplate(root, "ComboBox_Voice", 200, 200, 240, 3, 20);
-    ZuUIToggleOnOff::Build(root, "Toggle_Push")->transform()->SetLocalPosition(pf::Vector3(-200.f, 130.f, 0.f));
-    ZuUIToggleOnOff::Build(root, "Toggle_InGameNotch")->transform()->SetLocalPosition(pf::Vector3(250.f, 130.f, 0.f));
+    ZuUIToggleOnOff::Build(root, "Toggle_Push", kBasicDepth)->transform()->SetLocalPosition(pf::Vector3(-200.f, 130.f, 0.f));
+    ZuUIToggleOnOff::Build(root, "Toggle_InGameNotch", kBasicDepth)->transform()->SetLocalPosition(pf::Vector3(250.f, 130.f, 0.f));
     // Each slider's bar takes the finger that presses or drags along it; the
     // fill and the thumb show the value over it.
     for (std::size_t i = 0; i < std::size(kBasicSliders); ++i) {

@@ -99,7 +99,7 @@ void ZuUIL_Setting_Game::BuildPage(pf::SceneObject& root) {
     dw::templates::Button(root, "Btn_LastWord", 300, 40, kGameDepth, false);
     const auto& switches = GameSwitches();
     for (std::size_t i = 0; i < switches.size(); ++i)
-        ZuUIToggleOnOff::Build(root, switches[i].object)
+        ZuUIToggleOnOff::Build(root, switches[i].object, kGameDepth)
             ->transform()
             ->SetLocalPosition(pf::Vector3(i % 2 == 0 ? -250.f : 250.f, -50.f - 60.f * float(i / 2), 0.f));
     root.AddComponent<ZuUIL_Setting_Game>();

@@ -130,7 +130,7 @@ void ZuUIL_Setting_Steam::BuildPage(pf::SceneObject& root) {
     // above the clipped list of keys, the page's buttons in a row below it.
     dw::templates::Caption(root, "Label_Aspect", -400, 200, kSteamDepth);
     ZuUIComboBox::BuildTemplate(root, "ComboBox", -200, 200, 300, 4, 20);
-    ZuUIToggleOnOff::Build(root, "Toggle_Overlay")->transform()->SetLocalPosition(pf::Vector3(200.f, 200.f, 0.f));
+    ZuUIToggleOnOff::Build(root, "Toggle_Overlay", kSteamDepth)->transform()->SetLocalPosition(pf::Vector3(200.f, 200.f, 0.f));
     dw::templates::Hit<pf::ui::Sprite>(root, "Btn_OverlayInfo", 380, 200, 60, 60, kSteamDepth);
     dw::templates::Place(*root.transform()->Find("Btn_OverlayInfo")->gameObject(), "Label", 0, 0)
         ->AddComponent<pf::ui::Label>()

@@ -74,10 +74,20 @@ TEST_F(SettingsFingerTapsTest, EachPageTakesTouchesOnItsControlsAndAHiddenPageNo
                                          "Basic/Btn_Help",             "Basic/ComboBox_Language/Btn_SeletedBox",
                                          "Basic/ComboBox_Voice/Btn_SeletedBox", "Basic/Slider_BGM",
                                          "Basic/Slider_FX",            "Basic/Slider_Notch",
-                                         "Basic/Slider_LobbyBlur",     "Basic/SocialButton/Btn_Connected"};
-    const std::vector<std::string> game{"Game/Btn_WatchWord", "Game/Btn_LastWord"};
+                                         "Basic/Slider_LobbyBlur",     "Basic/SocialButton/Btn_Connected",
+                                         "Basic/Toggle_Push/Btn_Toogle", "Basic/Toggle_InGameNotch/Btn_Toogle"};
+    const std::vector<std::string> game{"Game/Btn_WatchWord",
+                                        "Game/Btn_LastWord",
+                                        "Game/Toggle_Live2d/Btn_Toogle",
+                                        "Game/Toggle_PVELive2d/Btn_Toogle",
+                                        "Game/Toggle_SkillEffect/Btn_Toogle",
+                                        "Game/Toggle_MatchingVibration/Btn_Toogle",
+                                        "Game/Toggle_VeteranAlert/Btn_Toogle",
+                                        "Game/Toggle_InvenTypeAutoChange/Btn_Toogle",
+                                        "Game/Toggle_UseNewNavi/Btn_Toogle"};
     const std::vector<std::string> steam{"Steam/Tab_PvP", "Steam/Tab_PvE", "Steam/Btn_Cache", "Steam/Btn_Reset",
-                                         "Steam/Btn_Apply", "Steam/ComboBox/Btn_SeletedBox"};
+                                         "Steam/Btn_Apply", "Steam/ComboBox/Btn_SeletedBox",
+                                         "Steam/Toggle_Overlay/Btn_Toogle"};
     struct Case {
         const char* page;
         void (ZuUIL_SettingPopup::*open)();

@@ -9,7 +9,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
+
+namespace {
+constexpr int kTrackWidth = 100;
+constexpr int kTrackHeight = 44;
+} // namespace
 
 void ZuUIToggleOnOff::Awake() {
     // Both parts may be absent: a toggle without a title or a knob still switches.
@@ -22,10 +28,20 @@ void ZuUIToggleOnOff::Awake() {
         gameObject(), "Btn_Toogle", [this] { OnToggleClick(); }, ZuE_SOUND_FX_TYPE::UI_BTN);
 }
 
-ZuUIToggleOnOff* ZuUIToggleOnOff::Build(pf::SceneObject& parent, const char* name) {
+ZuUIToggleOnOff* ZuUIToggleOnOff::Build(pf::SceneObject& parent, const char* name, int depth) {
     pf::SceneObject* toggle = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    pf::CreateChild(*toggle, "Label_ToggleTitle", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    pf::CreateChild(*toggle, "Btn_Toogle", pf::TemplateRoot::UI);
+    dw::templates::Caption(*toggle, "Label_ToggleTitle", -110.f, 0.f, depth);
+    // The track takes the finger; the knob slides over it and the two texts
+    // sit at its ends, above the knob.
+    auto* track = dw::templates::Hit<pf::ui::Sprite>(*toggle, "Btn_Toogle", 60.f, 0.f, kTrackWidth, kTrackHeight, depth,
+                                                     pf::TemplateRoot::UI);
+    pf::SceneObject& trackObject = *track->gameObject();
+    auto* knob = dw::templates::Place(trackObject, "Sprite_Toogle", 0.f, 0.f, pf::TemplateRoot::UI)
+                     ->AddComponent<pf::ui::Sprite>();
+    knob->SetDimensions(kTrackWidth / 2, kTrackHeight);
+    knob->SetDepth(depth + 1);
+    dw::templates::Caption(trackObject, "Label_On", -kTrackWidth / 4.f, 0.f, depth + 2);
+    dw::templates::Caption(trackObject, "Label_Off", kTrackWidth / 4.f, 0.f, depth + 2);
     return toggle->AddComponent<ZuUIToggleOnOff>();
 }
 

@@ -32,8 +32,10 @@ public:
     void Awake() override;
 
     // A template's switch: the child `name` of `parent` with its title label
-    // and its button, and the component.
-    static ZuUIToggleOnOff* Build(pf::SceneObject& parent, const char* name);
+    // on the left and its button on the right, a track of its own size that a
+    // finger hits, holding the knob and the on/off texts; `depth` is the
+    // track's, the knob and the texts lie above it. Then the component.
+    static ZuUIToggleOnOff* Build(pf::SceneObject& parent, const char* name, int depth);
 
     pf::Ref<pf::ui::Label> _lblTitle;
     pf::Ref<pf::ui::Sprite> _sprToggle;
