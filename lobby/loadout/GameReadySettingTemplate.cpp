@@ -35,8 +35,8 @@ void StartingSet(pf::SceneObject& setting, const char* name, float y) {
 void TickList(pf::SceneObject& setting, const char* name, float x, float y, float width) {
     pf::SceneObject* list = Place(setting, name, x, y);
     // Above the lock, which covers the items alone: a locked list still explains itself.
-    Caption(*list, "Label_Name", -200, 110, kDepth + 1);
-    Button(*list, "Btn_Help", -80, 110);
+    Button(*list, "Btn_Help", 60.f - width / 2.f, 110);
+    Caption(*list, "Label_Name", 60, 110, kDepth + 1);
     pf::SceneObject* view = Place(*list, "ScrollView", 0, 0);
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
@@ -54,8 +54,9 @@ void TickList(pf::SceneObject& setting, const char* name, float x, float y, floa
 
 // The panel's column is 480 wide around its place (the host puts it at the
 // right of the 1280 x 720 design screen, x 400), from below the navigation
-// bar (y 240) down; the supply boxes' list lies to its left, so the host's
-// bottom row (y -270 and below) stays free for its start buttons.
+// bar (y 240) down; the supply boxes' list lies to its left, between the
+// host's mode groups (x -70 and left) and the column, so the host's bottom
+// row (y -270 and below) stays free for its start buttons.
 void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
     pf::SceneObject* title = Place(panel, "Title", 0, 210);
     pf::SceneObject* label = Place(*title, "Label_Title", -100, 0);
@@ -81,7 +82,7 @@ void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
     Button(*potential, "Btn_Change", 150, 0);
     // --- boosters and supply boxes ---
     TickList(*setting, "Booster", 0, -170, 440);
-    TickList(*setting, "SupplyBox", -420, -170, 320);
+    TickList(*setting, "SupplyBox", -355, -170, 220);
 }
 
 pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root) {

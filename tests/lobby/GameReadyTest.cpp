@@ -763,6 +763,22 @@ TEST_F(GameReadyTest, AFingerReachesEveryControlEachPlayModeShows) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(dwtest::ControlsNoFingerReaches(opened->gameObject(), camera), std::vector<std::string>{});
     }
+    // Each mode group opened: its mode buttons lie clear of the loadout panel and the start row.
+    for (const char* group : {"Table_MultiPlay/Btn_ClassicGame", "Table_MultiPlay/Btn_TeamGame"}) {
+        SCOPED_TRACE(group);
+        dwtest::TapWidget(opened->p_partMultiPlay(), group);
+        // The group's mode check shows the loading screen until the server answers.
+        pf::SceneObject* blackout = ZuObjectFinder::FindChild(loading->gameObject(), "Sprite_BlackBG");
+        ASSERT_NE(blackout, nullptr);
+        engine.Step(0.016f);
+        EXPECT_TRUE(StepUntil([&] { return !blackout->ActiveInHierarchy(); }));
+        pf::Transform* header = opened->p_partMultiPlay()->transform()->Find(group);
+        ASSERT_NE(header, nullptr);
+        pf::SceneObject* modes = ZuObjectFinder::FindChild(header->gameObject(), "Grid_Btns");
+        ASSERT_NE(modes, nullptr);
+        EXPECT_TRUE(modes->ActiveInHierarchy());
+        EXPECT_EQ(dwtest::ControlsNoFingerReaches(opened->gameObject(), camera), std::vector<std::string>{});
+    }
 }
 
 // The scripted tutorials: their box, the story where there is one, then the
