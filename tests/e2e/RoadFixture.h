@@ -86,24 +86,6 @@ protected:
         args.insert(args.end(), {"--script-steps", script});
         return args;
     }
-    // The script's taps of a run that were made by name, not by a finger, each
-    // as its step line and the line saying why: none where a player could
-    // have made every tap.
-    static std::vector<std::string> TapsByName(const std::string& out) {
-        std::vector<std::string> taps;
-        static const std::string kByName = " pressed by name, ";
-        for (std::size_t at = out.find(kByName); at != std::string::npos; at = out.find(kByName, at + 1)) {
-            const std::size_t line = out.rfind('\n', at) + 1;
-            const std::size_t step = out.rfind("script: step", line == 0 ? 0 : line - 1);
-            std::string said = out.substr(line, out.find('\n', at) - line);
-            if (step != std::string::npos && step < line) {
-                const std::size_t stepLine = out.rfind('\n', step) + 1;
-                said = out.substr(stepLine, out.find('\n', stepLine) - stepLine) + " | " + said;
-            }
-            taps.push_back(said);
-        }
-        return taps;
-    }
     // The last 20,000 characters of a run's output, for a failure's message.
     static std::string Tail(const std::string& out) {
         return out.size() > 20000 ? out.substr(out.size() - 20000) : out;
