@@ -122,8 +122,10 @@
 // release and click, else the widget kit's click) and a line says so:
 // "script: step 4 pressed by name, as no finger could: WHY". A run with
 // --kit-taps-by-name (SetKitTapsByName) makes every widget-kit tap by name,
-// "script: step 4 pressed by name, as the run asks (...)", for scripts that
-// do not yet close what a player must close first.
+// "script: step 4 pressed by name, as the run asks (...)": only the
+// end-to-end runs that reach the battle, whose screens do not all take a
+// finger, and a few lobby runs that do not yet close what a player must
+// close first ask for it.
 //
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits

@@ -127,11 +127,13 @@ void BuildPvE(pf::SceneObject& pve) {
 } // namespace
 
 // The tabs' row and the mode groups lie in the design screen (1280 x 720,
-// the origin in the middle) below the navigation bar's row (y 240 to 300).
+// the origin in the middle) below the navigation bar's row (y 240 to 300):
+// the tabs and the groups on the left, the loadout panel on the right, the
+// start buttons along the bottom, the first at the bottom right corner.
 void BuildGameReadyTemplate(pf::SceneObject& root) {
     using Screen = ZuUIL_GameReady;
     pf::SceneObject* tabs = Place(root, Screen::kTab, 0, 190);
-    const float tabX[] = {-300, 300, 0}; // objects 01, 02, 03: multi-play, expedition, single-play
+    const float tabX[] = {-520, -80, -300}; // objects 01, 02, 03: multi-play, expedition, single-play
     const char* tabNames[] = {Screen::kTabMultiPlay, Screen::kTabPvE, Screen::kTabSinglePlay};
     for (int i = 0; i < 3; ++i) {
         pf::SceneObject* tab = Button(*tabs, tabNames[i], tabX[i], 0, kButtonDepth);
@@ -148,15 +150,15 @@ void BuildGameReadyTemplate(pf::SceneObject& root) {
     pf::CreateChild(*picture, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     picture->AddComponent(std::string_view("SkinRenderer"));
 
-    pf::SceneObject* limited = Place(root, Screen::kLimitedRow, 400, -350);
+    pf::SceneObject* limited = Place(root, Screen::kLimitedRow, 530, -310);
     for (int i = 1; i <= Screen::kLimitedButtons; ++i) {
-        pf::SceneObject* button = Button(*limited, Screen::MainButtonName(i), -250.f * (i - 1), 0, kButtonDepth);
+        pf::SceneObject* button = Button(*limited, Screen::MainButtonName(i), -230.f * (i - 1), 0, kButtonDepth);
         Caption(*button, "Label", 0, 10, kButtonDepth + 1);
         Caption(*button, "Label_Limited", 0, -20, kButtonDepth + 1);
     }
-    pf::SceneObject* normal = Place(root, Screen::kNormalRow, 400, -450);
+    pf::SceneObject* normal = Place(root, Screen::kNormalRow, 530, -310);
     for (int i = 1; i <= Screen::kNormalButtons; ++i) {
-        pf::SceneObject* button = Button(*normal, Screen::MainButtonName(i), -250.f * (i - 1), 0, kButtonDepth);
+        pf::SceneObject* button = Button(*normal, Screen::MainButtonName(i), -230.f * (i - 1), 0, kButtonDepth);
         Caption(*button, "Label", 0, 0, kButtonDepth + 1);
     }
 

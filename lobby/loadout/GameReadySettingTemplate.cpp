@@ -30,53 +30,59 @@ void StartingSet(pf::SceneObject& setting, const char* name, float y) {
 }
 
 // --- boosters and supply boxes ---
-// A tick list: caption, help button, a horizontal row of items and the lock
-// laid over them.
-void TickList(pf::SceneObject& setting, const char* name, float y) {
-    pf::SceneObject* list = Place(setting, name, 0, y);
-    Caption(*list, "Label_Name", -200, 80, kDepth + 1);
-    Button(*list, "Btn_Help", -80, 80);
+// A tick list `width` wide: caption, help button, a horizontal row of items
+// from its left edge and the lock laid over them.
+void TickList(pf::SceneObject& setting, const char* name, float x, float y, float width) {
+    pf::SceneObject* list = Place(setting, name, x, y);
+    // Above the lock, which covers the items alone: a locked list still explains itself.
+    Button(*list, "Btn_Help", 60.f - width / 2.f, 110);
+    Caption(*list, "Label_Name", 60, 110, kDepth + 1);
     pf::SceneObject* view = Place(*list, "ScrollView", 0, 0);
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion({0.f, 0.f, 600.f, 160.f});
-    auto* grid = Place(*view, "Grid", -240, 0)->AddComponent<pf::ui::Grid>();
+    clip->SetBaseClipRegion({0.f, 0.f, width, 160.f});
+    auto* grid = Place(*view, "Grid", 60.f - width / 2.f, 0)->AddComponent<pf::ui::Grid>();
     grid->cellWidth = 130.f;
     grid->arrangement = pf::ui::Grid::Arrangement::Horizontal;
     auto* items = view->AddComponent<ZuUIScrollView>();
     items->movement = pf::ui::ScrollView::Movement::Horizontal;
     items->p_findAlreadyItem(false);
-    Hit<pf::ui::Sprite>(*list, "Btn_Lock", 0, 0, 600, 160, kDepth + 10)->gameObject()->SetActive(false);
+    Hit<pf::ui::Sprite>(*list, "Btn_Lock", 0, 0, static_cast<int>(width), 160, kDepth + 10)->gameObject()->SetActive(false);
 }
 
 } // namespace
 
+// The panel's column is 480 wide around its place (the host puts it at the
+// right of the 1280 x 720 design screen, x 400), from below the navigation
+// bar (y 240) down; the supply boxes' list lies to its left, between the
+// host's mode groups (x -70 and left) and the column, so the host's bottom
+// row (y -270 and below) stays free for its start buttons.
 void BuildGameReadySettingTemplate(pf::SceneObject& panel, ZuE_UI_SCENE host) {
-    pf::SceneObject* title = Place(panel, "Title", 0, 300);
-    pf::SceneObject* label = Place(*title, "Label_Title", 0, 0);
+    pf::SceneObject* title = Place(panel, "Title", 0, 210);
+    pf::SceneObject* label = Place(*title, "Label_Title", -100, 0);
     label->AddComponent<pf::ui::Label>()->SetDepth(kDepth);
     if (host == ZuE_UI_SCENE::L_Tournament) {
-        Button(*title, "Btn_Tip", 200, 0);
-        Button(*title, "Btn_Close", 260, 0);
+        Button(*title, "Btn_Tip", 40, 0);
+        Button(*title, "Btn_Close", 170, 0);
     } else {
         Button(*label, "Btn_Help", 140, 0);
-        Button(*label, "Btn_Tip", 200, 0);
+        Button(*label, "Btn_Tip", 270, 0);
     }
     pf::SceneObject* setting = Place(panel, "MatchingSetting", 0, 0);
-    StartingSet(*setting, "Weapon", 200);
-    StartingSet(*setting, "Armor", 100);
-    pf::SceneObject* perk = Place(*setting, "Perk", 0, 0);
+    StartingSet(*setting, "Weapon", 150);
+    StartingSet(*setting, "Armor", 90);
+    pf::SceneObject* perk = Place(*setting, "Perk", 0, 30);
     Caption(*perk, "Label_Name", 0, 0, kDepth + 1);
     for (const char* icon : {"Sprite_MainPerkIcon", "Tab_Perk_Special", "Tab_Perk_Normal_01", "Tab_Perk_Normal_02"})
         Place(*perk, icon, -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
     Button(*perk, "Btn_Change", 150, 0);
-    pf::SceneObject* potential = Place(*setting, "Potential", 0, -100);
+    pf::SceneObject* potential = Place(*setting, "Potential", 0, -30);
     Place(*potential, "Sprite_Icon", -120, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kDepth + 1);
     Caption(*potential, "Label_Name", 0, 0, kDepth + 1);
     Button(*potential, "Btn_Change", 150, 0);
     // --- boosters and supply boxes ---
-    TickList(*setting, "Booster", -250);
-    TickList(*setting, "SupplyBox", -450);
+    TickList(*setting, "Booster", 0, -170, 440);
+    TickList(*setting, "SupplyBox", -355, -170, 220);
 }
 
 pf::SceneObject* BuildLoadoutChoicePopupTemplate(pf::SceneObject& root) {

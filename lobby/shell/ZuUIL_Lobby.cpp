@@ -172,7 +172,7 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     const Cell cells[] = {
         {"Btn_Google", 0, 2, false},    {"Btn_Laboratory", 1, 2, false}, {"Btn_Codex", 2, 2, false},
         {"Btn_Admin", 3, 2, false},     {"Btn_TeamChat", 3, 3, true},
-        {"Btn_Tournament", 0, 4, true}, {"Btn_GameReady", 3, 5, true},   {"Btn_GameWaiting", 3, 5, true}};
+        {"Btn_Tournament", 1, 5, true}, {"Btn_GameReady", 3, 5, true},   {"Btn_GameWaiting", 3, 5, true}};
     for (const Cell& cell : cells) {
         const auto [x, y] = at(cell.column, cell.row);
         Button(root, cell.name, x, y, depth, cell.labelled);
@@ -182,7 +182,8 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* waiting = Place(*tournament, "TournamentWaiting_Time", 0.f, -30.f);
     Place(*waiting, "Label", 0.f, 0.f)->AddComponent<pf::ui::Label>()->SetDepth(depth + 2);
 
-    // The left column; the banner strip joins it when it is first made.
+    // The left column; the banner strip joins it when it is first made and
+    // grows it down over the cell below, which no button takes.
     const auto [leftX, leftY] = at(0, 3);
     pf::SceneObject* left = Place(root, "Table_LeftButton", leftX, leftY);
     left->AddComponent<pf::ui::Table>();

@@ -519,7 +519,8 @@ void Counter(pf::SceneObject& parent, const std::string& name) {
 }
 
 void Labelled(pf::SceneObject& parent, const char* name, float x, float y, bool redDot) {
-    pf::ui::Sprite* button = Hit<pf::ui::Sprite>(parent, name, x, y, 300, 50, 12);
+    // One row of the menu's 35-unit pitch, so no entry lies over the next.
+    pf::ui::Sprite* button = Hit<pf::ui::Sprite>(parent, name, x, y, 300, 32, 12);
     Place(*button->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(13);
     if (redDot) Place(*button->gameObject(), kRedDot, 140, 20)->AddComponent<pf::ui::Sprite>()->SetDepth(14);
 }
@@ -558,15 +559,17 @@ void ZuUIL_LobbyGlobalUI_NaviBar::BuildTemplate(pf::SceneObject& root, int mainS
     Hit<pf::ui::Sprite>(*goods, "Btn_GoodsListClose", 150, 240, 40, 40, 12);
 
     pf::SceneObject* menu = Window(root, "HamburgerWindow", 320, 20, 320, kMenuHeightWithVote);
-    Hit<pf::ui::Sprite>(*menu, "Btn_HamburgerClose", 130, 200, 40, 40, 12);
+    // The close button above the first entry and every entry inside the
+    // window's box: a touch outside the box closes the menu before its click.
+    Hit<pf::ui::Sprite>(*menu, "Btn_HamburgerClose", 130, 195, 40, 40, 12);
     const std::pair<const char*, bool> entries[] = {
         {"BTN_Notify", false}, {"BTN_Evnet", false},   {"BTN_MailBox", true},     {"BTN_Community", false},
         {"BTN_Avatar", false}, {"BTN_Custom", false},  {"BTN_Ranking", false},    {"BTN_Setting", true},
         {"BTN_Collection", true}, {"BTN_YVLive", false}, {kVoteEntry, false}};
-    float y = 180;
+    float y = 155;
     for (const auto& [name, dot] : entries) {
         Labelled(*menu, name, 0, y, dot);
-        y -= 40;
+        y -= 35;
     }
 
     Place(root, "Label_VoteTitle", 0, 230)->AddComponent<pf::ui::Label>();

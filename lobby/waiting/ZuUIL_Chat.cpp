@@ -194,12 +194,14 @@ void ZuUIL_Chat::BuildScrollView(pf::SceneObject& parent) {
 
 void ZuUIL_Chat::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::templates;
-    pf::SceneObject* log = Place(root, "ChatLog", 0, 150);
+    // The log opens over the room above the input row; the input and its
+    // button share the bottom row with the room's own buttons to their right.
+    pf::SceneObject* log = Place(root, "ChatLog", 130, 160);
     BuildScrollView(*log);
     Button(*log, "Button_Close", 300, 220, 5);
     log->SetActive(false);
-    auto* label = Hit<pf::ui::Label>(root, "Label_Input", 0, -150, 600, 40, 20);
+    auto* label = Hit<pf::ui::Label>(root, "Label_Input", 0, -150, 400, 40, 20);
     auto* input = label->gameObject()->AddComponent<pf::ui::InputField>();
     input->label = pf::Ref<pf::ui::Label>(label);
-    Button(root, "Button_Chat", 350, -150, 5);
+    Button(root, "Button_Chat", 310, -150, 5);
 }

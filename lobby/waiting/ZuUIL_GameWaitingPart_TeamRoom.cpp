@@ -491,12 +491,17 @@ void ZuUIL_GameWaitingPart_TeamRoom::OnClick_Tab_Skin() {
 // --- the template ---
 
 namespace {
+// The pick's lists show from their left edge, as a player scrolls them.
+constexpr float kTeamRoomListWidth = 600.f;
+constexpr float kTeamRoomCardWidth = 160.f;
+
 void BuildList(pf::SceneObject& part, const char* name, float x, float y) {
     pf::SceneObject* view = dw::templates::Place(part, name, x, y);
     auto* panel = view->AddComponent<pf::ui::Panel>();
     panel->SetClipping(pf::ui::Clipping::SoftClip);
-    panel->SetBaseClipRegion({0.f, 0.f, 900.f, 240.f});
-    auto* grid = pf::CreateChild(*view, "Grid")->AddComponent<pf::ui::Grid>();
+    panel->SetBaseClipRegion({0.f, 0.f, kTeamRoomListWidth, 240.f});
+    auto* grid = dw::templates::Place(*view, "Grid", (kTeamRoomCardWidth - kTeamRoomListWidth) / 2.f, 0)
+                     ->AddComponent<pf::ui::Grid>();
     grid->cellWidth = 170.f;
     grid->arrangement = pf::ui::Grid::Arrangement::Horizontal;
     auto* list = view->AddComponent<ZuUIScrollView>();
@@ -505,21 +510,24 @@ void BuildList(pf::SceneObject& part, const char* name, float x, float y) {
 }
 } // namespace
 
+// On the 1280 x 720 design screen (origin in the middle): the mates' cards
+// and the chat on the left half, the pick's tabs, lists and ready button on
+// the right half, so nothing a player taps overlaps or leaves the screen.
 void ZuUIL_GameWaitingPart_TeamRoom::BuildTemplate(pf::SceneObject& part) {
     using namespace dw::templates;
     // The part fades in each time it is shown; the pick's start waits for it.
     part.AddComponent<pf::ui::Widget>();
     part.AddComponent<FadeControl>();
     for (std::size_t i = 0; i < std::size(CardNames); ++i)
-        ZuUIL_GameWaiting_TeamRoom_Player_Item::BuildTemplate(*Place(part, CardNames[i], -500.f + 250.f * i, 150), i == 0);
-    Caption(part, "Label_TeamPlayers", -500, 400, 5);
-    Button(part, "Tab_Character", -400, -40, 5);
-    Button(part, "Tab_Skin", -180, -40, 5);
+        ZuUIL_GameWaiting_TeamRoom_Player_Item::BuildTemplate(*Place(part, CardNames[i], -420.f + 200.f * i, 140), i == 0);
+    Caption(part, "Label_TeamPlayers", -320, 320, 5);
+    Button(part, "Tab_Character", 100, 200, 5);
+    Button(part, "Tab_Skin", 320, 200, 5);
     for (const char* tab : {"Tab_Character", "Tab_Skin"})
         Place(*ZuObjectFinder::FindChild(&part, tab), "Selected", 0, 0)->SetActive(false);
-    BuildList(part, "ScrollView_Character", 0, -200);
-    BuildList(part, "ScrollView_Skin", 0, -200);
-    Caption(part, "Label_RemainTime", 400, 400, 5);
-    Button(part, "Button_Ready", 600, -400, 5, false);
+    BuildList(part, "ScrollView_Character", 330, 20);
+    BuildList(part, "ScrollView_Skin", 330, 20);
+    Caption(part, "Label_RemainTime", 320, 320, 5);
+    Button(part, "Button_Ready", 530, -300, 5, false);
     Caption(*ZuObjectFinder::FindChild(&part, "Button_Ready"), "Label_Ready", 0, 0, 6);
 }

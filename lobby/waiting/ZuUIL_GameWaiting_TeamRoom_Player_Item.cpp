@@ -147,11 +147,11 @@ void ZuUIL_GameWaiting_TeamRoom_Player_Item::BuildTemplate(pf::SceneObject& card
     Place(card, "Sprite_PerkIcon", 60, -140)->AddComponent<pf::ui::Sprite>()->SetDepth(5);
     Place(card, "Ready", 0, 120)->SetActive(false);
     if (withButtons) {
-        Button(card, "Button_Potential", -120, -200, 7, false);
+        Button(card, "Button_Potential", -105, -200, 7, false);
         pf::SceneObject* potential = ZuObjectFinder::FindChild(&card, "Button_Potential");
         Caption(*potential, "Label_PotentialTitle", 0, 15, 8);
         Caption(*potential, "Label_PotentialName", 0, -15, 8);
-        Button(card, "Button_Perk", 120, -200, 7, false);
+        Button(card, "Button_Perk", 105, -200, 7, false);
         pf::SceneObject* perk = ZuObjectFinder::FindChild(&card, "Button_Perk");
         Caption(*perk, "Label_PerkTitle", 0, 15, 8);
         Caption(*perk, "Label_PerkName", 0, -15, 8);

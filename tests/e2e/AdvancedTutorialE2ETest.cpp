@@ -62,7 +62,7 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     // The road `scripts/run --road class-tutorial` plays: its steps and the win's cue.
     const e2e::Road road("class-tutorial");
     const std::string script = road.InlineSteps(0);
-    e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none"));
+    e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none", KitTaps::ByName));
     // The hunt's first siren: the peer then ends the match in the player's win.
     const bool atHunt = client.WaitFor(road.CueText(0), kAdvancedTutorialSeconds);
     if (atHunt) peer.Push(road.CuePush(0));

@@ -144,8 +144,8 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
         // 51-53: leaving the page.
         " tap BTN_Normal; wait 0.2; view",
         kEpisodeFirst, kEpisodeSecond);
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCharacterDetailE2EFrames, "none"),
-                                              kCharacterDetailE2ESeconds);
+    const e2e::ClientRun run = e2e::RunClient(
+        GuestScriptArgs(script, kCharacterDetailE2EFrames, "none", KitTaps::ByName), kCharacterDetailE2ESeconds);
     const std::string& out = run.out;
     const std::string tail = Tail(out);
     ASSERT_TRUE(Has(run, "script: step 53 view")) << "every step ran\n" << tail;

@@ -238,7 +238,7 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
         " view when shows UIL_RewardPopup/MessagePivot/Label_Desc reading 500; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " tap BTN_Home; wait 0.5; tap BTN_Hamburger when shows UIL_Lobby/BTN_Collection;"
         " view when shows HamburgerWindow/BTN_Collection";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none", KitTaps::ByName),
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 

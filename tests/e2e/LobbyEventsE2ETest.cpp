@@ -149,7 +149,8 @@ TEST_F(LobbyEventsE2E, TheEventPopupAnnouncesTheDaysAttendanceStampsItThenItsFir
         " tap Tab_FIRST_INAPP; tap Item_0/Btn_Get when shows UIL_EventPopup_FirstInapp;"
         " view when shows UIL_RewardPopup reading Ruzi; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " view when shows UIL_EventPopup_FirstInapp/Clear; wait 0.1";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none"), kLobbyEventsSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none", KitTaps::ByName),
+                                              kLobbyEventsSeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 17 wait")) << "every step ran\n" << tail;
@@ -231,7 +232,8 @@ TEST_F(LobbyEventsE2E, TheStripsPackPageOpensTheShopAtItsPackagePage) {
         " tap UIL_EventBannerPopupViewer/Button_Close when shows UIL_EventBannerPopup_PromotionPack; wait 0.5;"
         " touch Btn_EventBanner when shows UIL_EventBanner_PromotionPack; wait 0.05;"
         " tap Btn_EventBanner when shows UIL_EventBanner_PromotionPack; view when shows Part_Package; wait 0.1";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none"), kLobbyEventsSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none", KitTaps::ByName),
+                                              kLobbyEventsSeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 10 wait")) << "every step ran\n" << tail;

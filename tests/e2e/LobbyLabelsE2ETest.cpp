@@ -31,7 +31,7 @@ class LobbyLabelsE2E : public e2e::RoadTest {};
 
 TEST_F(LobbyLabelsE2E, NoLabelOfTheLobbysScreensShowsAMissingTextKey) {
     StartServer();
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
                                " view when shows UIL_EventBannerViewer; wait 1; view;"
                                " tap BTN_Quest; view when shows UIL_Quest_Item; wait 1; view;"
                                " tap NaviBar/BTN_Home; tap Btn_IsmPass when shows UIL_EventBannerViewer;"

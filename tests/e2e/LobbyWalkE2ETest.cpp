@@ -23,12 +23,6 @@ namespace {
 constexpr long kWalkFrames = 9000;
 constexpr double kWalkSeconds = 300;
 
-// A new guest's lobby first shows the class guide over every screen and,
-// once the player skips it, the expedition's guide; a player skips both.
-constexpr const char* kGuidesSkipped =
-    " tap TopRigth/BTN_Skip when shows TopRigth/BTN_Skip;"
-    " tap TopRigth/BTN_Skip when shows Step1/Btn_GameReady;";
-
 // The home screen, ready for the next stop.
 constexpr const char* kHome = "UIL_Lobby/BTN_Shop";
 
@@ -81,7 +75,7 @@ protected:
     // Walks `stops` with one fresh guest and checks every view.
     void Walk(const std::vector<Stop>& stops) {
         StartServer();
-        std::string script = std::string(e2e::kLoginPopupsClosed) + kGuidesSkipped;
+        std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped;
         for (std::size_t i = 0; i < stops.size(); ++i) {
             const Stop& stop = stops[i];
             // The first step waits for the home screen, the view for the

@@ -189,7 +189,8 @@ TEST_F(MailMockTestE2E, TheMiniLeagueButtonLetsInOnlyAPlacedCarnivorousPlayer) {
         const std::string script = std::string(e2e::kLoginPopupsClosed) +
                                    " wait 0.5; tap BTN_MockTest when shows UIL_EventBanner_Normal;"
                                    " wait 0.5; view";
-        const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
+        const e2e::ClientRun run =
+            e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none", KitTaps::ByName), kMailMockSeconds);
         const std::string tail = Tail(run.out);
         ASSERT_TRUE(Has(run, "script: step 7 view")) << "every step ran\n" << tail;
         EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockCarnivoreOnly))) << tail;
@@ -214,7 +215,8 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
                                " view when shows UIL_MockTest/Btn_Reward; wait 0.1; tap UIL_MockTest/Btn_Reward;"
                                " view when shows UIL_MockTest_RankingItem reading " +
                                player + "; wait 0.1";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
+    const e2e::ClientRun run =
+        e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none", KitTaps::ByName), kMailMockSeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 10 wait")) << "every step ran\n" << tail;

@@ -32,13 +32,16 @@ protected:
 
 TEST_F(ResearchRoomE2E, AFurnishingPlacedInTheResearchRoomIsSavedAndShownOverTheLobbyAfterARestart) {
     StartServer();
-    const std::string place = std::string(e2e::kLoginPopupsClosed) +
+    const std::string place = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
                               " tap Btn_Laboratory when shows UIL_EventBanner_Normal;"
                               " tap UIL_ResearchRoom/NaviBar/Furniture;"
-                              " tap UIL_ResearchRoom_Item(Clone)1 reading " + dwtest::ShippedGameText("Furniture/Name/1002") + ";"
+                              " tap UIL_ResearchRoom_Item(Clone)1 reading " +
+                              dwtest::ShippedGameText("Furniture/Name/1002") +
+                              ";"
                               " tap ResearchRoomItemViewer/Btn_Close when shows Furnitures/FurnitureInstnace;"
                               " wait 1; view";
-    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kResearchRoomFrames, "none"), kResearchRoomSeconds);
+    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kResearchRoomFrames, "none", KitTaps::ByName),
+                                                kResearchRoomSeconds);
     const std::vector<std::string> views = e2e::ScriptViews(first.out);
     ASSERT_EQ(views.size(), 1u) << Tail(first.out);
     EXPECT_FALSE(e2e::ViewBlock(views[0], "UIL_ResearchRoom").empty()) << views[0];

@@ -99,8 +99,8 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     StartServer();
     dwtest::DevControl(*server, "/_dev/users/fields",
                        pf::Format(R"({{"userNum": {0}, "fields": {{"leg": 6}}}})", kResearchGuest));
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(ResearchScript(), kResearchTutorialFrames, "none"), kResearchTutorialSeconds);
+    const e2e::ClientRun run = e2e::RunClient(
+        GuestScriptArgs(ResearchScript(), kResearchTutorialFrames, "none", KitTaps::ByName), kResearchTutorialSeconds);
     const std::string tail = Tail(run.out);
     EXPECT_FALSE(Has(run, "; the tutorial ends")) << tail;
     EXPECT_FALSE(Has(run, "[Exception]")) << tail;
@@ -127,8 +127,8 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
 
     // Its completion is stored: a restart on the same data folder runs the
     // next lobby tutorial, the guide to the first class battle, not this one.
-    const e2e::ClientRun again = e2e::RunClient(GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none"),
-                                                kResearchTutorialSeconds);
+    const e2e::ClientRun again = e2e::RunClient(
+        GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none", KitTaps::ByName), kResearchTutorialSeconds);
     const std::vector<std::string> later = e2e::ScriptViews(again.out);
     ASSERT_EQ(later.size(), 1u) << Tail(again.out);
     EXPECT_EQ(later[0].find("ZuTutorialUI_Research"), std::string::npos) << later[0];

@@ -39,6 +39,15 @@ inline constexpr const char* kLoginPopupsClosed =
     " tap UIL_RewardPopup/BTN_OK when shows UIL_RewardPopup/BTN_OK;"
     " tap UIL_EventPopup/Button_Close when shows UIL_EventPopup;";
 
+// Script steps that skip the guides a new guest's lobby shows over every
+// screen once those popups are closed: the class guide, then, once the
+// player skips it, the expedition's guide; a player skips both. A player of
+// a league the expedition's guide does not wait for skips the first alone.
+inline constexpr const char* kClassGuideSkipped = " tap TopRigth/BTN_Skip when shows TopRigth/BTN_Skip;";
+inline constexpr const char* kLobbyGuidesSkipped =
+    " tap TopRigth/BTN_Skip when shows TopRigth/BTN_Skip;"
+    " tap TopRigth/BTN_Skip when shows Step1/Btn_GameReady;";
+
 class RoadTest : public ::testing::Test {
 protected:
     // A scenario given as JSON text is written to a file the server reads.
@@ -60,15 +69,19 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
+    // How a guest script's widget-kit taps are made: by a finger where the
+    // control shows, or by name for the scripts that reach the battle, whose
+    // screens do not all take a finger yet, and for the lobby scripts that do
+    // not yet close what a player must close first (the login-time popups,
+    // a tooltip) or meet controls under another.
+    enum class KitTaps { ByFinger, ByName };
     // A fast guest run of `script` for `frames` frames, with the step lines,
-    // the game's log and the view `view` asks for. These scripts were written
-    // before the lobby's screens took fingers: they do not yet close what a
-    // player must close first (the class guide over the lobby), so their
-    // widget-kit taps go by name, each said.
-    std::vector<std::string> GuestScriptArgs(const std::string& script, long frames,
-                                             const std::string& view = "end") const {
+    // the game's log and the view `view` asks for.
+    std::vector<std::string> GuestScriptArgs(const std::string& script, long frames, const std::string& view = "end",
+                                             KitTaps taps = KitTaps::ByFinger) const {
         std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
-                                         "--view", view, "--frames", std::to_string(frames), "--kit-taps-by-name"};
+                                         "--view", view, "--frames", std::to_string(frames)};
+        if (taps == KitTaps::ByName) args.push_back("--kit-taps-by-name");
         args.insert(args.end(), kGuestSignIn.begin(), kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;

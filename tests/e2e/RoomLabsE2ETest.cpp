@@ -45,8 +45,8 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
         " tap AvatarTableUI_Top/Table/ZuUIL_SDRoom_Avatar_TableItemUI_00 when shows AvatarTableUI_Top;"
         " view when shows AvatarTableUI_Bottom/Table/ZuUIL_SDRoom_Avatar_TableItemUI_03; wait 0.1;"
         " tap BTN_Back";
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kAvatarRoomE2EFrames, "none"), kAvatarRoomE2ESeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kAvatarRoomE2EFrames, "none", KitTaps::ByName),
+                                              kAvatarRoomE2ESeconds);
     const std::string tail = Tail(run.out);
     ASSERT_TRUE(Has(run, "script: step 10 tap BTN_Back")) << "every step ran\n" << tail;
 

@@ -23,7 +23,7 @@ class SDRoomE2E : public e2e::RoadTest {};
 
 TEST_F(SDRoomE2E, TheMenusAvatarEntryShowsTheFirstAvatarLabWithItsAvatars) {
     StartServer();
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
                                " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Avatar;"
                                " view when shows SD_Character_401";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kSDRoomFrames, "none"), kSDRoomSeconds);

@@ -49,7 +49,8 @@ TEST_F(ScenarioBattleE2E, TheIntroShowsItsTitleCardAndPassesOverTheNicknameOfANa
         "wait 2",
         "view",
     });
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, 3000, "none"), kScenarioBattleSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, 3000, "none", KitTaps::ByName),
+                                              kScenarioBattleSeconds);
     ASSERT_TRUE(Has(run, "script: step 4 view")) << "every step ran\n" << Tail(run.out);
     const std::size_t nickname = run.out.find("<createNickname />");
     ASSERT_NE(nickname, std::string::npos) << Tail(run.out);
@@ -118,8 +119,8 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     add(line);
     add({"view when log [Ingame_Result] Show!", "tap Panel/btn_end", "view when scene LobbyScene"});
     const std::string script = Joined(steps);
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kScenarioBattleFrames, "none"), kScenarioBattleSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kScenarioBattleFrames, "none", KitTaps::ByName),
+                                              kScenarioBattleSeconds);
 
     const std::string last = "script: step " + std::to_string(steps.size()) + " view when scene LobbyScene";
     ASSERT_TRUE(Has(run, last)) << "every step ran\n" << Tail(run.out);

@@ -53,9 +53,7 @@ protected:
     std::vector<std::string> TeamArgs(const std::string& steps) const {
         std::vector<std::string> args = {"--server", Root(),  "--data",    data.path(), "--speed", kTeamRoomSpeed,
                                          "--steps",  "-v",    "--view",    "every:20",  "--until", "scene=Ingame",
-                                         "--frames", std::to_string(kTeamRoomFrames),
-                                         // Written before the lobby took fingers: its taps go by name, each said.
-                                         "--kit-taps-by-name"};
+                                         "--frames", std::to_string(kTeamRoomFrames)};
         args.insert(args.end(), e2e::kGuestSignIn.begin(), e2e::kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", steps});
         return args;

@@ -74,7 +74,7 @@ TEST_F(TournamentRankShopE2E, TheRankingShowsTenRowsAPageAndItsLastPageAsksOffse
         " view when shows UIL_TournamentRank_Item reading DRAGON-10;" +
         pageRight + pageRight + pageRight + pageRight +
         " view when shows UIL_TournamentRank_Item reading DRAGON-45";
-    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none"));
+    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none", KitTaps::ByName));
     ASSERT_TRUE(client.WaitFor("script: step 16 view", kRankShopSeconds)) << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();
@@ -110,7 +110,7 @@ TEST_F(TournamentRankShopE2E, AShopRowIsBoughtOnceForTournamentPoints) {
                                " view when shows UIL_TournamentShop_Item;"
                                " tap UIL_TournamentShop_Item; tap UIL_Purchase_Popup/Button_Purchase;"
                                " tap UIG_MessageBox/Button/BTN_OK; wait 1; view";
-    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none"));
+    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none", KitTaps::ByName));
     ASSERT_TRUE(client.WaitFor("script: step 12 view", kRankShopSeconds)) << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();

@@ -75,7 +75,7 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
                                " view when shows UIL_Tournament/Part_Preliminary/FirstRound/League_Wolf;"
                                " tap League_Wolf; view when shows UIL_Tournament/Btn_Start;"
                                " tap UIL_Tournament/Btn_Start; wait 1; view";
-    e2e::ClientProcess client(GuestScriptArgs(script, kTournamentRoadFrames, "none"));
+    e2e::ClientProcess client(GuestScriptArgs(script, kTournamentRoadFrames, "none", KitTaps::ByName));
     ASSERT_TRUE(client.WaitFor("script: step 11 view", kTournamentRoadSeconds)) << Tail(client.out());
     ASSERT_TRUE(dwtest::BattlePeer(*server, "matching").WaitFor(
         [](const json& log) {

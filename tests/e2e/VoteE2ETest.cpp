@@ -66,7 +66,7 @@ protected:
 TEST_F(VoteE2E, TheMenusVoteCastsTenTicketsThatTheServerNotesForTheUser) {
     StartServer({}, {"--content", VoteContent()});
     const std::string script =
-        std::string(e2e::kLoginPopupsClosed) +
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
         " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Vote;"
         " tap UIL_Vote/Button_Vote_Normal;"
         " view when shows UIL_Vote_Voting_Item/Sprite_Selected;"
@@ -77,7 +77,7 @@ TEST_F(VoteE2E, TheMenusVoteCastsTenTicketsThatTheServerNotesForTheUser) {
         " view when log [Currency] VOTE_TICKET: [10] => [0]";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kVoteFrames, "none"), kVoteSeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 12 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 14 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 3u) << tail;
 

@@ -55,7 +55,7 @@ TEST_F(VoteResultE2E, TheResultButtonShowsTheWinnersTotalAndRanksThenTheLobby) {
     // A view is printed at the end of its frame: the waits keep the next tap
     // out of that frame.
     const std::string script =
-        std::string(e2e::kLoginPopupsClosed) +
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
         " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Vote;"
         " tap Situation_03/Button_Result;"
         " view when shows UIL_Vote_Result/Character/Card1;"
@@ -67,7 +67,7 @@ TEST_F(VoteResultE2E, TheResultButtonShowsTheWinnersTotalAndRanksThenTheLobby) {
         " view when shows UIL_Lobby/BTN_Collection";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kResultFrames, "none"), kResultSeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 13 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 15 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 3u) << tail;
 

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(VoteShopE2E, ASkinBoughtWithVoteStampsIsAskedOnceAndThenShownOwned) {
     StartServer({}, {"--content", ShopContent()});
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
                                " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Vote;"
                                " tap UIL_Vote/Button_Shop;"
                                " view when shows PriceInfo/Label_Price reading 2.5;"
@@ -89,7 +89,7 @@ TEST_F(VoteShopE2E, ASkinBoughtWithVoteStampsIsAskedOnceAndThenShownOwned) {
                                " view when shows UIL_Vote_Shop_Item/Have";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kVoteShopFrames, "none"), kVoteShopSeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 10 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 12 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << tail;
 

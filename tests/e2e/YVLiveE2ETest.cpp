@@ -62,7 +62,7 @@ protected:
 
 TEST_F(LiveBroadcastE2E, TheMenusLiveEntryListsTheDirectoryFiltersJapaneseAndWatchesARoom) {
     const std::string script =
-        std::string(e2e::kLoginPopupsClosed) +
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
         " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_YVLive;"
         " view when shows UIL_YVLive_Item reading streamer-7104;"
         " tap Part_YVLive/Button_DropDown;"
@@ -74,7 +74,7 @@ TEST_F(LiveBroadcastE2E, TheMenusLiveEntryListsTheDirectoryFiltersJapaneseAndWat
         " view when log [ZuUIL_YVLivePart_YVLive_Item.OnClick_Btn_Watching] URL : ";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLiveFrames, "none"), kLiveSeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 13 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 15 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_GE(views.size(), 3u) << tail;
 
@@ -92,7 +92,7 @@ TEST_F(LiveBroadcastE2E, AStreamersRegistrationIsSentListedAndRemoved) {
     // popup opens on it, so the address field starts empty.
     dwtest::DevControl(*server, "/_dev/lobby/broadcast", R"({"myRoomEndsInMs": 3600000})");
     const std::string script =
-        std::string(e2e::kLoginPopupsClosed) +
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
         " tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_YVLive;"
         " tap Part_YVLive/Button_Registration when shows UIL_YVLive_Item reading streamer-7104;"
         " type Input_Title tonight;"
@@ -107,7 +107,7 @@ TEST_F(LiveBroadcastE2E, AStreamersRegistrationIsSentListedAndRemoved) {
         " view";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLiveFrames, "none"), kLiveSeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 17 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 19 view")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << tail;
 

@@ -141,6 +141,26 @@ TEST_F(CharacterDetailScreenTest, TheMainTabsSwitchPartsAndViewsAndTheSubTabsOnl
     }
 }
 
+// On the normal part a finger reaches every control the page shows, for a
+// character owned, one for sale and a trial, with the skins' cards shown:
+// the tabs, the purchase and entry rows, the skins, the side buttons.
+TEST_F(CharacterDetailScreenTest, AFingerReachesEveryControlOfTheNormalPart) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    for (int characterClass : {1, 2, 3}) {
+        SCOPED_TRACE(characterClass);
+        ShowWithoutServer(*page, characterClass);
+        Frame();
+        EXPECT_EQ(dwtest::ControlsNoFingerReaches(screen->gameObject(), camera), std::vector<std::string>{});
+    }
+    ShowSkins({Skin(1, 100101, true), Skin(1, 100102, true, SkinEnableType::PURCHASE, std::nullopt, true),
+               Skin(1, 100103, false)},
+              100101);
+    page->SelectCharacterSkin(100103);
+    Frame();
+    EXPECT_EQ(Cards().size(), 3u);
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(screen->gameObject(), camera), std::vector<std::string>{});
+}
+
 TEST_F(CharacterDetailScreenTest, TheStatsPageIsHandedTheSelectionAsItOpens) {
     ShowWithoutServer(*page, 2);
     TapTab("BTN_Ability");

@@ -196,6 +196,21 @@ TEST_F(SkillsPageTest, IconsFollowTheClassesSkillsAndTheExpeditionButtonsOpenThe
     EXPECT_EQ(page->p_skillTooltip()->p_skillNameLabel()->Text(), LocalizationDB::Dynamic("Skill_Name/13"));
 }
 
+// An open tooltip leaves every skill button to a finger: the next skill is
+// tapped straight from the tooltip of the last.
+TEST_F(SkillsPageTest, WhileATooltipShowsAFingerReachesEverySkillButton) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    SkillsPageUnderTest* page = ShowPage(1);
+    ASSERT_NE(page, nullptr);
+    dwtest::TapWidget(page, "Button_ClassicSkill_First");
+    ASSERT_TRUE(page->p_skillTooltip()->IsShown());
+    for (const char* name : ZuUIL_CharacterDetail_Part_Ability_Skill::BUTTON_NAMES) {
+        pf::SceneObject* button = page->transform()->Find(name)->gameObject();
+        pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+        EXPECT_EQ(reached, button) << name << " reached " << (reached ? reached->Name() : "nothing");
+    }
+}
+
 TEST_F(SkillsPageTest, TheTraitsTextIsTheHeadingABlankLineAndEachGuideLine) {
     LocalizationDB::localData["{0}의 특성"] = "{0}'s traits";
     LocalizationDB::localData["Character/Name/001"] = "Zividu";

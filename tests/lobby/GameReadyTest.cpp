@@ -57,6 +57,7 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIG_Loading.h"
 #include "ui/ZuUIG_MessageBox_Input.h"
@@ -716,6 +717,68 @@ TEST_F(GameReadyTest, TheUIManagerOpensTheScreenOnThePartWithItsTab) {
     EXPECT_FALSE(active("Part_MultiPlay"));
     EXPECT_TRUE(selected("UIL_Tab_03"));
     EXPECT_FALSE(selected("UIL_Tab_01"));
+}
+
+// The screen as the UI manager opens it on the multi-play part: in each play
+// mode a finger reaches every control it shows (the start row, the tabs, the
+// mode groups, the loadout panel), none off the screen or under another.
+TEST_F(GameReadyTest, AFingerReachesEveryControlEachPlayModeShows) {
+    ZuPlayerInfo::Get().IsHideLabyrinth = true;
+    dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) {
+        return pf::BuildTemplate(pf::Resources::Load<pf::Template>(name));
+    };
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    // Only the opened screen lies under the finger, not the fixture's own copy.
+    screenObject->SetActive(false);
+    ZuUIManager& ui = ZuUIManager::Instance();
+    ui.ChangeScene(ZuE_UI_SCENE::L_GameReady, ZuE_UI_PART::L_GameReady_MultiPlay);
+    engine.Step(0.016f);
+    ZuUIL_GameReady* opened = ui.p_gameReadyUI();
+    ASSERT_NE(opened, nullptr);
+    struct Case {
+        const char* what;
+        PlayMode mode;
+        League league = League::MOUSE2;
+        bool together = false;
+        int shown; // start buttons
+    };
+    const Case cases[] = {
+        {"private: enter, create and the observer room", PlayMode::HIDDEN, League::MOUSE2, false, 3},
+        {"together: create and enter", PlayMode::TEAM, League::MOUSE2, true, 2},
+        {"normal: two difficulties", PlayMode::NORMAL, League::HORSE4, false, 2},
+        {"rank", PlayMode::RANK, League::MOUSE2, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZuPlayerInfo::Get().p_user()->league = c.league;
+        opened->p_selectedTeamTogetherMode = c.together;
+        ZuPlayerInfo::Get().p_PlayMode = c.mode;
+        opened->UpdateData();
+        engine.Step(0.016f);
+        int shown = 0;
+        for (int i = 0; i < ZuUIL_GameReady::kNormalButtons; ++i)
+            shown += opened->NormalButton(i) && opened->NormalButton(i)->gameObject()->ActiveInHierarchy();
+        for (int i = 0; i < ZuUIL_GameReady::kLimitedButtons; ++i)
+            shown += opened->LimitedButton(i) && opened->LimitedButton(i)->gameObject()->ActiveInHierarchy();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(dwtest::ControlsNoFingerReaches(opened->gameObject(), camera), std::vector<std::string>{});
+    }
+    // Each mode group opened: its mode buttons lie clear of the loadout panel and the start row.
+    for (const char* group : {"Table_MultiPlay/Btn_ClassicGame", "Table_MultiPlay/Btn_TeamGame"}) {
+        SCOPED_TRACE(group);
+        dwtest::TapWidget(opened->p_partMultiPlay(), group);
+        // The group's mode check shows the loading screen until the server answers.
+        pf::SceneObject* blackout = ZuObjectFinder::FindChild(loading->gameObject(), "Sprite_BlackBG");
+        ASSERT_NE(blackout, nullptr);
+        engine.Step(0.016f);
+        EXPECT_TRUE(StepUntil([&] { return !blackout->ActiveInHierarchy(); }));
+        pf::Transform* header = opened->p_partMultiPlay()->transform()->Find(group);
+        ASSERT_NE(header, nullptr);
+        pf::SceneObject* modes = ZuObjectFinder::FindChild(header->gameObject(), "Grid_Btns");
+        ASSERT_NE(modes, nullptr);
+        EXPECT_TRUE(modes->ActiveInHierarchy());
+        EXPECT_EQ(dwtest::ControlsNoFingerReaches(opened->gameObject(), camera), std::vector<std::string>{});
+    }
 }
 
 // The scripted tutorials: their box, the story where there is one, then the

@@ -20,6 +20,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/lobby/OverlayFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace {
 
@@ -168,6 +169,39 @@ TEST_F(LobbyOverlayTest, ATouchOutsideTheWindowsClosesThem) {
     EXPECT_TRUE(bar->p_hamburgerWindow()->ActiveSelf()) << "a touch on a \"Navibar_Box\" object keeps it open";
     PressAt(-300.f, -200.f);
     EXPECT_FALSE(bar->p_hamburgerWindow()->ActiveSelf());
+}
+
+// A finger on any control of the open menu, the vote's last entry included,
+// reaches it and lies inside the menu's box, so its touch keeps the menu open
+// for the click.
+TEST_F(LobbyOverlayTest, AFingerOnEachMenuEntryReachesItAndKeepsTheMenuOpen) {
+    dwtest::Play<dw::LobbyEvents, dwtest::EventsDouble>().isShowVoteView = [] { return true; };
+    overlay->ChangeScene(Scene::L_Shop, Part::None);
+    Tap(Find(Bar(), "BTN_Hamburger"));
+    pf::SceneObject* menu = bar->p_hamburgerWindow();
+    ASSERT_TRUE(menu->ActiveSelf());
+    std::vector<pf::SceneObject*> entries;
+    for (int i = 0; i < menu->transform()->ChildCount(); ++i) {
+        pf::SceneObject* child = menu->transform()->GetChild(i)->gameObject();
+        if (child->ActiveSelf() && child->GetComponent<pf::BoxCollider>()) entries.push_back(child);
+    }
+    ASSERT_EQ(entries.size(), 12u) << "the close button and eleven entries";
+    for (pf::SceneObject* entry : entries) {
+        SCOPED_TRACE(entry->Name());
+        if (!menu->ActiveSelf()) Tap(Find(Bar(), "BTN_Hamburger"));
+        ASSERT_TRUE(menu->ActiveSelf());
+        EXPECT_EQ(dwtest::FingerReaches(entry, ui().p_uiRootCamera()), entry);
+        const pf::Vector3 at = entry->transform()->Position();
+        Wall(1.0);
+        pf::Input::Driver().MovePointer(Screen(at.x, at.y));
+        pf::Input::Driver().PressMouseButton(0);
+        Step();
+        EXPECT_TRUE(menu->ActiveSelf()) << "the entry's touch closed the menu before its click";
+        // Closed before the finger lifts: no entry's screen opens.
+        bar->Close();
+        pf::Input::Driver().ReleaseMouseButton(0);
+        Step();
+    }
 }
 
 // Popups take their depths from the first popup depth on, above the bar: a

@@ -26,6 +26,7 @@
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "tests/lobby/WaitingRoomFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace waitingtest {
 namespace {
@@ -381,6 +382,28 @@ TEST_F(TeamPickRoadTest, TheCardsShowTheTeamsPicksPotentialsAndPerks) {
     // Only the own card has the loadout buttons.
     EXPECT_NE(ZuObjectFinder::FindChild(Card(0)->gameObject(), "Button_Perk"), nullptr);
     EXPECT_EQ(ZuObjectFinder::FindChild(Card(1)->gameObject(), "Button_Perk"), nullptr);
+}
+
+// A finger reaches each control of the pick where it shows: the tabs, the
+// own card's loadout buttons, the ready button, the chat's button and the
+// list's cards from its left edge as far as its clip shows them whole.
+TEST_F(TeamPickRoadTest, AFingerReachesThePicksControlsAndTheListFromItsLeftEdge) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    EnterPick();
+    engine.Step(0.016f);
+    pf::SceneObject* pick = Pick()->gameObject();
+    for (const char* name : {"Tab_Character", "Tab_Skin", "Button_Ready", "Button_Potential", "Button_Perk", "Button_Chat"}) {
+        pf::SceneObject* control = ZuObjectFinder::FindChild(pick, name);
+        ASSERT_NE(control, nullptr) << name;
+        pf::SceneObject* reached = dwtest::FingerReaches(control, camera);
+        EXPECT_EQ(reached, control) << name << " reached " << (reached ? reached->Name() : "nothing");
+    }
+    const std::vector<CharacterItem*> items = CharacterItems();
+    ASSERT_EQ(items.size(), 5u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        pf::SceneObject* reached = dwtest::FingerReaches(items[i]->gameObject(), camera);
+        EXPECT_EQ(reached, items[i]->gameObject()) << "card " << i << " reached " << (reached ? reached->Name() : "nothing");
+    }
 }
 
 TEST_F(TeamPickRoadTest, TheCharacterListShowsOwnershipDeathGradeAndThePick) {

@@ -8,6 +8,9 @@
 #include "platform/engine/Camera.h"
 #include "platform/ui/UiCamera.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
@@ -56,6 +59,35 @@ inline pf::SceneObject* FingerReaches(pf::SceneObject* target, const pf::Camera*
         return nullptr;
     const auto hits = pf::ui::UiCamera::RaycastAll(point);
     return hits.empty() ? nullptr : hits.front();
+}
+
+// Every enabled control under `root` that a finger at its place would not
+// reach, each as "PATH at (X, Y) reaches WHAT" (X, Y in screen pixels):
+// a control off the screen, clipped away or under another one.
+inline std::vector<std::string> ControlsNoFingerReaches(pf::SceneObject* root, const pf::Camera* camera) {
+    std::vector<std::string> missed;
+    const auto path = [root](pf::SceneObject* o) {
+        std::string p = o->Name();
+        for (pf::Transform* t = o->transform()->parent(); t && o != root && t->gameObject() != root; t = t->parent())
+            p = t->gameObject()->Name() + "/" + p;
+        return p;
+    };
+    std::vector<pf::SceneObject*> stack{root};
+    while (!stack.empty()) {
+        pf::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveInHierarchy()) continue;
+        for (int i = o->transform()->ChildCount() - 1; i >= 0; --i) stack.push_back(o->transform()->GetChild(i)->gameObject());
+        const auto* box = o->GetComponent<pf::BoxCollider>();
+        if (!box || !box->Enabled()) continue;
+        pf::SceneObject* reached = FingerReaches(o, camera);
+        if (reached == o) continue;
+        const pf::Vector3 at = camera->WorldToScreenPoint(o->transform()->TransformPoint(box->Center()));
+        missed.push_back(path(o) + " at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+                         std::to_string(static_cast<int>(at.y)) + ") reaches " +
+                         (reached ? path(reached) : std::string("nothing")));
+    }
+    return missed;
 }
 
 } // namespace dwtest

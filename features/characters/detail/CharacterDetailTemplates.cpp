@@ -42,13 +42,13 @@ void Tab(pf::SceneObject& bar, const char* name, float x, const char* selectedLa
     Caption(*tab, unselectedLabel, 0, 0, kTabDepth + 1);
 }
 
-void TabBar(pf::SceneObject& root, const char* bar, float y, std::initializer_list<const char*> tabs, bool sub) {
+void TabBar(pf::SceneObject& root, const char* bar, float x, float y, float step, std::initializer_list<const char*> tabs,
+            bool sub) {
     pf::SceneObject* holder = Place(root, bar, 0, y);
-    float x = -300;
     for (const char* tab : tabs) {
         Tab(*holder, tab, x, sub ? "Label_Sub_Selected" : "Label_Selected",
             sub ? "Label_Sub_UnSelected" : "Label_UnSelected");
-        x += 220;
+        x += step;
     }
 }
 
@@ -68,12 +68,13 @@ void SkinList(pf::SceneObject& skin) {
     pf::SceneObject* view = Place(skin, "ScrollView", 0, 0);
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 800.f, 280.f));
+    clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 600.f, 260.f));
     // Above the screen's own panel, so the skins' cards take the touches
     // where they lie over the character's picture.
     clip->SetDepth(5);
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Horizontal;
-    auto* grid = Place(*view, "Grid", -300, 0)->AddComponent<pf::ui::Grid>();
+    // The first card at the clip's left edge, as the list shows from its start.
+    auto* grid = Place(*view, "Grid", -205, 0)->AddComponent<pf::ui::Grid>();
     grid->arrangement = pf::ui::Grid::Arrangement::Horizontal;
     grid->cellWidth = 190.f;
     grid->cellHeight = 270.f;
@@ -82,22 +83,26 @@ void SkinList(pf::SceneObject& skin) {
 
 } // namespace
 
+// On the 1280 x 720 design screen (origin in the middle), below the tab bars
+// (y 65 to 230): the share, parts and previous buttons down the left edge,
+// the skins under the picture, the stats, purchase row and entry row down
+// the right half, so nothing a player taps overlaps or leaves the screen.
 void ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(pf::SceneObject& root) {
-    ZuUIL_CharacterDetail_Stat::BuildTemplate(*Place(root, "Stat", 500, 200));
-    SkinList(*Place(root, "Skin", 400, -250));
-    Button(root, "Button_PrevCharacter", -600, 0);
-    Button(root, "Button_NextCharacter", 200, 0);
+    ZuUIL_CharacterDetail_Stat::BuildTemplate(*Place(root, "Stat", 450, 100));
+    SkinList(*Place(root, "Skin", -300, -230));
+    Button(root, "Button_PrevCharacter", -530, 20);
+    Button(root, "Button_NextCharacter", 80, 20);
     Place(root, "Sprite_FreeTrial", -200, 350)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth);
     pf::SceneObject* mark = Place(root, "DeadMark", -200, 0);
     ZuUIL_DeadMark::BuildTemplate(*mark);
     mark->AddComponent<ZuUIL_DeadMark>();
 
-    pf::SceneObject* purchase = Place(root, "Purchase", 400, -50);
+    pf::SceneObject* purchase = Place(root, "Purchase", 410, -150);
     Caption(*purchase, "Label_PurchaseTitle", 0, 60, kButtonDepth);
     Caption(*Button(*purchase, "Button_PurchaseGold", -110, 0), "Label_Gold", 0, 0, kButtonDepth + 1);
     Caption(*Button(*purchase, "Button_PurchaseGem", 110, 0), "Label_Gem", 0, 0, kButtonDepth + 1);
 
-    pf::SceneObject* grid = Place(root, "Grid_Buttons", 400, -420);
+    pf::SceneObject* grid = Place(root, "Grid_Buttons", 100, -240);
     grid->AddComponent<pf::ui::Grid>()->cellWidth = 220.f;
     pf::SceneObject* ads = Button(*grid, "Button_Revival_Ads", 0, 0);
     Caption(*ads, "Label_Title", 0, 15, kButtonDepth + 1);
@@ -109,11 +114,11 @@ void ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(pf::SceneObject& root) {
     Place(*price, "Sprite_Gold", -50, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
     Caption(*Button(*grid, "Button_Entry", 440, 0), "Label_Title", 0, 0, kButtonDepth + 1);
 
-    Caption(*Button(root, "Button_SkinPurchase", 0, -300), "Label_SkinPurchase", 0, 0, kButtonDepth + 1);
-    pf::SceneObject* parts = Button(root, "Button_Parts", -550, -300);
+    Caption(*Button(root, "Button_SkinPurchase", 300, -320), "Label_SkinPurchase", 0, 0, kButtonDepth + 1);
+    pf::SceneObject* parts = Button(root, "Button_Parts", -530, -60);
     Place(*parts, "Sprite_PartsOff", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kButtonDepth + 1);
-    Caption(*Place(root, "SkinExperienceRemainTime", 0, -360), "Label_RemainTime", 0, 0, kButtonDepth);
-    Button(root, "Button_SkinShare", -550, 300);
+    Caption(*Place(root, "SkinExperienceRemainTime", 520, -330), "Label_RemainTime", 0, 0, kButtonDepth);
+    Button(root, "Button_SkinShare", -530, 190);
     // The share card covers the screen; it opens from the share button.
     pf::SceneObject* share = Place(root, "UIL_Share", 0, 0);
     ZuUIL_Share::BuildTemplate(*share);
@@ -131,9 +136,11 @@ void ZuUIL_CharacterDetail::BuildTemplate(pf::SceneObject& root) {
 
     // The sub-tab bars stay active beside the main bar: a main tab clicks
     // its first sub-tab, which must be in its group by then.
-    TabBar(root, "Tab_Main", 450, {"BTN_Normal", "BTN_Ability", "BTN_Signature", "BTN_Data"}, false);
-    TabBar(root, "Tab_Ability", 370, {"BTN_State", "BTN_Skill"}, true);
-    TabBar(root, "Tab_Data", 370, {"BTN_Data_Normal", "BTN_ExperimentLog", "BTN_Voice", "BTN_Story"}, true);
+    // Below the navigation bar's row (y 240 to 300), the sub-bars under the
+    // main one side by side: both stay active, so neither may lie over the other.
+    TabBar(root, "Tab_Main", -300, 190, 220, {"BTN_Normal", "BTN_Ability", "BTN_Signature", "BTN_Data"}, false);
+    TabBar(root, "Tab_Ability", -525, 105, 210, {"BTN_State", "BTN_Skill"}, true);
+    TabBar(root, "Tab_Data", -105, 105, 210, {"BTN_Data_Normal", "BTN_ExperimentLog", "BTN_Voice", "BTN_Story"}, true);
 
     ZuUIL_CharacterDetail_Part_Normal::BuildTemplate(*Place(root, "Part_Normal", 0, 0));
     ZuUIL_CharacterDetail_Part_Ability_State::BuildTemplate(*Place(root, "Part_Ability_State", 0, 0));

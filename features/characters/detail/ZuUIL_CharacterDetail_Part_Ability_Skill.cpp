@@ -217,7 +217,8 @@ void ZuUIL_CharacterDetail_Part_Ability_Skill::BuildTemplate(pf::SceneObject& ro
     Caption(root, "Label_Desc", -400, 200, kSkillDepth);
     float x = -300;
     for (const char* name : BUTTON_NAMES) {
-        pf::SceneObject* button = Hit<pf::ui::Sprite>(root, name, x, -100, 120, 120, kSkillDepth)->gameObject();
+        // Below the tooltip's panel (y -200 to 200): an open tooltip leaves every skill to a finger.
+        pf::SceneObject* button = Hit<pf::ui::Sprite>(root, name, x, -260, 120, 120, kSkillDepth)->gameObject();
         Place(*button, "Sprite_SkillIcon", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillDepth + 1);
         if (std::string_view(name).starts_with("Button_PvE"))
             Place(*button, "Lock", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillDepth + 2);

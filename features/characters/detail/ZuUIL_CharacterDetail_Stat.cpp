@@ -143,7 +143,7 @@ void Stat::BuildTemplate(pf::SceneObject& root) {
     StatBar<ZuUISlider>(*promotion, "Slider_Promotion", -60, 0, 260);
     Caption(*promotion, "Label_PromotionPercent", -60, 25, kStatDepth + 1);
     pf::SceneObject* button =
-        dw::templates::Hit<pf::ui::Sprite>(*promotion, "Button_Promotion", 140, 0, 100, 60, kStatDepth)->gameObject();
+        dw::templates::Hit<pf::ui::Sprite>(*promotion, "Button_Promotion", 130, 0, 100, 60, kStatDepth)->gameObject();
     Place(*button, "PromotionableOff", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kStatDepth + 1);
     Place(*button, "PromotionableOn", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kStatDepth + 1);
     root.AddComponent<Stat>();

@@ -80,8 +80,13 @@ void BuildItemPart(pf::SceneObject& part) {
         x += 200;
     }
     DictionaryGrid(part, "Grid_SubTab", -400, 190);
-    DictionaryGrid(part, "Grid_SearchItem", -330, 60);
-    DictionaryGrid(part, "Grid_Dot", 0, -280);
+    // A page's eight items in two rows of four between the cursors, the
+    // page dots below them.
+    auto* items = DictionaryGrid(part, "Grid_SearchItem", -330, 40)->GetComponent<pf::ui::Grid>();
+    items->maxPerLine = 4;
+    items->cellWidth = 220.f;
+    items->cellHeight = 250.f;
+    DictionaryGrid(part, "Grid_Dot", 0, -345);
     Hit<pf::ui::Sprite>(part, "Btn_LeftCursor", -560, -40, 80, 120, 10);
     Hit<pf::ui::Sprite>(part, "Btn_RightCursor", 560, -40, 80, 120, 10);
 }
