@@ -48,6 +48,14 @@ pf::SceneObject* CaptionChild(pf::SceneObject& parent, const std::string& name, 
 
 } // namespace
 
+pf::SceneObject* CellChild(pf::SceneObject& root, int size, int depth) {
+    auto* cell = root.AddComponent<pf::ui::Sprite>();
+    cell->SetDimensions(size, size);
+    cell->SetDepth(depth);
+    root.AddComponent<pf::BoxCollider>()->SetSize({float(size), float(size), 0.f});
+    return &root;
+}
+
 pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name, const Spot& spot) {
     pf::SceneObject* button = SpotSprite(parent, name, spot);
     button->AddComponent<ZuUIButton>();

@@ -25,6 +25,9 @@ struct Spot {
     int height = 80;
     int depth = 10;
 };
+// Makes `root` a list cell a finger finds: a square sprite of `size` at
+// `depth` with a collider of its size. Returns the sprite's object.
+pf::SceneObject* CellChild(pf::SceneObject& root, int size, int depth);
 // A button with a caption label "Label" under it, one depth above it.
 pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name, const Spot& spot = {});
 // A tab: a tappable sprite with a caption `label` under each of its children

@@ -120,18 +120,19 @@ pf::ui::Sprite* MiniMapSprite(pf::SceneObject& parent, std::string name) {
 }
 
 // One area of a map root: the tile, its marks and its name plate.
-// The areas of a map in rows of six over the middle of the screen, in the
-// table's order, each a tap wide apart from its neighbours.
-constexpr int kMiniMapColumns = 6;
-constexpr float kMiniMapLeftX = -475.f;
-constexpr float kMiniMapTopY = 220.f;
-constexpr float kMiniMapStepX = 190.f;
-constexpr float kMiniMapStepY = 120.f;
+// The areas of a map in rows of eight across the screen, in the table's
+// order, apart from their neighbours; the rows leave a band free above the
+// middle, where the scripted battle's pointer finds the areas it moves to.
+constexpr int kMiniMapColumns = 8;
+constexpr float kMiniMapLeftX = -525.f;
+constexpr float kMiniMapTopY = 250.f;
+constexpr float kMiniMapStepX = 150.f;
+constexpr float kMiniMapStepY = 240.f;
 
 void BuildArea(pf::SceneObject& root, std::int32_t code, int index) {
     const float x = kMiniMapLeftX + kMiniMapStepX * static_cast<float>(index % kMiniMapColumns);
     const float y = kMiniMapTopY - kMiniMapStepY * static_cast<float>(index / kMiniMapColumns);
-    pf::SceneObject* area = dw::templates::Hit<pf::ui::Sprite>(root, std::to_string(code).c_str(), x, y, 170, 100, 20,
+    pf::SceneObject* area = dw::templates::Hit<pf::ui::Sprite>(root, std::to_string(code).c_str(), x, y, 140, 100, 20,
                                                                pf::TemplateRoot::UI)
                                 ->gameObject();
     area->AddComponent<ButtonProperty>()->optionNumber = code;

@@ -80,11 +80,8 @@ bool ZuUIB_StartingSetTableItem::TryGetRecursiveUI(IZuRecursive*& ui) {
 
 void ZuUIB_StartingSetItem::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
-    // A cell of the row's grid: its collider fills the grid's cell.
-    auto* cell = root.AddComponent<pf::ui::Sprite>();
-    cell->SetDimensions(180, 180);
-    cell->SetDepth(15);
-    root.AddComponent<pf::BoxCollider>()->SetSize({180.f, 180.f, 0.f});
+    // A cell of the row's grid, as wide as the grid's step less a gap.
+    CellChild(root, 180, 15);
     TextureChild(root, "Texture_Item");
     LabelChild(root, "Label_Name");
     LabelChild(root, "Label_Number");

@@ -742,7 +742,7 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
     const std::string& out = client.out();
     const auto won = At(client, "[Notification.Win] Wren");
     const auto victory = out.find("GameWinEffect: Panel", won);
-    const auto promotion = out.find("RankUpEffect: Panel depth 0 | RankUpEffect", won);
+    const auto promotion = out.find("RankUpEffect: Panel depth 50 | RankUpEffect", won);
     const auto left = At(client, "tap Ingame_Result/Panel/btn_end");
     ASSERT_NE(won, std::string::npos) << out;
     EXPECT_NE(victory, std::string::npos) << "the victory's effect shown after the win\n" << out;

@@ -85,9 +85,9 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     add(line);
     // 1. The area's introduction, then the pointer on the move button and on the lighthouse.
     add({"view when log <introduce type=\"location\"", "wait 1.5", "tap Introduce", pointer, pointer});
-    // 2. The search (once the move's effect is over) finds water; the popup takes it.
-    add({"view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor", pointer,
-         "tap Ingame_ItemPopup/ItemFrameBasic/Btn_01"});
+    // 2. The search (once the move's effect is over) finds water; the
+    // pointer's tap on the popup's button takes it.
+    add({"view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor", pointer});
     // 3. The inventory's introduction; the animal: searched, fought twice, its corpse looted.
     add({"view when log <introduce type=\"inven\"", "wait 1.5", "tap Introduce",
          "view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor",
