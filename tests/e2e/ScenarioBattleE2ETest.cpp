@@ -70,6 +70,13 @@ TEST_F(ScenarioBattleE2E, TheIntroShowsItsTitleCardAndPassesOverTheNicknameOfANa
     EXPECT_EQ(run.out.find("<methodLoader namespace=\"Tutorial\" />"), std::string::npos) << Tail(run.out);
 }
 
+// The battle's screens take fingers, and this script taps nothing of the
+// lobby: every tap lands where a finger would.
+std::vector<std::string> ScenarioBattleFingerArgs(std::vector<std::string> args) {
+    std::erase(args, std::string("--kit-taps-by-name"));
+    return args;
+}
+
 TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClearAndTheLobby) {
     StartServer();
     // A tap on the pointer while its click step waits.
@@ -118,8 +125,8 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     add(line);
     add({"view when log [Ingame_Result] Show!", "tap Panel/btn_end", "view when scene LobbyScene"});
     const std::string script = Joined(steps);
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kScenarioBattleFrames, "none"), kScenarioBattleSeconds);
+    const e2e::ClientRun run = e2e::RunClient(
+        ScenarioBattleFingerArgs(GuestScriptArgs(script, kScenarioBattleFrames, "none")), kScenarioBattleSeconds);
 
     const std::string last = "script: step " + std::to_string(steps.size()) + " view when scene LobbyScene";
     ASSERT_TRUE(Has(run, last)) << "every step ran\n" << Tail(run.out);
