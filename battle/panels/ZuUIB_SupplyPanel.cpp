@@ -19,14 +19,15 @@
 #include "data/tables/ItemDB.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -74,8 +75,8 @@ bool Took(InventoryAddResultType result) {
 
 void ZuUIB_SupplyItem::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
-    root.AddComponent<pf::ui::Sprite>();
-    root.AddComponent<pf::BoxCollider>();
+    // A cell of the panel's grid, as wide as the grid's step less a gap.
+    CellChild(root, 180, 15);
     root.AddComponent<ZuUIButton>();
     LabelChild(root, "Label_Name");
     LabelChild(root, "Label_Number");
@@ -154,8 +155,7 @@ bool ZuUIB_SupplyItem::p_isSelected() const { return _frameSprite && _frameSprit
 
 void ZuUIB_SupplyCategoryItem::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
-    root.AddComponent<pf::ui::Sprite>();
-    root.AddComponent<pf::BoxCollider>();
+    CellChild(root, 180, 15);
     root.AddComponent<ZuUIButton>();
     LabelChild(root, "Label");
     SpriteChild(root, "Sprite_Selected");
@@ -196,15 +196,23 @@ void ZuUIB_SupplyCategoryItem::OnClickItem() {
 
 void ZuUIB_SupplyPanel::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
-    SpriteChild(root, "Spr_Shade")->AddComponent<pf::BoxCollider>();
+    // The shade covers the whole screen: a touch beside the panel closes it
+    // and reaches nothing of the HUD under it.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Spr_Shade", 0, 0, 1280, 720, 0, pf::TemplateRoot::UI);
     LabelChild(root, "TitleLabel");
     LabelChild(root, "Label_Tip");
-    pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
+    // The list below the tabs, the confirm button under it at the right,
+    // the close button in the top right corner.
+    pf::SceneObject* view = dw::templates::Place(root, "ScrollView", -420.f, 120.f, pf::TemplateRoot::UI);
     pf::CreateChild(*view, "Grid", pf::TemplateRoot::UI)->AddComponent<pf::ui::Grid>();
     view->AddComponent<ZuUIScrollView>()->p_findAlreadyItem(false);
-    for (const SupplyPanelTab& tab : kSupplyPanelTabs) TabChild(root, tab.name, tab.label);
-    ButtonChild(root, "ConfirmButton");
-    ButtonChild(root, "CloseBtn");
+    float tabX = -440.f;
+    for (const SupplyPanelTab& tab : kSupplyPanelTabs) {
+        TabChild(root, tab.name, tab.label, {tabX, 250.f, 170, 64, 20});
+        tabX += 190.f;
+    }
+    ButtonChild(root, "ConfirmButton", {470.f, -285.f, 220, 80, 20});
+    ButtonChild(root, "CloseBtn", {570.f, 300.f, 90, 90, 20});
     root.AddComponent<ZuUIB_SupplyPanel>();
 }
 

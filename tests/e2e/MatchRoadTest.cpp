@@ -742,7 +742,7 @@ TEST_F(MatchRoad, AWinShowsTheVictoryThenTheResultWithItsPromotionAndTheEndButto
     const std::string& out = client.out();
     const auto won = At(client, "[Notification.Win] Wren");
     const auto victory = out.find("GameWinEffect: Panel", won);
-    const auto promotion = out.find("RankUpEffect: Panel depth 0 | RankUpEffect", won);
+    const auto promotion = out.find("RankUpEffect: Panel depth 50 | RankUpEffect", won);
     const auto left = At(client, "tap Ingame_Result/Panel/btn_end");
     ASSERT_NE(won, std::string::npos) << out;
     EXPECT_NE(victory, std::string::npos) << "the victory's effect shown after the win\n" << out;
@@ -957,7 +957,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     EXPECT_NE(choice.find("Table: Table children 2"), std::string::npos) << choice;
     EXPECT_EQ(choice.find("Item_02:"), std::string::npos) << "one target, one row shown\n" << choice;
     EXPECT_EQ(LineAfter(choice, "Label_Name: Label \""), "Dawn Blade\"") << choice;
-    EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider2D |"), std::string::npos) << choice;
+    EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider |"), std::string::npos) << choice;
     EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find(dwtest::ShippedGameText("Skill_PanelTitle/2030_sub")),
               std::string::npos)
         << choice;

@@ -71,6 +71,8 @@ TEST_F(ScenarioBattleE2E, TheIntroShowsItsTitleCardAndPassesOverTheNicknameOfANa
     EXPECT_EQ(run.out.find("<methodLoader namespace=\"Tutorial\" />"), std::string::npos) << Tail(run.out);
 }
 
+// The battle's screens take fingers, and this script taps nothing of the
+// lobby: every tap lands where a finger would.
 TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClearAndTheLobby) {
     StartServer();
     // A tap on the pointer while its click step waits.
@@ -86,9 +88,9 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     add(line);
     // 1. The area's introduction, then the pointer on the move button and on the lighthouse.
     add({"view when log <introduce type=\"location\"", "wait 1.5", "tap Introduce", pointer, pointer});
-    // 2. The search (once the move's effect is over) finds water; the popup takes it.
-    add({"view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor", pointer,
-         "tap Ingame_ItemPopup/ItemFrameBasic/Btn_01"});
+    // 2. The search (once the move's effect is over) finds water; the
+    // pointer's tap on the popup's button takes it.
+    add({"view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor", pointer});
     // 3. The inventory's introduction; the animal: searched, fought twice, its corpse looted.
     add({"view when log <introduce type=\"inven\"", "wait 1.5", "tap Introduce",
          "view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor",
@@ -119,8 +121,8 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     add(line);
     add({"view when log [Ingame_Result] Show!", "tap Panel/btn_end", "view when scene LobbyScene"});
     const std::string script = Joined(steps);
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kScenarioBattleFrames, "none", KitTaps::ByName),
-                                              kScenarioBattleSeconds);
+    const e2e::ClientRun run =
+        e2e::RunClient(GuestScriptArgs(script, kScenarioBattleFrames, "none"), kScenarioBattleSeconds);
 
     const std::string last = "script: step " + std::to_string(steps.size()) + " view when scene LobbyScene";
     ASSERT_TRUE(Has(run, last)) << "every step ran\n" << Tail(run.out);
