@@ -55,8 +55,21 @@ void BuildScriptedBattle(pf::Scene& scene) {
     BuildBackgroundObjects();
 }
 
+// The main camera reads the player's fingers through the widget kit, for a
+// scripted battle whose player touches only what its guide shows them.
+pf::SceneObject* ReadFingersOnMainCamera() {
+    pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
+    if (camera && !camera->GetComponent<pf::ui::UiCamera>()) camera->AddComponent<pf::ui::UiCamera>();
+    return camera;
+}
+
+// The prologue's player touches only what its guide lifts above the
+// full-screen dimmer (the dimmer itself, the step's copy of a control at the
+// control's place), so a finger lands where the player aims however the HUD
+// below is laid out.
 void BuildPrologueScene(pf::Scene& scene) {
     BuildScriptedBattle(scene);
+    ReadFingersOnMainCamera();
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
 }
 
@@ -108,14 +121,13 @@ void PlacePointedControls(pf::SceneObject& camera) {
 // the interpreter beside the door, which plays the queued scenarios.
 void BuildScenarioBattleScene(pf::Scene& scene) {
     BuildScriptedBattle(scene);
-    pf::SceneObject* camera = pf::SceneObject::FindWithTag("MainCamera");
+    // The scenario's pointer takes the player's touch and hands a tap on to
+    // the HUD control beneath it through the widget kit's input.
+    pf::SceneObject* camera = ReadFingersOnMainCamera();
     if (!camera) {
         Scenario::BuildScenarioRoot(*pf::SceneObject::Create("ScenarioBattle"));
         return;
     }
-    // The scenario's pointer takes the player's touch and hands a tap on to
-    // the HUD control beneath it through the widget kit's input.
-    if (!camera->GetComponent<pf::ui::UiCamera>()) camera->AddComponent<pf::ui::UiCamera>();
     Scenario::BuildScenarioRoot(*camera);
     PlacePointedControls(*camera);
 }
