@@ -87,7 +87,7 @@ namespace {
 constexpr float kUiRootHalfHeight = 360.f;
 } // namespace
 
-pf::SceneObject* BuildUiRoot(pf::SceneObject& root, UiRootTouches touches) {
+pf::SceneObject* BuildUiRoot(pf::SceneObject& root) {
     pf::SceneObject* object = pf::CreateChild(root, "Camera");
     auto* camera = object->AddComponent<pf::Camera>();
     camera->SetOrthographic(true);
@@ -95,7 +95,7 @@ pf::SceneObject* BuildUiRoot(pf::SceneObject& root, UiRootTouches touches) {
     camera->SetNearClipPlane(-100.f);
     camera->SetFarClipPlane(100.f);
     object->SetTag("MainCamera");
-    if (touches == UiRootTouches::Fingers) object->AddComponent<pf::ui::UiCamera>();
+    object->AddComponent<pf::ui::UiCamera>();
     return object;
 }
 

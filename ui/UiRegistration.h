@@ -15,13 +15,4 @@ void RegisterUi();
 // go through it). The camera is orthographic in the design screen's units
 // (1280 x 720, the origin in the middle), clipping round the screens' own
 // plane, so a control shows where its place says. Returns the camera's object.
-enum class UiRootTouches {
-    // The UI camera reads the fingers and hit-tests the screens.
-    Fingers,
-    // No UI camera: the battle's panels are not laid out on the screen yet
-    // (they lie over each other in the middle), so a finger would reach the
-    // top one whatever it aimed at; a script presses their buttons by name
-    // and says so.
-    ByName,
-};
-pf::SceneObject* BuildUiRoot(pf::SceneObject& root, UiRootTouches touches = UiRootTouches::Fingers);
+pf::SceneObject* BuildUiRoot(pf::SceneObject& root);

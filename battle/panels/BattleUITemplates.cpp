@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace dw::battleui {
@@ -31,11 +32,26 @@ pf::SceneObject* TextureChild(pf::SceneObject& parent, const std::string& name) 
     return child;
 }
 
-pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name) {
-    pf::SceneObject* button = SpriteChild(parent, name);
-    button->AddComponent<pf::BoxCollider>();
+namespace {
+
+pf::SceneObject* SpotSprite(pf::SceneObject& parent, const std::string& name, const Spot& spot) {
+    return dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), spot.x, spot.y, spot.width, spot.height, spot.depth,
+                                              pf::TemplateRoot::UI)
+        ->gameObject();
+}
+
+pf::SceneObject* CaptionChild(pf::SceneObject& parent, const std::string& name, int depth) {
+    pf::SceneObject* child = LabelChild(parent, name);
+    child->GetComponent<pf::ui::Label>()->SetDepth(depth);
+    return child;
+}
+
+} // namespace
+
+pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name, const Spot& spot) {
+    pf::SceneObject* button = SpotSprite(parent, name, spot);
     button->AddComponent<ZuUIButton>();
-    LabelChild(*button, "Label");
+    CaptionChild(*button, "Label", spot.depth + 1);
     return button;
 }
 
@@ -45,10 +61,11 @@ constexpr const char* kTabStates[] = {"Selected", "UnSelected"};
 
 } // namespace
 
-pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label) {
-    pf::SceneObject* tab = SpriteChild(parent, name);
-    tab->AddComponent<pf::BoxCollider>();
-    for (const char* state : kTabStates) LabelChild(*pf::CreateChild(*tab, state, pf::TemplateRoot::UI), label);
+pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label,
+                          const Spot& spot) {
+    pf::SceneObject* tab = SpotSprite(parent, name, spot);
+    for (const char* state : kTabStates)
+        CaptionChild(*pf::CreateChild(*tab, state, pf::TemplateRoot::UI), label, spot.depth + 1);
     return tab;
 }
 

@@ -16,11 +16,21 @@ namespace dw::battleui {
 pf::SceneObject* LabelChild(pf::SceneObject& parent, const std::string& name);
 pf::SceneObject* SpriteChild(pf::SceneObject& parent, const std::string& name);
 pf::SceneObject* TextureChild(pf::SceneObject& parent, const std::string& name);
-// A button with a caption label "Label" under it.
-pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name);
+// Where a tapped part shows on its panel (design units, from the panel's
+// middle), its size, which its collider takes, and its depth on the panel.
+struct Spot {
+    float x = 0.f;
+    float y = 0.f;
+    int width = 200;
+    int height = 80;
+    int depth = 10;
+};
+// A button with a caption label "Label" under it, one depth above it.
+pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name, const Spot& spot = {});
 // A tab: a tappable sprite with a caption `label` under each of its children
 // "Selected" and "UnSelected" (the group shows one of them).
-pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label);
+pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label,
+                          const Spot& spot = {});
 // Puts the tab `name` under `root` into the group with its click callback
 // and writes `text` into both captions; the tab's object, or none when the
 // template lacks it.

@@ -19,15 +19,16 @@
 #include "data/records/ZuAtlasType.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Texture.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
@@ -51,9 +52,10 @@ void CallOfCadmusSubPanelItem::BuildRow(pf::SceneObject& row) {
     pf::SceneObject* info = pf::CreateChild(row, "SkillInfo", pf::TemplateRoot::UI);
     info->SetActive(false);
     Add<pf::ui::Label>(*info, "Label_SkillInfo");
-    pf::SceneObject* button = pf::CreateChild(row, "Button_Select", pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
+    // Under the row's picture and texts, as wide as the row.
+    pf::SceneObject* button = dw::templates::Hit<pf::ui::Sprite>(row, "Button_Select", 0.f, -120.f, 180, 70, 10,
+                                                                 pf::TemplateRoot::UI)
+                                  ->gameObject();
     button->AddComponent<OvikTweenButton>();
     row.AddComponent<CallOfCadmusSubPanelItem>();
 }
@@ -130,13 +132,23 @@ void CallOfCadmusSubPanelItem::SetItemData(const SkillData* useSkillData, int mo
 
     // Selectable only once the server says the evolution can happen; no
     // answer, or a refusal, leaves the player only the close.
-    if (selectButton) selectButton->isEnable(false);
+    SetSelectable(false);
     if (Ingame_Socket* socket = Ingame_Socket::Instance()) {
         socket->CheckEvolutionCondition(motherItemCode, childItemCode, [row = pf::Ref<CallOfCadmusSubPanelItem>(this)] {
-            if (row && row->selectButton) row->selectButton->isEnable(true);
+            if (row) row->SetSelectable(true);
         });
     }
     selectAction = std::move(action);
+}
+
+void CallOfCadmusSubPanelItem::SetSelectable(bool selectable) {
+    OvikTweenButton* button = selectButton.Get();
+    if (!button) return;
+    button->isEnable(selectable);
+    // The studio button switches only a 2D collider: the widget kit's one a
+    // finger finds is switched with it, so no touch reaches the row before
+    // the server has agreed.
+    if (auto* box = button->GetComponent<pf::BoxCollider>()) box->SetEnabled(selectable);
 }
 
 void CallOfCadmusSubPanelItem::OnClickSelectButton() {

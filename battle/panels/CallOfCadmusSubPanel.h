@@ -57,6 +57,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Greys the row's select button and lets it take touches, or not.
+    void SetSelectable(bool selectable);
     void FindParts();
 
     bool partsFound_ = false;

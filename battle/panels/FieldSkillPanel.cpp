@@ -141,7 +141,10 @@ FieldSkillLabelSet FieldSkillSubPanel::GetLabelSet(CharacterSkillContext* contex
 
 void FieldSkillPanel::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Over the HUD, as a popup opened over the field.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(20);
     pf::CreateChild(root, "Anchor", TemplateRoot::UI);
     for (const char* name : kFrameChildren) {
         pf::SceneObject* frame = pf::CreateChild(root, name, TemplateRoot::UI);

@@ -2,12 +2,11 @@
 
 #include <cstddef>
 
-#include "core/app/ZuObjectFinder.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/presentation/SkinRenderer.h"
 #include "battle/panels/CharInfoEquipItem.h"
 #include "battle/panels/Ingame_CharInfoParts.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/presentation/SkinRenderer.h"
 #include "battle/session/hud/Ingame_Basic.h"
 #include "battle/session/hud/MasteryUI.h"
 #include "battle/session/skills/CastingUI.h"
@@ -17,6 +16,7 @@
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/ScenarioPlayerContext.h"
 #include "core/app/BackKeyControl.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/config/GlobalConfig.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
@@ -26,6 +26,7 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -102,10 +103,14 @@ T* Add(pf::SceneObject& parent, const std::string& path) {
     return Node(parent, path)->AddComponent<T>();
 }
 
-pf::SceneObject* Button(pf::SceneObject& parent, const std::string& path) {
+// A button of the panel at its place, its collider of its size.
+pf::SceneObject* Button(pf::SceneObject& parent, const std::string& path, float x, float y, int w, int h) {
     pf::SceneObject* button = Node(parent, path);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
+    button->transform()->SetLocalPosition({x, y, 0.f});
+    auto* sprite = button->AddComponent<pf::ui::Sprite>();
+    sprite->SetDimensions(w, h);
+    sprite->SetDepth(10);
+    button->AddComponent<pf::BoxCollider>()->SetSize({float(w), float(h), 0.f});
     button->AddComponent<ZuUIButton>();
     return button;
 }
@@ -119,26 +124,30 @@ std::string RankEffectText(int masteryId) {
 // --- the tree ---
 
 void Ingame_CharInfo::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Over the HUD, as a popup opened over the field.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(20);
     Add<pf::ui::Label>(root, "Label_Title");
     pf::SceneObject* picture = Node(root, "SkinRenderer");
     SkinRenderer::BuildPicture(*picture);
     Node(root, "Obj_BlockTooltip")->AddComponent<pf::BoxCollider2D>();
 
     pf::SceneObject* info = Node(root, "Info");
-    Button(*info, "Btn_GiveUp");
+    Button(*info, "Btn_GiveUp", 470.f, -285.f, 200, 80);
     for (const char* label : {"Spr_NameBox/Label_UserName", "Spr_NameBox/Label_UserLevel", "StatusInfo/Label_ValueAtk",
                               "StatusInfo/Label_ValueDfn", "StatusInfo/Label_ValueStance"})
         Add<pf::ui::Label>(*info, label);
     Add<pf::ui::Sprite>(*info, "StatusInfo/Spr_IconStance");
 
-    pf::SceneObject* tooltip = Button(*info, "SkillInfo/Tooltip_Veteran");
+    // The mastery tooltip opens over the mastery button beside the stats.
+    pf::SceneObject* tooltip = Button(*info, "SkillInfo/Tooltip_Veteran", 300.f, 0.f, 360, 240);
     for (int i = 1; i <= kMasteryRows; ++i) {
         Add<pf::ui::Label>(*tooltip, pf::Format("Mastery/Label_TypeStat_{0:00}", i));
         Add<pf::ui::Label>(*tooltip, pf::Format("Mastery/Label_Type_{0:00}", i));
     }
     tooltip->SetActive(false);
-    Button(*info, "SkillInfo/Btn_Veteran");
+    Button(*info, "SkillInfo/Btn_Veteran", 300.f, 160.f, 90, 90);
     Add<pf::ui::Label>(*info, "SkillInfo/Obj_Familiarity/Label_Veteran");
     Add<pf::ui::Sprite>(*info, "SkillInfo/Obj_Familiarity/Spr_FamiliarityType");
     Add<pf::ui::ProgressBar>(*info, "SkillInfo/Obj_Familiarity/Obj_ExpProgress");
@@ -153,7 +162,7 @@ void Ingame_CharInfo::BuildTemplate(pf::SceneObject& root) {
                                               (slot <= 3 ? -120.f : -250.f), 0.f});
         CharInfoEquipItem::BuildTemplate(*equip, slot);
         // The whole slot is the tap that opens the item popup.
-        equip->AddComponent<pf::BoxCollider2D>();
+        equip->AddComponent<pf::BoxCollider>()->SetSize({110.f, 120.f, 0.f});
         equip->AddComponent<ZuUIButton>();
         equip->AddComponent<ButtonProperty>()->optionNumber = slot;
     }

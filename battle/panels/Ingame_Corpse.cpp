@@ -7,14 +7,13 @@
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/PlayerContext.h"
 #include "battle/session/state/ScenarioPlayerContext.h"
+#include "core/config/ModelEnums.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "core/config/ModelEnums.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/MonsterDB.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -115,17 +115,20 @@ bool CorpseInvenItem::SelectInvenItem() const {
 
 void Ingame_Corpse::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Over the HUD, as a popup opened over the field.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(20);
     pf::CreateChild(root, "Label_Title", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(root, "Tx_Corpse", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     pf::CreateChild(root, "Label_Name", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* parent = pf::CreateChild(root, "ItemParent", TemplateRoot::UI);
     for (int i = 0; i < MAX_INVEN_FORM; ++i) {
-        pf::SceneObject* slot = pf::CreateChild(*parent, pf::Format("Inven_{0:00}", i + 1), TemplateRoot::UI);
         // Four rows of three, the last row's buttons opening upward.
-        slot->transform()->SetLocalPosition({(i % 3) * 120.0f - 120.0f, 200.0f - (i / 3) * 130.0f, 0.0f});
-        auto* widget = slot->AddComponent<pf::ui::Sprite>();
-        slot->AddComponent<pf::BoxCollider2D>();
+        auto* widget = dw::templates::Hit<pf::ui::Sprite>(*parent, pf::Format("Inven_{0:00}", i + 1).c_str(),
+                                                          (i % 3) * 120.0f - 120.0f, 200.0f - (i / 3) * 130.0f, 110,
+                                                          120, RestDepth - 1, TemplateRoot::UI);
+        pf::SceneObject* slot = widget->gameObject();
         slot->AddComponent<ZuUIButton>();
         slot->AddComponent<ButtonProperty>()->optionNumber = i;
         auto* icon = pf::CreateChild(*slot, "Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
@@ -145,10 +148,11 @@ void Ingame_Corpse::BuildTemplate(pf::SceneObject& root) {
         item->brokenMark = pf::Ref<pf::SceneObject>(broken);
         item->LabelNone = pf::Ref<pf::SceneObject>(none);
     }
+    // Shown by the chosen slot, over its neighbours.
     for (const char* button : {"btn_Get", "btn_Memory"}) {
-        pf::SceneObject* made = pf::CreateChild(root, button, TemplateRoot::UI);
-        made->AddComponent<pf::ui::Sprite>();
-        made->AddComponent<pf::BoxCollider2D>();
+        pf::SceneObject* made = dw::templates::Hit<pf::ui::Sprite>(root, button, 0.f, 0.f, 110, 60, FocusDepth + 3,
+                                                                   TemplateRoot::UI)
+                                    ->gameObject();
         made->AddComponent<ZuUIButton>();
         made->SetActive(false);
     }

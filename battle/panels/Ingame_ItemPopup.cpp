@@ -26,7 +26,7 @@
 #include "data/records/PlayModeExtension.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -40,6 +40,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/OvikUIRecyclePool.h"
@@ -76,10 +77,16 @@ pf::SceneObject* ObjectAt(pf::SceneObject& root, const std::string& path) {
     return at ? at->gameObject() : nullptr;
 }
 
-pf::SceneObject* MakeButton(pf::SceneObject& parent, const std::string& name, int option) {
-    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
+// The popup's buttons: the item's actions in one row along its bottom edge,
+// the close button in its top right corner.
+constexpr float kItemPopupRowY = -250.f;
+constexpr float kItemPopupRowLeftX = -345.f;
+constexpr float kItemPopupRowStep = 230.f;
+
+pf::SceneObject* MakeButton(pf::SceneObject& parent, const std::string& name, int option, float x, float y, int w,
+                            int h) {
+    pf::SceneObject* button =
+        dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), x, y, w, h, 10, pf::TemplateRoot::UI)->gameObject();
     button->AddComponent<ButtonProperty>()->optionNumber = option;
     return button;
 }
@@ -124,7 +131,10 @@ void BuildCraftSlot(pf::SceneObject& container, int index) {
 // --- the tree ---
 
 void Ingame_ItemPopup::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Over the HUD, as a popup opened over the field.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(20);
     pf::CreateChild(root, "Label_Title", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 
     pf::SceneObject* basic = pf::CreateChild(root, "ItemFrameBasic", pf::TemplateRoot::UI);
@@ -133,15 +143,17 @@ void Ingame_ItemPopup::BuildTemplate(pf::SceneObject& root) {
     pf::CreateChild(*basic, "Label_Type", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     Item_Properties::Build(*pf::CreateChild(*basic, "Properties", pf::TemplateRoot::UI), kPropertyRows);
     pf::CreateChild(*basic, "emptyMark", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    MakeButton(*basic, "Btn_SkillInfo", 0);
+    MakeButton(*basic, "Btn_SkillInfo", 0, 250.f, 120.f, 70, 70);
     pf::SceneObject* tooltip = pf::CreateChild(*basic, "Label_SkillDesc", pf::TemplateRoot::UI);
     tooltip->AddComponent<pf::ui::Panel>();
     ItempopupSkillTooptip::Build(*tooltip);
     ItemPopup_Option::Build(*basic, "Tag_01");
     ItemPopup_Option::Build(*basic, "Tag_02");
     for (int i = 0; i < kButtonCount; ++i) {
-        pf::SceneObject* button = MakeButton(*basic, pf::Format("Btn_{0:00}", i + 1), i);
-        pf::CreateChild(*button, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+        pf::SceneObject* button = MakeButton(*basic, pf::Format("Btn_{0:00}", i + 1), i,
+                                             kItemPopupRowLeftX + kItemPopupRowStep * static_cast<float>(i),
+                                             kItemPopupRowY, 210, 80);
+        pf::CreateChild(*button, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>()->SetDepth(11);
     }
     // The crafting list's heading, shown with the list.
     pf::CreateChild(*basic, "Label_MakeItemList", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -154,7 +166,7 @@ void Ingame_ItemPopup::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* found = pf::CreateChild(root, "FindItemFrames", pf::TemplateRoot::UI);
     for (int i = 1; i <= kFrameCount; ++i) FindedItemFrame::Build(*found, i);
 
-    MakeButton(root, "Btn_Close", 0);
+    MakeButton(root, "Btn_Close", 0, 560.f, 290.f, 90, 90);
     Item_VeteranAlertPopup::Build(*pf::CreateChild(root, "VeteranAlertPopup", pf::TemplateRoot::UI));
     pf::CreateChild(root, "Spr_Shade", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     root.AddComponent<Ingame_ItemPopup>();
@@ -542,7 +554,7 @@ void Ingame_ItemPopup::SetBtnActive(int index, bool enabled, bool shown) {
     pf::SceneObject* button = buttons.at(static_cast<std::size_t>(index)).Get();
     if (!button) return;
     button->SetActive(shown);
-    if (auto* collider = button->GetComponent<pf::BoxCollider2D>()) collider->SetEnabled(enabled);
+    if (auto* collider = button->GetComponent<pf::BoxCollider>()) collider->SetEnabled(enabled);
     if (auto* sprite = button->GetComponent<pf::ui::Sprite>()) sprite->SetGray(!enabled);
 }
 
@@ -569,7 +581,7 @@ bool Ingame_ItemPopup::IsButtonShown(int index) const {
 
 bool Ingame_ItemPopup::IsButtonEnabled(int index) const {
     const pf::SceneObject* button = buttons.at(static_cast<std::size_t>(index)).Get();
-    const auto* collider = button ? button->GetComponent<pf::BoxCollider2D>() : nullptr;
+    const auto* collider = button ? button->GetComponent<pf::BoxCollider>() : nullptr;
     return IsButtonShown(index) && collider && collider->Enabled();
 }
 

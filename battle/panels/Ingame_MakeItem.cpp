@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "battle/facade/Ingame_Socket.h"
 #include "battle/connection/records/TeamAlertType.h"
+#include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/Ingame_MiniMap.h"
 #include "battle/panels/Ingame_TreeNavigator.h"
 #include "battle/panels/PanelParts.h"
@@ -42,9 +42,10 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SpringPanel.h"
-#include "platform/ui/WrapContent.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/WrapContent.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/OvikUIRecyclePool.h"
@@ -121,15 +122,19 @@ void SetUsable(const pf::Ref<ZuUIButton>& button, bool usable) {
     ZuUIButton* live = button.Get();
     if (!live) return;
     live->GrayScale(!usable);
-    if (auto* area = live->GetComponent<pf::BoxCollider2D>()) area->SetEnabled(usable);
+    if (auto* area = live->GetComponent<pf::BoxCollider>()) area->SetEnabled(usable);
 }
 
 // The parts a template node of the tree or the higher list carries.
+// A node's cell is as wide as the higher list's step, less a gap.
+constexpr int kMakeItemNodeSize = 160;
+constexpr int kMakeItemDepth = 10;
+
 pf::SceneObject* Node(pf::SceneObject& parent, const std::string& name, bool withCount, const ButtonProperty** out) {
     using pf::TemplateRoot;
-    pf::SceneObject* node = pf::CreateChild(parent, name, TemplateRoot::UI);
-    node->AddComponent<pf::ui::Sprite>();
-    node->AddComponent<pf::BoxCollider2D>();
+    pf::SceneObject* node = dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), 0.f, 0.f, kMakeItemNodeSize,
+                                                               kMakeItemNodeSize, kMakeItemDepth, TemplateRoot::UI)
+                                ->gameObject();
     node->AddComponent<ZuUIButton>();
     auto* property = node->AddComponent<ButtonProperty>();
     if (out) *out = property;
@@ -142,10 +147,11 @@ pf::SceneObject* Node(pf::SceneObject& parent, const std::string& name, bool wit
     return node;
 }
 
-pf::SceneObject* MakeItemButton(pf::SceneObject& parent, const std::string& name) {
-    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
+pf::SceneObject* MakeItemButton(pf::SceneObject& parent, const std::string& name, float x, float y, int w = 200,
+                                int h = 80) {
+    pf::SceneObject* button = dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), x, y, w, h, kMakeItemDepth,
+                                                                 pf::TemplateRoot::UI)
+                                  ->gameObject();
     button->AddComponent<ZuUIButton>();
     button->AddComponent<ButtonProperty>();
     return button;
@@ -271,7 +277,10 @@ void HighRankInfo::ClearItem() {
 
 void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Over the HUD and the item popup it is opened from.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(30);
     MakeItemLabelChild(root, "TitleLabel");
     pf::SceneObject* make = pf::CreateChild(root, "MakeParent", TemplateRoot::UI);
     make->AddComponent<pf::ui::Panel>();
@@ -286,7 +295,9 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     }
     BuildSearchView(*search);
 
-    pf::SceneObject* high = pf::CreateChild(*make, "HighRank", TemplateRoot::UI);
+    // The higher items in a row along the top, the chosen item below them
+    // with its buttons along the bottom edge; back and search in the top left corner.
+    pf::SceneObject* high = dw::templates::Place(*make, "HighRank", -430.f, 170.f, TemplateRoot::UI);
     high->AddComponent<pf::ui::Panel>();
     high->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Horizontal;
     pf::SceneObject* grid = pf::CreateChild(*high, "Grid", TemplateRoot::UI);
@@ -298,21 +309,21 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
             ->AddComponent<pf::ui::Sprite>();
         const_cast<ButtonProperty*>(property)->optionNumber = i - 1;
     }
-    MakeItemButton(*make, "Return");
-    MakeItemButton(*make, "Btn_Search");
+    MakeItemButton(*make, "Return", -575.f, 305.f, 90, 70);
+    MakeItemButton(*make, "Btn_Search", -475.f, 305.f, 90, 70);
     pf::SceneObject* current = pf::CreateChild(*make, "CurrentItem", TemplateRoot::UI);
     pf::SceneObject* name = pf::CreateChild(*current, "Name", TemplateRoot::UI);
     for (const char* label : {"Label_Name", "Label_Point", "Label_Compare"}) MakeItemLabelChild(*name, label);
     pf::SceneObject* desc = pf::CreateChild(*current, "ItemDesc", TemplateRoot::UI);
     MakeItemLabelChild(*desc, "Label_Item");
-    MakeItemButton(*current, "AbilityIcon");
+    MakeItemButton(*current, "AbilityIcon", -420.f, -100.f, 70, 70);
     pf::SceneObject* ability = pf::CreateChild(*current, "AbilityDesc", TemplateRoot::UI);
     MakeItemLabelChild(*ability, "Label_Ability");
     pf::SceneObject* set = pf::CreateChild(*current, "ItemSet", TemplateRoot::UI);
     pf::CreateChild(*set, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
-    MakeItemLabelChild(*MakeItemButton(*current, "Btn_Make"), "Label_Produce");
-    MakeItemLabelChild(*MakeItemButton(*current, "Btn_Target"), "Label_Target");
-    MakeItemButton(*current, "Btn_Request");
+    MakeItemLabelChild(*MakeItemButton(*current, "Btn_Make", 420.f, -275.f), "Label_Produce");
+    MakeItemLabelChild(*MakeItemButton(*current, "Btn_Target", 190.f, -275.f), "Label_Target");
+    MakeItemButton(*current, "Btn_Request", -40.f, -275.f);
     MakeItemLabelChild(*current, "loadingCapacity");
     Item_Properties::Build(*pf::CreateChild(*current, "Properties", TemplateRoot::UI), 4);
     MakeItemLabelChild(*make, "HighRank_Label");
@@ -321,12 +332,14 @@ void Ingame_MakeItem::BuildTemplate(pf::SceneObject& root) {
     MakeItemLabelChild(*drop, "Label_Detail");
     // Each place shows its area and count; its "Btn_Move" is the tap that
     // moves there, which tutorials find by path.
+    float placeY = -190.f;
     for (const char* place : {"Place_1", "Place_2"}) {
-        pf::SceneObject* shown = pf::CreateChild(*drop, place, TemplateRoot::UI);
+        pf::SceneObject* shown = dw::templates::Place(*drop, place, -450.f, placeY, TemplateRoot::UI);
+        placeY -= 85.f;
         shown->AddComponent<pf::ui::Sprite>();
         MakeItemLabelChild(*shown, "Label_Place");
         MakeItemLabelChild(*shown, "Label_Count");
-        MakeItemButton(*shown, "Btn_Move");
+        MakeItemButton(*shown, "Btn_Move", 0.f, 0.f, 140, 70);
     }
     pf::SceneObject* tree = pf::CreateChild(*make, "MakeTree", TemplateRoot::UI);
     // The tree's frame, behind its nodes.
@@ -551,7 +564,7 @@ void Ingame_MakeItem::SetTitleText(const std::string& text) { MakeItemSetText(Ti
 
 void Ingame_MakeItem::ScrollActive(bool active) {
     if (pf::SceneObject* list = HighRankList.Get())
-        if (auto* box = list->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(active);
+        if (auto* box = list->GetComponent<pf::BoxCollider>()) box->SetEnabled(active);
     for (HighRankInfo& row : HighRankInfoList)
         if (pf::SceneObject* live = row.Parent.Get())
             if (auto* button = live->GetComponent<ZuUIButton>()) button->Enable(active);

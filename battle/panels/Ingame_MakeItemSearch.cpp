@@ -30,6 +30,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Toggle.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/TouchGesture.h"
@@ -107,24 +108,34 @@ void SearchItemInfo::SetItemIcon(const ItemData* item) {
 
 void Ingame_MakeItem::BuildSearchView(pf::SceneObject& search) {
     using pf::TemplateRoot;
-    auto button = [](pf::SceneObject& parent, const std::string& name) {
-        pf::SceneObject* made = pf::CreateChild(parent, name, TemplateRoot::UI);
-        made->AddComponent<pf::ui::Sprite>();
-        made->AddComponent<pf::BoxCollider2D>();
+    // The four kinds in a row along the top, the page's cells in two rows
+    // below them, the paging buttons at the bottom corners, back at the top right.
+    auto button = [](pf::SceneObject& parent, const std::string& name, float x, float y) {
+        pf::SceneObject* made =
+            dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), x, y, 150, 70, 10, TemplateRoot::UI)->gameObject();
         made->AddComponent<ZuUIButton>();
         return made->AddComponent<ButtonProperty>();
     };
-    for (int i = 1; i <= 4; ++i) button(search, pf::Format("BigType_0{0}", i))->optionNumber = i;
-    button(search, "Btn_Back");
-    button(search, "Btn_Next");
-    button(search, "Btn_Before");
-    pf::SceneObject* list = pf::CreateChild(search, "SearchList", TemplateRoot::UI);
+    for (int i = 1; i <= 4; ++i)
+        button(search, pf::Format("BigType_0{0}", i), -450.f + 170.f * static_cast<float>(i - 1), 290.f)->optionNumber =
+            i;
+    button(search, "Btn_Back", 555.f, 290.f);
+    button(search, "Btn_Next", 555.f, -290.f);
+    button(search, "Btn_Before", -555.f, -290.f);
+    pf::SceneObject* list = dw::templates::Place(search, "SearchList", -475.f, 160.f, TemplateRoot::UI);
     pf::SceneObject* grid = pf::CreateChild(*list, "Grid", TemplateRoot::UI);
-    grid->AddComponent<pf::ui::Grid>();
+    auto* cells = grid->AddComponent<pf::ui::Grid>();
+    cells->maxPerLine = SEARCH_PAGE_SIZE / 2;
+    cells->cellWidth = 190.f;
+    cells->cellHeight = 190.f;
     for (int i = 1; i <= SEARCH_PAGE_SIZE; ++i) {
-        pf::SceneObject* cell = pf::CreateChild(*grid, pf::Format("SearchItem_{0:00}", i), TemplateRoot::UI);
-        cell->AddComponent<pf::ui::Sprite>();
-        cell->AddComponent<pf::BoxCollider2D>();
+        const int column = (i - 1) % (SEARCH_PAGE_SIZE / 2);
+        const int row = (i - 1) / (SEARCH_PAGE_SIZE / 2);
+        pf::SceneObject* cell = dw::templates::Hit<pf::ui::Sprite>(*grid, pf::Format("SearchItem_{0:00}", i).c_str(),
+                                                                   190.f * static_cast<float>(column),
+                                                                   -190.f * static_cast<float>(row), 170, 170, 10,
+                                                                   TemplateRoot::UI)
+                                    ->gameObject();
         cell->AddComponent<ZuUIButton>();
         cell->AddComponent<ButtonProperty>()->optionNumber = i;
         pf::CreateChild(*cell, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();

@@ -43,6 +43,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -119,10 +120,20 @@ pf::ui::Sprite* MiniMapSprite(pf::SceneObject& parent, std::string name) {
 }
 
 // One area of a map root: the tile, its marks and its name plate.
-void BuildArea(pf::SceneObject& root, std::int32_t code) {
-    pf::SceneObject* area = UiChild(root, std::to_string(code));
-    area->AddComponent<pf::ui::Sprite>();
-    area->AddComponent<pf::BoxCollider>();
+// The areas of a map in rows of six over the middle of the screen, in the
+// table's order, each a tap wide apart from its neighbours.
+constexpr int kMiniMapColumns = 6;
+constexpr float kMiniMapLeftX = -475.f;
+constexpr float kMiniMapTopY = 220.f;
+constexpr float kMiniMapStepX = 190.f;
+constexpr float kMiniMapStepY = 120.f;
+
+void BuildArea(pf::SceneObject& root, std::int32_t code, int index) {
+    const float x = kMiniMapLeftX + kMiniMapStepX * static_cast<float>(index % kMiniMapColumns);
+    const float y = kMiniMapTopY - kMiniMapStepY * static_cast<float>(index / kMiniMapColumns);
+    pf::SceneObject* area = dw::templates::Hit<pf::ui::Sprite>(root, std::to_string(code).c_str(), x, y, 170, 100, 20,
+                                                               pf::TemplateRoot::UI)
+                                ->gameObject();
     area->AddComponent<ButtonProperty>()->optionNumber = code;
     area->AddComponent<pf::ui::TweenScale>()->style = pf::ui::TweenStyle::PingPong;
     pf::SceneObject* warning = MiniMapSprite(*area, "Spr_Warning")->gameObject();
@@ -344,13 +355,18 @@ void Ingame_MiniMap::FieldObject::SetSafety(bool on) {
 // ---- the panel ----
 
 void Ingame_MiniMap::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // Over the HUD, as a map opened over the field.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(20);
     MiniMapDesc::BuildTemplate(*UiChild(root, "MiniMapDesc"));
     pf::SceneObject* island = UiChild(root, "Map");
     pf::SceneObject* team = UiChild(root, "Map_Seoul");
     if (const FieldTypeDB* areas = GameDB::fieldType()) {
-        for (const FieldTypeData* row : areas->FindAll(MapType::TARSEL, true)) BuildArea(*island, row->code);
-        for (const FieldTypeData* row : areas->FindAll(MapType::SEOUL, true)) BuildArea(*team, row->code);
+        int index = 0;
+        for (const FieldTypeData* row : areas->FindAll(MapType::TARSEL, true)) BuildArea(*island, row->code, index++);
+        index = 0;
+        for (const FieldTypeData* row : areas->FindAll(MapType::SEOUL, true)) BuildArea(*team, row->code, index++);
     }
     island->SetActive(false);
     team->SetActive(false);

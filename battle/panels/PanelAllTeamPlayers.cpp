@@ -23,6 +23,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 
 namespace {
 using Duskwarden::Model::TeamAlertType;
@@ -50,9 +51,10 @@ std::vector<TeamPlayer> Mates(const TeamGameContext& team) {
 
 // The wheel's four directions around the toggle, with their highlights.
 void BuildSelector(pf::SceneObject& root) {
-    pf::SceneObject* toggle = pf::CreateChild(root, "Toggle", pf::TemplateRoot::UI);
-    toggle->AddComponent<pf::ui::Sprite>();
-    toggle->AddComponent<pf::BoxCollider2D>();
+    // At the left edge, with room round it for the finger's swipe.
+    pf::SceneObject* toggle = dw::templates::Hit<pf::ui::Sprite>(root, "Toggle", -560.f, -10.f, 110, 110, 10,
+                                                                 pf::TemplateRoot::UI)
+                                  ->gameObject();
     toggle->AddComponent<pf::ui::EventTrigger>();
     pf::SceneObject* wheel = pf::CreateChild(root, "TeamMassgae", pf::TemplateRoot::UI);
     wheel->AddComponent<PanelSelectTeamAlert>();
@@ -91,7 +93,7 @@ void PanelAllTeamPlayers::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* myLane = pf::CreateChild(root, "MyTeamAlert", pf::TemplateRoot::UI);
     PanelTeamAlert::BuildContent(*myLane);
     myLane->AddComponent<PanelTeamAlert>();
-    pf::SceneObject* box = pf::CreateChild(root, "TeamInventory", pf::TemplateRoot::UI);
+    pf::SceneObject* box = dw::templates::Place(root, "TeamInventory", -560.f, 225.f, pf::TemplateRoot::UI);
     TeamInventory::BuildContent(*box, EntryCount - 1);
     box->AddComponent<TeamInventory>();
     ItemToolTip::Build(*pf::CreateChild(root, "ItemToolTip", pf::TemplateRoot::UI));

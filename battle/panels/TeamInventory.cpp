@@ -12,17 +12,18 @@
 #include "core/sound/SoundEnums.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -53,9 +54,7 @@ pf::SceneObject* TeamInventoryEntry::Build(pf::SceneObject& parent, const std::s
     using pf::TemplateRoot;
     pf::SceneObject* root = pf::CreateChild(parent, name, TemplateRoot::UI);
     pf::CreateChild(*root, "Empty", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* bg = pf::CreateChild(*root, "BG", TemplateRoot::UI);
-    bg->AddComponent<pf::ui::Sprite>();
-    bg->AddComponent<pf::BoxCollider2D>();
+    dw::templates::Hit<pf::ui::Sprite>(*root, "BG", 0.f, 0.f, 100, 100, 10, TemplateRoot::UI);
     pf::CreateChild(*root, "IconItem", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     for (const char* label : {"Name", "Point", "Owner"})
         pf::CreateChild(*root, label, TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -79,7 +78,7 @@ void TeamInventoryEntry::FindParts() {
     found_ = true;
     pf::Transform* root = transform();
     EmptyLock = dw::parts::ObjectAt(root, "Empty");
-    touchCollider = dw::parts::At<pf::Collider2D>(root, "BG");
+    touchCollider = dw::parts::At<pf::BoxCollider>(root, "BG");
     iconItem = dw::parts::At<pf::ui::TextureWidget>(root, "IconItem");
     itemName = dw::parts::At<pf::ui::Label>(root, "Name");
     itemPoint = dw::parts::At<pf::ui::Label>(root, "Point");
@@ -89,7 +88,7 @@ void TeamInventoryEntry::FindParts() {
     // A tap on the box's area; OnClickItem plays its own sound. The area
     // takes taps only once a filled box is shown: an entry that no box has
     // reached yet (a team smaller than the entries) holds nothing to open.
-    if (pf::Collider2D* area = touchCollider.Get()) {
+    if (pf::BoxCollider* area = touchCollider.Get()) {
         ZuUIButton::EventClick(area->gameObject(), [this] { OnClickItem(); }, ZuE_SOUND_FX_TYPE::NONE);
         area->SetEnabled(false);
     }
@@ -131,7 +130,7 @@ void TeamInventoryEntry::SetBoxType(bool isEmpty, bool isBroken) {
         SetText(itemPoint, {});
     }
     SetShown(EmptyLock, isEmpty);
-    if (pf::Collider2D* touch = touchCollider.Get()) touch->SetEnabled(!isEmpty);
+    if (pf::BoxCollider* touch = touchCollider.Get()) touch->SetEnabled(!isEmpty);
     SetShown(markBroken, isBroken);
 }
 
@@ -163,8 +162,13 @@ void TeamInventoryEntry::OnClickItem() {
 // --- the team box ---
 
 void TeamInventory::BuildContent(pf::SceneObject& root, int mates) {
+    // The boxes in a row below the top bar, the player's own first.
+    constexpr float kStep = 110.f;
     TeamInventoryEntry::Build(root, "Mine", true);
-    for (int i = 0; i < mates; ++i) TeamInventoryEntry::Build(root, pf::Format("Mate ({0})", i), false);
+    for (int i = 0; i < mates; ++i)
+        TeamInventoryEntry::Build(root, pf::Format("Mate ({0})", i), false)
+            ->transform()
+            ->SetLocalPosition({kStep * static_cast<float>(i + 1), 0.f, 0.f});
 }
 
 void TeamInventory::Awake() { TakeEntries(); }

@@ -23,7 +23,7 @@
 class ItemData;
 namespace pf {
 class SceneObject;
-class Collider2D;
+class BoxCollider;
 } // namespace pf
 namespace pf::ui {
 class Label;
@@ -41,7 +41,7 @@ public:
 
     bool isMyInven = false;
     pf::Ref<pf::SceneObject> EmptyLock;
-    pf::Ref<pf::Collider2D> touchCollider;
+    pf::Ref<pf::BoxCollider> touchCollider;
     pf::Ref<pf::ui::TextureWidget> iconItem;
     pf::Ref<pf::ui::Label> itemName;
     pf::Ref<pf::ui::Label> itemPoint;

@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIGrid.h"
 
@@ -48,7 +49,8 @@ void ZuUIB_StartingSetTableItem::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
     SpriteChild(root, "IconSprite");
     LabelChild(root, "Label");
-    pf::CreateChild(root, "Grid", pf::TemplateRoot::UI)->AddComponent<ZuUIGrid>();
+    // The row's type name on its left, its cells to the right of it.
+    dw::templates::Place(root, "Grid", 200.f, 0.f, pf::TemplateRoot::UI)->AddComponent<ZuUIGrid>();
     root.AddComponent<ZuUIB_StartingSetTableItem>();
 }
 
@@ -78,8 +80,11 @@ bool ZuUIB_StartingSetTableItem::TryGetRecursiveUI(IZuRecursive*& ui) {
 
 void ZuUIB_StartingSetItem::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
-    root.AddComponent<pf::ui::Sprite>();
-    root.AddComponent<pf::BoxCollider>();
+    // A cell of the row's grid: its collider fills the grid's cell.
+    auto* cell = root.AddComponent<pf::ui::Sprite>();
+    cell->SetDimensions(180, 180);
+    cell->SetDepth(15);
+    root.AddComponent<pf::BoxCollider>()->SetSize({180.f, 180.f, 0.f});
     TextureChild(root, "Texture_Item");
     LabelChild(root, "Label_Name");
     LabelChild(root, "Label_Number");

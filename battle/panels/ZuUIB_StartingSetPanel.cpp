@@ -25,6 +25,7 @@
 #include "platform/lib/Random.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -71,15 +72,22 @@ void SetText(pf::SceneObject* under, const char* name, const std::string& text) 
 
 void ZuUIB_StartingSetPanel::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::battleui;
-    SpriteChild(root, "Spr_Shade")->AddComponent<pf::BoxCollider>();
+    // The shade covers the whole screen, so the HUD under the open panel takes no touch.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Spr_Shade", 0, 0, 1280, 720, 0, pf::TemplateRoot::UI);
     LabelChild(root, "TitleLabel");
     LabelChild(root, "EmptyLabel");
     LabelChild(root, "Label_Veteran");
-    pf::SceneObject* view = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
+    // The list fills the panel below the tabs, its rows from the top left.
+    pf::SceneObject* view = dw::templates::Place(root, "ScrollView", -420.f, 120.f, pf::TemplateRoot::UI);
     pf::CreateChild(*view, "Table", pf::TemplateRoot::UI)->AddComponent<ZuUITable>()->columns = 1;
     view->AddComponent<ZuUIScrollView>()->p_findAlreadyItem(false);
-    for (const Tab& tab : kTabs) TabChild(root, tab.name, tab.label);
-    ButtonChild(root, "CloseBtn");
+    // The tabs in a row over the list's top left corner, the close button in the top right one.
+    float tabX = -440.f;
+    for (const Tab& tab : kTabs) {
+        TabChild(root, tab.name, tab.label, {tabX, 250.f, 170, 64, 20});
+        tabX += 190.f;
+    }
+    ButtonChild(root, "CloseBtn", {570.f, 300.f, 90, 90, 20});
     root.AddComponent<ZuUIB_StartingSetPanel>();
 }
 

@@ -38,7 +38,7 @@ void FromTemplateAbove(pf::SceneObject& parent, const std::string& templateName,
 void BuildBattleScene(pf::Scene& /*scene*/) {
     pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
     // Panels that start hidden are found under the main camera.
-    pf::SceneObject* camera = BuildUiRoot(*uiRoot, UiRootTouches::ByName);
+    pf::SceneObject* camera = BuildUiRoot(*uiRoot);
     // The scene's own root is the UI manager's: the HUD's scene set-up then
     // makes no second root, and popups and tutorials go under this camera.
     ZuUIManager::Instance().set_p_goUIRoot(uiRoot);

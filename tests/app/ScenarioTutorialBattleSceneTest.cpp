@@ -130,13 +130,13 @@ TEST_F(ScenarioTutorialBattleSceneTest, TheFirstTutorialBattlePlaysOnTheBattleSc
     EXPECT_EQ(dialogue->textLabel->Text(), "scenario_tutorial_talk_001") << "the key, without a text database";
 }
 
-TEST_F(ScenarioTutorialBattleSceneTest, AServersBattleKeepsItsIntroAndHasNoInterpreter) {
+TEST_F(ScenarioTutorialBattleSceneTest, AServersBattleKeepsItsIntroTakesFingersAndHasNoInterpreter) {
     ZuGameManager::Instance().ChangeScene(ZuE_GAMESCENE_TYPE::Ingame);
     for (int frame = 0; frame < 20; ++frame) engine.Step(0.05f);
     ASSERT_TRUE(ZuGameManager::Instance().IsLoadedScene(ZuE_GAMESCENE_TYPE::Ingame));
     EXPECT_NE(pf::FindObjectOfType<IntroEffect>(true), nullptr);
     EXPECT_EQ(Scenario::ScenarioManager::Instance(), nullptr);
-    EXPECT_EQ(pf::Camera::Main()->GetComponent<pf::ui::UiCamera>(), nullptr);
+    EXPECT_NE(pf::Camera::Main()->GetComponent<pf::ui::UiCamera>(), nullptr) << "its screens take the player's touches";
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/SkillDB.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Sprite.h"
 #include "tests/battle/ItemPopupFixture.h"
@@ -67,9 +67,7 @@ protected:
         return property;
     }
     static pf::Color32 ColorOf(const pf::Ref<pf::ui::Sprite>& sprite) { return sprite->GetColor().ToColor32(); }
-    bool MakeEnabled() const {
-        return make->makeButton->gameObject()->GetComponent<pf::BoxCollider2D>()->Enabled();
-    }
+    bool MakeEnabled() const { return make->makeButton->gameObject()->GetComponent<pf::BoxCollider>()->Enabled(); }
     std::string Detail() const { return make->DropDetailLabel->Text(); }
 
     Ingame_MakeItem* make = nullptr;

@@ -63,13 +63,17 @@ protected:
 
     InventoryRotate& Ring() const { return scene.Ring(); }
     void Step(float dt = 0.02f) { engine.Step(dt); }
-    // A point over the ring's touch area, away from the slots themselves.
-    static pf::Vector2 OverTheRing(float dy = 0.f) {
-        return {pf::Screen::Width() / 2.f + 60.f, pf::Screen::Height() / 2.f + 60.f + dy};
+    // A point over the ring's touch area, away from the slots and the HUD's
+    // buttons, which a drag starting on them keeps: right of the ring, where
+    // this camera's wide screen still shows the area.
+    pf::Vector2 OverTheRing(float dy = 0.f) const {
+        const pf::Vector3 middle = scene.root->transform()->Find("Inventory")->Position();
+        return {pf::Screen::Width() / 2.f + middle.x + 450.f, pf::Screen::Height() / 2.f + 60.f + dy};
     }
     // A finger put down over the ring (or at `from`), then moved up by each
     // of `moves` pixels (down when negative), one frame after another.
-    void Press(pf::Vector2 from = OverTheRing()) {
+    void Press() { Press(OverTheRing()); }
+    void Press(pf::Vector2 from) {
         finger_ = from;
         pf::Input::Driver().TouchBegin(0, from);
         Step();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,8 @@
 #include "battle/session/state/ScenarioGameContext.h"
 #include "battle/session/state/ScenarioPlayerContext.h"
 #include "core/app/GameSceneTypes.h"
-#include "core/app/ZuObjectFinder.h"
 #include "core/app/ZuGameManager.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuFirebase.h"
 #include "core/ui/ZuUIManager.h"
 #include "data/model/ActionResultEnums.h"
@@ -34,21 +35,26 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Json.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UiCamera.h"
 #include "tests/battle/HudCommandsFixture.h"
-#include "tests/support/SampleTables.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/SampleTables.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
@@ -353,6 +359,106 @@ TEST_F(ScriptedFight, WithNoReservedFightTheAttackLogsAndEndsTheFight) {
     WaitForTheFightToEnd();
     EXPECT_EQ(session->game->gameStatus, Status::Idle);
     EXPECT_FALSE(hud->GetActiveAction()) << "the next fight's attack is not locked out";
+}
+
+// --- where a finger finds the controls ---
+
+// The screen point a finger aims at for `object`: the middle of its first
+// enabled collider, as the scene's UI camera shows it.
+std::optional<pf::Vector2> FingerPlace(pf::SceneObject* object) {
+    pf::BoxCollider* box = nullptr;
+    for (pf::BoxCollider* each : object->GetComponents<pf::BoxCollider>())
+        if (each->Enabled()) box = box ? box : each;
+    pf::Camera* camera = pf::Camera::Main();
+    if (!box || !camera) return std::nullopt;
+    const pf::Vector3 at = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->Center()));
+    return pf::Vector2{at.x, at.y};
+}
+
+// Each control `paths` names under `root` shows on the screen and is what
+// the UI camera's hit test finds at its own place.
+void ExpectEachTakesItsFinger(const char* root, std::initializer_list<const char*> paths,
+                              const std::function<pf::SceneObject*(const char*, const std::string&)>& under) {
+    for (const char* path : paths) {
+        SCOPED_TRACE(std::string(root) + "/" + path);
+        pf::SceneObject* control = under(root, path);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->ActiveInHierarchy());
+        const auto place = FingerPlace(control);
+        ASSERT_TRUE(place.has_value()) << "no enabled collider or no camera";
+        EXPECT_GE(place->x, 0.f);
+        EXPECT_GE(place->y, 0.f);
+        EXPECT_LE(place->x, static_cast<float>(pf::Screen::Width()));
+        EXPECT_LE(place->y, static_cast<float>(pf::Screen::Height()));
+        pf::SceneObject* top = pf::ui::UiCamera::Raycast(*place);
+        EXPECT_EQ(top, control) << "covered by " << (top ? top->Name() : std::string("nothing"));
+    }
+}
+
+TEST_F(ScriptedBattleScene, EachOfTheHudsControlsIsWhatAFingerAtItsPlaceReaches) {
+    // A full bag: an empty slot of the ring takes no touch.
+    Player().inventory->FieldItems.assign(Ingame_Basic::maxInventoryCount, dwtest::Item(dwtest::kWater, "held"));
+    hud->initInventoryItems(Ingame_Basic::maxInventoryCount);
+    hud->UpdateInventory(*Player().inventory);
+    Frames(2);
+    ExpectEachTakesItsFinger(
+        "Ingame_Basic",
+        {"FieldCommand/Button_01", "FieldCommand/Button_02", "FieldCommand/Button_03", "FieldCommand/Skill",
+         "FieldCommand/Potential", "FieldCommand/Buttons/Button_Quick", "InfoCommand/Buttons/Btn_Alive",
+         "InfoCommand/Buttons/Btn_Chat", "InfoCommand/Buttons/Emoji/Btn_Emoji", "Inventory/InvenScroll/Inven_01",
+         "Inventory/InvenScroll/Inven_02", "Inventory/InvenScroll/Inven_03", "Inventory/InvenScroll/Inven_04",
+         "Inventory/InvenScroll/Inven_05", "Inventory/InvenScroll/Inven_06", "SearchCollider"},
+        &ScriptedBattleScene::Under);
+}
+
+TEST_F(ScriptedBattleScene, AFingerOnTheMoveButtonsPlaceOpensTheIslandMapWhoseAreasTakeTheFingerOverTheHud) {
+    // The island of a normal match, as its join record names it.
+    session->game->mapType = MapType::TARSEL;
+    pf::SceneObject* move = Under("Ingame_Basic", "FieldCommand/Button_01");
+    ASSERT_NE(move, nullptr);
+    const auto place = FingerPlace(move);
+    ASSERT_TRUE(place.has_value());
+    pf::Input::Driver().Tap(*place);
+    pf::SceneObject* map = Panel("Ingame_MiniMap");
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 60 && !(map->ActiveSelf() && map->GetComponent<pf::ui::Panel>()->Alpha() >= 1.f); ++i)
+        Frames(1);
+    ASSERT_TRUE(map->ActiveSelf()) << "the tap reached the move button";
+    ASSERT_GE(map->GetComponent<pf::ui::Panel>()->Alpha(), 1.f);
+    const auto areas = GameDB::fieldType()->FindAll(MapType::TARSEL, true);
+    ASSERT_FALSE(areas.empty());
+    for (const FieldTypeData* row : areas) {
+        const std::string path = "Map/" + std::to_string(row->code);
+        ExpectEachTakesItsFinger("Ingame_MiniMap", {path.c_str()}, &ScriptedBattleScene::Under);
+    }
+}
+
+TEST_F(ScriptedBattleScene, AnOpenCorpsesSlotsAndItsTakeButtonTakeTheFingerOverTheHud) {
+    Ingame_Corpse* corpse = Ingame_Corpse::inst();
+    ASSERT_NE(corpse, nullptr);
+    std::vector<FieldItem> loot;
+    for (int i = 0; i < Ingame_Corpse::MAX_INVEN_FORM; ++i)
+        loot.push_back(dwtest::Item(dwtest::kWater, "l" + std::to_string(i)));
+    // Room for the loot: the take button shows, not the memory one.
+    Player().inventory->FieldItems.clear();
+    Player().inventory->capacity = Ingame_Basic::maxInventoryCount;
+    corpse->SetupCorpsePlayer(201);
+    corpse->SetupCorpseItems(&loot);
+    corpse->openPopup();
+    Frames(10);
+    ExpectEachTakesItsFinger("Ingame_Corpse",
+                             {"ItemParent/Inven_01", "ItemParent/Inven_02", "ItemParent/Inven_03",
+                              "ItemParent/Inven_04", "ItemParent/Inven_05", "ItemParent/Inven_06",
+                              "ItemParent/Inven_07", "ItemParent/Inven_08", "ItemParent/Inven_09",
+                              "ItemParent/Inven_10", "ItemParent/Inven_11", "ItemParent/Inven_12"},
+                             &ScriptedBattleScene::Under);
+    // The take button opens below a slot of the first rows and above one of
+    // the last, over the neighbour it lies on.
+    for (const char* slot : {"ItemParent/Inven_01", "ItemParent/Inven_12"}) {
+        SCOPED_TRACE(slot);
+        corpse->OnClickHaveItem(*Under("Ingame_Corpse", slot)->GetComponent<ButtonProperty>());
+        ExpectEachTakesItsFinger("Ingame_Corpse", {"btn_Get"}, &ScriptedBattleScene::Under);
+    }
 }
 
 // --- the corpse ---

@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/connection/client/IngameClient.h"
+#include "battle/facade/BattleConnectionRegistration.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/TeamInventory.h"
 #include "battle/presentation/effects/FindItemEffect.h"
 #include "battle/session/state/TeamContexts.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/ItemPopupFixture.h"

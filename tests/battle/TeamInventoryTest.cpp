@@ -13,7 +13,7 @@
 #include "battle/presentation/effects/FindItemEffect.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/TeamContexts.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/ItemPopupFixture.h"

@@ -957,7 +957,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     EXPECT_NE(choice.find("Table: Table children 2"), std::string::npos) << choice;
     EXPECT_EQ(choice.find("Item_02:"), std::string::npos) << "one target, one row shown\n" << choice;
     EXPECT_EQ(LineAfter(choice, "Label_Name: Label \""), "Dawn Blade\"") << choice;
-    EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider2D |"), std::string::npos) << choice;
+    EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider |"), std::string::npos) << choice;
     EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find(dwtest::ShippedGameText("Skill_PanelTitle/2030_sub")),
               std::string::npos)
         << choice;

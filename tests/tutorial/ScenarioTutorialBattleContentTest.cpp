@@ -2,10 +2,11 @@
 // first battle) and "Education" (the training) parse, name only methods the
 // scenario groups give, and use only texts the text database holds; the
 // first battle's opening lessons play on the battle HUD: the player taps the
-// introductions and the tutorial's pointer as they come up, and makes by hand
-// the moves the pointer's passed tap would start (no UI camera here).
+// introductions and the tutorial's pointer as they come up, whose passed taps
+// reach the HUD's controls beneath it through the scene's UI camera.
 #include "tests/tutorial/ScenarioTutorialBattleFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -136,42 +137,27 @@ TEST_F(ScenarioTutorialBattleContentTest, TheFirstBattleOpensTheHudLessonByLesso
     EXPECT_TRUE(rest->IsGray());
     EXPECT_EQ(Ingame_Basic::inst()->GetTimer(), 90);
 
-    // 1. The map: the lesson waits for it to open, then for the move.
-    ASSERT_TRUE(StepUntil([&] { return WaitsOn("mapOpened"); }, 200)) << "the talk ends without a dialogue screen";
+    // 1. The map: the pointer's passed tap on the move button opens it, and
+    // the one on the lighthouse moves there.
+    ASSERT_TRUE(StepUntil([&] { return Switch("mapOpened") == "true"; }, 200))
+        << "the talk ends without a dialogue screen";
     EXPECT_TRUE(Scenario::ScenarioMethods::Tutorial::Introduce::Screen()->Finished()) << "the area's introduction";
-    EXPECT_EQ(cursorTaps, 1) << "one tap on the pointer at the move button ends its click";
-    auto* move = TutorialHud::Find<pf::ui::Sprite>(Ingame_Basic::inst(), "FieldCommand/Button_01");
-    EXPECT_FALSE(move->IsGray()) << "the move button is the lesson";
-    EXPECT_TRUE(rest->IsGray());
-    Ingame_MiniMap* map = Ingame_MiniMap::inst();
-    ASSERT_NE(map, nullptr);
-    map->open();
-    ASSERT_TRUE(StepUntil([&] { return WaitsOn("movedOut"); }));
-    EXPECT_EQ(cursorTaps, 2) << "the pointer at the lighthouse";
-    EXPECT_EQ(Switch("mapOpened"), "true");
-    Player().currentFieldType = 22;
-    map->onfinishedFadeOut();
+    ASSERT_TRUE(StepUntil([&] { return Player().currentFieldType == 22; }));
+    EXPECT_EQ(cursorTaps, 2) << "the pointer at the move button, then at the lighthouse";
 
-    // 2. The water: prepared for the search in area 22, found and taken.
-    ASSERT_TRUE(StepUntil([&] { return WaitsOn("foundWater"); }));
+    // 2. The water: prepared for the search in area 22; the pointer's taps
+    // search and take it.
+    ASSERT_TRUE(StepUntil([&] { return Switch("tookWater") == "true"; }, 200));
     const auto& found = SearchManager::inst()->searchResultProcess->searchResult;
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->searchResultType, BattleSearchResultType::FIND_FIELD_ITEM);
-    ASSERT_EQ(found->itemList.size(), 1u);
-    EXPECT_EQ(found->itemList[0].item, 32004);
-    EXPECT_EQ(cursorTaps, 3) << "the pointer at the search";
-    Ingame_Basic::inst()->OnClickSearch();
-    ASSERT_TRUE(StepUntil([&] { return WaitsOn("tookWater"); })) << "the search shows the water";
-    FieldItem water;
-    water.item = 32004;
-    water.quantity = 1;
-    Player().AddItem(water);
-    EXPECT_EQ(cursorTaps, 4) << "the pointer at the popup's button";
-    Ingame_ItemPopup::inst()->onfinishedFadeOut();
+    const auto& bag = Player().inventory->FieldItems;
+    EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [](const FieldItem& held) { return held.item == 32004; }))
+        << "the water taken";
+    EXPECT_EQ(cursorTaps, 4) << "the pointer at the search, then at the popup's button";
 
-    // 3. The animal: two fights prepared, the wound on top.
-    ASSERT_TRUE(StepUntil([&] { return WaitsOn("metAnimal"); }));
-    EXPECT_EQ(Switch("tookWater"), "true");
+    // 3. The animal: two fights prepared, the wound on top; the pointer's
+    // tap on the search meets it.
+    ASSERT_TRUE(StepUntil([&] { return Game().gameStatus == GameContext::IngameStatus::Battle; }, 200));
     EXPECT_EQ(cursorTaps, 5) << "the pointer at the search again";
     ASSERT_EQ(Game().actionResultStack.size(), 2u);
     EXPECT_EQ(Game().actionResultStack.top()->fightInfoList.size(), 2u);

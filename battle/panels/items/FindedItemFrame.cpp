@@ -6,7 +6,7 @@
 #include "core/config/GlobalConfig.h"
 #include "data/model/Inventory.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 
 using Duskwarden::Model::FieldItem;
@@ -25,10 +26,9 @@ pf::ui::Label* MakeLabel(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 }
 
-pf::SceneObject* MakeButton(pf::SceneObject& parent, const char* name, int number) {
-    pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
+pf::SceneObject* MakeButton(pf::SceneObject& parent, const char* name, int number, float y, int w, int h, int depth) {
+    pf::SceneObject* button =
+        dw::templates::Hit<pf::ui::Sprite>(parent, name, 0.f, y, w, h, depth, pf::TemplateRoot::UI)->gameObject();
     button->AddComponent<ButtonProperty>()->optionNumber = number;
     return button;
 }
@@ -36,8 +36,11 @@ pf::SceneObject* MakeButton(pf::SceneObject& parent, const char* name, int numbe
 } // namespace
 
 FindedItemFrame& FindedItemFrame::Build(pf::SceneObject& parent, int number) {
-    pf::SceneObject* root = pf::CreateChild(parent, pf::Format("FindItem_{0:00}", number), pf::TemplateRoot::UI);
-    pf::SceneObject* background = MakeButton(*root, "Spr_Parent", number);
+    // The found items side by side across the popup, each take button under its frame.
+    pf::SceneObject* root = dw::templates::Place(parent, pf::Format("FindItem_{0:00}", number).c_str(),
+                                                 -380.f + 380.f * static_cast<float>(number - 1), 20.f,
+                                                 pf::TemplateRoot::UI);
+    pf::SceneObject* background = MakeButton(*root, "Spr_Parent", number, 0.f, 340, 260, 10);
     pf::SceneObject* info = pf::CreateChild(*root, "Info", pf::TemplateRoot::UI);
     auto* icon = pf::CreateChild(*info, "Tx_ItemIcon", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     auto* frame = root->AddComponent<FindedItemFrame>();
@@ -50,7 +53,7 @@ FindedItemFrame& FindedItemFrame::Build(pf::SceneObject& parent, int number) {
     frame->tagSlots.badges[0] = &ItemPopup_Option::Build(*info, "Tag_01");
     frame->tagSlots.badges[1] = &ItemPopup_Option::Build(*info, "Tag_02");
     frame->infoObject = info;
-    pf::SceneObject* take = MakeButton(*root, "Btn_Get", number);
+    pf::SceneObject* take = MakeButton(*root, "Btn_Get", number, -175.f, 200, 70, 12);
     take->SetActive(false);
     frame->BtnGetItem = take;
     pf::SceneObject* empty = pf::CreateChild(*root, "Spr_Empty", pf::TemplateRoot::UI);

@@ -35,8 +35,8 @@
 #include "data/tables/CharacterDB.h"
 #include "net/api/RequestDelegate.h"
 #include "net/api/ScenarioApi.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/Time.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
 
@@ -162,13 +162,16 @@ ResultScreenHooks& ResultScreenHooks::Get() {
 void Ingame_Result::BuildTemplate(pf::SceneObject& root) {
     using pf::CreateChild;
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>();
+    // The result covers the battle's screens: above the HUD and its popups.
+    root.AddComponent<pf::ui::Panel>()->SetDepth(40);
     pf::SceneObject* panel = CreateChild(root, "Panel", TemplateRoot::UI);
+    // Its buttons in one row along the bottom edge, the end button at the right.
+    float x = -465.f;
     for (const char* name : {"btn_chat", "btn_players", "btn_sns", "btn_end"}) {
-        pf::SceneObject* button = CreateChild(*panel, name, TemplateRoot::UI);
-        button->AddComponent<pf::ui::Sprite>();
-        button->AddComponent<pf::BoxCollider2D>();
-        button->AddComponent<ZuUIButton>();
+        dw::templates::Hit<pf::ui::Sprite>(*panel, name, x, -290.f, 200, 80, 10, TemplateRoot::UI)
+            ->gameObject()
+            ->AddComponent<ZuUIButton>();
+        x += 310.f;
     }
     pf::SceneObject* top = CreateChild(*panel, "bg_top", TemplateRoot::UI);
     CreateChild(*top, "labelTitle", TemplateRoot::UI)->AddComponent<pf::ui::Label>();

@@ -1,12 +1,12 @@
 #include "battle/presentation/result/RankDownEffect.h"
 
-#include "core/app/ZuObjectFinder.h"
 #include "battle/presentation/result/Ingame_Result.h"
 #include "battle/presentation/result/RankUpEffect.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/sound/SoundEnums.h"
 #include "core/text/LocalizationDB.h"
 #include "data/records/LeagueRecords.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -44,14 +45,16 @@ void Badge(pf::SceneObject& root, const char* name) {
 
 void RankDownEffect::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
-    pf::CreateChild(root, "Spr_Back_Shade", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    auto* layer = root.AddComponent<pf::ui::Panel>();
+    layer->SetAlpha(0.f);
+    layer->SetDepth(50);
+    // Over the result: its shade takes the touches meant for the result until the confirm.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Spr_Back_Shade", 0.f, 0.f, 1280, 720, 0, TemplateRoot::UI);
     Badge(root, "Spr_RankDown_League_Icon_Before");
     Badge(root, "Spr_RankDown_League_Icon_After");
-    pf::SceneObject* confirm = pf::CreateChild(root, "Btn_RankDown_Confirm", TemplateRoot::UI);
-    confirm->AddComponent<pf::ui::Sprite>();
-    confirm->AddComponent<pf::BoxCollider2D>();
-    confirm->AddComponent<ZuUIButton>();
+    dw::templates::Hit<pf::ui::Sprite>(root, "Btn_RankDown_Confirm", 0.f, -240.f, 240, 80, 10, TemplateRoot::UI)
+        ->gameObject()
+        ->AddComponent<ZuUIButton>();
     pf::CreateChild(root, "Label_RankDown_Desc", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     // The result screen's league slot, top left.
     pf::CreateChild(root, "ChangeIcon", TemplateRoot::UI)->transform()->SetLocalPosition({-520.f, 300.f, 0.f});

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/app/ZuObjectFinder.h"
 #include "battle/presentation/result/Ingame_Result.h"
+#include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/SoundEnums.h"
 #include "core/text/LocalizationDB.h"
@@ -13,7 +13,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/LeagueDB.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
@@ -91,17 +92,19 @@ void GiveBackButtons(League league, bool isAssigning) {
 
 void RankUpEffect::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
-    pf::CreateChild(root, "Spr_Back_Shade", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    auto* layer = root.AddComponent<pf::ui::Panel>();
+    layer->SetAlpha(0.f);
+    layer->SetDepth(50);
+    // Over the result: its shade takes the touches meant for the result until the confirm.
+    dw::templates::Hit<pf::ui::Sprite>(root, "Spr_Back_Shade", 0.f, 0.f, 1280, 720, 0, TemplateRoot::UI);
     pf::SceneObject* panel = pf::CreateChild(root, "Panel", TemplateRoot::UI);
     pf::SceneObject* badge = pf::CreateChild(*panel, "Spr_RankUp_League_Icon", TemplateRoot::UI);
     badge->AddComponent<pf::ui::Sprite>();
     badge->transform()->SetLocalPosition({0.f, 40.f, 0.f});
     pf::CreateChild(*badge, "Spr_RankUp_League_Level_Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* confirm = pf::CreateChild(*panel, "Btn_RankUp_Confirm", TemplateRoot::UI);
-    confirm->AddComponent<pf::ui::Sprite>();
-    confirm->AddComponent<pf::BoxCollider2D>();
-    confirm->AddComponent<ZuUIButton>();
+    dw::templates::Hit<pf::ui::Sprite>(*panel, "Btn_RankUp_Confirm", 0.f, -240.f, 240, 80, 10, TemplateRoot::UI)
+        ->gameObject()
+        ->AddComponent<ZuUIButton>();
     pf::CreateChild(*panel, "Label_RankUp_Desc", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::CreateChild(*panel, "Wing", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     // The result screen's league slot, top left.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/connection/client/ConnectionTutorial.h"
+#include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/ActionLogUI.h"
 #include "battle/panels/ChattingManager.h"
@@ -20,7 +21,6 @@
 #include "battle/presentation/IntroEffect.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/presentation/skills/SkillEffectManager.h"
-#include "battle/facade/BattleTutorial.h"
 #include "battle/session/hud/BattleKeyControl.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/IngamePanelManager.h"
@@ -56,6 +56,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "ui/TemplateParts.h"
 #include "ui/lobbykit/LobbyCustomAnchor.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -146,10 +147,16 @@ pf::SceneObject* Path(pf::SceneObject& root, std::string_view path) {
     }
     return at;
 }
-pf::SceneObject* TopBarButton(pf::SceneObject& root, std::string_view path) {
-    pf::SceneObject* button = Path(root, path);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider>();
+// The top bar's buttons stand in a row along the screen's top left edge,
+// `slot` places from the corner (their parents stay at the HUD's middle).
+pf::SceneObject* TopBarButton(pf::SceneObject& root, std::string_view parent, const char* name, int slot) {
+    constexpr float kLeftX = -585.f;
+    constexpr float kStep = 100.f;
+    constexpr float kRowY = 320.f;
+    pf::SceneObject* button = dw::templates::Hit<pf::ui::Sprite>(*Path(root, parent), name,
+                                                                 kLeftX + kStep * static_cast<float>(slot), kRowY, 90,
+                                                                 60, 5, pf::TemplateRoot::UI)
+                                  ->gameObject();
     button->AddComponent<OvikTweenButton>();
     return button;
 }
@@ -177,14 +184,19 @@ void Ingame_Basic::AddCustomAnchor(pf::SceneObject& widget, std::string anchorTy
 
 void Ingame_Basic::BuildPanelWidgets(pf::SceneObject& root) {
     Path(root, "InfoCommand")->AddComponent<pf::ui::Widget>();
-    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Btn_Alive"), "Alive");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons", "Btn_Alive", 0), "Alive");
     Path(root, "InfoCommand/Buttons/Btn_Alive/label")->AddComponent<pf::ui::Label>();
-    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Btn_Chat"), "Chat");
-    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Emoji/Btn_Emoji"), "Emoji");
-    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Btn_Team"), "Btn_Team");
-    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Btn_Navi"), "Btn_Navi");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons", "Btn_Chat", 1), "Chat");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand/Buttons/Emoji", "Btn_Emoji", 2), "Emoji");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand", "Btn_Team", 3), "Btn_Team");
+    AddCustomAnchor(*TopBarButton(root, "InfoCommand", "Btn_Navi", 4), "Btn_Navi");
     Path(root, "InfoCommand/LeftTime/SrirenIcon")->AddComponent<pf::ui::Sprite>();
-    Path(root, "SearchCollider")->AddComponent<pf::BoxCollider>();
+    // The field's picture between the status at the left and the inventory
+    // ring at the right: a tap on it searches the area. It lies under every
+    // control (no widget of its own).
+    dw::templates::Place(root, "SearchCollider", -110.f, 10.f, pf::TemplateRoot::UI)
+        ->AddComponent<pf::BoxCollider>()
+        ->SetSize({560.f, 300.f, 0.f});
     Path(root, "TeamScore");
     Path(root, "TeamBuff/desc")->AddComponent<pf::ui::Label>();
     Path(root, "TeamBuff/atk/desc")->AddComponent<pf::ui::Label>();

@@ -1,9 +1,8 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
+#include "battle/connection/records/BattleUserInfo.h"
 #include "battle/facade/BattleTutorial.h"
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/connection/records/BattleUserInfo.h"
-#include "battle/session/hud/HudWidgets.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/FieldSkillPanel.h"
 #include "battle/panels/Ingame_MiniMap.h"
@@ -11,6 +10,7 @@
 #include "battle/panels/ZuUIB_StartingSetPanel.h"
 #include "battle/presentation/IntroEffect.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/panels/Ingame_MainCollider.h"
 #include "battle/session/panels/Ingame_RememberBox.h"
@@ -23,12 +23,12 @@
 #include "battle/session/skills/StatusEffectContext.h"
 #include "battle/session/state/Ingame.h"
 #include "battle/session/state/ScenarioGameContext.h"
-#include "data/model/ActionResults.h"
 #include "core/app/GameSceneTypes.h"
 #include "core/app/ZuGameManager.h"
 #include "core/log/ZuLogger.h"
 #include "core/sound/ZuSoundManager.h"
 #include "core/text/LocalizationDB.h"
+#include "data/model/ActionResults.h"
 #include "data/model/BattleNotifications.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/model/WorldRecords.h"
@@ -43,6 +43,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -100,13 +101,27 @@ bool SomethingCast() {
     return casting && casting->GetRestStatus(false);
 }
 
+// The HUD's command buttons keep to the screen's bottom right corner, in one
+// row; the combat row takes the field row's places, as only one of them
+// shows at a time.
+constexpr int kCommandSize = 110;
+constexpr float kCommandRowY = -295.f;
+constexpr float kCommandRightX = 575.f;
+constexpr float kCommandStep = 120.f;
+constexpr int kCommandDepth = 5;
+float CommandX(int fromRight) { return kCommandRightX - kCommandStep * static_cast<float>(fromRight); }
+
+pf::SceneObject* CommandSprite(pf::SceneObject& parent, const char* name, float x, float y, int w, int h) {
+    return dw::templates::Hit<pf::ui::Sprite>(parent, name, x, y, w, h, kCommandDepth, pf::TemplateRoot::UI)
+        ->gameObject();
+}
+
 // A skill button object: its sprite, collider, tap and parts.
-pf::SceneObject* MakeSkillButton(pf::SceneObject& parent, std::string name) {
+pf::SceneObject* MakeSkillButton(pf::SceneObject& parent, const char* name, int fromRight) {
     using pf::CreateChild;
     using pf::TemplateRoot;
-    pf::SceneObject* object = CreateChild(parent, std::move(name), TemplateRoot::UI);
-    object->AddComponent<pf::ui::Sprite>();
-    object->AddComponent<pf::BoxCollider>();
+    pf::SceneObject* object = CommandSprite(parent, name, CommandX(fromRight), kCommandRowY, kCommandSize,
+                                            kCommandSize);
     object->AddComponent<OvikTweenButton>();
     CreateChild(*object, "Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     CreateChild(*object, "Cover", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
@@ -116,12 +131,15 @@ pf::SceneObject* MakeSkillButton(pf::SceneObject& parent, std::string name) {
     return object;
 }
 
-pf::SceneObject* MakeButton(pf::SceneObject& parent, std::string name, bool withSprite = true) {
-    pf::SceneObject* object = pf::CreateChild(parent, std::move(name), pf::TemplateRoot::UI);
-    if (withSprite) object->AddComponent<pf::ui::Sprite>();
-    object->AddComponent<pf::BoxCollider>();
+pf::SceneObject* MakeButton(pf::SceneObject& parent, const char* name, float x, float y, int w = kCommandSize,
+                            int h = kCommandSize) {
+    pf::SceneObject* object = CommandSprite(parent, name, x, y, w, h);
     object->AddComponent<OvikTweenButton>();
     return object;
+}
+
+pf::SceneObject* MakeCommand(pf::SceneObject& parent, const char* name, int fromRight) {
+    return MakeButton(parent, name, CommandX(fromRight), kCommandRowY);
 }
 
 void OnTap(pf::SceneObject* object, std::function<void()> action) {
@@ -147,38 +165,39 @@ void Ingame_Basic::BuildCommandWidgets(pf::SceneObject& root) {
         return object;
     };
     pf::SceneObject* field = panel("FieldCommand");
-    MakeSkillButton(*field, "Skill");
+    MakeSkillButton(*field, "Skill", 3);
     // The potential's inner face is what tutorials point at and copy.
-    pf::SceneObject* potential = MakeSkillButton(*field, "Potential");
+    pf::SceneObject* potential = MakeSkillButton(*field, "Potential", 4);
     CreateChild(*potential, "PotentialBtn", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* move = MakeButton(*field, "Button_01");
+    pf::SceneObject* move = MakeCommand(*field, "Button_01", 0);
     CreateChild(*move, "Cover", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     CreateChild(*move, "Block", TemplateRoot::UI)->AddComponent<pf::BoxCollider>();
     CreateChild(*move, "Desc", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     move->AddComponent<ButtonCoolDownControl>();
-    MakeButton(*field, "Button_02");
-    pf::SceneObject* stance = MakeButton(*field, "Button_03");
+    MakeCommand(*field, "Button_02", 1);
+    pf::SceneObject* stance = MakeCommand(*field, "Button_03", 2);
     CreateChild(*stance, "Spr_Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    // The inventory's two small buttons above the ring.
     pf::SceneObject* small = CreateChild(*field, "Buttons", TemplateRoot::UI);
-    pf::SceneObject* remember = MakeButton(*small, "Button_Remember");
+    pf::SceneObject* remember = MakeButton(*small, "Button_Remember", 300.f, 280.f, 80, 60);
     CreateChild(*remember, "Remember_Count", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     CreateChild(*small, "Sprite_Line", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* quick = MakeButton(*small, "Button_Quick");
+    pf::SceneObject* quick = MakeButton(*small, "Button_Quick", 395.f, 280.f, 80, 60);
     CreateChild(*quick, "Sprite_State", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     CreateChild(*quick, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 
     pf::SceneObject* combat = panel("CombatCommand");
-    MakeSkillButton(*combat, "Skill");
+    MakeSkillButton(*combat, "Skill", 3);
+    int fromRight = 0;
     for (const char* name : {"Button_01", "Button_02", "Button_03"}) {
-        pf::SceneObject* button = MakeButton(*combat, name);
+        pf::SceneObject* button = MakeCommand(*combat, name, fromRight++);
         const bool runAway = std::string_view(name) == "Button_03";
         CreateChild(*button, runAway ? "Label_RunAway" : "Label_Atk", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
         CreateChild(*button, "Spr_Icon", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     }
 
-    pf::SceneObject* startItem = CreateChild(root, "UIB_ChangeStartItem", TemplateRoot::UI);
-    startItem->AddComponent<pf::ui::Sprite>();
-    startItem->AddComponent<pf::BoxCollider>();
+    // The start item's button at the left edge, below the character's status.
+    pf::SceneObject* startItem = CommandSprite(root, "UIB_ChangeStartItem", -530.f, -120.f, 190, 70);
     startItem->AddComponent<ZuUIButton>();
     CreateChild(*startItem, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 }

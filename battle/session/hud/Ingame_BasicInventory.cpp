@@ -1,12 +1,13 @@
 #include "battle/session/hud/Ingame_Basic.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "battle/facade/Ingame_Socket.h"
-#include "battle/session/hud/HudWidgets.h"
 #include "battle/panels/Ingame_ItemPopup.h"
 #include "battle/presentation/effects/EffectManager.h"
 #include "battle/session/IngameUIManager.h"
+#include "battle/session/hud/HudWidgets.h"
 #include "battle/session/hud/InventoryRotate.h"
 #include "battle/session/skills/CastingUI.h"
 #include "battle/session/state/Ingame.h"
@@ -21,6 +22,7 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/ItemData.h"
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/ColorHandler.h"
 #include "ui/studio/OvikTweenButton.h"
 
@@ -71,10 +74,20 @@ PlayerContext* InventoryPlayer() {
 void InventoryPlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
 } // namespace
 
+namespace {
+constexpr float kInvenRingX = 440.f;
+constexpr float kInvenRingY = 10.f;
+constexpr float kInvenRingRadius = 150.f;
+constexpr int kInvenSlotSize = 90;
+} // namespace
+
 void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& root) {
     using pf::CreateChild;
     using pf::TemplateRoot;
-    pf::SceneObject* inventory = CreateChild(root, "Inventory", TemplateRoot::UI);
+    // The ring stands at the right of the screen, clear of the command row
+    // below it; its slots sit round it 45 degrees apart from its left, which
+    // the ring's turn by 180 degrees times its value brings in and out of view.
+    pf::SceneObject* inventory = dw::templates::Place(root, "Inventory", kInvenRingX, kInvenRingY, TemplateRoot::UI);
     inventory->AddComponent<pf::ui::Widget>();
     pf::ui::TweenAlpha* tween = inventory->AddComponent<pf::ui::TweenAlpha>();
     tween->from = 1.f;
@@ -91,16 +104,19 @@ void Ingame_Basic::BuildInventoryWidgets(pf::SceneObject& root) {
     pf::SceneObject* marks = CreateChild(*inventory, "InvenSlots", TemplateRoot::UI);
     for (int i = 0; i < maxInventoryCount; ++i) {
         const std::string name = "Inven_0" + std::to_string(i + 1);
-        pf::SceneObject* slot = CreateChild(*scroll, name, TemplateRoot::UI);
-        slot->AddComponent<pf::ui::Sprite>();
-        slot->AddComponent<pf::BoxCollider>();
+        const float angle = (180.f + 45.f * static_cast<float>(i)) * pf::Mathf::Deg2Rad;
+        const float x = kInvenRingRadius * std::cos(angle);
+        const float y = kInvenRingRadius * std::sin(angle);
+        pf::SceneObject* slot = dw::templates::Hit<pf::ui::Sprite>(*scroll, name.c_str(), x, y, kInvenSlotSize,
+                                                                   kInvenSlotSize, 5, TemplateRoot::UI)
+                                    ->gameObject();
         slot->AddComponent<OvikTweenButton>();
         CreateChild(*slot, "Inven_BG", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
         CreateChild(*slot, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
         CreateChild(*slot, "Label_Name", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
         CreateChild(*slot, "Label_Point", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
         CreateChild(*slot, "BrokenMark", TemplateRoot::UI)->AddComponent<pf::ui::Widget>();
-        pf::SceneObject* markSlot = CreateChild(*marks, name, TemplateRoot::UI);
+        pf::SceneObject* markSlot = dw::templates::Place(*marks, name.c_str(), x, y, TemplateRoot::UI);
         CreateChild(*markSlot, "Spr_InvenFull", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     }
     // Added last, so that its creation finds the ring's parts.
