@@ -13,8 +13,7 @@
 //   "ZovuzaStoryRoot" beside which the story engine makes its own.
 // - PrologueTutorial (6): the prologue's scripted battle with no server: the
 //   battle scene (BuildBattleScene, its UI root the UI manager's, under
-//   whose camera the tutorial manager places the prologue; the camera reads
-//   the fingers, the tutorial's dimmer and copies taking them), the area
+//   whose camera the tutorial manager places the prologue), the area
 //   picture and effect layer, the door as the current door, no battle
 //   intro; and the root "TutorialRoot", which logs
 //   "PrologueTutorial: tutorial root started".

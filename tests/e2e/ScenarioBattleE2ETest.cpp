@@ -85,9 +85,9 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     add(line);
     // 1. The area's introduction, then the pointer on the move button and on the lighthouse.
     add({"view when log <introduce type=\"location\"", "wait 1.5", "tap Introduce", pointer, pointer});
-    // 2. The search (once the move's effect is over) finds water; the popup takes it.
-    add({"view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor", pointer,
-         "tap Ingame_ItemPopup/ItemFrameBasic/Btn_01"});
+    // 2. The search (once the move's effect is over) finds water; the pointer
+    // on the popup's take button takes it.
+    add({"view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor", pointer});
     // 3. The inventory's introduction; the animal: searched, fought twice, its corpse looted.
     add({"view when log <introduce type=\"inven\"", "wait 1.5", "tap Introduce",
          "view when log <cursor type=\"click\" />", "wait 1", "touch Cursor/Position/Spr_Cursor",
@@ -129,7 +129,8 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     // The pointer's passed taps reached the controls beneath it, in the lessons' order.
     std::size_t at = 0;
     for (const char* event : {"MiniMap::: Minimapanel Open", "OnClickPlace:: SUCCESS[22]", "[SearchManager] START : search",
-                              "[searchResult.SearchResultProcess] FIND_FIELD_ITEM", "[SearchManager] START : search",
+                              "[searchResult.SearchResultProcess] FIND_FIELD_ITEM", "[OnClickGetNewItem]",
+                              "[SearchManager] START : search",
                               "[searchResult.SearchResultProcess] ENCOUNTER_MONSTER", "[BattleManager] fight ended",
                               "<contextWait type=\"healthLow\" condition=\"not\" switch=\"rested\" />",
                               "<contextWait type=\"equip\" condition=\"equal\" value=\"11007\" switch=\"equippedKnuckle\" />",
