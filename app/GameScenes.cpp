@@ -60,26 +60,19 @@ void BuildPrologueScene(pf::Scene& scene) {
     pf::SceneObject::CreateWith<TutorialSceneRoot>("TutorialRoot");
 }
 
-// The controls the scenario's pointer taps, each at its place on the design
-// screen: the marker the scenario names it by, else a point of its own. The
-// pointer hands its tap on by screen point, and the headless screens lay
-// every part over the others at the centre, where the top one would take a
-// tap meant for another.
+// The controls the scenario's pointer taps, each at the marker the scenario
+// names its place by: the pointer hands its tap on by screen point, at the
+// marker. The island map lays its areas apart itself, and the pointer goes
+// to the lighthouse where the map shows it.
 struct PointedControl {
-    const char* marker; // the scenario's marker of its place, or none
-    pf::Vector3 place;  // without a marker, in the design screen's units
+    const char* marker; // the scenario's marker of its place
     const char* path;   // below the battle camera
 };
 constexpr PointedControl kPointedControls[] = {
-    {"fieldBtn1", {}, "Ingame_Basic/FieldCommand/Button_01"},
-    {"rest", {}, "Ingame_Basic/FieldCommand/Button_02"},
-    {"attack", {}, "Ingame_Basic/CombatCommand/Button_01"},
-    {"inven", {}, "Ingame_Basic/Inventory"},
-    // The lighthouse on the island map, where the first lesson moves to.
-    {nullptr, {300.f, 120.f, 0.f}, "Ingame_MiniMap/Map/22"},
-    // The area the last lesson leaves the closing lighthouse for, tapped
-    // on the map by the player.
-    {nullptr, {-300.f, 120.f, 0.f}, "Ingame_MiniMap/Map/21"},
+    {"fieldBtn1", "Ingame_Basic/FieldCommand/Button_01"},
+    {"rest", "Ingame_Basic/FieldCommand/Button_02"},
+    {"attack", "Ingame_Basic/CombatCommand/Button_01"},
+    {"inven", "Ingame_Basic/Inventory"},
 };
 // The field panel's other buttons go aside, off the search area in the
 // middle, where the pointer taps the search.
@@ -93,11 +86,8 @@ void PlacePointedControls(pf::SceneObject& camera) {
     for (const PointedControl& control : kPointedControls) {
         pf::Transform* part = view->Find(control.path);
         if (!part) continue;
-        if (!control.marker) {
-            part->SetPosition(view->TransformPoint(control.place));
-        } else if (pf::Transform* marker = markers ? markers->Find(control.marker) : nullptr) {
+        if (pf::Transform* marker = markers ? markers->Find(control.marker) : nullptr)
             part->SetPosition(marker->Position());
-        }
     }
     for (const char* path : kAsideControls)
         if (pf::Transform* part = view->Find(path)) part->SetLocalPosition(kAside);

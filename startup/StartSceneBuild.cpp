@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/log/ZuLogger.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -15,6 +14,7 @@
 #include "startup/ZuUIS_ProgressMessage.h"
 #include "startup/ZuUIS_AccessTerms.h"
 #include "startup/ZuUIS_StartSceneUI.h"
+#include "ui/UiRegistration.h"
 #include "ui/ZuUIG_Loading.h"
 
 namespace {
@@ -83,7 +83,9 @@ void BuildStartScreen(pf::SceneObject& root) {
 void BuildStartScene(pf::Scene& /*scene*/) {
     pf::SceneObject::CreateWith<ZuStartSceneObject>("StartSceneObject");
     pf::SceneObject* uiRoot = pf::SceneObject::Create("UI_Root");
-    pf::CreateChild(*uiRoot, "Camera")->AddComponent<pf::Camera>();
+    // The player answers the start-up's boxes (the terms, the sign-in
+    // choice, the SMS form) with a finger: the root's camera reads them.
+    BuildUiRoot(*uiRoot);
     if (const auto* screen = pf::Resources::Load<pf::Template>("UIS_StartSceneUI"))
         pf::BuildTemplate(screen, uiRoot)->SetName("UIS_StartSceneUI");
     else

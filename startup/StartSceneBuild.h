@@ -5,7 +5,8 @@
 //     pf::SceneManager::RegisterScene(0, "StartScene", BuildStartScene);
 //
 // The scene holds the root "StartSceneObject" (ZuStartSceneObject), the UI
-// root "UI_Root" with its "Camera", and under it the start screen
+// root "UI_Root" with its "Camera" (BuildUiRoot's: the main camera, reading
+// the fingers), and under it the start screen
 // "UIS_StartSceneUI" (the template of that name, registered by
 // RegisterStartup): its labels, progress bar, boxes, the start scene's own
 // loading, message-box and fade screens (the templates "UIG_Loading",

@@ -11,6 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +184,27 @@ protected:
         for (auto at = out.find(text); at != std::string::npos; at = out.find(text, at + text.size())) ++n;
         return n;
     }
+    // The taps on `object` (a name, or the end of a path) that the script
+    // had to press by name, as no finger could reach it.
+    static std::size_t FingerlessTaps(const std::string& out, const std::string& object) {
+        static const std::regex tap(R"(script: step (\d+) tap (\S+))");
+        static const std::regex byName(R"(script: step (\d+) pressed by name)");
+        std::map<std::string, std::string> tapped; // step number -> what it tapped
+        std::size_t n = 0;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, tap)) {
+                tapped[m[1]] = m[2];
+            } else if (std::regex_search(line, m, byName)) {
+                const std::string& target = tapped[m[1]];
+                if (target.size() >= object.size() &&
+                    target.compare(target.size() - object.size(), object.size(), object) == 0)
+                    ++n;
+            }
+        }
+        return n;
+    }
     static std::string Tail(const e2e::ClientRun& run) {
         return run.out.size() > 20000 ? run.out.substr(run.out.size() - 20000) : run.out;
     }
@@ -206,6 +230,12 @@ TEST_F(PrologueE2E, ANewPlayerWalksTheWholePrologueAndReachesTheLobby) {
     EXPECT_NE(afterEscape.find("scene PrologueTutorial #6 (active)"), std::string::npos) << afterEscape;
 
     ASSERT_TRUE(ReachedLobby(run)) << Tail(run);
+    // The player's fingers reach what the guide shows: the dimmer, the
+    // opening's skip and each copy land where a finger aims.
+    for (const char* object : {"SkipButton", "BTN_TouchBG", "/SearchCollider"})
+        EXPECT_EQ(FingerlessTaps(run.out, object), 0u) << object << "\n" << Tail(run);
+    // A copy of a control still pressed by name lacks only a box of its own.
+    EXPECT_EQ(Count(run.out, "as no finger could: no UI camera draws its layer"), 0u) << Tail(run);
     EXPECT_FALSE(Has(run, "not found; the tutorial ends")) << "every step found what it shows\n" << Tail(run);
     const auto starts = TutorialRequests("/tutorial/startBattle/101");
     ASSERT_EQ(starts.size(), 1u) << Requests();

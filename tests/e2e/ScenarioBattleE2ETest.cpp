@@ -132,7 +132,8 @@ TEST_F(ScenarioBattleE2E, TheFirstBattleIsPlayedByThePlayersTapsToTheWinTheClear
     // The pointer's passed taps reached the controls beneath it, in the lessons' order.
     std::size_t at = 0;
     for (const char* event : {"MiniMap::: Minimapanel Open", "OnClickPlace:: SUCCESS[22]", "[SearchManager] START : search",
-                              "[searchResult.SearchResultProcess] FIND_FIELD_ITEM", "[SearchManager] START : search",
+                              "[searchResult.SearchResultProcess] FIND_FIELD_ITEM", "[OnClickGetNewItem]",
+                              "[SearchManager] START : search",
                               "[searchResult.SearchResultProcess] ENCOUNTER_MONSTER", "[BattleManager] fight ended",
                               "<contextWait type=\"healthLow\" condition=\"not\" switch=\"rested\" />",
                               "<contextWait type=\"equip\" condition=\"equal\" value=\"11007\" switch=\"equippedKnuckle\" />",

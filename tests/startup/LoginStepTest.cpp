@@ -24,6 +24,8 @@
 #include "net/http/HttpRequestFactory.h"
 #include "data/player/ZuPlayerInfo.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/BoxCollider.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -326,6 +328,27 @@ TEST_F(LoginStepTest, QQFromTheChoiceBoxClosesTheBoxWhenItsTokenArrives) {
     ASSERT_TRUE(StepUntil([&] { return !selectBox()->IsShown(); }));
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
     EXPECT_EQ(ZuUserConfig::Instance().GetMobtechLoginType(), "MOBTECH_QQ");
+}
+
+TEST_F(LoginStepTest, AFingerOnTheChoiceBoxsQQButtonReachesItThroughTheStartScenesCamera) {
+    dw::SetUiSoundPlayerForTests([](ZuE_SOUND_FX_TYPE) {});
+    pf::ManualWallClock wall(pf::WallClock::UtcNowTicks());
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return selectBox()->IsShown(); }));
+    pf::SceneObject* qq = selectBox()->transform()->Find("BTN_QQ")->gameObject();
+    const pf::BoxCollider* area = qq->GetComponent<pf::BoxCollider>();
+    ASSERT_NE(area, nullptr) << "the button takes a touch";
+    pf::ui::UiCamera* eye = pf::ui::UiCamera::FindCameraForLayer(qq->Layer());
+    ASSERT_TRUE(eye && eye->CachedCamera()) << "the start scene's camera reads the fingers";
+    const pf::Vector3 at = eye->CachedCamera()->WorldToScreenPoint(qq->transform()->TransformPoint(area->Center()));
+    const pf::Vector2 finger{at.x, at.y};
+    ASSERT_EQ(pf::ui::UiCamera::Raycast(finger), qq) << "nothing covers the button";
+    wall.Advance(pf::TimeSpan::FromSeconds(1));
+    pf::ui::UiCamera::SimulateTap(finger);
+    ASSERT_TRUE(StepUntil([&] { return !selectBox()->IsShown(); }));
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_EQ(ZuUserConfig::Instance().GetMobtechLoginType(), "MOBTECH_QQ");
+    dw::SetUiSoundPlayerForTests({});
 }
 
 TEST_F(LoginStepTest, AFailedQQTokenClosesTheChoiceBoxAndAStartOverShowsItPressableAgain) {
