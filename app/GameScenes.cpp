@@ -24,7 +24,6 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/UiCamera.h"
 #include "startup/StartSceneBuild.h"
 #include "story/commands/mode/ZovuzaStoryTool.h"
 #include "tutorial/scenario/ScenarioRoot.h"
@@ -103,9 +102,6 @@ void BuildScenarioBattleScene(pf::Scene& scene) {
         Scenario::BuildScenarioRoot(*pf::SceneObject::Create("ScenarioBattle"));
         return;
     }
-    // The scenario's pointer takes the player's touch and hands a tap on to
-    // the HUD control beneath it through the widget kit's input.
-    if (!camera->GetComponent<pf::ui::UiCamera>()) camera->AddComponent<pf::ui::UiCamera>();
     Scenario::BuildScenarioRoot(*camera);
     PlacePointedControls(*camera);
 }
