@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
@@ -107,6 +108,12 @@ void ZuUIL_PvE_RankingItem::BuildTemplate(pf::SceneObject& root) {
     }
     RankingMakeChild(root, "Selected");
     root.AddComponent<ZuUIL_PvE_RankingItem>();
+}
+
+void ZuUIL_PvE_RankingItem::BuildListTemplate(pf::SceneObject& root) {
+    BuildTemplate(root);
+    // A line of the list is chosen by a touch anywhere on it.
+    dw::templates::HitOn<pf::ui::Sprite>(root, LINE_WIDTH, LINE_HEIGHT, 1);
 }
 
 void ZuUIL_PvE_RankingItem::_Init() {

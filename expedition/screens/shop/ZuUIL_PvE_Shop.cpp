@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
@@ -106,6 +107,8 @@ void ZuUIL_PvE_ShopItem::BuildTemplate(pf::SceneObject& root) {
     price->AddComponent<pf::ui::Grid>();
     ShopMakeChild(*price, "Label_Price")->AddComponent<pf::ui::Label>();
     ShopMakeChild(*ShopMakeChild(root, "Have"), "Label")->AddComponent<pf::ui::Label>();
+    // A product is bought by a touch anywhere on its card.
+    dw::templates::HitOn<pf::ui::Sprite>(root, 180, 180, 1);
     root.AddComponent<ZuUIL_PvE_ShopItem>();
 }
 
