@@ -18,16 +18,22 @@ inline pf::SceneObject* Place(pf::SceneObject& parent, const char* name, float x
     return child;
 }
 
+// Gives the object a widget of that size and depth with a collider of its
+// size, so touches find it: a template's root that is itself the control.
+template <class W>
+W* HitOn(pf::SceneObject& object, int w, int h, int depth) {
+    auto* widget = object.AddComponent<W>();
+    widget->SetDimensions(w, h);
+    widget->SetDepth(depth);
+    object.AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
+    return widget;
+}
+
 // A widget of that size and depth with a collider of its size, so touches find it.
 template <class W>
 W* Hit(pf::SceneObject& parent, const char* name, float x, float y, int w, int h, int depth,
        pf::TemplateRoot kind = pf::TemplateRoot::Plain) {
-    pf::SceneObject* child = Place(parent, name, x, y, kind);
-    auto* widget = child->AddComponent<W>();
-    widget->SetDimensions(w, h);
-    widget->SetDepth(depth);
-    child->AddComponent<pf::BoxCollider>()->SetSize(pf::Vector3(float(w), float(h), 0.f));
-    return widget;
+    return HitOn<W>(*Place(parent, name, x, y, kind), w, h, depth);
 }
 
 // A one-column table centred at (x, y), each row centred under the one above:

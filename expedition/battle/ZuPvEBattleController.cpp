@@ -257,6 +257,17 @@ void ZuPvEBattleController::UseCardGate(const UseCard& useCard) {
     if (!useCard) return;
     const Unit user = useCard->p_user();
     if (!user || user->p_teamID != battleData_->p_curTeam()) return;
+    // Only the state that waits for a card takes one. A card dropped in the
+    // frame after the turn's end was asked for reaches here behind that end,
+    // once its state has gone: it is refused and the hand laid out again, so
+    // the card stays the player's instead of going to a state nobody hears.
+    if (!IsState(ControllerStateName(ZuE_PVE_BATTLE_STATE::UseCardOrItem))) {
+        ZuLogger::LogWarning("[BATTLE LOG] A card came after the battle stopped taking cards; it stays in the hand.");
+        if (user->p_teamID == battleData_->p_userTeam())
+            Post(ZuE_EVENT_MESSAGE_ID::BATTLE_CARD_UI_REPOSITION, ZuE_OBJECT_ID::BATTLE_CONTROLLER,
+                 ZuE_OBJECT_ID::BATTLE_CARD_UI);
+        return;
+    }
 
     const std::shared_ptr<ZuPvESimpleCardInfo>& card = useCard->p_cardSimpleData();
     const ControllerUnitList chosen = useCard->p_target();

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UiCamera.h"
 
 namespace {
 constexpr const char* kScreensCursorName = "UIP_Cursor";
@@ -20,6 +21,7 @@ constexpr const char* kScreensCameraName = "UICamera";
 // origin; the camera looks at them from in front.
 constexpr float kScreensHalfHeight = 360.f;
 constexpr float kScreensCameraDistance = 100.f;
+constexpr float kScreensTeamPanelX = -530.f;
 } // namespace
 
 void BuildExpeditionScreenParts(pf::SceneObject& sceneRoot) {
@@ -38,6 +40,8 @@ void BuildExpeditionScreenParts(pf::SceneObject& sceneRoot) {
     // choice's cancel button.
     if (!rootTransform->Find(ZuUIP_SceneUI::CHILD_TEAM_INFO)) {
         pf::SceneObject* panel = pf::CreateChild(root, ZuUIP_SceneUI::CHILD_TEAM_INFO, pf::TemplateRoot::UI);
+        // Down the screen's left edge, clear of the popups in the middle.
+        panel->transform()->SetLocalPosition(pf::Vector3{kScreensTeamPanelX, 0.f, 0.f});
         ZuUIP_TeamUI::BuildLayout(*panel);
         panel->AddComponent<ZuUIP_TeamUI>();
     }
@@ -54,12 +58,15 @@ void BuildExpeditionScreenParts(pf::SceneObject& sceneRoot) {
     // without either could not play a card by touch.
     if (!root.GetComponentInChildren<ZuPvECursorUI>(true))
         pf::CreateChild(root, kScreensCursorName, pf::TemplateRoot::UI)->AddComponent<ZuPvECursorUI>();
+    // The same camera hit-tests the widget kit's colliders, so the screens'
+    // buttons take the finger that lands on them.
     if (!pf::Camera::FindCameraForLayer(root.Layer())) {
-        pf::Camera* camera =
-            pf::CreateChild(sceneRoot, kScreensCameraName, pf::TemplateRoot::UI)->AddComponent<pf::Camera>();
+        pf::SceneObject* eye = pf::CreateChild(sceneRoot, kScreensCameraName, pf::TemplateRoot::UI);
+        pf::Camera* camera = eye->AddComponent<pf::Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(kScreensHalfHeight);
         camera->transform()->SetLocalPosition(pf::Vector3{0.f, 0.f, -kScreensCameraDistance});
+        eye->AddComponent<pf::ui::UiCamera>();
     }
     // The preparation screen, found by its class.
     if (!rootTransform->Find(ZuUIP_BattlePreparationUI::OBJECT_NAME))

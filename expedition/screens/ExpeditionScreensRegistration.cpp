@@ -121,7 +121,7 @@ void RegisterExpeditionScreens() {
     pf::TypeRegistry::Register<ZuUIL_PvE_RankingItemDetailPopup>("ZuUIL_PvE_RankingItemDetailPopup");
     pf::TypeRegistry::Register<ZuUIL_PvE_RankingRewardPopup>("ZuUIL_PvE_RankingRewardPopup");
     pf::RegisterTemplate(ZuUIL_PvE_Ranking::TEMPLATE_NAME, &ZuUIL_PvE_Ranking::BuildTemplate, pf::TemplateRoot::UI);
-    pf::RegisterTemplate(ZuUIL_PvE_RankingItem::TEMPLATE_NAME, &ZuUIL_PvE_RankingItem::BuildTemplate,
+    pf::RegisterTemplate(ZuUIL_PvE_RankingItem::TEMPLATE_NAME, &ZuUIL_PvE_RankingItem::BuildListTemplate,
                          pf::TemplateRoot::UI);
     pf::RegisterTemplate(ZuUIL_PvE_RankingItemDetailPopup::TEMPLATE_NAME,
                          &ZuUIL_PvE_RankingItemDetailPopup::BuildTemplate, pf::TemplateRoot::UI);

@@ -10,6 +10,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
@@ -294,12 +296,14 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateOverlayPlacement() {
-    if (!isRootCanvas()) return;
-    // A screen-space camera canvas without a camera draws as an overlay.
-    if (renderMode_ == RenderMode::WorldSpace || (renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_))
-        return;
+    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (!rt) return;
+    // A screen-space camera canvas without a camera draws as an overlay.
+    if (renderMode_ == RenderMode::ScreenSpaceCamera && worldCamera_) {
+        PlaceBeforeCamera(*rt, *worldCamera_);
+        return;
+    }
     float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     rt->SetAnchorMin({0.5f, 0.5f});
     rt->SetAnchorMax({0.5f, 0.5f});
@@ -308,6 +312,32 @@ void Canvas::UpdateOverlayPlacement() {
     rt->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
     rt->SetLocalRotation(Quaternion::identity);
     rt->SetPosition({w * 0.5f, h * 0.5f, 0.f});
+}
+
+// As the engine places a screen-space camera canvas: at its plane distance in
+// front of the camera, turned as the camera is, and scaled so that its rect
+// fills the camera's view, so a point of the canvas shows where the same
+// point of an overlay canvas would (and a finger there hits it).
+void Canvas::PlaceBeforeCamera(RectTransform& rt, const Camera& camera) {
+    const Rect pixels = camera.PixelRect();
+    if (!(pixels.width > 0.f) || !(pixels.height > 0.f)) return;
+    const float distance = planeDistance_;
+    const float viewHeight = camera.Orthographic()
+                                 ? 2.f * camera.OrthographicSize()
+                                 : 2.f * distance * std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float unitsPerPixel = viewHeight / pixels.height;
+    if (!(unitsPerPixel > 0.f) || !std::isfinite(unitsPerPixel)) return;
+    const Transform* eye = camera.transform();
+    const Vector3 position = eye ? eye->Position() : Vector3::zero;
+    const Quaternion rotation = eye ? eye->Rotation() : Quaternion::identity;
+    rt.SetAnchorMin({0.5f, 0.5f});
+    rt.SetAnchorMax({0.5f, 0.5f});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({pixels.width / scaleFactor_, pixels.height / scaleFactor_});
+    const float scale = scaleFactor_ * unitsPerPixel;
+    rt.SetLocalScale({scale, scale, scale});
+    rt.SetRotation(rotation);
+    rt.SetPosition(position + rotation * (Vector3::forward * distance));
 }
 
 // --- scaler ---

@@ -99,10 +99,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // For the pass: sizes a root overlay canvas to the screen.
+    // For the pass: sizes a root overlay canvas to the screen, and fits a
+    // root screen-space camera canvas to its camera's view.
     void UpdateOverlayPlacement();
 
 private:
+    void PlaceBeforeCamera(RectTransform& rt, const Camera& camera);
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     int sortingOrder_ = 0;

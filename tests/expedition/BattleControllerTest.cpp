@@ -377,6 +377,36 @@ TEST_F(BattleControllerTest, ATurnEndWhileACardPlaysIsIgnored) {
     EXPECT_TRUE(UntilIn(S::TurnEndCheck, 10));
 }
 
+// A card that reaches the battle after it stopped taking cards, behind a turn
+// end asked for in the same frame or while another card plays, is refused:
+// the card stays in the hand, the hand is laid out again and nothing more plays.
+class BattleControllerLateCardTest : public BattleControllerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BattleControllerLateCardTest, StaysInTheHand) {
+    const bool behindTurnEnd = GetParam();
+    skills->holdCards = true;
+    ToUserTurn();
+    if (behindTurnEnd) {
+        EndTurn(T::BLUE);
+    } else {
+        Play(1, R(C::FIRST));
+        ASSERT_TRUE(UntilIn(S::CardAction, 20));
+    }
+    const int repositions = Count("BATTLE_CARD_UI_REPOSITION");
+    const auto card = controller->p_battleData()->FindCard(2);
+    ASSERT_NE(card, nullptr);
+    Post(E::BATTLE_CONTROLLER_USE_CARD, {pf::Box(std::make_shared<ZuPvESimpleUseCardInfo>(card, B(C::FIRST)))});
+    Frames(6);
+    EXPECT_EQ(skills->played.size(), behindTurnEnd ? 0u : 1u) << "the late card is not among the plays";
+    EXPECT_TRUE(InHand(2));
+    EXPECT_GT(Count("BATTLE_CARD_UI_REPOSITION"), repositions);
+}
+
+INSTANTIATE_TEST_SUITE_P(LateCard, BattleControllerLateCardTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BehindTheTurnsEnd" : "WhileAnotherCardPlays";
+                         });
+
 TEST_F(BattleControllerTest, ReenteringTheCurrentStateRunsItsStartAgainWithoutLeavingIt) {
     ToUserTurn();
     const auto enters = [this] {

@@ -12,7 +12,9 @@
 #include "expedition/session/units/ZuPvEUnitKinds.h"
 #include "platform/lib/Json.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "tests/expedition/TeamPanelFixture.h"
+#include "tests/support/NamedPictures.h"
 #include "ui/widgets/ZuUISlider.h"
 
 namespace dwtest::team {
@@ -140,6 +142,7 @@ TEST_F(TeamEntryDisplayTest, TheEffectButtonSendsTheShownEffectsInOrderAndNothin
 }
 
 TEST_F(TeamEntryDisplayTest, WithAnimatedPortraitsThePortraitCameraDrawsEachFirstBoundUnit) {
+    const dwtest::NamedPictures pictures; // a picture's texture tells which was asked for
     ZuUserConfig::Instance().SetPVELive2DOption(true);
     pf::SceneObject* object = pf::SceneObject::CreateUI("UIP_TeamInfoUI_Live");
     ZuUIP_TeamUI::BuildLayout(*object);
@@ -156,6 +159,13 @@ TEST_F(TeamEntryDisplayTest, WithAnimatedPortraitsThePortraitCameraDrawsEachFirs
     EXPECT_EQ(set[0].param[3].Unbox<bool>(), false) << "the user's team";
     EXPECT_EQ(set[0].param[4].Unbox<bool>(), first.p_IsMonster());
     EXPECT_EQ(set[0].param[5].Unbox<bool>(), first.IsBoss());
+    // The entries' own pictures show each unit's still as well: nothing
+    // carries the portrait camera's picture onto an entry.
+    for (const Slot slot : {Slot::FIRST, Slot::SECOND, Slot::THIRD}) {
+        pf::ui::TextureWidget* picture = live->GetItem(slot)->p_texSkin();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(dwtest::NamedPictures::NameOf(picture->MainTexture()), "") << "slot " << static_cast<int>(slot);
+    }
 
     // Bound again, the portraits stay; an emptied slot lets its portrait go.
     ClearReceived();
@@ -165,6 +175,7 @@ TEST_F(TeamEntryDisplayTest, WithAnimatedPortraitsThePortraitCameraDrawsEachFirs
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].param[0].Unbox<std::int32_t>(), 2);
     EXPECT_EQ(deleted[0].param[1].Unbox<bool>(), false);
+    EXPECT_EQ(live->GetItem(Slot::THIRD)->p_texSkin()->MainTexture(), nullptr) << "the emptied slot's picture goes";
 
     live->GetItem(Slot::FIRST)->SetNormalAttackUI();
     const auto motion = Sent(Obj::SKIN_CAMERA_UI, Id::SKIN_CAMERA_UI_MOTION_SKIN);

@@ -6,9 +6,11 @@
 
 #include "CanvasTestSupport.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Text.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Material.h"
@@ -110,6 +112,64 @@ TEST_F(CanvasTest, OverlayCanvasCoversTheScreenAtItsScaleFactor) {
     EXPECT_FLOAT_EQ(corners[2].x, 800.f);
     EXPECT_FLOAT_EQ(corners[2].y, 600.f);
     EXPECT_FLOAT_EQ(Rect(root)->SizeDelta().x, 400.f);
+}
+
+// A screen-space camera canvas fills its camera's view, wherever the camera
+// stands and however it projects: what lies at a place of the canvas shows,
+// and takes a finger, at the same place on the screen as on an overlay.
+TEST_F(CanvasTest, CameraCanvasFillsItsCamerasViewAndIsHitWhereItShows) {
+    struct Case {
+        const char* what;
+        bool orthographic;
+        float sizeOrFov;
+        Vector3 at;
+        Vector3 turn;
+        float scaleFactor;
+    } cases[] = {
+        {"orthographic, off the origin", true, 5.f, {3.f, -2.f, -10.f}, {0.f, 0.f, 0.f}, 1.f},
+        {"orthographic, scaled", true, 360.f, {0.f, 0.f, -100.f}, {0.f, 0.f, 0.f}, 2.f},
+        {"perspective, turned", false, 60.f, {1.f, 1.f, -5.f}, {0.f, 30.f, 0.f}, 1.f},
+    };
+    SceneObject* eye = SceneObject::Create("Eye");
+    auto* camera = eye->AddComponent<Camera>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(20.f);
+    SceneObject* corner = SceneObject::CreateUI("Corner");
+    corner->SetParentObject(root);
+    corner->AddComponent<Image>();
+    for (const Case& c : cases) {
+        camera->SetOrthographic(c.orthographic);
+        if (c.orthographic) camera->SetOrthographicSize(c.sizeOrFov);
+        else camera->SetFieldOfView(c.sizeOrFov);
+        eye->transform()->SetPosition(c.at);
+        eye->transform()->SetEulerAngles(c.turn);
+        canvas->SetScaleFactor(c.scaleFactor);
+        // 100 x 100 screen pixels, its middle 100 pixels in from the lower
+        // left corner of the screen.
+        Rect(corner)->SetSizeDelta({100.f / c.scaleFactor, 100.f / c.scaleFactor});
+        Rect(corner)->SetAnchoredPosition({-300.f / c.scaleFactor, -200.f / c.scaleFactor});
+        Canvas::ForceUpdateCanvases();
+
+        EXPECT_FLOAT_EQ(Rect(root)->SizeDelta().x, 800.f / c.scaleFactor) << c.what;
+        Vector3 corners[4];
+        Rect(root)->GetWorldCorners(corners);
+        const Vector3 lowerLeft = camera->WorldToScreenPoint(corners[0]);
+        const Vector3 upperRight = camera->WorldToScreenPoint(corners[2]);
+        EXPECT_NEAR(lowerLeft.x, 0.f, 0.05f) << c.what;
+        EXPECT_NEAR(lowerLeft.y, 0.f, 0.05f) << c.what;
+        EXPECT_NEAR(upperRight.x, 800.f, 0.05f) << c.what;
+        EXPECT_NEAR(upperRight.y, 600.f, 0.05f) << c.what;
+
+        Rect(corner)->GetWorldCorners(corners);
+        const Vector2 middle = RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+        EXPECT_NEAR(middle.x, 100.f, 0.05f) << c.what;
+        EXPECT_NEAR(middle.y, 100.f, 0.05f) << c.what;
+        const auto hits = EventSystem::RaycastAll({100.f, 100.f});
+        ASSERT_FALSE(hits.empty()) << c.what;
+        EXPECT_EQ(hits.front().gameObject, corner) << c.what;
+        EXPECT_TRUE(EventSystem::RaycastAll({160.f, 100.f}).empty()) << c.what << ": just past its right edge";
+    }
 }
 
 TEST_F(CanvasTest, ScalerMatchesWidthOrHeightInLogSpace) {

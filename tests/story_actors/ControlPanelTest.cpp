@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Application.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/lib/Files.h"
@@ -47,6 +50,34 @@ protected:
     }
     static ITitleUI& Title() { return *Panel<ITitleUI>(); }
 };
+
+// A finger reaches each of the panel's buttons where it shows, on screens of
+// the reference size and of others: the strip lies along the bottom, its
+// buttons side by side, and a choice above it is not covered.
+TEST_F(ControlPanelTest, EveryButtonTakesAFingerWhereItShowsOnScreensOfEachSize) {
+    struct Screen {
+        int width, height;
+    } screens[] = {{1920, 1080}, {1280, 720}, {2400, 1080}};
+    Start();
+    for (const Screen& screen : screens) {
+        pf::Screen::SetSize(screen.width, screen.height);
+        Frames(2);
+        for (const char* button : {"AutoButton", "SkipToggleButton", "HideButton", "BacklogButton", "SaveButton",
+                                   "LoadButton", "QuickSaveButton", "QuickLoadButton", "SettingsButton",
+                                   "TitleButton"}) {
+            const std::string path = std::string("ControlPanel/") + button;
+            if (!At(path)->ActiveInHierarchy()) continue;
+            EXPECT_EQ(FingerMisses(path), "") << path << " on " << screen.width << " x " << screen.height;
+        }
+        // The strip keeps to the bottom fifth of the screen.
+        pf::Vector3 corners[4];
+        static_cast<pf::RectTransform*>(At("ControlPanel/SaveButton")->transform())->GetWorldCorners(corners);
+        auto* canvas = At("ControlPanel/SaveButton")->GetComponent<pf::canvas::Graphic>()->canvas();
+        const pf::Vector2 top =
+            pf::canvas::RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), corners[1]);
+        EXPECT_LT(top.y, screen.height / 5.f) << screen.width << " x " << screen.height;
+    }
+}
 
 TEST_F(ControlPanelTest, TheAutoAndSkipLabelsAreRedExactlyWhileTheirModeIsOnWhoeverChangesIt) {
     Scripts({{"Scripts/Story", kStory}});

@@ -13,10 +13,12 @@
 #include "core/log/ZuFirebase.h"
 #include "platform/canvas/CanvasTypes.h"
 #include "platform/canvas/EventSystem.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -184,6 +186,29 @@ protected:
         pf::canvas::PointerEventData tap;
         pf::canvas::ExecuteEvents::ExecuteHierarchy<pf::canvas::IPointerClickHandler>(
             object, [&tap](pf::canvas::IPointerClickHandler& h) { h.OnPointerClick(tap); });
+    }
+    // Where a finger on the middle of the object's picture lands, as a player's
+    // would: empty when it reaches the object's click handler, else what it
+    // reaches instead or why no finger could.
+    static std::string FingerMisses(const std::string& path) {
+        pf::SceneObject* object = At(path);
+        if (!object || !object->ActiveInHierarchy()) return "not shown";
+        auto* graphic = object->GetComponent<pf::canvas::Graphic>();
+        if (!graphic || !graphic->canvas()) return "no picture on a canvas";
+        pf::Vector3 corners[4];
+        graphic->rectTransform()->GetWorldCorners(corners);
+        const pf::Vector2 at = pf::canvas::RectTransformUtility::WorldToScreenPoint(
+            graphic->canvas()->EventCamera(), (corners[0] + corners[2]) * 0.5f);
+        const std::string place = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+        if (at.x < 0.f || at.y < 0.f || at.x > static_cast<float>(pf::Screen::Width()) ||
+            at.y > static_cast<float>(pf::Screen::Height()))
+            return "off the screen at " + place;
+        const auto hits = pf::canvas::EventSystem::RaycastAll(at);
+        if (hits.empty()) return "nothing at " + place;
+        pf::SceneObject* reached =
+            pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(hits.front().gameObject);
+        if (reached == pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(object)) return {};
+        return "covered by " + (reached ? reached : hits.front().gameObject)->Name() + " at " + place;
     }
     static bool Shows(const std::string& part) { return pf::HeadlessView::Render().find(part) != std::string::npos; }
 

@@ -75,6 +75,27 @@ protected:
     }
 };
 
+// A finger reaches what the menu offers where it shows: the mode's tabs, the
+// return button and every slot of the page, a saved one as an empty one.
+TEST_F(SaveLoadMenuTest, TabsReturnAndEverySlotOfThePageTakeAFingerWhereTheyShow) {
+    WriteSave("GameSave001", SaveAt("2026-12-31 23:59:58"));
+    Start();
+    SaveLoadMenu& menu = Menu();
+    for (auto mode : {SaveLoadUIPresentationMode::Save, SaveLoadUIPresentationMode::Load}) {
+        menu.SetPresentationMode(mode);
+        menu.Show();
+        Frames(4);
+        const std::string grid = mode == SaveLoadUIPresentationMode::Save ? "SaveGrid/" : "LoadGrid/";
+        std::vector<std::string> paths = {"SaveLoadMenu/ReturnButton", "SaveLoadMenu/SaveTab", "SaveLoadMenu/LoadTab"};
+        for (int slot = 1; slot <= 9; ++slot) paths.push_back(grid + "GameSave00" + std::to_string(slot));
+        for (const std::string& path : paths)
+            if (path.find("Tab") == std::string::npos || At(path)->ActiveInHierarchy())
+                EXPECT_EQ(FingerMisses(path), "") << path;
+        menu.Hide();
+        Frames(4);
+    }
+}
+
 TEST_F(SaveLoadMenuTest, SlotsReadTheirNumberAndSaveTimeOrEmptyAndADamagedFileStaysOnDisk) {
     WriteSave("GameSave002", "{not json");
     WriteSave("GameSave003", SaveAt("2026-12-31 23:59:58"));

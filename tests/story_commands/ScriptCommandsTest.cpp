@@ -195,6 +195,25 @@ TEST_F(ScriptCommandsTest, OurContentScriptsBuildTheirPlaylists) {
     for (const auto& e : log.Errors()) EXPECT_EQ(e.find("command `wait` not found"), std::string::npos) << e;
 }
 
+// Every command line of our sample scripts names a command the story holds,
+// so each plays in full: the prologue's printer shake is the stock effect.
+TEST_F(ScriptCommandsTest, EveryLineOfOurSampleScriptsBuildsACommand) {
+    const std::string folder = std::string(DW_SOURCE_DIR) + "/content/story/scripts/";
+    const Script defines("GlobalDefines", pf::Files::ReadAllText(folder + "GlobalDefines.kesto"));
+    for (const char* name : {"Harbor_Prologue", "Harbor_Market", "Dock_Ledger", "Dock_Tally"}) {
+        const Script script(name, pf::Files::ReadAllText(folder + name + ".kesto"), &defines.DefineLines());
+        const ScriptPlaylist playlist(script);
+        EXPECT_EQ(playlist.Commands().size(), script.CollectAllCommandLines().size()) << name;
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    const Script prologue("Harbor_Prologue", pf::Files::ReadAllText(folder + "Harbor_Prologue.kesto"),
+                          &defines.DefineLines());
+    std::vector<std::string> classes;
+    const ScriptPlaylist prologueList(prologue);
+    for (const auto& command : prologueList.Commands()) classes.push_back(command->ClassName());
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "SpawnFx"), classes.end());
+}
+
 // The ledger pair plays with these commands alone: every line builds.
 TEST_F(ScriptCommandsTest, TheLedgerScriptsBuildWithOurCommandsAlone) {
     const std::string folder = std::string(DW_SOURCE_DIR) + "/content/story/scripts/";

@@ -25,11 +25,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
 
 namespace {
+
+// The team strip's place: its entries' column clear of the map's first area.
+constexpr float kMapTeamStripX = -530.0f;
 
 pf::SceneObject* MapLayoutChild(pf::SceneObject& parent, const std::string& name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
@@ -68,13 +72,15 @@ void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
     MapLayoutChild(*menu->transform()->Find("Button_Dictionnary")->gameObject(), "Sprite_Dictionnary")
         ->AddComponent<pf::ui::Sprite>();
 
-    // The 22 areas on a grid of 11 by 2, each pressed through its own shape.
+    // The 22 areas on a grid of 11 by 2, each pressed through its own shape
+    // and taken by a finger through a box of the same square.
     pf::SceneObject* map = MapLayoutChild(*main, "Map");
     for (int number = 1; number <= 22; ++number) {
-        pf::SceneObject* area = MapLayoutChild(*map, std::to_string(number));
-        area->transform()->SetLocalPosition(
-            pf::Vector3(-400.0f + 70.0f * static_cast<float>((number - 1) % 11), number <= 11 ? 60.0f : -20.0f, 0.0f));
-        area->AddComponent<pf::ui::Sprite>();
+        const std::string name = std::to_string(number);
+        pf::SceneObject* area =
+            dw::templates::Hit<pf::ui::Sprite>(*map, name.c_str(), -400.0f + 70.0f * static_cast<float>((number - 1) % 11),
+                                               number <= 11 ? 60.0f : -20.0f, 56, 56, 1, pf::TemplateRoot::UI)
+                ->gameObject();
         area->AddComponent<pf::PolygonCollider2D>()->SetPoints(
             {pf::Vector2(-28.0f, -28.0f), pf::Vector2(28.0f, -28.0f), pf::Vector2(28.0f, 28.0f), pf::Vector2(-28.0f, 28.0f)});
         MapLayoutChild(*area, "Sprite_Clear")->AddComponent<pf::ui::Sprite>();
@@ -97,8 +103,11 @@ void ZuUIP_ExpeditionUI::BuildTemplate(pf::SceneObject& root) {
 
     ZuUIP_Expedition_SelectSpotUI::BuildTemplate(*MapLayoutChild(root, "SelectSpot"));
     // The team strip is the expedition screens' own: made by its type name
-    // when those screens are registered, its entries laid out by them.
-    MapLayoutChild(*main, TEAM_STRIP_OBJECT)->AddComponent(TEAM_STRIP_TYPE);
+    // when those screens are registered, its entries laid out by them, down
+    // the screen's left edge beside the map.
+    pf::SceneObject* strip = MapLayoutChild(*main, TEAM_STRIP_OBJECT);
+    strip->transform()->SetLocalPosition(pf::Vector3(kMapTeamStripX, 0.0f, 0.0f));
+    strip->AddComponent(TEAM_STRIP_TYPE);
     MapLayoutChild(root, "UnLockSpot")->AddComponent<ZuUIP_Expedition_UnLockSpotUI>();
     MapLayoutChild(root, "UnLockSpotAni")->AddComponent<ZuUIP_Expedition_UnLockSpotUI_OpenUI>();
     MapLayoutChild(root, "UnLockBossAni")->AddComponent<ZuUIP_Expedition_UnLockBoss_OpenUI>();

@@ -10,6 +10,7 @@
 #include "expedition/session/scene/ZuPvEScene.h"
 #include "expedition/session/tables/ExpeditionData.h"
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -75,6 +76,7 @@ void ZuUIP_MapItemUI::Initialize() {
     pf::SceneObject* go = gameObject();
     sprite_Img = pf::Ref<pf::ui::Sprite>(go->GetComponent<pf::ui::Sprite>());
     collider = pf::Ref<pf::PolygonCollider2D>(go->GetComponent<pf::PolygonCollider2D>());
+    touchBox = pf::Ref<pf::BoxCollider>(go->GetComponent<pf::BoxCollider>());
     sprite_Clear = pf::Ref<pf::ui::Sprite>(FindComponent<pf::ui::Sprite>(transform(), "Sprite_Clear", true));
     table_Icon = pf::Ref<pf::ui::Table>(FindComponent<pf::ui::Table>(transform(), "Table_Icon", true));
     if (table_Icon) {
@@ -110,11 +112,16 @@ pf::PolygonCollider2D* ZuUIP_MapItemUI::ColliderOrLog() const {
     return shape;
 }
 
+void ZuUIP_MapItemUI::SetPressable(pf::PolygonCollider2D& shape, bool pressable) {
+    shape.SetEnabled(pressable);
+    if (pf::BoxCollider* box = touchBox.Get()) box->SetEnabled(pressable);
+}
+
 void ZuUIP_MapItemUI::OnFieldRestrict() {
     pf::PolygonCollider2D* shape = ColliderOrLog();
     if (!shape) return;
     isOpen = false;
-    shape->SetEnabled(false);
+    SetPressable(*shape, false);
     Play_TweenColor(MapWhite(), COLOR_RESTRICT(), TWEEN_SECONDS);
     uiInfo.Hide();
     SetActive(table_Icon.Get(), false);
@@ -126,7 +133,7 @@ void ZuUIP_MapItemUI::OnFieldOpen() {
     if (!shape) return;
     isOpen = true;
     Play_TweenColor(COLOR_RESTRICT(), MapWhite(), TWEEN_SECONDS);
-    shape->SetEnabled(true);
+    SetPressable(*shape, true);
     ZuPvEGameManager* run = ZuPvEScene::p_sGameManager();
     const ExpeditionData* record = run ? run->GetField(p_FieldType) : nullptr;
     if (!record) {
@@ -145,7 +152,7 @@ void ZuUIP_MapItemUI::OnFieldOpen() {
 void ZuUIP_MapItemUI::OnFieldComplete() {
     pf::PolygonCollider2D* shape = ColliderOrLog();
     if (!shape) return;
-    shape->SetEnabled(false);
+    SetPressable(*shape, false);
     Play_TweenColor(MapWhite(), COLOR_COMPLETE(), TWEEN_SECONDS);
     uiInfo.Hide();
     SetActive(table_Icon.Get(), false);

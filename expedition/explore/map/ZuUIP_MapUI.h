@@ -15,6 +15,7 @@
 #include "ui/ZuUIComponentManager.h"
 
 namespace pf {
+class BoxCollider;
 class PolygonCollider2D;
 class SceneObject;
 namespace ui {
@@ -83,6 +84,9 @@ public:
 private:
     // The touch shape, or the logged error that the item has none.
     pf::PolygonCollider2D* ColliderOrLog() const;
+    // The area takes a press while its shape is enabled; the finger's box
+    // beside the shape (what the widget kit's touches hit) follows it.
+    void SetPressable(pf::PolygonCollider2D& shape, bool pressable);
 
     bool isOpen = false;
     float exploreRate = 0.0f;
@@ -92,6 +96,7 @@ private:
     pf::Ref<pf::ui::Sprite> sprite_Special;
     pf::Ref<pf::ui::Sprite> sprite_Path;
     pf::Ref<pf::PolygonCollider2D> collider;
+    pf::Ref<pf::BoxCollider> touchBox;
     InfoUI uiInfo;
 };
 

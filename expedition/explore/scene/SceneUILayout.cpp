@@ -18,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 
 namespace Duskwarden::PvE {
 
@@ -43,17 +44,25 @@ pf::SceneObject* LayoutSprite(pf::SceneObject& parent, const std::string& name) 
     return object;
 }
 
-// The found-items popup: three rows, each taken by a touch on it.
+// The found-items popup in the middle of the screen: the title, three rows
+// one below the other, each taken by a touch on it, the drop button below
+// them and the close button in the top right corner; the backdrop behind
+// it all closes it when the finger lands beside the popup.
 void LayoutFoundItems(pf::SceneObject& screen) {
+    using dw::templates::Hit;
     pf::SceneObject* popup = LayoutChild(screen, "MultipleItemPopUp");
-    LayoutLabel(*popup, "Label_Title");
+    Hit<pf::ui::Sprite>(*popup, "Sprite_Bg", 0.0f, 0.0f, 1280, 720, 0, pf::TemplateRoot::UI);
+    LayoutLabel(*popup, "Label_Title")->transform()->SetLocalPosition(pf::Vector3(0.0f, 150.0f, 0.0f));
+    float y = 80.0f;
     for (const char* row : {"ItemInfo_01", "ItemInfo_02", "ItemInfo_03"}) {
-        pf::SceneObject* r = LayoutSprite(*popup, row);
+        pf::SceneObject* r = Hit<pf::ui::Sprite>(*popup, row, 0.0f, y, 440, 70, 2, pf::TemplateRoot::UI)->gameObject();
         LayoutLabel(*r, "Label_Name");
         LayoutLabel(*r, "Label_Stat");
         LayoutChild(*r, "Get");
+        y -= 80.0f;
     }
-    for (const char* button : {"Button_DropSmall", "Button_Close", "Sprite_Bg"}) LayoutSprite(*popup, button);
+    Hit<pf::ui::Sprite>(*popup, "Button_DropSmall", 0.0f, -170.0f, 200, 60, 2, pf::TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(*popup, "Button_Close", 250.0f, 150.0f, 60, 60, 2, pf::TemplateRoot::UI);
     popup->AddComponent<ZuUIP_Search_MultipleItemPopUpUI>();
 }
 

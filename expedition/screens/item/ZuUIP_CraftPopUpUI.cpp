@@ -34,6 +34,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -252,28 +253,37 @@ void ZuUIP_CraftPopUpUI::MakeTreeUI::Set(const ItemData& item) {
 
 // ---- the popup ----
 
+// The popup over the screen: its close button in the top right corner and
+// the return and dictionary buttons along the top, the item on the left with
+// its skill and description buttons, the higher-rank list on the right, the
+// making tree below them and the craft button at the bottom. The backdrop
+// behind it takes a finger beside the popup.
 void ZuUIP_CraftPopUpUI::BuildTemplate(pf::SceneObject& root) {
-    ItemPopupParts::Button(root, "Sprite_Bg")->AddComponent<pf::ui::Sprite>();
-    ItemPopupParts::Button(root, "Button_Close");
+    using dw::templates::Hit;
+    using pf::TemplateRoot;
+    Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0.0f, 0.0f, 1280, 720, 0, TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(root, "Button_Close", 560.0f, 300.0f, 60, 60, 6, TemplateRoot::UI);
 
     pf::SceneObject* craft = ItemPopupParts::Child(root, "Craft");
     ItemPopupParts::Label(*craft, "Label_Empty");
-    ItemPopupParts::Label(*ItemPopupParts::Button(*craft, "Button_Craft"), "Label");
-    ItemPopupParts::Button(*craft, "Btn_Return")->AddComponent<pf::ui::Sprite>();
-    ItemPopupParts::Button(*craft, "Btn_Dictionary");
+    ItemPopupParts::Label(
+        *Hit<pf::ui::Sprite>(*craft, "Button_Craft", 0.0f, -280.0f, 200, 60, 6, TemplateRoot::UI)->gameObject(), "Label");
+    Hit<pf::ui::Sprite>(*craft, "Btn_Return", -560.0f, 300.0f, 60, 60, 6, TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(*craft, "Btn_Dictionary", 460.0f, 300.0f, 60, 60, 6, TemplateRoot::UI);
 
     pf::SceneObject* info = ItemPopupParts::Child(*craft, "ItemInfo");
+    info->transform()->SetLocalPosition(pf::Vector3(-380.0f, 60.0f, 0.0f));
     ItemPopupParts::Child(*info, "Texture_CurrentItemItem")->AddComponent<pf::ui::TextureWidget>();
     ItemPopupParts::Label(*info, "Label_CurrentItemName");
     ItemPopupParts::Label(*info, "Label_CurrentItemMastery");
     ItemPopupParts::Label(*info, "Label_CurrentItemAdd");
     ItemPopupParts::Label(*info, "Label_Bullet");
     Item_Properties::Build(*ItemPopupParts::Child(*info, "Properties"), kCraftPropertyRows);
-    ItemPopupParts::Button(*info, "Button_Skill")->AddComponent<pf::ui::Sprite>();
-    ItemPopupParts::Button(*info, "Btn_ItemDesc");
+    Hit<pf::ui::Sprite>(*info, "Button_Skill", 130.0f, 120.0f, 50, 50, 6, TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(*info, "Btn_ItemDesc", 130.0f, 60.0f, 50, 50, 6, TemplateRoot::UI);
     pf::SceneObject* desc = ItemPopupParts::Child(*info, "ItemDesc");
     ItemPopupParts::Label(*desc, "Label_CurrentItemDesc");
-    ItemPopupParts::Button(*desc, "Btn_DescClose");
+    Hit<pf::ui::Sprite>(*desc, "Btn_DescClose", 130.0f, 0.0f, 50, 50, 8, TemplateRoot::UI);
     pf::SceneObject* table = ItemPopupParts::Child(*info, "Table");
     table->AddComponent<pf::ui::Table>()->columns = 1;
     ItemPopupParts::Label(*table, "Label_FindDescTitle");
@@ -285,12 +295,14 @@ void ZuUIP_CraftPopUpUI::BuildTemplate(pf::SceneObject& root) {
     ItemPopupParts::Label(*table, "Label_FindDescDetail");
 
     pf::SceneObject* top = ItemPopupParts::Child(*craft, "TopItem");
+    top->transform()->SetLocalPosition(pf::Vector3(300.0f, 60.0f, 0.0f));
     ItemPopupParts::Label(*top, "Label_Title");
     pf::SceneObject* view = ItemPopupParts::Child(*top, "ScrollView_TopItem");
     view->AddComponent<ZuUIScrollView>();
     ItemPopupParts::Child(*view, "Grid")->AddComponent<pf::ui::Grid>();
 
     pf::SceneObject* tree = ItemPopupParts::Child(*craft, "MakeTree");
+    tree->transform()->SetLocalPosition(pf::Vector3(0.0f, -100.0f, 0.0f));
     ItemPopupParts::Label(*tree, "Label_NoMake");
     pf::SceneObject* lineTop = ItemPopupParts::Child(*tree, "LineTop");
     for (const char* line : {"Line_Top", "Line_Left", "Line_Right"})

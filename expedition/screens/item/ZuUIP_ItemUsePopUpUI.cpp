@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -98,30 +99,52 @@ void ZuUIP_ItemUsePopUpUI::ItemInfoUI::OnSkill() const {
 
 // ---- the popup ----
 
+// The popup in the middle of the screen: its title and close button along
+// the top, the item on the left with its skill button, the higher-rank list
+// on the right, the action buttons in a row below them and the bag and drop
+// buttons under that. Behind it, two backdrops take a finger beside the
+// popup: the one that closes it lies above the one a find drops its item on,
+// so a stray touch beside the popup never throws a find away.
 void ZuUIP_ItemUsePopUpUI::BuildLayout(pf::SceneObject& root) {
-    ItemPopupParts::Button(root, "Sprite_Bg")->AddComponent<pf::ui::Sprite>();
-    ItemPopupParts::Button(root, "Sprite_BG");
-    ItemPopupParts::Button(root, "Button_Close");
+    using dw::templates::Hit;
+    using pf::TemplateRoot;
+    Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0.0f, 0.0f, 1280, 720, 0, TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(root, "Sprite_BG", 0.0f, 0.0f, 1280, 720, 1, TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(root, "Button_Close", 270.0f, 200.0f, 60, 60, 5, TemplateRoot::UI);
     ItemPopupParts::Label(root, "Label_Title");
+    root.transform()->Find("Label_Title")->SetLocalPosition(pf::Vector3(0.0f, 200.0f, 0.0f));
 
     pf::SceneObject* info = ItemPopupParts::Child(root, "ItemInfo");
+    info->transform()->SetLocalPosition(pf::Vector3(-160.0f, 40.0f, 0.0f));
     ItemPopupParts::Child(*info, "Texture_Item")->AddComponent<pf::ui::TextureWidget>();
     ItemPopupParts::Label(*info, "Label_Name");
     ItemPopupParts::Label(*info, "Label_Stat");
-    ItemPopupParts::Button(*info, "Button_ItemSkill")->AddComponent<pf::ui::Sprite>();
+    Hit<pf::ui::Sprite>(*info, "Button_ItemSkill", 100.0f, 60.0f, 60, 60, 5, TemplateRoot::UI);
     Item_Properties::Build(*ItemPopupParts::Child(*info, "Properties"), PROPERTY_ROWS);
 
     pf::SceneObject* view = ItemPopupParts::Child(root, "ScrollView");
+    view->transform()->SetLocalPosition(pf::Vector3(160.0f, 40.0f, 0.0f));
     view->AddComponent<ZuUIScrollView>();
     ItemPopupParts::Child(*view, "Grid")->AddComponent<pf::ui::Grid>();
     ItemPopupParts::Label(root, "Label_Empty");
+    root.transform()->Find("Label_Empty")->SetLocalPosition(pf::Vector3(160.0f, 40.0f, 0.0f));
 
+    // The shown action buttons side by side, centred under the item.
     pf::SceneObject* row = ItemPopupParts::Child(root, "BtnGrid");
-    row->AddComponent<pf::ui::Grid>();
-    for (const char* name : {"Button_Use", "Button_Craft", "Button_Get", "Button_Drop"})
-        ItemPopupParts::Label(*ItemPopupParts::Button(*row, name), "Label");
-    ItemPopupParts::Button(root, "Button_DropSmall");
-    ItemPopupParts::Button(root, "Button_Bag");
+    row->transform()->SetLocalPosition(pf::Vector3(0.0f, -130.0f, 0.0f));
+    auto* grid = row->AddComponent<pf::ui::Grid>();
+    grid->cellWidth = 180.0f;
+    grid->cellHeight = 70.0f;
+    grid->pivot = pf::ui::Pivot::Center;
+    grid->hideInactive = true;
+    float x = -270.0f;
+    for (const char* name : {"Button_Use", "Button_Craft", "Button_Get", "Button_Drop"}) {
+        ItemPopupParts::Label(*Hit<pf::ui::Sprite>(*row, name, x, 0.0f, 160, 60, 5, TemplateRoot::UI)->gameObject(),
+                              "Label");
+        x += 180.0f;
+    }
+    Hit<pf::ui::Sprite>(root, "Button_DropSmall", -150.0f, -210.0f, 160, 60, 5, TemplateRoot::UI);
+    Hit<pf::ui::Sprite>(root, "Button_Bag", 150.0f, -210.0f, 160, 60, 5, TemplateRoot::UI);
 }
 
 void ZuUIP_ItemUsePopUpUI::BuildTemplate(pf::SceneObject& root) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
@@ -107,6 +108,12 @@ void ZuUIL_PvE_RankingItem::BuildTemplate(pf::SceneObject& root) {
     }
     RankingMakeChild(root, "Selected");
     root.AddComponent<ZuUIL_PvE_RankingItem>();
+}
+
+void ZuUIL_PvE_RankingItem::BuildListTemplate(pf::SceneObject& root) {
+    BuildTemplate(root);
+    // A line of the list is chosen by a touch anywhere on it.
+    dw::templates::HitOn<pf::ui::Sprite>(root, LINE_WIDTH, LINE_HEIGHT, 1);
 }
 
 void ZuUIL_PvE_RankingItem::_Init() {
@@ -408,11 +415,16 @@ void ZuUIL_PvE_Ranking::BuildTemplate(pf::SceneObject& root) {
         RankingWidget<pf::ui::Label>(*RankingMakeChild(*button, "UnSelected"), "Label");
     }
     ZuUIL_PvE_RankingItem::BuildTemplate(*RankingMakeChild(root, "MyRanking"));
+    // The list shows its lines in a window in the middle of the screen, the
+    // first line at the window's top, so each shown line lies on the screen.
     pf::SceneObject* view = RankingMakeChild(root, "ScrollView");
-    view->AddComponent<pf::ui::Panel>();
+    auto* window = view->AddComponent<pf::ui::Panel>();
+    window->SetClipping(pf::ui::Clipping::SoftClip);
+    window->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, static_cast<float>(ZuUIL_PvE_RankingItem::LINE_WIDTH), 480.0f));
     // The list finds its container when it wakes, so the container comes first.
     auto* grid = RankingWidget<pf::ui::Grid>(*view, "Grid");
     grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    grid->pivot = pf::ui::Pivot::Top;
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     RankingWidget<pf::ui::Label>(*RankingMakeChild(root, "Button_RankingReward"), "Label");
     RankingWidget<pf::ui::Label>(root, "Label_EmptyList");

@@ -96,6 +96,11 @@ public:
     ZuUIL_PvE_RankingItem() = default;
     ZuUIL_PvE_RankingItem(const ZuUIL_PvE_RankingItem& other) : ZuUIScrollViewItem(other) {}
     static void BuildTemplate(pf::SceneObject& root);
+    // A line of the list: the item with a touch area the size of a line
+    // (the player's own line above the list takes no touch).
+    static void BuildListTemplate(pf::SceneObject& root);
+    static constexpr int LINE_WIDTH = 1000;
+    static constexpr int LINE_HEIGHT = 180;
 
     // A ZuPvERankItemInfo binds its line and action and shows the line; a
     // bare LabyrinthRankInfoSimple is only shown.

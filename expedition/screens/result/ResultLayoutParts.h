@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIComponent.h"
 
 namespace Duskwarden::PvE::ResultParts {
@@ -27,9 +28,14 @@ inline pf::SceneObject* Sprite(pf::SceneObject& parent, const std::string& name)
     object->AddComponent<pf::ui::Sprite>();
     return object;
 }
-// A sprite button with its label child.
-inline pf::SceneObject* Button(pf::SceneObject& parent, const std::string& name, const std::string& labelName) {
-    pf::SceneObject* button = Sprite(parent, name);
+// A sprite button with its label child, at its place in the row of buttons
+// along the bottom of a result screen, taking the finger that lands on it.
+inline pf::SceneObject* Button(pf::SceneObject& parent, const std::string& name, const std::string& labelName,
+                               float x = 0.f) {
+    constexpr float kRowY = -260.f;
+    pf::SceneObject* button =
+        dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), x, kRowY, 200, 80, 5, pf::TemplateRoot::UI)
+            ->gameObject();
     Label(*button, labelName);
     return button;
 }

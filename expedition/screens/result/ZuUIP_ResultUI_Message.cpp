@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
@@ -20,8 +21,9 @@ namespace Duskwarden::PvE {
 void ZuUIP_ResultUI_MessageBase::BuildTemplate(pf::SceneObject& root) {
     root.AddComponent<pf::ui::Panel>();
     pf::CreateChild(root, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    pf::SceneObject* confirm = pf::CreateChild(root, "Button_Confirm", pf::TemplateRoot::UI);
-    confirm->AddComponent<pf::ui::Sprite>();
+    pf::SceneObject* confirm =
+        dw::templates::Hit<pf::ui::Sprite>(root, "Button_Confirm", 0.f, -200.f, 200, 80, 5, pf::TemplateRoot::UI)
+            ->gameObject();
     pf::CreateChild(*confirm, "Label_Confirm", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
 }
 

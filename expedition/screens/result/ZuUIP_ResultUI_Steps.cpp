@@ -147,9 +147,9 @@ void ZuUIP_ResultUI_MapReportViewItem::SetData(std::int32_t fieldType) {
 void ZuUIP_ResultUI_Step02::BuildLayout(pf::SceneObject& root) {
     ResultParts::Label(root, "Label_ReportTitle");
     pf::SceneObject* main = ResultParts::Child(root, "Main");
-    ResultParts::Button(*main, "CharacterReport", "Label_CharacterReport");
+    ResultParts::Button(*main, "CharacterReport", "Label_CharacterReport", -300.f);
     ResultParts::Button(*main, "MapReport", "Label_MapReport");
-    ResultParts::Button(*main, "Button_Confirm", "Label_Confirm");
+    ResultParts::Button(*main, "Button_Confirm", "Label_Confirm", 300.f);
     pf::SceneObject* map = ResultParts::Child(*main, "Map");
     for (std::int32_t field = ZuPvEGameManager::kFirstExpeditionField; field <= ZuPvEGameManager::kLastExpeditionField;
          ++field) {
@@ -374,9 +374,9 @@ void ZuUIP_ResultUI_Step03::BuildLayout(pf::SceneObject& root) {
     ResultParts::Child(*info, "UIL_SkinRenderer")->AddComponent(kStepSkinRendererType);
     ResultParts::Child(*info, "SkinTexture")->AddComponent<pf::ui::TextureWidget>();
     ResultParts::Sprite(*info, "Sprite_Point");
-    ResultParts::Button(*info, "Award", "Label_Award");
+    ResultParts::Button(*info, "Award", "Label_Award", -300.f);
     ResultParts::Button(*info, "Kill", "Label_Kill");
-    ResultParts::Button(*info, "Button_Confirm", "Label");
+    ResultParts::Button(*info, "Button_Confirm", "Label", 300.f);
     auto row = [](pf::SceneObject& parent, const char* name) {
         pf::SceneObject* object = ResultParts::Child(parent, name);
         ResultParts::Label(*object, "Label_Title");

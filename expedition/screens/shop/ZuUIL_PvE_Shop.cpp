@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/ZuUIComponent.h"
 #include "ui/base/ZuUIButton.h"
@@ -106,6 +107,8 @@ void ZuUIL_PvE_ShopItem::BuildTemplate(pf::SceneObject& root) {
     price->AddComponent<pf::ui::Grid>();
     ShopMakeChild(*price, "Label_Price")->AddComponent<pf::ui::Label>();
     ShopMakeChild(*ShopMakeChild(root, "Have"), "Label")->AddComponent<pf::ui::Label>();
+    // A product is bought by a touch anywhere on its card.
+    dw::templates::HitOn<pf::ui::Sprite>(root, 180, 180, 1);
     root.AddComponent<ZuUIL_PvE_ShopItem>();
 }
 
@@ -284,10 +287,16 @@ void ZuUIL_PvE_ShopCategoryItem::SetData(const std::any& data) {
 // --- screen ---
 
 void ZuUIL_PvE_Shop::BuildTemplate(pf::SceneObject& root) {
+    // The categories show in a window in the middle of the screen, the first
+    // at the window's top, so each shown product lies on the screen.
     pf::SceneObject* view = ShopMakeChild(root, "ScrollView");
-    view->AddComponent<pf::ui::Panel>();
+    auto* window = view->AddComponent<pf::ui::Panel>();
+    window->SetClipping(pf::ui::Clipping::SoftClip);
+    window->SetBaseClipRegion(pf::Vector4(0.0f, 0.0f, 1000.0f, 480.0f));
     // The list finds its container when it wakes, so the container comes first.
-    ShopMakeChild(*view, "Grid")->AddComponent<pf::ui::Grid>()->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    auto* grid = ShopMakeChild(*view, "Grid")->AddComponent<pf::ui::Grid>();
+    grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    grid->pivot = pf::ui::Pivot::Top;
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     ShopMakeChild(root, "UIL_SkinRenderer");
     root.AddComponent<ZuUIL_PvE_Shop>();

@@ -24,6 +24,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace Duskwarden::PvE {
@@ -104,18 +105,23 @@ constexpr std::array<ZuPvETeam::CharacterID, 3> kTeamUISlots = {ZuPvETeam::Chara
 } // namespace
 
 void ZuUIP_TeamUI::BuildLayout(pf::SceneObject& panel) {
+    // The three entries one below the other along the anchor.
     pf::SceneObject* anchor = pf::FindOrCreateChild(panel, kTeamUIAnchor, pf::TemplateRoot::UI);
+    float y = ZuUIP_TeamUI_Item::ENTRY_HEIGHT + 10.0f;
     for (const char* name : {"UIP_TeamUI_Item", "UIP_TeamUI_Item (1)", "UIP_TeamUI_Item (2)"}) {
-        if (anchor->transform()->Find(name)) continue;
-        pf::SceneObject* entry = pf::CreateChild(*anchor, name, pf::TemplateRoot::UI);
+        pf::Transform* made = anchor->transform()->Find(name);
+        pf::SceneObject* entry = made ? made->gameObject() : pf::CreateChild(*anchor, name, pf::TemplateRoot::UI);
+        entry->transform()->SetLocalPosition(pf::Vector3(0.0f, y, 0.0f));
+        y -= ZuUIP_TeamUI_Item::ENTRY_HEIGHT + 10.0f;
+        if (made) continue;
         ZuUIP_TeamUI_Item::BuildLayout(*entry);
         entry->AddComponent<ZuUIP_TeamUI_Item>();
     }
-    if (!panel.transform()->Find(BUTTON_CANCEL)) {
-        pf::SceneObject* cancel = pf::CreateChild(panel, BUTTON_CANCEL, pf::TemplateRoot::UI);
-        cancel->AddComponent<pf::ui::Sprite>();
-        cancel->AddComponent<pf::BoxCollider>();
-    }
+    // While a unit is to be chosen, a finger anywhere but on an entry cancels
+    // the choice: a backdrop below the entries, wide enough to cover the
+    // screen wherever the panel stands on it.
+    if (!panel.transform()->Find(BUTTON_CANCEL))
+        dw::templates::Hit<pf::ui::Sprite>(panel, BUTTON_CANCEL, 0.0f, 0.0f, 2560, 1440, -1, pf::TemplateRoot::UI);
 }
 
 void ZuUIP_TeamUI::CommonInit() {

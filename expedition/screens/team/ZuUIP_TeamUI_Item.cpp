@@ -151,8 +151,13 @@ void ZuUIP_TeamUI_MasteryUI::Set(ZuE_MASTERY_TYPE kind, ZuE_MASTERY_RANK_TYPE ra
 // ---- layout and start ----
 
 void ZuUIP_TeamUI_Item::BuildLayout(pf::SceneObject& entry) {
-    TeamItemWith<pf::ui::Sprite>(&entry);
-    TeamItemWith<pf::BoxCollider>(&entry);
+    // The entry's frame takes the finger that chooses the unit; its effect
+    // detail button sits in the frame's top right corner, above it.
+    auto* frame = TeamItemWith<pf::ui::Sprite>(&entry);
+    frame->SetDimensions(ENTRY_WIDTH, ENTRY_HEIGHT);
+    frame->SetDepth(2);
+    TeamItemWith<pf::BoxCollider>(&entry)->SetSize(
+        pf::Vector3(static_cast<float>(ENTRY_WIDTH), static_cast<float>(ENTRY_HEIGHT), 0.0f));
     pf::SceneObject* active = TeamItemMake(entry, kTeamItemActiveGroup);
     TeamItemMake(entry, kTeamItemEmptyGroup);
     TeamItemWith<pf::ui::TextureWidget>(TeamItemMake(*active, kTeamItemSkin));
@@ -175,8 +180,11 @@ void ZuUIP_TeamUI_Item::BuildLayout(pf::SceneObject& entry) {
     TeamItemWith<pf::ui::Sprite>(TeamItemMake(*active, kTeamItemMarkMain));
     TeamItemWith<pf::ui::Table>(TeamItemMake(*active, kTeamItemEffects));
     pf::SceneObject* detail = TeamItemMake(*active, kTeamItemEffectDetail);
-    TeamItemWith<pf::ui::Sprite>(detail);
-    TeamItemWith<pf::BoxCollider>(detail);
+    detail->transform()->SetLocalPosition(pf::Vector3(ENTRY_WIDTH / 2.0f - 25.0f, ENTRY_HEIGHT / 2.0f - 25.0f, 0.0f));
+    auto* detailSprite = TeamItemWith<pf::ui::Sprite>(detail);
+    detailSprite->SetDimensions(40, 40);
+    detailSprite->SetDepth(4);
+    TeamItemWith<pf::BoxCollider>(detail)->SetSize(pf::Vector3(40.0f, 40.0f, 0.0f));
     pf::SceneObject* target = TeamItemMake(*active, kTeamItemTargetPanel);
     TeamItemWith<pf::ui::Sprite>(TeamItemMake(*target, kTeamItemTarget));
     pf::SceneObject* down = TeamItemMake(*target, kTeamItemDown);
@@ -256,6 +264,10 @@ pf::SceneObject* ZuUIP_TeamUI_Item::Child(const char* name) const { return FindC
 // ---- binding ----
 
 void ZuUIP_TeamUI_Item::SetData(Unit unit, ZuE_TEAM_UI_TYPE kind) {
+    // A panel may hand its entries their units before they have started: the
+    // entry binds its parts first, so the unit's picture has a widget to go to
+    // and the binding cannot later wipe what this shows.
+    Initialize();
     _isDead = false;
     if (!unit) {
         _ch.reset();
@@ -286,14 +298,15 @@ void ZuUIP_TeamUI_Item::SetData(Unit unit, ZuE_TEAM_UI_TYPE kind) {
     SetActive(_targetEffectPanelObj.Get(), false);
 }
 
+// With the animated rigs on, the skin camera poses the unit's rig as well;
+// the entry's own picture shows the unit's still in both modes, as nothing
+// carries the camera's picture onto the entry.
 void ZuUIP_TeamUI_Item::SetPortrait(const ZuPvECharacter& unit) {
-    if (ZuUserConfig::Instance().p_isPVELive2D()) {
+    if (ZuUserConfig::Instance().p_isPVELive2D())
         TeamItemPost(TeamItemId::SKIN_CAMERA_UI_SET_SKIN, TeamItemObj::SKIN_CAMERA_UI,
                      {pf::Box(unit.p_characterID), pf::Box(static_cast<std::int32_t>(unit.p_Class)),
                       pf::Box(unit.p_SkinCode), pf::Box(unit.p_teamID == ZuPvETeam::TeamID::RED),
                       pf::Box(unit.p_IsMonster()), pf::Box(unit.IsBoss())});
-        return;
-    }
     pf::ui::TextureWidget* skin = _texSkin.Get();
     if (!skin) return;
     skin->SetWidth(STILL_PORTRAIT_WIDTH);
@@ -309,11 +322,9 @@ void ZuUIP_TeamUI_Item::SetPortrait(const ZuPvECharacter& unit) {
 }
 
 void ZuUIP_TeamUI_Item::ClearPortrait() {
-    if (ZuUserConfig::Instance().p_isPVELive2D()) {
+    if (ZuUserConfig::Instance().p_isPVELive2D())
         TeamItemPost(TeamItemId::SKIN_CAMERA_UI_DELETE_SKIN, TeamItemObj::SKIN_CAMERA_UI,
                      {pf::Box(_activeCharacterID), pf::Box(false)});
-        return;
-    }
     if (pf::ui::TextureWidget* skin = _texSkin.Get()) skin->SetMainTexture(nullptr);
 }
 
@@ -559,12 +570,9 @@ void ZuUIP_TeamUI_Item::RecoveryStamina(float beforeStamina, float curStamina, f
 }
 
 void ZuUIP_TeamUI_Item::SetGraySkin(bool gray) {
-    if (ZuUserConfig::Instance().p_isPVELive2D()) {
-        if (_ch)
-            TeamItemPost(TeamItemId::SKIN_CAMERA_UI_GRAYSCALE_SKIN, TeamItemObj::SKIN_CAMERA_UI,
-                         {pf::Box(_ch->p_characterID), pf::Box(gray), pf::Box(_ch->p_teamID == ZuPvETeam::TeamID::RED)});
-        return;
-    }
+    if (ZuUserConfig::Instance().p_isPVELive2D() && _ch)
+        TeamItemPost(TeamItemId::SKIN_CAMERA_UI_GRAYSCALE_SKIN, TeamItemObj::SKIN_CAMERA_UI,
+                     {pf::Box(_ch->p_characterID), pf::Box(gray), pf::Box(_ch->p_teamID == ZuPvETeam::TeamID::RED)});
     if (pf::ui::TextureWidget* skin = _texSkin.Get()) skin->SetGray(gray);
 }
 

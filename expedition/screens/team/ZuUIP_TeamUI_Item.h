@@ -94,6 +94,9 @@ public:
 
     // The children Initialize looks for, made where the object lacks them.
     static void BuildLayout(pf::SceneObject& entry);
+    // The size of an entry's frame, which a finger chooses the unit by.
+    static constexpr int ENTRY_WIDTH = 200;
+    static constexpr int ENTRY_HEIGHT = 120;
 
     ZuUIP_TeamUI_Item() = default;
     ZuUIP_TeamUI_Item(const ZuUIP_TeamUI_Item& other) : IDropTargetObject(other), ZuUIComponent(other) {}

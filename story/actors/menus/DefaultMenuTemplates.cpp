@@ -35,9 +35,41 @@ using pf::TemplateRoot;
 
 std::string MenuPath(const char* name) { return std::string(UIManager::defaultUIResourcesPath) + "/" + name; }
 
+// The menus are laid out on the story's reference screen of 1920 x 1080 and
+// scaled to the device's, as the story's camera is.
+constexpr pf::Vector2 kMenuReferenceScreen{1920.f, 1080.f};
+// A row of buttons along a menu's edge, and the gap around and between them.
+constexpr float kMenuRowHeight = 64.f;
+constexpr float kMenuGap = 16.f;
+constexpr float kMenuTabWidth = 240.f;
+// A save slot: three of them across and three down fill a page.
+constexpr pf::Vector2 kMenuSlotSize{560.f, 220.f};
+
 void MenuRoot(pf::SceneObject& root, int sortingOrder) {
     root.AddComponent<pf::canvas::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = root.AddComponent<pf::canvas::CanvasScaler>();
+    scaler->uiScaleMode = pf::canvas::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = kMenuReferenceScreen;
+    scaler->matchWidthOrHeight = 0.5f;
     root.AddComponent<pf::canvas::CanvasGroup>();
+}
+
+// Places the object's rect between its parent's anchors `min` and `max`, as
+// far in from them as `inset` (left, bottom) and `outset` (right, top) say:
+// with equal anchors, `inset` is the lower-left corner from the anchor and
+// `outset` the upper-right one.
+void MenuRect(pf::SceneObject& object, pf::Vector2 min, pf::Vector2 max, pf::Vector2 inset, pf::Vector2 outset) {
+    auto* rect = dynamic_cast<pf::RectTransform*>(object.transform());
+    if (!rect) return;
+    rect->SetAnchorMin(min);
+    rect->SetAnchorMax(max);
+    rect->SetOffsetMin(inset);
+    rect->SetOffsetMax(outset);
+}
+
+// Covers the parent, `margin` in from each edge.
+void MenuFill(pf::SceneObject& object, float margin = 0.f) {
+    MenuRect(object, {0.f, 0.f}, {1.f, 1.f}, {margin, margin}, {-margin, -margin});
 }
 
 pf::SceneObject* MenuChild(pf::SceneObject& parent, const char* name) {
@@ -86,15 +118,23 @@ TButton* SelfLabelledButton(pf::SceneObject& parent, const char* name) {
 }
 
 // The grid's pages: previous and next buttons and the page number, beside the grid.
+// The row along the page's bottom: previous, number, next, in the middle.
 template <class TGrid>
 void Paginate(pf::SceneObject& page, TGrid& grid) {
     pf::SceneObject* pagination = MenuChild(page, "Pagination");
+    MenuRect(*pagination, {0.f, 0.f}, {1.f, 0.f}, {0.f, kMenuGap}, {0.f, kMenuGap + kMenuRowHeight});
     grid.paginationPanel = pagination;
     grid.pageNumberText = MenuText(*pagination, "PageNumber");
+    MenuRect(*grid.pageNumberText->gameObject(), {0.5f, 0.f}, {0.5f, 1.f}, {-kMenuRowHeight, 0.f},
+             {kMenuRowHeight, 0.f});
     grid.previousPageButton = PlainButton<KestroCommon::ScriptableButton, SaveLoadMenuTextSetter>(
         *pagination, "PreviousPageButton", nullptr);
+    MenuRect(*grid.previousPageButton->gameObject(), {0.5f, 0.f}, {0.5f, 1.f},
+             {-2.f * kMenuRowHeight - kMenuGap, 0.f}, {-kMenuRowHeight - kMenuGap, 0.f});
     grid.nextPageButton =
         PlainButton<KestroCommon::ScriptableButton, SaveLoadMenuTextSetter>(*pagination, "NextPageButton", nullptr);
+    MenuRect(*grid.nextPageButton->gameObject(), {0.5f, 0.f}, {0.5f, 1.f}, {kMenuRowHeight + kMenuGap, 0.f},
+             {2.f * kMenuRowHeight + kMenuGap, 0.f});
 }
 
 pf::canvas::Toggle* Tab(pf::SceneObject& root, const char* name, const char* labelField) {
@@ -105,12 +145,24 @@ pf::canvas::Toggle* Tab(pf::SceneObject& root, const char* name, const char* lab
     return toggle;
 }
 
+// A page of slots between the menu's tab row and its bottom row: its title on
+// top, the grid of one page's slots (three rows of three) and the page
+// buttons below it.
 GameStateSlotsGrid* SlotsPage(pf::SceneObject& root, const char* pageName, const char* gridName,
                               const char* titleField, GameStateSlot* prototype) {
     pf::SceneObject* page = MenuChild(root, pageName);
-    ManagedLabel<SaveLoadMenuTextSetter>(*page, titleField);
+    constexpr float kBand = 2.f * kMenuGap + kMenuRowHeight;
+    MenuRect(*page, {0.f, 0.f}, {1.f, 1.f}, {kMenuGap, kBand}, {-kMenuGap, -kBand});
+    pf::canvas::Text* title = ManagedLabel<SaveLoadMenuTextSetter>(*page, titleField);
+    MenuRect(*title->gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -kMenuRowHeight}, {0.f, 0.f});
     pf::SceneObject* gridObject = MenuChild(*page, gridName);
-    gridObject->AddComponent<pf::canvas::GridLayoutGroup>();
+    MenuRect(*gridObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, kBand}, {0.f, -kMenuRowHeight});
+    auto* layout = gridObject->AddComponent<pf::canvas::GridLayoutGroup>();
+    layout->SetCellSize(kMenuSlotSize);
+    layout->SetSpacing({kMenuGap, kMenuGap});
+    layout->SetConstraint(pf::canvas::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
+    layout->SetChildAlignment(pf::canvas::TextAnchor::UpperCenter);
     auto* grid = gridObject->AddComponent<GameStateSlotsGrid>();
     grid->slotPrototype = prototype;
     Paginate(*page, *grid);
@@ -119,7 +171,9 @@ GameStateSlotsGrid* SlotsPage(pf::SceneObject& root, const char* pageName, const
 
 void BuildSaveLoadMenu(pf::SceneObject& root) {
     MenuRoot(root, 30);
-    MenuChild(root, "Background")->AddComponent<pf::canvas::Image>();
+    pf::SceneObject* background = MenuChild(root, "Background");
+    MenuFill(*background);
+    background->AddComponent<pf::canvas::Image>();
     auto* menu = root.AddComponent<SaveLoadMenu>();
     pf::SceneObject* templates = MenuChild(root, "Templates");
     templates->SetActive(false);
@@ -127,22 +181,40 @@ void BuildSaveLoadMenu(pf::SceneObject& root) {
     slotObject->AddComponent<pf::canvas::CanvasGroup>();
     slotObject->AddComponent<pf::canvas::Image>();
     auto* slot = slotObject->AddComponent<GameStateSlot>();
+    // The title along the slot's top, the picture below it, and the delete
+    // button in the top right corner, clear of the middle a player taps.
     slot->titleText = MenuText(*slotObject, "Title");
-    slot->thumbnailImage = MenuChild(*slotObject, "Thumbnail")->AddComponent<pf::canvas::RawImage>();
+    MenuRect(*slot->titleText->gameObject(), {0.f, 1.f}, {1.f, 1.f}, {kMenuGap, -kMenuRowHeight},
+             {-kMenuRowHeight - kMenuGap, 0.f});
+    pf::SceneObject* thumbnail = MenuChild(*slotObject, "Thumbnail");
+    MenuRect(*thumbnail, {0.f, 0.f}, {1.f, 1.f}, {kMenuGap, kMenuGap}, {-kMenuGap, -kMenuRowHeight});
+    slot->thumbnailImage = thumbnail->AddComponent<pf::canvas::RawImage>();
     pf::SceneObject* deleteObject = MenuChild(*slotObject, "DeleteButton");
+    MenuRect(*deleteObject, {1.f, 1.f}, {1.f, 1.f}, {-kMenuRowHeight, -kMenuRowHeight}, {0.f, 0.f});
     deleteObject->AddComponent<pf::canvas::CanvasGroup>();
     deleteObject->AddComponent<pf::canvas::Image>();
     deleteObject->AddComponent<pf::canvas::Button>();
     MenuText(*deleteObject, "Label")->SetText("X");
     slot->deleteButton = deleteObject->AddComponent<KestroCommon::ScriptableButton>();
 
+    // The tabs in a row along the top, the pages between them and the return
+    // button at the bottom left.
     menu->quickLoadToggle = Tab(root, "QuickLoadTab", "NavigationQuickLoadLabel");
     menu->loadToggle = Tab(root, "LoadTab", "NavigationLoadLabel");
     menu->saveToggle = Tab(root, "SaveTab", "NavigationSaveLabel");
+    float tabLeft = kMenuGap;
+    for (pf::canvas::Toggle* tab : {menu->quickLoadToggle.Get(), menu->loadToggle.Get(), menu->saveToggle.Get()}) {
+        MenuRect(*tab->gameObject(), {0.f, 1.f}, {0.f, 1.f}, {tabLeft, -kMenuGap - kMenuRowHeight},
+                 {tabLeft + kMenuTabWidth, -kMenuGap});
+        tabLeft += kMenuTabWidth + kMenuGap;
+    }
     menu->quickLoadGrid = SlotsPage(root, "QuickLoadPage", "QuickLoadGrid", "QuickLoadTitleLabel", slot);
     menu->loadGrid = SlotsPage(root, "LoadPage", "LoadGrid", "LoadTitleLabel", slot);
     menu->saveGrid = SlotsPage(root, "SavePage", "SaveGrid", "SaveTitleLabel", slot);
-    PlainButton<SaveLoadMenuReturnButton, SaveLoadMenuTextSetter>(root, "ReturnButton", "NavigationReturnLabel");
+    auto* back =
+        PlainButton<SaveLoadMenuReturnButton, SaveLoadMenuTextSetter>(root, "ReturnButton", "NavigationReturnLabel");
+    MenuRect(*back->gameObject(), {0.f, 0.f}, {0.f, 0.f}, {kMenuGap, kMenuGap},
+             {kMenuGap + kMenuTabWidth, kMenuGap + kMenuRowHeight});
 }
 
 template <class TControl, class TPlatform>
@@ -192,10 +264,18 @@ void BuildTitleMenu(pf::SceneObject& root) {
     PlainButton<TitleExitButton, S>(root, "ExitButton", "ExitLabel");
 }
 
+// A strip of buttons along the bottom of the screen, below the printed text
+// and the choices, sharing the screen's width.
 void BuildControlPanel(pf::SceneObject& root) {
     MenuRoot(root, 10);
     root.AddComponent<ControlPanel>();
-    root.AddComponent<pf::canvas::HorizontalLayoutGroup>();
+    auto* strip = root.AddComponent<pf::canvas::HorizontalLayoutGroup>();
+    const int gap = static_cast<int>(kMenuGap);
+    strip->SetPadding({gap, gap, gap, gap});
+    strip->SetSpacing(kMenuGap / 2.f);
+    strip->SetChildAlignment(pf::canvas::TextAnchor::LowerCenter);
+    strip->SetChildControlHeight(false);
+    strip->SetChildForceExpandHeight(false);
     pf::SceneObject* row = &root;
     using S = ControlPanelTextSetter;
     LabelledButton<ControlPanelAutoPlayButton, S>(*row, "AutoButton", "AutoPlayLabel");
@@ -209,6 +289,9 @@ void BuildControlPanel(pf::SceneObject& root) {
     PlainButton<ControlPanelSettingsButton, S>(*row, "SettingsButton", "SettingsLabel");
     LabelledButton<ControlPanelTipsButton, S>(*row, "TipsButton", "TipsLabel");
     PlainButton<ControlPanelTitleButton, S>(*row, "TitleButton", "TitleLabel");
+    for (int i = 0; i < row->ChildCount(); ++i)
+        if (auto* rect = dynamic_cast<pf::RectTransform*>(row->GetChild(i)->transform()))
+            rect->SetSizeDelta({rect->SizeDelta().x, kMenuRowHeight});
 }
 
 void BuildCGGallery(pf::SceneObject& root) {
