@@ -19,6 +19,39 @@ function(dw_module name dir)
   set_property(GLOBAL PROPERTY DW_MODULE_EXCLUDE_${name} ${ARG_EXCLUDE})
 endfunction()
 
+# The precompiled header is compiled once for each kind of target, the modules
+# and the test programs, by a target of its own, and every target of the kind
+# uses it: compiled for each target, the same standard headers took some sixty
+# compiles and 4.6 GB of the sanitized build. A compiler takes a header compiled
+# for another target when the flags match and each definition the header was
+# compiled with is defined alike (GCC passes over a header that fails this, with
+# a -Winvalid-pch warning; clang stops): the compiling target has only the flags
+# and definitions that every target of its kind has, and what a target adds
+# (<target>_EXPORTS, a suite's data folder) is a name the headers never read.
+function(dw_precompile_headers target kind)
+  if(kind STREQUAL "module")
+    set(header ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  else()
+    set(header ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  endif()
+  set(owner dw_pch_${kind})
+  if(NOT TARGET ${owner})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/${owner}.cpp CONTENT "// Compiles the shared precompiled header.\n")
+    add_library(${owner} OBJECT ${PROJECT_BINARY_DIR}/pch/${owner}.cpp)
+    target_precompile_headers(${owner} PRIVATE ${header})
+    target_include_directories(${owner} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(kind STREQUAL "module")
+      # The modules' one definition in common comes with fmt, which platform_lib links for all.
+      target_link_libraries(${owner} PRIVATE fmt::fmt)
+      set_target_properties(${owner} PROPERTIES POSITION_INDEPENDENT_CODE ${DW_SHARED_MODULES})
+    else()
+      target_link_libraries(${owner} PRIVATE GTest::gtest)
+      dw_test_code_options(${owner})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
+
 # Creates every declared module, in declaration order (a module is declared
 # after the modules it links), and writes the graph for the include check.
 function(dw_add_modules)
@@ -63,7 +96,7 @@ function(dw_add_modules)
       add_library(${name} ${DW_MODULE_LIBRARY_TYPE} ${srcs})
       target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
       target_link_libraries(${name} PUBLIC ${links} PRIVATE ${packages} nlohmann_json::nlohmann_json)
-      target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+      dw_precompile_headers(${name} module)
     else()
       # A module whose first source has not been written yet: headers only.
       add_library(${name} INTERFACE)
@@ -106,7 +139,7 @@ function(dw_module_tests module)
   target_compile_definitions(${exe} PRIVATE
     DW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${module}/data"
     DW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_precompile_headers(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  dw_precompile_headers(${exe} test)
   dw_test_code_options(${exe})
   list(LENGTH srcs files)
   dw_add_test_shards(${exe} ${files})

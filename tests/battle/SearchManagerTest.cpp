@@ -79,6 +79,7 @@ class SearchManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
+        fixedStepBefore = pf::Time::FixedDeltaTime();
         pf::Time::SetFixedDeltaTime(SearchManagerStep);
         pf::SceneManager::RegisterScene(SearchManagerIngameScene, "Ingame", [](pf::Scene&) {});
         RegisterBattleConnection();
@@ -134,7 +135,10 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         if (Ingame::inst()) Ingame::Destroy();
         dwtest::CoreRoles().Resources().loadTemplateAsset = nullptr;
+        // The engine's clock outlives the test: a later suite's timers count in its own step.
+        pf::Time::SetFixedDeltaTime(fixedStepBefore);
     }
+    float fixedStepBefore = 0.f;
 
     void Note(const std::string& step) { steps.push_back(step); }
     bool Has(const std::string& step) {
