@@ -36,9 +36,7 @@ protected:
         engine.Step(0.01f);
         app::RegisterGameModules({});
         // Screens and the player from the code-built templates, not from bundles.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         cutScene = dw::RoleOf<dw::CodexCutScene>();
         passArchive = dw::RoleOf<dw::CodexPassArchive>();

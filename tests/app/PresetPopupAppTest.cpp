@@ -24,6 +24,7 @@
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/InputFixture.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUI_Dot.h"
@@ -57,9 +58,7 @@ protected:
         Step();
         app::RegisterGameModules({});
         // Templates come from the code-built registry, not from bundles.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;

@@ -35,6 +35,7 @@
 #include "core/app/Roles.h"
 #include "core/app/CoreBattleSockets.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordRoleDoubles.h"
 
 namespace {
@@ -270,9 +271,7 @@ TEST_F(BattleOptionTest, TheNetworkManagerMakesTheSocketsOfTheBattleConnection) 
     matching->set_p_startTeamMatching(true);
     EXPECT_TRUE(dw::RoleOf<dw::CoreBattleSockets>()->TeamMatchingStarted());
 
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     Ingame_Socket* first = manager.CreateSocket("Battle 1");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Ingame_Socket::instance(), first);

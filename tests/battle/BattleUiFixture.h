@@ -30,6 +30,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 
 namespace dwtest {
@@ -56,9 +57,7 @@ public:
             const auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
         pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);
         pf::SceneManager::LoadScene(scene);

@@ -21,6 +21,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/popup/PopUpControl.h"
@@ -78,9 +79,7 @@ TEST_F(CharacterPanelPeer, TakingOffBySlotSendsTheWornItemAndTheReplyClosesThePa
 }
 
 TEST_F(CharacterPanelPeer, TheGiveUpSendsOnceAndNothingMoreOnceTheGameHasEnded) {
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     PopUpControl::SetInstance(
         pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>());
     OpenPanel();

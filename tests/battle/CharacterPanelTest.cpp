@@ -35,6 +35,7 @@
 #include "tests/battle/ItemPopupFixture.h"
 #include "tests/battle/RigPicture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBlocks.h"
@@ -95,9 +96,7 @@ protected:
     // The battle scene's question popup.
     void ShowPopupControl() {
         // The popup builds its blocks from their templates.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::SceneObject* built = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera);
         PopUpControl::SetInstance(built->GetComponent<PopUpControl>());
     }

@@ -38,6 +38,7 @@
 #include "tests/battle/BattleScenePanels.h"
 #include "tests/battle/FacadeActionFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -268,9 +269,7 @@ protected:
     void SetUp() override {
         HackingTest::SetUp();
         RegisterSkillButtonsAndHacking();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         hackObject = pf::CreateChild(*battleRoot, "HackObject");
         pf::SceneObject* serviceObject = pf::SceneObject::Create("ZuBattleUIService");
         ZuBattleUIService::BuildTemplate(*serviceObject);

@@ -44,6 +44,7 @@
 #include "platform/ui/Widget.h"
 #include "tests/battle/HudCommandsFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -73,9 +74,7 @@ protected:
             const auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
     }
     void TearDown() override {
         scene.Clear();

@@ -60,6 +60,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/UiRegistration.h"
@@ -106,9 +107,7 @@ protected:
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         ZuUserConfig::Instance().SetDisplayCutout(false);
         // The popup builds its blocks from their templates.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::NONE);
         dw::SetRole<dw::BattleKeyControl>(&keyControl);
         dw::SetRole<dw::BattleTutorial>(&tutorial);

@@ -27,6 +27,7 @@
 #include "platform/lib/TimeSpan.h"
 #include "tests/battle/IngameClientFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 
 namespace {
@@ -447,9 +448,7 @@ TEST(IngameClientSocketObjectTest, TheBattleSocketObjectCarriesTheClientBesideTh
     pf::Engine engine;
     dwtest::StartInEmptyScene();
     RegisterBattleConnection();
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     Ingame_Socket* facade = ZuNetworkManager::Instance().CreateSocket("Battle 1");
     ASSERT_NE(facade, nullptr);
     IngameClient* client = facade->gameObject()->GetComponent<IngameClient>();

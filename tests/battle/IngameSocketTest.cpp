@@ -52,6 +52,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RealTimeSteps.h"
 #include "ui/UiRegistration.h"
 #include "ui/popup/PopUpControl.h"
@@ -315,9 +316,7 @@ protected:
         ZuPlayerInfo::Get().UpdateUserData(user);
         // The battle scene's popup, built from its blocks' templates.
         RegisterUi();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         PopUpControl::SetInstance(
             pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"))->GetComponent<PopUpControl>());
         facade = pf::SceneObject::Create("Ingame_Socket")->AddComponent<Ingame_Socket>();

@@ -40,6 +40,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/base/ButtonProperty.h"
 
 namespace {
@@ -81,9 +82,7 @@ protected:
             std::make_shared<FieldTypeDB>(pf::FromJson<FieldTypeDB::Model>(SampleFieldTable()), nullptr));
         RegisterBattleSession();
         RegisterBattlePanels();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         session = Ingame::InitScenario();
         ASSERT_NE(session, nullptr);
     }

@@ -33,6 +33,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/UiSound.h"
 #include "ui/popup/PopUpControl.h"
@@ -63,9 +64,7 @@ protected:
         camera->SetTag("MainCamera");
         for (const char* name : {"UI/Ingame_Result", "UI/RankUpEffect", "UI/RankDownEffect"})
             pf::BuildTemplate(pf::Resources::Load<pf::Template>(name), camera);
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         PopUpControl::SetInstance(
             pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"), camera)->GetComponent<PopUpControl>());
         Run(kLeagueEffectStep);

@@ -42,6 +42,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RealTimeSteps.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
@@ -101,9 +102,7 @@ protected:
         // Scene 0 is the start scene, whose own overlays these are there.
         ZuUIManager::Instance().set_p_s_messageBox(box);
         ZuUIManager::Instance().set_p_s_loading(loading);
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             lines.emplace_back(std::string(text));
             if (level == dw::LogLevel::Error) errors.emplace_back(std::string(text));

@@ -36,6 +36,7 @@
 #include "tests/battle/EndScreenScene.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -206,9 +207,7 @@ protected:
     void SetUp() override {
         ResultScreen::SetUp();
         RegisterUi();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         // The texts show under their own keys.
         for (const char* key : kTournamentKeys) LocalizationDB::localData.Set(key, key);
         pf::SceneObject* popupObject = pf::BuildTemplate(pf::Resources::Load<pf::Template>("PopUpControl"),

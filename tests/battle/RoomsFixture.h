@@ -53,6 +53,7 @@
 #include "platform/lib/HttpTransport.h"
 #include "tests/battle/BattleRoleDoubles.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/BattleRoomTest.h"
 #include "tests/support/CoreRoleDoubles.h"
@@ -164,9 +165,7 @@ private:
         ingame.sessionExists = [this] { return sessionExists; };
         ingame.currentFieldType = [this] { return currentField; };
         dwtest::CoreRoles().Server().checkRunningBattle = [this] { calls.push_back("checkRunningBattle"); };
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
     }
 
 public:

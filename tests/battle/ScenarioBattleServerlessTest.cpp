@@ -54,6 +54,7 @@
 #include "tests/battle/HudCommandsFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SampleTables.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ButtonProperty.h"
@@ -85,9 +86,7 @@ protected:
             const auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;
         };
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         auto items = std::make_shared<ItemDB>(pf::FromJson<ItemDB::Model>(SessionSampleTable("item")));
         GameDB::set_item(items);
         GameDB::set_fieldType(std::make_shared<FieldTypeDB>(

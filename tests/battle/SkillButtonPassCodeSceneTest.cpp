@@ -30,6 +30,7 @@
 #include "tests/support/BattlePeer.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevServer.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/QuietPing.h"
 #include "tests/support/RealTimeSteps.h"
 
@@ -46,9 +47,7 @@ protected:
         ZuGameManager::Instance().set_p_modeStatus(ZuE_GAME_MODE::PLAYING);
         ZuNetworkManager::Instance().isGameWin = false;
         scene.Build();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         NewDefeatScreen();
         // The battle UI manager and the pass-code scene's place beside it.
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");

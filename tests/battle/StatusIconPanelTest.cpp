@@ -41,6 +41,7 @@
 #include "platform/ui/Label.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 
 namespace {
@@ -576,9 +577,7 @@ TEST_F(StatusIconPanelTest, ARemovedStripHearsNoMoreEvents) {
 
 TEST_F(StatusIconPanelTest, TheBattleSceneHoldsTheStripOnTheSessionsHub) {
     RegisterUi();
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     Own(Field);
     const int scene = static_cast<int>(ZuE_GAMESCENE_TYPE::Ingame);
     pf::SceneManager::RegisterScene(scene, "Ingame", BuildBattleScene);

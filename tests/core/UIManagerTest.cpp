@@ -31,6 +31,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/lib/Exceptions.h"
 #include "platform/ui/Anchor.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -220,9 +221,7 @@ protected:
             if (object) object->SetName(name);
             return object;
         };
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
 
         pf::SceneObject* mainCamera = pf::SceneObject::Create("Main Camera");
         mainCamera->SetTag("MainCamera");

@@ -27,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "tests/expedition/ToastRecorder.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/EmptyScene.h"
 
@@ -91,9 +92,7 @@ protected:
     void SetUp() override {
         StartInEmptyScene();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::RegisterTemplate(ZuUIP_Expedition_AreaDetailPopUpUI::CATEGORY_TEMPLATE,
                              ZuUIP_Expedition_AreaDetailPopUp_CategoryUI::BuildTemplate, pf::TemplateRoot::UI);
         pf::RegisterTemplate(ZuUIP_Expedition_AreaDetailPopUp_CategoryUI::ITEM_TEMPLATE,

@@ -25,6 +25,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/expedition/NoticeSceneFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
 namespace {
@@ -55,9 +56,7 @@ ItemData BagWidgetRow(std::int32_t code, ItemType type = ItemType::MATERIAL) {
 class BagPopupWidgetTest : public dwtest::NoticeSceneFixture {
 protected:
     BagPopupWidgetTest() {
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         ItemDB::Model model;
         ItemData plain = BagWidgetRow(30);
         plain.maxInventorOverlapQty = 1;

@@ -51,6 +51,7 @@
 #include "tests/expedition/BattleEnginesDouble.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 
 namespace dwtest::bscreen {
@@ -143,9 +144,7 @@ protected:
         for (const char* key : {"PVE_BATTLE_TURN_END_BTN", "PVE_BATTLE_ENEMY_TURN_BTN", "PVE_BATTLE_MY_TURN_LABEL_01",
                                 "PVE_BATTLE_ENEMY_TURN_LABEL_01"})
             LocalizationDB::localData[key] = key;
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionBattle();
         RegisterExpeditionScreens();
         engines->skill = [this](std::shared_ptr<Duskwarden::PvE::ZuPvEBattleData>) { return skills; };

@@ -36,6 +36,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/expedition/CraftTableRows.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 
@@ -67,9 +68,7 @@ class CraftPopupTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionScreens();
         for (const char* key : {"에 등장합니다.", "에도 등장합니다."})
             LocalizationDB::localData[key] = std::string("{0}") + key;

@@ -29,6 +29,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -53,9 +54,7 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;

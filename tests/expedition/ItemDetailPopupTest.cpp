@@ -31,6 +31,7 @@
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
 #include "tests/support/ExpeditionItemSkillsDouble.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -63,9 +64,7 @@ class ItemDetailPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionScreens();
         for (const char* key : {"에 등장합니다.", "최대장전수", "추가탄환장전수", "추가화살장전수"})
             LocalizationDB::localData[key] = std::string("{0}") + key;

@@ -30,6 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
@@ -93,9 +94,7 @@ protected:
         SearchSceneFixture::SetUp();
         RegisterUi();
         RegisterExpeditionScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;

@@ -16,6 +16,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 
@@ -29,9 +30,7 @@ class ItemPopupFingersTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionScreens();
         pf::Screen::SetSize(1280, 720);
         camera = MakeTouchCamera();

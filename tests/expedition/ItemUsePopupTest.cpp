@@ -30,6 +30,7 @@
 #include "platform/engine/Template.h"
 #include "platform/ui/Label.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -87,9 +88,7 @@ protected:
         RegisterExpeditionScreens();
         SearchSceneFixture::SetUp();
         RegisterExpeditionScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         ItemDB::Model model;
         ItemData gun = UseRow(kUseGun, ItemType::WEAPON, {ItemBaseStat(ItemBaseAbility::ITEM_AP, 30)});
         gun.weaponType = Duskwarden::Model::ZuE_WEAPON_TYPE::GUN;

@@ -42,6 +42,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/UiCamera.h"
 #include "tests/expedition/ToastRecorder.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 
@@ -76,9 +77,7 @@ class PreparationSlotsTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionScreens();
         ItemDB::Model model;
         for (std::int32_t code : {kSlotsOre, kSlotsHerb, kSlotsPlank}) {

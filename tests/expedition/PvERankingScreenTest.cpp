@@ -112,9 +112,7 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         dw::SetRole<dw::ExpeditionDifficultyButtons>(&buttons);
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });

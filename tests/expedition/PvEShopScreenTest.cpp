@@ -82,9 +82,7 @@ protected:
         StartInEmptyScene();
         RegisterUi();
         RegisterExpeditionScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         ZuTimeCacheService::Instance().Clear();
         // Today's history stands in for the shop module's, which these screens do not link.

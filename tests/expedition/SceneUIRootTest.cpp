@@ -51,6 +51,7 @@
 #include "platform/ui/Panel.h"
 #include "tests/expedition/NoticeSceneFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 
 namespace Duskwarden::PvE {
@@ -111,9 +112,7 @@ protected:
         pf::TypeRegistry::Register<ZuUIP_ItemUsePopUpUI, ZuUIComponent>("ZuUIP_ItemUsePopUpUI");
         pf::TypeRegistry::Register<ZuUIP_TeamUI, ZuUIComponent>("ZuUIP_TeamUI");
         pf::TypeRegistry::Register<ZuUIP_ExpeditionTeamUI, ZuUIP_TeamUI>(ZuUIP_ExpeditionTeamUI::TYPE_NAME);
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterPopupTemplates();
         for (ObjId id : {ObjId::BATTLE_BATTLE_UI, ObjId::EXPEDITION_BAG_POPUP, ObjId::PREPARATION_TEAM_CRAFT_UI,
                          ObjId::PREPARATION_TEAM_UI, ObjId::BATTLE_TEAM_INFO_UI, ObjId::COMMAND_STATE}) {

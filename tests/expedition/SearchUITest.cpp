@@ -24,6 +24,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -169,9 +170,7 @@ TEST_F(SearchUITest, TheLanternIsThePlayersActivatedOneAndTheBasicOneOtherwise) 
             root.AddComponent<pf::Animator>();
             root.AddComponent<LanternFX_PlayControl>();
         });
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     struct Case {
         const char* what;
         bool goodsLoaded;

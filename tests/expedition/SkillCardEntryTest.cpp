@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "ui/widgets/ZuUIScrollView.h"
 
@@ -39,9 +40,7 @@ protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
         RegisterExpeditionScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         for (SearchObj id : {SearchObj::TEAM_UI_INFO_POPUP, SearchObj::BATTLE_ENEMY_UI_INFO_POPUP}) {
             popups.push_back(std::make_unique<SearchInbox>(id, requests[id]));
             ZuPvEScene::AddReceiver(popups.back().get());

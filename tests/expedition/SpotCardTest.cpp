@@ -31,6 +31,7 @@
 #include "tests/expedition/NoticeSceneFixture.h"
 #include "tests/expedition/ToastRecorder.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/ZuUIG_ToolTipBox.h"
 #include "ui/widgets/ZuUISlider.h"
 
@@ -345,9 +346,7 @@ TEST_F(SpotCardTest, OpeningTheScreenAsksForTheChoiceGuidePage) {
 TEST_F(SpotCardTest, TheTipButtonShowsTheProgressTooltipAtItself) {
     pf::RegisterTemplate(Duskwarden::PvE::ZuUIP_SceneUI::TEMPLATE_TOOLTIP, ZuUIG_ToolTipBox::BuildTemplate,
                          pf::TemplateRoot::UI);
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     auto* scene = pf::FindObjectOfType<ZuPvEScene>(true);
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->p_SceneUI(), nullptr);

@@ -37,6 +37,7 @@
 #include "tests/expedition/CraftTableRows.h"
 #include "tests/expedition/ToastRecorder.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/NamedPictures.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -85,9 +86,7 @@ class TeamItemCraftTest : public SearchSceneFixture {
 protected:
     void SetUp() override {
         SearchSceneFixture::SetUp();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionScreens();
         dwtest::RecordToasts(toasts);
         LocalizationDB::localData["PVE_READY_CRAFT_TARGET_ITEM_LABEL_01"] = "Use {0} with";

@@ -52,6 +52,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/PvECharacterFixture.h"
 #include "tests/support/SearchSceneFixture.h"
 #include "tests/support/WidgetTaps.h"
@@ -109,9 +110,7 @@ protected:
                  {"머리 방어구", "Head"},
                  {"무기", "Weapon"}})
             LocalizationDB::localData[key] = text;
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         RegisterExpeditionExplore();
         RegisterExpeditionScreens();
         pf::SceneManager::LoadScene(kPvE);

@@ -123,9 +123,7 @@ inline void LoadCharacterScreens() {
     RegisterFeaturesCharacters();
     RegisterFeaturesSocial();
     dwtest::InstantiateScreensFromRegisteredTemplates();
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
 }
 
 // Sets the screen's world up; the test then opens the screen (Open).

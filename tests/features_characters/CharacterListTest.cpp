@@ -94,9 +94,7 @@ protected:
         pf::TypeRegistry::Register<ZuUIL_DeadMark>("ZuUIL_DeadMark");
         dwtest::InstantiateScreensFromRegisteredTemplates();
         // The list's card template, as the resource manager hands it out.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         LocalizationDB::localData.clear();
         LocalizationDB::localData["전체"] = "All";
         ZuPlayerInfo::Create();

@@ -168,9 +168,7 @@ protected:
         RegisterUi();
         RegisterFeaturesCharacters();
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);

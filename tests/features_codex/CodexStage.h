@@ -33,9 +33,7 @@ inline void StartCodexLobby(pf::Engine& engine, std::function<std::string()> cod
     RegisterUi();
     RegisterFeaturesCodex();
     dwtest::InstantiateScreensFromRegisteredTemplates();
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     dwtest::CoreRoles().Resources().loadTextAsset =
         [source = std::move(codexFile)](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         if (name != ZuCodexManager::kFileName) return std::nullopt;

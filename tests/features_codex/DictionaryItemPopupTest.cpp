@@ -74,9 +74,7 @@ protected:
     DictionaryItemPopup() {
         RegisterUi();
         RegisterFeaturesCodex();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         ItemDB::Model model;
         for (int code : {A, B, C, AB}) model.items.push_back(ItemPopupRow(code, ItemType::MATERIAL));

@@ -22,6 +22,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/InputFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/TouchGesture.h"
@@ -99,9 +100,7 @@ protected:
             pf::CreateChild(cell, "Label_Desc")->AddComponent<pf::ui::Label>();
             cell.AddComponent<TouchedCell>();
         });
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;

@@ -79,9 +79,7 @@ protected:
     DictionaryMapPopups() {
         RegisterUi();
         RegisterFeaturesCodex();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         ItemDB::Model items;
         items.items = {MapPopupItem(kMapSword, ItemType::WEAPON, Weapon::BLADE),

@@ -77,9 +77,7 @@ protected:
         RegisterUi();
         RegisterFeaturesCodex();
         cam->gameObject()->SetTag("MainCamera");
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
 
         // Nine blades: two pages.

@@ -89,9 +89,7 @@ protected:
         RegisterUi();
         pf::TypeRegistry::Register<FakeRoomRenderer>("SkinRenderer");
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::SceneObject* boxObject = pf::SceneObject::Create("UIG_MessageBox");
         pf::DontDestroyOnLoad(boxObject);
         box = boxObject->AddComponent<dwtest::RecordingMessageBox>();

@@ -57,9 +57,7 @@ protected:
         engine.Step(0.01f);
         RegisterModules();
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::SceneObject* global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         loading = global->AddComponent<TournamentLoading>();

@@ -125,9 +125,7 @@ protected:
         RegisterUi();
         RegisterFeaturesShop();
         // The wrap list's card template, as the resource manager hands it out.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<dwtest::RecordingMessageBox>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);

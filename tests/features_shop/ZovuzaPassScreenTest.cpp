@@ -137,9 +137,7 @@ protected:
         RegisterFeaturesShop();
         dwtest::InstantiateScreensFromRegisteredTemplates();
         // The track's items come from the registered step item template.
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         box = pf::SceneObject::Create("UIG_MessageBox")->AddComponent<Box>();
         ZuUIManager::Instance().RegisterGlobalUI(ZuE_UI_SCENE::G_MessageBox, box);
         ZuUIManager::Instance().set_p_s_messageBox(box);

@@ -72,9 +72,7 @@ protected:
         RegisterUi();
         RegisterFeaturesSocial();
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         LocalizationDB::localData.clear();
         dwtest::SetEventPopupAttendanceTable();
     }

@@ -33,6 +33,7 @@
 #include "battle/session/panels/IngamePanelManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Panel.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/WidgetTaps.h"
 #include "tests/features_spectator/SpectatorModelFixture.h"
 #include "ui/popup/PopupBlocks.h"
@@ -45,9 +46,7 @@ void StartSpectatorWithTemplates() {
     dwtest::StartInEmptyScene();
     RegisterUi();
     RegisterFeaturesSpectator();
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     Spectator::Init();
 }
 

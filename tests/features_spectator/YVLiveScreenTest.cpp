@@ -170,9 +170,7 @@ protected:
         RegisterUi();
         RegisterFeaturesSpectator();
         dwtest::InstantiateScreensFromRegisteredTemplates();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         global = pf::SceneObject::Create("UIG_Global");
         box = global->AddComponent<dwtest::RecordingMessageBox>();
         loading = global->AddComponent<YVLiveLoading>();

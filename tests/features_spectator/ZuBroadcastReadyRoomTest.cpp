@@ -25,6 +25,7 @@
 #include "tests/support/BattleRoomTest.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ protected:
     }
     // The battle socket's template, as the resource manager would load it.
     void FillSlots() override {
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
     }
     void TearDown() override {
         dwtest::DevControl(*server, "/_dev/broadcast/openRooms", "{}");

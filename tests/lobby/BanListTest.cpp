@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ protected:
         pf::SceneManager::LoadScene(1);
         engine.Step(0.016f);
         RegisterLobbyNickname();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;

@@ -34,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "tests/lobby/OverlayFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 
 namespace boosterstest {
 
@@ -61,9 +62,7 @@ class BoostersFixture : public overlaytest::OverlayFixture {
 protected:
     BoostersFixture() {
         RegisterLobbyBoosters();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;

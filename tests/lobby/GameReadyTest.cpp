@@ -92,9 +92,7 @@ protected:
         RegisterBattleConnection();
         RegisterLobbyGameReady();
         RegisterLobbyMatchingScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         matchPeer.Load(nlohmann::json::object());
         battlePeer.Load(nlohmann::json::object());
 

@@ -49,6 +49,7 @@
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/lobby/WaitingRoomFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "ui/UiRegistration.h"
 #include "ui/widgets/ZuUIScrollView.h"
@@ -122,9 +123,7 @@ protected:
     // withPreset false: no preset selected, so the player's perk list is empty.
     void Prepare(bool withPreset = true) {
         RegisterLobbyLoadout();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;

@@ -300,9 +300,7 @@ protected:
         ZuPlayerInfo::Get().p_user()->nickname = "Wren";
         overlaytest::EnterLobbyScene();
         box = overlaytest::RegisterRecordingBox();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });

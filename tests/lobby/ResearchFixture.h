@@ -29,6 +29,7 @@
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 
 namespace dwtest {
@@ -63,9 +64,7 @@ inline std::string SampleMetaData(const std::string& key) {
 
 // Templates load through the resource registry, as the UI manager asks for them.
 inline void LoadTemplatesFromRegistry() {
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
         auto* source = pf::Resources::Load<pf::Template>(name);
         return source ? pf::Instantiate(source) : nullptr;

@@ -38,6 +38,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/BattlePeer.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "ui/UiRegistration.h"
@@ -96,9 +97,7 @@ protected:
         RegisterLobbyWaiting();
         RegisterLobbyTeamPrepare();
         RegisterLobbyMatchingScreens();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::BuildTemplate(source) : nullptr;

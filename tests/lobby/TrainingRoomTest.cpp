@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "tests/lobby/LobbyServerTest.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -46,9 +47,7 @@ protected:
         // The home screen the back button returns to, as the client registers it.
         RegisterBattlePresentation();
         RegisterLobbyHome();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;

@@ -51,6 +51,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/support/BattlePeer.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/BattleRoomTest.h"
 #include "ui/base/UiSound.h"
@@ -85,9 +86,7 @@ public:
         RegisterLobbyWaiting();
         // The lobby's matching strip is there and idle: a start notice moves the room.
         dw::SetRole<dw::BattleMatchingStrip>(&strip);
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
             auto* source = pf::Resources::Load<pf::Template>(name);
             return source ? pf::Instantiate(source) : nullptr;

@@ -11,6 +11,7 @@
 #include "core/Hooks.h"
 #include "core/text/LocalizationDB.h"
 #include "core/ui/ZuUIManager.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
@@ -114,9 +115,7 @@ TEST_F(ApiErrorHandlerRequestTest, NotExactPhaseShowsItsBoxAndTheCallerHearsOfIt
 
 TEST_F(ApiErrorHandlerRequestTest, RejoinFromTheLobbyEndsInItsBoxAndItsSocket) {
     pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<FakeBattleSocket>(); });
-    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-        return pf::Resources::Load<pf::Template>(name);
-    };
+    dwtest::LoadTemplateAssetsFromRegistry();
     dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
         return object.GetComponent<FakeBattleSocket>();
     };

@@ -36,6 +36,7 @@
 #include "settings/debug/testBattleManager.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/EmptyScene.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/studio/OvikComboBox.h"
@@ -48,9 +49,7 @@ protected:
         dwtest::StartInEmptyScene();
         RegisterUi();
         OvikComboBox::ComboBoxItem::ResetForTests();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { logged.emplace_back(text); });
     }
     void TearDown() override {

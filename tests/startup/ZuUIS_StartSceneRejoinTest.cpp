@@ -14,6 +14,7 @@
 
 #include "core/Hooks.h"
 #include "data/player/ZuPlayerInfo.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/NetRoleDoubles.h"
 #include "net/api/ApiConstants.h"
 #include "net/api/ApiErrorHandler.h"
@@ -51,9 +52,7 @@ protected:
         ApiRequestHandler::InitSessionHeader(3, std::string("session-3"));
 
         pf::RegisterTemplate("Ingame_Socket", [](pf::SceneObject& root) { root.AddComponent<FakeBattleSocket>(); });
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Sockets().battleSocketOf = [](pf::SceneObject& object) -> pf::Component* {
             return object.GetComponent<FakeBattleSocket>();
         };

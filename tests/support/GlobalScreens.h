@@ -31,4 +31,11 @@ inline void InstantiateScreensFromRegisteredTemplates() {
     dwtest::CoreRoles().Resources().loadInstantiate = &InstantiateRegisteredTemplate;
 }
 
+// The templates screens load for their parts and rows: the engine's registered ones.
+inline void LoadTemplateAssetsFromRegistry() {
+    dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
+        return pf::Resources::Load<pf::Template>(name);
+    };
+}
+
 } // namespace dwtest

@@ -36,6 +36,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tutorial/scenario/JobQueue.h"
 #include "tutorial/scenario/ScenarioManager.h"
 #include "tutorial/scenario/ScenarioRegistration.h"
@@ -62,9 +63,7 @@ protected:
         DoorAnimationManager::set_inst(nullptr);
         RegisterUi();
         RegisterScenario();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
 
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();

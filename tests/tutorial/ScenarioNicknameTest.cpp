@@ -30,6 +30,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/RestSessionTest.h"
 #include "tutorial/scenario/JobQueue.h"
@@ -59,9 +60,7 @@ struct NicknameScene {
         pf::SceneManager::LoadScene(2);
         RegisterUi();
         RegisterScenario();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::SceneObject* camera = pf::SceneObject::Create("Camera");
         camera->AddComponent<pf::Camera>();
         camera->SetTag("MainCamera");

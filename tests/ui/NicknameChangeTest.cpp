@@ -29,6 +29,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/MatchingLobbyGlobal.h"
 #include "tests/ui/GlobalScreenFixture.h"
@@ -84,9 +85,7 @@ protected:
     NicknameTest() {
         OvikTweenButton::ResetForTests();
         Text(kFree, kFree);
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Tables().currencySpriteName = [](int method) {
             return method == 3 ? "Common_Icon_Gem" : "";
         };

@@ -1,4 +1,5 @@
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/studio/OvikComboBox.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,7 @@ protected:
     OvikComboBoxTest() {
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel) { lines.emplace_back(text); });
         OvikComboBox::ComboBoxItem::ResetForTests();
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         pf::ui::Panel* back = MakePanel("Back", 0);
         MakeHit<pf::ui::Sprite>("Backdrop", back->gameObject(), 300.f, -200.f, 0, 100, 100);
     }

@@ -2,6 +2,7 @@
 // made from descriptions, and its buttons, backdrop and close button touched
 // through the UI camera, frame by frame on the manual clock.
 #include "tests/support/CoreRoleDoubles.h"
+#include "tests/support/GlobalScreens.h"
 #include "ui/popup/PopUpControl.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,7 @@ protected:
         Text("확인", "OK");
         Text("취소", "Cancel");
         Text("구매하기", "Buy");
-        dwtest::CoreRoles().Resources().loadTemplateAsset = [](const std::string& name) {
-            return pf::Resources::Load<pf::Template>(name);
-        };
+        dwtest::LoadTemplateAssetsFromRegistry();
         dwtest::CoreRoles().Tables().currencySpriteName = [](int method) {
             return method == 3 ? "Common_Icon_Gem" : "";
         };
