@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/app/ZuObjectFinder.h"
-#include "platform/engine/BoxCollider.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/ui/Label.h"
@@ -49,10 +48,7 @@ pf::SceneObject* CaptionChild(pf::SceneObject& parent, const std::string& name, 
 } // namespace
 
 pf::SceneObject* CellChild(pf::SceneObject& root, int size, int depth) {
-    auto* cell = root.AddComponent<pf::ui::Sprite>();
-    cell->SetDimensions(size, size);
-    cell->SetDepth(depth);
-    root.AddComponent<pf::BoxCollider>()->SetSize({float(size), float(size), 0.f});
+    dw::templates::HitOn<pf::ui::Sprite>(root, size, size, depth);
     return &root;
 }
 

@@ -72,9 +72,7 @@ PlayerContext* InventoryPlayer() {
 }
 
 void InventoryPlayFx(ZuE_SOUND_FX_TYPE type) { ZuSoundManager::Instance().PlayFx(type); }
-} // namespace
 
-namespace {
 constexpr float kInvenRingX = 440.f;
 constexpr float kInvenRingY = 10.f;
 constexpr float kInvenRingRadius = 150.f;
