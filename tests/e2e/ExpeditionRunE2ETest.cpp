@@ -73,10 +73,9 @@ std::string RunTurnEnds(int n) {
     for (int i = 0; i < n; ++i) out += "; end turn";
     return out;
 }
-// The first hand card on the first enemy, and a second for the battle to
-// take it: a turn end in the next frame can overtake the queued play, and the
-// card is then lost to the turn's end.
-const std::string kRunCard = "; card 1 on enemy 1; wait 1";
+// The first hand card on the first enemy; the step after it waits until the
+// card has played and the hand takes a card again.
+const std::string kRunCard = "; card 1 on enemy 1";
 // Each of the player's turns: that card, then the turn's end.
 std::string RunCardsAndTurnEnds(int n) {
     std::string out;
