@@ -24,17 +24,6 @@ using menustage::Strings;
 
 class GalleryTipsTest : public menustage::MenusStage {
 protected:
-    // Pictures among the built-in resources, each named after its path.
-    void Pictures(const Strings& paths) {
-        for (const std::string& path : paths) {
-            pf::Resources::Register<pf::Texture2D>(path, [path] {
-                pf::Texture2D* texture = pf::Texture2D::Create(4, 4);
-                texture->SetName(path);
-                return texture;
-            });
-        }
-        pf::Resources::Register(ProjectResources::ResourcePath, pf::NewAsset<ProjectResources>(paths));
-    }
     static CGGalleryPanel& Gallery() { return *dynamic_cast<CGGalleryPanel*>(Panel<ICGGalleryUI>()); }
     static TipsPanel& Tips() { return *dynamic_cast<TipsPanel*>(Panel<ITipsUI>()); }
     static UnlockableManager& Unlockables() { return *Engine::GetService<UnlockableManager>(); }

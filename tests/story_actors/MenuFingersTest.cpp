@@ -1,0 +1,183 @@
+// The stock title, settings, gallery and tips menus as the application
+// registers them, laid out for a finger: on screens of the reference size, of
+// a phone's 16:9 and 20:9 and of a tablet's 4:3, every control each menu
+// offers lies wholly on the screen, overlaps no other control of the menu,
+// and takes a finger at its middle; a finger on a return button closes its
+// menu, and the gallery's viewer, while it shows, takes a finger anywhere.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/RawImage.h"
+#include "platform/canvas/Text.h"
+#include "platform/engine/Texture.h"
+#include "story/actors/menus/CGGalleryPanel.h"
+#include "story/actors/menus/TipsPanel.h"
+#include "story/actors/ui/ManagedUIKinds.h"
+#include "story/engine/unlockables/UnlockableManager.h"
+#include "tests/story_actors/MenusStage.h"
+
+namespace Kestrova::menufingerstest {
+
+using menustage::Strings;
+
+// Four tips, more than one page of gallery pictures.
+constexpr const char* kTips = "Intro: Welcome | Basics | Tap to go on.\n"
+                              "Save: Saving | Basics | Save often.\n"
+                              "Skip: Skipping | Basics | Hold to skip.\n"
+                              "Secret: Hidden | Lore | Not yet.\n";
+
+class MenuFingersTest : public menustage::MenusStage {
+protected:
+    void SetUp() override {
+        MenusStage::SetUp();
+        Strings pictures;
+        for (int i = 1; i <= 10; ++i) pictures.push_back("Unlockables/CG/Picture" + std::to_string(i));
+        Pictures(pictures);
+        Scripts({{"Text/Tips", kTips}});
+        // Every button of the title shows: the gallery and the tips have
+        // something, and a development build with community modding offers
+        // the external scripts.
+        Configure("ScriptsConfiguration", R"({"EnableCommunityModding": true})");
+        pf::Application::SetDevelopmentBuild(true);
+        showTitle = true;
+    }
+    void TearDown() override {
+        MenusStage::TearDown();
+        pf::Screen::Reset();
+    }
+    // A finger's tap where the object shows: the press and the click go to
+    // whatever the hit test reaches there, as the event system sends them.
+    static void FingerTap(const std::string& path) {
+        const ScreenBox box = OnScreen(*At(path));
+        const pf::Vector2 at = (box.min + box.max) * 0.5f;
+        const auto hits = pf::canvas::EventSystem::RaycastAll(at);
+        ASSERT_FALSE(hits.empty()) << path;
+        pf::canvas::PointerEventData tap;
+        tap.position = at;
+        pf::canvas::ExecuteEvents::ExecuteHierarchy<pf::canvas::IPointerClickHandler>(
+            hits.front().gameObject, [&tap](pf::canvas::IPointerClickHandler& h) { h.OnPointerClick(tap); });
+    }
+    // Every slot of the gallery shows its picture or the lock, none the
+    // picture of a load still running.
+    static bool GalleryShowsItsPictures() {
+        auto* gallery = dynamic_cast<CGGalleryPanel*>(Panel<ICGGalleryUI>());
+        for (CGGalleryGridSlot* slot : gallery->grid->GetAllSlots())
+            if (slot->thumbnailImage->texture() == slot->loadingTexture.Get()) return false;
+        return true;
+    }
+    static IManagedUI* Shown(const char* menu) {
+        const std::string name = menu;
+        if (name == "TitleMenu") return Panel<ITitleUI>();
+        if (name == "SettingsMenu") return Panel<ISettingsUI>();
+        if (name == "CGGallery") return Panel<ICGGalleryUI>();
+        return Panel<ITipsUI>();
+    }
+};
+
+struct MenuCase {
+    const char* menu;
+    Strings controls; // below the menu; each must show
+    Strings ifShown;  // rows a menu hides where their setting is not there
+};
+
+TEST_F(MenuFingersTest, EveryControlOfEachMenuIsOnTheScreenApartFromTheOthersAndTakesAFinger) {
+    const struct Size {
+        int width, height;
+    } screens[] = {{1920, 1080}, {1280, 720}, {2400, 1080}, {1440, 1080}};
+    const MenuCase menus[] = {
+        {"TitleMenu",
+         {"NewGameButton", "ContinueButton", "SettingsButton", "CGGalleryButton", "TipsButton", "ExternalScriptsButton",
+          "ExitButton"},
+         {}},
+        {"SettingsMenu",
+         {"MessageSpeedRow/MessageSpeedSlider", "SkipModeRow/SkipModeDropdown", "MasterVolumeRow/MasterVolumeSlider",
+          "MusicVolumeRow/MusicVolumeSlider", "EffectsVolumeRow/EffectsVolumeSlider",
+          "VoiceVolumeRow/VoiceVolumeSlider", "ReturnButton"},
+         {"LanguageRow/LanguageDropdown", "ScreenModeRow/ScreenModeDropdown", "ResolutionRow/ResolutionDropdown"}},
+        {"CGGallery",
+         {"GridPage/CGGrid/CG_Picture1", "GridPage/CGGrid/CG_Picture2", "GridPage/CGGrid/CG_Picture3",
+          "GridPage/CGGrid/CG_Picture4", "GridPage/CGGrid/CG_Picture5", "GridPage/CGGrid/CG_Picture6",
+          "GridPage/CGGrid/CG_Picture7", "GridPage/CGGrid/CG_Picture8", "GridPage/CGGrid/CG_Picture9",
+          "GridPage/Pagination/PreviousPageButton", "GridPage/Pagination/NextPageButton", "ReturnButton"},
+         {}},
+        {"Tips", {"Items/Tips_Intro", "Items/Tips_Save", "Items/Tips_Skip", "Items/Tips_Secret", "ReturnButton"}, {}},
+    };
+    Start();
+    for (const Size& screen : screens) {
+        pf::Screen::SetSize(screen.width, screen.height);
+        Frames(2);
+        const std::string on = " on " + std::to_string(screen.width) + " x " + std::to_string(screen.height);
+        for (const MenuCase& menu : menus) {
+            IManagedUI* ui = Shown(menu.menu);
+            ASSERT_NE(ui, nullptr) << menu.menu;
+            ui->Show();
+            Frames(4);
+            if (std::string(menu.menu) == "CGGallery") RunUntil(GalleryShowsItsPictures);
+            std::vector<std::string> paths;
+            for (const std::string& control : menu.controls) paths.push_back(std::string(menu.menu) + "/" + control);
+            for (const std::string& control : menu.ifShown)
+                if (At(std::string(menu.menu) + "/" + control)->ActiveInHierarchy())
+                    paths.push_back(std::string(menu.menu) + "/" + control);
+            std::vector<ScreenBox> boxes;
+            for (const std::string& path : paths) {
+                ASSERT_NE(At(path), nullptr) << path;
+                EXPECT_EQ(FingerMisses(path), "") << path << on;
+                boxes.push_back(OnScreen(*At(path)));
+                EXPECT_TRUE(boxes.back().Inside(static_cast<float>(screen.width), static_cast<float>(screen.height)))
+                    << path << " reaches past the screen's edge" << on;
+            }
+            for (std::size_t a = 0; a < boxes.size(); ++a)
+                for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                    EXPECT_FALSE(boxes[a].Overlaps(boxes[b])) << paths[a] << " overlaps " << paths[b] << on;
+            if (std::string(menu.menu) != "TitleMenu") {
+                FingerTap(std::string(menu.menu) + "/ReturnButton");
+                RunUntil([&] { return !ui->IsVisible(); });
+                // Closing the tips writes which were opened.
+                RunUntil([] { return !State().GlobalStateSlotManager().IsSaving(); });
+            }
+            Frames(4);
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A finger opens the gallery and the tips from the title and picks there:
+// an unlocked picture fills the screen, whose viewer a finger anywhere
+// closes; an unlocked tip shows its details.
+TEST_F(MenuFingersTest, AFingerOpensTheGalleryAndTheTipsFromTheTitleAndPicksThere) {
+    Start();
+    Engine::GetService<UnlockableManager>()->UnlockItem("CG/Picture2");
+    Engine::GetService<UnlockableManager>()->UnlockItem("Tips/Save");
+    auto& gallery = *dynamic_cast<CGGalleryPanel*>(Panel<ICGGalleryUI>());
+    FingerTap("TitleMenu/CGGalleryButton");
+    RunUntil([&] { return gallery.IsVisible(); });
+    RunUntil(GalleryShowsItsPictures);
+    EXPECT_EQ(gallery.grid->GetSlot("CG/Picture2")->thumbnailImage->texture()->Name(), "Unlockables/CG/Picture2");
+    FingerTap("CGGrid/CG_Picture2");
+    RunUntil([&] { return gallery.viewerPanel->IsVisible(); });
+    Frames(4);
+    for (const char* covered : {"CGGallery/ReturnButton", "CGGrid/CG_Picture1", "GridPage/Pagination/NextPageButton"})
+        EXPECT_EQ(FingerMisses(covered).rfind("covered by Viewer at ", 0), 0u) << covered << ": " << FingerMisses(covered);
+    FingerTap("CGGallery/ReturnButton"); // where the return button lies under the viewer
+    RunUntil([&] { return !gallery.viewerPanel->IsVisible(); });
+    EXPECT_TRUE(gallery.IsVisible()) << "the finger reached the viewer, not the return button below it";
+    FingerTap("CGGallery/ReturnButton");
+    RunUntil([&] { return !gallery.IsVisible(); });
+
+    auto& tips = *dynamic_cast<TipsPanel*>(Panel<ITipsUI>());
+    FingerTap("TitleMenu/TipsButton");
+    RunUntil([&] { return tips.IsVisible(); });
+    Frames(2);
+    FingerTap("Items/Tips_Intro");
+    EXPECT_EQ(tips.titleText->text(), "") << "a locked tip opens nothing";
+    FingerTap("Items/Tips_Save");
+    EXPECT_EQ(tips.titleText->text(), "Saving");
+    EXPECT_EQ(tips.numberText->text(), "2");
+    EXPECT_EQ(tips.descriptionText->text(), "Save often.");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+} // namespace Kestrova::menufingerstest
