@@ -180,4 +180,37 @@ TEST_F(MenuFingersTest, AFingerOpensTheGalleryAndTheTipsFromTheTitleAndPicksTher
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A dropdown of the settings opened by a finger lists its options below it,
+// over the rows that follow, each taking a finger apart from the others; a
+// finger on one chooses it.
+TEST_F(MenuFingersTest, AnOpenedSettingsDropdownListsItsOptionsOverTheRowsBelowAndAFingerChoosesOne) {
+    showTitle = false;
+    Start();
+    Panel<ISettingsUI>()->Show();
+    Frames(4);
+    const std::string dropdown = "SettingsMenu/SkipModeRow/SkipModeDropdown";
+    ASSERT_EQ(FingerMisses(dropdown), "");
+    FingerTap(dropdown);
+    Frames(2);
+    const Strings options = {"SkipModeDropdown/Dropdown List/Item 0: Read Only/Item Label",
+                             "SkipModeDropdown/Dropdown List/Item 1: Everything/Item Label"};
+    std::vector<ScreenBox> boxes;
+    for (const std::string& option : options) {
+        ASSERT_NE(At(option), nullptr) << option;
+        EXPECT_EQ(FingerMisses(option), "") << option;
+        boxes.push_back(OnScreen(*At(option)));
+        EXPECT_TRUE(boxes.back().Inside(static_cast<float>(pf::Screen::Width()), static_cast<float>(pf::Screen::Height())))
+            << option;
+    }
+    EXPECT_FALSE(boxes[0].Overlaps(boxes[1]));
+    EXPECT_LT(boxes[0].max.y, OnScreen(*At(dropdown)).min.y + 1.f) << "the options hang below the dropdown";
+    EXPECT_LT(boxes[1].min.y, OnScreen(*At("SettingsMenu/MasterVolumeRow/MasterVolumeSlider")).max.y)
+        << "the options reach over the next rows, which they cover";
+    FingerTap(options[1]);
+    Frames(2);
+    EXPECT_EQ(Player().SkipMode, PlayerSkipMode::Everything);
+    EXPECT_EQ(At("SkipModeDropdown/Dropdown List"), nullptr) << "a choice closes the list";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace Kestrova::menufingerstest

@@ -42,6 +42,9 @@ std::string MenuPath(const char* name) { return std::string(UIManager::defaultUI
 constexpr pf::Vector2 kMenuReferenceScreen{1920.f, 1080.f};
 // A row of buttons along a menu's edge, and the gap around and between them.
 constexpr float kMenuRowHeight = 64.f;
+// The menus a player opens over the story (the title's is below them).
+constexpr int kMenuSortingOrder = 30;
+constexpr int kOpenListSortingOrder = 30000;
 constexpr float kMenuGap = 16.f;
 constexpr float kMenuTabWidth = 240.f;
 // A save slot: three of them across and three down fill a page.
@@ -236,7 +239,7 @@ GameStateSlotsGrid* SlotsPage(pf::SceneObject& root, const char* pageName, const
 }
 
 void BuildSaveLoadMenu(pf::SceneObject& root) {
-    MenuRoot(root, 30);
+    MenuRoot(root, kMenuSortingOrder);
     MenuBackground(root);
     auto* menu = root.AddComponent<SaveLoadMenu>();
     pf::SceneObject* templates = MenuChild(root, "Templates");
@@ -279,6 +282,31 @@ void BuildSaveLoadMenu(pf::SceneObject& root) {
         *PlainButton<SaveLoadMenuReturnButton, SaveLoadMenuTextSetter>(root, "ReturnButton", "NavigationReturnLabel"));
 }
 
+// What an open dropdown shows: its options one below the other, hanging
+// from the dropdown's lower edge as wide as it, drawn and hit above the rows
+// that follow. Its own canvas sorts it over every panel (the UI manager moves
+// the menus' orders up by its offset), as a list opened under the finger is
+// the topmost thing on the screen until it closes.
+pf::RectTransform* DropdownList(pf::SceneObject& control) {
+    pf::SceneObject* list = MenuChild(control, "Template");
+    list->SetActive(false);
+    auto* rect = dynamic_cast<pf::RectTransform*>(list->transform());
+    rect->SetPivot({0.5f, 1.f});
+    MenuRect(*list, {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto* canvas = list->AddComponent<pf::canvas::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOpenListSortingOrder);
+    list->AddComponent<pf::canvas::Image>();
+    auto* options = list->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    options->SetChildControlWidth(true);
+    options->SetChildForceExpandWidth(true);
+    options->SetChildControlHeight(false);
+    options->SetChildForceExpandHeight(false);
+    list->AddComponent<pf::canvas::ContentSizeFitter>()->SetVerticalFit(
+        pf::canvas::ContentSizeFitter::FitMode::PreferredSize);
+    return rect;
+}
+
 // A setting's row: its label, and the control a finger changes it by.
 template <class TControl, class TPlatform>
 void SettingsRow(pf::SceneObject& root, const char* rowName, const char* labelField, const char* controlName) {
@@ -294,6 +322,7 @@ void SettingsRow(pf::SceneObject& root, const char* rowName, const char* labelFi
         pf::canvas::Text* caption = MenuText(*control, "Caption");
         MenuFill(*caption->gameObject());
         platformControl->SetCaptionText(caption);
+        platformControl->SetTemplate(DropdownList(*control));
     }
     control->AddComponent<TControl>();
 }
@@ -307,7 +336,7 @@ void SettingsTitle(pf::SceneObject& root, const char* field) {
 // tall as twelve rows at most, which every screen's canvas holds, and narrow
 // enough to leave the lower left corner to the return button.
 void BuildSettingsMenu(pf::SceneObject& root) {
-    MenuRoot(root, 30);
+    MenuRoot(root, kMenuSortingOrder);
     MenuBackground(root);
     root.AddComponent<GameSettingsMenu>();
     MenuColumn(root, pf::canvas::TextAnchor::UpperCenter, kMenuGap / 2.f);
@@ -381,7 +410,7 @@ void BuildControlPanel(pf::SceneObject& root) {
 // The page of slots above its page buttons, the return button below them in
 // the lower left corner, and the viewer over all of it while it shows.
 void BuildCGGallery(pf::SceneObject& root) {
-    MenuRoot(root, 30);
+    MenuRoot(root, kMenuSortingOrder);
     MenuBackground(root);
     auto* gallery = root.AddComponent<CGGalleryPanel>();
     pf::SceneObject* templates = MenuChild(root, "Templates");
@@ -416,7 +445,7 @@ void BuildCGGallery(pf::SceneObject& root) {
 // tip's number and title, its category below them and its description
 // filling the rest, to the right of the list.
 void BuildTips(pf::SceneObject& root) {
-    MenuRoot(root, 30);
+    MenuRoot(root, kMenuSortingOrder);
     MenuBackground(root);
     auto* tips = root.AddComponent<TipsPanel>();
     pf::SceneObject* templates = MenuChild(root, "Templates");

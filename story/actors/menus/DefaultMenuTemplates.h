@@ -16,7 +16,8 @@
 //   SettingsMenu/ReturnButton and, on their rows, LanguageRow/LanguageDropdown,
 //     MessageSpeedRow/MessageSpeedSlider, SkipModeRow/SkipModeDropdown,
 //     MasterVolumeRow/MasterVolumeSlider, MusicVolumeRow/.., EffectsVolumeRow/..,
-//     VoiceVolumeRow/VoiceVolumeSlider
+//     VoiceVolumeRow/VoiceVolumeSlider; an open dropdown's options
+//     SkipModeDropdown/Dropdown List/Item 1: Everything, ...
 //   CGGallery/ReturnButton, Viewer, and the slots GridPage/CGGrid/CG_<path>
 //     with GridPage/Pagination/PreviousPageButton, NextPageButton
 //   Tips/ReturnButton and the items Tips/Items/Tips_<key>
