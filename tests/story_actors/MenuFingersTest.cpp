@@ -13,6 +13,7 @@
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/Text.h"
 #include "platform/engine/Texture.h"
+#include "story/actors/audio/AudioManager.h"
 #include "story/actors/menus/CGGalleryPanel.h"
 #include "story/actors/menus/TipsPanel.h"
 #include "story/actors/ui/ManagedUIKinds.h"
@@ -33,6 +34,7 @@ class MenuFingersTest : public menustage::MenusStage {
 protected:
     void SetUp() override {
         MenusStage::SetUp();
+        pf::SceneObject::Create("EventSystem")->AddComponent<pf::canvas::EventSystem>();
         Strings pictures;
         for (int i = 1; i <= 10; ++i) pictures.push_back("Unlockables/CG/Picture" + std::to_string(i));
         Pictures(pictures);
@@ -48,17 +50,18 @@ protected:
         MenusStage::TearDown();
         pf::Screen::Reset();
     }
-    // A finger's tap where the object shows: the press and the click go to
-    // whatever the hit test reaches there, as the event system sends them.
-    static void FingerTap(const std::string& path) {
-        const ScreenBox box = OnScreen(*At(path));
-        const pf::Vector2 at = (box.min + box.max) * 0.5f;
-        const auto hits = pf::canvas::EventSystem::RaycastAll(at);
-        ASSERT_FALSE(hits.empty()) << path;
-        pf::canvas::PointerEventData tap;
-        tap.position = at;
-        pf::canvas::ExecuteEvents::ExecuteHierarchy<pf::canvas::IPointerClickHandler>(
-            hits.front().gameObject, [&tap](pf::canvas::IPointerClickHandler& h) { h.OnPointerClick(tap); });
+    // A finger put down on the screen at `across` of the object's width
+    // (its middle by default) and lifted in the next frame: the event system
+    // sends the press and the click to whatever its hit test reaches there.
+    void FingerTap(const std::string& path, float across = 0.5f) {
+        pf::SceneObject* object = At(path);
+        ASSERT_NE(object, nullptr) << path;
+        const ScreenBox box = OnScreen(*object);
+        const pf::Vector2 at{box.min.x + (box.max.x - box.min.x) * across, (box.min.y + box.max.y) * 0.5f};
+        pf::Input::Driver().TouchBegin(0, at);
+        Frames(1);
+        pf::Input::Driver().TouchEnd(0);
+        Frames(1);
     }
     // Every slot of the gallery shows its picture or the lock, none the
     // picture of a load still running.
@@ -210,6 +213,19 @@ TEST_F(MenuFingersTest, AnOpenedSettingsDropdownListsItsOptionsOverTheRowsBelowA
     Frames(2);
     EXPECT_EQ(Player().SkipMode, PlayerSkipMode::Everything);
     EXPECT_EQ(At("SkipModeDropdown/Dropdown List"), nullptr) << "a choice closes the list";
+
+    // A finger on a slider's track sets the value where it lands, which the
+    // fill and the handle then show.
+    const std::string voice = "SettingsMenu/VoiceVolumeRow/VoiceVolumeSlider";
+    FingerTap(voice, 0.75f);
+    EXPECT_NEAR(Engine::GetService<AudioManager>()->VoiceVolume(), 0.75f, 0.01f);
+    const ScreenBox track = OnScreen(*At(voice));
+    const ScreenBox fill = OnScreen(*At("VoiceVolumeSlider/Fill"));
+    const ScreenBox handle = OnScreen(*At("VoiceVolumeSlider/Handle"));
+    const float threeQuarters = track.min.x + (track.max.x - track.min.x) * 0.75f;
+    EXPECT_NEAR(fill.min.x, track.min.x, 1.f);
+    EXPECT_NEAR(fill.max.x, threeQuarters, 1.f);
+    EXPECT_NEAR((handle.min.x + handle.max.x) * 0.5f, threeQuarters, 1.f);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

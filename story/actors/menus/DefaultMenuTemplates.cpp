@@ -323,6 +323,16 @@ void SettingsRow(pf::SceneObject& root, const char* rowName, const char* labelFi
         MenuFill(*caption->gameObject());
         platformControl->SetCaptionText(caption);
         platformControl->SetTemplate(DropdownList(*control));
+    } else {
+        // The value shows as the filled part of the track and the handle at its end.
+        pf::SceneObject* fill = MenuChild(*control, "Fill");
+        MenuFill(*fill);
+        fill->AddComponent<pf::canvas::Image>();
+        platformControl->SetFillRect(dynamic_cast<pf::RectTransform*>(fill->transform()));
+        pf::SceneObject* handle = MenuChild(*control, "Handle");
+        MenuRect(*handle, {0.f, 0.f}, {0.f, 1.f}, {-kMenuGap / 2.f, 0.f}, {kMenuGap / 2.f, 0.f});
+        handle->AddComponent<pf::canvas::Image>();
+        platformControl->SetHandleRect(dynamic_cast<pf::RectTransform*>(handle->transform()));
     }
     control->AddComponent<TControl>();
 }
