@@ -133,7 +133,7 @@ bool ForTheBattle(std::int32_t receiver) {
 // the state still reads "waiting for a card" until the last; a turn end in
 // that gap reaches the controller while the card acts and is dropped, and a
 // card behind a queued turn end is refused. So nothing may wait in the queue
-// for the battle's objects.
+// for the battle's objects, nor for every receiver.
 bool ExpeditionChoosingCard() {
     const ZuPvEBattleController* battle = ScriptBattle();
     if (!battle || battle->p_curBattleStateType() != ZuE_PVE_BATTLE_STATE::UseCardOrItem ||
