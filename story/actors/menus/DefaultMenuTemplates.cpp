@@ -42,9 +42,6 @@ std::string MenuPath(const char* name) { return std::string(UIManager::defaultUI
 constexpr pf::Vector2 kMenuReferenceScreen{1920.f, 1080.f};
 // A row of buttons along a menu's edge, and the gap around and between them.
 constexpr float kMenuRowHeight = 64.f;
-// The menus a player opens over the story (the title's is below them).
-constexpr int kMenuSortingOrder = 30;
-constexpr int kOpenListSortingOrder = 30000;
 constexpr float kMenuGap = 16.f;
 constexpr float kMenuTabWidth = 240.f;
 // A save slot: three of them across and three down fill a page.
@@ -64,6 +61,10 @@ constexpr pf::Vector2 kGallerySlotSize{400.f, 225.f};
 // The tips' list down the left side; the chosen tip's details beside it.
 constexpr float kTipsListWidth = 560.f;
 constexpr float kTipsItemHeight = 56.f;
+// The menus a player opens over the story (the title's is below them), and
+// an open dropdown's list, above every panel.
+constexpr int kMenuSortingOrder = 30;
+constexpr int kOpenListSortingOrder = 30000;
 
 void MenuRoot(pf::SceneObject& root, int sortingOrder) {
     root.AddComponent<pf::canvas::Canvas>()->SetSortingOrder(sortingOrder);
@@ -105,8 +106,7 @@ void OutOfLayout(pf::SceneObject& object) { object.AddComponent<pf::canvas::Layo
 
 // The parent's children (but those out of the layout) one below the other,
 // each at its own size, `spacing` apart; a hidden one leaves no gap.
-pf::canvas::VerticalLayoutGroup* MenuColumn(pf::SceneObject& parent, pf::canvas::TextAnchor alignment,
-                                            float spacing) {
+void MenuColumn(pf::SceneObject& parent, pf::canvas::TextAnchor alignment, float spacing) {
     auto* column = parent.AddComponent<pf::canvas::VerticalLayoutGroup>();
     const int gap = static_cast<int>(kMenuGap);
     column->SetPadding({gap, gap, gap, gap});
@@ -116,7 +116,6 @@ pf::canvas::VerticalLayoutGroup* MenuColumn(pf::SceneObject& parent, pf::canvas:
     column->SetChildControlHeight(false);
     column->SetChildForceExpandWidth(false);
     column->SetChildForceExpandHeight(false);
-    return column;
 }
 
 // The picture behind a whole menu, which also keeps a finger off what lies
