@@ -119,10 +119,31 @@ const ZuPvEBattleController* ScriptBattle() {
     return battle && battle->p_battleData() ? battle : nullptr;
 }
 
+// The battle's own objects, from its controller to its result screen: what
+// plays a card, lays out the hand and shows the turn.
+bool ForTheBattle(std::int32_t receiver) {
+    return receiver >= static_cast<std::int32_t>(ZuE_OBJECT_ID::BATTLE_CONTROLLER) &&
+           receiver <= static_cast<std::int32_t>(ZuE_OBJECT_ID::BATTLE_RESULT_UI);
+}
+
+// The hand takes a card as a player's would: in the player's turn, in the
+// state that waits for a card, and with the last card or turn end settled.
+// A play goes through several queued hand-overs (the drop to the controller,
+// the controller to the waiting state, the state to the card's action) and
+// the state still reads "waiting for a card" until the last; a turn end in
+// that gap reaches the controller while the card acts and is dropped, and a
+// card behind a queued turn end is refused. So nothing may wait in the queue
+// for the battle's objects, nor for every receiver.
 bool ExpeditionChoosingCard() {
     const ZuPvEBattleController* battle = ScriptBattle();
-    return battle && battle->p_curBattleStateType() == ZuE_PVE_BATTLE_STATE::UseCardOrItem &&
-           battle->p_battleData()->IsUserTurn();
+    if (!battle || battle->p_curBattleStateType() != ZuE_PVE_BATTLE_STATE::UseCardOrItem ||
+        !battle->p_battleData()->IsUserTurn())
+        return false;
+    const auto* events = ZuPvEScene::p_sEventMgr();
+    if (!events) return true;
+    for (const auto& message : events->EventMessages())
+        if (message.receiverId == 0 || ForTheBattle(message.receiverId)) return false;
+    return true;
 }
 
 std::string DropExpeditionCard(int card, bool enemy, int unit) {

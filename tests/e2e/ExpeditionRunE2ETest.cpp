@@ -60,12 +60,9 @@ std::string RunIntoTheSearch(int slot) {
            std::to_string(slot) + "/SelectSpotUI_SelectSpot_Nomal/Button_Selected; prepare" + kRunCloseGuide;
 }
 // One step along the track, once the party stands ready.
-const std::string kRunStep = "; key Space when search Ready2Action; wait 0.1";
-std::string RunSteps(int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += kRunStep;
-    return out;
-}
+const std::string kRunStep = "; key Space when search Ready2Action";
+// The walk on by the search key until the animal is met.
+const std::string kRunToTheAnimal = "; walk until EnemySpotted";
 // The first step's two finds, both taken.
 const std::string kRunTakeBoth = "; tap MultipleItemPopUp/ItemInfo_01; tap MultipleItemPopUp/ItemInfo_02";
 std::string RunTurnEnds(int n) {
@@ -73,10 +70,9 @@ std::string RunTurnEnds(int n) {
     for (int i = 0; i < n; ++i) out += "; end turn";
     return out;
 }
-// The first hand card on the first enemy, and a second for the battle to
-// take it: a turn end in the next frame can overtake the queued play, and the
-// card is then lost to the turn's end.
-const std::string kRunCard = "; card 1 on enemy 1; wait 1";
+// The first hand card on the first enemy; the step after it waits until the
+// card has played and the hand takes a card again.
+const std::string kRunCard = "; card 1 on enemy 1";
 // Each of the player's turns: that card, then the turn's end.
 std::string RunCardsAndTurnEnds(int n) {
     std::string out;
@@ -288,7 +284,7 @@ TEST_P(ExpeditionRunE2E, ASeededRunPlaysItsDistrictToItsEndAndRepeats) {
 }
 
 std::vector<RunRow> RunRows() {
-    const std::string intoTheAnimal = RunSteps(1) + kRunTakeBoth + RunSteps(6);
+    const std::string intoTheAnimal = kRunStep + kRunTakeBoth + kRunToTheAnimal;
     return {
         // The crow strikes once and falls to the second card, in the party's
         // second turn (the third); the party confirms the result and walks on to the

@@ -11,10 +11,12 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/Text.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
 #include "story/actors/menus/CGGalleryPanel.h"
 #include "story/actors/menus/TipsPanel.h"
 #include "story/engine/resources/ProjectResources.h"
+#include "story/engine/resources/ResourceProviderManager.h"
 #include "story/engine/unlockables/UnlockableManager.h"
 #include "tests/story_actors/MenusStage.h"
 
@@ -24,17 +26,6 @@ using menustage::Strings;
 
 class GalleryTipsTest : public menustage::MenusStage {
 protected:
-    // Pictures among the built-in resources, each named after its path.
-    void Pictures(const Strings& paths) {
-        for (const std::string& path : paths) {
-            pf::Resources::Register<pf::Texture2D>(path, [path] {
-                pf::Texture2D* texture = pf::Texture2D::Create(4, 4);
-                texture->SetName(path);
-                return texture;
-            });
-        }
-        pf::Resources::Register(ProjectResources::ResourcePath, pf::NewAsset<ProjectResources>(paths));
-    }
     static CGGalleryPanel& Gallery() { return *dynamic_cast<CGGalleryPanel*>(Panel<ICGGalleryUI>()); }
     static TipsPanel& Tips() { return *dynamic_cast<TipsPanel*>(Panel<ITipsUI>()); }
     static UnlockableManager& Unlockables() { return *Engine::GetService<UnlockableManager>(); }
@@ -87,6 +78,27 @@ TEST_F(GalleryTipsTest, TheGalleryListsEachLocalPathOnceAndShowsOnlyUnlockedPict
     Unlockables().UnlockItem("CG/Rain");
     gallery.Show();
     RunUntil([&] { return Shown(rain) == "Backgrounds/MainBackground/CG/Rain"; });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A gallery shown and the engine stopped before its pictures came in (a
+// client closed while the gallery opens): the waiting loads end with the
+// engine instead of holding their frames, their provider and its records
+// for good, which the leak check at exit reports.
+TEST_F(GalleryTipsTest, StoppingTheEngineWhilePicturesLoadEndsTheWaitingLoads) {
+    Pictures({"Unlockables/CG/Dawn", "Unlockables/CG/Dusk", "Backgrounds/MainBackground/CG/Rain"});
+    showTitle = true;
+    Start();
+    Unlockables().UnlockItem("CG/Dawn");
+    auto* providers = Engine::GetService<ResourceProviderManager>();
+    ASSERT_NE(providers, nullptr);
+    // Built-in pictures that take far longer to come than the test runs.
+    pf::AssetLoader::SetLoadFrames(100000);
+    Gallery().Show();
+    Frames(3);
+    ASSERT_TRUE(providers->IsAnyLoading()) << "the pictures are still on their way";
+    Engine::Destroy();
+    Frames(5);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/canvas/EventSystem.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessView.h"
 #include "platform/engine/Input.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "platform/lib/Files.h"
@@ -116,6 +118,17 @@ protected:
             pf::Files::WriteAllText(path, text);
         }
     }
+    // Pictures among the built-in resources, each named after its path.
+    static void Pictures(const Strings& paths) {
+        for (const std::string& path : paths) {
+            pf::Resources::Register<pf::Texture2D>(path, [path] {
+                pf::Texture2D* texture = pf::Texture2D::Create(4, 4);
+                texture->SetName(path);
+                return texture;
+            });
+        }
+        pf::Resources::Register(ProjectResources::ResourcePath, pf::NewAsset<ProjectResources>(paths));
+    }
     void Start() {
         if (!showTitle) Configure("EngineConfiguration", R"({"ShowTitleUI": false})");
         RegisterStoryEngine();
@@ -187,27 +200,51 @@ protected:
         pf::canvas::ExecuteEvents::ExecuteHierarchy<pf::canvas::IPointerClickHandler>(
             object, [&tap](pf::canvas::IPointerClickHandler& h) { h.OnPointerClick(tap); });
     }
+    // The object's rect on the screen, in pixels: lower left and upper right corners.
+    struct ScreenBox {
+        pf::Vector2 min, max;
+        bool Overlaps(const ScreenBox& other) const {
+            return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+        }
+        bool Inside(float width, float height) const {
+            return min.x >= 0.f && min.y >= 0.f && max.x <= width && max.y <= height;
+        }
+    };
+    static ScreenBox OnScreen(pf::SceneObject& object) {
+        auto* graphic = object.GetComponent<pf::canvas::Graphic>();
+        pf::Vector3 corners[4];
+        graphic->rectTransform()->GetWorldCorners(corners);
+        pf::Camera* eye = graphic->canvas()->EventCamera();
+        return {pf::canvas::RectTransformUtility::WorldToScreenPoint(eye, corners[0]),
+                pf::canvas::RectTransformUtility::WorldToScreenPoint(eye, corners[2])};
+    }
+    // What takes a finger on the object: its click handler, or, for a control
+    // that acts on the press (a slider), its press handler.
+    static pf::SceneObject* TouchHandler(pf::SceneObject* object, bool press) {
+        return press ? pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerDownHandler>(object)
+                     : pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(object);
+    }
     // Where a finger on the middle of the object's picture lands, as a player's
-    // would: empty when it reaches the object's click handler, else what it
+    // would: empty when it reaches what takes the object's touch, else what it
     // reaches instead or why no finger could.
     static std::string FingerMisses(const std::string& path) {
         pf::SceneObject* object = At(path);
         if (!object || !object->ActiveInHierarchy()) return "not shown";
         auto* graphic = object->GetComponent<pf::canvas::Graphic>();
         if (!graphic || !graphic->canvas()) return "no picture on a canvas";
-        pf::Vector3 corners[4];
-        graphic->rectTransform()->GetWorldCorners(corners);
-        const pf::Vector2 at = pf::canvas::RectTransformUtility::WorldToScreenPoint(
-            graphic->canvas()->EventCamera(), (corners[0] + corners[2]) * 0.5f);
+        const bool press = TouchHandler(object, false) == nullptr;
+        pf::SceneObject* meant = TouchHandler(object, press);
+        if (!meant) return "nothing of it takes a touch";
+        const ScreenBox box = OnScreen(*object);
+        const pf::Vector2 at = (box.min + box.max) * 0.5f;
         const std::string place = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
         if (at.x < 0.f || at.y < 0.f || at.x > static_cast<float>(pf::Screen::Width()) ||
             at.y > static_cast<float>(pf::Screen::Height()))
             return "off the screen at " + place;
         const auto hits = pf::canvas::EventSystem::RaycastAll(at);
         if (hits.empty()) return "nothing at " + place;
-        pf::SceneObject* reached =
-            pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(hits.front().gameObject);
-        if (reached == pf::canvas::ExecuteEvents::GetEventHandler<pf::canvas::IPointerClickHandler>(object)) return {};
+        pf::SceneObject* reached = TouchHandler(hits.front().gameObject, press);
+        if (reached == meant) return {};
         return "covered by " + (reached ? reached : hits.front().gameObject)->Name() + " at " + place;
     }
     static bool Shows(const std::string& part) { return pf::HeadlessView::Render().find(part) != std::string::npos; }

@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/BackgroundLoading.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture.h"
 #include "platform/lib/Files.h"
@@ -123,6 +124,27 @@ TEST_F(ProviderTest, AnotherTypeAtALoadedOrLoadingPathUnloadsTheOldOneFirst) {
     auto replacing = project->LoadResourceAsync(text, "Pics/a");
     EXPECT_TRUE(Await(replacing)->IsValid());
     EXPECT_TRUE(running.IsCanceled());
+    EXPECT_FALSE(project->IsLoading());
+}
+
+TEST_F(ProviderTest, UnloadingEverythingAlsoCancelsTheLoadsOnTheirWayAndKeepsTheirLateResultsOut) {
+    BuiltIn({"Scripts/Intro"}, {"Pics/a"});
+    auto project = std::make_shared<Kestrova::ProjectResourceProvider>();
+    const auto kept = Await(project->LoadResourceAsync(texture, "Pics/a"));
+    ASSERT_TRUE(kept->IsValid());
+    pf::AssetLoader::SetLoadFrames(3);
+    auto running = project->LoadResourceAsync(text, "Scripts/Intro");
+    ASSERT_TRUE(project->ResourceLoading("Scripts/Intro"));
+
+    project->UnloadResources();
+    EXPECT_FALSE(kept->IsValid());
+    EXPECT_FALSE(project->IsLoading());
+    EXPECT_FLOAT_EQ(project->LoadProgress(), 1.0f);
+    for (int frame = 0; frame < 10 && !running.IsCompleted(); ++frame) engine().Step(0.02f);
+    EXPECT_TRUE(running.IsCanceled());
+    // Past the frames the engine's load takes: what it brings is not kept.
+    for (int frame = 0; frame < 6; ++frame) engine().Step(0.02f);
+    EXPECT_FALSE(project->ResourceLoaded("Scripts/Intro"));
     EXPECT_FALSE(project->IsLoading());
 }
 

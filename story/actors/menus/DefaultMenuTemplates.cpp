@@ -1,5 +1,6 @@
 #include "story/actors/menus/DefaultMenuTemplates.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/canvas/Button.h"
@@ -7,6 +8,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Dropdown.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/Layout.h"
 #include "platform/canvas/LayoutGroup.h"
 #include "platform/canvas/RawImage.h"
 #include "platform/canvas/Slider.h"
@@ -44,6 +46,25 @@ constexpr float kMenuGap = 16.f;
 constexpr float kMenuTabWidth = 240.f;
 // A save slot: three of them across and three down fill a page.
 constexpr pf::Vector2 kMenuSlotSize{560.f, 220.f};
+// The band along a menu's top or bottom edge that holds one row of buttons.
+constexpr float kMenuBand = 2.f * kMenuGap + kMenuRowHeight;
+// A button of a column (the title menu's).
+constexpr pf::Vector2 kMenuButtonSize{480.f, kMenuRowHeight};
+// A settings row: its label on the left, its control on the right.
+constexpr float kSettingsRowWidth = 960.f;
+constexpr float kSettingsLabelWidth = 400.f;
+// A gallery slot, of a picture's 16:9; three across and three down fill a
+// page that leaves room for the page buttons and the return button even on
+// the shortest canvas the story's scaling gives (about 960 high on a 20:9
+// screen).
+constexpr pf::Vector2 kGallerySlotSize{400.f, 225.f};
+// The tips' list down the left side; the chosen tip's details beside it.
+constexpr float kTipsListWidth = 560.f;
+constexpr float kTipsItemHeight = 56.f;
+// The menus a player opens over the story (the title's is below them), and
+// an open dropdown's list, above every panel.
+constexpr int kMenuSortingOrder = 30;
+constexpr int kOpenListSortingOrder = 30000;
 
 void MenuRoot(pf::SceneObject& root, int sortingOrder) {
     root.AddComponent<pf::canvas::Canvas>()->SetSortingOrder(sortingOrder);
@@ -76,6 +97,44 @@ pf::SceneObject* MenuChild(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, TemplateRoot::UI);
 }
 
+void MenuSize(pf::SceneObject& object, pf::Vector2 size) {
+    if (auto* rect = dynamic_cast<pf::RectTransform*>(object.transform())) rect->SetSizeDelta(size);
+}
+
+// An object its parent's layout group leaves where its own rect puts it.
+void OutOfLayout(pf::SceneObject& object) { object.AddComponent<pf::canvas::LayoutElement>()->SetIgnoreLayout(true); }
+
+// The parent's children (but those out of the layout) one below the other,
+// each at its own size, `spacing` apart; a hidden one leaves no gap.
+void MenuColumn(pf::SceneObject& parent, pf::canvas::TextAnchor alignment, float spacing) {
+    auto* column = parent.AddComponent<pf::canvas::VerticalLayoutGroup>();
+    const int gap = static_cast<int>(kMenuGap);
+    column->SetPadding({gap, gap, gap, gap});
+    column->SetSpacing(spacing);
+    column->SetChildAlignment(alignment);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+}
+
+// The picture behind a whole menu, which also keeps a finger off what lies
+// below the menu.
+void MenuBackground(pf::SceneObject& root) {
+    pf::SceneObject* background = MenuChild(root, "Background");
+    MenuFill(*background);
+    background->AddComponent<pf::canvas::Image>();
+    OutOfLayout(*background);
+}
+
+// The return button in the lower left corner, below the menu's content.
+template <class TButton>
+void ReturnInTheCorner(TButton& button) {
+    OutOfLayout(*button.gameObject());
+    MenuRect(*button.gameObject(), {0.f, 0.f}, {0.f, 0.f}, {kMenuGap, kMenuGap},
+             {kMenuGap + kMenuTabWidth, kMenuGap + kMenuRowHeight});
+}
+
 pf::canvas::Text* MenuText(pf::SceneObject& parent, const char* name) {
     return MenuChild(parent, name)->AddComponent<pf::canvas::Text>();
 }
@@ -89,12 +148,14 @@ pf::canvas::Text* ManagedLabel(pf::SceneObject& parent, const char* field) {
     return text;
 }
 
+// A button's label covers the button and no more, so no part of it reaches
+// over a neighbour.
 template <class TButton, class TSetter>
 TButton* PlainButton(pf::SceneObject& parent, const char* name, const char* labelField) {
     pf::SceneObject* object = MenuChild(parent, name);
     object->AddComponent<pf::canvas::Image>();
     object->AddComponent<pf::canvas::Button>();
-    if (labelField) ManagedLabel<TSetter>(*object, labelField);
+    if (labelField) MenuFill(*ManagedLabel<TSetter>(*object, labelField)->gameObject());
     return object->AddComponent<TButton>();
 }
 
@@ -104,6 +165,7 @@ TButton* LabelledButton(pf::SceneObject& parent, const char* name, const char* l
     object->AddComponent<pf::canvas::Image>();
     auto* button = object->AddComponent<KestroCommon::LabeledButton>();
     button->labelText = ManagedLabel<TSetter>(*object, labelField);
+    MenuFill(*button->labelText->gameObject());
     return object->AddComponent<TButton>();
 }
 
@@ -113,7 +175,7 @@ TButton* SelfLabelledButton(pf::SceneObject& parent, const char* name) {
     pf::SceneObject* object = MenuChild(parent, name);
     object->AddComponent<pf::canvas::Image>();
     object->AddComponent<pf::canvas::Button>();
-    MenuText(*object, "Label");
+    MenuFill(*MenuText(*object, "Label")->gameObject());
     return object->AddComponent<TButton>();
 }
 
@@ -137,11 +199,29 @@ void Paginate(pf::SceneObject& page, TGrid& grid) {
              {2.f * kMenuRowHeight + kMenuGap, 0.f});
 }
 
+// The grid of a page's slots, three across and each of `cellSize`, from
+// `top` below the page's top down to the page buttons along its bottom.
+template <class TGrid, class TSlot>
+TGrid* PageGrid(pf::SceneObject& page, const char* name, pf::Vector2 cellSize, float top, TSlot* prototype) {
+    pf::SceneObject* gridObject = MenuChild(page, name);
+    MenuRect(*gridObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, kMenuBand}, {0.f, -top});
+    auto* layout = gridObject->AddComponent<pf::canvas::GridLayoutGroup>();
+    layout->SetCellSize(cellSize);
+    layout->SetSpacing({kMenuGap, kMenuGap});
+    layout->SetConstraint(pf::canvas::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
+    layout->SetChildAlignment(pf::canvas::TextAnchor::UpperCenter);
+    auto* grid = gridObject->AddComponent<TGrid>();
+    grid->slotPrototype = prototype;
+    Paginate(page, *grid);
+    return grid;
+}
+
 pf::canvas::Toggle* Tab(pf::SceneObject& root, const char* name, const char* labelField) {
     pf::SceneObject* object = MenuChild(root, name);
     object->AddComponent<pf::canvas::Image>();
     auto* toggle = object->AddComponent<pf::canvas::Toggle>();
-    ManagedLabel<SaveLoadMenuTextSetter>(*object, labelField);
+    MenuFill(*ManagedLabel<SaveLoadMenuTextSetter>(*object, labelField)->gameObject());
     return toggle;
 }
 
@@ -151,29 +231,15 @@ pf::canvas::Toggle* Tab(pf::SceneObject& root, const char* name, const char* lab
 GameStateSlotsGrid* SlotsPage(pf::SceneObject& root, const char* pageName, const char* gridName,
                               const char* titleField, GameStateSlot* prototype) {
     pf::SceneObject* page = MenuChild(root, pageName);
-    constexpr float kBand = 2.f * kMenuGap + kMenuRowHeight;
-    MenuRect(*page, {0.f, 0.f}, {1.f, 1.f}, {kMenuGap, kBand}, {-kMenuGap, -kBand});
+    MenuRect(*page, {0.f, 0.f}, {1.f, 1.f}, {kMenuGap, kMenuBand}, {-kMenuGap, -kMenuBand});
     pf::canvas::Text* title = ManagedLabel<SaveLoadMenuTextSetter>(*page, titleField);
     MenuRect(*title->gameObject(), {0.f, 1.f}, {1.f, 1.f}, {0.f, -kMenuRowHeight}, {0.f, 0.f});
-    pf::SceneObject* gridObject = MenuChild(*page, gridName);
-    MenuRect(*gridObject, {0.f, 0.f}, {1.f, 1.f}, {0.f, kBand}, {0.f, -kMenuRowHeight});
-    auto* layout = gridObject->AddComponent<pf::canvas::GridLayoutGroup>();
-    layout->SetCellSize(kMenuSlotSize);
-    layout->SetSpacing({kMenuGap, kMenuGap});
-    layout->SetConstraint(pf::canvas::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout->SetConstraintCount(3);
-    layout->SetChildAlignment(pf::canvas::TextAnchor::UpperCenter);
-    auto* grid = gridObject->AddComponent<GameStateSlotsGrid>();
-    grid->slotPrototype = prototype;
-    Paginate(*page, *grid);
-    return grid;
+    return PageGrid<GameStateSlotsGrid>(*page, gridName, kMenuSlotSize, kMenuRowHeight, prototype);
 }
 
 void BuildSaveLoadMenu(pf::SceneObject& root) {
-    MenuRoot(root, 30);
-    pf::SceneObject* background = MenuChild(root, "Background");
-    MenuFill(*background);
-    background->AddComponent<pf::canvas::Image>();
+    MenuRoot(root, kMenuSortingOrder);
+    MenuBackground(root);
     auto* menu = root.AddComponent<SaveLoadMenu>();
     pf::SceneObject* templates = MenuChild(root, "Templates");
     templates->SetActive(false);
@@ -211,57 +277,113 @@ void BuildSaveLoadMenu(pf::SceneObject& root) {
     menu->quickLoadGrid = SlotsPage(root, "QuickLoadPage", "QuickLoadGrid", "QuickLoadTitleLabel", slot);
     menu->loadGrid = SlotsPage(root, "LoadPage", "LoadGrid", "LoadTitleLabel", slot);
     menu->saveGrid = SlotsPage(root, "SavePage", "SaveGrid", "SaveTitleLabel", slot);
-    auto* back =
-        PlainButton<SaveLoadMenuReturnButton, SaveLoadMenuTextSetter>(root, "ReturnButton", "NavigationReturnLabel");
-    MenuRect(*back->gameObject(), {0.f, 0.f}, {0.f, 0.f}, {kMenuGap, kMenuGap},
-             {kMenuGap + kMenuTabWidth, kMenuGap + kMenuRowHeight});
+    ReturnInTheCorner(
+        *PlainButton<SaveLoadMenuReturnButton, SaveLoadMenuTextSetter>(root, "ReturnButton", "NavigationReturnLabel"));
 }
 
+// What an open dropdown shows: its options one below the other, hanging
+// from the dropdown's lower edge as wide as it, drawn and hit above the rows
+// that follow. Its own canvas sorts it over every panel (the UI manager moves
+// the menus' orders up by its offset), as a list opened under the finger is
+// the topmost thing on the screen until it closes.
+pf::RectTransform* DropdownList(pf::SceneObject& control) {
+    pf::SceneObject* list = MenuChild(control, "Template");
+    list->SetActive(false);
+    auto* rect = dynamic_cast<pf::RectTransform*>(list->transform());
+    rect->SetPivot({0.5f, 1.f});
+    MenuRect(*list, {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto* canvas = list->AddComponent<pf::canvas::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOpenListSortingOrder);
+    list->AddComponent<pf::canvas::Image>();
+    auto* options = list->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    options->SetChildControlWidth(true);
+    options->SetChildForceExpandWidth(true);
+    options->SetChildControlHeight(false);
+    options->SetChildForceExpandHeight(false);
+    list->AddComponent<pf::canvas::ContentSizeFitter>()->SetVerticalFit(
+        pf::canvas::ContentSizeFitter::FitMode::PreferredSize);
+    return rect;
+}
+
+// A setting's row: its label, and the control a finger changes it by.
 template <class TControl, class TPlatform>
 void SettingsRow(pf::SceneObject& root, const char* rowName, const char* labelField, const char* controlName) {
     pf::SceneObject* row = MenuChild(root, rowName);
-    ManagedLabel<GameSettingsTextSetter>(*row, labelField);
+    MenuSize(*row, {kSettingsRowWidth, kMenuRowHeight});
+    MenuRect(*ManagedLabel<GameSettingsTextSetter>(*row, labelField)->gameObject(), {0.f, 0.f}, {0.f, 1.f},
+             {0.f, 0.f}, {kSettingsLabelWidth, 0.f});
     pf::SceneObject* control = MenuChild(*row, controlName);
+    MenuRect(*control, {0.f, 0.f}, {1.f, 1.f}, {kSettingsLabelWidth + kMenuGap, 0.f}, {0.f, 0.f});
     control->AddComponent<pf::canvas::Image>();
     auto* platformControl = control->AddComponent<TPlatform>();
     if constexpr (std::is_same_v<TPlatform, pf::canvas::Dropdown>) {
-        platformControl->SetCaptionText(MenuText(*control, "Caption"));
+        pf::canvas::Text* caption = MenuText(*control, "Caption");
+        MenuFill(*caption->gameObject());
+        platformControl->SetCaptionText(caption);
+        platformControl->SetTemplate(DropdownList(*control));
+    } else {
+        // The value shows as the filled part of the track and the handle at its end.
+        pf::SceneObject* fill = MenuChild(*control, "Fill");
+        MenuFill(*fill);
+        fill->AddComponent<pf::canvas::Image>();
+        platformControl->SetFillRect(dynamic_cast<pf::RectTransform*>(fill->transform()));
+        pf::SceneObject* handle = MenuChild(*control, "Handle");
+        MenuRect(*handle, {0.f, 0.f}, {0.f, 1.f}, {-kMenuGap / 2.f, 0.f}, {kMenuGap / 2.f, 0.f});
+        handle->AddComponent<pf::canvas::Image>();
+        platformControl->SetHandleRect(dynamic_cast<pf::RectTransform*>(handle->transform()));
     }
     control->AddComponent<TControl>();
 }
 
+void SettingsTitle(pf::SceneObject& root, const char* field) {
+    MenuSize(*ManagedLabel<GameSettingsTextSetter>(root, field)->gameObject(), {kSettingsRowWidth, kMenuRowHeight});
+}
+
+// One column down the middle of the screen, each group of settings under its
+// title; a row whose setting is not there leaves no gap. The column is as
+// tall as twelve rows at most, which every screen's canvas holds, and narrow
+// enough to leave the lower left corner to the return button.
 void BuildSettingsMenu(pf::SceneObject& root) {
-    MenuRoot(root, 30);
-    MenuChild(root, "Background")->AddComponent<pf::canvas::Image>();
+    MenuRoot(root, kMenuSortingOrder);
+    MenuBackground(root);
     root.AddComponent<GameSettingsMenu>();
-    for (const char* title : {"BasicTitleLabel", "TextTitleLabel", "SoundTitleLabel"})
-        ManagedLabel<GameSettingsTextSetter>(root, title);
+    MenuColumn(root, pf::canvas::TextAnchor::UpperCenter, kMenuGap / 2.f);
     using pf::canvas::Dropdown;
     using pf::canvas::Slider;
+    SettingsTitle(root, "BasicTitleLabel");
     SettingsRow<GameSettingsLanguageDropdown, Dropdown>(root, "LanguageRow", "LanguageLabel", "LanguageDropdown");
     SettingsRow<GameSettingsScreenModeDropdown, Dropdown>(root, "ScreenModeRow", "ScreenModeLabel", "ScreenModeDropdown");
     SettingsRow<GameSettingsResolutionDropdown, Dropdown>(root, "ResolutionRow", "ResolutionLabel", "ResolutionDropdown");
+    SettingsTitle(root, "TextTitleLabel");
     SettingsRow<GameSettingsMessageSpeedSlider, Slider>(root, "MessageSpeedRow", "MessageSpeedLabel", "MessageSpeedSlider");
     SettingsRow<GameSettingsSkipModeDropdown, Dropdown>(root, "SkipModeRow", "SkipModeLabel", "SkipModeDropdown");
+    SettingsTitle(root, "SoundTitleLabel");
     SettingsRow<GameSettingsMasterVolumeSlider, Slider>(root, "MasterVolumeRow", "MasterVolumeLabel", "MasterVolumeSlider");
     SettingsRow<GameSettingsBgmVolumeSlider, Slider>(root, "MusicVolumeRow", "MusicVolumeLabel", "MusicVolumeSlider");
     SettingsRow<GameSettingsSfxVolumeSlider, Slider>(root, "EffectsVolumeRow", "EffectsVolumeLabel", "EffectsVolumeSlider");
     SettingsRow<GameSettingsVoiceVolumeSlider, Slider>(root, "VoiceVolumeRow", "VoiceVolumeLabel", "VoiceVolumeSlider");
-    PlainButton<GameSettingsReturnButton, GameSettingsTextSetter>(root, "ReturnButton", "NavigationReturnLabel");
+    ReturnInTheCorner(
+        *PlainButton<GameSettingsReturnButton, GameSettingsTextSetter>(root, "ReturnButton", "NavigationReturnLabel"));
 }
 
+// The buttons in a column in the middle of the screen; a button the menu
+// hides (nothing in the gallery, no tips) leaves no gap.
 void BuildTitleMenu(pf::SceneObject& root) {
     MenuRoot(root, 20);
-    MenuChild(root, "Background")->AddComponent<pf::canvas::Image>();
+    MenuBackground(root);
     root.AddComponent<TitleMenu>();
+    MenuColumn(root, pf::canvas::TextAnchor::MiddleCenter, kMenuGap);
     using S = TitleMenuTextSetter;
-    PlainButton<TitleNewGameButton, S>(root, "NewGameButton", "NewGameLabel");
-    PlainButton<TitleContinueButton, S>(root, "ContinueButton", "ContinueLabel");
-    PlainButton<TitleSettingsButton, S>(root, "SettingsButton", "SettingsLabel");
-    PlainButton<TitleCGGalleryButton, S>(root, "CGGalleryButton", "CgGalleryLabel");
-    PlainButton<TitleTipsButton, S>(root, "TipsButton", "TipsLabel");
-    PlainButton<TitleExternalScriptsButton, S>(root, "ExternalScriptsButton", "ExternalScriptsLabel");
-    PlainButton<TitleExitButton, S>(root, "ExitButton", "ExitLabel");
+    for (KestroCommon::ScriptableButton* button : std::initializer_list<KestroCommon::ScriptableButton*>{
+             PlainButton<TitleNewGameButton, S>(root, "NewGameButton", "NewGameLabel"),
+             PlainButton<TitleContinueButton, S>(root, "ContinueButton", "ContinueLabel"),
+             PlainButton<TitleSettingsButton, S>(root, "SettingsButton", "SettingsLabel"),
+             PlainButton<TitleCGGalleryButton, S>(root, "CGGalleryButton", "CgGalleryLabel"),
+             PlainButton<TitleTipsButton, S>(root, "TipsButton", "TipsLabel"),
+             PlainButton<TitleExternalScriptsButton, S>(root, "ExternalScriptsButton", "ExternalScriptsLabel"),
+             PlainButton<TitleExitButton, S>(root, "ExitButton", "ExitLabel")})
+        MenuSize(*button->gameObject(), kMenuButtonSize);
 }
 
 // A strip of buttons along the bottom of the screen, below the printed text
@@ -294,9 +416,11 @@ void BuildControlPanel(pf::SceneObject& root) {
             rect->SetSizeDelta({rect->SizeDelta().x, kMenuRowHeight});
 }
 
+// The page of slots above its page buttons, the return button below them in
+// the lower left corner, and the viewer over all of it while it shows.
 void BuildCGGallery(pf::SceneObject& root) {
-    MenuRoot(root, 30);
-    MenuChild(root, "Background")->AddComponent<pf::canvas::Image>();
+    MenuRoot(root, kMenuSortingOrder);
+    MenuBackground(root);
     auto* gallery = root.AddComponent<CGGalleryPanel>();
     pf::SceneObject* templates = MenuChild(root, "Templates");
     templates->SetActive(false);
@@ -304,49 +428,74 @@ void BuildCGGallery(pf::SceneObject& root) {
     slotObject->AddComponent<pf::canvas::CanvasGroup>();
     slotObject->AddComponent<pf::canvas::Image>();
     auto* slot = slotObject->AddComponent<CGGalleryGridSlot>();
-    slot->thumbnailImage = MenuChild(*slotObject, "Thumbnail")->AddComponent<pf::canvas::RawImage>();
+    pf::SceneObject* thumbnail = MenuChild(*slotObject, "Thumbnail");
+    MenuFill(*thumbnail, kMenuGap / 2.f);
+    slot->thumbnailImage = thumbnail->AddComponent<pf::canvas::RawImage>();
     slot->lockedTexture = pf::Texture2D::BlackTexture();
     slot->loadingTexture = pf::Texture2D::WhiteTexture();
     pf::SceneObject* page = MenuChild(root, "GridPage");
-    pf::SceneObject* gridObject = MenuChild(*page, "CGGrid");
-    gridObject->AddComponent<pf::canvas::GridLayoutGroup>();
-    auto* grid = gridObject->AddComponent<CGGalleryGrid>();
-    grid->slotPrototype = slot;
-    Paginate(*page, *grid);
-    gallery->grid = grid;
-    SelfLabelledButton<CGGalleryReturnButton>(root, "ReturnButton");
+    MenuRect(*page, {0.f, 0.f}, {1.f, 1.f}, {kMenuGap, kMenuBand}, {-kMenuGap, -kMenuGap});
+    gallery->grid = PageGrid<CGGalleryGrid>(*page, "CGGrid", kGallerySlotSize, 0.f, slot);
+    ReturnInTheCorner(*SelfLabelledButton<CGGalleryReturnButton>(root, "ReturnButton"));
     pf::SceneObject* viewer = MenuChild(root, "Viewer");
+    MenuFill(*viewer);
     viewer->AddComponent<pf::canvas::CanvasGroup>();
     viewer->AddComponent<pf::canvas::Image>();
     viewer->AddComponent<pf::canvas::Button>();
     auto* viewerButton = viewer->AddComponent<KestroCommon::ScriptableButton>();
     viewerButton->isVisibleOnCreate = false;
     gallery->viewerPanel = viewerButton;
-    gallery->viewerImage = MenuChild(*viewer, "ViewerImage")->AddComponent<pf::canvas::RawImage>();
+    pf::SceneObject* viewerImage = MenuChild(*viewer, "ViewerImage");
+    MenuFill(*viewerImage);
+    gallery->viewerImage = viewerImage->AddComponent<pf::canvas::RawImage>();
 }
 
+// The list of tips down the left side above the return button; the chosen
+// tip's number and title, its category below them and its description
+// filling the rest, to the right of the list.
 void BuildTips(pf::SceneObject& root) {
-    MenuRoot(root, 30);
-    MenuChild(root, "Background")->AddComponent<pf::canvas::Image>();
+    MenuRoot(root, kMenuSortingOrder);
+    MenuBackground(root);
     auto* tips = root.AddComponent<TipsPanel>();
     pf::SceneObject* templates = MenuChild(root, "Templates");
     templates->SetActive(false);
     pf::SceneObject* itemObject = MenuChild(*templates, "TipsListItem");
+    MenuSize(*itemObject, {kTipsListWidth, kTipsItemHeight});
     itemObject->AddComponent<pf::canvas::Image>();
     auto* item = itemObject->AddComponent<TipsListItem>();
     item->button = itemObject->AddComponent<pf::canvas::Button>();
     item->label = MenuText(*itemObject, "Label");
+    MenuRect(*item->label->gameObject(), {0.f, 0.f}, {1.f, 1.f}, {kMenuGap, 0.f}, {-kMenuGap, 0.f});
+    // A bar along the item's left edge marks the tip shown.
     item->selectedIndicator = MenuChild(*itemObject, "SelectedIndicator");
+    MenuRect(*item->selectedIndicator, {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.f}, {kMenuGap / 2.f, 0.f});
     item->selectedIndicator->AddComponent<pf::canvas::Image>();
     tips->itemTemplate = item;
     pf::SceneObject* items = MenuChild(root, "Items");
-    items->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    MenuRect(*items, {0.f, 0.f}, {0.f, 1.f}, {kMenuGap, kMenuBand}, {kMenuGap + kTipsListWidth, -kMenuGap});
+    auto* list = items->AddComponent<pf::canvas::VerticalLayoutGroup>();
+    list->SetSpacing(kMenuGap / 2.f);
+    list->SetChildAlignment(pf::canvas::TextAnchor::UpperLeft);
+    list->SetChildControlWidth(true);
+    list->SetChildForceExpandWidth(true);
+    list->SetChildControlHeight(false);
+    list->SetChildForceExpandHeight(false);
     tips->itemsContainer = items->transform();
-    tips->titleText = MenuText(root, "Title");
+    constexpr float kDetailLeft = 2.f * kMenuGap + kTipsListWidth;
+    constexpr float kNumberWidth = 2.f * kMenuRowHeight;
     tips->numberText = MenuText(root, "Number");
+    MenuRect(*tips->numberText->gameObject(), {0.f, 1.f}, {0.f, 1.f}, {kDetailLeft, -kMenuGap - kMenuRowHeight},
+             {kDetailLeft + kNumberWidth, -kMenuGap});
+    tips->titleText = MenuText(root, "Title");
+    MenuRect(*tips->titleText->gameObject(), {0.f, 1.f}, {1.f, 1.f},
+             {kDetailLeft + kNumberWidth + kMenuGap, -kMenuGap - kMenuRowHeight}, {-kMenuGap, -kMenuGap});
     tips->categoryText = MenuText(root, "Category");
+    MenuRect(*tips->categoryText->gameObject(), {0.f, 1.f}, {1.f, 1.f}, {kDetailLeft, -kMenuBand - kMenuRowHeight},
+             {-kMenuGap, -kMenuBand});
     tips->descriptionText = MenuText(root, "Description");
-    SelfLabelledButton<TipsReturnButton>(root, "ReturnButton");
+    MenuRect(*tips->descriptionText->gameObject(), {0.f, 0.f}, {1.f, 1.f}, {kDetailLeft, kMenuBand},
+             {-kMenuGap, -2.f * kMenuBand});
+    ReturnInTheCorner(*SelfLabelledButton<TipsReturnButton>(root, "ReturnButton"));
 }
 
 template <class T>

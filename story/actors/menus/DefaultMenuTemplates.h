@@ -13,7 +13,17 @@
 //     QuickLoadGrid/GameQuickSave001 .., each with its Title and DeleteButton
 //   TitleMenu/NewGameButton, ContinueButton, SettingsButton, CGGalleryButton,
 //     TipsButton, ExternalScriptsButton, ExitButton
-//   SettingsMenu/ReturnButton; CGGallery/ReturnButton, Viewer; Tips/ReturnButton
+//   SettingsMenu/ReturnButton and, on their rows, LanguageRow/LanguageDropdown,
+//     MessageSpeedRow/MessageSpeedSlider, SkipModeRow/SkipModeDropdown,
+//     MasterVolumeRow/MasterVolumeSlider, MusicVolumeRow/.., EffectsVolumeRow/..,
+//     VoiceVolumeRow/VoiceVolumeSlider; an open dropdown's options
+//     SkipModeDropdown/Dropdown List/Item 1: Everything, ...
+//   CGGallery/ReturnButton, Viewer, and the slots GridPage/CGGrid/CG_<path>
+//     with GridPage/Pagination/PreviousPageButton, NextPageButton
+//   Tips/ReturnButton and the items Tips/Items/Tips_<key>
+//
+// Each control a finger takes has a picture of its size, on the screen and
+// clear of the others (laid out on the reference screen, see the .cpp).
 namespace Kestrova {
 
 // The classes the menus clone and the managed texts they show (with the

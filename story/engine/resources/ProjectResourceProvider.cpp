@@ -13,11 +13,16 @@ namespace Kestrova {
 
 namespace {
 
-pf::Task<void> AwaitEngineOperation(std::shared_ptr<pf::AsyncOperation> operation) {
+// An engine load that is dropped (its runner cancelled, the engine reset)
+// would never complete: the cancellation ends the wait instead.
+pf::Task<void> AwaitEngineOperation(std::shared_ptr<pf::AsyncOperation> operation, pf::CancellationToken canceled) {
     if (!operation) co_return;
     pf::TaskCompletionSource<void> done;
     operation->AddCompleted([done](pf::AsyncOperation&) { done.TrySetResult(); });
+    pf::CancellationTokenRegistration registration = canceled.Register([done] { done.TrySetCanceled(); });
+    // Throws only once cancelled, when the registration has already run.
     co_await done.Task();
+    registration.Dispose();
 }
 
 class ProjectLoadRunner : public LoadResourceRunner {
@@ -30,7 +35,7 @@ public:
         const TypeRedirector* redirector = project_->FindRedirector(*ResourceType);
         const Kestrova::ResourceType& askedType = redirector ? *redirector->RedirectType : *ResourceType;
         const auto request = askedType.LoadBuiltinAsync(Path);
-        co_await AwaitEngineOperation(request);
+        co_await AwaitEngineOperation(request, Canceled());
         pf::Object* object = request ? request->asset() : nullptr;
         if (redirector) {
             object = co_await redirector->RedirectToSourceConverter->ConvertTypedAsync(object);

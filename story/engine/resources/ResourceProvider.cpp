@@ -114,7 +114,17 @@ void ResourceProvider::UnloadResource(const std::string& path) {
     LogMessage("Resource '" + path + "' unloaded.");
 }
 
+// What is still on its way goes too, as UnloadResource does for one path:
+// its waiters end with a cancellation rather than waiting on a provider the
+// engine's teardown drops, which would hold their frames for good.
 void ResourceProvider::UnloadResources() {
+    for (const auto& path : loadRunners.Keys()) CancelResourceLoading(path);
+    while (!LocateRunners.empty()) {
+        const auto runner = LocateRunners.begin()->second;
+        LocateRunners.erase(LocateRunners.begin());
+        runner->Cancel();
+    }
+    UpdateLoadProgress();
     for (const auto& path : loadedResources.Keys()) UnloadResource(path);
 }
 
