@@ -128,9 +128,10 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     // Its completion is stored: a restart on the same data folder runs the
     // next lobby tutorial, the guide to the first class battle, not this one.
     const e2e::ClientRun again = e2e::RunClient(
-        GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none", KitTaps::ByName), kResearchTutorialSeconds);
+        GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none"), kResearchTutorialSeconds);
     const std::vector<std::string> later = e2e::ScriptViews(again.out);
     ASSERT_EQ(later.size(), 1u) << Tail(again.out);
+    EXPECT_FALSE(Has(again, "pressed by name")) << Tail(again.out);
     EXPECT_EQ(later[0].find("ZuTutorialUI_Research"), std::string::npos) << later[0];
     EXPECT_NE(later[0].find("ZuTutorialUI_Advanced_FirstClassGuide"), std::string::npos) << later[0];
 }
