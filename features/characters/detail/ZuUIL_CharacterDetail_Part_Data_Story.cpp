@@ -73,6 +73,9 @@ void ZuUIL_CharacterDetail_Part_Data_Story::BuildTemplate(pf::SceneObject& root)
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
     clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 700.f, 540.f));
+    // Above the screen's own panel, so the episodes take the touches where
+    // they lie over the character's picture.
+    clip->SetDepth(5);
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     auto* grid = Place(*view, "Grid", 0, 220)->AddComponent<pf::ui::Grid>();
     grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
