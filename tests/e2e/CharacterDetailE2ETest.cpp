@@ -136,19 +136,22 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
         " tap UIL_CharacterDetail_Story_Item reading Episode 2;"
         " view when log {0}; key Return; wait 0.3; key Return; key Return when log {1}; wait 0.3; key Return;"
         " view when log End Script; wait 4; view; wait 0.1;"
-        // 40-42: the voice page; 43-50: a locked line, two open ones.
+        // 40-42: the voice page; 43-44: its list pushed up to its last lines,
+        // under the window; 45-52: a locked line, two open ones.
         " tap BTN_Voice; view when shows UIL_CharacterDetail_Voice_Item reading First trust; wait 0.1;"
+        " drag ScrollView_Voice/Grid/UIL_CharacterDetail_Voice_Item(Clone)1 0 1500; wait 1;"
         " tap UIL_CharacterDetail_Voice_Item reading A second tap; wait 0.2;"
         " tap UIL_CharacterDetail_Voice_Item reading A tap on the shoulder; wait 0.2;"
         " tap UIL_CharacterDetail_Voice_Item reading First trust; wait 0.2; view; wait 0.1;"
-        // 51-53: leaving the page.
+        // 53-55: leaving the page.
         " tap BTN_Normal; wait 0.2; view",
         kEpisodeFirst, kEpisodeSecond);
     const e2e::ClientRun run = e2e::RunClient(
-        GuestScriptArgs(script, kCharacterDetailE2EFrames, "none", KitTaps::ByName), kCharacterDetailE2ESeconds);
+        GuestScriptArgs(script, kCharacterDetailE2EFrames, "none"), kCharacterDetailE2ESeconds);
     const std::string& out = run.out;
     const std::string tail = Tail(out);
-    ASSERT_TRUE(Has(run, "script: step 53 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 55 view")) << "every step ran\n" << tail;
+    EXPECT_FALSE(Has(run, "pressed by name")) << "every tap lands where a finger would\n" << tail;
 
     // What the pages open by: the server's levels for Zividu, C_GROWTH
     // (301) 4 and D_GROWTH (401) 3.
@@ -252,17 +255,17 @@ TEST_F(CharacterDetailE2E, ZividusStatsSkillsStoryAndVoicePagesFollowTheTablesAn
     const std::size_t touchStops = out.find(std::string(kTouchLine) + " stops");
     const std::size_t trust = out.find(std::string(kTrustLine) + " starts");
     ASSERT_NE(touch, std::string::npos) << tail;
-    EXPECT_GT(touch, out.find("script: step 45 tap UIL_CharacterDetail_Voice_Item reading A tap on the shoulder"));
+    EXPECT_GT(touch, out.find("script: step 47 tap UIL_CharacterDetail_Voice_Item reading A tap on the shoulder"));
     EXPECT_TRUE(touch < touchStops && touchStops < trust && trust != std::string::npos)
         << "the signature line stops the touch line\n" << tail;
-    const std::string playing = ViewAfter(out, "script: step 49 view");
+    const std::string playing = ViewAfter(out, "script: step 51 view");
     EXPECT_NE(playing.find(std::string(kTrustLine) + " playing"), std::string::npos) << playing;
     EXPECT_EQ(playing.find(std::string(kTouchLine) + " playing"), std::string::npos) << playing;
     // Leaving the page stops it.
-    const std::size_t left = out.find("script: step 51 tap BTN_Normal");
+    const std::size_t left = out.find("script: step 53 tap BTN_Normal");
     ASSERT_NE(left, std::string::npos) << tail;
     EXPECT_NE(out.find(std::string(kTrustLine) + " stops", left), std::string::npos) << tail;
-    const std::string normal = ViewAfter(out, "script: step 53 view");
+    const std::string normal = ViewAfter(out, "script: step 55 view");
     EXPECT_EQ(normal.find(std::string(kTrustLine) + " playing"), std::string::npos) << normal;
 }
 

@@ -29,9 +29,10 @@ TEST_F(DictionaryE2E, TheItemPageTurnsToPageTwoAndAnItemShowsItsTree) {
         " tap Part_Item/Btn_LeftCursor; tap Grid_SearchItem/SearchItem_2 when shows Grid_SearchItem/SearchItem_7;"
         " view when shows Bottom_ItemSet_4/Label_MakeTreeName";
     const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kDictionaryE2EFrames, "none", KitTaps::ByName), kDictionaryE2ESeconds);
+        e2e::RunClient(GuestScriptArgs(script, kDictionaryE2EFrames, "none"), kDictionaryE2ESeconds);
     const std::string tail = Tail(run.out);
     ASSERT_TRUE(Has(run, "script: step 7 view")) << "every step ran\n" << tail;
+    EXPECT_FALSE(Has(run, "pressed by name")) << "every tap lands where a finger would\n" << tail;
 
     const std::string page2 = e2e::ViewBlock(ViewAfter(run.out, "script: step 3 view"), "Grid_SearchItem");
     EXPECT_EQ(e2e::CountOf(page2, "SearchItem_"), 2) << "two of ten on page 2\n" << page2;

@@ -40,10 +40,11 @@ TEST_F(ResearchRoomE2E, AFurnishingPlacedInTheResearchRoomIsSavedAndShownOverThe
                               ";"
                               " tap ResearchRoomItemViewer/Btn_Close when shows Furnitures/FurnitureInstnace;"
                               " wait 1; view";
-    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kResearchRoomFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun first = e2e::RunClient(GuestScriptArgs(place, kResearchRoomFrames, "none"),
                                                 kResearchRoomSeconds);
     const std::vector<std::string> views = e2e::ScriptViews(first.out);
     ASSERT_EQ(views.size(), 1u) << Tail(first.out);
+    EXPECT_FALSE(Has(first, "pressed by name")) << "every tap lands where a finger would\n" << Tail(first.out);
     EXPECT_FALSE(e2e::ViewBlock(views[0], "UIL_ResearchRoom").empty()) << views[0];
     EXPECT_EQ(Requests("/lab/set/1"), 1) << "closing the list saves the theme lab once";
 

@@ -42,7 +42,10 @@ const std::vector<ResearchStep> kResearchWalk = {
     {3, {}, "MessageBoxPopup/BTN_OK"},
     {4, {"scene3_1_1"}, nullptr},
     {5, {}, "LeftInfo/Button_PerkIcon"},
-    {6, {"scene4_1_1", "scene4_1_2", "scene4_1_3"}, "UIL_Experiment_Perk_Edit_Select_Item(Clone)1"},
+    // The last message of a row's step frees the row, which lies where a
+    // touch on the background's middle would land: the player takes the row
+    // then (so in the loadout's step too).
+    {6, {"scene4_1_1", "scene4_1_2"}, "UIL_Experiment_Perk_Edit_Select_Item(Clone)1", "scene4_1_3"},
     {7, {"scene5_1_1", "scene5_1_2", "scene5_1_3", "scene5_2_1"}, nullptr},
     {8, {"scene5_3_1"}, "Perk_Normal_1/Button_Icon", "scene5_4_1"},
     {9, {}, "UIL_Experiment_Perk_Edit_Select_Item"},
@@ -56,7 +59,7 @@ const std::vector<ResearchStep> kResearchWalk = {
     {17, {}, "UIL_Tab_03"},
     {18, {}, "Btn_Single"},
     {19, {"scene8_1_1", "scene8_1_2", "scene8_2_1"}, "Btn_Change"},
-    {20, {"scene8_3_1", "scene8_3_2"}, "UIL_GameReadySetting_Perk_Item(Clone)1"},
+    {20, {"scene8_3_1"}, "UIL_GameReadySetting_Perk_Item(Clone)1", "scene8_3_2"},
     {21, {"scene8_4_1", "scene8_4_2"}, nullptr},
 };
 
@@ -100,8 +103,9 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     dwtest::DevControl(*server, "/_dev/users/fields",
                        pf::Format(R"({{"userNum": {0}, "fields": {{"leg": 6}}}})", kResearchGuest));
     const e2e::ClientRun run = e2e::RunClient(
-        GuestScriptArgs(ResearchScript(), kResearchTutorialFrames, "none", KitTaps::ByName), kResearchTutorialSeconds);
+        GuestScriptArgs(ResearchScript(), kResearchTutorialFrames, "none"), kResearchTutorialSeconds);
     const std::string tail = Tail(run.out);
+    EXPECT_FALSE(Has(run, "pressed by name")) << tail;
     EXPECT_FALSE(Has(run, "; the tutorial ends")) << tail;
     EXPECT_FALSE(Has(run, "[Exception]")) << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
@@ -128,9 +132,10 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     // Its completion is stored: a restart on the same data folder runs the
     // next lobby tutorial, the guide to the first class battle, not this one.
     const e2e::ClientRun again = e2e::RunClient(
-        GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none", KitTaps::ByName), kResearchTutorialSeconds);
+        GuestScriptArgs(RestartScript(), kResearchTutorialFrames, "none"), kResearchTutorialSeconds);
     const std::vector<std::string> later = e2e::ScriptViews(again.out);
     ASSERT_EQ(later.size(), 1u) << Tail(again.out);
+    EXPECT_FALSE(Has(again, "pressed by name")) << Tail(again.out);
     EXPECT_EQ(later[0].find("ZuTutorialUI_Research"), std::string::npos) << later[0];
     EXPECT_NE(later[0].find("ZuTutorialUI_Advanced_FirstClassGuide"), std::string::npos) << later[0];
 }

@@ -33,6 +33,7 @@
 #include "tests/features_characters/CharacterDetailFixture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/LobbyRoleDoubles.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/widgets/ZuUIScrollView.h"
 #include "core/sound/ZuCharacterVoiceManager.h"
 #include "core/ui/ZuUIPopupManager.h"
@@ -91,6 +92,24 @@ public:
     bool waiting = false;
     int blocked = 0;
 };
+
+// Of the data tabs and the first `items` of a page's list, those a finger at
+// their place does not reach: the list's window lies below the tab bars and
+// takes the touches over the character's picture.
+std::vector<std::string> DataControlsNoFingerReaches(pf::SceneObject* screen, const std::vector<pf::SceneObject*>& items) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    std::vector<pf::SceneObject*> controls = items;
+    for (const char* tab : {"Tab_Main/BTN_Normal", "Tab_Main/BTN_Ability", "Tab_Main/BTN_Signature", "Tab_Main/BTN_Data",
+                            "Tab_Data/BTN_Data_Normal", "Tab_Data/BTN_ExperimentLog", "Tab_Data/BTN_Voice",
+                            "Tab_Data/BTN_Story"})
+        controls.push_back(screen->transform()->Find(tab)->gameObject());
+    std::vector<std::string> missed;
+    for (pf::SceneObject* control : controls) {
+        pf::SceneObject* reached = dwtest::FingerReaches(control, camera);
+        if (reached != control) missed.push_back(control->Name() + " reaches " + (reached ? reached->Name() : "nothing"));
+    }
+    return missed;
+}
 
 class CharacterStoryPageTest : public OfflineDetailTest {
 protected:
@@ -218,6 +237,15 @@ TEST_F(CharacterStoryPageTest, TheItemNamesTheEpisodeAndItsLock) {
     EXPECT_EQ(text("Label_StoryContents"), "Episode 2");
     EXPECT_EQ(text("Label_StoryTitle"), "Novel");
     EXPECT_EQ(text("Label_Disible"), "Trust 3");
+}
+
+TEST_F(CharacterStoryPageTest, AFingerReachesTheTabsAndTheEpisodesInTheWindow) {
+    ShowFor(1);
+    const std::vector<Item*> items = Items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(DataControlsNoFingerReaches(screen->gameObject(), {items[0]->gameObject(), items[1]->gameObject(),
+                                                                 items[2]->gameObject()}),
+              std::vector<std::string>{});
 }
 
 TEST_F(CharacterStoryPageTest, ALockedOrCancelledEpisodeStartsNothing) {
@@ -358,6 +386,15 @@ TEST_F(CharacterVoicePageTest, TheDefaultVoiceListsTheSixSituationLinesAndTheDro
     ShowFor(3);
     EXPECT_TRUE(PackIds().empty()) << "a character without packs offers only the default";
     EXPECT_EQ(Items().size(), 6u);
+}
+
+TEST_F(CharacterVoicePageTest, AFingerReachesTheTabsAndTheLinesInTheWindow) {
+    ShowFor(1);
+    const std::vector<VoiceItem*> items = Items();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(DataControlsNoFingerReaches(screen->gameObject(), {items[0]->gameObject(), items[1]->gameObject(),
+                                                                 items[2]->gameObject()}),
+              std::vector<std::string>{});
 }
 
 TEST_F(CharacterVoicePageTest, AnUnownedPackOpensItsPurchaseAndLeavesTheList) {

@@ -4,6 +4,7 @@
 // size and status-effect rows, and when the tooltip closes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -196,19 +197,34 @@ TEST_F(SkillsPageTest, IconsFollowTheClassesSkillsAndTheExpeditionButtonsOpenThe
     EXPECT_EQ(page->p_skillTooltip()->p_skillNameLabel()->Text(), LocalizationDB::Dynamic("Skill_Name/13"));
 }
 
-// An open tooltip leaves every skill button to a finger: the next skill is
-// tapped straight from the tooltip of the last.
-TEST_F(SkillsPageTest, WhileATooltipShowsAFingerReachesEverySkillButton) {
+// An open tooltip, short or tall with its effects, leaves every tab and skill
+// button to a finger: the next skill is tapped straight from the tooltip of
+// the last, and a tab leaves the page.
+TEST_F(SkillsPageTest, WhileATooltipShowsAFingerReachesEveryTabAndSkillButton) {
     pf::Camera* camera = dwtest::MakeTouchCamera();
     SkillsPageUnderTest* page = ShowPage(1);
     ASSERT_NE(page, nullptr);
-    dwtest::TapWidget(page, "Button_ClassicSkill_First");
-    ASSERT_TRUE(page->p_skillTooltip()->IsShown());
-    for (const char* name : ZuUIL_CharacterDetail_Part_Ability_Skill::BUTTON_NAMES) {
-        pf::SceneObject* button = page->transform()->Find(name)->gameObject();
-        pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
-        EXPECT_EQ(reached, button) << name << " reached " << (reached ? reached->Name() : "nothing");
+    std::vector<std::string> controls;
+    for (const char* tab : {"Tab_Main/BTN_Normal", "Tab_Main/BTN_Ability", "Tab_Main/BTN_Signature", "Tab_Main/BTN_Data",
+                            "Tab_Ability/BTN_State", "Tab_Ability/BTN_Skill"})
+        controls.push_back(tab);
+    for (const char* name : ZuUIL_CharacterDetail_Part_Ability_Skill::BUTTON_NAMES)
+        controls.push_back(std::string("Part_Ability_Skill/") + name);
+    // Skill 11 has no effects, skill 12 three.
+    for (const char* skill : {"Button_ClassicSkill_First", "Button_ClassicSkill_Second"}) {
+        SCOPED_TRACE(skill);
+        dwtest::TapWidget(page, skill);
+        ASSERT_TRUE(page->p_skillTooltip()->IsShown());
+        for (const std::string& path : controls) {
+            pf::SceneObject* control = screen->transform()->Find(path)->gameObject();
+            pf::SceneObject* reached = dwtest::FingerReaches(control, camera);
+            EXPECT_EQ(reached, control) << path << " reached " << (reached ? reached->Name() : "nothing");
+        }
     }
+    // The short one's background takes the finger that keeps it open.
+    dwtest::TapWidget(page, "Button_ClassicSkill_First");
+    pf::SceneObject* bg = page->p_skillTooltip()->p_bgSprite()->gameObject();
+    EXPECT_EQ(dwtest::FingerReaches(bg, camera), bg);
 }
 
 TEST_F(SkillsPageTest, TheTraitsTextIsTheHeadingABlankLineAndEachGuideLine) {
@@ -286,6 +302,14 @@ TEST_F(SkillsPageTest, TheTooltipTextsSizeAndRowsFollowTheSkill) {
         EXPECT_TRUE(Shown(rows[i]->gameObject())) << i;
         EXPECT_EQ(rows[i]->p_iconSprite()->SpriteName(), std::get<0>(looks[i])) << i;
         EXPECT_EQ(rows[i]->p_bgSprite()->GetColor(), std::get<1>(looks[i])) << i;
+    }
+    // The rows stand one under another inside the tooltip's width.
+    const float middle = tooltip->p_bgSprite()->transform()->Position().x;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_LT(std::abs(rows[i]->transform()->Position().x - middle), 375.f) << i;
+        if (i > 0) {
+            EXPECT_LT(rows[i]->transform()->Position().y, rows[i - 1]->transform()->Position().y) << i;
+        }
     }
     EXPECT_EQ(rows[0]->p_descLabel()->Text(), "Bleed\n[BABABA]Loses health.[-]");
     EXPECT_EQ(ZuUIL_CharacterDetail_SkillTooltip_StatusEffectItem::_GREEN_COLOR.ToColor32(),

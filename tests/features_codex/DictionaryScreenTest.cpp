@@ -40,8 +40,10 @@
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/InputFixture.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/ZuUIPopup.h"
+#include "ui/base/ZuUIButton.h"
 #include "ui/widgets/ZuUITabButton.h"
 
 namespace {
@@ -231,6 +233,34 @@ TEST_F(DictionaryScreen, ACellOpensTheItemPopupOverItsListAndSwipesWaitForItsClo
     // A cell without an item opens nothing.
     pf::SceneObject::Create("EmptyCell")->AddComponent<ZuUIL_DictionaryPart_SearchItem>()->OnClick_Btn_Info();
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+}
+
+// A finger works the item grid as a player's does: on the page turned back
+// to, the finger at a cell's place lands on the cell's own button, and a
+// sub-tab touched lists its kind. (This screen is smaller than the design
+// screen: the cells of the middle columns lie on it.)
+TEST_F(DictionaryScreen, AFingerReachesTheCellsButtonAndPicksASubTab) {
+    ASSERT_NE(screen, nullptr);
+    pf::SceneObject* part = screen->p_partItem()->gameObject();
+    Grid()->OnClick_Btn_PageRigth();
+    Grid()->OnClick_Btn_PageLeft();
+    ASSERT_EQ(Grid()->p_curPage(), 1);
+    Step(2); // the grid lays its cells out in a frame
+    for (const char* name : {"SearchItem_1", "SearchItem_2"}) {
+        pf::Transform* cell = part->transform()->Find(std::string("Grid_SearchItem/") + name);
+        ASSERT_NE(cell, nullptr) << name;
+        pf::SceneObject* reached = dwtest::FingerReaches(cell->gameObject(), cam);
+        EXPECT_EQ(reached, cell->gameObject()) << cell->gameObject()->Name() << " reached "
+                                               << (reached ? reached->Name() : "nothing");
+        EXPECT_NE(reached ? reached->GetComponent<ZuUIButton>() : nullptr, nullptr);
+    }
+
+    // The table holds no stabbing weapon: its sub-tab lists nothing.
+    pf::Transform* stab = part->transform()->Find("Grid_SubTab/SubTab_1");
+    ASSERT_NE(stab, nullptr);
+    ASSERT_TRUE(dwtest::FingerTap(stab->gameObject(), cam, [&] { Step(); }));
+    EXPECT_EQ(SelectedTab(ZuE_TOOGLE_GROUP::L_Dictionary_ItemSub), "SubTab_1");
+    EXPECT_TRUE(Grid()->p_listSearchData().empty());
 }
 
 TEST_F(DictionaryScreen, TheAreaPartStartsOnTheIslandAndNamesEachButtonByItsCode) {

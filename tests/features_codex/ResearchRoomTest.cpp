@@ -34,6 +34,7 @@
 #include "tests/features_codex/FurnitureFixture.h"
 #include "tests/support/GlobalScreens.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/lobbykit/LobbyRoomCharacter.h"
@@ -245,6 +246,26 @@ TEST_F(ResearchRoomTest, FurnishingsArePlacedLocallyAndTheFurnitureListsCloseCom
     room->OnClickFurniture();
     room->p_itemViewer()->Close();
     ASSERT_TRUE(StepUntil([&] { return Sent("/lab/set/1") == 2; }));
+}
+
+// A player places a furnishing by touching its card in the list, and takes
+// out a placed one by touching its card.
+TEST_F(ResearchRoomTest, AFingerOnAFurnishingsCardPlacesItOrTakesItOut) {
+    pf::Screen::SetSize(1280, 720);
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    ZuUIL_ResearchRoom* room = Open();
+    room->OnClickFurniture();
+    engine.Step(1.f / 60.f);
+    const auto tap = [&](Item* card) {
+        return dwtest::FingerTap(card->gameObject(), camera, [&] { engine.Step(1.f / 60.f); });
+    };
+    std::vector<Item*> items = Items(room);
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(tap(items[0]));
+    EXPECT_EQ(Placed(1), (std::vector<std::int32_t>{1, 3}));
+    items = Items(room);
+    ASSERT_TRUE(tap(items[1]));
+    EXPECT_EQ(Placed(1), (std::vector<std::int32_t>{3}));
 }
 
 TEST_F(ResearchRoomTest, AThemeChangesOnlyWhenOwnedNotCurrentAndConfirmed) {

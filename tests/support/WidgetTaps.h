@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -61,6 +62,22 @@ inline pf::SceneObject* FingerReaches(pf::SceneObject* target, const pf::Camera*
         return nullptr;
     const auto hits = pf::ui::UiCamera::RaycastAll(point);
     return hits.empty() ? nullptr : hits.front();
+}
+
+// A finger's press and lift at the middle of the object's collider, each
+// followed by `step` (a frame of the engine), so the tap goes through the
+// widget kit's event system to whatever lies on top there. False when the
+// object has no collider to aim at.
+template <class Step>
+bool FingerTap(pf::SceneObject* target, const pf::Camera* camera, Step step) {
+    const auto* box = target->GetComponent<pf::BoxCollider>();
+    if (!box) return false;
+    const pf::Vector3 at = camera->WorldToScreenPoint(target->transform()->TransformPoint(box->Center()));
+    pf::Input::Driver().TouchBegin(0, pf::Vector2{at.x, at.y});
+    step();
+    pf::Input::Driver().TouchEnd(0);
+    step();
+    return true;
 }
 
 // Every enabled control under `root` that a finger at its place would not

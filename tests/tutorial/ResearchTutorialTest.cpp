@@ -19,6 +19,8 @@
 #include "net/api/PerkApi.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Label.h"
+#include "platform/engine/Screen.h"
+#include "tests/support/WidgetTaps.h"
 #include "tests/tutorial/LobbyTutorialFixture.h"
 #include "tutorial/scripted/ZuTutorialUI_Research.h"
 #include "ui/ZuUIPopup.h"
@@ -214,6 +216,50 @@ TEST_F(ResearchTutorialTest, TheWalkToTheEditorBuysASetFromTheServerAndOpensItNe
     EXPECT_EQ(ZuPlayerInfo::Get().p_perkPresetList->size(), setsBefore + 1) << "the server's reply is the new list";
     Press(ZuObjectFinder::FindChild(Research()->p_goMessagePopup(), "BTN_OK"));
     EXPECT_EQ(screens.editsOfNewSet, 1);
+}
+
+// The purchase popup and the box that follows it come up while the
+// tutorial's full-screen touch background is up: a finger on their buttons
+// must reach the buttons, not the background, or the player cannot buy.
+TEST_F(ResearchTutorialTest, AFingerReachesThePurchaseAndOkButtonsAboveTheTouchBackground) {
+    pf::Screen::SetSize(1280, 720);
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    SignInDefaultPerkPlayer();
+    ASSERT_NE(Start(kResearch), nullptr);
+    ReadAll();
+    PressCopyWhenShown("BTN_Experiment");
+    ASSERT_TRUE(Until([&] { return Copy("UIL_Experiment") != nullptr; }));
+    Frames(3);
+    ReadAll();
+    PressCopyWhenShown("Item_01");
+    ASSERT_TRUE(Until([&] { return Research()->p_goPurchasePopup()->ActiveInHierarchy(); }));
+    ZuTutorialUI_TouchBackBG* dimmer = Research()->p_touchBG();
+    ASSERT_NE(dimmer, nullptr);
+    pf::SceneObject* background = ZuObjectFinder::FindChild(dimmer->gameObject(), "BTN_TouchBG");
+    ASSERT_TRUE(background && background->ActiveInHierarchy()) << "the background is up under the popup";
+    ASSERT_TRUE(background->GetComponent<pf::BoxCollider>()->Enabled());
+    const auto tap = [&](pf::SceneObject* button) {
+        return dwtest::FingerTap(button, camera, [&] { Frames(1); });
+    };
+    const auto reached = [&](pf::SceneObject* button) {
+        pf::SceneObject* top = dwtest::FingerReaches(button, camera);
+        return top ? top->Name() : std::string("nothing");
+    };
+
+    pf::SceneObject* purchase = ZuObjectFinder::FindChild(Research()->p_goPurchasePopup(), "Button_Purchase");
+    ASSERT_NE(purchase, nullptr);
+    EXPECT_EQ(reached(purchase), "Button_Purchase");
+    ASSERT_TRUE(tap(purchase));
+    ASSERT_TRUE(StepUntil([&] { return Research()->p_goMessagePopup()->ActiveInHierarchy(); }))
+        << "the finger's press sends the purchase";
+    EXPECT_FALSE(Research()->p_goPurchasePopup()->ActiveInHierarchy());
+
+    pf::SceneObject* ok = ZuObjectFinder::FindChild(Research()->p_goMessagePopup(), "BTN_OK");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(background->ActiveInHierarchy());
+    EXPECT_EQ(reached(ok), "BTN_OK");
+    ASSERT_TRUE(tap(ok));
+    EXPECT_EQ(screens.editsOfNewSet, 1) << "the finger's OK opens the new set";
 }
 
 // From the editor's back on: the steps after the set is filled.

@@ -41,8 +41,12 @@ pf::SceneObject* TemplateButton(pf::SceneObject& parent, const char* name, const
     return button;
 }
 
+// Each popup draws in a panel of its own, so that when a step shows it the
+// tutorial can lift it above its full-screen touch background: without it
+// the popup's button lies under the background and takes no finger.
 pf::SceneObject* TemplatePopup(pf::SceneObject& root, const char* name, const char* button, const char* label) {
     pf::SceneObject* popup = pf::CreateChild(root, name, pf::TemplateRoot::UI);
+    popup->AddComponent<pf::ui::Panel>();
     popup->AddComponent<pf::ui::Sprite>()->SetDimensions(640, 360);
     TemplateButton(*popup, button, label)->transform()->SetLocalPosition({0.f, -110.f, 0.f});
     pf::CreateChild(*popup, "Label_Message", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -229,12 +233,13 @@ void ZuTutorialUI_Research::_Step_3() {
     pf::SceneObject* popup = _goPurchasePopup.Get();
     dw::TutorialLobbyScreens* screens = LobbyScreens();
     if (!screens) return;
-    if (!popup) {
+    if (!popup || !p_goStep()) {
         Abandon("the template has no purchase popup");
         return;
     }
     popup->transform()->SetParent(p_goStep()->transform(), false);
     popup->SetActive(true);
+    SetPanelDepth(popup);
     pf::SceneObject* button = ZuUIButton::EventClick(popup, "Button_Purchase", [self = pf::Ref<ZuTutorialUI>(this)] {
         if (!self) return;
         // A failed request is logged by the request itself and never calls
@@ -261,6 +266,7 @@ void ZuTutorialUI_Research::OnPerkSetBought() {
     }
     popup->transform()->SetParent(p_goStep()->transform(), false);
     popup->SetActive(true);
+    SetPanelDepth(popup);
     pf::SceneObject* ok = ZuUIButton::EventClick(popup, "BTN_OK", [self = pf::Ref<ZuTutorialUI>(this)] {
         if (auto* research = dynamic_cast<Self*>(self.Get())) research->OnPurchaseOk();
     });

@@ -9,7 +9,9 @@
 // - The template "TutorialUI_Research" carries the purchase popup
 //   ("PurchasePopup": "Button_Purchase" holding "Label_Button", and
 //   "Label_Message"), the message popup ("MessageBoxPopup": "BTN_OK" holding
-//   "Label", and "Label_Message") and the mark sprite "Sprite_Mark".
+//   "Label", and "Label_Message") and the mark sprite "Sprite_Mark". Each
+//   popup draws in a panel of its own, set above the touch background when
+//   its step shows it.
 // - The tutorial itself sends only the new-perk-set request; the editor's
 //   back handling saves the set and the loadout row's own click selects it.
 // - While it runs the back key is locked; its two back presses go through

@@ -36,6 +36,11 @@ using Duskwarden::Model::SkillColor;
 using Duskwarden::Model::SkillType;
 
 constexpr int kSkillDepth = 30;
+// Above the tooltip and its effects' rows.
+constexpr int kSkillButtonDepth = kSkillDepth + 20;
+// The description's top edge below the tooltip's: under the name and the
+// two lines of kind and cooldown.
+constexpr float kSkillDescTop = 110.f;
 constexpr const char* kSkillGrey = "[BABABA]";
 constexpr const char* kSkillColourEnd = "[-]";
 
@@ -110,20 +115,31 @@ int ZuUIL_CharacterDetail_SkillTooltip_StatusEffectItem::GetSize() const {
 
 // --- the tooltip ---
 
+// Laid out down from its top edge, which the page keeps below the tab bars:
+// however tall a skill's text and effects make it, the tabs stay free.
 void ZuUIL_CharacterDetail_SkillTooltip::BuildTemplate(pf::SceneObject& root) {
-    Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0, 0, WIDTH, 400, kSkillDepth + 5);
-    Caption(root, "Label_SkillName", 0, 150, kSkillDepth + 6);
-    Caption(root, "Label_SkillType", 0, 110, kSkillDepth + 6);
-    auto* desc = Place(root, "Label_Desc", 0, 40)->AddComponent<pf::ui::Label>();
+    auto* bg = Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0, 0, WIDTH, BASE_HEIGHT, kSkillDepth + 5);
+    bg->SetRawPivot(pf::ui::Pivot::Top);
+    // The touch that keeps the tooltip open lands on what it shows, no more.
+    bg->autoResizeBoxCollider = true;
+    bg->ResizeCollider();
+    Caption(root, "Label_SkillName", 0, -30, kSkillDepth + 6);
+    Caption(root, "Label_SkillType", 0, -70, kSkillDepth + 6);
+    auto* desc = Place(root, "Label_Desc", 0, -kSkillDescTop)->AddComponent<pf::ui::Label>();
     desc->SetDepth(kSkillDepth + 6);
+    desc->SetRawPivot(pf::ui::Pivot::Top);
     desc->SetOverflow(pf::ui::LabelOverflow::ResizeHeight);
     desc->SetWidth(700);
-    pf::SceneObject* grid = Place(root, "Grid_TypeIcons", 250, 150);
+    pf::SceneObject* grid = Place(root, "Grid_TypeIcons", 250, -30);
     grid->AddComponent<pf::ui::Grid>()->cellWidth = 60.f;
     for (const char* icon : {"Sprite_NotMiss", "Sprite_NotCritical", "Sprite_NotAnimal"})
         Hit<pf::ui::Sprite>(*grid, icon, 0, 0, 50, 50, kSkillDepth + 6);
-    Place(root, "Sprite_Line", 0, -60)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillDepth + 6);
-    Place(root, "Table_StatusEffects", 0, -80)->AddComponent<pf::ui::Table>();
+    Place(root, "Sprite_Line", 0, -BASE_HEIGHT)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillDepth + 6);
+    // The effects' rows one under another, from the line down.
+    auto* table = Place(root, "Table_StatusEffects", 0, -BASE_HEIGHT)->AddComponent<pf::ui::Table>();
+    table->columns = 1;
+    table->pivot = pf::ui::Pivot::Top;
+    table->cellAlignment = pf::ui::Pivot::Top;
     root.AddComponent<ZuUIL_CharacterDetail_SkillTooltip>();
 }
 
@@ -159,10 +175,18 @@ void ZuUIL_CharacterDetail_SkillTooltip::SetData(const SkillData& skill) {
     if (_iconGrid) _iconGrid->Reposition();
     CreateStatusEffectItems(skill.statusEffects);
     const bool hasEffects = !skill.statusEffects.empty();
-    int height = SkillLabelHeight(_skillDescLabel.Get()) + BASE_HEIGHT;
+    const int descHeight = SkillLabelHeight(_skillDescLabel.Get());
+    int height = descHeight + BASE_HEIGHT;
     if (hasEffects) height += GetStatusEffectViewSize();
     if (_bgSprite) _bgSprite->SetDimensions(WIDTH, height);
     SkillShow(_lineObj.Get(), hasEffects);
+    // The line and the effects follow the description, however many lines it takes.
+    const float below = -static_cast<float>(descHeight + BASE_HEIGHT);
+    if (_lineObj) _lineObj->transform()->SetLocalPosition(pf::Vector3(0.f, below, 0.f));
+    if (_statusEffectsTable) {
+        _statusEffectsTable->transform()->SetLocalPosition(pf::Vector3(0.f, below, 0.f));
+        _statusEffectsTable->Reposition();
+    }
 }
 
 void ZuUIL_CharacterDetail_SkillTooltip::CreateStatusEffectItems(std::vector<std::int32_t> codes) {
@@ -217,17 +241,20 @@ void ZuUIL_CharacterDetail_Part_Ability_Skill::BuildTemplate(pf::SceneObject& ro
     Caption(root, "Label_Desc", -400, 200, kSkillDepth);
     float x = -300;
     for (const char* name : BUTTON_NAMES) {
-        // Below the tooltip's panel (y -200 to 200): an open tooltip leaves every skill to a finger.
-        pf::SceneObject* button = Hit<pf::ui::Sprite>(root, name, x, -260, 120, 120, kSkillDepth)->gameObject();
-        Place(*button, "Sprite_SkillIcon", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillDepth + 1);
+        // Above the tooltip: one tall with effects reaches down over the row,
+        // and the next skill is still tapped straight from it.
+        pf::SceneObject* button = Hit<pf::ui::Sprite>(root, name, x, -260, 120, 120, kSkillButtonDepth)->gameObject();
+        Place(*button, "Sprite_SkillIcon", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillButtonDepth + 1);
         if (std::string_view(name).starts_with("Button_PvE"))
-            Place(*button, "Lock", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillDepth + 2);
+            Place(*button, "Lock", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(kSkillButtonDepth + 2);
         x += 140;
     }
     Caption(root, "Label_PvEUndeveloped", 400, -200, kSkillDepth);
     pf::SceneObject* wiki = Hit<pf::ui::Sprite>(root, "Button_Wiki", 500, 300, 200, 80, kSkillDepth)->gameObject();
     Caption(*wiki, "Label_Use", 0, 0, kSkillDepth + 1);
-    ZuUIL_CharacterDetail_SkillTooltip::BuildTemplate(*Place(root, "SkillTooltip", 0, 0));
+    // Its top just under the sub-tab bar (y 65), beside the character's
+    // picture: the tab bars and the picture stay free while it shows.
+    ZuUIL_CharacterDetail_SkillTooltip::BuildTemplate(*Place(root, "SkillTooltip", 260, 55));
     root.AddComponent<ZuUIL_CharacterDetail_Part_Ability_Skill>();
 }
 

@@ -69,12 +69,17 @@ void ZuUIL_CharacterDetail_Part_Data_Story::BuildTemplate(pf::SceneObject& root)
     using namespace dw::templates;
     Caption(root, "Label_Title", 0, 300, 30);
     Caption(root, "Label_EmptyData", 0, 0, 30);
-    pf::SceneObject* view = Place(root, "ScrollView", 0, 0);
+    // The window on the episodes lies below the sub-tab bar (y 65), so the
+    // list never covers a tab.
+    pf::SceneObject* view = Place(root, "ScrollView", 0, -150);
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 700.f, 540.f));
+    clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 700.f, 400.f));
+    // Above the screen's own panel, so the episodes take the touches where
+    // they lie over the character's picture.
+    clip->SetDepth(5);
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    auto* grid = Place(*view, "Grid", 0, 220)->AddComponent<pf::ui::Grid>();
+    auto* grid = Place(*view, "Grid", 0, 145)->AddComponent<pf::ui::Grid>();
     grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
     grid->cellWidth = 680.f;
     grid->cellHeight = 110.f;

@@ -74,12 +74,17 @@ ZuUIL_CharacterDetail_Part_Data_Voice* VoicePage() {
 void ZuUIL_CharacterDetail_Part_Data_Voice::BuildTemplate(pf::SceneObject& root) {
     using namespace dw::templates;
     Caption(root, "Label_Title", 0, 300, 30);
-    pf::SceneObject* view = Place(root, "ScrollView_Voice", 0, -40);
+    // The window on the lines lies below the sub-tab bar (y 65), so the
+    // list never covers a tab; the lines below it scroll up into it.
+    pf::SceneObject* view = Place(root, "ScrollView_Voice", 0, -150);
     auto* clip = view->AddComponent<pf::ui::Panel>();
     clip->SetClipping(pf::ui::Clipping::SoftClip);
-    clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 700.f, 480.f));
+    clip->SetBaseClipRegion(pf::Vector4(0.f, 0.f, 700.f, 400.f));
+    // Above the screen's own panel, so the lines take the touches where
+    // they lie over the character's picture.
+    clip->SetDepth(5);
     view->AddComponent<ZuUIScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    auto* grid = Place(*view, "Grid", 0, 190)->AddComponent<pf::ui::Grid>();
+    auto* grid = Place(*view, "Grid", 0, 150)->AddComponent<pf::ui::Grid>();
     grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
     grid->cellWidth = 680.f;
     grid->cellHeight = 100.f;

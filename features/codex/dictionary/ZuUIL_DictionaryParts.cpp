@@ -83,9 +83,11 @@ void OpenDictionaryPopup(T* popup, std::any data) {
 
 void ZuUIL_DictionaryPart_SearchItem::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Caption;
-    using dw::templates::Hit;
+    using dw::templates::HitOn;
     using dw::templates::Place;
-    Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0, 0, 200, 240, 10);
+    // The cell's own object holds its button, so the touch lands there: a
+    // collider on a child would take the finger and click nothing.
+    HitOn<pf::ui::Sprite>(root, 200, 240, 10);
     Place(root, "Texture_Item", 0, 30)->AddComponent<pf::ui::TextureWidget>()->SetDepth(11);
     Caption(root, "Label_Name", 0, -70, 12);
     Caption(root, "Label_Desc", 0, -100, 12);
@@ -112,9 +114,10 @@ void ZuUIL_DictionaryPart_SearchItem::OnClick_Btn_Info() {
 
 void ZuUIL_DictionaryPart_Item::BuildSubTabTemplate(pf::SceneObject& root) {
     using dw::templates::Caption;
-    using dw::templates::Hit;
+    using dw::templates::HitOn;
     using dw::templates::Place;
-    Hit<pf::ui::Sprite>(root, "Sprite_Bg", 0, 0, 140, 60, 10);
+    // The tab's own object takes the touch: it is the tab button.
+    HitOn<pf::ui::Sprite>(root, 140, 60, 10);
     Place(root, "Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(11);
     Caption(root, "Label", 0, 0, 12);
 }

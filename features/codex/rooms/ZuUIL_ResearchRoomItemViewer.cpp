@@ -183,10 +183,12 @@ void ZuUIL_ResearchRoomItemViewer::SwapPosition() {
 // ---------------------------------------------------------------- an item
 
 void ZdUIL_ResearchRoomViewerItem::BuildTemplate(pf::SceneObject& root) {
-    using dw::templates::Hit;
+    using dw::templates::HitOn;
     using dw::templates::Place;
     constexpr int depth = 4;
-    Hit<pf::ui::Sprite>(root, "Bg", 0, 0, 240, 160, depth);
+    // The card's own object holds its button, so the touch lands there: a
+    // collider on a child would take the finger and click nothing.
+    HitOn<pf::ui::Sprite>(root, 240, 160, depth);
     auto* texture = Place(root, "Texture", 0, 10)->AddComponent<pf::ui::TextureWidget>();
     texture->SetDimensions(220, 110);
     texture->SetDepth(depth + 1);
