@@ -123,7 +123,8 @@ void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     shop::PopupMakeChild(*tags, "Button_AvatarBuff");
     for (const char* name : {"Label_Name", "Label_Desc", "Label_Info", "Label_Caution"})
         shop::PopupMakeChild(root, name)->AddComponent<pf::ui::Label>();
-    pf::SceneObject* button = shop::PopupMakeChild(root, "Button_Purchase");
+    // Below the goods' texts, where the simple purchase popup has its own.
+    pf::SceneObject* button = shop::PopupMakeButton(root, "Button_Purchase", 0.f, -180.f, 240, 80, 10);
     pf::SceneObject* price = shop::PopupMakeChild(*button, "Price");
     shop::PopupMakeChild(*price, "Table")->AddComponent<pf::ui::Table>();
     shop::PopupMakeChild(*price, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();

@@ -70,13 +70,14 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
     // spend before the peer could answer.
     dwtest::BattlePeer(*server, "matching").Load({{"upgradeDelayMs", 2500}});
 
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kResearchTutorialSkipped +
+                               e2e::kLobbyGuidesSkipped +
                                " wait 0.5; tap Btn_Tournament when shows UIL_EventBanner_Normal;"
                                " view when shows UIL_Tournament/Part_Preliminary/FirstRound/League_Wolf;"
                                " tap League_Wolf; view when shows UIL_Tournament/Btn_Start;"
                                " tap UIL_Tournament/Btn_Start; wait 1; view";
-    e2e::ClientProcess client(GuestScriptArgs(script, kTournamentRoadFrames, "none", KitTaps::ByName));
-    ASSERT_TRUE(client.WaitFor("script: step 11 view", kTournamentRoadSeconds)) << Tail(client.out());
+    e2e::ClientProcess client(GuestScriptArgs(script, kTournamentRoadFrames, "none"));
+    ASSERT_TRUE(client.WaitFor("script: step 14 view", kTournamentRoadSeconds)) << Tail(client.out());
     ASSERT_TRUE(dwtest::BattlePeer(*server, "matching").WaitFor(
         [](const json& log) {
             for (const auto& r : log["received"])
@@ -87,6 +88,7 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
         << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();
+    EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 3u) << Tail(out);
 
