@@ -79,6 +79,7 @@ TEST_F(TournamentRankShopE2E, TheRankingShowsTenRowsAPageAndItsLastPageAsksOffse
     client.Finish(60);
     const std::string& out = client.out();
     EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
+    for (const std::string& key : e2e::LoggedMissingKeys(out)) EXPECT_NE(key.rfind("TOURNAMENT_", 0), 0u) << key;
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 2u) << Tail(out);
 
@@ -117,6 +118,7 @@ TEST_F(TournamentRankShopE2E, AShopRowIsBoughtOnceForTournamentPoints) {
     client.Finish(60);
     const std::string& out = client.out();
     EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
+    for (const std::string& key : e2e::LoggedMissingKeys(out)) EXPECT_NE(key.rfind("TOURNAMENT_", 0), 0u) << key;
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 2u) << Tail(out);
 

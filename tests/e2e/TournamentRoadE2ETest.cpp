@@ -104,6 +104,13 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
     EXPECT_EQ(e2e::ViewLabel(wolf, "Label_Gold"), "50,000") << wolf;
     EXPECT_FALSE(e2e::ViewBlock(e2e::ViewBlock(screen, "League_Fox"), "Dim").empty()) << "no state: locked\n" << screen;
     EXPECT_TRUE(e2e::ViewBlock(screen, "UIL_GameReadySetting").empty()) << "the info view";
+    // Its captions read the shipped texts, and the first mode's character
+    // shows its own picture, not the stand-in of a missing one.
+    for (const std::string& key : e2e::LoggedMissingKeys(out)) EXPECT_NE(key.rfind("TOURNAMENT_", 0), 0u) << key;
+    EXPECT_EQ(e2e::ViewLabel(screen, "Label_Tier"), "My league") << screen;
+    EXPECT_EQ(e2e::ViewLabel(wolf, "Label_Title"), "Wolf league") << wolf;
+    EXPECT_EQ(e2e::ViewLabel(screen, "Label_ModeTitle"), "Havrel's cup") << screen;
+    EXPECT_NE(e2e::ViewBlock(screen, "Texture_Character").find("TextureWidget Havrel"), std::string::npos) << screen;
 
     // The entry check named the chosen league, the first mode and the stage.
     const std::vector<json> checks = Bodies("/tournament/lastUpdate");
