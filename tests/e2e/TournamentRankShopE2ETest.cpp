@@ -118,7 +118,8 @@ TEST_F(TournamentRankShopE2E, AShopRowIsBoughtOnceForTournamentPoints) {
     client.Finish(60);
     const std::string& out = client.out();
     EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
-    for (const std::string& key : e2e::LoggedMissingKeys(out)) EXPECT_NE(key.rfind("TOURNAMENT_", 0), 0u) << key;
+    for (const std::string& key : e2e::LoggedMissingKeys(out))
+        EXPECT_TRUE(key.rfind("TOURNAMENT_", 0) != 0 && key.rfind("GoodsDesc/", 0) != 0) << key;
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 2u) << Tail(out);
 
