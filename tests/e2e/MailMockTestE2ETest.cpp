@@ -236,6 +236,8 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
     EXPECT_TRUE(e2e::ViewBlock(before, "UIL_MockTest_RankingItem").empty()) << before;
     EXPECT_TRUE(e2e::ViewBlock(before, "Label_Time").empty()) << before;
     const std::string joinLabel = e2e::ViewLabel(e2e::ViewBlock(before, "Btn_Reward"), "Label");
+    // Its column captions read the client language's texts.
+    EXPECT_EQ(e2e::ViewLabel(before, "Label_Step"), dwtest::ShippedGameText("실험단계", 2)) << before;
 
     // Joined: the player is told, ranked first of the group's table, and
     // the group's week is running (not over: no reward to take yet).

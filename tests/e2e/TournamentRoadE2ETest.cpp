@@ -111,6 +111,9 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
     EXPECT_EQ(e2e::ViewLabel(wolf, "Label_Title"), "Wolf league") << wolf;
     EXPECT_EQ(e2e::ViewLabel(screen, "Label_ModeTitle"), "Havrel's cup") << screen;
     EXPECT_NE(e2e::ViewBlock(screen, "Texture_Character").find("TextureWidget Havrel"), std::string::npos) << screen;
+    for (const char* crown : {"Texture_Crown_R", "Texture_Crown_L"})
+        EXPECT_NE(e2e::ViewBlock(screen, crown).find("TextureWidget Tournament_Crown"), std::string::npos)
+            << crown << "\n" << screen;
     EXPECT_EQ(out.find("Resource is null"), std::string::npos) << "every picture shown is shipped\n" << Tail(out);
 
     // The entry check named the chosen league, the first mode and the stage.
