@@ -116,21 +116,31 @@ void ZuUIL_Purchase_Popup::BuildTemplate(pf::SceneObject& root) {
     buff->AddComponent<pf::ui::Sprite>();
     shop::PopupMakeChild(*buff, "Label_AvatarBuffInfoTitle")->AddComponent<pf::ui::Label>();
     shop::PopupMakeChild(*buff, "Label_AvatarBuffInfoDesc")->AddComponent<pf::ui::Label>();
+    // The tags' row across the popup's top left, one 100-wide cell each, so the
+    // two tag buttons sit side by side clear of the close button and the texts.
     pf::SceneObject* tags = shop::PopupMakeChild(root, "Tags");
-    tags->AddComponent<pf::ui::Grid>();
+    tags->transform()->SetLocalPosition(pf::Vector3(-300.f, 220.f, 0.f));
+    auto* tagGrid = tags->AddComponent<pf::ui::Grid>();
+    tagGrid->cellWidth = 100.f;
+    tagGrid->cellHeight = 100.f;
     shop::PopupMakeChild(*tags, "Sprite_Live2D")->AddComponent<pf::ui::Sprite>();
-    shop::PopupMakeChild(*tags, "Button_Voice");
-    shop::PopupMakeChild(*tags, "Button_AvatarBuff");
+    shop::PopupMakeButton(*tags, "Button_Voice", 100.f, 0.f, 80, 80, 10);
+    shop::PopupMakeButton(*tags, "Button_AvatarBuff", 200.f, 0.f, 80, 80, 10);
     for (const char* name : {"Label_Name", "Label_Desc", "Label_Info", "Label_Caution"})
         shop::PopupMakeChild(root, name)->AddComponent<pf::ui::Label>();
-    pf::SceneObject* button = shop::PopupMakeChild(root, "Button_Purchase");
+    // Below the goods' texts, where the simple purchase popup has its own.
+    pf::SceneObject* button = shop::PopupMakeButton(root, "Button_Purchase", 0.f, -180.f, 240, 80, 10);
     pf::SceneObject* price = shop::PopupMakeChild(*button, "Price");
     shop::PopupMakeChild(*price, "Table")->AddComponent<pf::ui::Table>();
     shop::PopupMakeChild(*price, "Sprite_Icon")->AddComponent<pf::ui::Sprite>();
     shop::PopupMakeChild(*price, "Label")->AddComponent<pf::ui::Label>();
     shop::PopupMakeChild(*shop::PopupMakeChild(*button, "NonPrice"), "Label")->AddComponent<pf::ui::Label>();
-    shop::PopupMakeChild(*shop::PopupMakeChild(*shop::PopupMakeChild(root, "Info"), "Button_Close"), "Label")
-        ->AddComponent<pf::ui::Label>();
+    // The close button in the top right corner, its label above it.
+    shop::PopupMakeChild(*shop::PopupMakeButton(*shop::PopupMakeChild(root, "Info"), "Button_Close", 300.f, 220.f, 160,
+                                                60, 10),
+                         "Label")
+        ->AddComponent<pf::ui::Label>()
+        ->SetDepth(11);
     root.AddComponent<ZuUIL_Purchase_Popup>();
 }
 

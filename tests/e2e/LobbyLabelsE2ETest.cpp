@@ -16,15 +16,29 @@ namespace {
 constexpr long kLobbyLabelsFrames = 6000;
 constexpr double kLobbyLabelsSeconds = 180;
 
-// The keys the client logged missing that are identifiers (ASCII without a
-// space): a Korean word or sentence that is its own key stands for its text.
-std::set<std::string> MissingKeys(const std::string& out) {
-    std::set<std::string> keys;
-    for (const std::string& key : e2e::LoggedMissingKeys(out))
-        if (std::all_of(key.begin(), key.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != '\t'; }))
-            keys.insert(key);
-    return keys;
+// Whether the three bytes at `at` of `text` are a Hangul syllable (U+AC00 to
+// U+D7A3, lead bytes EA to ED).
+bool HangulAt(const std::string& text, std::size_t at) {
+    if (at + 3 > text.size()) return false;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if (byte(0) < 0xEA || byte(0) > 0xED || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return false;
+    const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    return code >= 0xAC00 && code <= 0xD7A3;
+}
+
+// Whether a label's text shows a key the text database lacks: a lookup of a
+// missing key returns the key, so the label holds it whole. A Korean key
+// counts only as a word of its own (no Hangul syllable right before or after
+// it), so a Korean text that merely contains the same word is no alarm.
+bool ShowsMissingKey(const std::string& text, const std::string& key) {
+    const bool korean = std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        if (!korean) return true;
+        const bool before = at >= 3 && HangulAt(text, at - 3);
+        const bool after = HangulAt(text, at + key.size());
+        if (!before && !after) return true;
+    }
+    return false;
 }
 
 class LobbyLabelsE2E : public e2e::RoadTest {};
@@ -42,11 +56,11 @@ TEST_F(LobbyLabelsE2E, NoLabelOfTheLobbysScreensShowsAMissingTextKey) {
     const e2e::ClientRun run = e2e::RunClient(args, kLobbyLabelsSeconds);
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 8u) << "every screen was shown\n" << Tail(run.out);
-    const std::set<std::string> missing = MissingKeys(run.out);
+    const std::set<std::string> missing = e2e::LoggedMissingKeys(run.out);
     for (const std::string& view : views) {
         for (const auto& [object, text] : e2e::ViewLabelTexts(view))
             for (const std::string& key : missing)
-                EXPECT_EQ(text.find(key), std::string::npos)
+                EXPECT_FALSE(ShowsMissingKey(text, key))
                     << object << " shows the key " << key << ": \"" << text << "\"\n" << view.substr(0, 200);
     }
     // The countdowns read numbers and units.

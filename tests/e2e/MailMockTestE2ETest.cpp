@@ -172,10 +172,15 @@ TEST_F(MailMockTestE2E, TheMiniLeagueButtonLetsInOnlyAPlacedCarnivorousPlayer) {
         const char* name;
         const char* league;     // the user record's fields, or none
         const char* placements; // the lobby record's fields, or none
+        const char* guides;     // the steps that skip the tutorials this player meets
+        const char* lastStep;   // the script's last step line
     };
+    // The device keeps which tutorials are done, whoever signs in: the
+    // second guest meets only the research tutorial of its league.
     const Case cases[] = {
-        {"a new guest", nullptr, nullptr},
-        {"carnivorous, placing", R"({"leg": 26})", R"({"carnivorousTenPlay": 9})"},
+        {"a new guest", nullptr, nullptr, e2e::kLobbyGuidesSkipped, "script: step 9 view"},
+        {"carnivorous, placing", R"({"leg": 26})", R"({"carnivorousTenPlay": 9})", e2e::kResearchTutorialSkipped,
+         "script: step 8 view"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,13 +191,13 @@ TEST_F(MailMockTestE2E, TheMiniLeagueButtonLetsInOnlyAPlacedCarnivorousPlayer) {
         if (c.placements)
             dwtest::DevControl(*server, "/_dev/lobby/record",
                                GuestFields(c.placements));
-        const std::string script = std::string(e2e::kLoginPopupsClosed) +
+        const std::string script = std::string(e2e::kLoginPopupsClosed) + c.guides +
                                    " wait 0.5; tap BTN_MockTest when shows UIL_EventBanner_Normal;"
                                    " wait 0.5; view";
-        const e2e::ClientRun run =
-            e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none", KitTaps::ByName), kMailMockSeconds);
+        const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
         const std::string tail = Tail(run.out);
-        ASSERT_TRUE(Has(run, "script: step 7 view")) << "every step ran\n" << tail;
+        ASSERT_TRUE(Has(run, c.lastStep)) << "every step ran\n" << tail;
+        EXPECT_FALSE(Has(run, "pressed by name")) << tail;
         EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockCarnivoreOnly, 2))) << tail;
         const std::vector<std::string> views = e2e::ScriptViews(run.out);
         ASSERT_EQ(views.size(), 1u) << tail;
@@ -210,16 +215,17 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
     dwtest::DevControl(*server, "/_dev/lobby/record",
                        GuestFields(R"({"carnivorousTenPlay": 10})"));
     const std::string player = pf::Format("player{0}", kMailMockGuest);
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kResearchTutorialSkipped +
+                               e2e::kLobbyGuidesSkipped +
                                " wait 0.5; tap BTN_MockTest when shows UIL_EventBanner_Normal;"
                                " view when shows UIL_MockTest/Btn_Reward; wait 0.1; tap UIL_MockTest/Btn_Reward;"
                                " view when shows UIL_MockTest_RankingItem reading " +
                                player + "; wait 0.1";
-    const e2e::ClientRun run =
-        e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none", KitTaps::ByName), kMailMockSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 10 wait")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 13 wait")) << "every step ran\n" << tail;
+    EXPECT_FALSE(Has(run, "pressed by name")) << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << tail;
 
@@ -230,6 +236,8 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
     EXPECT_TRUE(e2e::ViewBlock(before, "UIL_MockTest_RankingItem").empty()) << before;
     EXPECT_TRUE(e2e::ViewBlock(before, "Label_Time").empty()) << before;
     const std::string joinLabel = e2e::ViewLabel(e2e::ViewBlock(before, "Btn_Reward"), "Label");
+    // Its column captions read the client language's texts.
+    EXPECT_EQ(e2e::ViewLabel(before, "Label_Step"), dwtest::ShippedGameText("실험단계", 2)) << before;
 
     // Joined: the player is told, ranked first of the group's table, and
     // the group's week is running (not over: no reward to take yet).

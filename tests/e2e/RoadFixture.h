@@ -47,6 +47,11 @@ inline constexpr const char* kClassGuideSkipped = " tap TopRigth/BTN_Skip when s
 inline constexpr const char* kLobbyGuidesSkipped =
     " tap TopRigth/BTN_Skip when shows TopRigth/BTN_Skip;"
     " tap TopRigth/BTN_Skip when shows Step1/Btn_GameReady;";
+// A player of league 6 (the rabbit's fifth) or above meets the research
+// tutorial first, before those guides; a player skips it as well. The step
+// waits for the researcher's name, so it never takes a guide's skip button.
+inline constexpr const char* kResearchTutorialSkipped =
+    " tap TopRigth/BTN_Skip when shows TutorialUI_Dialogue/Label_Name reading Researcher;";
 
 class RoadTest : public ::testing::Test {
 protected:

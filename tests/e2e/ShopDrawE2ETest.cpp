@@ -104,7 +104,7 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
         " view when shows UIL_ShopItem/Label_GoodsName reading Zahir; wait 0.1;"
         " tap UIL_ShopItem reading Zahir;"
         " tap UIL_Simple_Purchase_Popup/Button_Purchase when shows UIL_Simple_Purchase_Popup/Button_Purchase;"
-        " view when shows UIL_ShopItem/Label_Not_Img reading 보유중";
+        " view when shows UIL_ShopItem/Label_Not_Img reading Owned";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopDrawFrames, "none"), kShopDrawSeconds);
     const std::string tail = Tail(run.out);
 
@@ -125,7 +125,7 @@ TEST_F(ShopDrawE2E, ANewCharacterOfTheRecommendPageIsBoughtForGemsOnceAndShownBo
     EXPECT_EQ(e2e::ViewLabel(before, "Label_Price"), "40") << before;
     EXPECT_EQ(before.find("FadeLock"), std::string::npos) << "on sale\n" << before;
     const std::string after = card(views[1]);
-    EXPECT_EQ(e2e::ViewLabel(after, "Label_Not_Img"), "보유중") << after;
+    EXPECT_EQ(e2e::ViewLabel(after, "Label_Not_Img"), "Owned") << after;
     EXPECT_EQ(e2e::ViewLabel(after, "Label_Price"), "") << "an owned character has no price\n" << after;
 
     // The server's gems and characters, and the bar showing the same gems.

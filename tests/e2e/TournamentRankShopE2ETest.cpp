@@ -68,16 +68,18 @@ TEST_F(TournamentRankShopE2E, TheRankingShowsTenRowsAPageAndItsLastPageAsksOffse
     FinalStage();
     const std::string pageRight = " wait 0.6; tap UIL_TournamentRank/RankInfo/Btn_Page_R;";
     const std::string script =
-        std::string(e2e::kLoginPopupsClosed) +
+        std::string(e2e::kLoginPopupsClosed) + e2e::kResearchTutorialSkipped + e2e::kLobbyGuidesSkipped +
         " wait 0.5; tap Btn_Tournament when shows UIL_EventBanner_Normal;"
         " tap Btn_TournamentRank when shows UIL_Tournament/Right_Info;"
         " view when shows UIL_TournamentRank_Item reading DRAGON-10;" +
         pageRight + pageRight + pageRight + pageRight +
         " view when shows UIL_TournamentRank_Item reading DRAGON-45";
-    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none", KitTaps::ByName));
-    ASSERT_TRUE(client.WaitFor("script: step 16 view", kRankShopSeconds)) << Tail(client.out());
+    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none"));
+    ASSERT_TRUE(client.WaitFor("script: step 19 view", kRankShopSeconds)) << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();
+    EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
+    for (const std::string& key : e2e::LoggedMissingKeys(out)) EXPECT_NE(key.rfind("TOURNAMENT_", 0), 0u) << key;
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 2u) << Tail(out);
 
@@ -104,16 +106,20 @@ TEST_F(TournamentRankShopE2E, AShopRowIsBoughtOnceForTournamentPoints) {
     MayEnter();
     FinalStage();
     const int pointsBefore = StoreState()["balances"].value("TOURNAMENT_POINT", -1);
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kResearchTutorialSkipped +
+                               e2e::kLobbyGuidesSkipped +
                                " wait 0.5; tap Btn_Tournament when shows UIL_EventBanner_Normal;"
                                " tap Btn_TournamentShop when shows UIL_Tournament/Right_Info;"
                                " view when shows UIL_TournamentShop_Item;"
                                " tap UIL_TournamentShop_Item; tap UIL_Purchase_Popup/Button_Purchase;"
                                " tap UIG_MessageBox/Button/BTN_OK; wait 1; view";
-    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none", KitTaps::ByName));
-    ASSERT_TRUE(client.WaitFor("script: step 12 view", kRankShopSeconds)) << Tail(client.out());
+    e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none"));
+    ASSERT_TRUE(client.WaitFor("script: step 15 view", kRankShopSeconds)) << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();
+    EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
+    for (const std::string& key : e2e::LoggedMissingKeys(out))
+        EXPECT_TRUE(key.rfind("TOURNAMENT_", 0) != 0 && key.rfind("GoodsDesc/", 0) != 0) << key;
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 2u) << Tail(out);
 

@@ -70,13 +70,14 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
     // spend before the peer could answer.
     dwtest::BattlePeer(*server, "matching").Load({{"upgradeDelayMs", 2500}});
 
-    const std::string script = std::string(e2e::kLoginPopupsClosed) +
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kResearchTutorialSkipped +
+                               e2e::kLobbyGuidesSkipped +
                                " wait 0.5; tap Btn_Tournament when shows UIL_EventBanner_Normal;"
                                " view when shows UIL_Tournament/Part_Preliminary/FirstRound/League_Wolf;"
                                " tap League_Wolf; view when shows UIL_Tournament/Btn_Start;"
                                " tap UIL_Tournament/Btn_Start; wait 1; view";
-    e2e::ClientProcess client(GuestScriptArgs(script, kTournamentRoadFrames, "none", KitTaps::ByName));
-    ASSERT_TRUE(client.WaitFor("script: step 11 view", kTournamentRoadSeconds)) << Tail(client.out());
+    e2e::ClientProcess client(GuestScriptArgs(script, kTournamentRoadFrames, "none"));
+    ASSERT_TRUE(client.WaitFor("script: step 14 view", kTournamentRoadSeconds)) << Tail(client.out());
     ASSERT_TRUE(dwtest::BattlePeer(*server, "matching").WaitFor(
         [](const json& log) {
             for (const auto& r : log["received"])
@@ -87,6 +88,7 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
         << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();
+    EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
     const std::vector<std::string> views = e2e::ScriptViews(out);
     ASSERT_EQ(views.size(), 3u) << Tail(out);
 
@@ -102,6 +104,17 @@ TEST_F(TournamentRoadE2E, ALeagueOfTheLobbysTournamentIsCheckedAndItsStartQueues
     EXPECT_EQ(e2e::ViewLabel(wolf, "Label_Gold"), "50,000") << wolf;
     EXPECT_FALSE(e2e::ViewBlock(e2e::ViewBlock(screen, "League_Fox"), "Dim").empty()) << "no state: locked\n" << screen;
     EXPECT_TRUE(e2e::ViewBlock(screen, "UIL_GameReadySetting").empty()) << "the info view";
+    // Its captions read the shipped texts, and the first mode's character
+    // shows its own picture, not the stand-in of a missing one.
+    for (const std::string& key : e2e::LoggedMissingKeys(out)) EXPECT_NE(key.rfind("TOURNAMENT_", 0), 0u) << key;
+    EXPECT_EQ(e2e::ViewLabel(screen, "Label_Tier"), "My league") << screen;
+    EXPECT_EQ(e2e::ViewLabel(wolf, "Label_Title"), "Wolf league") << wolf;
+    EXPECT_EQ(e2e::ViewLabel(screen, "Label_ModeTitle"), "Havrel's cup") << screen;
+    EXPECT_NE(e2e::ViewBlock(screen, "Texture_Character").find("TextureWidget Havrel"), std::string::npos) << screen;
+    for (const char* crown : {"Texture_Crown_R", "Texture_Crown_L"})
+        EXPECT_NE(e2e::ViewBlock(screen, crown).find("TextureWidget Tournament_Crown"), std::string::npos)
+            << crown << "\n" << screen;
+    EXPECT_EQ(out.find("Resource is null"), std::string::npos) << "every picture shown is shipped\n" << Tail(out);
 
     // The entry check named the chosen league, the first mode and the stage.
     const std::vector<json> checks = Bodies("/tournament/lastUpdate");

@@ -331,7 +331,11 @@ TEST_F(TournamentShopTest, ARowShowsThePriceOrTheOwnedMarkAndItsBlock) {
         row->SetData(std::any(c.product));
         EXPECT_EQ(shown("Label_Have"), c.have);
         EXPECT_EQ(shown("TP"), !c.have);
-        if (!c.have) {
+        if (c.have) {
+            const auto* mark = root->transform()->Find("Label_Have")->gameObject()->GetComponent<pf::ui::Label>();
+            ASSERT_TRUE(mark) << "the owned mark is a label";
+            EXPECT_EQ(mark->Text(), LocalizationDB::Dynamic("보유중"));
+        } else {
             EXPECT_EQ(root->transform()->Find("TP/Label_TP")->gameObject()->GetComponent<pf::ui::Label>()->Text(), "30");
         }
         for (const char* block : {"Skin", "OfflineGoods", "Monologue", "SubGoods", "Live2DTicket"})

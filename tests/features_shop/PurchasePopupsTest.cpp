@@ -220,6 +220,35 @@ TEST_F(PurchasePopupsTest, AFingerAtEachButtonsPlaceReachesThatButton) {
     }
 }
 
+// The goods' purchase popup likewise: its close button, a skin's voice
+// button, an avatar's buff button and the price button each take a finger at
+// their own place, none covering another.
+TEST_F(PurchasePopupsTest, AFingerAtEachButtonOfTheGoodsPopupReachesThatButton) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    struct Case {
+        const char* code;
+        PurchaseMethod method;
+        std::vector<const char*> buttons;
+    };
+    const Case cases[] = {
+        {"4-10102", PurchaseMethod::LABYRINTH_POINT, {"Info/Button_Close", "Tags/Button_Voice"}},
+        {"22-2001", PurchaseMethod::GEM, {"Info/Button_Close", "Tags/Button_AvatarBuff", "Button_Purchase"}},
+    };
+    for (const Case& c : cases) {
+        ZuUIL_Purchase_Popup* popup = OpenPurchase(SkinProduct("goods", c.code, c.method));
+        ASSERT_NE(popup, nullptr);
+        for (const char* path : c.buttons) {
+            SCOPED_TRACE(std::string(c.code) + ": " + path);
+            pf::Transform* place = popup->transform()->Find(path);
+            ASSERT_NE(place, nullptr);
+            pf::SceneObject* button = place->gameObject();
+            ASSERT_TRUE(button->ActiveInHierarchy());
+            pf::SceneObject* reached = dwtest::FingerReaches(button, camera);
+            EXPECT_EQ(reached, button) << "reached " << (reached ? reached->Name() : "nothing");
+        }
+    }
+}
+
 // The credit tag and the tooltip belong to the picture layout; a free price
 // drops the currency icon. The rows run on the one reused popup, so each row
 // also checks that the last row's flags are gone.

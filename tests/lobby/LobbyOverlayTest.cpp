@@ -13,6 +13,7 @@
 #include "lobby/shell/ZuUIL_LobbyBackground.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Markup.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/LobbyRoleDoubles.h"
 #include "ui/popup/PopUpControl.h"
 #include "platform/ui/Panel.h"
@@ -375,9 +376,11 @@ TEST_F(LobbyOverlayTest, TheProfileShowsTheLeagueStateAndTheNicknameAsText) {
     const Case cases[] = {
         {"herbivorous", 12, 0, false, "XP : 1,234", true},
         {"carnivorous", 30, 10, false, "RP : 1,234", true},
-        {"placement", 30, 3, false, "배치", false},
+        {"placement", 30, 3, false, "Placement", false},
         {"promotion pending", 30, 10, true, "RP :  - ", true},
     };
+    // The placement mark is the shipped table's text, as an English client reads it.
+    Text("배치", dwtest::ShippedGameText("배치", 2));
     auto& player = ZuPlayerInfo::Get();
     player.p_user()->leaguePoint = 1234;
     player.p_user()->nickname = "[ff0000]Wren";

@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/matching/MatchingSocket.h"
 #include "core/app/Roles.h"
@@ -107,9 +108,12 @@ void ZuUIL_Tournament::BuildTemplate(pf::SceneObject& root) {
     Hit<pf::ui::Sprite>(*Place(root, "Anchor_B", 0, -330), "Btn_Help", 560, 0, 60, 60, d);
 
     pf::SceneObject* right = Place(root, "Right_Info", 400, 0);
-    for (const char* crown : {"Texture_Crown_R", "Texture_Crown_L"}) {
-        pf::SceneObject* made = Place(*right, crown, 0, 260);
-        made->AddComponent<pf::ui::TextureWidget>()->SetDepth(d);
+    // The crowns flank the status title, one either side of it.
+    for (const auto& [crown, x] : {std::pair{"Texture_Crown_R", 180}, std::pair{"Texture_Crown_L", -180}}) {
+        pf::SceneObject* made = Place(*right, crown, float(x), 230);
+        auto* picture = made->AddComponent<pf::ui::TextureWidget>();
+        picture->SetDimensions(CROWN_SIZE, CROWN_SIZE);
+        picture->SetDepth(d);
         auto* tween = made->AddComponent<pf::ui::TweenColor>();
         tween->from = TournamentWhite(1.f);
         tween->to = pf::Color{0.5f, 0.5f, 0.5f, 1.f};
@@ -165,8 +169,12 @@ void ZuUIL_Tournament::_OnCreate() {
     _rightInfoObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(self, "Right_Info"));
     if (pf::SceneObject* right = _rightInfoObj.Get()) {
         const char* crowns[] = {"Texture_Crown_R", "Texture_Crown_L"};
-        for (int i = 0; i < 2; ++i)
+        pf::Texture2D* crownPicture = ZuResourceManager::Instance().LoadTexture2D(CROWN_TEXTURE_NAME, false);
+        for (int i = 0; i < 2; ++i) {
             ZuObjectFinder::FindComponent(right, crowns[i], _crownTweenColors[i], false);
+            if (auto* crown = ZuObjectFinder::FindComponent<pf::ui::TextureWidget>(right, crowns[i], false))
+                crown->SetMainTexture(crownPicture);
+        }
         ZuObjectFinder::FindComponent(right, "Label_StatusTitle", _statusTitleLabel, false);
         if (_statusTitleLabel)
             _statusTitleBgObj = pf::Ref<pf::SceneObject>(ZuObjectFinder::FindChild(_statusTitleLabel->gameObject(), "Sprite_Bg"));

@@ -51,6 +51,9 @@ public:
     using LeagueBorder = Duskwarden::Model::LeagueBorder;
 
     static constexpr const char* TEMPLATE_NAME = "UIL_Tournament";
+    // The picture both crowns show, and its size on screen.
+    static constexpr const char* CROWN_TEXTURE_NAME = "Tournament_Crown";
+    static constexpr int CROWN_SIZE = 96;
     // Seconds between two reads of the status, and from a turn to the
     // summary request.
     static constexpr float STATUS_WATCH_SECONDS = 1.f;

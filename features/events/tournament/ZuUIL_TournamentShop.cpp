@@ -249,7 +249,9 @@ void ZuUIL_TournamentShop_Item::BuildTemplate(pf::SceneObject& root) {
     Place(*skin, "Sprite_LiveTag", 80, 100)->AddComponent<pf::ui::Sprite>()->SetDepth(d + 4);
     Place(root, "Texture_Goods", 0, 20)->AddComponent<pf::ui::TextureWidget>()->SetDepth(d + 2);
     Caption(root, "Label_GoodsName", 0, -110, d + 4);
-    Caption(*Place(root, "Label_Have", 0, -140), "Label_Have", 0, 0, d + 4);
+    // The owned mark is its own label: the row looks the label up on the
+    // object of that name, which a lookup by name finds first.
+    Caption(root, "Label_Have", 0, -140, d + 4);
     Caption(*Place(root, "TP", 0, -140), "Label_TP", 0, 0, d + 4);
     pf::SceneObject* title = Place(root, "SubGoods", 0, 20);
     Place(*title, "Sprite_Title", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(d + 2);
