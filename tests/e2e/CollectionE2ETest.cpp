@@ -232,17 +232,19 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
     // shows the state for. The menu button takes one click per half second
     // of the frame-driven clock, and is pressed twice.
     const std::string script =
-        "tap BTN_Hamburger when log LobbyData Request - Complete;"
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+        " tap BTN_Hamburger when shows UIL_EventBanner_Normal;"
         " view when shows HamburgerWindow/BTN_Collection; wait 0.1; tap HamburgerWindow/BTN_Collection;"
         " view when shows Reward/Button_Get; wait 0.1; tap Reward/Button_Get;"
         " view when shows UIL_RewardPopup/MessagePivot/Label_Desc reading 500; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " tap BTN_Home; wait 0.5; tap BTN_Hamburger when shows UIL_Lobby/BTN_Collection;"
         " view when shows HamburgerWindow/BTN_Collection";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 14 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 19 view")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const auto menuEntry = [](const std::string& view) {
         return e2e::ViewBlock(e2e::ViewBlock(view, "HamburgerWindow"), "BTN_Collection");
     };
@@ -257,10 +259,10 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
         }
         return std::string();
     };
-    const std::string before = ViewAfter(run.out, "script: step 2 view");
-    const std::string tab = ViewAfter(run.out, "script: step 5 view");
-    const std::string claimed = ViewAfter(run.out, "script: step 8 view");
-    const std::string after = ViewAfter(run.out, "script: step 14 view");
+    const std::string before = ViewAfter(run.out, "script: step 7 view");
+    const std::string tab = ViewAfter(run.out, "script: step 10 view");
+    const std::string claimed = ViewAfter(run.out, "script: step 13 view");
+    const std::string after = ViewAfter(run.out, "script: step 19 view");
 
     ASSERT_FALSE(menuEntry(before).empty()) << before;
     EXPECT_TRUE(HasDot(menuEntry(before))) << "the reward waits\n" << menuEntry(before);

@@ -37,7 +37,8 @@ protected:
 TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNumber) {
     StartServer();
     const std::string script =
-        "tap BTN_Hamburger when log LobbyData Request - Complete;"
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+        " tap BTN_Hamburger when shows UIL_EventBanner_Normal;"
         " tap HamburgerWindow/BTN_Avatar when shows HamburgerWindow/BTN_Avatar;"
         " tap Button_ShowRoomTable when shows Label_SelectedRoom reading Avatar Lab 1;"
         " view when shows AvatarLabTableUI/Table/ZuUIL_SDRoomTableItemUI_00/ActiveGroup/Label_RoomName; wait 0.1;"
@@ -45,12 +46,13 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
         " tap AvatarTableUI_Top/Table/ZuUIL_SDRoom_Avatar_TableItemUI_00 when shows AvatarTableUI_Top;"
         " view when shows AvatarTableUI_Bottom/Table/ZuUIL_SDRoom_Avatar_TableItemUI_03; wait 0.1;"
         " tap BTN_Back";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kAvatarRoomE2EFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kAvatarRoomE2EFrames, "none"),
                                               kAvatarRoomE2ESeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 10 tap BTN_Back")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 15 tap BTN_Back")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
 
-    const std::string lists = ViewAfter(run.out, "script: step 4 view");
+    const std::string lists = ViewAfter(run.out, "script: step 9 view");
     EXPECT_NE(e2e::ViewBlock(lists, "AvatarLabTableUI").find("Avatar Lab 1"), std::string::npos)
         << lists;
     EXPECT_NE(e2e::ViewBlock(lists, "ProductionLabTableUI").find("Production Lab 1"), std::string::npos)

@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/Widget.h"
 #include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -102,9 +103,15 @@ std::string ZuUIL_SDRoom_Avatar_TableItemUI::AvatarParameter::ToJson() const {
 
 void ZuUIL_SDRoom_Avatar_TableItemUI::BuildRow(pf::SceneObject& root) {
     using dw::templates::Caption;
-    using dw::templates::Hit;
+    using dw::templates::HitOn;
     using dw::templates::Place;
-    Hit<pf::ui::Sprite>(root, "Sprite_BG01", 0, 0, 120, 140, 1);
+    // The row's own object is its button, and the widget kit tells a click
+    // only to the object whose collider the finger hit: the collider is the
+    // row's, the background under it only draws.
+    HitOn<pf::ui::Widget>(root, 120, 140, 1);
+    auto* background = Place(root, "Sprite_BG01", 0, 0)->AddComponent<pf::ui::Sprite>();
+    background->SetDimensions(120, 140);
+    background->SetDepth(1);
     Place(root, "Texture_Avatar", 0, 10)->AddComponent<pf::ui::TextureWidget>()->SetDepth(2);
     Caption(root, "Label_AvatarName", 0, -55, 3);
     Place(root, "Sprite_Triangle", -50, 60)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
