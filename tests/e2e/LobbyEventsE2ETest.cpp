@@ -121,6 +121,7 @@ TEST_F(LobbyEventsE2E, TheLobbyEntryPutsThePromotedPacksDimmedPopupUpAndItsClose
     EXPECT_EQ(e2e::ViewLabel(popup, "Label_Title"), kLobbyEventsPackTitle) << popup;
     EXPECT_EQ(e2e::ViewLabel(popup, "Label_Price"), kLobbyEventsPackPrice) << popup;
     EXPECT_EQ(e2e::ViewLabel(popup, "Label_Desc"), "Rewards for reaching the new league") << popup;
+    EXPECT_NE(popup.find("Texture_Banner: TextureWidget Popup_EventBanner_LeagueUp_Fox"), std::string::npos) << popup;
     for (const char* other : {"UIL_EventBannerPopup_FirstInapp", "UIL_EventBannerPopup_SkinPack",
                               "UIL_EventBannerPopup_Dailypack", "UIL_EventBannerPopup_GemCharge"})
         EXPECT_TRUE(e2e::ViewBlock(center, other).empty()) << "no other popup shows\n" << center;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
@@ -57,6 +58,15 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
         << lists;
     EXPECT_NE(e2e::ViewBlock(lists, "ProductionLabTableUI").find("Production Lab 1"), std::string::npos)
         << lists;
+
+    // The placed avatars, the fox last, each with its name and its picture.
+    const std::string avatars = e2e::ViewBlock(ViewAfter(run.out, "script: step 13 view"), "AvatarScrollView");
+    ASSERT_FALSE(avatars.empty()) << tail;
+    std::vector<std::string> names;
+    for (const auto& [object, text] : e2e::ViewLabelTexts(e2e::ViewBlock(avatars, "AvatarTableUI_Bottom")))
+        if (object == "Label_AvatarName") names.push_back(text);
+    EXPECT_EQ(names, (std::vector<std::string>{"Zividu", "Zuzozad", "Cat", "Fox"})) << avatars;
+    EXPECT_EQ(avatars.find("TextureWidget rainbow"), std::string::npos) << "no placeholder picture\n" << avatars;
 
     const auto saves = LabSaves();
     ASSERT_EQ(saves.size(), 1u) << Requests();
