@@ -5,6 +5,7 @@
 
 #include "data/records/LeagueRecords.h"
 #include "data/records/QuestRecords.h"
+#include "data/model/GoodsTexts.h"
 #include "data/model/PlayerRecordLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ExpeditionCardDB.h"
@@ -144,6 +145,10 @@ Names Lobby4thSprites() {
     return names;
 }
 
+// The DNA goods' atlas: the samples' picture, and the gift box a DNA shows
+// where its character's icon cannot (goods texts name this atlas for DNA).
+Names Lobby7thSprites() { return {"Icon_SampleDna", GoodsTexts::GiftBoxSprite}; }
+
 Names Ingame1stSprites() {
     Names names = {"Ingame_Common_Frame", "Ingame_Battle_Text_Miss", "Ingame_Battle_Text_Crit",
                    // the command bar, the stances, the map's marks, the filming skill, the finds
@@ -231,7 +236,7 @@ const UiAtlasKind kUiAtlasKinds[] = {
     {"Common", &CommonSprites},          {"EffectTotal", &EffectSprites},   {"Emoticon", &EmoticonSprites},
     {"StatusIcons", &StatusIconSprites}, {"MiniMap", &MiniMapSprites},      {"IngameUI_1st", &Ingame1stSprites},
     {"LobbyUI", &LobbySprites},          {"LobbyUI_2nd", &Lobby2ndSprites}, {"LobbyUI_4th", &Lobby4thSprites},
-    {"PotentialIcons", &PotentialSprites}, {"Common_2", &Common2Sprites},
+    {"LobbyUI_7th", &Lobby7thSprites},   {"PotentialIcons", &PotentialSprites}, {"Common_2", &Common2Sprites},
 };
 
 // A template's sprite that names no atlas shows its picture from the shipped

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,8 +144,8 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
         // One of Zividu C's seven.
         " tap UIL_CollectionItem reading x7;"
         " tap ItemInfo/ButtonTable/Button_Interaction when shows ItemInfo/Label_Amount reading x7;"
-        " push {0}/PlusButton;"
-        " tap {0}/DecomposeButton when shows {0}/DecomposeSlider/DecomposeCountLabel reading 1 / 7;"
+        " push {0}/PlusButton; view when shows {0}/DecomposeSlider/DecomposeCountLabel reading 1 / 7; wait 0.1;"
+        " tap {0}/DecomposeButton;"
         " view when shows UIL_CollectionItem reading x31; wait 0.1;"
         // Zividu A's five narrowed to three, and B's two, in one batch.
         " tap ManageButton; tap UIL_CollectionItem reading x5; tap UIL_CollectionItem reading x2;"
@@ -159,12 +160,20 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 19 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 21 view")) << "every step ran\n" << tail;
     // Listed in the table's order: samples, Zividu A, B, C, then Rurad's
     // DNA, which the client's table has no row of.
-    const std::string single = ViewAfter(run.out, "script: step 7 view");
+    // The popup shows the DNA's character, and no screen of the run shows a text key.
+    const std::string popup = e2e::ViewBlock(ViewAfter(run.out, "script: step 6 view"), kCollectionPopup);
+    EXPECT_NE(e2e::ViewBlock(popup, "UIL_Dna_Icon").find("CharacterTexture: TextureWidget Fx_Event_Attack_Char_00101"),
+              std::string::npos)
+        << popup;
+    EXPECT_EQ(e2e::LoggedMissingKeys(run.out), std::set<std::string>{});
+    const std::string single = ViewAfter(run.out, "script: step 9 view");
     EXPECT_EQ(Listed(single), (std::vector<int>{31, 5, 2, 6, 4})) << single;
-    const std::string end = ViewAfter(run.out, "script: step 19 view");
+    const std::string end = ViewAfter(run.out, "script: step 21 view");
+    for (const std::string& view : {single, end})
+        EXPECT_EQ(e2e::SpritesWithoutPicture(e2e::ViewBlock(view, "UIL_Collection")), std::vector<std::string>{});
     EXPECT_EQ(Listed(end), (std::vector<int>{36, 2, 6, 4})) << "B's two are gone\n" << end;
     EXPECT_EQ(e2e::CountOf(run.out, ": box \"Decomposition Complete\": You received DNA Sample x5."), 1) << tail;
 
