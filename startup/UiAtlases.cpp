@@ -107,6 +107,8 @@ Names LobbySprites() {
             "Icon_Blade", "Icon_Bow", "Icon_Blunt", "Icon_Gun", "Icon_Stab", "Icon_Punch", "Icon_Throw", "Icon_All",
             "Icon_Userlevel_01", "Icon_Userlevel_02", "Icon_Userlevel_03", "Icon_Userlevel_04", "Icon_Userlevel_05",
             "AP_FreeBg", "Summary_Tag_Etc",
+            // an avatar row's mark of its first bonus
+            "Icon_Coin_Up", "Icon_VP_Up", "Icon_Confidence_Up", "Icon_Supply_Up",
             "twich_logo"}; // a banner room's mark in the live list, where a league icon goes
     for (int rank = 1; rank <= 3; ++rank) {
         names.push_back("Lobby_League_Rank_" + std::to_string(rank));

@@ -67,6 +67,7 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
         if (object == "Label_AvatarName") names.push_back(text);
     EXPECT_EQ(names, (std::vector<std::string>{"Zividu", "Zuzozad", "Cat", "Fox"})) << avatars;
     EXPECT_EQ(avatars.find("TextureWidget rainbow"), std::string::npos) << "no placeholder picture\n" << avatars;
+    EXPECT_EQ(e2e::SpritesWithoutPicture(avatars), std::vector<std::string>{}) << "the bonus marks show";
 
     const auto saves = LabSaves();
     ASSERT_EQ(saves.size(), 1u) << Requests();

@@ -144,6 +144,8 @@ TEST_F(UiAtlasesTest, EachPictureTheScreensNameIsHeldByOneAtlas) {
         {"Ingame_Status_Icon_weapon_02", "IngameUI_1st"},
         {"Icon_SampleDna", "LobbyUI_7th"},
         {"Icon_Blade", "LobbyUI"},
+        {"Icon_Coin_Up", "LobbyUI"},
+        {"Icon_Supply_Up", "LobbyUI"},
         {"Icon_Userlevel_05", "LobbyUI"},
         {"SkinGrade_Legendary_Line", "LobbyUI"},
         {"Summary_Tag_Etc", "LobbyUI"},
