@@ -140,7 +140,7 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
     // view's step ends its frame only when the step after it waits (a tap
     // acts at once): "wait 0.1" keeps the view before the batch mode.
     const std::string script = pf::Format(
-        "tap UIL_Lobby/BTN_Collection when log LobbyData Request - Complete; tap BTN_Dna;"
+        "{1}{2} tap UIL_Lobby/BTN_Collection when shows UIL_EventBanner_Normal; tap BTN_Dna;"
         // One of Zividu C's seven.
         " tap UIL_CollectionItem reading x7;"
         " tap ItemInfo/ButtonTable/Button_Interaction when shows ItemInfo/Label_Amount reading x7;"
@@ -155,23 +155,24 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
         // Batch mode ends once the batch's reply is in; the DNA tab lists the samples again.
         " tap ManageButton when log [InvenContext.Update] DNA, DNA_SAMPLE, 36;"
         " view when shows UIL_CollectionItem reading x36",
-        kCollectionPopup);
+        kCollectionPopup, e2e::kLoginPopupsClosed, e2e::kLobbyGuidesSkipped);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 21 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 26 view")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     // Listed in the table's order: samples, Zividu A, B, C, then Rurad's
     // DNA, which the client's table has no row of.
     // The popup shows the DNA's character, and no screen of the run shows a text key.
-    const std::string popup = e2e::ViewBlock(ViewAfter(run.out, "script: step 6 view"), kCollectionPopup);
+    const std::string popup = e2e::ViewBlock(ViewAfter(run.out, "script: step 11 view"), kCollectionPopup);
     EXPECT_NE(e2e::ViewBlock(popup, "UIL_Dna_Icon").find("CharacterTexture: TextureWidget Fx_Event_Attack_Char_00101"),
               std::string::npos)
         << popup;
     EXPECT_EQ(e2e::LoggedMissingKeys(run.out), std::set<std::string>{});
-    const std::string single = ViewAfter(run.out, "script: step 9 view");
+    const std::string single = ViewAfter(run.out, "script: step 14 view");
     EXPECT_EQ(Listed(single), (std::vector<int>{31, 5, 2, 6, 4})) << single;
-    const std::string end = ViewAfter(run.out, "script: step 21 view");
+    const std::string end = ViewAfter(run.out, "script: step 26 view");
     for (const std::string& view : {single, end})
         EXPECT_EQ(e2e::SpritesWithoutPicture(e2e::ViewBlock(view, "UIL_Collection")), std::vector<std::string>{});
     EXPECT_EQ(Listed(end), (std::vector<int>{36, 2, 6, 4})) << "B's two are gone\n" << end;
@@ -198,7 +199,8 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
     SeedDna({{kCollectionSample, 30}, {"Zividu-A_GROWTH", 20}, {"Zividu-B_GROWTH", 2}, {"Rurad-D_GROWTH", 4}});
     // Make takes samples, three for one DNA; a plus adds one sample.
     const std::string script =
-        "tap BTN_Character when log LobbyData Request - Complete; tap UIL_Character_Item reading Zividu;"
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+        " tap BTN_Character when shows UIL_EventBanner_Normal; tap UIL_Character_Item reading Zividu;"
         " tap BTN_Signature; tap Signature_A_Type when shows Signature_A_Type/Level/LevelLabel reading 2;"
         " tap SignatureDetailView/EnhanceButton when shows EnhanceView/RequiredLabel reading Owned 20;"
         " tap CreateTab when shows SelectSignatureIcon/Level/LevelLabel reading 3;"
@@ -209,8 +211,9 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 11 view")) << "every step ran\n" << tail;
-    const std::string page = e2e::ViewBlock(ViewAfter(run.out, "script: step 11 view"), "SignatureDetailView");
+    ASSERT_TRUE(Has(run, "script: step 16 view")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
+    const std::string page = e2e::ViewBlock(ViewAfter(run.out, "script: step 16 view"), "SignatureDetailView");
     EXPECT_NE(e2e::ViewBlock(page, "SelectSignatureIcon").find("LevelLabel: Label \"3\""), std::string::npos) << page;
 
     const CollectionCounts levels = ServerLevels();
