@@ -5,6 +5,7 @@
 
 #include "data/records/LeagueRecords.h"
 #include "data/records/QuestRecords.h"
+#include "data/model/GoodsTexts.h"
 #include "data/model/PlayerRecordLookups.h"
 #include "data/tables/CharacterDB.h"
 #include "data/tables/ExpeditionCardDB.h"
@@ -106,6 +107,8 @@ Names LobbySprites() {
             "Icon_Blade", "Icon_Bow", "Icon_Blunt", "Icon_Gun", "Icon_Stab", "Icon_Punch", "Icon_Throw", "Icon_All",
             "Icon_Userlevel_01", "Icon_Userlevel_02", "Icon_Userlevel_03", "Icon_Userlevel_04", "Icon_Userlevel_05",
             "AP_FreeBg", "Summary_Tag_Etc",
+            // an avatar row's mark of its first bonus
+            "Icon_Coin_Up", "Icon_VP_Up", "Icon_Confidence_Up", "Icon_Supply_Up",
             "twich_logo"}; // a banner room's mark in the live list, where a league icon goes
     for (int rank = 1; rank <= 3; ++rank) {
         names.push_back("Lobby_League_Rank_" + std::to_string(rank));
@@ -143,6 +146,10 @@ Names Lobby4thSprites() {
     AddProductSprites("LobbyUI_4th", names);
     return names;
 }
+
+// The DNA goods' atlas: the samples' picture, and the gift box a DNA shows
+// where its character's icon cannot (goods texts name this atlas for DNA).
+Names Lobby7thSprites() { return {"Icon_SampleDna", GoodsTexts::GiftBoxSprite}; }
 
 Names Ingame1stSprites() {
     Names names = {"Ingame_Common_Frame", "Ingame_Battle_Text_Miss", "Ingame_Battle_Text_Crit",
@@ -231,7 +238,7 @@ const UiAtlasKind kUiAtlasKinds[] = {
     {"Common", &CommonSprites},          {"EffectTotal", &EffectSprites},   {"Emoticon", &EmoticonSprites},
     {"StatusIcons", &StatusIconSprites}, {"MiniMap", &MiniMapSprites},      {"IngameUI_1st", &Ingame1stSprites},
     {"LobbyUI", &LobbySprites},          {"LobbyUI_2nd", &Lobby2ndSprites}, {"LobbyUI_4th", &Lobby4thSprites},
-    {"PotentialIcons", &PotentialSprites}, {"Common_2", &Common2Sprites},
+    {"LobbyUI_7th", &Lobby7thSprites},   {"PotentialIcons", &PotentialSprites}, {"Common_2", &Common2Sprites},
 };
 
 // A template's sprite that names no atlas shows its picture from the shipped

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,12 +140,12 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
     // view's step ends its frame only when the step after it waits (a tap
     // acts at once): "wait 0.1" keeps the view before the batch mode.
     const std::string script = pf::Format(
-        "tap UIL_Lobby/BTN_Collection when log LobbyData Request - Complete; tap BTN_Dna;"
+        "{1}{2} tap UIL_Lobby/BTN_Collection when shows UIL_EventBanner_Normal; tap BTN_Dna;"
         // One of Zividu C's seven.
         " tap UIL_CollectionItem reading x7;"
         " tap ItemInfo/ButtonTable/Button_Interaction when shows ItemInfo/Label_Amount reading x7;"
-        " push {0}/PlusButton;"
-        " tap {0}/DecomposeButton when shows {0}/DecomposeSlider/DecomposeCountLabel reading 1 / 7;"
+        " push {0}/PlusButton; view when shows {0}/DecomposeSlider/DecomposeCountLabel reading 1 / 7; wait 0.1;"
+        " tap {0}/DecomposeButton;"
         " view when shows UIL_CollectionItem reading x31; wait 0.1;"
         // Zividu A's five narrowed to three, and B's two, in one batch.
         " tap ManageButton; tap UIL_CollectionItem reading x5; tap UIL_CollectionItem reading x2;"
@@ -154,17 +155,26 @@ TEST_F(CollectionE2E, OneDnaDecomposedAndTwoInABatchLeaveTheListAsTheServerCount
         // Batch mode ends once the batch's reply is in; the DNA tab lists the samples again.
         " tap ManageButton when log [InvenContext.Update] DNA, DNA_SAMPLE, 36;"
         " view when shows UIL_CollectionItem reading x36",
-        kCollectionPopup);
+        kCollectionPopup, e2e::kLoginPopupsClosed, e2e::kLobbyGuidesSkipped);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 19 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 26 view")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     // Listed in the table's order: samples, Zividu A, B, C, then Rurad's
     // DNA, which the client's table has no row of.
-    const std::string single = ViewAfter(run.out, "script: step 7 view");
+    // The popup shows the DNA's character, and no screen of the run shows a text key.
+    const std::string popup = e2e::ViewBlock(ViewAfter(run.out, "script: step 11 view"), kCollectionPopup);
+    EXPECT_NE(e2e::ViewBlock(popup, "UIL_Dna_Icon").find("CharacterTexture: TextureWidget Fx_Event_Attack_Char_00101"),
+              std::string::npos)
+        << popup;
+    EXPECT_EQ(e2e::LoggedMissingKeys(run.out), std::set<std::string>{});
+    const std::string single = ViewAfter(run.out, "script: step 14 view");
     EXPECT_EQ(Listed(single), (std::vector<int>{31, 5, 2, 6, 4})) << single;
-    const std::string end = ViewAfter(run.out, "script: step 19 view");
+    const std::string end = ViewAfter(run.out, "script: step 26 view");
+    for (const std::string& view : {single, end})
+        EXPECT_EQ(e2e::SpritesWithoutPicture(e2e::ViewBlock(view, "UIL_Collection")), std::vector<std::string>{});
     EXPECT_EQ(Listed(end), (std::vector<int>{36, 2, 6, 4})) << "B's two are gone\n" << end;
     EXPECT_EQ(e2e::CountOf(run.out, ": box \"Decomposition Complete\": You received DNA Sample x5."), 1) << tail;
 
@@ -189,7 +199,8 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
     SeedDna({{kCollectionSample, 30}, {"Zividu-A_GROWTH", 20}, {"Zividu-B_GROWTH", 2}, {"Rurad-D_GROWTH", 4}});
     // Make takes samples, three for one DNA; a plus adds one sample.
     const std::string script =
-        "tap BTN_Character when log LobbyData Request - Complete; tap UIL_Character_Item reading Zividu;"
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+        " tap BTN_Character when shows UIL_EventBanner_Normal; tap UIL_Character_Item reading Zividu;"
         " tap BTN_Signature; tap Signature_A_Type when shows Signature_A_Type/Level/LevelLabel reading 2;"
         " tap SignatureDetailView/EnhanceButton when shows EnhanceView/RequiredLabel reading Owned 20;"
         " tap CreateTab when shows SelectSignatureIcon/Level/LevelLabel reading 3;"
@@ -200,8 +211,9 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 11 view")) << "every step ran\n" << tail;
-    const std::string page = e2e::ViewBlock(ViewAfter(run.out, "script: step 11 view"), "SignatureDetailView");
+    ASSERT_TRUE(Has(run, "script: step 16 view")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
+    const std::string page = e2e::ViewBlock(ViewAfter(run.out, "script: step 16 view"), "SignatureDetailView");
     EXPECT_NE(e2e::ViewBlock(page, "SelectSignatureIcon").find("LevelLabel: Label \"3\""), std::string::npos) << page;
 
     const CollectionCounts levels = ServerLevels();
@@ -232,17 +244,19 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
     // shows the state for. The menu button takes one click per half second
     // of the frame-driven clock, and is pressed twice.
     const std::string script =
-        "tap BTN_Hamburger when log LobbyData Request - Complete;"
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+        " tap BTN_Hamburger when shows UIL_EventBanner_Normal;"
         " view when shows HamburgerWindow/BTN_Collection; wait 0.1; tap HamburgerWindow/BTN_Collection;"
         " view when shows Reward/Button_Get; wait 0.1; tap Reward/Button_Get;"
         " view when shows UIL_RewardPopup/MessagePivot/Label_Desc reading 500; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " tap BTN_Home; wait 0.5; tap BTN_Hamburger when shows UIL_Lobby/BTN_Collection;"
         " view when shows HamburgerWindow/BTN_Collection";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kCollectionE2EFrames, "none"),
                                               kCollectionE2ESeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 14 view")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 19 view")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const auto menuEntry = [](const std::string& view) {
         return e2e::ViewBlock(e2e::ViewBlock(view, "HamburgerWindow"), "BTN_Collection");
     };
@@ -257,10 +271,10 @@ TEST_F(CollectionE2E, AFinishedSkinCollectionIsClaimedOnceAndItsRedDotsGoOut) {
         }
         return std::string();
     };
-    const std::string before = ViewAfter(run.out, "script: step 2 view");
-    const std::string tab = ViewAfter(run.out, "script: step 5 view");
-    const std::string claimed = ViewAfter(run.out, "script: step 8 view");
-    const std::string after = ViewAfter(run.out, "script: step 14 view");
+    const std::string before = ViewAfter(run.out, "script: step 7 view");
+    const std::string tab = ViewAfter(run.out, "script: step 10 view");
+    const std::string claimed = ViewAfter(run.out, "script: step 13 view");
+    const std::string after = ViewAfter(run.out, "script: step 19 view");
 
     ASSERT_FALSE(menuEntry(before).empty()) << before;
     EXPECT_TRUE(HasDot(menuEntry(before))) << "the reward waits\n" << menuEntry(before);

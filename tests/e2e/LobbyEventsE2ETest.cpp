@@ -3,8 +3,9 @@
 // - With the server's banner promotion switched on, the lobby entry puts the
 //   promoted league-up pack's dimmed popup up (the queue in its table's sort
 //   order), and its close button takes the queue down: the lobby stays.
-// - The hamburger's event entry: the event popup announces the attendance
-//   the server counted at this entry with the reward popup, and once that is
+// - The lobby entry's event popup, which the notice's close opens: it
+//   announces the attendance the server counted at this entry with the
+//   reward popup, and once that is
 //   closed the day's cell of the calendar is stamped; then the first-purchase
 //   page takes over, whose claim of a character goes to the server once,
 //   which grants the character; the page shows the event complete.
@@ -120,6 +121,7 @@ TEST_F(LobbyEventsE2E, TheLobbyEntryPutsThePromotedPacksDimmedPopupUpAndItsClose
     EXPECT_EQ(e2e::ViewLabel(popup, "Label_Title"), kLobbyEventsPackTitle) << popup;
     EXPECT_EQ(e2e::ViewLabel(popup, "Label_Price"), kLobbyEventsPackPrice) << popup;
     EXPECT_EQ(e2e::ViewLabel(popup, "Label_Desc"), "Rewards for reaching the new league") << popup;
+    EXPECT_NE(popup.find("Texture_Banner: TextureWidget Popup_EventBanner_LeagueUp_Fox"), std::string::npos) << popup;
     for (const char* other : {"UIL_EventBannerPopup_FirstInapp", "UIL_EventBannerPopup_SkinPack",
                               "UIL_EventBannerPopup_Dailypack", "UIL_EventBannerPopup_GemCharge"})
         EXPECT_TRUE(e2e::ViewBlock(center, other).empty()) << "no other popup shows\n" << center;
@@ -138,22 +140,24 @@ TEST_F(LobbyEventsE2E, TheLobbyEntryPutsThePromotedPacksDimmedPopupUpAndItsClose
 TEST_F(LobbyEventsE2E, TheEventPopupAnnouncesTheDaysAttendanceStampsItThenItsFirstPurchasePageClaimsACharacterOnce) {
     StartServer();
     dwtest::DevControl(*server, "/_dev/attendance/state", kLobbyEventsAttendance);
-    // The strip's first-purchase page comes with the lobby's records. After
-    // the announcement the first-purchase page takes over; the calendar's tab
+    // The notice's close opens the event popup, as the attendance runs; the
+    // lobby behind it takes no finger until both are closed. After the
+    // announcement the first-purchase page takes over; the calendar's tab
     // shows the stamp again before the claim.
     const std::string script =
-        "tap BTN_Hamburger when shows UIL_EventBanner_Normal; tap BTN_Evnet;"
+        "tap UIL_NoticePopup/Button_Close when shows UIL_NoticePopup/Grid/Promosion_0;"
         " view when shows UIL_RewardPopup/BTN_OK; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " view when shows UIL_EventPopup_FirstInapp; wait 0.1;"
         " tap Tab_NEW_USER; view when shows UIL_EventPopup_Attendance; wait 0.1;"
         " tap Tab_FIRST_INAPP; tap Item_0/Btn_Get when shows UIL_EventPopup_FirstInapp;"
         " view when shows UIL_RewardPopup reading Ruzi; wait 0.1; tap UIL_RewardPopup/BTN_OK;"
         " view when shows UIL_EventPopup_FirstInapp/Clear; wait 0.1";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none"),
                                               kLobbyEventsSeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 17 wait")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 16 wait")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 5u) << tail;
 
@@ -225,18 +229,21 @@ TEST_F(LobbyEventsE2E, TheStripsPackPageOpensTheShopAtItsPackagePage) {
     StartServer();
     SeedPromotion();
     // The strip takes a tap only from a finger that came down on it and
-    // did not travel: the touch puts the finger down, the tap is its click.
-    // The strip turns its pages every 5 s, so the click waits for the pack page.
+    // did not travel, as the tap's finger does. The strip turns its pages
+    // every 5 s, so the tap waits for the pack page. The lobby's guides
+    // start once the dimmed popup is closed, and their dialogue covers the
+    // strip until the player skips them.
     const std::string script =
         std::string(e2e::kLoginPopupsClosed) +
-        " tap UIL_EventBannerPopupViewer/Button_Close when shows UIL_EventBannerPopup_PromotionPack; wait 0.5;"
-        " touch Btn_EventBanner when shows UIL_EventBanner_PromotionPack; wait 0.05;"
+        " tap UIL_EventBannerPopupViewer/Button_Close when shows UIL_EventBannerPopup_PromotionPack; wait 0.5;" +
+        e2e::kLobbyGuidesSkipped +
         " tap Btn_EventBanner when shows UIL_EventBanner_PromotionPack; view when shows Part_Package; wait 0.1";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kLobbyEventsFrames, "none"),
                                               kLobbyEventsSeconds);
     const std::string tail = Tail(run.out);
 
     ASSERT_TRUE(Has(run, "script: step 10 wait")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 1u) << tail;
     const std::string shop = e2e::ViewBlock(views[0], "UIL_Shop");

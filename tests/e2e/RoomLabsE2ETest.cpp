@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
@@ -37,7 +38,8 @@ protected:
 TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNumber) {
     StartServer();
     const std::string script =
-        "tap BTN_Hamburger when log LobbyData Request - Complete;"
+        std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+        " tap BTN_Hamburger when shows UIL_EventBanner_Normal;"
         " tap HamburgerWindow/BTN_Avatar when shows HamburgerWindow/BTN_Avatar;"
         " tap Button_ShowRoomTable when shows Label_SelectedRoom reading Avatar Lab 1;"
         " view when shows AvatarLabTableUI/Table/ZuUIL_SDRoomTableItemUI_00/ActiveGroup/Label_RoomName; wait 0.1;"
@@ -45,16 +47,27 @@ TEST_F(AvatarRoomLabsE2E, AnAvatarPlacedFromTheLabInfoPanelIsSavedWithItsGoodsNu
         " tap AvatarTableUI_Top/Table/ZuUIL_SDRoom_Avatar_TableItemUI_00 when shows AvatarTableUI_Top;"
         " view when shows AvatarTableUI_Bottom/Table/ZuUIL_SDRoom_Avatar_TableItemUI_03; wait 0.1;"
         " tap BTN_Back";
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kAvatarRoomE2EFrames, "none", KitTaps::ByName),
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kAvatarRoomE2EFrames, "none"),
                                               kAvatarRoomE2ESeconds);
     const std::string tail = Tail(run.out);
-    ASSERT_TRUE(Has(run, "script: step 10 tap BTN_Back")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 15 tap BTN_Back")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
 
-    const std::string lists = ViewAfter(run.out, "script: step 4 view");
+    const std::string lists = ViewAfter(run.out, "script: step 9 view");
     EXPECT_NE(e2e::ViewBlock(lists, "AvatarLabTableUI").find("Avatar Lab 1"), std::string::npos)
         << lists;
     EXPECT_NE(e2e::ViewBlock(lists, "ProductionLabTableUI").find("Production Lab 1"), std::string::npos)
         << lists;
+
+    // The placed avatars, the fox last, each with its name and its picture.
+    const std::string avatars = e2e::ViewBlock(ViewAfter(run.out, "script: step 13 view"), "AvatarScrollView");
+    ASSERT_FALSE(avatars.empty()) << tail;
+    std::vector<std::string> names;
+    for (const auto& [object, text] : e2e::ViewLabelTexts(e2e::ViewBlock(avatars, "AvatarTableUI_Bottom")))
+        if (object == "Label_AvatarName") names.push_back(text);
+    EXPECT_EQ(names, (std::vector<std::string>{"Zividu", "Zuzozad", "Cat", "Fox"})) << avatars;
+    EXPECT_EQ(avatars.find("TextureWidget rainbow"), std::string::npos) << "no placeholder picture\n" << avatars;
+    EXPECT_EQ(e2e::SpritesWithoutPicture(avatars), std::vector<std::string>{}) << "the bonus marks show";
 
     const auto saves = LabSaves();
     ASSERT_EQ(saves.size(), 1u) << Requests();

@@ -134,6 +134,23 @@ TEST_F(SDRoomLabInfoTest, FreeAvatarsAreListedAboveWithTheirMarkerAndPlacedOnesB
     }
 }
 
+// A row is its own button: a finger at its place reaches the row itself
+// (not its background), free and placed rows alike, on the screen; and
+// every other control of the panel takes its finger too.
+TEST_F(SDRoomLabInfoTest, AFingerReachesEveryAvatarRowsButtonAndEveryControlOfThePanel) {
+    ASSERT_NE(Open(), nullptr);
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    Frames();
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(LabInfo()->gameObject(), camera), std::vector<std::string>{});
+    for (const std::int64_t num : {kOwl, kBear, kDeer, kCat, kFox}) {
+        SCOPED_TRACE(num);
+        Row* row = RowOf(num);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(row->gameObject()->GetComponent<ZuUIButton>(), nullptr);
+        EXPECT_EQ(dwtest::FingerReaches(row->gameObject(), camera), row->gameObject());
+    }
+}
+
 TEST_F(SDRoomLabInfoTest, AnAvatarWithoutABonusRowIsListedAndLogged) {
     Bonuses({{"Cat", "BATTLE_ASSET_BONUS", "GOLD_BOOSTER"}});
     ASSERT_NE(Open(), nullptr);

@@ -101,6 +101,8 @@ TEST_F(UiAtlasesTest, TheAtlasesHoldWhatTheScreensAndTablesName) {
         {"LobbyUI", {"Text_Box", "YV_Mark", "Lobby_Main_common", "Lobby_Mail_Icon_Giftbox", "Common_Mail_Icon_01"}},
         {"LobbyUI_2nd", {"Vote_Mid_Card_Background"}},
         {"LobbyUI_4th", {"Lobby_Shop_Characterpack_Icon", "Shop_Gem_01", "Ticket_Nickname", "Booster_All"}},
+        // DNA goods: the sample's picture and the gift box of a DNA without its character's icon.
+        {"LobbyUI_7th", {"Icon_SampleDna", "Lobby_Mail_Icon_Giftbox"}},
         {"IngameUI_1st", {"Ingame_Common_Frame", "Ingame_Battle_Text_Miss", "Ingame_Battle_Text_Crit"}},
         {"StatusIcons", {firstSkill.GetIconSprite()}},
         {"MiniMap", {"MapOpen_SS4", "MapOpen_SM1"}}, // areas 101 and 102 of the sample
@@ -140,7 +142,10 @@ TEST_F(UiAtlasesTest, EachPictureTheScreensNameIsHeldByOneAtlas) {
         {"Ingame_Battle_Icon_Run", "IngameUI_1st"},
         {"Ingame_Battle_Icon_Random", "IngameUI_1st"},
         {"Ingame_Status_Icon_weapon_02", "IngameUI_1st"},
+        {"Icon_SampleDna", "LobbyUI_7th"},
         {"Icon_Blade", "LobbyUI"},
+        {"Icon_Coin_Up", "LobbyUI"},
+        {"Icon_Supply_Up", "LobbyUI"},
         {"Icon_Userlevel_05", "LobbyUI"},
         {"SkinGrade_Legendary_Line", "LobbyUI"},
         {"Summary_Tag_Etc", "LobbyUI"},

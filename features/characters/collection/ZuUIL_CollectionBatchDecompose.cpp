@@ -219,7 +219,7 @@ void ZuUIL_Collection_DecomposePopup::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Hit;
     using dw::templates::Place;
     root.AddComponent<pf::ui::Panel>();
-    Place(root, "UIL_Dna_Icon", 0, 140)->AddComponent<ZuUIL_Dna_Icon>();
+    ZuUIL_Dna_Icon::Build(*Place(root, "UIL_Dna_Icon", 0, 140), 21);
     Caption(root, "NameLabel", 0, 70, 21);
     pf::SceneObject* slider = Place(root, "DecomposeSlider", 0, 0);
     auto* back = Hit<pf::ui::Sprite>(*slider, "Background", 0, 0, 400, 24, 21);

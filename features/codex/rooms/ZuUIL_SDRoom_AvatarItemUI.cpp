@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "platform/ui/Widget.h"
 #include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -39,6 +40,18 @@ using Duskwarden::Model::LabType;
 namespace {
 
 constexpr const char* kNotice = "알림";
+
+// A row's parts lie inside its own size, so the lists lay the rows out at
+// that size and both lists fit on the screen under the room's top buttons.
+constexpr int kAvatarRowWidth = 120;
+constexpr int kAvatarRowHeight = 140;
+template <class W>
+W* AvatarRowPart(pf::SceneObject& root, const char* name, float x, float y, int w, int h, int depth) {
+    auto* part = dw::templates::Place(root, name, x, y)->AddComponent<W>();
+    part->SetDimensions(w, h);
+    part->SetDepth(depth);
+    return part;
+}
 
 ZuInvenManager* AvatarRowInven() {
     ZuPlayerInfo* player = ZuPlayerInfo::Instance();
@@ -101,13 +114,14 @@ std::string ZuUIL_SDRoom_Avatar_TableItemUI::AvatarParameter::ToJson() const {
 // ---------------------------------------------------------------- the base row
 
 void ZuUIL_SDRoom_Avatar_TableItemUI::BuildRow(pf::SceneObject& root) {
-    using dw::templates::Caption;
-    using dw::templates::Hit;
-    using dw::templates::Place;
-    Hit<pf::ui::Sprite>(root, "Sprite_BG01", 0, 0, 120, 140, 1);
-    Place(root, "Texture_Avatar", 0, 10)->AddComponent<pf::ui::TextureWidget>()->SetDepth(2);
-    Caption(root, "Label_AvatarName", 0, -55, 3);
-    Place(root, "Sprite_Triangle", -50, 60)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
+    // The row's own object is its button, and the widget kit tells a click
+    // only to the object whose collider the finger hit: the collider is the
+    // row's, the background under it only draws.
+    dw::templates::HitOn<pf::ui::Widget>(root, kAvatarRowWidth, kAvatarRowHeight, 1);
+    AvatarRowPart<pf::ui::Sprite>(root, "Sprite_BG01", 0, 0, kAvatarRowWidth, kAvatarRowHeight, 1);
+    AvatarRowPart<pf::ui::TextureWidget>(root, "Texture_Avatar", 0, 10, 100, 100, 2);
+    AvatarRowPart<pf::ui::Label>(root, "Label_AvatarName", 0, -55, 110, 24, 3);
+    AvatarRowPart<pf::ui::Sprite>(root, "Sprite_Triangle", -50, 60, 16, 16, 3);
 }
 
 void ZuUIL_SDRoom_Avatar_TableItemUI::Initialize() {
@@ -166,7 +180,7 @@ LabGoods* ZuUIL_SDRoom_Avatar_TableItemUI::OtherLabHolding(std::int64_t invenNum
 
 void ZuUIL_SDRoom_AvatarLab_TableItemUI::BuildTemplate(pf::SceneObject& root) {
     BuildRow(root);
-    dw::templates::Place(root, "Sprite_BonusIcon", 45, 55)->AddComponent<pf::ui::Sprite>()->SetDepth(3);
+    AvatarRowPart<pf::ui::Sprite>(root, "Sprite_BonusIcon", 45, 55, 24, 24, 3);
     root.AddComponent<ZuUIL_SDRoom_AvatarLab_TableItemUI>();
 }
 
@@ -258,7 +272,7 @@ void ZuUIL_SDRoom_AvatarLab_TableItemUI::OnClick_Item() {
 
 void ZuUIL_SDRoom_ProductionLab_TableItemUI::BuildTemplate(pf::SceneObject& root) {
     BuildRow(root);
-    dw::templates::Place(root, "Sprite_Selected", 0, 0)->AddComponent<pf::ui::Sprite>()->SetDepth(4);
+    AvatarRowPart<pf::ui::Sprite>(root, "Sprite_Selected", 0, 0, kAvatarRowWidth, kAvatarRowHeight, 4);
     root.AddComponent<ZuUIL_SDRoom_ProductionLab_TableItemUI>();
 }
 

@@ -60,9 +60,11 @@ void LogInvalidLabType(LabType labType) {
 // ---------------------------------------------------------------- one avatar list
 
 void ZuUIL_SDRoom_Avatar_TableUI::BuildTemplate(pf::SceneObject& root) {
-    using dw::templates::Caption;
     using dw::templates::Place;
-    Caption(root, "Label_Name", 0, 90, 3);
+    // The title over the left of its rows, which the table hangs from its top left.
+    auto* title = Place(root, "Label_Name", 120, 25)->AddComponent<pf::ui::Label>();
+    title->SetDimensions(240, 30);
+    title->SetDepth(3);
     Place(root, "Table", 0, 0)->AddComponent<pf::ui::Table>()->columns = 4;
     root.AddComponent<ZuUIL_SDRoom_Avatar_TableUI>();
 }
@@ -158,8 +160,10 @@ void ZuUIL_SDRoom_LabInfoUI::BuildInto(pf::SceneObject& room) {
     using dw::templates::Place;
     pf::SceneObject* root = Place(room, "SDRoomLabInfo", 0, 0);
     Button(*root, "Button_Close", 560, 300, 30, false);
-    pf::SceneObject* scroll = Place(*root, "AvatarScrollView", -200, 0);
-    Place(*scroll, "Table", 0, 200)->AddComponent<pf::ui::Table>()->columns = 1;
+    // The lists on the left half, below the back button and the lab's
+    // drop-down, clear of the bonus and production panels on the right.
+    pf::SceneObject* scroll = Place(*root, "AvatarScrollView", -560, 0);
+    Place(*scroll, "Table", 0, 240)->AddComponent<pf::ui::Table>()->columns = 1;
     scroll->AddComponent<ZuUIL_SDRoom_Avatar_ScrollViewUI>();
     // Both side panels share the place beside the lists: Show keeps one of them up.
     ZuUIL_SDRoom_ProductionUI::BuildTemplate(*Place(*root, "ProductionUI", 300, 0));
