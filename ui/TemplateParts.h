@@ -46,9 +46,10 @@ inline pf::ui::Table* CentredColumn(pf::SceneObject& parent, const char* name, f
     return table;
 }
 
-// A 200 x 80 button sprite at `depth`, with a "Label" child above it unless unlabelled.
-inline void Button(pf::SceneObject& root, const char* name, float x, float y, int depth, bool labelled = true) {
-    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, 200, 80, depth);
+// A button sprite at `depth` (200 x 80 unless given), with a "Label" child above it unless unlabelled.
+inline void Button(pf::SceneObject& root, const char* name, float x, float y, int depth, bool labelled = true,
+                   int w = 200, int h = 80) {
+    auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, w, h, depth);
     if (labelled) Place(*sprite->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(depth + 1);
 }
 

@@ -147,9 +147,10 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     using dw::templates::Place;
     constexpr int depth = 10;
     root.AddComponent<pf::ui::Panel>();
-    // A grid of 250 x 100 cells over the 1000 x 600 design: four columns,
-    // rows from the top.
-    auto at = [](int column, int row) { return std::pair(-375.f + 250.f * column, 250.f - 100.f * row); };
+    // A grid of 250 x 86 cells, four columns, six rows of 80-high buttons
+    // from just under the navigation bar and its buff row (they take the
+    // 1280 x 720 screen's top 205) down to 5 above the screen's bottom.
+    auto at = [](int column, int row) { return std::pair(-375.f + 250.f * column, 115.f - 86.f * row); };
     const char* menu[] = {"BTN_Character", "BTN_Experiment", "BTN_Technology", "BTN_Shop",
                           "BTN_Quest",     "BTN_MockTest",   "BTN_Dictionary", "BTN_Collection"};
     for (int i = 0; i < 8; ++i) {
@@ -182,13 +183,18 @@ void ZuUIL_Lobby::BuildTemplate(pf::SceneObject& root) {
     pf::SceneObject* waiting = Place(*tournament, "TournamentWaiting_Time", 0.f, -30.f);
     Place(*waiting, "Label", 0.f, 0.f)->AddComponent<pf::ui::Label>()->SetDepth(depth + 2);
 
-    // The left column; the banner strip joins it when it is first made and
-    // grows it down over the cell below, which no button takes.
+    // The left column, from the top of its cell down: the shown side buttons
+    // one under the other a row apart, and the banner strip under them when
+    // it is first made.
     const auto [leftX, leftY] = at(0, 3);
-    pf::SceneObject* left = Place(root, "Table_LeftButton", leftX, leftY);
-    left->AddComponent<pf::ui::Table>();
+    pf::SceneObject* left = Place(root, "Table_LeftButton", leftX, leftY + 43.f);
+    auto* column = left->AddComponent<pf::ui::Table>();
+    column->columns = 1;
+    column->pivot = pf::ui::Pivot::Top;
+    column->cellAlignment = pf::ui::Pivot::Top;
+    column->padding = pf::Vector2(0.f, 3.f);
     Button(*left, "Btn_Ban", 0.f, 0.f, depth, false);
-    Button(*left, "Btn_TimeEvent", 250.f, 0.f, depth, false);
+    Button(*left, "Btn_TimeEvent", 0.f, -86.f, depth, false);
     pf::SceneObject* timeEvent = ZuObjectFinder::FindChild(left, "Btn_TimeEvent");
     Place(*timeEvent, "Lable_time", 0.f, 0.f)->AddComponent<pf::ui::Label>()->SetDepth(depth + 1);
 

@@ -25,8 +25,10 @@ dw::LobbyBroadcasts* YVLiveBroadcasts() { return dw::RoleOf<dw::LobbyBroadcasts>
 void ZuUIL_LobbyYVLive::BuildTemplate(pf::SceneObject& root) {
     constexpr int depth = 14;
     dw::templates::Caption(root, "Label_Desc", 0.f, 30.f, depth);
-    dw::templates::Button(root, "Button_Registration", -60.f, -20.f, depth);
-    dw::templates::Button(root, "Button_Close", 60.f, -20.f, depth, false);
+    // Side by side within the home screen's 250 x 86 cell the prompt takes,
+    // so a finger meant for one lands on neither the other nor a neighbour.
+    dw::templates::Button(root, "Button_Registration", -62.f, 0.f, depth, true, 120, 80);
+    dw::templates::Button(root, "Button_Close", 62.f, 0.f, depth, false, 120, 80);
 }
 
 void ZuUIL_LobbyYVLive::Init() {

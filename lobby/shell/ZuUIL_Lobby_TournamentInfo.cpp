@@ -46,7 +46,8 @@ void ZuUIL_Lobby_TournamentInfo::BuildTemplate(pf::SceneObject& root) {
         y -= 16.f;
     }
     for (const char* name : CHARACTER_OBJECT_NAMES) Place(root, name, -80.f, 0.f)->SetActive(false);
-    dw::templates::Button(root, "Btn_Tooltip", 80.f, 40.f, depth, false);
+    // A small mark at the panel's right, inside the home screen's cell the panel takes.
+    dw::templates::Button(root, "Btn_Tooltip", 80.f, 20.f, depth, false, 50, 50);
 }
 
 void ZuUIL_Lobby_TournamentInfo::Awake() {

@@ -6,6 +6,7 @@
 #include "lobby/waiting/ZuUIL_GameWaiting_Item.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 
 namespace {
@@ -57,6 +58,15 @@ void ZuUIL_GameWaitingPart_Normal::HideAll() {
 void ZuUIL_GameWaitingPart_Normal::_ClosePart() { HideAll(); }
 
 void ZuUIL_GameWaitingPart_Normal::BuildTemplate(pf::SceneObject& part) {
-    auto* grid = pf::CreateChild(part, "Grid_User")->AddComponent<pf::ui::Grid>();
+    // Ten cards of 180 x 300 in two rows of five, centred on the room and
+    // drawn at three quarters: the block (750 x 465 on screen) stays between
+    // the room's title row and its bottom row of buttons and chat.
+    pf::SceneObject* holder = pf::CreateChild(part, "Grid_User");
+    holder->transform()->SetLocalScale(pf::Vector3(0.75f, 0.75f, 1.f));
+    auto* grid = holder->AddComponent<pf::ui::Grid>();
     grid->hideInactive = false;
+    grid->maxPerLine = 5;
+    grid->cellWidth = 200.f;
+    grid->cellHeight = 320.f;
+    grid->pivot = pf::ui::Pivot::Center;
 }

@@ -17,7 +17,10 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
+
+#include <tuple>
 
 namespace {
 using dw::waiting::FindObject;
@@ -191,11 +194,27 @@ void ZuUIL_GameWaitingPart_Team::CoveringJoinUserList() {
 }
 
 void ZuUIL_GameWaitingPart_Team::BuildTemplate(pf::SceneObject& part) {
-    for (const char* name : {"Grid_RedTeam", "Grid_BlueTeam"})
-        pf::CreateChild(part, name)->AddComponent<pf::ui::Grid>()->hideInactive = false;
-    pf::CreateChild(part, "Sprite_Versus");
-    pf::CreateChild(part, "Sprite_VersusLine");
-    pf::CreateChild(part, "Button_TeamSwap");
-    pf::SceneObject* done = pf::CreateChild(part, "Button_TeamSwapComplete");
-    pf::CreateChild(*done, "Label")->AddComponent<pf::ui::Label>();
+    using namespace dw::templates;
+    // Red on the left half, blue on the right, the versus mark between them.
+    // A team's cards (180 x 300) run in one row in cells of 200, drawn at
+    // 0.6: the row's middle sits on its side's holder, as SortTeamList moves
+    // the grid left by one cell for up to three cards and by two for four or
+    // five, so five cards (588 wide on screen) stay on their half. Only shown
+    // cards take a cell, or a team's cards would start after the hidden ones
+    // and run off the screen. The row (180 high) stays between the room's
+    // title row and the edit button above its bottom row of chat and buttons.
+    for (const auto& [side, x, grid] : {std::tuple{"RedTeam", -320.f, "Grid_RedTeam"},
+                                        std::tuple{"BlueTeam", 320.f, "Grid_BlueTeam"}}) {
+        pf::SceneObject* holder = Place(*Place(part, side, x, 20.f), grid, 0.f, 0.f);
+        holder->transform()->SetLocalScale(pf::Vector3(0.6f, 0.6f, 1.f));
+        auto* layout = holder->AddComponent<pf::ui::Grid>();
+        layout->hideInactive = true;
+        layout->cellWidth = 200.f;
+        layout->cellHeight = 320.f;
+    }
+    Place(part, "Sprite_Versus", 0.f, 20.f);
+    Place(part, "Sprite_VersusLine", 0.f, 20.f);
+    // The edit and its done button take turns at one place under the versus mark.
+    Button(part, "Button_TeamSwap", 0.f, -180.f, 10, false, 160, 60);
+    Button(part, "Button_TeamSwapComplete", 0.f, -180.f, 10, true, 160, 60);
 }

@@ -88,6 +88,10 @@ void ZuUIL_GameWaiting_Item::Init() {
     pf::SceneObject* team = FindObject(go, "Team", _teamObj);
     pf::SceneObject* change = FindObject(team, "Btn_ChangeTeam", _teamChangeBtnObj);
     FindIn(change, "Sprite_Triangle", _teamChangeBtnTriangleSprite);
+    // A card made under a hidden part is never disabled, so nothing clears
+    // it: without this every member of a team room would see (and could tap)
+    // the change-team button that only the owner's edit shows.
+    Show(_teamChangeBtnObj, false);
 
     if (_characterTexture && !characterMaterial_) {
         if (pf::Shader* shader = pf::Shader::Find(MaskShader)) {

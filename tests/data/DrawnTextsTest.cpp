@@ -12,6 +12,7 @@
 
 #include "core/text/LocalizationDB.h"
 #include "tests/data/SampleTable.h"
+#include "tests/support/ContentFiles.h"
 
 namespace {
 
@@ -35,17 +36,6 @@ void ExpectDrawnText(const std::string& key) {
     for (const std::string& text : found->second) EXPECT_FALSE(text.empty()) << key;
 }
 
-// Whether the text holds a Hangul syllable (U+AC00..U+D7A3, UTF-8 EA B0 80 to ED 9E A3).
-bool DrawnHasHangul(const std::string& text) {
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        if ((lead == 0xEA && next >= 0xB0) || (lead > 0xEA && lead < 0xED) || (lead == 0xED && next <= 0x9E))
-            return true;
-    }
-    return false;
-}
-
 TEST(DrawnTextsTest, EveryAreaHasItsThreeLines) {
     struct Range {
         const char* what;
@@ -61,7 +51,7 @@ TEST(DrawnTextsTest, EveryAreaHasItsThreeLines) {
                 ExpectDrawnText(key);
                 const auto found = DrawnTextsShipped().find(key);
                 if (found != DrawnTextsShipped().end() && !found->second.empty())
-                    EXPECT_TRUE(DrawnHasHangul(found->second[0])) << key << ": the Korean line is " << found->second[0];
+                    EXPECT_TRUE(dwtest::HasHangul(found->second[0])) << key << ": the Korean line is " << found->second[0];
             }
     }
 }

@@ -10,6 +10,7 @@
 // familiarity a survivor has on it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,7 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ProductDB.h"
 #include "data/tables/ProductData.h"
+#include "data/tables/SkillDB.h"
 #include "platform/lib/Format.h"
 #include "platform/lib/Json.h"
 #include "tests/data/SampleTable.h"
@@ -187,6 +189,79 @@ TEST_F(SampleSkinsAndProductsTest, EveryProductACatalogueSellsHasARow) {
         EXPECT_NE(products->GetPremiumZovuzaPassTicket(static_cast<std::int32_t>(episode)), nullptr) << episode;
     }
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// The server's catalogues and the client's product table describe the same
+// products alike: what the shop screen shows is what the server charges and
+// grants. A product, pack or potential row of the same id or type agrees
+// field by field; each potential grants the skill its type names (the team
+// version of it for a team potential); and a skin-and-voice pack holds the
+// skins and voice of the character it is named after.
+TEST_F(SampleSkinsAndProductsTest, TheCataloguesAgreeWithTheProductTable) {
+    const pf::JsonValue table = pf::JsonValue::Parse(SampleTable("product"));
+    const auto rowsBy = [](const pf::JsonValue& list, const char* key) {
+        std::map<std::string, pf::JsonValue> rows;
+        for (std::size_t i = 0; i < list.Size(); ++i) rows.emplace(list.At(i).Get(key).AsString(), list.At(i));
+        return rows;
+    };
+    const auto field = [](const pf::JsonValue& row, const char* key) {
+        if (!row.Contains(key)) return std::string("none");
+        const pf::JsonValue value = row.Get(key);
+        return value.IsNumber() ? pf::Format("{0}", value.AsDouble()) : value.Dump();
+    };
+    struct List {
+        const char* list;
+        const char* id;
+        std::vector<const char*> fields;
+    };
+    const List lists[] = {{"products", "pid", {"pm", "pri", "gs"}},
+                          {"packs", "t", {"pc", "pt", "gl"}},
+                          {"potentialSkills", "t", {"cs", "ml", "bmd"}}};
+    for (const char* file : {"store/catalogue.json", "store/shop_catalogue.json"}) {
+        const pf::JsonValue catalogue = pf::JsonValue::Parse(dwtest::ReadContentFile(file));
+        for (const List& l : lists) {
+            if (!catalogue.Contains(l.list)) continue;
+            const auto tableRows = rowsBy(table.Get(l.list), l.id);
+            for (const auto& [id, row] : rowsBy(catalogue.Get(l.list), l.id)) {
+                SCOPED_TRACE(pf::Format("{0} {1} {2}", file, l.list, id));
+                const auto found = tableRows.find(id);
+                if (found == tableRows.end()) {
+                    ADD_FAILURE() << "not in the product table";
+                    continue;
+                }
+                for (const char* key : l.fields) EXPECT_EQ(field(row, key), field(found->second, key)) << key;
+            }
+        }
+    }
+
+    const auto skills = std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(SampleTable("skill")));
+    ASSERT_FALSE(products->potentialSkills.empty());
+    for (const PotentialSkillData& potential : products->potentialSkills) {
+        SCOPED_TRACE(potential.type);
+        EXPECT_NE(skills->Find(potential.characterSpecialty), nullptr) << "a row of the skill table";
+        const std::string skill = PfEnumTable(Skill{}).ToString(static_cast<Skill>(potential.characterSpecialty));
+        const std::string named = potential.type.starts_with("TEAM_") ? potential.type.substr(5) : potential.type;
+        EXPECT_TRUE(skill == named || (potential.IsTeamMode() && skill == named + "_TEAM"))
+            << "grants " << potential.characterSpecialty << " " << skill;
+    }
+
+    int actuationPacks = 0;
+    for (const PackData& pack : products->packs) {
+        if (pack.packDetailType != PackDetailType::ACTUATION) continue;
+        SCOPED_TRACE(pack.type);
+        ++actuationPacks;
+        const std::string owner = pack.type.substr(0, pack.type.find("_ACTUATION"));
+        for (const Goods& goods : pack.goodsList) {
+            std::int32_t skin = 0;
+            if (goods.goodsType() == GoodsType::CHARACTER_SKIN) skin = std::stoi(goods.subType());
+            else if (goods.subType().starts_with("Voice_")) skin = std::stoi(goods.subType().substr(6));
+            else continue;
+            std::string character = PfEnumTable(ZuE_CharacterClass{}).ToString(static_cast<ZuE_CharacterClass>(skin / 100));
+            for (char& c : character) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_EQ(character, owner) << goods.subType();
+        }
+    }
+    EXPECT_GE(actuationPacks, 1);
 }
 
 // The package page lists every pack of the product table: each is a product

@@ -80,7 +80,7 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     const std::vector<std::string> lobby = {"script: step 4 tap BTN_TouchBG", "script: step 5 tap BTN_TouchBG",
                                             "script: step 6 tap Step1/Btn_GameReady",
                                             "script: step 12 tap Step4/Btn_Main_01",
-                                            "box \"\": " + dwtest::ShippedGameText("at1_mission_popup_main") +
+                                            "box \"\": " + dwtest::ShippedGameText("at1_mission_popup_main", 2) +
                                                 " [OK] [Cancel]"};
     EXPECT_EQ(e2e::ShownInOrder(out, lobby), lobby) << tail;
 

@@ -58,8 +58,8 @@ constexpr const char* kBossAfterTheCards = "Label_HP: Label \"1,421 / 2,012\"";
 constexpr const char* kPreparedBag = "bag=[32001x3,31007x2]";
 constexpr const char* kUnitInfoShown = "UIP_TeamUI_InfoPopup: Panel";
 // The storage after the preparation: the weapon the first unit wore, and the crafted bullets.
-const std::string kStoredSword = "Label_Name: Label \"[2ac0ff]" + dwtest::ShippedGameText("Item/Name/103201") + "\"";
-const std::string kCraftedBullets = "Label_Name: Label \"[C4C4C4]" + dwtest::ShippedGameText("Item/Name/42001") + "\"";
+const std::string kStoredSword = "Label_Name: Label \"[2ac0ff]" + dwtest::ShippedGameText("Item/Name/103201", 2) + "\"";
+const std::string kCraftedBullets = "Label_Name: Label \"[C4C4C4]" + dwtest::ShippedGameText("Item/Name/42001", 2) + "\"";
 // The shop's messages: a purchase done, and the product already bought today.
 constexpr const char* kExchangeBought = "box \"\": 상품 구매 성공 [OK]";
 constexpr const char* kOnceADay = "box \"\": 하루에 한번만 구매가능한 상품입니다. [OK]";

@@ -92,13 +92,13 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     const e2e::Road road("lobby-shop");
     StartServer();
     const std::string script = road.InlineSteps(4);
-    EXPECT_NE(script.find("reading " + dwtest::ShippedGameText(kMailMockNoticeWord) + ";"), std::string::npos);
+    EXPECT_NE(script.find("reading " + dwtest::ShippedGameText(kMailMockNoticeWord, 2) + ";"), std::string::npos);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kMailMockFrames, "none"), kMailMockSeconds);
     const std::string tail = Tail(run.out);
     // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
     EXPECT_EQ(road.ErrorFaults(4, run.out) + road.ReceivedFaults(4, *server), "") << tail;
 
-    ASSERT_FALSE(dwtest::ShippedGameText(kMailMockNoticeWord).empty());
+    ASSERT_FALSE(dwtest::ShippedGameText(kMailMockNoticeWord, 2).empty());
     ASSERT_TRUE(Has(run, "script: step 32 wait")) << "every step ran\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 8u) << tail;
@@ -108,15 +108,15 @@ TEST_F(MailMockTestE2E, TheMailboxReadsANoticeAndReceivesAGiftOnceWhichTheGoodsC
     EXPECT_TRUE(e2e::ViewBlock(views[0], "UIL_Lobby").empty()) << views[0];
     // The screen's title and a cell's kind, arrival and expiry lines read the shipped texts.
     const std::string box = e2e::ViewBlock(views[0], "UIL_MailBox");
-    EXPECT_EQ(e2e::ViewLabel(box, "Label_Title"), dwtest::ShippedGameText("LOBBY_COLLAPSED_03")) << box;
+    EXPECT_EQ(e2e::ViewLabel(box, "Label_Title"), dwtest::ShippedGameText("LOBBY_COLLAPSED_03", 2)) << box;
     const std::string giftCell = e2e::ViewBlock(box, "UIL_MailBox_Item(Clone)0");
-    EXPECT_EQ(e2e::ViewLabel(giftCell, "Label_Type"), dwtest::ShippedGameText("Lobby_LUI/Mail/Reward")) << giftCell;
+    EXPECT_EQ(e2e::ViewLabel(giftCell, "Label_Type"), dwtest::ShippedGameText("Lobby_LUI/Mail/Reward", 2)) << giftCell;
     const std::string arrived = e2e::ViewLabel(giftCell, "Label_Create");
-    EXPECT_NE(arrived.find(dwtest::ShippedGameText("Lobby_LUI/Mail/Arrived_Day") + "  " +
-                           dwtest::ShippedGameText("선물상자")),
+    EXPECT_NE(arrived.find(dwtest::ShippedGameText("Lobby_LUI/Mail/Arrived_Day", 2) + "  " +
+                           dwtest::ShippedGameText("선물상자", 2)),
               std::string::npos)
         << giftCell;
-    EXPECT_EQ(e2e::ViewLabel(giftCell, "Label_Expired"), dwtest::ShippedGameText("Lobby_LUI/Mail/Expired_Soon"))
+    EXPECT_EQ(e2e::ViewLabel(giftCell, "Label_Expired"), dwtest::ShippedGameText("Lobby_LUI/Mail/Expired_Soon", 2))
         << giftCell;
 
     // The notice's popup: its text and one button, no goods row.
@@ -198,7 +198,7 @@ TEST_F(MailMockTestE2E, TheMiniLeagueButtonLetsInOnlyAPlacedCarnivorousPlayer) {
         const std::string tail = Tail(run.out);
         ASSERT_TRUE(Has(run, c.lastStep)) << "every step ran\n" << tail;
         EXPECT_FALSE(Has(run, "pressed by name")) << tail;
-        EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockCarnivoreOnly))) << tail;
+        EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockCarnivoreOnly, 2))) << tail;
         const std::vector<std::string> views = e2e::ScriptViews(run.out);
         ASSERT_EQ(views.size(), 1u) << tail;
         EXPECT_TRUE(e2e::ViewBlock(views[0], "UIL_MockTest").empty()) << views[0];
@@ -241,7 +241,7 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
 
     // Joined: the player is told, ranked first of the group's table, and
     // the group's week is running (not over: no reward to take yet).
-    EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockJoined))) << tail;
+    EXPECT_TRUE(Has(run, "box \"\": " + dwtest::ShippedGameText(kMailMockJoined, 2))) << tail;
     const std::string after = e2e::ViewBlock(views[1], "UIL_MockTest");
     const std::string ranked = e2e::ViewBlock(after, "UIL_MockTest_RankingItem");
     EXPECT_EQ(e2e::ViewLabel(ranked, "Label_Nickname"), player) << after;
@@ -249,7 +249,7 @@ TEST_F(MailMockTestE2E, APlacedCarnivorousPlayerJoinsAMiniLeagueGroupWhichListsT
     EXPECT_FALSE(e2e::ViewBlock(after, "Selected").empty()) << after;
     const std::string left = e2e::ViewLabel(after, "Label_Time");
     EXPECT_NE(left, "-") << after;
-    EXPECT_NE(left, dwtest::ShippedGameText(kMailMockEnded)) << after;
+    EXPECT_NE(left, dwtest::ShippedGameText(kMailMockEnded, 2)) << after;
     EXPECT_NE(e2e::ViewLabel(e2e::ViewBlock(after, "Btn_Reward"), "Label"), joinLabel) << after;
 
     // The server holds the player in a group, asked once.

@@ -643,7 +643,7 @@ TEST_F(MatchRoad, AWildAnimalIsFoughtAndItsCorpseLootedFromThePopup) {
         if (view.at > ended && view.at < taken) corpse = LinesFrom(view.text, "Ingame_Corpse:", 22);
     ASSERT_FALSE(corpse.empty()) << out;
     // The name line is the shipped sentence with the animal and its killer.
-    std::string named = dwtest::ShippedGameText("{1}(이)가 죽인 {0}의 시체");
+    std::string named = dwtest::ShippedGameText("{1}(이)가 죽인 {0}의 시체", 2);
     named.replace(named.find("{0}"), 3, "Bear");
     named.replace(named.find("{1}"), 3, "Wren");
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), named + "\"") << corpse;
@@ -922,8 +922,8 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     // The close takes the panel away before the first move.
     const std::string armour = ViewShowing(views, armourTab, shirtTap, "UIB_StartItemPanel:", 30);
     ASSERT_FALSE(armour.empty()) << out.substr(armourTab, shirtTap - armourTab);
-    const auto shirtCell = armour.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/22001") + "\"");
-    const auto headRow = armour.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/23001") + "\"");
+    const auto shirtCell = armour.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/22001", 2) + "\"");
+    const auto headRow = armour.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/23001", 2) + "\"");
     ASSERT_NE(shirtCell, std::string::npos) << armour;
     ASSERT_NE(headRow, std::string::npos) << armour;
     EXPECT_LT(shirtCell, headRow) << "the chest row comes first\n" << armour;
@@ -934,12 +934,12 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     });
     ASSERT_NE(accepted, views.end()) << "the toast shown\n" << out.substr(shirtTap, closed - shirtTap);
     const std::string toast = LinesFrom(accepted->text, "UIB_ToastMessage_StartItem:", 2);
-    EXPECT_EQ(LineAfter(toast, "Label_Message: Label \""), dwtest::ShippedGameText("YV_RENEWAL_START_CHANGE_TM_01") + "\"") << toast;
+    EXPECT_EQ(LineAfter(toast, "Label_Message: Label \""), dwtest::ShippedGameText("YV_RENEWAL_START_CHANGE_TM_01", 2) + "\"") << toast;
     const std::string marked = LinesFrom(accepted->text, "UIB_StartItemPanel:", 30);
     ASSERT_FALSE(marked.empty()) << accepted->text;
     const auto mark = marked.find("Sprite_Selected");
-    EXPECT_GT(mark, marked.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/22001") + "\"")) << marked;
-    EXPECT_LT(mark, marked.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/23001") + "\"")) << "the shirt's cell holds the mark\n" << marked;
+    EXPECT_GT(mark, marked.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/22001", 2) + "\"")) << marked;
+    EXPECT_LT(mark, marked.find("Label_Name: Label \"" + dwtest::ShippedGameText("Item/Name/23001", 2) + "\"")) << "the shirt's cell holds the mark\n" << marked;
     EXPECT_EQ(ViewShowing(views, moveTap, std::string::npos, "UIB_StartItemPanel:", 1), "") << "the panel stays closed";
 
     const auto skillTap = StepAt(client, "tap FieldCommand/Skill");
@@ -958,14 +958,14 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     EXPECT_EQ(choice.find("Item_02:"), std::string::npos) << "one target, one row shown\n" << choice;
     EXPECT_EQ(LineAfter(choice, "Label_Name: Label \""), "Dawn Blade\"") << choice;
     EXPECT_NE(LineAfter(choice, "Button_Select: ").find("BoxCollider |"), std::string::npos) << choice;
-    EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find(dwtest::ShippedGameText("Skill_PanelTitle/2030_sub")),
+    EXPECT_NE(LineAfter(choice, "TitleLabel: Label \"").find(dwtest::ShippedGameText("Skill_PanelTitle/2030_sub", 2)),
               std::string::npos)
         << choice;
 
     // The kill opens Moss's corpse with his two items.
     const std::string corpse = ViewShowing(views, killed, taken, "Ingame_Corpse:", 22);
     ASSERT_FALSE(corpse.empty()) << out.substr(killed, taken - killed);
-    std::string named = dwtest::ShippedGameText("{1}(이)가 죽인 {0}의 시체");
+    std::string named = dwtest::ShippedGameText("{1}(이)가 죽인 {0}의 시체", 2);
     named.replace(named.find("{0}"), 3, "Moss");
     named.replace(named.find("{1}"), 3, "Wren");
     EXPECT_EQ(LineAfter(corpse, "Label_Name: Label \""), named + "\"") << corpse;

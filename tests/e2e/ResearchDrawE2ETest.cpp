@@ -151,10 +151,10 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     EXPECT_EQ(e2e::ViewLabel(faceDown, "Label_Name"), "") << "face down until touched\n" << faceDown;
     const std::string popup = e2e::ViewBlock(views[4], "UIL_RewardPopup");
     ASSERT_FALSE(popup.empty()) << views[4];
-    EXPECT_EQ(e2e::ViewLabel(popup, "Label_Desc"), dwtest::ShippedGameText("보른포인트") + " x30를 보상으로 받았습니다") << popup;
+    EXPECT_EQ(e2e::ViewLabel(popup, "Label_Desc"), dwtest::ShippedGameText("보른포인트", 2) + " x30를 보상으로 받았습니다") << popup;
     EXPECT_NE(popup.find("Sprite_RewardIcon: Sprite Common(Clone)/Common_Icon_VornPoint"), std::string::npos) << popup;
     const std::string card = e2e::ViewBlock(e2e::ViewBlock(views[4], "UIL_TechnologyVornPoint"), "Card_01");
-    EXPECT_EQ(e2e::ViewLabel(card, "Label_Name"), dwtest::ShippedGameText("보른포인트") + " 30점") << card;
+    EXPECT_EQ(e2e::ViewLabel(card, "Label_Name"), dwtest::ShippedGameText("보른포인트", 2) + " 30점") << card;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(ResearchRoomE2E, AFurnishingPlacedInTheResearchRoomIsSavedAndShownOverThe
                               " tap Btn_Laboratory when shows UIL_EventBanner_Normal;"
                               " tap UIL_ResearchRoom/NaviBar/Furniture;"
                               " tap UIL_ResearchRoom_Item(Clone)1 reading " +
-                              dwtest::ShippedGameText("Furniture/Name/1002") +
+                              dwtest::ShippedGameText("Furniture/Name/1002", 2) +
                               ";"
                               " tap ResearchRoomItemViewer/Btn_Close when shows Furnitures/FurnitureInstnace;"
                               " wait 1; view";

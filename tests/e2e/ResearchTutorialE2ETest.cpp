@@ -61,7 +61,7 @@ const std::vector<ResearchStep> kResearchWalk = {
 };
 
 std::string Shows(const char* ending) {
-    return "Label_Text reading " + dwtest::ShippedGameText(std::string("Tutorial_Research_Perk_") + ending);
+    return "Label_Text reading " + dwtest::ShippedGameText(std::string("Tutorial_Research_Perk_") + ending, 2);
 }
 
 std::string ResearchScript() {

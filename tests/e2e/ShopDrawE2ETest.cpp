@@ -177,7 +177,7 @@ TEST_F(ShopDrawE2E, ThreeSeededDrawsShowWhatTheServerDrewAndTheCountersEndAtItsB
         const std::string reveal = e2e::ViewBlock(views[2 * i], "Product");
         ASSERT_FALSE(reveal.empty()) << views[2 * i];
         EXPECT_EQ(e2e::ViewLabel(e2e::ViewBlock(reveal, "NameBox"), "Label"),
-                  i == 0 ? std::string("Gold") : dwtest::ShippedGameText("Concept/Skin_Name/00102"))
+                  i == 0 ? std::string("Gold") : dwtest::ShippedGameText("Concept/Skin_Name/00102", 2))
             << reveal;
         const std::string card = e2e::ViewBlock(e2e::ViewBlock(views[2 * i + 1], "One"), "Card");
         ASSERT_FALSE(card.empty()) << views[2 * i + 1];

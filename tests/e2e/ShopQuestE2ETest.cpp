@@ -115,7 +115,7 @@ TEST_F(ShopQuestE2E, ADailyDealAndAOnceADayGoldProductAreBoughtOnceEachAndShownB
     StartServer();
     dwtest::DevControl(*server, "/_dev/store/scenario",
                        pf::Format(R"({{"userNum": {0}, "dailyItem": true}})", kShopQuestGuest));
-    const std::string bought = dwtest::ShippedGameText("구매완료");
+    const std::string bought = dwtest::ShippedGameText("구매완료", 2);
     ASSERT_FALSE(bought.empty());
     const std::string deal = kShopQuestDeal, item = kShopQuestItem;
     const std::string afterBoth = pf::Format("{0:N0}", kShopQuestGold - kShopQuestDealPrice - kShopQuestItemPrice);
@@ -193,7 +193,7 @@ TEST_F(ShopQuestE2E, TheDailyTabClaimsItsQuestOnceShowsTheRewardAndLosesItsRedDo
     const e2e::Road road("lobby-shop");
     StartServer();
     road.Controls(*server, 3);
-    const std::string done = dwtest::ShippedGameText("완료");
+    const std::string done = dwtest::ShippedGameText("완료", 2);
     ASSERT_FALSE(done.empty());
     const std::string script = road.InlineSteps(3);
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kShopQuestFrames, "none"), kShopQuestSeconds);

@@ -19,7 +19,7 @@ using e2e::ClientRun;
 using e2e::RunClient;
 
 // The download's error box, as the shipped texts word it.
-const std::string kDownloadFailed = dwtest::ShippedGameText(R"(리소스 다운로드에 실패했습니다.\n네트워크 연결을 확인해주세요.)");
+const std::string kDownloadFailed = dwtest::ShippedGameText(R"(리소스 다운로드에 실패했습니다.\n네트워크 연결을 확인해주세요.)", 2);
 
 class StartUpFaults : public e2e::RoadTest {};
 
@@ -80,8 +80,8 @@ TEST_F(StartUpFaults, ASignInDuringMaintenanceShowsItsBoxAndNeverReachesTheLobby
     // OK on the maintenance box leads to the community page and the start
     // scene again, so the run goes round: the box a second time shows it did,
     // however many frames the replies took.
-    const std::string kMaintenanceBox = ": box \"" + dwtest::ShippedGameText("점검안내") +
-                                        "\": " + dwtest::ShippedGameText("서버 점검이 진행중입니다.");
+    const std::string kMaintenanceBox = ": box \"" + dwtest::ShippedGameText("점검안내", 2) +
+                                        "\": " + dwtest::ShippedGameText("서버 점검이 진행중입니다.", 2);
     ClientProcess client(Args("scene=LobbyScene", e2e::kGuestSignIn, 360000));
     const bool twice = client.WaitFor(kMaintenanceBox, 60, 2);
     client.Signal(SIGKILL);

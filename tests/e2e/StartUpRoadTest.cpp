@@ -106,7 +106,7 @@ TEST_F(StartUpRoad, AStaleStoredUserNumberIsForgottenAndTheNextSignInReachesTheL
     ClientRun run = RunClient(Args("scene=LobbyScene", e2e::kGuestSignIn));
     ASSERT_FALSE(run.timedOut) << run.out;
     EXPECT_TRUE(ReachedLobby(run)) << run.out;
-    const std::string box = dwtest::ShippedGameText(R"(유저 정보가 일치하지 않습니다.\n다시 계정을 선택해주세요.)");
+    const std::string box = dwtest::ShippedGameText(R"(유저 정보가 일치하지 않습니다.\n다시 계정을 선택해주세요.)", 2);
     const std::size_t at = run.out.find(box);
     ASSERT_NE(at, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(box, at + 1), std::string::npos) << "one box, then a fresh sign-in\n" << run.out;

@@ -68,8 +68,8 @@ protected:
 
 TEST_F(VoteRevealTest, ATouchOpensTheRevealTouchesDuringItAreIgnoredAndTheNextCloses) {
     Show(4321);
-    EXPECT_EQ(reveal->rank->Text(), "#2");
-    EXPECT_EQ(FinalText(4321), "4321 votes") << "the text database's form";
+    EXPECT_EQ(reveal->rank->Text(), "2위") << "the Korean table the fixture loads";
+    EXPECT_EQ(FinalText(4321), "4321 표") << "the text database's form";
     EXPECT_TRUE(reveal->IsReady());
     EXPECT_EQ(reveal->chara->FillAmount(), 0.f);
     EXPECT_EQ(reveal->whiteback->Alpha(), 1.f);

@@ -322,9 +322,9 @@ TEST_F(ProductStateTest, AProductsCharacterAndPotentialRowsComeFromItsGoodsSubTy
     const Product potential("potential_heal", Goods(GoodsType::POTENTIAL_SKILL, "WIDE_HEAL", 1));
     const auto [row, skill, name] = manager.GetPotentialSkillData(&potential);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->characterSpecialty, 5001);
+    EXPECT_EQ(row->characterSpecialty, 6303);
     ASSERT_NE(skill, nullptr) << "the skill row the potential grants";
-    EXPECT_EQ(skill->id, 5001);
+    EXPECT_EQ(skill->id, 6303);
     EXPECT_EQ(name, ProductName::NONE) << "an id the presentation file does not name";
     const Product noRow("potential_x", Goods(GoodsType::POTENTIAL_SKILL, "NO_SUCH", 1));
     const Product noGoods("potential_y", std::nullopt);

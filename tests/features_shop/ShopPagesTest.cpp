@@ -79,7 +79,7 @@ constexpr const char* kPagesProductXml = R"(<ProductData>
   <LEAGUE_UP_ELEPHANT ProductId="shop_pack_elephant"/>
   <LEAGUE_UP_FOX ProductId="pack_league_fox"/>
   <DAILY_PACK_B ProductId="shop_pack_daily_b"/>
-  <NICKY_ACTUATION_PACK_01 ProductId="shop_pack_skinvoice"/>
+  <ZIVIDU_ACTUATION_PACK_01 ProductId="shop_pack_skinvoice"/>
   <RANDOM_DNA ProductId="daily_dna"/>
 </ProductData>)";
 
@@ -88,7 +88,7 @@ constexpr const char* kPagesBannerXml = R"(<BannerTypeData>
   <CHARACTER_PACK2 Title="Pack2" SortOrder="2"/>
   <LEAGUE_UP_ELEPHANT Title="Elephant" SortOrder="3"/>
   <DAILY_PACK_B Title="DailyB" SortOrder="4"/>
-  <SkinPack><NICKY_ACTUATION_PACK_01 SkinCode="102" SortOrder="5"/></SkinPack>
+  <SkinPack><ZIVIDU_ACTUATION_PACK_01 SkinCode="102" SortOrder="5"/></SkinPack>
 </BannerTypeData>)";
 
 std::string PageSkinRow(int code, const char* character, bool isDefault, int parent, const char* grade) {
@@ -239,7 +239,7 @@ TEST_F(ShopPagesTest, TheRecommendPageStacksTheCarouselDealsNewProductsAndSalesI
     ASSERT_NE(page->p_shopBannerViewer(), nullptr);
     ASSERT_EQ(Banners(page->p_shopBannerViewer()),
               (std::vector{ProductName::DAILY_PACK_B, ProductName::LEAGUE_UP_ELEPHANT,
-                           ProductName::NICKY_ACTUATION_PACK_01, ProductName::BEGINNERS_PACK,
+                           ProductName::ZIVIDU_ACTUATION_PACK_01, ProductName::BEGINNERS_PACK,
                            ProductName::CHARACTER_PACK2}))
         << "the latest promotion first, the fixed banners last";
     EXPECT_TRUE(page->p_shopBannerViewer()->p_infoList()[4].isPurchased)
@@ -343,7 +343,7 @@ TEST_F(ShopPagesTest, ThePackagePageListsPromotedPacksByTheirEndAndThePacksAlway
     const ProductDB* table = GameDB::product();
     EXPECT_EQ(names, (std::vector<std::string>{table->FindPackData("LEAGUE_UP_FOX")->GetName(),
                                                table->FindPackData("LEAGUE_UP_ELEPHANT")->GetName(),
-                                               table->FindPackData("NICKY_ACTUATION_PACK_01")->GetName()}));
+                                               table->FindPackData("ZIVIDU_ACTUATION_PACK_01")->GetName()}));
 
     // Left for another tab, its blocks hide.
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_Shop, PagePart::L_Shop_Potential);

@@ -21,6 +21,7 @@
 #include "data/records/BattleOptionParam.h"
 #include "platform/ui/Markup.h"
 #include "tests/lobby/WaitingRoomFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace waitingtest {
 namespace {
@@ -391,6 +392,23 @@ TEST_F(GameWaitingTest, NicknamesAndChatLinesAreShownAsTextNotMarkup) {
     EXPECT_EQ(Room()->p_chat()->p_lines().back(),
               pf::ui::Markup::EscapeSymbols(forged) + " : " + pf::ui::Markup::EscapeSymbols("[s]gone[/s]"));
     EXPECT_EQ(CountOf(ZuE_SOUND_FX_TYPE::UI_CHAT), 1);
+}
+
+// A full private room as its host sees it: all ten cards shown at once, each
+// on the screen, none over another card or over the room's buttons and chat,
+// and a finger at each card or button reaches it.
+TEST_F(GameWaitingTest, TheTenCardsOfAFullRoomLieOnTheScreenClearOfEachOtherAndOfTheButtons) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    EnterRoom(PlayMode::HIDDEN, ZuUIL_GameWaiting::MAX_JOINED_USER_COUNT);
+    ASSERT_EQ(ShownCards(), ZuUIL_GameWaiting::MAX_JOINED_USER_COUNT);
+    // The last card pops in at twice its size; the layout is the one it settles in.
+    ASSERT_TRUE(StepUntil([&] {
+        const auto cards = Cards();
+        return std::none_of(cards.begin(), cards.end(), [](auto* card) { return card->p_needJoinEffect(); });
+    }));
+    for (ZuUIL_GameWaiting_Item* card : Cards()) EXPECT_TRUE(card->p_isTappable());
+    EXPECT_EQ(dwtest::ControlsOffScreenOrOverlapping({Room()->gameObject()}, camera), std::vector<std::string>{});
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(Room()->gameObject(), camera), std::vector<std::string>{});
 }
 
 // --- The owner's buttons ---

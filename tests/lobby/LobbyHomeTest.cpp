@@ -57,6 +57,7 @@
 #include "tests/support/LobbyRoleDoubles.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/ZuUIPopup.h"
 #include "ui/base/UiSound.h"
 #include "ui/base/ZuUIButton.h"
@@ -815,6 +816,29 @@ TEST_F(HomeSideWidgetsTest, TheTeamChatButtonOpensThePanelWithTheOtherMembersAnd
     lobby->UpdateTeamChat();
     EXPECT_FALSE(Shown(lobby, "TeamChat"));
     users.clear();
+}
+
+// --- the layout under the navigation bar ---
+
+class HomeLayoutTest : public HomeSideWidgetsTest {
+protected:
+    bool RealOverlay() const override { return true; }
+};
+
+// The home screen with its side widgets up (the streamers' prompt shows for
+// a streamer), under the overlay's navigation bar: every control of either
+// lies on the screen and clear of every other, and a finger reaches each.
+TEST_F(HomeLayoutTest, EveryControlLiesOnTheScreenClearOfTheBarAndOfEachOther) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    ZuUIL_Lobby* lobby = Open();
+    auto* overlay = ui().p_lobbyGlobalUI<ZuUIL_LobbyGlobalUI>();
+    ASSERT_NE(overlay, nullptr);
+    engine.Step(0.016f); // the bar's rows lay themselves out in their first frame
+    ASSERT_TRUE(Shown(lobby, "YVLive"));
+    ASSERT_TRUE(Shown(lobby, "BTN_Character"));
+    EXPECT_EQ(dwtest::ControlsOffScreenOrOverlapping({lobby->gameObject(), overlay->gameObject()}, camera),
+              std::vector<std::string>{});
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(lobby->gameObject(), camera), std::vector<std::string>{});
 }
 
 } // namespace

@@ -325,7 +325,7 @@ namespace {
 
 // The potential rows and skills of the sample tables (content/metaData), each
 // potential sold by one product: the default FINDBREAD (skill 6001) and
-// ACCELATE (5101) are classic potentials, WIDE_HEAL (5001) and TEAM_FINDBREAD
+// ACCELATE (6005) are classic potentials, WIDE_HEAL (6303) and TEAM_FINDBREAD
 // (6001 again) team ones. The player owns what each test gives him.
 // The detail area describes the skill row.
 class ResearchPotentialRows : public ResearchScreen {
@@ -338,8 +338,8 @@ protected:
         GameDB::set_skill(std::make_shared<SkillDB>(pf::FromJson<SkillDB::Model>(dwtest::SampleMetaData("skill"))));
         LocalizationDB::localData.clear();
         LocalizationDB::localData["Skill_Desc/6001"] = "Finds bread.";
-        LocalizationDB::localData["Skill_Desc/5101"] = "Runs faster.";
-        LocalizationDB::localData["Skill_Desc/5001"] = "Heals around.";
+        LocalizationDB::localData["Skill_Desc/6005"] = "Runs faster.";
+        LocalizationDB::localData["Skill_Desc/6303"] = "Heals around.";
         LocalizationDB::localData["무기한"] = "No limit";
     }
     void TearDown() override {
@@ -365,12 +365,12 @@ protected:
 };
 
 TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
-    Own({{5101, 60000}, {5001, 60000}});
+    Own({{6005, 60000}, {6303, 60000}});
     ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
     part->UpdateClaasicPotentials();
     part->UpdateTeamPotentials();
-    EXPECT_EQ(Skills(part->p_classicItems()), std::vector<std::int32_t>{5101});
-    EXPECT_EQ(Skills(part->p_teamItems()), std::vector<std::int32_t>{5001});
+    EXPECT_EQ(Skills(part->p_classicItems()), std::vector<std::int32_t>{6005});
+    EXPECT_EQ(Skills(part->p_teamItems()), std::vector<std::int32_t>{6303});
     EXPECT_EQ(part->p_typeLabel()->Text(), "") << "without the default potential nothing selects itself";
 
     struct Case {
@@ -394,12 +394,12 @@ TEST_F(ResearchPotentialRows, TheDetailAreaNamesTheListAndDescribesTheSkill) {
 // The sample's default potential is FINDBREAD's row: the classic list selects
 // it and the detail describes its skill.
 TEST_F(ResearchPotentialRows, TheSamplesDefaultPotentialIsFindbread) {
-    Own({{6001, 0}, {5001, 60000}});
+    Own({{6001, 0}, {6303, 60000}});
     ZuUIL_ExperimentPart_Potential* part = screen->p_partPotential();
     part->UpdateClaasicPotentials();
     part->UpdateTeamPotentials();
     EXPECT_EQ(Skills(part->p_classicItems()), std::vector<std::int32_t>{6001});
-    EXPECT_EQ(Skills(part->p_teamItems()), (std::vector<std::int32_t>{6001, 5001}))
+    EXPECT_EQ(Skills(part->p_teamItems()), (std::vector<std::int32_t>{6001, 6303}))
         << "a team row of the default's skill is listed too, in product order";
     EXPECT_TRUE(part->p_classicItems()[0]->p_isSelected());
     EXPECT_EQ(part->p_typeLabel()->Text(), "STORE_POTENTIAL_01");

@@ -651,6 +651,7 @@ TEST_F(TeamPickRoadTest, StartGameRevealsTheTeamsStampsCountsFromEightAndLoadsTh
 
     // Six cards, 0.2 s apart, then the stamp and 0.35 s; then 8 to 1.
     ZuUIL_GameWaitingPart_Team* team = Room()->p_partTeam();
+    pf::Camera* camera = dwtest::MakeTouchCamera();
     const auto shownCards = [team] {
         int n = 0;
         for (ZuUIL_GameWaiting_Item* card : team->p_joinedUserItems()) n += card->gameObject()->ActiveSelf();
@@ -670,6 +671,10 @@ TEST_F(TeamPickRoadTest, StartGameRevealsTheTeamsStampsCountsFromEightAndLoadsTh
             EXPECT_TRUE(team->p_versusObj()->ActiveSelf()) << "stamped before the count";
             EXPECT_EQ(CountOf(ZuE_SOUND_FX_TYPE::WAITROOM_STAMP), 7) << "each card's join, then the versus mark";
             EXPECT_EQ(shownCards(), 6);
+            // The revealed teams, as both see them counting down: the pick's
+            // controls gone, each card on its team's half clear of the others.
+            EXPECT_EQ(dwtest::ControlsOffScreenOrOverlapping({Room()->gameObject()}, camera),
+                      std::vector<std::string>{});
         }
         if (states.empty() || states.back() != text) states.push_back(text);
     }

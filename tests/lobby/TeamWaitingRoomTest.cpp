@@ -4,6 +4,7 @@
 // peer ("changeTeam" answered by "changeTeamUser", refused from a member).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/BoxCollider.h"
 #include "platform/ui/Grid.h"
 #include "tests/lobby/WaitingRoomFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace waitingtest {
 namespace {
@@ -178,6 +180,56 @@ TEST_F(TeamLayoutTest, TheEditDoneClosesTheEditAndGivesTheControlsBack) {
         if (card->gameObject()->ActiveSelf()) {
             EXPECT_TRUE(Tappable(card));
         }
+    }
+}
+
+// A full private team room as its owner sees it, with the edit closed and
+// open: red's cards on the left half and blue's on the right, every card or
+// change button on the screen, none over another one or over the room's
+// chat and buttons, and a finger at each reaching it. Five in one team is the
+// most the edit lets a team grow to.
+TEST_F(TeamLayoutTest, AFullRoomsCardsLieOnTheirTeamsHalfOfTheScreenClearOfEachOtherAndOfTheButtons) {
+    struct Case {
+        const char* name;
+        std::vector<int> teams;
+        bool editOpen;
+    };
+    const std::vector<Case> cases{
+        {"three and three", {1, 2, 1, 2, 1, 2}, false},
+        {"three and three, edit open", {1, 2, 1, 2, 1, 2}, true},
+        {"five red and one blue", {1, 1, 1, 1, 1, 2}, false},
+        {"one red and five blue, edit open", {2, 2, 1, 2, 2, 2}, true},
+    };
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterTeamRoom(c.teams);
+        Seconds(2.5f); // the close button comes two seconds into a room
+        ASSERT_TRUE(Shown("Button_Close"));
+        ASSERT_TRUE(StepUntil([&] {
+            const auto cards = Team()->p_joinedUserItems();
+            return std::none_of(cards.begin(), cards.end(), [](auto* card) { return card->p_needJoinEffect(); });
+        }));
+        if (c.editOpen) Team()->OnClick_Btn_TeamSwap();
+        int shown = 0;
+        for (ZuUIL_GameWaiting_Item* card : Team()->p_joinedUserItems()) {
+            if (!card->gameObject()->ActiveSelf()) continue;
+            ++shown;
+            EXPECT_EQ(Tappable(card), !c.editOpen);
+            EXPECT_EQ(ChangeButtonShown(card), c.editOpen);
+            const auto box = dwtest::TouchBoxOf(card->gameObject(), camera);
+            ASSERT_TRUE(box);
+            const float middle = float(pf::Screen::Width()) / 2.f;
+            if (card->p_teamNumber() == TeamNumber::RED) {
+                EXPECT_LE(box->right, middle) << card->p_character()->userNum;
+            } else {
+                EXPECT_GE(box->left, middle) << card->p_character()->userNum;
+            }
+        }
+        EXPECT_EQ(shown, 6);
+        EXPECT_EQ(dwtest::ControlsOffScreenOrOverlapping({Room()->gameObject()}, camera), std::vector<std::string>{});
+        EXPECT_EQ(dwtest::ControlsNoFingerReaches(Room()->gameObject(), camera), std::vector<std::string>{});
+        if (c.editOpen) Team()->OnClick_Btn_TeamSwapComplete();
     }
 }
 

@@ -5,8 +5,20 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace dwtest {
+
+// Whether the text holds a Hangul syllable (U+AC00..U+D7A3, UTF-8 EA B0 80 to ED 9E A3).
+inline bool HasHangul(std::string_view text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if ((lead == 0xEA && next >= 0xB0) || (lead > 0xEA && lead < 0xED) || (lead == 0xED && next <= 0x9E))
+            return true;
+    }
+    return false;
+}
 
 // The bytes of content/<path>; empty when the file is missing.
 inline std::string ReadContentFile(const std::string& path) {

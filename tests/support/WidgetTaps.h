@@ -8,6 +8,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/ui/UiCamera.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,76 @@ inline std::vector<std::string> ControlsNoFingerReaches(pf::SceneObject* root, c
                          (reached ? path(reached) : std::string("nothing")));
     }
     return missed;
+}
+
+// The box a finger can touch an object in, in screen pixels: its collider
+// through its placement and the camera. None without a collider.
+struct TouchBox {
+    float left, bottom, right, top;
+};
+inline std::optional<TouchBox> TouchBoxOf(pf::SceneObject* o, const pf::Camera* camera) {
+    const auto* box = o->GetComponent<pf::BoxCollider>();
+    if (!box) return std::nullopt;
+    const pf::Vector3 c = box->Center(), half = box->Size() * 0.5f;
+    TouchBox out{1e9f, 1e9f, -1e9f, -1e9f};
+    for (float dx : {-half.x, half.x})
+        for (float dy : {-half.y, half.y}) {
+            const pf::Vector3 at =
+                camera->WorldToScreenPoint(o->transform()->TransformPoint(pf::Vector3(c.x + dx, c.y + dy, c.z)));
+            out = {std::min(out.left, at.x), std::min(out.bottom, at.y), std::max(out.right, at.x),
+                   std::max(out.top, at.y)};
+        }
+    return out;
+}
+
+// Every enabled control shown under the roots whose touch box leaves the
+// screen ("PATH off the screen") or meets that of another one that is not
+// its own part or parent ("PATH overlaps PATH"); boxes that only touch at an
+// edge do not overlap.
+inline std::vector<std::string> ControlsOffScreenOrOverlapping(const std::vector<pf::SceneObject*>& roots,
+                                                               const pf::Camera* camera) {
+    struct Control {
+        pf::SceneObject* object;
+        std::string path;
+        TouchBox box;
+    };
+    std::vector<Control> controls;
+    for (pf::SceneObject* root : roots) {
+        std::vector<std::pair<pf::SceneObject*, std::string>> stack{{root, root->Name()}};
+        while (!stack.empty()) {
+            auto [o, path] = stack.back();
+            stack.pop_back();
+            if (!o->ActiveInHierarchy()) continue;
+            for (int i = o->transform()->ChildCount() - 1; i >= 0; --i) {
+                pf::SceneObject* child = o->transform()->GetChild(i)->gameObject();
+                stack.emplace_back(child, path + "/" + child->Name());
+            }
+            const auto* collider = o->GetComponent<pf::BoxCollider>();
+            if (collider && collider->Enabled()) controls.push_back({o, path, *TouchBoxOf(o, camera)});
+        }
+    }
+    const auto within = [](pf::SceneObject* inner, pf::SceneObject* outer) {
+        for (pf::Transform* t = inner->transform(); t; t = t->parent())
+            if (t->gameObject() == outer) return true;
+        return false;
+    };
+    constexpr float slack = 0.5f; // rounding of the placements
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const TouchBox& a = controls[i].box;
+        if (a.left < -slack || a.bottom < -slack || a.right > float(pf::Screen::Width()) + slack ||
+            a.top > float(pf::Screen::Height()) + slack)
+            faults.push_back(controls[i].path + " off the screen");
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const TouchBox& b = controls[j].box;
+            if (within(controls[i].object, controls[j].object) || within(controls[j].object, controls[i].object))
+                continue;
+            if (a.left < b.right - slack && b.left < a.right - slack && a.bottom < b.top - slack &&
+                b.bottom < a.top - slack)
+                faults.push_back(controls[i].path + " overlaps " + controls[j].path);
+        }
+    }
+    return faults;
 }
 
 } // namespace dwtest

@@ -268,7 +268,7 @@ namespace {
 // quests, the banner) read "{0} left" around two of them.
 TEST_F(ExpiredTimeLabelTest, TheShippedUnitTextsReadAsNumbersAndUnits) {
     for (const char* key : {"몇일남음", "몇시간남음", "몇분남음", "몇초남음", "{0} 남음"}) {
-        const std::string shipped = dwtest::ShippedGameText(key);
+        const std::string shipped = dwtest::ShippedGameText(key, 2); // the English the cases read
         ASSERT_NE(shipped.find("{0}"), std::string::npos) << key << " is shipped with its number";
         LocalizationDB::localData[key] = shipped;
     }
