@@ -1,7 +1,8 @@
 // The lobby's screens as a guest sees them, end to end: no label of the home
 // screen with its banner, the quests, the season pass or the game-ready
 // screen shows a text key the text database lacks (a countdown's unit, a
-// button, a tab, a quest title) where its text belongs.
+// button, a tab, a quest title) where its text belongs, and the client looks
+// up no key the text database lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +64,12 @@ TEST_F(LobbyLabelsE2E, NoLabelOfTheLobbysScreensShowsAMissingTextKey) {
                 EXPECT_FALSE(ShowsMissingKey(text, key))
                     << object << " shows the key " << key << ": \"" << text << "\"\n" << view.substr(0, 200);
     }
+    // Whatever the labels show, a key the text database lacks is a fault the
+    // client logs as an error: none may come on these screens.
+    static const std::string kMissingLine = "[Error] [LocalizationDB] ";
+    for (std::size_t at = run.out.find(kMissingLine); at != std::string::npos; at = run.out.find(kMissingLine, at + 1))
+        ADD_FAILURE() << "the client looked up a key the text database lacks: "
+                      << run.out.substr(at, run.out.find('\n', at) - at);
     // The countdowns read numbers and units.
     for (const char* unit : {"몇일남음", "몇시간남음", "몇분남음", "몇초남음"})
         for (const std::string& view : views) EXPECT_EQ(view.find(unit), std::string::npos) << unit;

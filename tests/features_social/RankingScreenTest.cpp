@@ -26,6 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "tests/features_social/SocialScreenTest.h"
+#include "tests/support/ContentFiles.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/DevControl.h"
 #include "tests/support/GlobalScreens.h"
@@ -326,13 +327,15 @@ TEST_F(RankingScreenTest, TheOwnRowHidesItsPlaceWhilePlacingOrInAHerbivoreLeague
     ZuUIL_Ranking* screen = Open();
     ASSERT_TRUE(screen);
     ZuUIL_Ranking_Item* mine = screen->p_myRankingItem();
+    // The placement text is the shipped table's, as an English client reads it.
+    LocalizationDB::localData["배치중입니다"] = dwtest::ShippedGameText("배치중입니다", 2);
     struct Case {
         League league;
         int placementGames;
         std::string points, rank, server;
     };
     const std::vector<Case> cases = {
-        {League::LION3, 3, "배치중입니다", "-", "CONDITIONAL_DISCLOSURE"},
+        {League::LION3, 3, "In placement", "-", "CONDITIONAL_DISCLOSURE"},
         {League::ELEPHANT1, 10, "초식 리그", "-", "CONDITIONAL_DISCLOSURE"},
         {League::LION3, 10, "RP : 2100", "12", "Seoul 100%"},
     };
