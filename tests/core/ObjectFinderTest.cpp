@@ -18,7 +18,7 @@
 
 namespace {
 
-struct Marker : pf::ScriptBehaviour {
+struct FinderMarker : pf::ScriptBehaviour {
     int value = 0;
 };
 struct Other : pf::ScriptBehaviour {};
@@ -31,15 +31,15 @@ class ObjectFinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dwtest::StartInEmptyScene();
-        pf::TypeRegistry::Register<Marker>("ObjectFinderTest.Marker");
+        pf::TypeRegistry::Register<FinderMarker>("ObjectFinderTest.Marker");
         ZuFirebase::SetLineView([this](std::string_view text, dw::LogLevel level) {
             if (level == dw::LogLevel::Error) errors.emplace_back(text);
         });
         // root
         //   a
-        //     a1 (Marker)
-        //       a11 (Marker)
-        //   b (Marker)
+        //     a1 (FinderMarker)
+        //       a11 (FinderMarker)
+        //   b (FinderMarker)
         //     x
         //   x
         root = pf::SceneObject::Create("root");
@@ -49,9 +49,9 @@ protected:
         b = Child(root, "b");
         bx = Child(b, "x");
         x = Child(root, "x");
-        a1->AddComponent<Marker>()->value = 1;
-        a11->AddComponent<Marker>()->value = 11;
-        b->AddComponent<Marker>()->value = 2;
+        a1->AddComponent<FinderMarker>()->value = 1;
+        a11->AddComponent<FinderMarker>()->value = 11;
+        b->AddComponent<FinderMarker>()->value = 2;
     }
     void TearDown() override {
         ZuFirebase::ResetForTests();
@@ -92,8 +92,8 @@ TEST_F(ObjectFinderTest, FindChildByPathTakesDirectChildrenForAPlainName) {
     EXPECT_EQ(ZuObjectFinder::FindChild(root->transform(), "x"), x);
     EXPECT_EQ(ZuObjectFinder::FindChild(root->transform(), "a1"), nullptr);
     EXPECT_TRUE(Logged("Failed to find child from a1"));
-    EXPECT_EQ(ZuObjectFinder::FindComponent<Marker>(root->transform(), "a/a1")->value, 1);
-    EXPECT_EQ(ZuObjectFinder::FindComponent<Marker>(root->transform(), "x"), nullptr);
+    EXPECT_EQ(ZuObjectFinder::FindComponent<FinderMarker>(root->transform(), "a/a1")->value, 1);
+    EXPECT_EQ(ZuObjectFinder::FindComponent<FinderMarker>(root->transform(), "x"), nullptr);
     EXPECT_TRUE(Logged("Failed to retrieve component from x"));
 }
 
@@ -108,24 +108,24 @@ TEST_F(ObjectFinderTest, FindChildsCollectsEveryMatchInWalkOrder) {
 }
 
 TEST_F(ObjectFinderTest, ALiveSlotIsReturnedWhateverIsAskedAndADestroyedOneSearchesAgain) {
-    pf::Ref<Marker> slot;
+    pf::Ref<FinderMarker> slot;
     EXPECT_EQ(ZuObjectFinder::FindComponent(root, "b", slot, false)->value, 2);
     EXPECT_EQ(ZuObjectFinder::FindComponent(root, "a1", slot, false)->value, 2) << "the cache wins";
     EXPECT_EQ(ZuObjectFinder::FindComponent("a11", slot, false)->value, 2);
 
-    pf::DestroyImmediate(b->GetComponent<Marker>());
+    pf::DestroyImmediate(b->GetComponent<FinderMarker>());
     EXPECT_EQ(ZuObjectFinder::FindComponent(root, "a1", slot, false)->value, 1);
     EXPECT_EQ(slot->value, 1);
 }
 
 TEST_F(ObjectFinderTest, AMissingComponentLeavesNoneOrIsAddedByTheFlag) {
-    pf::Ref<Marker> slot;
+    pf::Ref<FinderMarker> slot;
     EXPECT_EQ(ZuObjectFinder::FindComponent("a", slot, false), nullptr);
     EXPECT_FALSE(slot);
     EXPECT_TRUE(Logged("Not found Component of a"));
-    EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(a->GetComponent<FinderMarker>(), nullptr);
 
-    Marker* added = ZuObjectFinder::FindComponent("a", slot, true);
+    FinderMarker* added = ZuObjectFinder::FindComponent("a", slot, true);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(slot.Get(), added);
     EXPECT_EQ(added->gameObject(), a);
@@ -139,7 +139,7 @@ TEST_F(ObjectFinderTest, AMissingComponentLeavesNoneOrIsAddedByTheFlag) {
 }
 
 TEST_F(ObjectFinderTest, TheObjectAndSlotlessFormsLogTheirOwnMisses) {
-    pf::Ref<Marker> slot;
+    pf::Ref<FinderMarker> slot;
     EXPECT_EQ(ZuObjectFinder::FindComponent(static_cast<pf::SceneObject*>(nullptr), slot, false), nullptr);
     EXPECT_EQ(errors.size(), 1u) << "no object was given";
     EXPECT_EQ(ZuObjectFinder::FindComponent(x, slot, false), nullptr);
@@ -147,7 +147,7 @@ TEST_F(ObjectFinderTest, TheObjectAndSlotlessFormsLogTheirOwnMisses) {
     EXPECT_NE(ZuObjectFinder::FindComponent(x, slot, true), nullptr);
 
     errors.clear();
-    EXPECT_EQ(ZuObjectFinder::FindComponent<Marker>(root, "missing", false), nullptr);
+    EXPECT_EQ(ZuObjectFinder::FindComponent<FinderMarker>(root, "missing", false), nullptr);
     EXPECT_TRUE(errors.empty()) << "a missing descendant under a present parent logs nothing";
     EXPECT_EQ(ZuObjectFinder::FindComponent<Other>(root, "a", false), nullptr);
     EXPECT_TRUE(Logged("Not found Component of a"));
@@ -155,9 +155,9 @@ TEST_F(ObjectFinderTest, TheObjectAndSlotlessFormsLogTheirOwnMisses) {
 }
 
 TEST_F(ObjectFinderTest, FindComponentInChildTakesTheFirstBranchDeepestFirstAndNeverTheParent) {
-    root->AddComponent<Marker>()->value = 100;
-    pf::Ref<Marker> slot(root->GetComponent<Marker>());
-    // a holds no Marker, so its branch is searched below it first: a1 (1).
+    root->AddComponent<FinderMarker>()->value = 100;
+    pf::Ref<FinderMarker> slot(root->GetComponent<FinderMarker>());
+    // a holds no FinderMarker, so its branch is searched below it first: a1 (1).
     EXPECT_EQ(ZuObjectFinder::FindComponentInChild(root, slot, true)->value, 1);
     EXPECT_EQ(slot->value, 1);
 
@@ -168,11 +168,11 @@ TEST_F(ObjectFinderTest, FindComponentInChildTakesTheFirstBranchDeepestFirstAndN
 }
 
 TEST_F(ObjectFinderTest, FindComponentsInchildStopsEachBranchAtTheNearest) {
-    root->AddComponent<Marker>()->value = 100;
-    std::vector<Marker*> list;
+    root->AddComponent<FinderMarker>()->value = 100;
+    std::vector<FinderMarker*> list;
     ZuObjectFinder::FindComponentsInchild(root, list);
     std::vector<int> values;
-    for (Marker* m : list) values.push_back(m->value);
+    for (FinderMarker* m : list) values.push_back(m->value);
     EXPECT_EQ(values, (std::vector<int>{100, 1, 2})) << "a11 lies below a1";
 }
 
@@ -187,11 +187,11 @@ TEST_F(ObjectFinderTest, AddComponentSetsTheActivityOrReportsTheFailure) {
 }
 
 TEST_F(ObjectFinderTest, CopyComponentCopiesTheSettingsOntoTheDestination) {
-    Marker* copy = ZuObjectFinder::CopyComponent<Marker>(a11->GetComponent<Marker>(), x);
+    FinderMarker* copy = ZuObjectFinder::CopyComponent<FinderMarker>(a11->GetComponent<FinderMarker>(), x);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->gameObject(), x);
     EXPECT_EQ(copy->value, 11);
-    EXPECT_EQ(ZuObjectFinder::CopyComponent<Other>(a11->GetComponent<Marker>(), bx), nullptr) << "not an Other";
+    EXPECT_EQ(ZuObjectFinder::CopyComponent<Other>(a11->GetComponent<FinderMarker>(), bx), nullptr) << "not an Other";
 }
 
 TEST_F(ObjectFinderTest, AttachPlacesTheChildAtTheOriginOrChangesNothing) {

@@ -19,9 +19,9 @@
 namespace {
 
 // Draws the scripted indexes from [0, n) in turn.
-class ScriptedRandom : public pf::Random {
+class ScriptedDraws : public pf::Random {
 public:
-    explicit ScriptedRandom(std::vector<int> picks, int n) : Random(1), picks_(std::move(picks)), n_(n) {}
+    explicit ScriptedDraws(std::vector<int> picks, int n) : Random(1), picks_(std::move(picks)), n_(n) {}
     std::uint64_t NextUInt64() override {
         const int k = picks_[next_++ % picks_.size()];
         // The middle of k's share of the 64-bit range.
@@ -63,7 +63,7 @@ TEST_F(RandomTest, KeysHaveTheAskedLengthFromTheirAlphabet) {
 }
 
 TEST_F(RandomTest, DrawnIndexesPickLettersThenDigitsThenLowerCase) {
-    pf::EngineRandom::SetGenerator(std::make_unique<ScriptedRandom>(std::vector<int>{0, 25, 26, 35, 36, 61}, 62));
+    pf::EngineRandom::SetGenerator(std::make_unique<ScriptedDraws>(std::vector<int>{0, 25, 26, 35, 36, 61}, 62));
     EXPECT_EQ(RandomGenerator::MakeRandomKey(6), "AZ09az");
 }
 

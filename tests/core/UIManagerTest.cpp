@@ -88,18 +88,18 @@ public:
 };
 
 class PlainGlobal : public pf::ScriptBehaviour, public dw::IUIGlobal {};
-using FakeGlobal = Noting<PlainGlobal>;
+using ManagerFakeGlobal = Noting<PlainGlobal>;
 // The message box records what it is asked to show as well.
 using FakeMessageBox = Noting<dwtest::RecordingMessageBox>;
 
-class FakeLoading : public FakeGlobal, public dw::ILoadingOverlay {
+class ManagerFakeLoading : public ManagerFakeGlobal, public dw::ILoadingOverlay {
 public:
     void Show(bool show, float) override { loading = show; }
     bool p_isLoading() const override { return loading; }
     bool loading = false;
 };
 
-class FakeMatching : public dw::IMatchingUI {
+class ManagerFakeMatching : public dw::IMatchingUI {
 public:
     bool IsWaiting(bool isShowPopup) override {
         NoteUiCall(std::string("IsWaiting ") + (isShowPopup ? "with popup" : "quietly"));
@@ -109,10 +109,10 @@ public:
     bool waiting = false;
 };
 
-class FakeLobbyGlobal : public FakeGlobal, public dw::ILobbyGlobalUI {
+class ManagerFakeLobbyGlobal : public ManagerFakeGlobal, public dw::ILobbyGlobalUI {
 public:
     dw::IMatchingUI* p_matchingUI() override { return &matching; }
-    FakeMatching matching;
+    ManagerFakeMatching matching;
 };
 
 class FakeStart : public pf::ScriptBehaviour, public dw::IStartScreen {
@@ -196,17 +196,17 @@ protected:
         });
         pf::RegisterTemplate("UI_Global", [](pf::SceneObject&) {});
         GlobalTemplate<FakeMessageBox>("UIG_MessageBox", "box");
-        GlobalTemplate<FakeGlobal>("UIG_MessageBox_Input", "input");
-        GlobalTemplate<FakeGlobal>("UIG_MessageBox_Input_Purchase", "purchase");
-        GlobalTemplate<FakeGlobal>("UIG_TooltipBox", "tooltip");
-        GlobalTemplate<FakeLoading>("UIG_Loading", "loading");
-        GlobalTemplate<FakeGlobal>("UIG_FadeInOut", "fade");
-        GlobalTemplate<FakeGlobal>("UIG_Door", "door");
-        GlobalTemplate<FakeLobbyGlobal>("UIL_LobbyGlobalUI", "lobbyGlobal");
+        GlobalTemplate<ManagerFakeGlobal>("UIG_MessageBox_Input", "input");
+        GlobalTemplate<ManagerFakeGlobal>("UIG_MessageBox_Input_Purchase", "purchase");
+        GlobalTemplate<ManagerFakeGlobal>("UIG_TooltipBox", "tooltip");
+        GlobalTemplate<ManagerFakeLoading>("UIG_Loading", "loading");
+        GlobalTemplate<ManagerFakeGlobal>("UIG_FadeInOut", "fade");
+        GlobalTemplate<ManagerFakeGlobal>("UIG_Door", "door");
+        GlobalTemplate<ManagerFakeLobbyGlobal>("UIL_LobbyGlobalUI", "lobbyGlobal");
         pf::RegisterTemplate("UIS_StartSceneUI", [](pf::SceneObject& root) {
             root.AddComponent<FakeStart>();
             pf::CreateChild(root, "UIS_MessageBox")->AddComponent<FakeMessageBox>()->label = "startBox";
-            pf::CreateChild(root, "UIS_Loading")->AddComponent<FakeLoading>()->label = "startLoading";
+            pf::CreateChild(root, "UIS_Loading")->AddComponent<ManagerFakeLoading>()->label = "startLoading";
         });
 
         dwtest::CoreRoles().Resources().loadInstantiate = [](const std::string& name) -> pf::SceneObject* {
@@ -316,7 +316,7 @@ TEST_F(UIManagerTest, TheLobbySceneLoadsItsFirstScreensAtOnceUnderTheRootsCamera
 
 TEST_F(UIManagerTest, ScreenChangeHidesClosesTellsThenShowsWhileTheOldScreenIsCurrent) {
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
-    ui().p_tooltipBox<FakeGlobal>(); // a global screen that hears of changes
+    ui().p_tooltipBox<ManagerFakeGlobal>(); // a global screen that hears of changes
     ui().p_changeSceneCallBack() = [](int type) { NoteUiCall("observer " + UiEnumText(static_cast<Scene>(type))); };
     pf::Screen::SetSleepTimeout(pf::SleepTimeout::SystemSetting);
     ui().ChangeScene(Scene::L_Lobby, Part::None);
@@ -453,7 +453,7 @@ TEST_F(TeamRoomTest, LeavingForTheLobbyAsksAndOKLeavesTheRoomAndCancelsMatching)
     Box()->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::CANCEL);
     EXPECT_FALSE(ready->teamRoomExit);
 
-    ui().p_lobbyGlobalUI<FakeLobbyGlobal>()->matching.waiting = true;
+    ui().p_lobbyGlobalUI<ManagerFakeLobbyGlobal>()->matching.waiting = true;
     notes.clear();
     Box()->shown[0].handler(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     EXPECT_TRUE(ready->teamRoomExit);
@@ -523,15 +523,15 @@ TEST_F(UIManagerTest, BackReturnsToTheReservedScreenOnce) {
 TEST_F(UIManagerTest, BackGoesToTheFirstTakerInOrder) {
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
     ui().ChangeScene(Scene::L_Shop, Part::None);
-    ui().p_fadeInOut<FakeGlobal>()->takesBack = false;
-    ui().p_door<FakeGlobal>()->takesBack = true;
+    ui().p_fadeInOut<ManagerFakeGlobal>()->takesBack = false;
+    ui().p_door<ManagerFakeGlobal>()->takesBack = true;
     notes.clear();
     PressBack();
     // Box, tooltip and loading were made by the back key itself.
     EXPECT_EQ(notes, (Notes{"global UIG_MessageBox", "box OnBack", "global UIG_TooltipBox", "tooltip OnBack",
                             "global UIG_Loading", "fade OnBack", "door OnBack"}));
 
-    ui().p_door<FakeGlobal>()->takesBack = false;
+    ui().p_door<ManagerFakeGlobal>()->takesBack = false;
     Screen(Scene::L_Shop)->takesBack = true;
     notes.clear();
     PressBack();
@@ -539,7 +539,7 @@ TEST_F(UIManagerTest, BackGoesToTheFirstTakerInOrder) {
                             "tooltip OnBack", "loading OnBack", "L_Shop OnBack"}));
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_Shop);
 
-    ui().p_tooltipBox<FakeGlobal>()->takesBack = true;
+    ui().p_tooltipBox<ManagerFakeGlobal>()->takesBack = true;
     notes.clear();
     PressBack();
     EXPECT_EQ(notes, (Notes{"box OnBack", "tooltip OnBack"}));
@@ -555,9 +555,9 @@ TEST_F(UIManagerTest, BackDoesNothingWhileLoadingLockedInStoryOrBattle) {
         for (const auto& n : notes) reachedScreen |= n == "L_Shop OnBack";
         return !reachedScreen && ui().p_curUIScene() == Scene::L_Shop;
     };
-    ui().p_loading<FakeLoading>()->loading = true;
+    ui().p_loading<ManagerFakeLoading>()->loading = true;
     EXPECT_TRUE(backIsIgnored());
-    ui().p_loading<FakeLoading>()->loading = false;
+    ui().p_loading<ManagerFakeLoading>()->loading = false;
 
     dwtest::CoreRoles().Tutorial().tutorialIsOnBackLock = [] { return true; };
     EXPECT_TRUE(backIsIgnored());
@@ -591,15 +591,15 @@ TEST_F(UIManagerTest, BackDoesNothingWhileLoadingLockedInStoryOrBattle) {
 
 TEST_F(UIManagerTest, TheStartSceneUsesTheStartScreensOwnOverlays) {
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
-    ASSERT_NE(ui().p_lobbyGlobalUI<FakeLobbyGlobal>(), nullptr);
+    ASSERT_NE(ui().p_lobbyGlobalUI<ManagerFakeLobbyGlobal>(), nullptr);
     Enter(ZuE_GAMESCENE_TYPE::StartScene);
     pf::SceneObject* start = ui().CreateUI(static_cast<pf::SceneObject*>(nullptr), "UIS_StartSceneUI");
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(ui().p_lobbyGlobalUI<FakeLobbyGlobal>(), nullptr) << "outside the lobby";
+    EXPECT_EQ(ui().p_lobbyGlobalUI<ManagerFakeLobbyGlobal>(), nullptr) << "outside the lobby";
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->label, "startBox");
-    EXPECT_EQ(ui().p_loading<FakeLoading>()->label, "startLoading");
-    EXPECT_EQ(ui().p_fadeInOut<FakeGlobal>(), nullptr) << "this start screen has no fade overlay";
+    EXPECT_EQ(ui().p_loading<ManagerFakeLoading>()->label, "startLoading");
+    EXPECT_EQ(ui().p_fadeInOut<ManagerFakeGlobal>(), nullptr) << "this start screen has no fade overlay";
     notes.clear();
 
     PressBack();
@@ -614,13 +614,13 @@ TEST_F(UIManagerTest, TheStartSceneUsesTheStartScreensOwnOverlays) {
 
 TEST_F(UIManagerTest, EnteringTheLobbyAgainRebuildsTheGlobalScreens) {
     Enter(ZuE_GAMESCENE_TYPE::LobbyScene);
-    pf::Ref<FakeGlobal> tooltip(ui().p_tooltipBox<FakeGlobal>());
-    pf::Ref<FakeGlobal> door(ui().p_door<FakeGlobal>());
+    pf::Ref<ManagerFakeGlobal> tooltip(ui().p_tooltipBox<ManagerFakeGlobal>());
+    pf::Ref<ManagerFakeGlobal> door(ui().p_door<ManagerFakeGlobal>());
     ASSERT_TRUE(tooltip);
-    EXPECT_EQ(ui().p_tooltipBox<FakeGlobal>(), tooltip.Get());
+    EXPECT_EQ(ui().p_tooltipBox<ManagerFakeGlobal>(), tooltip.Get());
 
     // Toward a battle the door and the loading overlay stay.
-    pf::Ref<FakeLoading> loading(ui().p_loading<FakeLoading>());
+    pf::Ref<ManagerFakeLoading> loading(ui().p_loading<ManagerFakeLoading>());
     game().ChangeScene(ZuE_GAMESCENE_TYPE::Ingame);
     Frames(1);
     EXPECT_FALSE(tooltip);
@@ -631,13 +631,13 @@ TEST_F(UIManagerTest, EnteringTheLobbyAgainRebuildsTheGlobalScreens) {
     Frames(1);
     EXPECT_FALSE(loading);
     EXPECT_FALSE(door) << "every global screen is rebuilt on entering the lobby";
-    FakeGlobal* again = ui().p_tooltipBox<FakeGlobal>();
+    ManagerFakeGlobal* again = ui().p_tooltipBox<ManagerFakeGlobal>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->transform()->parent()->gameObject(), ui().p_goUIGlobal());
 
     pf::Destroy(again->gameObject());
     Frames(1);
-    ASSERT_NE(ui().p_tooltipBox<FakeGlobal>(), nullptr) << "a destroyed one is loaded again";
+    ASSERT_NE(ui().p_tooltipBox<ManagerFakeGlobal>(), nullptr) << "a destroyed one is loaded again";
 }
 
 TEST_F(UIManagerTest, AnIdWithoutAScreenTemplateIsRefusedByLoadUIButNotByChangeScene) {
@@ -659,7 +659,7 @@ TEST_F(UIManagerTest, AMissingTemplateShowsNothingButRecordsTheScreen) {
     ui().ChangeScene(Scene::L_Shop, Part::None);
     EXPECT_EQ(ui().p_curUIScene(), Scene::L_Shop);
     EXPECT_EQ(Screen(Scene::L_Shop), nullptr);
-    EXPECT_EQ(ui().p_tooltipBox<FakeGlobal>(), nullptr);
+    EXPECT_EQ(ui().p_tooltipBox<ManagerFakeGlobal>(), nullptr);
 }
 
 TEST_F(UIManagerTest, ATemplateWithoutItsScreenLeavesNoObjectBehind) {

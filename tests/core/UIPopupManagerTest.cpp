@@ -28,16 +28,16 @@ namespace {
 
 using Type = ZuE_UIPopup_Type;
 
-std::vector<std::string>* journal = nullptr;
-void Note(std::string what) {
-    if (journal) journal->push_back(std::move(what));
+std::vector<std::string>* popupJournal = nullptr;
+void PopupNote(std::string what) {
+    if (popupJournal) popupJournal->push_back(std::move(what));
 }
 
 // A popup as the UI framework's base behaves toward the manager: SetData
 // takes the counter's depths for its panels and pushes itself, Close pops
 // itself and gives them back (the fades are left out), and OnBack closes a
 // showing popup unless its own hook takes the key.
-class FakePopup : public pf::ScriptBehaviour, public dw::IUIPopup {
+class FakeManagedPopup : public pf::ScriptBehaviour, public dw::IUIPopup {
 public:
     void Initialize() override { ++initialized; }
     void SetData() {
@@ -59,7 +59,7 @@ public:
         gameObject()->SetActive(false);
     }
     bool OnBack() override {
-        Note(templateName + " OnBack");
+        PopupNote(templateName + " OnBack");
         if (hookTakesBack) return true;
         if (!gameObject()->ActiveSelf()) return false;
         Close();
@@ -81,7 +81,7 @@ private:
     }
 };
 
-class OtherPopup : public FakePopup {};
+class OtherPopup : public FakeManagedPopup {};
 
 // The popups' templates, as the content names them.
 const std::pair<Type, const char*> kPopupTemplates[] = {
@@ -146,14 +146,14 @@ const std::pair<Type, const char*> kPopupTemplates[] = {
 
 // Every typed accessor, by the type its row names.
 #define DW_TEST_ACCESSOR_(name, value, templateName, accessor, cls) \
-    {Type::name, [](ZuUIPopupManager& popups) { return popups.accessor<FakePopup>(); }},
-const std::vector<std::pair<Type, std::function<FakePopup*(ZuUIPopupManager&)>>> kAccessors = {
+    {Type::name, [](ZuUIPopupManager& popups) { return popups.accessor<FakeManagedPopup>(); }},
+const std::vector<std::pair<Type, std::function<FakeManagedPopup*(ZuUIPopupManager&)>>> kAccessors = {
     DW_UI_POPUPS(DW_TEST_ACCESSOR_)};
 #undef DW_TEST_ACCESSOR_
 
 void PopupTemplate(const std::string& name, int panels) {
     pf::RegisterTemplate(name, [name, panels](pf::SceneObject& root) {
-        root.AddComponent<FakePopup>()->templateName = name;
+        root.AddComponent<FakeManagedPopup>()->templateName = name;
         for (int i = 0; i < panels; ++i)
             pf::CreateChild(root, "Panel" + std::to_string(i))->AddComponent<pf::ui::Panel>();
         root.SetActive(false); // hidden until shown
@@ -165,7 +165,7 @@ protected:
     void SetUp() override {
         pf::SetLogEcho(false);
         pf::Time::UseManualClock();
-        journal = &notes;
+        popupJournal = &notes;
         pf::SceneManager::ClearBuildList();
         pf::SceneManager::RegisterScene(1, "Lobby", [](pf::Scene&) {});
         pf::SceneManager::LoadScene(1);
@@ -179,7 +179,7 @@ protected:
         ZuUIManager::Instance().set_p_goUIRoot(pf::SceneObject::Create("Camera"));
     }
     void TearDown() override {
-        journal = nullptr;
+        popupJournal = nullptr;
         ZuFirebase::ResetForTests();
         pf::SceneManager::ClearBuildList();
         pf::Time::Reset();
@@ -187,8 +187,8 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(0.1f);
     }
-    FakePopup* A() { return popups().GetPopupUI<FakePopup>(Type::Guide, "A"); }
-    FakePopup* B() { return popups().GetPopupUI<FakePopup>(Type::Notice, "B"); }
+    FakeManagedPopup* A() { return popups().GetPopupUI<FakeManagedPopup>(Type::Guide, "A"); }
+    FakeManagedPopup* B() { return popups().GetPopupUI<FakeManagedPopup>(Type::Notice, "B"); }
     ZuUIPopupManager& popups() { return ZuUIPopupManager::Instance(); }
 
     pf::Engine engine;
@@ -210,7 +210,7 @@ TEST_F(UIPopupManagerTest, EveryPopupOpensOnFirstUseFromItsTemplateHiddenAndOnce
         const auto& [type, accessor] = kAccessors[i];
         SCOPED_TRACE(PfEnumTable(type).ToString(type));
         ASSERT_EQ(kPopupTemplates[i].first, type);
-        FakePopup* popup = accessor(popups());
+        FakeManagedPopup* popup = accessor(popups());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->templateName, kPopupTemplates[i].second);
         EXPECT_EQ(popup->initialized, 1);
@@ -273,12 +273,12 @@ TEST_F(UIPopupManagerTest, AHookThatTakesTheKeyStopsTheWalk) {
     EXPECT_TRUE(popups().OnBack());
     EXPECT_EQ(notes, (std::vector<std::string>{"B OnBack"}));
     EXPECT_TRUE(B()->gameObject()->ActiveSelf());
-    EXPECT_TRUE(popups().GetActivePopup<FakePopup>());
+    EXPECT_TRUE(popups().GetActivePopup<FakeManagedPopup>());
     EXPECT_FALSE(popups().GetActivePopup<OtherPopup>());
 }
 
 TEST_F(UIPopupManagerTest, ClearDestroysEveryPopupAndResetsTheCounterAndTheStack) {
-    pf::Ref<FakePopup> a(A());
+    pf::Ref<FakeManagedPopup> a(A());
     a->SetData();
     B()->SetData();
     popups().Clear();
@@ -287,13 +287,13 @@ TEST_F(UIPopupManagerTest, ClearDestroysEveryPopupAndResetsTheCounterAndTheStack
     EXPECT_FALSE(a);
     EXPECT_EQ(popups().p_depth(), 20);
     // The old one reads as gone, so this one is made anew: initialised once.
-    FakePopup* again = A();
+    FakeManagedPopup* again = A();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->initialized, 1);
 }
 
 TEST_F(UIPopupManagerTest, APopupGoneWithItsSceneIsMadeAgainAndItsStackEntrySkipped) {
-    pf::Ref<FakePopup> a(A());
+    pf::Ref<FakeManagedPopup> a(A());
     a->SetData();
     pf::SceneManager::LoadScene(1); // the popups go with the old scene
     EXPECT_FALSE(a);

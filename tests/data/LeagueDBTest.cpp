@@ -28,7 +28,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-std::string ReadFile(const std::string& path) {
+std::string LeagueReadFile(const std::string& path) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -39,7 +39,7 @@ class LeagueDBTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LocalizationDB::ResetForTests();
-        files["LeagueTypeData.xml"] = ReadFile("content/bundles/lobby_common/tables/LeagueTypeData.xml");
+        files["LeagueTypeData.xml"] = LeagueReadFile("content/bundles/lobby_common/tables/LeagueTypeData.xml");
         dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             const auto found = files.find(name);

@@ -28,7 +28,7 @@ using namespace Duskwarden::Model;
 using Config = ZuProductConfig;
 using Art = ZuProductConfig::ArtResourceType;
 
-std::string ReadFile(const std::string& path) {
+std::string ProductReadFile(const std::string& path) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/" + path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -38,7 +38,7 @@ std::string ReadFile(const std::string& path) {
 class ProductDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = ReadFile("content/bundles/lobby_common/tables/ProductData.xml");
+        file = ProductReadFile("content/bundles/lobby_common/tables/ProductData.xml");
         dwtest::CoreRoles().Resources().loadTextAsset =
             [this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
             if (name != "ProductData.xml" || !file) return std::nullopt;

@@ -20,7 +20,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-QuestData Row(const std::string& json) { return pf::FromJson<QuestData>(json); }
+QuestData QuestRow(const std::string& json) { return pf::FromJson<QuestData>(json); }
 
 class QuestDBTest : public ::testing::Test {
 protected:
@@ -49,7 +49,7 @@ protected:
 
     // The label of a row of that type and parameters, table checks aside.
     static std::string Label(int type, int param1, int param2, int count = 0) {
-        return Row(pf::Format(R"({{"qid":1,"t":{0},"p1":{1},"p2":{2},"cnt":{3}}})", type, param1, param2, count))
+        return QuestRow(pf::Format(R"({{"qid":1,"t":{0},"p1":{1},"p2":{2},"cnt":{3}}})", type, param1, param2, count))
             .getQuestProgressLabel();
     }
 
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(QuestDBTest, ARowDecodesFromItsShortKeys) {
-    const QuestData row = Row(R"({"qid":201,"gid":20,"t":601,"p1":305,"p2":0,"cnt":0,"rt":100,"qt":101,
+    const QuestData row = QuestRow(R"({"qid":201,"gid":20,"t":601,"p1":305,"p2":0,"cnt":0,"rt":100,"qt":101,
         "rgs":{"c":"1-VORNPOINT","a":50},"st":2,"qgn":3,"qd":4,"bgs":{"c":"1-GOLD","a":5},"other":true})");
     EXPECT_EQ(row.questId, 201);
     EXPECT_EQ(row.groupId, 20);
@@ -113,9 +113,9 @@ TEST_F(QuestDBTest, CurrencyAmountsShowTheCountAloneUnlessItIsZero) {
 }
 
 TEST_F(QuestDBTest, TheCountIsBracketedOnlyWhenTheQuestHasOne) {
-    const QuestData counted = Row(R"({"qid":1,"t":201,"p1":0,"p2":0,"cnt":1})");
+    const QuestData counted = QuestRow(R"({"qid":1,"t":201,"p1":0,"p2":0,"cnt":1})");
     EXPECT_EQ(counted.getQuestProgressLabel(0), "Quest_201: 0 | 0 (0/1)");
-    const QuestData single = Row(R"({"qid":1,"t":201,"p1":0,"p2":0,"cnt":0})");
+    const QuestData single = QuestRow(R"({"qid":1,"t":201,"p1":0,"p2":0,"cnt":0})");
     EXPECT_EQ(single.getQuestProgressLabel(3), "Quest_201: 0 | 0");
 }
 

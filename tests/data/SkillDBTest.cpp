@@ -27,7 +27,7 @@ using namespace Duskwarden::Model;
 
 SkillDB SampleSkills() { return SkillDB(pf::FromJson<SkillDB::Model>(SampleTable("skill"))); }
 
-SkillData Row(const std::string& json) { return pf::FromJson<SkillData>(json); }
+SkillData SkillRow(const std::string& json) { return pf::FromJson<SkillData>(json); }
 
 // Draws the given index out of the bound it is asked for: the middle of that
 // index's share of the 64-bit range, so the unbiased reduction takes it at once.
@@ -85,7 +85,7 @@ TEST_F(SkillDBTest, SampleRowsDecodeUnderTheShortKeysAndMissingKeysKeepDefaults)
     EXPECT_EQ(plain->skillColor, SkillColor::NONE);
     EXPECT_EQ(plain->mapType, MapType::NONE);
 
-    const SkillData nulls = Row(R"({"rid":7,"sid":null,"sei":null,"scol":null,"xyz":[1]})");
+    const SkillData nulls = SkillRow(R"({"rid":7,"sid":null,"sei":null,"scol":null,"xyz":[1]})");
     EXPECT_EQ(nulls.id, 7);
     EXPECT_EQ(nulls.skillId, 0);
     EXPECT_TRUE(nulls.statusEffects.empty());
@@ -104,7 +104,8 @@ TEST_F(SkillDBTest, RowsWithUndefinedValuesOrMissingEffectsAreLeftOutWithOneLine
         SCOPED_TRACE(json);
         log.Clear();
         SkillDB::Model model;
-        model.skillData = {Row(R"({"rid":20,"stp":4,"mtp":10})"), Row(json), Row(R"({"rid":21,"sei":[20]})")};
+        model.skillData = {SkillRow(R"({"rid":20,"stp":4,"mtp":10})"), SkillRow(json),
+                           SkillRow(R"({"rid":21,"sei":[20]})")};
         const SkillData skipped = model.skillData[1];
         const SkillDB table(std::move(model));
         ASSERT_EQ(table.skillData.size(), 2u);
@@ -122,7 +123,7 @@ TEST_F(SkillDBTest, RowsWithUndefinedValuesOrMissingEffectsAreLeftOutWithOneLine
     // An effect whose own row is left out still names a row the server sent:
     // only the bad row goes, not every skill that applies it.
     SkillDB::Model model;
-    model.skillData = {Row(R"({"rid":50,"scol":9})"), Row(R"({"rid":51,"sei":[50]})")};
+    model.skillData = {SkillRow(R"({"rid":50,"scol":9})"), SkillRow(R"({"rid":51,"sei":[50]})")};
     log.Clear();
     const SkillDB table(std::move(model));
     EXPECT_EQ(table.Find(50), nullptr);
@@ -164,7 +165,7 @@ TEST_F(SkillDBTest, LookupsAnswerTheRowOrNothing) {
 TEST_F(SkillDBTest, TheExtensionLooksUpGameDBsTableButNeverForNone) {
     EXPECT_EQ(SkillExtension::data(Skill::STIMULATION), nullptr) << "no table";
     SkillDB::Model model;
-    model.skillData = {Row(R"({"rid":0,"sid":1})"), Row(R"({"rid":5001,"sid":5001})")};
+    model.skillData = {SkillRow(R"({"rid":0,"sid":1})"), SkillRow(R"({"rid":5001,"sid":5001})")};
     GameDB::set_skill(std::make_shared<SkillDB>(std::move(model)));
     EXPECT_EQ(SkillExtension::data(Skill::STIMULATION), GameDB::skill()->Find(5001));
     EXPECT_EQ(SkillExtension::data(Skill::NONE), nullptr) << "even with a row of id 0";
@@ -178,7 +179,7 @@ TEST_F(SkillDBTest, NamesAndDescriptionsReadTheirKeysAndTheExpeditionsOffset) {
         {"Skill_Broadcast_Desc_Add/5001", "Aired"}, {"Skill/ActionLog/5001", "{0} stimulated"},
     };
     for (const auto& [key, text] : texts) LocalizationDB::localData.Set(key, text);
-    const SkillData row = Row(R"({"rid":5001,"sid":5001,"shd":2})");
+    const SkillData row = SkillRow(R"({"rid":5001,"sid":5001,"shd":2})");
     EXPECT_EQ(row.GetName(false), "Stimulation");
     EXPECT_EQ(row.GetName(true), "Stimulation (expedition)");
     EXPECT_EQ(row.GetDesc(true), "Expedition text");
@@ -189,7 +190,7 @@ TEST_F(SkillDBTest, NamesAndDescriptionsReadTheirKeysAndTheExpeditionsOffset) {
     EXPECT_EQ(row.GetActionLog(), "{0} stimulated");
     EXPECT_EQ(row.GetName_EnableEmpty(), "Stimulation");
 
-    const SkillData unnamed = Row(R"({"rid":6,"sid":6})");
+    const SkillData unnamed = SkillRow(R"({"rid":6,"sid":6})");
     EXPECT_EQ(unnamed.GetName(false), "Skill_Name/6") << "a missing name shows its key";
     EXPECT_EQ(unnamed.GetName_EnableEmpty(), "");
 }
@@ -205,13 +206,13 @@ TEST_F(SkillDBTest, TypeAndCooldownTexts) {
     const std::pair<int, const char*> types[] = {{1, "Type: Passive"}, {2, "Type: Field"}, {3, "Type: Combat"},
                                                  {4, ""},              {0, ""}};
     for (const auto& [type, text] : types)
-        EXPECT_EQ(Row(R"({"stp":)" + std::to_string(type) + "}").GetSkillTypeDesc(), text) << type;
+        EXPECT_EQ(SkillRow(R"({"stp":)" + std::to_string(type) + "}").GetSkillTypeDesc(), text) << type;
 
-    const SkillData none = Row(R"({"cot":0})");
+    const SkillData none = SkillRow(R"({"cot":0})");
     EXPECT_EQ(none.getCoolTimeDesc(), "");
     EXPECT_EQ(none.GetCoolTimeTooltipLabel(), "");
-    EXPECT_EQ(Row(R"({"cot":-5})").getCoolTimeDesc(), "");
-    const SkillData one = Row(R"({"cot":1})");
+    EXPECT_EQ(SkillRow(R"({"cot":-5})").getCoolTimeDesc(), "");
+    const SkillData one = SkillRow(R"({"cot":1})");
     EXPECT_EQ(one.getCoolTimeDesc(), "Cooldown: 1 s");
     EXPECT_EQ(one.GetCoolTimeTooltipLabel(), "(Cooldown 1 s)");
 }
@@ -228,7 +229,7 @@ TEST_F(SkillDBTest, ActivationDefenceAndKindRules) {
         {0, 0, SkillActivateType::None},
     };
     for (const Case& c : activations)
-        EXPECT_EQ(Row(R"({"stp":)" + std::to_string(c.type) + R"(,"shd":)" + std::to_string(c.holder) + "}")
+        EXPECT_EQ(SkillRow(R"({"stp":)" + std::to_string(c.type) + R"(,"shd":)" + std::to_string(c.holder) + "}")
                       .skillActivateType(),
                   c.expected)
             << c.type << "/" << c.holder;
@@ -239,34 +240,37 @@ TEST_F(SkillDBTest, ActivationDefenceAndKindRules) {
     };
     const Defence defences[] = {{4, true, true}, {5, true, true}, {6, false, true}, {1, false, false}, {0, false, false}};
     for (const Defence& d : defences) {
-        const SkillData row = Row(R"({"slnt":)" + std::to_string(d.kind) + "}");
+        const SkillData row = SkillRow(R"({"slnt":)" + std::to_string(d.kind) + "}");
         EXPECT_EQ(row.IsDefenceSkill(false), d.alone) << d.kind;
         EXPECT_EQ(row.IsDefenceSkill(true), d.withBoth) << d.kind;
     }
 
-    EXPECT_TRUE(Row(R"({"stp":4,"scol":2})").IsBuffEffect());
-    EXPECT_FALSE(Row(R"({"stp":4,"scol":3})").IsBuffEffect());
-    EXPECT_FALSE(Row(R"({"stp":3,"scol":2})").IsBuffEffect());
-    for (int id : {10008, 10009, 10010}) EXPECT_TRUE(Row(R"({"sid":)" + std::to_string(id) + "}").IsRecoveryDeBuff());
-    for (int id : {10007, 10011, 10001}) EXPECT_FALSE(Row(R"({"sid":)" + std::to_string(id) + "}").IsRecoveryDeBuff());
-    EXPECT_TRUE(Row(R"({"sid":15001})").IsTeamStimuli());
-    EXPECT_TRUE(Row(R"({"sid":15002})").IsTeamUnstoppable());
-    EXPECT_FALSE(Row(R"({"sid":15002})").IsTeamStimuli());
-    EXPECT_TRUE(Row(R"({"sat":1})").PlayerTarget());
-    EXPECT_FALSE(Row(R"({"sat":3})").PlayerTarget());
-    for (int stack : {9, 10}) EXPECT_TRUE(Row(R"({"stt":)" + std::to_string(stack) + "}").IsStackAvailableType());
-    for (int stack : {8, 11, 0}) EXPECT_FALSE(Row(R"({"stt":)" + std::to_string(stack) + "}").IsStackAvailableType());
+    EXPECT_TRUE(SkillRow(R"({"stp":4,"scol":2})").IsBuffEffect());
+    EXPECT_FALSE(SkillRow(R"({"stp":4,"scol":3})").IsBuffEffect());
+    EXPECT_FALSE(SkillRow(R"({"stp":3,"scol":2})").IsBuffEffect());
+    for (int id : {10008, 10009, 10010})
+        EXPECT_TRUE(SkillRow(R"({"sid":)" + std::to_string(id) + "}").IsRecoveryDeBuff());
+    for (int id : {10007, 10011, 10001})
+        EXPECT_FALSE(SkillRow(R"({"sid":)" + std::to_string(id) + "}").IsRecoveryDeBuff());
+    EXPECT_TRUE(SkillRow(R"({"sid":15001})").IsTeamStimuli());
+    EXPECT_TRUE(SkillRow(R"({"sid":15002})").IsTeamUnstoppable());
+    EXPECT_FALSE(SkillRow(R"({"sid":15002})").IsTeamStimuli());
+    EXPECT_TRUE(SkillRow(R"({"sat":1})").PlayerTarget());
+    EXPECT_FALSE(SkillRow(R"({"sat":3})").PlayerTarget());
+    for (int stack : {9, 10}) EXPECT_TRUE(SkillRow(R"({"stt":)" + std::to_string(stack) + "}").IsStackAvailableType());
+    for (int stack : {8, 11, 0})
+        EXPECT_FALSE(SkillRow(R"({"stt":)" + std::to_string(stack) + "}").IsStackAvailableType());
 }
 
 TEST_F(SkillDBTest, ExpeditionItemsUseOnlySkillsTheExpeditionKnows) {
-    const SkillData row = Row(R"({"rid":5001,"sid":5001})");
+    const SkillData row = SkillRow(R"({"rid":5001,"sid":5001})");
     EXPECT_TRUE(row.UseableSkill(false));
     EXPECT_FALSE(row.UseableSkill(true)) << "the expedition's table is not there";
     dwtest::ExpeditionItemSkillsDouble expedition;
     expedition.exists = [](int skillId) { return skillId == 5001; };
     expedition.Set();
     EXPECT_TRUE(row.UseableSkill(true));
-    EXPECT_FALSE(Row(R"({"sid":5002})").UseableSkill(true));
+    EXPECT_FALSE(SkillRow(R"({"sid":5002})").UseableSkill(true));
 }
 
 TEST_F(SkillDBTest, DisplayIdsShowTheSkillATeamVersionOrEffectComesFrom) {
@@ -276,7 +280,7 @@ TEST_F(SkillDBTest, DisplayIdsShowTheSkillATeamVersionOrEffectComesFrom) {
         {1510, 1510}, {5001, 5001},  {0, 0},
     };
     for (const auto& [id, shown] : cases)
-        EXPECT_EQ(Row(R"({"sid":)" + std::to_string(id) + "}").UISkillId(), shown) << id;
+        EXPECT_EQ(SkillRow(R"({"sid":)" + std::to_string(id) + "}").UISkillId(), shown) << id;
 }
 
 TEST_F(SkillDBTest, IconSpritesByRuleInOrder) {
@@ -306,20 +310,20 @@ TEST_F(SkillDBTest, IconSpritesByRuleInOrder) {
         {R"({"sid":12315})", "SkillIcon_11505"},
         {R"({"sid":2036})", "SkillIcon_2036"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Row(c.row).GetIconSprite(), c.sprite) << c.row;
-    EXPECT_EQ(Row(R"({"sid":1510})").UISkillId(), 1510) << "a borrowed icon keeps the display id";
-    EXPECT_EQ(Row("{}").GetIconSprite(77), "SkillIcon_77");
+    for (const Case& c : cases) EXPECT_EQ(SkillRow(c.row).GetIconSprite(), c.sprite) << c.row;
+    EXPECT_EQ(SkillRow(R"({"sid":1510})").UISkillId(), 1510) << "a borrowed icon keeps the display id";
+    EXPECT_EQ(SkillRow("{}").GetIconSprite(77), "SkillIcon_77");
 }
 
 TEST_F(SkillDBTest, AtlasesAndAreaEffectIcons) {
-    const SkillData potential = Row(R"({"sid":6301,"shd":3})");
+    const SkillData potential = SkillRow(R"({"sid":6301,"shd":3})");
     EXPECT_EQ(potential.GetAtlas(), ZuE_ATLAS_TYPE::PotentialIcons);
     EXPECT_EQ(potential.GetOvikSprite(), (SkillSprite{ZuE_ATLAS_TYPE::PotentialIcons, "SkillIcon_6301"}));
-    const SkillData item = Row(R"({"sid":5001,"shd":2})");
+    const SkillData item = SkillRow(R"({"sid":5001,"shd":2})");
     EXPECT_EQ(item.GetAtlas(), ZuE_ATLAS_TYPE::StatusIcons);
     EXPECT_EQ(item.GetOvikSprite(), (SkillSprite{ZuE_ATLAS_TYPE::StatusIcons, "SkillIcon_5001"}));
     // 14009: drawn from the potential atlas, reported as the status atlas.
-    const SkillData fever = Row(R"({"sid":14009,"shd":1})");
+    const SkillData fever = SkillRow(R"({"sid":14009,"shd":1})");
     EXPECT_EQ(fever.GetAtlas(), ZuE_ATLAS_TYPE::StatusIcons);
     EXPECT_EQ(fever.GetOvikSprite(), (SkillSprite{ZuE_ATLAS_TYPE::PotentialIcons, "SkillIcon_14009"}));
 
@@ -330,7 +334,7 @@ TEST_F(SkillDBTest, AtlasesAndAreaEffectIcons) {
         {0, ""},
     };
     for (const auto& [id, icon] : icons)
-        EXPECT_EQ(Row(R"({"sid":)" + std::to_string(id) + "}").GetFieldEffectIcon(), icon) << id;
+        EXPECT_EQ(SkillRow(R"({"sid":)" + std::to_string(id) + "}").GetFieldEffectIcon(), icon) << id;
 }
 
 TEST_F(SkillDBTest, ColoursByHolderAndFrameColoursByCaster) {
@@ -352,11 +356,11 @@ TEST_F(SkillDBTest, ColoursByHolderAndFrameColoursByCaster) {
     EXPECT_EQ(SkillColorExtension::RED_COLOR, (pf::Color{0.99f, 0.28f, 0.25f, 1.f}));
 
     dwtest::CoreRoles().Session().battleNickname = [] { return std::optional<std::string>("Me"); };
-    const SkillData blue = Row(R"({"scol":4})");
+    const SkillData blue = SkillRow(R"({"scol":4})");
     EXPECT_EQ(blue.GetFrameColor(), SkillColorExtension::BLUE_COLOR);
     EXPECT_EQ(blue.GetFrameColor("Me"), SkillColorExtension::BLUE_COLOR);
     EXPECT_EQ(blue.GetFrameColor("Other"), SkillColorExtension::RED_COLOR);
-    EXPECT_EQ(Row(R"({"scol":1})").GetFrameColor("Other"), SkillColorExtension::RED_COLOR);
+    EXPECT_EQ(SkillRow(R"({"scol":1})").GetFrameColor("Other"), SkillColorExtension::RED_COLOR);
 }
 
 TEST_F(SkillDBTest, TheRandomRowIsDrawnOverTheWholeTable) {

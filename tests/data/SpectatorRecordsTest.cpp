@@ -27,7 +27,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr std::int64_t kStartMs = 1714521600000;
+constexpr std::int64_t kSpectatorStartMs = 1714521600000;
 
 // A real slice of the observer log: a search, a kill, a hit, an area closing,
 // first aid, a field effect, an area sound and a status update.
@@ -108,7 +108,7 @@ protected:
 TEST_F(SpectatorRecordsTest, ObserverLogDecodesWithTypedParameters) {
     const auto reply = pf::FromJson<ObserverActionResult>(kObserverLog);
     EXPECT_TRUE(reply.moreData);
-    EXPECT_EQ(reply.startDtm, pf::DateTime::FromUnixTimeMilliseconds(kStartMs).ToLocalTime());
+    EXPECT_EQ(reply.startDtm, pf::DateTime::FromUnixTimeMilliseconds(kSpectatorStartMs).ToLocalTime());
     EXPECT_EQ(reply.curDtm - reply.startDtm, pf::TimeSpan::FromSeconds(94));
     ASSERT_EQ(reply.battleActionList.size(), 9u);
     const auto& a = reply.battleActionList;

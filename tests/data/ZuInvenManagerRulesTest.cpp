@@ -36,7 +36,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr std::int64_t NowMs = 1714564800000;
+constexpr std::int64_t kInvenNowMs = 1714564800000;
 
 InvenGoods Owned(GoodsType type, const std::string& subType, bool inUse = false, std::int64_t num = 0,
                  int amount = 1) {
@@ -91,7 +91,7 @@ protected:
     pf::Engine engine; // its static reset empties the tables
     SampleTextAssets assets;
     pf::ScopedLocalTimeZone zone{pf::TimeZone::Utc()};
-    pf::ManualWallClock clock{pf::DateTime::FromUnixTimeMilliseconds(NowMs)};
+    pf::ManualWallClock clock{pf::DateTime::FromUnixTimeMilliseconds(kInvenNowMs)};
     ZuInvenManager manager;
     int raised = 0;
     std::vector<std::string> lines;

@@ -28,7 +28,7 @@ protected:
     pf::Engine engine; // its static reset empties the slots and drops the player
 };
 
-class FakeSignatures : public dw::ISignatureManager {
+class PlayerInfoSignatures : public dw::ISignatureManager {
 public:
     void UpdateCharacterSignature(const CharacterDetailInfoResult& result) override { updates.push_back(&result); }
     std::vector<const CharacterDetailInfoResult*> updates;
@@ -81,7 +81,7 @@ TEST_F(ZuPlayerInfoTest, RepliesReachThePlayerWhileOneExists) {
     // The signature state is the characters feature's; without it the reply changes nothing.
     const CharacterDetailInfoResult detail;
     dw::RoleOf<dw::NetPlayerRecords>()->UpdateCharacterSignature(detail);
-    auto signatures = std::make_shared<FakeSignatures>();
+    auto signatures = std::make_shared<PlayerInfoSignatures>();
     player.p_signatureManager = signatures;
     dw::RoleOf<dw::NetPlayerRecords>()->UpdateCharacterSignature(detail);
     EXPECT_EQ(signatures->updates, std::vector<const CharacterDetailInfoResult*>{&detail});

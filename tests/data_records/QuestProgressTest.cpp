@@ -23,7 +23,7 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr std::int64_t kExpireMs = 1767225600000; // 2026-01-01 00:00 UTC
+constexpr std::int64_t kQuestExpireMs = 1767225600000; // 2026-01-01 00:00 UTC
 
 class QuestProgressTest : public ::testing::Test {
 protected:
@@ -51,39 +51,42 @@ TEST_F(QuestProgressTest, DecodesFromTheShortKeys) {
     EXPECT_TRUE(progress.cleared);
     EXPECT_TRUE(progress.IsComplete());
     EXPECT_EQ(progress.renewalType, QuestRenewalType::ZOVUZA_PASS);
-    EXPECT_EQ(progress.expireDtm, pf::DateTime::FromUnixTimeMilliseconds(kExpireMs).ToLocalTime());
-    EXPECT_EQ(progress.getExpireDtmInUTC(), pf::DateTime::FromUnixTimeMilliseconds(kExpireMs));
+    EXPECT_EQ(progress.expireDtm, pf::DateTime::FromUnixTimeMilliseconds(kQuestExpireMs).ToLocalTime());
+    EXPECT_EQ(progress.getExpireDtmInUTC(), pf::DateTime::FromUnixTimeMilliseconds(kQuestExpireMs));
 }
 
 TEST_F(QuestProgressTest, AQuestExpiresAtItsExpirySecond) {
-    const QuestProgress progress = Progress(1, false, false, kExpireMs);
+    const QuestProgress progress = Progress(1, false, false, kQuestExpireMs);
     const struct {
         std::int64_t nowMs;
         bool expired;
     } table[] = {
-        {kExpireMs - 1000, false}, {kExpireMs - 1, false}, {kExpireMs, true}, {kExpireMs + 1000, true},
+        {kQuestExpireMs - 1000, false},
+        {kQuestExpireMs - 1, false},
+        {kQuestExpireMs, true},
+        {kQuestExpireMs + 1000, true},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(row.nowMs - kExpireMs);
+        SCOPED_TRACE(row.nowMs - kQuestExpireMs);
         const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(row.nowMs));
         EXPECT_EQ(progress.isExpired(), row.expired);
         EXPECT_EQ(progress.GetCompareFactor() == 4, row.expired);
     }
     // A progress without an expiry (the zero date) is long expired.
-    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kExpireMs));
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kQuestExpireMs));
     EXPECT_TRUE(pf::FromJson<QuestProgress>(R"({"qd":1})").isExpired());
 }
 
 TEST_F(QuestProgressTest, ListsShowClaimableThenRunningThenRewardedThenExpiredByQuestId) {
-    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kExpireMs - 1000));
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kQuestExpireMs - 1000));
     std::vector<QuestProgress> list = {
-        Progress(9, true, true, kExpireMs - 1000), // expired this second, although rewarded
-        Progress(8, true, true, kExpireMs),        // rewarded
-        Progress(7, false, false, kExpireMs),      // running
-        Progress(6, true, false, kExpireMs),       // claimable
-        Progress(5, false, false, kExpireMs),      // running
-        Progress(4, true, false, kExpireMs - 1500), // expired
-        Progress(3, false, true, kExpireMs),       // rewarded without the cleared mark
+        Progress(9, true, true, kQuestExpireMs - 1000),  // expired this second, although rewarded
+        Progress(8, true, true, kQuestExpireMs),         // rewarded
+        Progress(7, false, false, kQuestExpireMs),       // running
+        Progress(6, true, false, kQuestExpireMs),        // claimable
+        Progress(5, false, false, kQuestExpireMs),       // running
+        Progress(4, true, false, kQuestExpireMs - 1500), // expired
+        Progress(3, false, true, kQuestExpireMs),        // rewarded without the cleared mark
     };
     const std::vector<int> factors = {4, 3, 2, 1, 2, 4, 3};
     for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].GetCompareFactor(), factors[i]) << i;

@@ -16,9 +16,9 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr std::int64_t kMay1Ms = 1714521600000; // 2024-05-01 00:00:00 UTC
+constexpr std::int64_t kSocialMay1Ms = 1714521600000; // 2024-05-01 00:00:00 UTC
 
-pf::DateTime LocalFromMs(std::int64_t ms) { return pf::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime(); }
+pf::DateTime SocialLocalFromMs(std::int64_t ms) { return pf::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime(); }
 
 class SocialRecordsTest : public ::testing::Test {
 protected:
@@ -43,9 +43,9 @@ TEST_F(SocialRecordsTest, FriendListOfTheCommunityReply) {
     EXPECT_EQ(f.researcherLv, 23);
     EXPECT_TRUE(f.favorite);
     EXPECT_EQ(f.familiarPoint, 310);
-    EXPECT_EQ(f.addDtm, LocalFromMs(kMay1Ms)) << "epoch milliseconds held in local time";
-    EXPECT_EQ(f.lastPlayDtm, LocalFromMs(kMay1Ms + 86400000));
-    EXPECT_EQ(f.lastLoginDtm, LocalFromMs(kMay1Ms + 90000000));
+    EXPECT_EQ(f.addDtm, SocialLocalFromMs(kSocialMay1Ms)) << "epoch milliseconds held in local time";
+    EXPECT_EQ(f.lastPlayDtm, SocialLocalFromMs(kSocialMay1Ms + 86400000));
+    EXPECT_EQ(f.lastLoginDtm, SocialLocalFromMs(kSocialMay1Ms + 90000000));
     EXPECT_EQ(f.researcherTitleCode, 5004);
 
     const FriendInformation& bare = friends[1];
@@ -68,7 +68,7 @@ TEST_F(SocialRecordsTest, RequestsAndInvitationsKeepTheirRoomKeyAsSent) {
     // path are the ones to refuse it.
     EXPECT_EQ(r.requestMatchingkey, "room-7f3a/../x");
     EXPECT_EQ(r.senderNickname, "Aerin");
-    EXPECT_EQ(r.addDtm, LocalFromMs(kMay1Ms));
+    EXPECT_EQ(r.addDtm, SocialLocalFromMs(kSocialMay1Ms));
     EXPECT_EQ(r.researcherTitleCode, 12);
     EXPECT_EQ(r.region, "SG");
 
@@ -136,7 +136,7 @@ TEST_F(SocialRecordsTest, HonourListAndRankingsOfRealReplies) {
     const auto bought = pf::FromJson<PurchaseHistory>(R"({"usn":70012,"pid":"gem_pack_01","ldt":1714521600000})");
     EXPECT_EQ(bought.userNum, 70012);
     EXPECT_EQ(bought.productId, "gem_pack_01");
-    EXPECT_EQ(bought.logDtm, LocalFromMs(kMay1Ms));
+    EXPECT_EQ(bought.logDtm, SocialLocalFromMs(kSocialMay1Ms));
 }
 
 TEST_F(SocialRecordsTest, RegionOfTheRankedSeason) {

@@ -23,14 +23,14 @@ namespace {
 
 using namespace Duskwarden::Model;
 
-constexpr std::int64_t kBeginMs = 1767225600000; // 2026-01-01 00:00 UTC
-constexpr std::int64_t kOpenMs = kBeginMs + 3600000;
-constexpr std::int64_t kOpen2Ms = kBeginMs + 7200000;
-constexpr std::int64_t kEndMs = kBeginMs + 86400000;
+constexpr std::int64_t kTournamentBeginMs = 1767225600000; // 2026-01-01 00:00 UTC
+constexpr std::int64_t kOpenMs = kTournamentBeginMs + 3600000;
+constexpr std::int64_t kOpen2Ms = kTournamentBeginMs + 7200000;
+constexpr std::int64_t kTournamentEndMs = kTournamentBeginMs + 86400000;
 
 std::string PhaseReply(int phaseType, int voteCount) {
-    return R"({"snm":3,"pha":)" + std::to_string(phaseType) + R"(,"bdtm":)" + std::to_string(kBeginMs) +
-           R"(,"edtm":)" + std::to_string(kEndMs) + R"(,"odtm":)" + std::to_string(kOpenMs) + R"(,"odtm2":)" +
+    return R"({"snm":3,"pha":)" + std::to_string(phaseType) + R"(,"bdtm":)" + std::to_string(kTournamentBeginMs) +
+           R"(,"edtm":)" + std::to_string(kTournamentEndMs) + R"(,"odtm":)" + std::to_string(kOpenMs) + R"(,"odtm2":)" +
            std::to_string(kOpen2Ms) + R"(,"vcn":)" + std::to_string(voteCount) + R"(,"srk":7,"extra":[1]})";
 }
 
@@ -50,8 +50,8 @@ TEST_F(TournamentRecordsTest, APhaseDecodesItsWindowIntoLocalTime) {
     const VotePhase phase = pf::FromJson<VotePhase>(PhaseReply(102, 5));
     EXPECT_EQ(phase.seasonNum, 3);
     EXPECT_EQ(phase.phaseType, 102);
-    EXPECT_EQ(phase.beginDtm, pf::DateTime::FromUnixTimeMilliseconds(kBeginMs).ToLocalTime());
-    EXPECT_EQ(phase.endDtm, pf::DateTime::FromUnixTimeMilliseconds(kEndMs).ToLocalTime());
+    EXPECT_EQ(phase.beginDtm, pf::DateTime::FromUnixTimeMilliseconds(kTournamentBeginMs).ToLocalTime());
+    EXPECT_EQ(phase.endDtm, pf::DateTime::FromUnixTimeMilliseconds(kTournamentEndMs).ToLocalTime());
     EXPECT_EQ(phase.openDtm2, pf::DateTime::FromUnixTimeMilliseconds(kOpen2Ms).ToLocalTime());
     EXPECT_EQ(phase.voteCount, 5);
     EXPECT_EQ(phase.safeRank, 7);
@@ -60,7 +60,7 @@ TEST_F(TournamentRecordsTest, APhaseDecodesItsWindowIntoLocalTime) {
     EXPECT_EQ(bare.voteCount, 0) << "a missing member keeps its default";
     EXPECT_EQ(bare.endDtm, pf::DateTime());
     // The default window lies in the past: no vote, not current, no crash.
-    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kBeginMs));
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kTournamentBeginMs));
     EXPECT_FALSE(bare.IsPossibleVote());
     EXPECT_FALSE(bare.IsCurruntPhase());
 }
@@ -73,14 +73,14 @@ TEST_F(TournamentRecordsTest, ThePhaseWindowIncludesItsBeginAndExcludesItsEnd) {
         bool current;
         bool possible;
     } table[] = {
-        {kBeginMs - 1, false, true}, // before the phase a vote is already possible
-        {kBeginMs, true, true},
-        {kEndMs - 1, true, true},
-        {kEndMs, false, false},
-        {kEndMs + 1, false, false},
+        {kTournamentBeginMs - 1, false, true}, // before the phase a vote is already possible
+        {kTournamentBeginMs, true, true},
+        {kTournamentEndMs - 1, true, true},
+        {kTournamentEndMs, false, false},
+        {kTournamentEndMs + 1, false, false},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(row.atMs - kBeginMs);
+        SCOPED_TRACE(row.atMs - kTournamentBeginMs);
         const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(row.atMs));
         EXPECT_EQ(phase.IsCurruntPhase(), row.current);
         EXPECT_EQ(phase.IsPossibleVote(), row.possible);
@@ -101,10 +101,10 @@ TEST_F(TournamentRecordsTest, TheResultShownFollowsTheTwoOpeningTimes) {
         {kOpenMs + 1, PhaseDetail::MIDDLE_RESULT_2, true, false},
         {kOpen2Ms, PhaseDetail::MIDDLE_RESULT_2, true, false},
         {kOpen2Ms + 1, PhaseDetail::END_RESULT, true, true},
-        {kEndMs + 1, PhaseDetail::END_RESULT, true, true},
+        {kTournamentEndMs + 1, PhaseDetail::END_RESULT, true, true},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(row.atMs - kBeginMs);
+        SCOPED_TRACE(row.atMs - kTournamentBeginMs);
         const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(row.atMs));
         EXPECT_EQ(phase.GetCurrentResultPositon(), row.position);
         EXPECT_EQ(phase.IsTimeToShowMidResult(PhaseDetail::MIDDLE_RESULT), row.showMiddle);
@@ -116,8 +116,8 @@ TEST_F(TournamentRecordsTest, TheResultShownFollowsTheTwoOpeningTimes) {
     // Before the first opening it stays the first middle result even once
     // the phase is over.
     VotePhase late = phase;
-    late.openDtm = pf::DateTime::FromUnixTimeMilliseconds(kEndMs + 10).ToLocalTime();
-    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kEndMs + 1));
+    late.openDtm = pf::DateTime::FromUnixTimeMilliseconds(kTournamentEndMs + 10).ToLocalTime();
+    const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kTournamentEndMs + 1));
     EXPECT_EQ(late.GetCurrentResultPositon(), PhaseDetail::MIDDLE_RESULT);
 }
 

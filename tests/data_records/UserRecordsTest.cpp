@@ -15,7 +15,7 @@ using namespace Duskwarden::Model;
 namespace {
 
 // 2024-05-01 00:00:00 UTC.
-constexpr std::int64_t kMay1Ms = 1714521600000;
+constexpr std::int64_t kUserMay1Ms = 1714521600000;
 
 // A login reply's user as the server writes it, with a key this client does
 // not know and a null.
@@ -62,7 +62,7 @@ TEST(UserRecordsTest, ALoginUserDecodesEveryShortKey) {
     // Epoch dates are held in the device's local time (Korea here: UTC+9).
     EXPECT_EQ(user.LasteastReviveDate.Kind(), pf::DateTimeKind::Local);
     EXPECT_EQ(user.LasteastReviveDate, pf::DateTime(2024, 5, 1, 9, 0, 0, pf::DateTimeKind::Local));
-    EXPECT_EQ(user.lastFreeVpRouletteDtm.ToUniversalTime().ToUnixTimeMilliseconds(), kMay1Ms + 3600000);
+    EXPECT_EQ(user.lastFreeVpRouletteDtm.ToUniversalTime().ToUnixTimeMilliseconds(), kUserMay1Ms + 3600000);
     EXPECT_EQ(user.lastUpdatePvETicketDtm, pf::DateTime::MinValue) << "a null date keeps the zero date";
 }
 
@@ -167,8 +167,8 @@ TEST(UserRecordsTest, CarnivorousLeaguesBeginAbove25) {
 
 TEST(UserRecordsTest, AdvertRevivalsRechargeTwoHoursAfterTheLast) {
     const pf::ScopedLocalTimeZone zone(pf::TimeZone::Kst());
-    pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kMay1Ms));
-    User user = pf::FromJson<User>(R"({"let":)" + std::to_string(kMay1Ms) + R"(,"rvn":0,"unm":5,"nnm":"Ann"})");
+    pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kUserMay1Ms));
+    User user = pf::FromJson<User>(R"({"let":)" + std::to_string(kUserMay1Ms) + R"(,"rvn":0,"unm":5,"nnm":"Ann"})");
     EXPECT_FALSE(user.IsAvailableAd());
     EXPECT_EQ(user.GetRemainAdsViewCount(), 0);
     clock.Advance(pf::TimeSpan::FromSeconds(1));
@@ -191,8 +191,8 @@ TEST(UserRecordsTest, MatchingParamTravelsUnderItsKeys) {
 
 TEST(UserRecordsTest, AModeStatusCountsOnlyInsideItsPeriod) {
     const GameModeStatus status = pf::FromJson<GameModeStatus>(
-        R"({"bmd":20,"gst":11,"bdtm":)" + std::to_string(kMay1Ms) + R"(,"edtm":)" +
-        std::to_string(kMay1Ms + 3600000) + "}");
+        R"({"bmd":20,"gst":11,"bdtm":)" + std::to_string(kUserMay1Ms) + R"(,"edtm":)" +
+        std::to_string(kUserMay1Ms + 3600000) + "}");
     EXPECT_EQ(status.mode, 20);
     EXPECT_EQ(status.status, GameStatus::BAN);
     const struct {
@@ -206,7 +206,7 @@ TEST(UserRecordsTest, AModeStatusCountsOnlyInsideItsPeriod) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.offsetMs);
-        const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kMay1Ms + row.offsetMs));
+        const pf::ManualWallClock clock(pf::DateTime::FromUnixTimeMilliseconds(kUserMay1Ms + row.offsetMs));
         EXPECT_EQ(status.IsExpired(), row.expired);
     }
 }

@@ -44,7 +44,7 @@
 namespace {
 
 using Theme = ZuUIL_SkinCollectionPart_ThemeCollection;
-using Filter = Theme::ZuE_SkinFilteringType;
+using SkinFilter = Theme::ZuE_SkinFilteringType;
 using Row = ZuUIL_SkinCollection_ThemeItem;
 
 // Notes the fades; FadeOut goes on at once.
@@ -146,7 +146,7 @@ TEST_F(SkinCollectionScreenTest, AWaitingRewardSortsFirstCountsAsCompleteAndRais
     EXPECT_EQ(Codes(theme->p_listProgressCollection()), (std::vector<int>{3}));
     EXPECT_EQ(theme->p_listReward(), (std::vector<int>{1}));
     EXPECT_TRUE(ThemeDot());
-    EXPECT_EQ(theme->p_selectTab(), Filter::ALL);
+    EXPECT_EQ(theme->p_selectTab(), SkinFilter::ALL);
     EXPECT_EQ(Label(theme, "Label_Count"), "2/3");
     EXPECT_EQ(Label(theme, "Label_Percentage"), "66.67%");
 }
@@ -217,15 +217,15 @@ TEST_F(SkinCollectionScreenTest, ReturningToTheThemeTabResetsTheFilterToAll) {
     SetCollections(R"([{"scd": 1, "vl": 2}, {"scd": 3, "vl": 0}])");
     Theme* theme = Open();
     ASSERT_NE(theme, nullptr);
-    theme->SelectComboBoxItem(dw::EnumObject::Make(Filter::Complete));
+    theme->SelectComboBoxItem(dw::EnumObject::Make(SkinFilter::Complete));
     EXPECT_EQ(Codes(theme->p_shownList()), (std::vector<int>{1}));
     theme->SelectComboBoxItem(dw::EnumObject::Make(ZuE_UI_PART::None));
-    EXPECT_EQ(theme->p_selectTab(), Filter::Complete) << "a value of another type is ignored";
+    EXPECT_EQ(theme->p_selectTab(), SkinFilter::Complete) << "a value of another type is ignored";
 
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection, ZuE_UI_PART::L_SkinCollection_SkinCollection);
     ZuUIManager::Instance().ChangeScene(ZuE_UI_SCENE::L_SkinCollection,
                                         ZuE_UI_PART::L_SkinCollection_ThemeCollection);
-    EXPECT_EQ(theme->p_selectTab(), Filter::ALL);
+    EXPECT_EQ(theme->p_selectTab(), SkinFilter::ALL);
     EXPECT_EQ(Codes(theme->p_shownList()), (std::vector<int>{1, 3}));
 }
 

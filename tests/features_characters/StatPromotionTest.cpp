@@ -21,7 +21,7 @@ namespace {
 using namespace detailtest;
 using AniPopup = ZuUIL_CharacterDetail_Promotion_Ani_Popup;
 
-constexpr const char* kGrades = R"(<CharacterGradeData><Grade_2 Code="2" MaxExp="200"/></CharacterGradeData>)";
+constexpr const char* kStatGrades = R"(<CharacterGradeData><Grade_2 Code="2" MaxExp="200"/></CharacterGradeData>)";
 
 class StatPromotionTest : public dwtest::RestSessionTest, protected DetailWorld {
 protected:
@@ -30,7 +30,7 @@ protected:
         DetailWorld::SetUp();
         dwtest::CoreRoles().Resources().loadTextAsset =
             [](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            const std::string text = name == "CharacterGradeData.xml" ? std::string(kGrades)
+            const std::string text = name == "CharacterGradeData.xml" ? std::string(kStatGrades)
                                      : name == "CharacterSkinData.xml" ? SkinCatalogue()
                                                                         : std::string();
             if (text.empty()) return std::nullopt;

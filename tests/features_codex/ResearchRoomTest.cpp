@@ -45,7 +45,7 @@ namespace {
 using furniture_test::GoodsType;
 using furniture_test::InvenGoods;
 using furniture_test::LabType;
-using Item = ZdUIL_ResearchRoomViewerItem;
+using ViewerItem = ZdUIL_ResearchRoomViewerItem;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
 // The room character's renderer: the motions it is asked to play.
@@ -129,10 +129,12 @@ protected:
         engine.Step(1.f / 60.f);
         return ZuUIManager::Instance().p_researchRoom<ZuUIL_ResearchRoom>();
     }
-    std::vector<Item*> Items(ZuUIL_ResearchRoom* room) {
-        auto items = room->p_itemViewer()->p_scrollView()->GetItemList<Item>(true).value_or(std::vector<Item*>{});
-        std::erase_if(items, [](Item* item) { return !item->IsBound(); });
-        std::sort(items.begin(), items.end(), [](Item* a, Item* b) { return a->p_dataIdx() < b->p_dataIdx(); });
+    std::vector<ViewerItem*> Items(ZuUIL_ResearchRoom* room) {
+        auto items = room->p_itemViewer()->p_scrollView()->GetItemList<ViewerItem>(true).value_or(
+            std::vector<ViewerItem*>{});
+        std::erase_if(items, [](ViewerItem* item) { return !item->IsBound(); });
+        std::sort(items.begin(), items.end(),
+                  [](ViewerItem* a, ViewerItem* b) { return a->p_dataIdx() < b->p_dataIdx(); });
         return items;
     }
     static std::vector<std::string> Names(const std::vector<ZuResearchRoomViewerInfo>& list) {
@@ -226,7 +228,7 @@ TEST_F(ResearchRoomTest, FurnishingsArePlacedLocallyAndTheFurnitureListsCloseCom
     EXPECT_FALSE(Shown(room, "Btn_Reverse"));
 
     room->OnClickFurniture();
-    std::vector<Item*> items = Items(room);
+    std::vector<ViewerItem*> items = Items(room);
     ASSERT_EQ(items.size(), 2u);
     items[0]->OnClickItem(); // furnishing 3 goes in
     EXPECT_EQ(Placed(1), (std::vector<std::int32_t>{1, 3}));
@@ -271,8 +273,8 @@ TEST_F(ResearchRoomTest, AFingerOnAFurnishingsCardPlacesItOrTakesItOut) {
 TEST_F(ResearchRoomTest, AThemeChangesOnlyWhenOwnedNotCurrentAndConfirmed) {
     ZuUIL_ResearchRoom* room = Open();
     room->OnClickBackground();
-    auto item = [&](const std::string& type) -> Item* {
-        for (Item* i : Items(room))
+    auto item = [&](const std::string& type) -> ViewerItem* {
+        for (ViewerItem* i : Items(room))
             if (room->p_itemViewer()->p_backgroundInfoList()[i->p_dataIdx()].name == "GoodsName/BACKGROUND/" + type)
                 return i;
         return nullptr;
@@ -557,8 +559,8 @@ TEST_F(ResearchRoomTest, InTheAvatarRoomTheViewerPlacesIntoItsLabAndSwitchesOnly
     viewer->SetData(ZuE_VIEWER_TYPE::FURNITURE, true);
     EXPECT_FALSE(room->barShown);
     EXPECT_FALSE(Shown(research, "Btn_Reverse")) << "the research room's button is not the avatar room's";
-    std::vector<Item*> items =
-        viewer->p_scrollView()->GetItemList<Item>(true).value_or(std::vector<Item*>{});
+    std::vector<ViewerItem*> items = viewer->p_scrollView()->GetItemList<ViewerItem>(true).value_or(
+        std::vector<ViewerItem*>{});
     ASSERT_EQ(items.size(), 2u);
     items[0]->OnClickItem();
     EXPECT_EQ(Placed(labNum), (std::vector<std::int32_t>{3}));

@@ -22,7 +22,7 @@
 namespace {
 
 using Duskwarden::Model::LabType;
-using Item = ZdUIL_ResearchRoomViewerItem;
+using FurnitureItem = ZdUIL_ResearchRoomViewerItem;
 
 class SDRoomFurnitureTest : public sdtest::SDRoomServerWorld {
 protected:
@@ -93,10 +93,11 @@ TEST_F(SDRoomFurnitureTest, TheRoomsViewerPlacesIntoTheShownLabAndClosingSavesIt
     EXPECT_FALSE(room->p_sdRoomNaviBar()->ActiveSelf()) << "the room's bar gives way";
     EXPECT_EQ(viewer->p_bindLabNumber(), 2);
     ASSERT_EQ(viewer->p_furnitureInfoList().size(), 3u);
-    std::vector<Item*> items = viewer->p_scrollView()->GetItemList<Item>(true).value_or(std::vector<Item*>{});
+    std::vector<FurnitureItem*> items = viewer->p_scrollView()->GetItemList<FurnitureItem>(true).value_or(
+        std::vector<FurnitureItem*>{});
     ASSERT_EQ(items.size(), 3u);
-    Item* stool = nullptr;
-    for (Item* item : items)
+    FurnitureItem* stool = nullptr;
+    for (FurnitureItem* item : items)
         if (!item->p_isPlaced() && viewer->p_furnitureInfoList()[item->p_dataIdx()].name == dwtest::ShippedGameText("Furniture/Name/1002"))
             stool = item;
     ASSERT_NE(stool, nullptr);

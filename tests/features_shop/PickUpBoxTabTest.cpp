@@ -43,13 +43,13 @@
 
 namespace {
 
-using Goods = PickUpApi::PickUpEventGoods;
+using PickUpGoods = PickUpApi::PickUpEventGoods;
 using Info = ZuUIL_Tecgnology_ConfirmedPickUp_Info;
 
-std::vector<Goods> Box(const std::vector<float>& probs) {
-    std::vector<Goods> box;
+std::vector<PickUpGoods> PickUpBox(const std::vector<float>& probs) {
+    std::vector<PickUpGoods> box;
     for (std::size_t i = 0; i < probs.size(); ++i) {
-        Goods g;
+        PickUpGoods g;
         g.index = static_cast<std::int32_t>(i + 1);
         g.prob = probs[i];
         box.push_back(g);
@@ -58,13 +58,13 @@ std::vector<Goods> Box(const std::vector<float>& probs) {
 }
 
 TEST(PickUpBoxRules, AfterEachDrawTheChancesLeftAddUpToOneAndTheGaugeIsDrawsOverNine) {
-    const std::vector<Goods> box = Box({0.01f, 0.04f, 0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.15f, 0.15f, 0.2f});
+    const std::vector<PickUpGoods> box = PickUpBox({0.01f, 0.04f, 0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.15f, 0.15f, 0.2f});
     const std::vector<std::int32_t> order = {10, 3, 7, 1, 9, 4, 2, 8, 5};
     for (std::size_t k = 0; k <= order.size(); ++k) {
         SCOPED_TRACE(k);
         const std::vector<std::int32_t> drawn(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k));
         float sum = 0;
-        for (const Goods& g : box)
+        for (const PickUpGoods& g : box)
             if (std::find(drawn.begin(), drawn.end(), g.index) == drawn.end())
                 sum += ZuPickUpDraw::GetProbability(box, drawn, g);
         EXPECT_NEAR(sum, 1.0f, 1e-5f);
@@ -90,7 +90,7 @@ TEST(PickUpBoxRules, ChancesDivideByWhatIsLeftAndNeverByZero) {
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.what);
-        const std::vector<Goods> box = Box(row.probs);
+        const std::vector<PickUpGoods> box = PickUpBox(row.probs);
         const float got = ZuPickUpDraw::GetProbability(box, row.drawn, box[static_cast<std::size_t>(row.index - 1)]);
         EXPECT_TRUE(std::isfinite(got));
         EXPECT_NEAR(got, row.chance, 1e-6f);
@@ -102,7 +102,7 @@ TEST(PickUpBoxRules, ChancesDivideByWhatIsLeftAndNeverByZero) {
 }
 
 TEST(PickUpBoxRules, TheMainPrizeIsTheLowestChanceAndThePriceIsTheDrawsEntry) {
-    std::vector<Goods> box = Box({0.3f, 0.1f, 0.5f, 0.1f});
+    std::vector<PickUpGoods> box = PickUpBox({0.3f, 0.1f, 0.5f, 0.1f});
     EXPECT_EQ(ZuPickUpDraw::MainGoods(box)->index, 2) << "the lowest index among equal chances";
     EXPECT_FALSE(ZuPickUpDraw::MainGoods({}).has_value());
 

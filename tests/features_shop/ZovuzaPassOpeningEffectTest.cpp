@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float kFrame = 0.01f;
+constexpr float kOpeningFrame = 0.01f;
 
 class ZovuzaPassOpeningEffectTest : public ::testing::Test {
 protected:
@@ -68,9 +68,9 @@ protected:
     }
     static std::string SpriteOf(VP_Random_Number* cell) { return cell->gameObject()->GetComponent<pf::ui::Sprite>()->SpriteName(); }
     void Step(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += kFrame) {
-            engine.Step(kFrame);
-            elapsed += kFrame;
+        for (float t = 0; t < seconds - 1e-6f; t += kOpeningFrame) {
+            engine.Step(kOpeningFrame);
+            elapsed += kOpeningFrame;
         }
     }
 
@@ -110,7 +110,7 @@ TEST_F(ZovuzaPassOpeningEffectTest, CellsRollDigitsUntilTheStopThenStopRateChang
 
     std::vector<std::string> rolled;
     for (int frame = 0; frame < 100; ++frame) {
-        Step(kFrame);
+        Step(kOpeningFrame);
         rolled.push_back(SpriteOf(early));
         rolled.push_back(SpriteOf(late));
     }
@@ -129,7 +129,7 @@ TEST_F(ZovuzaPassOpeningEffectTest, CellsRollDigitsUntilTheStopThenStopRateChang
     float earlyAt = -1, lateAt = -1;
     const float signalled = elapsed;
     for (int frame = 0; frame < 60 && (earlyAt < 0 || lateAt < 0); ++frame) {
-        Step(kFrame);
+        Step(kOpeningFrame);
         if (earlyAt < 0 && SpriteOf(early) == "vpnum0a") earlyAt = elapsed - signalled;
         if (lateAt < 0 && SpriteOf(late) == "vpnum0b") lateAt = elapsed - signalled;
     }
@@ -167,10 +167,10 @@ TEST_F(ZovuzaPassOpeningEffectTest, TheClipEventsPlayTheirSoundsAndKeySoundsAreS
 TEST_F(ZovuzaPassOpeningEffectTest, TheOffsetReachesTheMaterialEveryFrame) {
     auto* renderer = root->AddComponent<pf::SpriteRenderer>();
     scene->_spriterender = pf::Ref<pf::SpriteRenderer>(renderer);
-    Step(kFrame);
+    Step(kOpeningFrame);
     EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetFloat("_Size"), 3.f);
     scene->offset = 5.5f;
-    Step(kFrame);
+    Step(kOpeningFrame);
     EXPECT_FLOAT_EQ(renderer->GetMaterial()->GetFloat("_Size"), 5.5f);
 }
 

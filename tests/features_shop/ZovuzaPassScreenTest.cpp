@@ -125,7 +125,7 @@ ZovuzaPassReward Claim(int episode, int step, bool paid) {
     return r;
 }
 
-bool Shown(const pf::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+bool PassShown(const pf::SceneObject* object) { return object && object->ActiveInHierarchy(); }
 
 class ZovuzaPassScreenTest : public dwtest::RestSessionTest {
 protected:
@@ -526,7 +526,7 @@ TEST_F(ZovuzaPassScreenTest, SetDataShowsTheServersEpisodeAndAnEmptyOrFailedRepl
     const auto& items = Track(detail)->p_itemInfoList();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_TRUE(items[0].normalReward.has_value()) << "the server's claim";
-    EXPECT_FALSE(Shown(detail->p_noticeObject()));
+    EXPECT_FALSE(PassShown(detail->p_noticeObject()));
     EXPECT_TRUE(detail->p_isFollowingRefresh());
 
     // Episode 0 is ignored: nothing is sent.
@@ -549,7 +549,7 @@ TEST_F(ZovuzaPassScreenTest, TheNoticeAndTheOpeningEffectsFollowTheStatusAndTheB
     // The premium pass bought at 6000 points: its effect, the cleared notice, a cleared track.
     EXPECT_TRUE(ShownSelf(detail->p_openPremiumPaidEffect()));
     EXPECT_FALSE(ShownSelf(detail->p_openPaidEffect()));
-    EXPECT_TRUE(Shown(detail->p_noticeObject()));
+    EXPECT_TRUE(PassShown(detail->p_noticeObject()));
     EXPECT_TRUE(ShownSelf(Child(detail, "Table_Clear")));
     EXPECT_FALSE(ShownSelf(Child(detail, "Table_Expiration")));
     EXPECT_EQ(Text(detail->p_noticeObject(), "Label_Desc"), "ZOVUZAPASS_CONDITION_SUB_02");
@@ -581,7 +581,7 @@ TEST_F(ZovuzaPassScreenTest, TheNoticeAndTheOpeningEffectsFollowTheStatusAndTheB
         EXPECT_EQ(ShownSelf(detail->p_openPaidEffect()), c.plain);
         EXPECT_EQ(ShownSelf(detail->p_openPremiumPaidEffect()), c.premium);
         EXPECT_EQ(ShownSelf(detail->p_openFirstEffect()), c.first);
-        EXPECT_EQ(Shown(detail->p_noticeObject()), c.expiredNotice || c.clearNotice);
+        EXPECT_EQ(PassShown(detail->p_noticeObject()), c.expiredNotice || c.clearNotice);
         if (c.expiredNotice) { EXPECT_TRUE(ShownSelf(Child(detail, "Table_Expiration"))); }
         if (c.clearNotice) { EXPECT_TRUE(ShownSelf(Child(detail, "Table_Clear"))); }
         Track(detail)->SetData(Progress(1, 0), {}, S(Status::ACTIVE), false); // marks the next reply

@@ -53,7 +53,7 @@ constexpr std::int32_t kLinesWolf = 1;          // a wild animal of the island
 constexpr std::int32_t kLinesOtherMapMob = 3;   // a wild animal of another map only
 constexpr std::int32_t kLinesNoArea = 99;       // no area row
 
-UnitInfo Player(std::int64_t userNum) { return UnitInfo{userNum, 0}; }
+UnitInfo Person(std::int64_t userNum) { return UnitInfo{userNum, 0}; }
 UnitInfo Mob(std::int32_t monsterClass) { return UnitInfo{0, monsterClass}; }
 
 BattleActionSet Action(BattleActionType type, std::optional<UnitInfo> actor, std::vector<UnitInfo> victims = {},
@@ -180,9 +180,9 @@ TEST_F(SpectatorLogLinesTest, EachNarratedKindWritesItsLine) {
     appear.monsterFieldTypeMap = {{kLinesWolf, 1}, {kLinesOtherMapMob, 2}};
     BattleActionSet strangers = Action(BattleActionType::MONSTER_APPEAR, std::nullopt);
     strangers.monsterFieldTypeMap = {{kLinesOtherMapMob, 2}};
-    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Player(12), {}, "12.5", 2);
+    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Person(12), {}, "12.5", 2);
     effect.skillId = kLinesSkill;
-    BattleActionSet unknownSkill = Action(BattleActionType::FIELD_EFFECT, Player(12), {}, "3", kLinesNoArea);
+    BattleActionSet unknownSkill = Action(BattleActionType::FIELD_EFFECT, Person(12), {}, "3", kLinesNoArea);
     unknownSkill.skillId = 424242;
 
     struct Case {
@@ -193,26 +193,26 @@ TEST_F(SpectatorLogLinesTest, EachNarratedKindWritesItsLine) {
     const Case cases[] = {
         {"game start: the key's text as it is", Action(BattleActionType::GAME_START, std::nullopt),
          {{"the match starts", {}}}},
-        {"hacking: actor and area", Action(BattleActionType::HACKING, Player(11)),
+        {"hacking: actor and area", Action(BattleActionType::HACKING, Person(11)),
          {{"Ann hacked Harbor", {Face(11), MapTile(1)}}}},
         {"hacking of an area without a row: no name, no tile",
-         Action(BattleActionType::HACKING, Player(11), {}, {}, kLinesNoArea), {{"Ann hacked ", {Face(11)}}}},
-        {"map unlock", Action(BattleActionType::UNLOCK_MAP, Player(12)), {{"Bob unlocked the map", {Face(12)}}}},
+         Action(BattleActionType::HACKING, Person(11), {}, {}, kLinesNoArea), {{"Ann hacked ", {Face(11)}}}},
+        {"map unlock", Action(BattleActionType::UNLOCK_MAP, Person(12)), {{"Bob unlocked the map", {Face(12)}}}},
         {"a kill with a killer and three victims is one line",
-         Action(BattleActionType::KILL_CHARACTER, Player(11), {Player(12), Player(13), Player(14)}),
+         Action(BattleActionType::KILL_CHARACTER, Person(11), {Person(12), Person(13), Person(14)}),
          {{"Ann killed Bob, Cid, Dee", {Face(11), kKill, Face(12), Face(13), Face(14)}}}},
         {"a wild animal's kill names the animal; unknown units give no name",
-         Action(BattleActionType::KILL_MONSTER, Player(11), {Mob(kLinesWolf), Player(77)}),
+         Action(BattleActionType::KILL_MONSTER, Person(11), {Mob(kLinesWolf), Person(77)}),
          {{"Ann killed Crow", {Face(11), kKill, kCrow}}}},
         {"a death without a killer: the actor died",
-         Action(BattleActionType::KILL_CHARACTER, Player(13), {}, "1"), {{"Cid burnt out", {Face(13)}}}},
+         Action(BattleActionType::KILL_CHARACTER, Person(13), {}, "1"), {{"Cid burnt out", {Face(13)}}}},
         {"two trap victims without a killer: one line each, pictures grow",
-         Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Player(12), Player(13)}, "2"),
+         Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Person(12), Person(13)}, "2"),
          {{"Bob stepped on a trap", {Face(12)}}, {"Cid stepped on a trap", {Face(12), Face(13)}}}},
         {"a death by damage writes nothing",
-         Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Player(12)}, "3"), {}},
+         Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Person(12)}, "3"), {}},
         {"a death of an unparsable reason writes nothing",
-         Action(BattleActionType::KILL_CHARACTER, Player(12), {}, "no-such-reason"), {}},
+         Action(BattleActionType::KILL_CHARACTER, Person(12), {}, "no-such-reason"), {}},
         {"a wild animal's kill without a killer carries no reason",
          Action(BattleActionType::KILL_MONSTER, std::nullopt, {Mob(kLinesWolf)}, "1"), {}},
         {"a kill with neither side writes nothing", Action(BattleActionType::KILL_CHARACTER, std::nullopt), {}},
@@ -220,14 +220,14 @@ TEST_F(SpectatorLogLinesTest, EachNarratedKindWritesItsLine) {
          {{"Crow appeared", {kCrow}}}},
         {"wild animals without rows: an empty list, no pictures", strangers, {{" appeared", {}}}},
         {"an empty appearance writes nothing", Action(BattleActionType::MONSTER_APPEAR, std::nullopt), {}},
-        {"a trap set", Action(BattleActionType::ITEM_USE, Player(14), {}, std::to_string(kLinesTrap)),
+        {"a trap set", Action(BattleActionType::ITEM_USE, Person(14), {}, std::to_string(kLinesTrap)),
          {{"Dee set " + trap.GetItemColorName() + " in Harbor", {Face(14), MapTile(1), kTrapIcon}}}},
         {"a trap set in an area without a row still names it (empty)",
-         Action(BattleActionType::ITEM_USE, Player(14), {}, std::to_string(kLinesTrap), kLinesNoArea),
+         Action(BattleActionType::ITEM_USE, Person(14), {}, std::to_string(kLinesTrap), kLinesNoArea),
          {{"Dee set " + trap.GetItemColorName() + " in ", {Face(14), kTrapIcon}}}},
         {"a non-trap item writes nothing",
-         Action(BattleActionType::ITEM_USE, Player(14), {}, std::to_string(kLinesWeapon)), {}},
-        {"an unknown item writes nothing", Action(BattleActionType::ITEM_USE, Player(14), {}, "5"), {}},
+         Action(BattleActionType::ITEM_USE, Person(14), {}, std::to_string(kLinesWeapon)), {}},
+        {"an unknown item writes nothing", Action(BattleActionType::ITEM_USE, Person(14), {}, "5"), {}},
         {"an item use without an actor writes nothing",
          Action(BattleActionType::ITEM_USE, std::nullopt, {}, std::to_string(kLinesTrap)), {}},
         {"a noise", Action(BattleActionType::FIELD_SOUND, std::nullopt, {}, "1", 4),
@@ -241,7 +241,7 @@ TEST_F(SpectatorLogLinesTest, EachNarratedKindWritesItsLine) {
         {"an area effect of an unknown skill and area: no name, no pictures", unknownSkill, {{"Bob cast ", {}}}},
         {"an area effect without an actor writes nothing",
          Action(BattleActionType::FIELD_EFFECT, std::nullopt, {}, "3"), {}},
-        {"an unnarrated kind writes nothing", Action(BattleActionType::SEARCH, Player(11)), {}},
+        {"an unnarrated kind writes nothing", Action(BattleActionType::SEARCH, Person(11)), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,9 +259,9 @@ TEST_F(SpectatorLogLinesTest, MapActionsReachTheMinimapAndTheDetailViewsAreaEffe
     // the area the victim stands in.
     for (const std::int64_t victim : {12, 13, 14})
         Spectator::inst()->context().GetPlayerInfo(victim)->currentFieldType = static_cast<std::int32_t>(victim) - 8;
-    Release(Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Player(12), Mob(kLinesWolf), Player(13)}, "3"));
-    Release(Action(BattleActionType::KILL_CHARACTER, Player(11), {Player(14)}));
-    Release(Action(BattleActionType::KILL_MONSTER, Player(11), {Player(12)}));
+    Release(Action(BattleActionType::KILL_CHARACTER, std::nullopt, {Person(12), Mob(kLinesWolf), Person(13)}, "3"));
+    Release(Action(BattleActionType::KILL_CHARACTER, Person(11), {Person(14)}));
+    Release(Action(BattleActionType::KILL_MONSTER, Person(11), {Person(12)}));
     for (const std::int32_t area : {4, 5, 6}) {
         SCOPED_TRACE(area);
         EXPECT_TRUE(zone(area).playerIcon->deadEffect->gameObject()->ActiveSelf());
@@ -272,7 +272,7 @@ TEST_F(SpectatorLogLinesTest, MapActionsReachTheMinimapAndTheDetailViewsAreaEffe
     // An area the map has no zone for takes no mark.
     Release(Action(BattleActionType::FIELD_SOUND, std::nullopt, {}, "2", kLinesNoArea));
 
-    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Player(12), {}, "12.5", 2);
+    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Person(12), {}, "12.5", 2);
     effect.skillId = kLinesSkill;
     Release(effect);
     effect.subParam1 = "20";
@@ -305,7 +305,7 @@ TEST_F(SpectatorLogLinesTest, AreaEffectsWithoutADetailViewAreLeftOutAndOneThatC
     pf::Destroy(SpectatorDetailPanel::inst()->gameObject());
     Frame();
     ASSERT_EQ(SpectatorDetailPanel::inst(), nullptr);
-    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Player(12), {}, "12.5", 2);
+    BattleActionSet effect = Action(BattleActionType::FIELD_EFFECT, Person(12), {}, "12.5", 2);
     effect.skillId = kLinesStatusSkill;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Release(effect).size(), 1u) << "the line is still written";
 
@@ -328,7 +328,7 @@ TEST_F(SpectatorLogLinesTest, TheLogGrowsWhileClosedAndTheSubscriptionsEndWithTh
     Spectator::inst()->eventManager().UpdateAll();
     EXPECT_EQ(panel->minimap->Zone(3)->cachePlayers, (std::vector<std::int64_t>{12}))
         << "the minimap follows the model while closed";
-    EXPECT_EQ(Release(Action(BattleActionType::UNLOCK_MAP, Player(12))).size(), 1u);
+    EXPECT_EQ(Release(Action(BattleActionType::UNLOCK_MAP, Person(12))).size(), 1u);
 
     SpectateLiveLogItem* top = panel->logPanel->logItems[0].Get();
     EXPECT_NE(top->messageTable->message->Text(), "Bob unlocked the map") << "no redraw while closed";
@@ -370,8 +370,8 @@ TEST_F(SpectatorLogLinesTest, AMissingPictureIsLookedUpOncePerPlayerAndAnimal) {
         BattleActionSet action;
     };
     const Case cases[] = {
-        {"a player", Action(BattleActionType::HACKING, Player(11))},
-        {"a player and a wild animal", Action(BattleActionType::KILL_MONSTER, Player(12), {Mob(1)})},
+        {"a player", Action(BattleActionType::HACKING, Person(11))},
+        {"a player and a wild animal", Action(BattleActionType::KILL_MONSTER, Person(12), {Mob(1)})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -51,7 +51,7 @@ namespace {
 
 using Duskwarden::Model::BroadcastRoom;
 using Duskwarden::Model::ZuE_BROADCAST_LANGUAGE;
-using Item = ZuUIL_YVLivePart_YVLive_Item;
+using LiveItem = ZuUIL_YVLivePart_YVLive_Item;
 using List = ZuUIL_YVLivePart_YVLive;
 using Popup = ZuUIL_YVLive_SettingPopup;
 
@@ -81,7 +81,7 @@ TEST(YVLiveRules, TheAgeShowsWholeHoursOnceAnyTimeHasPassedThenTheMinutes) {
         {pf::TimeSpan(2, 5, 0), "2h 5m"},   {pf::TimeSpan(0, 40, 0), "0h 40m"}, {pf::TimeSpan(1, 59, 59), "1h 59m"},
         {pf::TimeSpan(0, 0, -30), "0m"},    {pf::TimeSpan(0, -2, 0), "-2m"},    {pf::TimeSpan(26, 0, 0), "26h 0m"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Item::AgeText(c.span), c.text) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(LiveItem::AgeText(c.span), c.text) << c.text;
 }
 
 TEST(YVLiveRules, AListRequestWithinFiveSecondsOfTheLastReplyWaitsFiveSeconds) {
@@ -222,9 +222,9 @@ protected:
         for (std::size_t i = 1; i < list->p_rows().size(); ++i) out.push_back(list->p_rows()[i].userNum);
         return out;
     }
-    std::vector<Item*> Rows(const List* list) const {
-        auto items = list->p_scrollView()->GetItemList<Item>(true);
-        return items ? *items : std::vector<Item*>{};
+    std::vector<LiveItem*> Rows(const List* list) const {
+        auto items = list->p_scrollView()->GetItemList<LiveItem>(true);
+        return items ? *items : std::vector<LiveItem*>{};
     }
     // The streamer's record and the directory reloaded, then the popup open.
     Popup* OpenSettings(List* list, const char* broadcast = R"({"myRoomEndsInMs": 3600000})") {
@@ -259,7 +259,7 @@ TEST_F(YVLiveScreenTest, TheBannerLeadsThenTheRoomsInTheEnglishPlayersOrderWithA
     EXPECT_EQ(ListedUsers(list), (std::vector<std::int64_t>{7107, 7102, 7106, 7101, 7105, 7103, 7104}));
     EXPECT_FALSE(list->p_registrationBtn()->ActiveSelf()) << "a player without a streamer record";
 
-    const std::vector<Item*> rows = Rows(list);
+    const std::vector<LiveItem*> rows = Rows(list);
     ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[0]->p_timeLabel()->Text(), "") << "the banner shows no age";
     EXPECT_EQ(rows[1]->p_languageLabel()->Text(), "Other") << "a room in another language";
@@ -324,7 +324,7 @@ TEST_F(YVLiveScreenTest, WatchingAsksFirstAndOpensOnlyAnHttpAddressOnOk) {
     List* list = Open();
     ASSERT_TRUE(list);
     ASSERT_EQ(ListedUsers(list), (std::vector<std::int64_t>{7201, 7202}));
-    const std::vector<Item*> rows = Rows(list);
+    const std::vector<LiveItem*> rows = Rows(list);
     ASSERT_GE(rows.size(), 3u);
     const std::string before = pf::Application::LastOpenedUrl();
 

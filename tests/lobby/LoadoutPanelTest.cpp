@@ -48,7 +48,7 @@ constexpr const char* kStartingItems = R"({"startingItems":[
     {"mtp":2,"itp":8,"wtp":1,"iil":[{"iid":101201,"cnt":1}],"did":101201}]})";
 
 // A game-data table as the development server serves it.
-std::string SampleTable(const std::string& key) {
+std::string LoadoutSampleTable(const std::string& key) {
     std::ifstream in(std::string(DW_SOURCE_DIR) + "/content/metaData/" + key + ".json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -67,8 +67,8 @@ protected:
         engine.Step(0.016f);
         LocalizationDB::localData.clear();
         GameDB::set_character(
-            std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(SampleTable("character"))));
-        ItemDB::Model items = pf::FromJson<ItemDB::Model>(SampleTable("item"));
+            std::make_shared<CharacterDB>(pf::FromJson<CharacterDB::Model>(LoadoutSampleTable("character"))));
+        ItemDB::Model items = pf::FromJson<ItemDB::Model>(LoadoutSampleTable("item"));
         items.startingItems = pf::FromJson<ItemDB::Model>(kStartingItems).startingItems;
         GameDB::set_item(std::make_shared<ItemDB>(std::move(items)));
         SignInFreshUser();
@@ -288,7 +288,7 @@ TEST_F(LoadoutPanelTest, ShownThePotentialSlotTakesTheActivatedPotentialOrTheDef
 }
 
 TEST_F(LoadoutPanelTest, ShownThePerkSlotSelectsTheActivatedPresetWhenItsPerksAreKnown) {
-    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SampleTable("perk"))));
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(LoadoutSampleTable("perk"))));
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     PerkApi::PerkPreset first(1, player.p_user()->userNum, "DEFAULT", 10001, 10101, 10201);
     PerkApi::PerkPreset second(2, player.p_user()->userNum, "Mine", 10001, 10101, 10201);
@@ -322,7 +322,7 @@ TEST_F(LoadoutPanelTest, ShownThePerkSlotSelectsTheActivatedPresetWhenItsPerksAr
 }
 
 TEST_F(LoadoutPanelTest, TheServerActivatesAPickedPresetAndRefusesAnUnknownOne) {
-    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(SampleTable("perk"))));
+    GameDB::set_perk(std::make_shared<PerkDB>(pf::FromJson<PerkDB::Model>(LoadoutSampleTable("perk"))));
     ZuPlayerInfo& player = ZuPlayerInfo::Get();
     int replies = 0;
     PerkApi::RequestChangePerk({7, {10001, 10101, 10201}}, [&](const PerkApi::PerkPresetResult&) { ++replies; });

@@ -21,7 +21,7 @@ namespace {
 using Duskwarden::Model::CharacterStatus;
 using Duskwarden::Model::Goods;
 using Duskwarden::Model::GoodsType;
-using Part = ZuUIL_GameReadyPart_SinglePlay;
+using SinglePlayPart = ZuUIL_GameReadyPart_SinglePlay;
 using Confirm = ZuE_MESSAGE_BOX_CONFIRM_TYPE;
 
 constexpr const char* kAdvanced = "Part_SinglePlay/Btn_AdvancedTutorial";
@@ -73,7 +73,7 @@ protected:
     }
     std::string Step(int i, const char* child) const { return std::string(kSteps[i]) + "/" + child; }
 
-    Part* part = nullptr;
+    SinglePlayPart* part = nullptr;
 };
 
 TEST_F(SinglePlayTest, ShowingThePartChoosesTheBasicTutorial) {
@@ -322,12 +322,12 @@ TEST_F(SinglePlayTest, AStepButtonMissingAChildFailsItsCreationNamingTheKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.removed);
         pf::SceneObject* part = pf::SceneObject::Create("Part");
-        Part::BuildTemplate(*part);
+        SinglePlayPart::BuildTemplate(*part);
         pf::SceneObject* step = ZuObjectFinder::FindChild(part, "Btn_CombatClass");
         ASSERT_NE(step, nullptr);
         if (*c.removed) pf::DestroyImmediate(ZuObjectFinder::FindChild(step, c.removed));
         try {
-            Part::TutorialStepButton button(*c.removed ? step : nullptr);
+            SinglePlayPart::TutorialStepButton button(*c.removed ? step : nullptr);
             ADD_FAILURE() << "created";
         } catch (const pf::NullReferenceException& e) {
             EXPECT_NE(std::string(e.what()).find(c.kind), std::string::npos) << e.what();
@@ -336,9 +336,9 @@ TEST_F(SinglePlayTest, AStepButtonMissingAChildFailsItsCreationNamingTheKind) {
     }
     // Complete, it locks and unlocks.
     pf::SceneObject* part = pf::SceneObject::Create("Part");
-    Part::BuildTemplate(*part);
+    SinglePlayPart::BuildTemplate(*part);
     pf::SceneObject* step = ZuObjectFinder::FindChild(part, "Btn_CombatClass");
-    Part::TutorialStepButton button(step);
+    SinglePlayPart::TutorialStepButton button(step);
     button.SetLock(true);
     EXPECT_TRUE(ZuObjectFinder::FindChild(step, "Sprite_LockIcon")->ActiveSelf());
     button.SetLock(false);

@@ -20,12 +20,12 @@ using S = HttpRequestStates;
 
 namespace {
 
-struct Echo {
+struct HttpEcho {
     std::string method;
     std::string body;
     int bodyLength = 0;
 };
-PF_JSON_FIELDS(Echo, method, body, bodyLength);
+PF_JSON_FIELDS(HttpEcho, method, body, bodyLength);
 
 class HttpRequestTest : public dwtest::LoopbackTest {
 protected:
@@ -39,7 +39,7 @@ TEST_F(HttpRequestTest, GetAndPostJson) {
     ASSERT_TRUE(Finish(get));
     EXPECT_EQ(get->State(), S::Done);
     EXPECT_EQ(get->ResultState(), HttpResultStates::OK);
-    auto echoed = get->ResponseJson<Echo>();
+    auto echoed = get->ResponseJson<HttpEcho>();
     ASSERT_TRUE(echoed.has_value());
     EXPECT_EQ(echoed->method, "GET");
     EXPECT_EQ(echoed->bodyLength, 0);
@@ -106,7 +106,7 @@ TEST_F(HttpRequestTest, BadBodiesEndInAClearErrorState) {
     auto bad = HttpRequestFactory::Get(server->url("/test/badjson"));
     ASSERT_TRUE(Finish(bad));
     EXPECT_EQ(bad->State(), S::Done);
-    EXPECT_THROW(bad->ResponseJson<Echo>(), pf::JsonException);
+    EXPECT_THROW(bad->ResponseJson<HttpEcho>(), pf::JsonException);
 }
 
 TEST_F(HttpRequestTest, DroppedConnectionIsRetriedOnceWithBackOff) {
@@ -371,7 +371,7 @@ TEST_F(HttpRequestTest, DownloadToFileMovesTheBodyAndKeepsErrorBodiesInMemory) {
     ASSERT_TRUE(Finish(r));
     ASSERT_EQ(r->State(), S::Done) << r->ExceptionText();
     EXPECT_TRUE(pf::Files::Exists(target));
-    EXPECT_EQ(pf::FromJson<Echo>(pf::Files::ReadAllText(target)).method, "GET");
+    EXPECT_EQ(pf::FromJson<HttpEcho>(pf::Files::ReadAllText(target)).method, "GET");
     EXPECT_TRUE(pf::Files::GetFiles(temp / "http-file-cache").empty());
 
     const std::string missing = temp / "missing.txt";
@@ -408,7 +408,7 @@ TEST_F(HttpRequestTest, RetryRequestSendsTheStoredBodyAgain) {
     r->RetryRequst();
     ASSERT_TRUE(Finish(r));
     ASSERT_EQ(r->State(), S::Done);
-    EXPECT_EQ(r->ResponseJson<Echo>()->body, "payload");
+    EXPECT_EQ(r->ResponseJson<HttpEcho>()->body, "payload");
 }
 
 // A back-end that reports a chosen status without a network, for statuses a

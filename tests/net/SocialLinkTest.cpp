@@ -22,12 +22,12 @@
 namespace {
 
 // What the peer received.
-struct Echo {
+struct SocialEcho {
     std::string method;
     std::string path;
     std::string body;
 };
-PF_JSON_FIELDS(Echo, method, path, body);
+PF_JSON_FIELDS(SocialEcho, method, path, body);
 
 class SocialLinkTest : public dwtest::EndpointTest {
 protected:
@@ -41,15 +41,15 @@ protected:
         attributes.Set("ticket", "t-1").Set("issued", 1700000000).Set("extra", std::move(nested)).Set("none", nullptr);
         token = std::make_shared<pf::kits::SimpleLoginToken>("p1", std::move(attributes));
     }
-    Echo Sent(UserApi::RequestPtr request) {
-        std::optional<Echo> echo;
-        RequestDelegate::request<Echo>(std::move(request),
-                                       [&](std::optional<RequestDelegateError> error, std::optional<Echo> result) {
-                                           EXPECT_FALSE(error);
-                                           echo = result.value_or(Echo{"none", "", ""});
-                                       });
+    SocialEcho Sent(UserApi::RequestPtr request) {
+        std::optional<SocialEcho> echo;
+        RequestDelegate::request<SocialEcho>(
+            std::move(request), [&](std::optional<RequestDelegateError> error, std::optional<SocialEcho> result) {
+                EXPECT_FALSE(error);
+                echo = result.value_or(SocialEcho{"none", "", ""});
+            });
         EXPECT_TRUE(StepUntil([&] { return echo.has_value(); }));
-        return echo.value_or(Echo{});
+        return echo.value_or(SocialEcho{});
     }
     std::shared_ptr<const pf::kits::LoginToken> token;
 };
@@ -61,7 +61,7 @@ TEST_F(SocialLinkTest, BothRequestsPostTheProviderTheNumberTheDeviceAndTheTokens
     } cases[] = {{"/authenticate", &UserApi::authenticate}, {"/users/authProvider/token", &UserApi::checkServerEmail}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const Echo echo = Sent(c.build(8, token, Own));
+        const SocialEcho echo = Sent(c.build(8, token, Own));
         EXPECT_EQ(echo.method, "POST");
         EXPECT_EQ(echo.path, c.path);
         const pf::JsonValue body = pf::JsonValue::Parse(echo.body);

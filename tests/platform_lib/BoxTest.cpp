@@ -31,7 +31,7 @@ struct Named {
 };
 struct Multi : CastingInfo, Named {};
 
-struct Plain { // not polymorphic
+struct PlainValue { // not polymorphic
     int x = 0;
 };
 
@@ -148,10 +148,10 @@ TEST(BoxObjects, SecondBasesAndPlainClassesAreAdjustedCorrectly) {
     EXPECT_EQ(named.get(), static_cast<Named*>(multi.get()));
     EXPECT_EQ(named->name, "second");
 
-    pf::Box plain = std::make_shared<Plain>();
-    EXPECT_TRUE(plain.Is<Plain>());
+    pf::Box plain = std::make_shared<PlainValue>();
+    EXPECT_TRUE(plain.Is<PlainValue>());
     EXPECT_FALSE(plain.Is<CastingInfo>());
-    EXPECT_EQ(pf::Box(std::shared_ptr<Plain>()), pf::Box()); // a null pointer is a null box
+    EXPECT_EQ(pf::Box(std::shared_ptr<PlainValue>()), pf::Box()); // a null pointer is a null box
 }
 
 TEST(BoxObjects, ObjectsCompareByIdentity) {

@@ -21,7 +21,7 @@ PF_ENUM_FLAGS(Mark, uint16_t, (None, 0), (Red, 1), (Blue, 2), (Purple, 3), (Gree
 enum class Legacy : unsigned char { X = 7, Y = 9 };
 PF_ENUM_TABLE_NAMED(Legacy, "Duskwarden.Model.Legacy", X, Y);
 
-struct Holder {
+struct EnumHolder {
     PF_ENUM_IN_CLASS(State, int, Idle, Run);
 };
 
@@ -44,11 +44,11 @@ protected:
 
 TEST(EnumTable, TablesAreFoundByArgumentDependentLookup) {
     static_assert(pf::HasEnumTable<ErrorType>);
-    static_assert(pf::HasEnumTable<Holder::State>);
+    static_assert(pf::HasEnumTable<EnumHolder::State>);
     static_assert(pf::HasEnumTable<Legacy>);
     static_assert(!pf::HasEnumTable<int>);
     EXPECT_EQ(PfEnumTable(ErrorType::TOURNURMENT).ToString(ErrorType::TOURNURMENT), "TOURNURMENT");
-    EXPECT_EQ(PfEnumTable(Holder::State::Run).ToString(Holder::State::Run), "Run");
+    EXPECT_EQ(PfEnumTable(EnumHolder::State::Run).ToString(EnumHolder::State::Run), "Run");
     EXPECT_EQ(PfEnumTable(Legacy::X).TypeName(), "Duskwarden.Model.Legacy");
     EXPECT_EQ(PfEnumTable(Small::A).TypeName(), "Small");
     // A bare name follows the previous value, as C# numbers them.

@@ -26,7 +26,7 @@ struct Base {
     virtual ~Base() = default;
     virtual void Hit(int) = 0;
 };
-struct Derived : Base {
+struct DerivedEvent : Base {
     int hits = 0;
     void Hit(int) override { ++hits; }
 };
@@ -86,7 +86,7 @@ TEST(EventOrder, TokensAddIfAbsentAndIdentity) {
     EXPECT_EQ(log, (std::vector<std::string>{"y", "a5", "aother5", "cconst5"}));
 
     // A pure virtual member bound through the base is found again by the same binding.
-    Derived d;
+    DerivedEvent d;
     pf::Event<int> hits;
     hits.Add(static_cast<Base*>(&d), &Base::Hit);
     EXPECT_TRUE(hits.Remove(static_cast<Base*>(&d), &Base::Hit));

@@ -46,7 +46,7 @@
 namespace {
 
 using Duskwarden::Model::AuthProvider;
-constexpr std::int64_t kUser = 8004;
+constexpr std::int64_t kSetupUser = 8004;
 constexpr const char* kRead = "android.permission.READ_EXTERNAL_STORAGE";
 constexpr const char* kWrite = "android.permission.WRITE_EXTERNAL_STORAGE";
 
@@ -78,7 +78,7 @@ protected:
     }
     static void UserAllowsPush(bool allows) {
         Duskwarden::Model::User user;
-        user.userNum = kUser;
+        user.userNum = kSetupUser;
         user.receivePushMsg = allows;
         ZuPlayerInfo::Get().UpdateUserData(user);
     }
@@ -171,7 +171,7 @@ protected:
     void SignIn() {
         bool done = false;
         RequestDelegate::request<UserApi::LoginResult>(
-            UserApi::login("ENC-" + std::to_string(kUser)), false,
+            UserApi::login("ENC-" + std::to_string(kSetupUser)), false,
             [&](std::optional<RequestDelegateError> error, std::optional<UserApi::LoginResult> login) {
                 ASSERT_FALSE(error);
                 ApiRequestHandler::InitSessionHeader(login->session.shardNum, login->session.sessionKey);

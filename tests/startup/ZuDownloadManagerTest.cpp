@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kVersion = "1.4.2";
 
-struct Answer {
+struct DownloadAnswer {
     std::shared_ptr<ZuDownInfo> info;
     bool error = false;
 };
@@ -79,7 +79,7 @@ protected:
 
     dw::test::CapturedLog log;
     ZuDownloadManager* manager = nullptr;
-    std::vector<Answer> answers;
+    std::vector<DownloadAnswer> answers;
 };
 
 TEST_F(ZuDownloadManagerTest, ContentRootFollowsThePickerOrTheAssetAddress) {

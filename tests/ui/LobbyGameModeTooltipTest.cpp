@@ -17,7 +17,7 @@
 namespace {
 
 using Duskwarden::Model::PlayMode;
-using Type = LobbyGameModeTootipEntry::SummaryEntryType;
+using EntryType = LobbyGameModeTootipEntry::SummaryEntryType;
 using Entry = LobbyGameModeTooltip::SummaryEntry;
 
 class LobbyGameModeTooltipTest : public lobbykit::LobbyKitFixture {
@@ -80,14 +80,14 @@ TEST_F(LobbyGameModeTooltipTest, AHerbivoreLeagueMeetingTwoDifficultiesGetsTheRe
     EXPECT_EQ(MainTexts(), (std::vector<std::string>{"[ffffff]Intro: mode2", "[ffffff]Novice: mode3",
                                                      "[ffffff]Novice bonus [eb3d3e]50%[-]"}));
     EXPECT_EQ(rows[0]->subDesc->Text(), "[4BAFEFFF]leagues2");
-    EXPECT_EQ(rows[2]->entryType, Type::Reward);
+    EXPECT_EQ(rows[2]->entryType, EntryType::Reward);
     EXPECT_EQ(rows[2]->subDesc->Text(), "");
 }
 
 TEST_F(LobbyGameModeTooltipTest, ACarnivoreLeagueOnTrialGetsItsOneModeAndTheTrialNoteButNoReward) {
     tooltip->SetSummary(PlayMode::NORMAL, 30, true);
     EXPECT_EQ(MainTexts(), (std::vector<std::string>{"[ffffff]Skilled: mode5", "[ffffff]Free trial at top grade"}));
-    EXPECT_EQ(rows[1]->entryType, Type::Noraml);
+    EXPECT_EQ(rows[1]->entryType, EntryType::Noraml);
     EXPECT_FALSE(rows[2]->gameObject()->ActiveSelf());
 }
 
@@ -104,10 +104,10 @@ TEST_F(LobbyGameModeTooltipTest, TheTournamentRowStillFillsItsSubLabelWithTheCol
 
 TEST_F(LobbyGameModeTooltipTest, RowsStackDownwardAndTheBackgroundHoldsThemAll) {
     // Four contents, three rows: only three are shown.
-    const std::vector<Entry> entries = {{Type::Warning, "careful", "", 25.f},
-                                        {Type::Mode, "mode", "sub", 25.f},
-                                        {Type::None, "plain", "", 25.f},
-                                        {Type::Noraml, "fourth", "", 25.f}};
+    const std::vector<Entry> entries = {{EntryType::Warning, "careful", "", 25.f},
+                                        {EntryType::Mode, "mode", "sub", 25.f},
+                                        {EntryType::None, "plain", "", 25.f},
+                                        {EntryType::Noraml, "fourth", "", 25.f}};
     tooltip->SortEntries(entries);
     EXPECT_EQ(MainTexts(), (std::vector<std::string>{"[eb3d3e]careful", "[ffffff]mode", "plain"}));
     const float h0 = static_cast<float>(rows[0]->mainDesc->Height() - 4); // no sub-text: less the spacing

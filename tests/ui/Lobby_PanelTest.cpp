@@ -49,7 +49,7 @@ class BroadcastPanel : public RecordingPanel<BroadcastPanel> {};
 class BigPopupPanel : public RecordingPanel<BigPopupPanel> {};
 class LobbyBarPanel : public RecordingPanel<LobbyBarPanel> {};
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr float kPanelFrame = 1.f / 60.f;
 
 class LobbyPanelTest : public ::testing::Test {
 protected:
@@ -86,7 +86,7 @@ protected:
         pf::SetLogEcho(true);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Step(kFrame);
+        for (int i = 0; i < n; ++i) engine->Step(kPanelFrame);
     }
 
     // A panel object under the camera, made inactive, its options given,

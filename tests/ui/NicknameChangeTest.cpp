@@ -45,7 +45,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using Box = dwtest::RecordingMessageBox;
-using Answer = dw::NicknameCheckAnswer;
+using CheckAnswer = dw::NicknameCheckAnswer;
 using Outcome = dw::NicknameBuyAnswer::Outcome;
 
 constexpr const char* kInUse = "사용하고 있는 닉네임입니다.";
@@ -109,7 +109,8 @@ protected:
             if (!current) return std::nullopt;
             return dw::SignedInPlayer{1, *current};
         };
-        dwtest::CoreRoles().Shop().checkExistNickName = [this](std::string name, std::function<void(Answer)> answer) {
+        dwtest::CoreRoles().Shop().checkExistNickName = [this](std::string name,
+                                                               std::function<void(CheckAnswer)> answer) {
             checks.push_back(name);
             pendingCheck = std::move(answer);
             return PendingCheck([this] { return !pendingCheck; });
@@ -172,7 +173,7 @@ protected:
         ASSERT_NE(Button(), nullptr);
         Tap(Button()->gameObject());
     }
-    void AnswerCheck(Answer answer) {
+    void AnswerCheck(CheckAnswer answer) {
         ASSERT_TRUE(pendingCheck) << "no duplicate check is waiting";
         auto answerNow = std::move(pendingCheck);
         pendingCheck = nullptr;
@@ -204,7 +205,7 @@ protected:
     std::optional<std::string> current = "Rook";
     Strings checks;
     Strings bought;
-    std::function<void(Answer)> pendingCheck;
+    std::function<void(CheckAnswer)> pendingCheck;
     std::function<void(const dw::NicknameBuyAnswer&)> pendingBuy;
 };
 
@@ -419,7 +420,7 @@ TEST_F(NicknameTest, AFreeNameIsConfirmedThenBought) {
     ASSERT_FALSE(loading->events.empty());
     EXPECT_EQ(loading->events.back(), "show 10");
     EXPECT_TRUE(box->shown.empty()) << "nothing before the answer";
-    AnswerCheck(Answer::Free);
+    AnswerCheck(CheckAnswer::Free);
     EXPECT_EQ(loading->events.back(), "hide 10");
     EXPECT_EQ(box->Last().form(), "text");
     EXPECT_EQ(box->Last().message, "용사는 사용 가능한 닉네임입니다. 변경할까요?");
@@ -442,7 +443,7 @@ TEST_F(NicknameTest, AFreeNameIsConfirmedThenBought) {
 
 TEST_F(NicknameTest, ATakenNameIsInUseAndReopensThePopup) {
     Confirm("Polar");
-    AnswerCheck(Answer::Taken);
+    AnswerCheck(CheckAnswer::Taken);
     EXPECT_EQ(box->Last().message, kInUse);
     EXPECT_EQ(box->Last().type, ZuE_MESSAGE_BOX_TYPE::ERROR_OK);
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::ERROR_OK);
@@ -451,7 +452,7 @@ TEST_F(NicknameTest, ATakenNameIsInUseAndReopensThePopup) {
 
 TEST_F(NicknameTest, AFailedCheckIsNotReportedAsATakenName) {
     Confirm("Polar");
-    AnswerCheck(Answer::Failed);
+    AnswerCheck(CheckAnswer::Failed);
     EXPECT_FALSE(loading->showing);
     EXPECT_TRUE(box->shown.empty()) << "the request's own error handling has shown the failure";
     Settle();
@@ -461,7 +462,7 @@ TEST_F(NicknameTest, AFailedCheckIsNotReportedAsATakenName) {
 
 TEST_F(NicknameTest, AnUnavailableNameAtPurchaseReopensThePopupAndOtherErrorsShowNothingMore) {
     Confirm("Polar");
-    AnswerCheck(Answer::Free);
+    AnswerCheck(CheckAnswer::Free);
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     dw::NicknameBuyAnswer unavailable;
     unavailable.outcome = Outcome::Unavailable;
@@ -476,7 +477,7 @@ TEST_F(NicknameTest, AnUnavailableNameAtPurchaseReopensThePopupAndOtherErrorsSho
 
     popup->input()->SetValue("Polar");
     Tap(Button()->gameObject());
-    AnswerCheck(Answer::Free);
+    AnswerCheck(CheckAnswer::Free);
     box->AnswerLast(ZuE_MESSAGE_BOX_CONFIRM_TYPE::OK);
     const std::size_t boxes = box->shown.size();
     AnswerBuy(dw::NicknameBuyAnswer{});
@@ -488,7 +489,7 @@ TEST_F(NicknameTest, ACheckAbandonedWithItsComponentShowsNothing) {
     ASSERT_TRUE(pendingCheck);
     pf::DestroyImmediate(host->gameObject());
     host = nullptr;
-    pendingCheck(Answer::Free);
+    pendingCheck(CheckAnswer::Free);
     Step(5);
     EXPECT_TRUE(box->shown.empty());
 }

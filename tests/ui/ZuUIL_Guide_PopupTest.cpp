@@ -27,7 +27,7 @@
 
 namespace {
 
-using Type = ZuUIL_Guide_Popup::ZuE_GUIDE_TYPE;
+using GuideType = ZuUIL_Guide_Popup::ZuE_GUIDE_TYPE;
 
 // The shared guide popup of the popup manager, made from the registered
 // template; illustrations are textures named as asked, each load counted.
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ZuUIL_Guide_PopupTest, TheVoteGuideHasFourIllustratedPagesThenATextPageAtItsStart) {
     ASSERT_NE(popup, nullptr);
-    Open(Type::VoteGuide);
+    Open(GuideType::VoteGuide);
     EXPECT_TRUE(popup->gameObject()->ActiveSelf());
     EXPECT_EQ(Title(), "VOTE_MAIN_HELP");
     EXPECT_TRUE(ImagePage());
@@ -125,7 +125,7 @@ TEST_F(ZuUIL_Guide_PopupTest, TheVoteGuideHasFourIllustratedPagesThenATextPageAt
 }
 
 TEST_F(ZuUIL_Guide_PopupTest, TheArrowsWrapAround) {
-    Open(Type::SDRoom);
+    Open(GuideType::SDRoom);
     Left();
     EXPECT_EQ(popup->p_pageIndex(), 2) << "left on the first page goes to the last";
     EXPECT_EQ(Illustration(), "SDRoom_Guide_03");
@@ -137,7 +137,7 @@ TEST_F(ZuUIL_Guide_PopupTest, TheArrowsWrapAround) {
 
 TEST_F(ZuUIL_Guide_PopupTest, EachGuideHasItsTitlePagesAndKeys) {
     struct Case {
-        Type type;
+        GuideType type;
         int pages;
         const char* title;
         const char* image;     // of page 2
@@ -145,12 +145,12 @@ TEST_F(ZuUIL_Guide_PopupTest, EachGuideHasItsTitlePagesAndKeys) {
         const char* pageDesc;
     };
     const std::vector<Case> cases = {
-        {Type::TeamGuide, 5, "팀 대전 가이드", "team_guide_02", "TeamGuide/Theme/2", "TeamGuide/Desc/2"},
-        {Type::TournamentHelp, 5, "TOURNAMENT_HELP_TITLE", "Tournament_Guide_02", "TOURNAMENT_HELP_02_TITLE",
+        {GuideType::TeamGuide, 5, "팀 대전 가이드", "team_guide_02", "TeamGuide/Theme/2", "TeamGuide/Desc/2"},
+        {GuideType::TournamentHelp, 5, "TOURNAMENT_HELP_TITLE", "Tournament_Guide_02", "TOURNAMENT_HELP_02_TITLE",
          "TOURNAMENT_HELP_02_DESC"},
-        {Type::ZovuzaPassGuide, 4, "ZOVUZAPASS_HELP_TITLE", "IsmPass_guide_02", "ZOVUZAPASS_HELP_2_TITLE",
+        {GuideType::ZovuzaPassGuide, 4, "ZOVUZAPASS_HELP_TITLE", "IsmPass_guide_02", "ZOVUZAPASS_HELP_2_TITLE",
          "ZOVUZAPASS_HELP_2_DESC"},
-        {Type::SDRoom, 3, "도움말", "SDRoom_Guide_02", "AVATAR_ROOM_HELP_TITLE_02", "AVATAR_ROOM_HELP_DESC_02"},
+        {GuideType::SDRoom, 3, "도움말", "SDRoom_Guide_02", "AVATAR_ROOM_HELP_TITLE_02", "AVATAR_ROOM_HELP_DESC_02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -164,28 +164,28 @@ TEST_F(ZuUIL_Guide_PopupTest, EachGuideHasItsTitlePagesAndKeys) {
         EXPECT_EQ(static_cast<int>(popup->Pages(c.type)->size()), c.pages);
     }
     Text("TeamGuide/Theme/1", "Teams of three");
-    Open(Type::TeamGuide);
+    Open(GuideType::TeamGuide);
     EXPECT_EQ(ImageTitle(), "Teams of three") << "keys go through the text table";
 }
 
 TEST_F(ZuUIL_Guide_PopupTest, DotsAccumulateAndAShorterGuideHidesTheRest) {
-    Open(Type::TeamGuide);
+    Open(GuideType::TeamGuide);
     EXPECT_EQ(Dots(), "*oooo");
-    Open(Type::SDRoom);
+    Open(GuideType::SDRoom);
     EXPECT_EQ(Dots(), "*oo--");
-    Open(Type::ZovuzaPassGuide);
+    Open(GuideType::ZovuzaPassGuide);
     EXPECT_EQ(Dots(), "*ooo-");
     EXPECT_EQ(Part("Frame/Grid_Dots")->transform()->ChildCount(), 5) << "dots are never destroyed";
 }
 
 TEST_F(ZuUIL_Guide_PopupTest, ReopeningStartsAtTheFirstPageAndReusesThePages) {
-    Open(Type::TournamentHelp);
+    Open(GuideType::TournamentHelp);
     Right();
     Right();
     popup->Close();
     Seconds(0.5f);
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
-    Open(Type::TournamentHelp);
+    Open(GuideType::TournamentHelp);
     EXPECT_EQ(popup->p_pageIndex(), 0);
     EXPECT_EQ(Illustration(), "Tournament_Guide_01");
     for (const auto& [name, count] : loads) EXPECT_EQ(count, 1) << name << " loaded once";
@@ -193,7 +193,7 @@ TEST_F(ZuUIL_Guide_PopupTest, ReopeningStartsAtTheFirstPageAndReusesThePages) {
 }
 
 TEST_F(ZuUIL_Guide_PopupTest, DataThatIsNoGuideTypeLeavesThePopupAsItWas) {
-    Open(Type::SDRoom);
+    Open(GuideType::SDRoom);
     Right();
     Open(std::string("SDRoom"));
     Open(dw::EnumObject::Make(ZuE_SOUND_FX_TYPE::UI_BTN));
@@ -201,11 +201,11 @@ TEST_F(ZuUIL_Guide_PopupTest, DataThatIsNoGuideTypeLeavesThePopupAsItWas) {
     EXPECT_EQ(Illustration(), "SDRoom_Guide_02");
     EXPECT_EQ(Title(), "도움말");
 
-    Open(dw::EnumObject::Make(Type::VoteGuide)); // the type held as an object also opens its guide
+    Open(dw::EnumObject::Make(GuideType::VoteGuide)); // the type held as an object also opens its guide
     EXPECT_EQ(Title(), "VOTE_MAIN_HELP");
 
     // A number outside the five: no pages, the title stays, no dots, the arrows do nothing.
-    Open(static_cast<Type>(9));
+    Open(static_cast<GuideType>(9));
     EXPECT_EQ(Title(), "VOTE_MAIN_HELP");
     EXPECT_EQ(Dots(), "-----");
     Right();
@@ -216,7 +216,7 @@ TEST_F(ZuUIL_Guide_PopupTest, DataThatIsNoGuideTypeLeavesThePopupAsItWas) {
 TEST_F(ZuUIL_Guide_PopupTest, ClosingRunsTheActionAndEmptiesTheTitleAndTheIllustratedPage) {
     int closed = 0;
     popup->set_onClose([&] { ++closed; });
-    Open(Type::VoteGuide);
+    Open(GuideType::VoteGuide);
     for (int i = 0; i < 4; ++i) Right(); // the text page
     for (int i = 0; i < 4; ++i) Right(); // back round to page 4
     EXPECT_EQ(Illustration(), "Vote_Guide_04");
