@@ -258,10 +258,10 @@ TEST_F(ResearchRoomTest, AFingerOnAFurnishingsCardPlacesItOrTakesItOut) {
     ZuUIL_ResearchRoom* room = Open();
     room->OnClickFurniture();
     engine.Step(1.f / 60.f);
-    const auto tap = [&](Item* card) {
+    const auto tap = [&](ViewerItem* card) {
         return dwtest::FingerTap(card->gameObject(), camera, [&] { engine.Step(1.f / 60.f); });
     };
-    std::vector<Item*> items = Items(room);
+    std::vector<ViewerItem*> items = Items(room);
     ASSERT_EQ(items.size(), 2u);
     ASSERT_TRUE(tap(items[0]));
     EXPECT_EQ(Placed(1), (std::vector<std::int32_t>{1, 3}));
