@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiCamera.h"
+#include "ui/base/ZuUIButton.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace app {
@@ -525,6 +526,13 @@ TapAim AimTap(pf::SceneObject* object) {
 }
 
 namespace {
+bool GuardsAgainstClick(const pf::SceneObject* object) {
+    const auto* button = object ? object->GetComponent<ZuUIButton>() : nullptr;
+    return button && button->GuardsAgainstClick();
+}
+} // namespace
+
+namespace {
 // Why a widget-kit tap of a run that asks for them by name has no finger.
 constexpr std::string_view kKitTapsByName = "its widget-kit taps go by name: --kit-taps-by-name";
 } // namespace
@@ -588,6 +596,13 @@ bool InputScript::Holds(const ScriptStep& step) {
     // Where no hit test can tell (nothing reads the touch screen there, or
     // the object holds nothing a touch hits), the tap is made by name.
     if (aim.Lands() || !aim.meant) {
+        // A game button drops a click that comes within its guard time of
+        // the last it took: a player's next tap on it is one it takes.
+        const pf::SceneObject* clicked = aim.meant ? aim.meant : FindShown(step.target, step.targetReading);
+        if (step.action == ScriptStep::Action::Tap && GuardsAgainstClick(clicked)) {
+            covered_ = "its button takes no second click this soon (its double-click guard)";
+            return false;
+        }
         covered_.clear();
         return true;
     }

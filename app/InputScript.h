@@ -9,10 +9,12 @@
 //                            tap the object at PATH (holding TEXT) once it shows (and COND holds)
 //                            and a finger at its place would reach it: a real
 //                            finger, down in the next frame and lifted in the
-//                            one after, through what reads the touch screen
+//                            one after, through what reads the touch screen;
+//                            a game button that took a click within its
+//                            double-click guard time is waited for, as it
+//                            would drop the click
 //   move AREA [when COND]    move to the area number AREA (StartMoveMap)
-//   wait SECONDS             let SECONDS of game time pass (a button refuses
-//                            a second click within its guard time)
+//   wait SECONDS             let SECONDS of game time pass
 //   view [when COND]         print the headless view at the end of the frame
 //                            COND holds in (whatever --view says): a screen
 //                            that lasts less than the views' period is still
@@ -20,8 +22,8 @@
 //   drag PATH DX DY [when COND]  press the object at PATH, move the finger DX,
 //                            DY screen pixels over a few frames, release
 //   drag card N onto SIDE K [when COND]  once the battle waits for the
-//                            player's card, press hand card N (1 the first)
-//                            where it shows, move the finger onto unit K of
+//                            player's card (as "card" says), press hand card
+//                            N (1 the first) where it shows, move the finger onto unit K of
 //                            SIDE ("enemy" or "ally") and lift it there: the
 //                            card screen's own drag and drop decide the play
 //                            (a drag of an object named "card" by pixels
@@ -45,7 +47,17 @@
 //   card N on SIDE K [when COND]  once the battle waits for the player's card,
 //                            drop hand card N (1 the first) on unit K (1 the
 //                            first) of SIDE, "enemy" or "ally", as the card
-//                            screen's drop would (BATTLE_CONTROLLER_USE_CARD)
+//                            screen's drop would (BATTLE_CONTROLLER_USE_CARD).
+//                            The battle waits for the card when it is the
+//                            player's turn, its state is the one that takes a
+//                            card or item, and the last card or turn end has
+//                            settled: nothing waits in the scene's event queue
+//                            for the battle's objects (controller to result
+//                            screen) nor for every receiver. A play is handed
+//                            on through that queue while the state still reads
+//                            "waiting for a card", so a step that does not
+//                            wait it out would end the turn under a card that
+//                            is still acting, or play behind a queued turn end
 //   walk until STATE         in an expedition search, take steps with the
 //                            search key (Space in the base key bindings)
 //                            whenever the party stands ready, and give up
@@ -55,9 +67,13 @@
 //   prepare [when COND]      once the server has confirmed a district, start
 //                            its search as the preparation screen's start
 //                            does (SEARCH_ENTER_SEARCHING on the scene's bus)
-//   end turn [when COND]     once the battle waits for the player's card, end
-//                            the player's turn as the battle screen's turn
-//                            end button does (BATTLE_CONTROLLER_TURN_END)
+//   end turn [when COND]     once the battle waits for the player's card (as
+//                            "card" says: the cards played before it have
+//                            settled), end the player's turn as the battle
+//                            screen's turn end button does
+//                            (BATTLE_CONTROLLER_TURN_END); the next card step
+//                            then waits through the enemy's turn until the
+//                            player's next turn takes a card
 //   confirm [when COND]      once an expedition battle has ended in the
 //                            player's win and its result waits, close the
 //                            result as its confirm button does

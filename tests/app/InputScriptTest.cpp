@@ -44,6 +44,9 @@
 #include "tests/support/EmptyScene.h"
 #include "tests/support/TempDir.h"
 #include "ui/UiRegistration.h"
+#include "ui/base/ZuUIButton.h"
+#include "platform/lib/TimeSpan.h"
+#include "platform/lib/WallClock.h"
 
 namespace {
 
@@ -332,6 +335,38 @@ TEST_F(InputScriptUiRoot, ATapIsAFingerWhereTheScreenShowsTheControl) {
     EXPECT_TRUE(Frame(script).empty());
     EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{shop}) << "the button under the finger, once";
     EXPECT_EQ(Frame(script), (Lines{"script: step 2 move 9"}));
+}
+
+// A game button drops a click that comes within half a second of the last
+// it took: a second tap on it waits, saying so, while the clock stands, and
+// lands once the guard has run out, so both taps count.
+TEST_F(InputScriptUiRoot, ASecondTapOnAGameButtonWaitsOutItsDoubleClickGuard) {
+    pf::ManualWallClock wall(pf::WallClock::SystemUtcNowTicks());
+    pf::SceneObject* shop = Control("BTN_Shop", {400.f, -200.f, 0.f}, {120.f, 60.f, 1.f});
+    int taken = 0;
+    ZuUIButton::EventClick(shop, [&taken] { ++taken; });
+    app::InputScript script(app::ParseScript("tap BTN_Shop; tap BTN_Shop", ';'), app::ScriptCalls{});
+    Lines lines;
+    const auto run = [&](int frames, std::int64_t ticksPerFrame) {
+        for (int i = 0; i < frames && !script.Done(); ++i) {
+            wall.SetTicks(wall.Ticks() + ticksPerFrame);
+            for (std::string& line : Frame(script)) lines.push_back(std::move(line));
+        }
+    };
+    run(20, 0);
+    EXPECT_EQ(taken, 1) << "the clock stands: the guard holds";
+    EXPECT_FALSE(script.Done());
+    EXPECT_NE(script.Pending().find("double-click guard"), std::string::npos) << script.Pending();
+    wall.SetTicks(wall.Ticks() + pf::TimeSpan::FromSeconds(0.4).Ticks());
+    run(3, 0);
+    EXPECT_EQ(taken, 1) << "0.4 s after the first: still within the guard";
+    run(20, pf::TimeSpan::FromSeconds(0.05).Ticks());
+    EXPECT_EQ(taken, 2);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(lines, (Lines{"script: step 1 tap BTN_Shop",
+                            "script: step 2 tap BTN_Shop waits: its button takes no second click this soon (its "
+                            "double-click guard)",
+                            "script: step 2 tap BTN_Shop"}));
 }
 
 // A run that asks for its widget-kit taps by name gets them without a

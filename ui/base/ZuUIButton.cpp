@@ -73,12 +73,16 @@ void ZuUIButton::SetButtonUI(ClickCallback onClick, PressCallback onPress, ZuE_S
     }
 }
 
-void ZuUIButton::OnClick() {
-    if (!_onClick) return;
+bool ZuUIButton::GuardsAgainstClick() const {
     const pf::DateTime now = pf::DateTime::Now();
     // A clock set back before the last accepted click counts as time passed.
-    if (now >= _time && (now - _time).TotalSeconds() < _delayTime) return;
-    _time = now;
+    return now >= _time && (now - _time).TotalSeconds() < _delayTime;
+}
+
+void ZuUIButton::OnClick() {
+    if (!_onClick) return;
+    if (GuardsAgainstClick()) return;
+    _time = pf::DateTime::Now();
     PlaySound();
     // A copy: the callback may set new callbacks on this button.
     ClickCallback callback = _onClick;

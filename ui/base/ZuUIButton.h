@@ -61,6 +61,10 @@ public:
     void GrayScale(bool gray);
     bool IsGrayScale();
 
+    // Whether a click now would be dropped by the double-click guard: one
+    // was accepted less than _delayTime seconds ago.
+    bool GuardsAgainstClick() const;
+
     // --- the kit's notifications ---
     void OnClick() override;
     void OnPress(bool isPressed) override;
