@@ -42,7 +42,11 @@ protected:
 
 TEST_F(ExpeditionEntryE2E, TheTabReadsItsTicketsRefreshesOnceAndANewRunReachesTheExpeditionScene) {
     StartServer(R"({"hideLabyrinth": false, "labyrinth": {"storedRun": null}})");
-    const std::string script = std::string("tap Btn_GameReady when log LobbyData Request - Complete; tap UIL_Tab_02;") +
+    // The lobby's login-time popups cover the game-ready screen's tabs, and
+    // the guides their close starts cover every screen: the player closes
+    // and skips them first.
+    const std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+                               " tap Btn_GameReady; tap UIL_Tab_02;" +
                                "tap UIL_Tab_01 when shows " + kEntryTabRead + "; wait 1; tap UIL_Tab_02;" +
                                "tap Part_PvE/Normal when shows " + kEntryTabRead + "; wait 1; tap Part_PvE/Button_Start" +
                                e2e::kFirstRunPrologue;

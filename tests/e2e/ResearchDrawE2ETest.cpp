@@ -80,8 +80,11 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     // fills in some 0.56 s held. The total counts up over 1 s of game time.
     // The free draw's cards take a touch once its reply is in (its ticket
     // entry logged) and their 0.5 s opening has played.
-    std::string script = "tap BTN_Technology when log LobbyData Request - Complete;"
-                         " tap UIL_Technology_Tab_Season; tap Button_Gacha_Eleven; hold Open_Lock/Box 0.8;";
+    // The lobby's login-time popups cover the room's cards, and the guides
+    // their close starts cover every screen: the player closes and skips
+    // them first.
+    std::string script = std::string(e2e::kLoginPopupsClosed) + e2e::kLobbyGuidesSkipped +
+                         " tap BTN_Technology; tap UIL_Technology_Tab_Season; tap Button_Gacha_Eleven; hold Open_Lock/Box 0.8;";
     for (int card = 0; card < kResearchDrawCards; ++card) script += " tap MainContent/Product; wait 0.1; tap MainContent/Product; wait 0.1;";
     script += " view when shows Result/Confirm; wait 1.2; view; tap Result/Confirm;"
               " view when shows UIL_Technology/Part_Season; wait 0.1; tap UIL_Technology_Tab_VPRoulette;"
@@ -91,7 +94,8 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kResearchDrawFrames, "none"), kResearchDrawSeconds);
     const std::string tail = Tail(run.out);
 
-    ASSERT_TRUE(Has(run, "script: step 60 view when shows UIL_RewardPopup")) << "every step ran\n" << tail;
+    ASSERT_TRUE(Has(run, "script: step 65 view when shows UIL_RewardPopup")) << "every step ran\n" << tail;
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 5u) << tail;
     EXPECT_EQ(e2e::CountOf(run.out, ": box \"알림\": Draw ten plus one? [OK] [Cancel]"), 1) << "asked once\n" << tail;

@@ -102,6 +102,28 @@ TEST_F(NoticePopupTest, OnlyPromotionsMakeTabsAndTheNewMarkStaysUntilTheTabIsPre
     EXPECT_TRUE(ZuUserConfig::Instance().IsExistNotice("hash-a-1"));
 }
 
+// A finger reaches each tab, both buttons of a notice (where the notice
+// puts them, side by side under its picture) and the close button.
+TEST_F(NoticePopupTest, AFingerReachesEveryTabAndButtonOfTheShownNotice) {
+    pf::Camera* camera = dwtest::MakeTouchCamera();
+    popup->SetData(std::any());
+    ASSERT_TRUE(StepUntil([&] { return popup->p_fetched(); }));
+    Notice shown = NoticeOf(NoticeType::PROMOTION, "A", "a", 2);
+    shown.posXButtonFirst = -150;
+    shown.posYButtonFirst = -180;
+    shown.posXButtonSecond = 150;
+    shown.posYButtonSecond = -180;
+    popup->OnNotices({shown, NoticeOf(NoticeType::PROMOTION, "B", "b", 1), NoticeOf(NoticeType::PROMOTION, "C", "c")});
+    Frames();
+    for (const char* control : {"Grid/Promosion_0", "Grid/Promosion_1", "Grid/Promosion_2", "Btn_NoticeEvent1",
+                                "Btn_NoticeEvent2", "Button_Close"}) {
+        pf::Transform* found = popup->transform()->Find(control);
+        ASSERT_NE(found, nullptr) << control;
+        EXPECT_EQ(dwtest::FingerReaches(found->gameObject(), camera), found->gameObject()) << control;
+    }
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(popup->gameObject(), camera), std::vector<std::string>{});
+}
+
 TEST_F(NoticePopupTest, AReplyWithoutPromotionsClosesThePopup) {
     popup->SetData(std::any());
     ASSERT_TRUE(StepUntil([&] { return popup->p_fetched() && !loading->shown; }));

@@ -49,21 +49,35 @@ std::string NoticeTabName(std::size_t index) { return "Promosion_" + std::to_str
 } // namespace
 
 void ZuUIL_NoticePopup::BuildTemplate(pf::SceneObject& root) {
+    using dw::templates::Caption;
+    using dw::templates::Hit;
+    using dw::templates::Place;
     // A panel of its own, which takes the popups' next depth when shown, so
     // the popup draws and takes touches above the lobby's screens and bar.
     root.AddComponent<pf::ui::Panel>();
-    NoticeChild(root, "Texture_Notice")->AddComponent<pf::ui::TextureWidget>();
-    pf::SceneObject* grid = NoticeChild(root, "Grid");
-    grid->AddComponent<pf::ui::Grid>();
-    pf::SceneObject* tab = NoticeChild(*grid, "Btn_TabButton");
-    NoticeChild(*tab, "Label")->AddComponent<pf::ui::Label>();
+    // The notice's picture in the middle, the tabs in a column on its left.
+    auto* picture = Place(root, "Texture_Notice", 90, -10, pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
+    picture->SetDimensions(800, 450);
+    picture->SetDepth(1);
+    auto* grid = Place(root, "Grid", -520, 200, pf::TemplateRoot::UI)->AddComponent<pf::ui::Grid>();
+    grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    grid->cellWidth = 200.f;
+    grid->cellHeight = 70.f;
+    // The tab template hides once copied and takes no cell.
+    grid->hideInactive = true;
+    pf::SceneObject* tab =
+        Hit<pf::ui::Sprite>(*grid->gameObject(), "Btn_TabButton", 0, 0, 200, 60, 5, pf::TemplateRoot::UI)->gameObject();
+    Caption(*tab, "Label", 0, 0, 6);
     // The chosen tab's marker, with the title it shows while chosen.
-    NoticeChild(*NoticeChild(*tab, "Selected"), "Label_Select")->AddComponent<pf::ui::Label>();
+    Caption(*NoticeChild(*tab, "Selected"), "Label_Select", 0, 0, 7);
     NoticeChild(*tab, "NewIcon");
-    NoticeChild(*NoticeChild(root, "Btn_NoticeEvent1"), "Label_NoticeEvent1")->AddComponent<pf::ui::Label>();
-    NoticeChild(*NoticeChild(root, "Btn_NoticeEvent2"), "Label_NoticeEvent2")->AddComponent<pf::ui::Label>();
+    // Each notice places its buttons where its picture shows them.
+    for (const auto& [button, label] : {std::pair{"Btn_NoticeEvent1", "Label_NoticeEvent1"},
+                                        std::pair{"Btn_NoticeEvent2", "Label_NoticeEvent2"}})
+        Caption(*Hit<pf::ui::Sprite>(root, button, 0, -180, 200, 80, 5, pf::TemplateRoot::UI)->gameObject(), label, 0, 0,
+                6);
     // The popup base closes on this button; without it only the back key would.
-    dw::templates::Hit<pf::ui::Sprite>(root, "Button_Close", 420, 260, 60, 60, 10);
+    Hit<pf::ui::Sprite>(root, "Button_Close", 420, 260, 60, 60, 10);
     root.AddComponent<ZuUIL_NoticePopup>();
 }
 
