@@ -37,6 +37,15 @@ class ZuUIScene : public pf::ScriptBehaviour, public dw::IUIScene {
 public:
     static constexpr float FADE_TIME = 0.3f;
 
+    ZuUIScene() = default;
+    // A copy of a screen (a tutorial shows one over its dimmer) starts with no
+    // parts: its own wake registers those under its own object. The source's
+    // registrations name the source's parts, so each would be taken for a
+    // second registration and the copy would drive the source's parts.
+    ZuUIScene(const ZuUIScene& other)
+        : pf::ScriptBehaviour(other), dw::IUIScene(other), curPart(other.curPart) {}
+    ZuUIScene& operator=(const ZuUIScene&) = delete;
+
     void SetData(ZuE_UI_SCENE type) { sceneType = type; }
     ZuE_UI_PART p_curPart() const { return curPart; }
 

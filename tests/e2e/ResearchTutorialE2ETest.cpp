@@ -108,6 +108,10 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     EXPECT_FALSE(Has(run, "pressed by name")) << tail;
     EXPECT_FALSE(Has(run, "; the tutorial ends")) << tail;
     EXPECT_FALSE(Has(run, "[Exception]")) << tail;
+    // The editor, its choice list and the loadout find their perk texts, and
+    // the screens the tutorial copies register each part once.
+    EXPECT_FALSE(Has(run, "[LocalizationDB] SB_PERK_")) << tail;
+    EXPECT_FALSE(Has(run, "part registered twice")) << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << "every step ran\n" << tail;
     // One set bought, saved by the editor's back and chosen in the loadout.

@@ -439,4 +439,45 @@ TEST_F(ResearchScreenFlow, ARefusedSaveKeepsTheEditorAndItsChoices) {
     EXPECT_EQ(Pages()[1].category, 0) << "no page changed";
 }
 
+// The player comes back to the research screen again and again (its tabs,
+// the editor and back), and a tutorial shows a copy of it over its dimmer:
+// the screen keeps its three parts, the copy registers its own, and no part
+// is logged as registered twice.
+TEST_F(ResearchScreenFlow, ReopeningOrCopyingTheScreenRegistersEachPartOnce) {
+    std::vector<std::string> errors;
+    ZuFirebase::SetLineView([&](std::string_view text, dw::LogLevel level) {
+        if (level == dw::LogLevel::Error) errors.emplace_back(text);
+    });
+    for (int round = 0; round < 3; ++round) {
+        ui().ChangeScene(ZuE_UI_SCENE::L_Experiment, ZuE_UI_PART::L_Experiment_Preset);
+        Settle();
+        ui().ChangeScene(ZuE_UI_SCENE::L_Experiment, ZuE_UI_PART::L_Experiment_Potential);
+        Settle();
+        ui().ChangeScene(ZuE_UI_SCENE::L_Experiment_Perk_Edit, ZuE_UI_PART::None);
+        Settle();
+        ui().ChangeScene(ZuE_UI_SCENE::L_Experiment, ZuE_UI_PART::L_Experiment_Perk);
+        Settle();
+    }
+    EXPECT_EQ(ui().p_experimentUI(), screen) << "the screen is made once";
+    pf::SceneObject* copyObject = pf::Instantiate(screen->gameObject());
+    Settle();
+    ZuFirebase::SetLineView({});
+    ASSERT_NE(copyObject, nullptr);
+    auto* copy = copyObject->GetComponent<ZuUIL_Experiment>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(ui().p_experimentUI(), screen) << "the copy does not stand in for the screen";
+    for (ZuUIScene* owner : {static_cast<ZuUIScene*>(screen), static_cast<ZuUIScene*>(copy)}) {
+        EXPECT_EQ(owner->p_partCount(), 3);
+        for (ZuE_UI_PART type :
+             {ZuE_UI_PART::L_Experiment_Perk, ZuE_UI_PART::L_Experiment_Preset, ZuE_UI_PART::L_Experiment_Potential}) {
+            ZuUIPart* part = owner->GetPart(type);
+            ASSERT_NE(part, nullptr) << static_cast<int>(type);
+            EXPECT_TRUE(part->transform()->IsChildOf(owner->transform()))
+                << static_cast<int>(type) << ": each screen drives the parts under its own object";
+        }
+    }
+    for (const std::string& line : errors)
+        EXPECT_EQ(line.find("registered twice"), std::string::npos) << line;
+}
+
 } // namespace
