@@ -3,7 +3,8 @@
 // text, or a row whose family (the key up to its last "/", or without its
 // trailing number) already has Korean rows, is shown to a Korean player next
 // to Korean text, so plain English there is a fault. Names that stay Latin
-// in Korean too are listed by their text.
+// in Korean too are listed by their text. The English column mirrors it: an
+// English player reads it, so Hangul there is a fault on every row.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,6 +56,14 @@ std::vector<std::string> EnglishInTheKoreanColumn(std::string_view table) {
     return faults;
 }
 
+// Each row an English player would see in Korean, as "KEY: TEXT".
+std::vector<std::string> KoreanInTheEnglishColumn(std::string_view table) {
+    std::vector<std::string> faults;
+    for (const LocalizationDataRawData& r : LocalizationDB::ReadRecords(table))
+        if (r.value.size() > 1 && dwtest::HasHangul(r.value[1])) faults.push_back(r.key + ": " + r.value[1]);
+    return faults;
+}
+
 std::string KoreanColumnRow(const std::string& key, const std::string& korean, const std::string& others) {
     std::string line = key + "\xE2\x94\x83" + korean;
     for (int i = 0; i < 14; ++i) line += "\xE2\x94\x83" + others;
@@ -74,12 +83,26 @@ TEST(KoreanTextColumnTest, TheCheckFindsEnglishBesideKoreanAndLeavesPlaceholders
               (std::vector<std::string>{"Shop_Title/Wolf: Wolf Pack", "Pass_03: Stop", "확인: OK"}));
 }
 
-TEST(KoreanTextColumnTest, NoShippedRowShowsEnglishBesideKorean) {
+TEST(KoreanTextColumnTest, TheMirrorCheckFindsHangulInTheEnglishColumnWhateverTheKey) {
+    const std::string table =
+        KoreanColumnRow("무료", "무료", "Free") +                                  // keyed by Korean, translated
+        KoreanColumnRow("알림", "알림", "알림") +                                  // Korean copied over
+        KoreanColumnRow("Lobby_RUI/Recovery_PopUp/Desc", "부활시키겠습니까?", "부활시키겠습니까?") +
+        KoreanColumnRow("{0}(을)를 구매하시겠습니까?", "{0}(을)를 구매하시겠습니까?", "Buy {0}?") +
+        KoreanColumnRow("Damage", "피해 [{1}]{0}[-]", "[FF4500]피해[-] {0}") +  // Hangul inside markup
+        KoreanColumnRow("Pass_02", "Zovuza Pass", "Zovuza Pass");
+    EXPECT_EQ(KoreanInTheEnglishColumn(table),
+              (std::vector<std::string>{"알림: 알림", "Lobby_RUI/Recovery_PopUp/Desc: 부활시키겠습니까?",
+                                        "Damage: [FF4500]피해[-] {0}"}));
+}
+
+TEST(KoreanTextColumnTest, NoShippedRowShowsEnglishBesideKoreanOrKoreanToAnEnglishPlayer) {
     for (const char* path : {"content/bundles/gametext/GameText.strings.bytes", "content/Resources/StartGameText.bytes"}) {
         SCOPED_TRACE(path);
         const std::string table = SampleFile(path);
         ASSERT_FALSE(table.empty());
         EXPECT_EQ(EnglishInTheKoreanColumn(table), std::vector<std::string>{});
+        EXPECT_EQ(KoreanInTheEnglishColumn(table), std::vector<std::string>{});
     }
 }
 

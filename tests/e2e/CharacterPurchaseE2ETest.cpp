@@ -116,7 +116,7 @@ TEST_F(CharacterPurchaseE2E, AnUnownedCharacterBoughtForGoldIsEnteredWithItsSkin
     ASSERT_TRUE(Has(run, "script: step 8 view")) << "every step ran, the reward popup's among them\n" << tail;
     const std::string view = ViewAfter(run.out, "script: step 8 view");
     const std::string page = Page(view);
-    EXPECT_NE(page.find("Label_Title: Label \"출전중\""), std::string::npos) << page;
+    EXPECT_NE(page.find("Label_Title: Label \"In play\""), std::string::npos) << page;
     EXPECT_EQ(page.find("Button_PurchaseGold"), std::string::npos) << "owned: no purchase box\n" << page;
     EXPECT_EQ(ServerPurchaseType(), 3) << "bought outright";
     EXPECT_EQ(ServerGold(), 5000 - 800);
@@ -133,7 +133,7 @@ TEST_F(CharacterPurchaseE2E, ALostPurchaseReplyIsNotSentAgainAndTheReadBackShows
     StartStore(true);
     // The re-read's two replies ("/products/all", "/inven") refresh the page:
     // the entry button shows once the character reads as owned.
-    const std::string script = kBuy + " view when shows Grid_Buttons/Button_Entry/Label_Title reading 출전하기";
+    const std::string script = kBuy + " view when shows Grid_Buttons/Button_Entry/Label_Title reading Select";
     const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, kPurchaseE2EFrames, "none"), kPurchaseE2ESeconds);
     const std::string tail = Tail(run.out);
 
@@ -149,7 +149,7 @@ TEST_F(CharacterPurchaseE2E, ALostPurchaseReplyIsNotSentAgainAndTheReadBackShows
     EXPECT_EQ(BarGold(view), ServerGold()) << view;
     const std::string page = Page(view);
     EXPECT_EQ(page.find("Button_PurchaseGold"), std::string::npos) << "owned on the re-read: no purchase\n" << page;
-    EXPECT_EQ(run.out.find("캐릭터를 구매했습니다."), std::string::npos) << "no purchase was announced\n" << tail;
+    EXPECT_EQ(run.out.find("You bought the character."), std::string::npos) << "no purchase was announced\n" << tail;
 }
 
 } // namespace

@@ -61,8 +61,8 @@ constexpr const char* kUnitInfoShown = "UIP_TeamUI_InfoPopup: Panel";
 const std::string kStoredSword = "Label_Name: Label \"[2ac0ff]" + dwtest::ShippedGameText("Item/Name/103201", 2) + "\"";
 const std::string kCraftedBullets = "Label_Name: Label \"[C4C4C4]" + dwtest::ShippedGameText("Item/Name/42001", 2) + "\"";
 // The shop's messages: a purchase done, and the product already bought today.
-constexpr const char* kExchangeBought = "box \"\": 상품 구매 성공 [OK]";
-constexpr const char* kOnceADay = "box \"\": 하루에 한번만 구매가능한 상품입니다. [OK]";
+constexpr const char* kExchangeBought = "box \"\": Purchase complete [OK]";
+constexpr const char* kOnceADay = "box \"\": This item can be bought once a day. [OK]";
 constexpr const char* kBackInTheLobby = "scene LobbyScene #1\n";
 constexpr const char* kExpeditionScene = "scene PvE #8\n";
 

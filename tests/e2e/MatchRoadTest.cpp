@@ -255,7 +255,7 @@ TEST_F(MatchRoad, TheLobbysScreensQueueWaitCountFromEightAndLoadTheBattle) {
     // room, and the battle scene loads after it.
     EXPECT_NE(client.out().find("Label_WaitingTime: Label \"00 : 0"), std::string::npos) << client.out();
     std::vector<std::string> counts;
-    for (int n = 8; n >= 1; --n) counts.push_back("Label_WaitRoomState: Label \"게임이 시작됩니다... " + std::to_string(n) + "\"");
+    for (int n = 8; n >= 1; --n) counts.push_back("Label_WaitRoomState: Label \"The game is starting... " + std::to_string(n) + "\"");
     counts.push_back(": scene Ingame #2");
     EXPECT_EQ(ShownInOrder(client, counts), counts) << client.out();
 }
@@ -293,7 +293,7 @@ TEST_F(MatchRoad, APrivateRoomFillsStartsCountsFromThreeAndLoadsTheBattle) {
     ASSERT_GE(methods.size(), 2u);
     EXPECT_EQ(methods[0], "createRoom");
     EXPECT_EQ(methods[1], "startRoom");
-    const std::vector<std::string> counts = {"게임이 시작됩니다... 3\"", "게임이 시작됩니다... 2\"", "게임이 시작됩니다... 1\"",
+    const std::vector<std::string> counts = {"The game is starting... 3\"", "The game is starting... 2\"", "The game is starting... 1\"",
                                              ": scene Ingame #2"};
     EXPECT_EQ(ShownInOrder(client, counts), counts) << client.out();
     // The joined player's name is shown as it is, never as colour markup.
@@ -456,7 +456,7 @@ TEST_F(MatchRoad, AFieldSkillIsCastFromTheHudAndAPushedFightHitsThePlayerOnTheWa
 
     // The fight's line in the action log names the attacker and the damage.
     const std::string line = LineAfter(out, "[IngameEventManager.MakeActionLog] ", fightAt);
-    EXPECT_NE(line.find("Moss[-]의 [FF4500]공격![-] (피해 [FF4500]45[-])"), std::string::npos) << line;
+    EXPECT_NE(line.find("Moss[-]'s [FF4500]attack![-] (Damage [FF4500]45[-])"), std::string::npos) << line;
 }
 
 TEST_F(MatchRoad, ASilentBattlePeerIsRejoinedAndTheMatchGoesOnWithGrowingIds) {
@@ -979,7 +979,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     for (const View& view : views) {
         const std::string banner = LinesFrom(view.text, "RestrictionAlert: RestrictionAlertControl", 3);
         if (view.at > taken && view.at < won)
-            bannerShown |= LineAfter(banner, "Label_Desc: Label \"") == "곧 금지구역이 됩니다.\"";
+            bannerShown |= LineAfter(banner, "Label_Desc: Label \"") == "This area will soon be restricted.\"";
     }
     EXPECT_TRUE(bannerShown) << out.substr(taken, won - taken);
     std::vector<int> seconds;
@@ -987,7 +987,7 @@ TEST_F(SoloMatchE2E, TouchesPlayTheWholeSoloMatchFromTheLobbyBackToTheLobby) {
     for (const View& view : views) {
         if (view.at < taken || view.at > won) continue;
         const std::string popup = LinesFrom(view.text, "RestrictionPopup:", 2);
-        const std::string shown = LineAfter(popup, "Label: Label \"금지구역 ");
+        const std::string shown = LineAfter(popup, "Label: Label \"Restricted area in ");
         if (popup.find("alpha 0 |") != std::string::npos) {
             hiddenAfterZero |= !seconds.empty() && seconds.back() == 0;
             continue;

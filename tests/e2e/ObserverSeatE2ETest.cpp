@@ -308,7 +308,7 @@ TEST_F(ObserverSeatE2E, TheSeatedObserverWatchesTheRecordedMatchToItsResultsAndR
         if (endPanel.empty()) endPanel = e2e::ViewBlock(view.text, "Observer_EndEffect");
         if (results.empty()) results = e2e::ViewBlock(view.text, "Ingame_Result_Players");
     }
-    EXPECT_EQ(e2e::ViewLabel(endPanel, "Label_Result"), "실험체가 생존에 성공하였습니다.") << endPanel;
+    EXPECT_EQ(e2e::ViewLabel(endPanel, "Label_Result"), "The subject survived.") << endPanel;
     const std::string first = e2e::ViewBlock(results, "UserListInfo_01");
     EXPECT_EQ(e2e::ViewLabel(first, "Label_Name"), "Fox") << results;
     EXPECT_EQ(e2e::ViewLabel(first, "LabelWin"), "#1") << results;

@@ -98,7 +98,7 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 5u) << tail;
-    EXPECT_EQ(e2e::CountOf(run.out, ": box \"알림\": Draw ten plus one? [OK] [Cancel]"), 1) << "asked once\n" << tail;
+    EXPECT_EQ(e2e::CountOf(run.out, ": box \"Notice\": Draw ten plus one? [OK] [Cancel]"), 1) << "asked once\n" << tail;
 
     // What the server drew: eleven cards, their refunds and the fixed credits
     // make the total the result shows, split into its two parts.
@@ -155,7 +155,7 @@ TEST_F(ResearchDrawE2E, TheSeasonElevenDrawShowsTheServersCreditsAndThePointTabs
     EXPECT_EQ(e2e::ViewLabel(faceDown, "Label_Name"), "") << "face down until touched\n" << faceDown;
     const std::string popup = e2e::ViewBlock(views[4], "UIL_RewardPopup");
     ASSERT_FALSE(popup.empty()) << views[4];
-    EXPECT_EQ(e2e::ViewLabel(popup, "Label_Desc"), dwtest::ShippedGameText("보른포인트", 2) + " x30를 보상으로 받았습니다") << popup;
+    EXPECT_EQ(e2e::ViewLabel(popup, "Label_Desc"), "You received " + dwtest::ShippedGameText("보른포인트", 2) + " x30 as a reward") << popup;
     EXPECT_NE(popup.find("Sprite_RewardIcon: Sprite Common(Clone)/Common_Icon_VornPoint"), std::string::npos) << popup;
     const std::string card = e2e::ViewBlock(e2e::ViewBlock(views[4], "UIL_TechnologyVornPoint"), "Card_01");
     EXPECT_EQ(e2e::ViewLabel(card, "Label_Name"), dwtest::ShippedGameText("보른포인트", 2) + " 30점") << card;

@@ -211,7 +211,7 @@ TEST_F(ShopQuestE2E, TheDailyTabClaimsItsQuestOnceShowsTheRewardAndLosesItsRedDo
     EXPECT_TRUE(TabRedDot(views[0], "Tab_Weekly")) << views[0];
     const std::string before = QuestCell(views[0], std::to_string(kShopQuestReward));
     ASSERT_FALSE(before.empty()) << views[0];
-    EXPECT_EQ(e2e::ViewLabel(before, "Label"), "획득") << before;
+    EXPECT_EQ(e2e::ViewLabel(before, "Label"), "Obtained") << before;
     EXPECT_EQ(before.find("BoxCollider(disabled)"), std::string::npos) << before;
 
     // After: the reward popup tells of the quest's gold, the cell is done,

@@ -78,8 +78,8 @@ TEST_F(SinglePlayE2E, TheSingleMatchOpensARoomWithAComputerPlayerAndLoadsTheBatt
     EXPECT_EQ(methods[2], "startRoom");
     EXPECT_TRUE(peer.Log()["mismatches"].empty()) << peer.Log()["mismatches"].dump();
 
-    const std::vector<std::string> counts = {"게임이 시작됩니다... 3\"", "게임이 시작됩니다... 2\"",
-                                             "게임이 시작됩니다... 1\"", ": scene Ingame #2"};
+    const std::vector<std::string> counts = {"The game is starting... 3\"", "The game is starting... 2\"",
+                                             "The game is starting... 1\"", ": scene Ingame #2"};
     std::vector<std::string> seen;
     std::size_t at = 0;
     for (const std::string& text : counts) {

@@ -168,7 +168,7 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     ASSERT_NE(call, std::string::npos) << out;
     // Moss's call shows in his own lane of the team players view, and in no
     // view before it came.
-    const std::string kEnemyHere = "Desc: Label \"여기 적이 있어!\"";
+    const std::string kEnemyHere = "Desc: Label \"Enemy here!\"";
     EXPECT_GE(MossEntryShows(out, call, kEnemyHere), 0) << out;
     EXPECT_EQ(MossEntryShows(out, 0, kEnemyHere), MossEntryShows(out, call, kEnemyHere));
 
@@ -179,7 +179,7 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     const std::size_t drag = out.find("drag PanelAllTeamPlayers/Toggle");
     ASSERT_NE(drag, std::string::npos) << out;
     EXPECT_LT(drag, out.find("tap ItemFrameBasic/Btn_04"));
-    const std::string kHelp = "Desc: Label \"도와줘\"";
+    const std::string kHelp = "Desc: Label \"Help me\"";
     EXPECT_GE(OwnLaneShows(out, drag, kHelp), 0) << out;
     EXPECT_EQ(OwnLaneShows(out, 0, kHelp), OwnLaneShows(out, drag, kHelp));
     // The bag's first slot showed the bandage before the share and the water
@@ -189,9 +189,9 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
 
     // Death, the camp, the gauge from 10 down to 1, the win, the victory,
     // the result, the lobby.
-    std::vector<std::string> shown = {"tap ItemFrameBasic/Btn_04", "사망하여 지하통로로 옮겨졌습니다.",
+    std::vector<std::string> shown = {"tap ItemFrameBasic/Btn_04", "You died and were moved to the underground passage.",
                                        "[MoveMapEffect] move to area 23"};
-    for (int n = 10; n >= 1; --n) shown.push_back("부활중..." + std::to_string(n) + "\"");
+    for (int n = 10; n >= 1; --n) shown.push_back("Reviving..." + std::to_string(n) + "\"");
     shown.insert(shown.end(),
                  {"[Notification] Win Team", "GameWinEffect: Panel", "tap Ingame_Result/Panel/btn_end", kLobbyShown});
     EXPECT_EQ(e2e::ShownInOrder(out, shown), shown) << out;
@@ -199,7 +199,7 @@ TEST_F(TeamMatchE2E, TakeCallShareDieReviveInTheCampWinAndLeaveForTheLobby) {
     EXPECT_EQ(e2e::ShownInOrder(out, road.Ends(0)), road.Ends(0)) << out;
     EXPECT_EQ(road.Faults(0, out, *server), "") << Tail(out);
     // 10 shows from the gauge's start, 1 from 8.5 s on, frames of 1/60 s.
-    const long ten = ViewFrameOf(out, "부활중...10\""), one = ViewFrameOf(out, "부활중...1\"");
+    const long ten = ViewFrameOf(out, "Reviving...10\""), one = ViewFrameOf(out, "Reviving...1\"");
     EXPECT_GE(one - ten, 480) << ten << " " << one;
     EXPECT_LE(one - ten, 540) << ten << " " << one;
     EXPECT_EQ(RestCount("/battle/result"), 1) << "one result report";

@@ -79,7 +79,7 @@ TEST_F(TeamPrepareRoomE2E, TheHostSeesTheFriendInvitesAnotherAndStartsIntoTheBat
 
     // The room's view: its code, the friend in the first slot, the friend's
     // chat line as text.
-    EXPECT_NE(out.find("Label_RoomCode: Label \"방 코드 : room-p1\""), std::string::npos) << out;
+    EXPECT_NE(out.find("Label_RoomCode: Label \"Room code: room-p1\""), std::string::npos) << out;
     EXPECT_NE(out.find("Label: Label \"player7001\""), std::string::npos) << out;
     EXPECT_NE(out.find("player7001 : [[]ff0000]ready"), std::string::npos) << out;
 

@@ -106,7 +106,7 @@ protected:
     static std::vector<std::string> Counts(int from) {
         std::vector<std::string> counts;
         for (int n = from; n >= 1; --n)
-            counts.push_back("Label_WaitRoomState: Label \"게임이 시작됩니다... " + std::to_string(n) + "\"");
+            counts.push_back("Label_WaitRoomState: Label \"The game is starting... " + std::to_string(n) + "\"");
         counts.push_back(": scene Ingame #2");
         return counts;
     }
@@ -204,11 +204,11 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
     // The first tap waits for the pick's count to show its 30 s, the own pick
     // for Moss's ready mark: the log of a notice's arrival comes before the
     // screen has taken it in.
-    const std::string countShown = "Label_RemainTime reading 게임시작 30초 전";
+    const std::string countShown = "Label_RemainTime reading Game starts in 30s";
     ClientProcess client(TeamArgs(IntoTheQueue() + character + "4 when shows " + countShown + ";" + character +
                                   "0 when shows Player_02/Ready;" + "tap Tab_Skin when log Character Class = 1;" +
                                   skin + "1;" + skin + "0;" + "tap Button_Ready when log changedTeamCharacter;" +
-                                  "view when shows Label_RemainTime reading 곧 게임이 시작됩니다"));
+                                  "view when shows Label_RemainTime reading The game will start soon"));
     EXPECT_EQ(client.Finish(60), 0) << client.out();
     const std::string& out = client.out();
 
@@ -266,8 +266,8 @@ TEST_F(TeamQueuedMatchE2E, PicksAndReadyAreSentTheMatesPicksShowAndTheRevealCoun
             << block;
         EXPECT_NE((block + "\n").find(" Ready\n"), std::string::npos) << block;
     }
-    EXPECT_NE(pick.find("Label_RemainTime: Label \"[FF0000FF]곧 게임이 시작됩니다.[-]\""), std::string::npos) << pick;
-    EXPECT_NE(pick.find("Label_Ready: Label \"준비완료\""), std::string::npos) << pick;
+    EXPECT_NE(pick.find("Label_RemainTime: Label \"[FF0000FF]The game will start soon.[-]\""), std::string::npos) << pick;
+    EXPECT_NE(pick.find("Label_Ready: Label \"Ready\""), std::string::npos) << pick;
     // The skin list, its focus on the picked skin only.
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(e2e::ViewBlock(pick, "UIL_GameWaiting_TeamRoom_Skin_Item(Clone)" + std::to_string(i))
