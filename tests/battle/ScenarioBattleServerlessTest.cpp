@@ -406,7 +406,8 @@ TEST_F(ScriptedBattleScene, EachOfTheHudsControlsIsWhatAFingerAtItsPlaceReaches)
          "FieldCommand/Potential", "FieldCommand/Buttons/Button_Quick", "InfoCommand/Buttons/Btn_Alive",
          "InfoCommand/Buttons/Btn_Chat", "InfoCommand/Buttons/Emoji/Btn_Emoji", "Inventory/InvenScroll/Inven_01",
          "Inventory/InvenScroll/Inven_02", "Inventory/InvenScroll/Inven_03", "Inventory/InvenScroll/Inven_04",
-         "Inventory/InvenScroll/Inven_05", "Inventory/InvenScroll/Inven_06", "SearchCollider"},
+         "Inventory/InvenScroll/Inven_05", "Inventory/InvenScroll/Inven_06", "SearchCollider",
+         "ProfileObject/Container/SkinRenderer"},
         &ScriptedBattleScene::Under);
 }
 
