@@ -85,8 +85,8 @@ pf::SceneObject* SetUpTab(ZuE_TOOGLE_GROUP group, pf::SceneObject* root, const s
     return tab;
 }
 
-void SwitchTweenButton(OvikTweenButton& button, bool enabled) {
-    button.isEnable(enabled);
+void SwitchTweenButton(OvikTweenButton& button, bool enabled, bool checkSprite) {
+    button.isEnable(enabled, checkSprite);
     dw::templates::SetTouchable(*button.gameObject(), enabled);
 }
 

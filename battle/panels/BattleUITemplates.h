@@ -40,7 +40,7 @@ pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, cons
 // and taking no touch at all, whichever collider its template gave it (the
 // studio button alone switches only a 2D one, and keeps a grey button with a
 // box collider tappable).
-void SwitchTweenButton(OvikTweenButton& button, bool enabled);
+void SwitchTweenButton(OvikTweenButton& button, bool enabled, bool checkSprite = false);
 // Puts the tab `name` under `root` into the group with its click callback
 // and writes `text` into both captions; the tab's object, or none when the
 // template lacks it.
