@@ -162,7 +162,8 @@ TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsThe
 
 // A finger at each shown mate's entry reaches its tap area, which moves to
 // the mate's area; with the view open to be closed, a finger off the
-// entries and off the HUD's buttons reaches the area behind the view.
+// entries and off the HUD's buttons reaches the area behind the view; an
+// open item tooltip's request button is over them all.
 TEST_F(TeamHudPlayersView, AFingerReachesEachMatesEntryAndOffThemTheAreaThatClosesTheView) {
     LoadTwoMates();
     pf::Camera* camera = pf::Camera::Main();
@@ -180,6 +181,13 @@ TEST_F(TeamHudPlayersView, AFingerReachesEachMatesEntryAndOffThemTheAreaThatClos
     EXPECT_EQ(dwtest::FingerReaches(Entry(0).transform()->Find("Touch")->gameObject(), camera),
               Entry(0).transform()->Find("Touch")->gameObject())
         << "the entries stay over the area";
+
+    // An item's tooltip opens beside the mate's entry with its request button over both.
+    ItemToolTip* tooltip = view->transform()->Find("ItemToolTip")->gameObject()->GetComponent<ItemToolTip>();
+    tooltip->Open(1, Entry(1).transform());
+    pf::SceneObject* request = tooltip->transform()->Find("Btn_Request")->gameObject();
+    ASSERT_TRUE(request->ActiveInHierarchy());
+    EXPECT_EQ(dwtest::FingerReaches(request, camera), request);
 }
 
 TEST_F(TeamHudPlayersView, TheToggleOpensTheAlertWheelOverItselfAndTheReleaseClosesIt) {
