@@ -422,17 +422,20 @@ TEST_F(ScriptedBattleScene, EachOfTheHudsControlsIsWhatAFingerAtItsPlaceReaches)
 TEST_F(ScriptedBattleScene, EachOpenPopupsControlsTakeTheFingerOverTheHud) {
     const ItemData* water = nullptr;
     ASSERT_TRUE(GameDB::item()->TryFind(dwtest::kWater, water));
+    // Each popup is closed again before the next opens, as a player would.
     struct Case {
         const char* root;
         std::function<void()> open;
         std::vector<const char*> controls;
+        std::function<void()> close;
     };
     const std::vector<Case> cases = {
         {"Ingame_Basic",
          [] { Ingame_Emoji::inst()->OpenSelectEmoji(); },
          {"InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Hello", "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Thanks",
           "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Sorry", "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Angry",
-          "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Comeon", "InfoCommand/Buttons/Emoji/More/closeArea"}},
+          "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Comeon", "InfoCommand/Buttons/Emoji/More/closeArea"},
+         [] { Ingame_Emoji::inst()->CloseSelectEmoji(); }},
         {"Ingame_RememberBox",
          [] {
              std::vector<FieldItem> remembered;
@@ -443,7 +446,8 @@ TEST_F(ScriptedBattleScene, EachOpenPopupsControlsTakeTheFingerOverTheHud) {
              box->SetRememberBox(remembered);
          },
          {"Remember_Box_Grid/Box_01/BG", "Remember_Box_Grid/Box_02/BG", "Remember_Box_Grid/Box_03/BG",
-          "Remember_Box_Grid/Box_04/BG"}},
+          "Remember_Box_Grid/Box_04/BG"},
+         [] { Ingame_RememberBox::inst()->close(); }},
         {"Ingame_ItemPopup",
          [water] {
              Ingame_ItemPopup* popup = Ingame_ItemPopup::inst();
@@ -451,15 +455,18 @@ TEST_F(ScriptedBattleScene, EachOpenPopupsControlsTakeTheFingerOverTheHud) {
              popup->transform()->Find("VeteranAlertPopup")->GetComponent<Item_VeteranAlertPopup>()->SetupPopup(
                  [] {}, *water);
          },
-         {"VeteranAlertPopup/Btn_Apply", "VeteranAlertPopup/Btn_Cancel"}},
+         {"VeteranAlertPopup/Btn_Apply", "VeteranAlertPopup/Btn_Cancel"},
+         [] { Ingame_ItemPopup::inst()->close(); }},
         {"Ingame_AliveList",
          [this] {
              session->player->fieldCharacter->reconCount = 2;
              Ingame_AliveList::inst()->openPopup();
          },
-         {"Btn_Reconnoiter"}},
+         {"Btn_Reconnoiter"},
+         [] { Ingame_AliveList::inst()->close(); }},
         {"Ingame_Result_Players", [] { Ingame_Result_Players::inst()->openPopup(); },
-         {"Btn_Left", "Btn_Detail", "Btn_Close"}},
+         {"Btn_Left", "Btn_Detail", "Btn_Close"},
+         [] { Ingame_Result_Players::inst()->close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.root);
@@ -467,6 +474,10 @@ TEST_F(ScriptedBattleScene, EachOpenPopupsControlsTakeTheFingerOverTheHud) {
         for (int i = 0; i < 60 && Panel(c.root)->GetComponent<pf::ui::Panel>()->Alpha() < 1.f; ++i) Frames(1);
         for (const char* control : c.controls)
             ExpectEachTakesItsFinger(c.root, {control}, &ScriptedBattleScene::Under);
+        c.close();
+        pf::SceneObject* first = Under(c.root, c.controls.front());
+        for (int i = 0; i < 120 && first->ActiveInHierarchy(); ++i) Frames(1);
+        EXPECT_FALSE(first->ActiveInHierarchy()) << "closed";
     }
     // A button the battle switches off takes no finger, whatever collider it has.
     Ingame_AliveList::inst()->UpdateReconButton(0);

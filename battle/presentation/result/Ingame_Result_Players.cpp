@@ -57,13 +57,14 @@ using namespace Duskwarden::Model;
 
 namespace {
 
-// Opened from the result screen (depth 40), it shows over that screen's buttons.
-constexpr int kResultPlayersPanelDepth = 41;
+// The panel keeps the default depth, under the popups that open over it;
+// its controls stay clear of the result screen's row of buttons along the
+// bottom edge, which it opens from.
 constexpr int kResultListDepth = 5;
-constexpr float kResultListTopY = 270.f;
-constexpr float kResultRowHeight = 56.f;
+constexpr float kResultListTopY = 250.f;
+constexpr float kResultRowHeight = 48.f;
 constexpr float kResultAddButtonX = 420.f;
-constexpr float kResultButtonsY = -310.f;
+constexpr float kResultButtonsY = 310.f;
 
 pf::ui::Label* AddLabel(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -131,7 +132,7 @@ void ResultPlayerItem::BuildRow(pf::SceneObject& row) {
     pf::CreateChild(*season, "Icon", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     AddLabel(*view, "PlayerDamage");
     AddLabel(*view, "MonsterDamage");
-    BuildButton(*view, "AddButton", kResultAddButtonX, 0.f, 120, 48, kResultListDepth + 1);
+    BuildButton(*view, "AddButton", kResultAddButtonX, 0.f, 120, 44, kResultListDepth + 1);
     pf::Transform* equipment = row.transform()->Find("ParentView1");
     for (const char* block : {"Offence", "Defense"})
         AddLabel(*pf::CreateChild(*equipment->gameObject(), block, pf::TemplateRoot::UI), "Desc");
@@ -339,12 +340,11 @@ void Result_Tooltip::Show(const ::ItemData& data, int addPoint) {
 
 void Ingame_Result_Players::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    // Over the result screen: the players one row each down the screen's
-    // middle, each row's add button at its right end, the panel's buttons
-    // under the list and its close button at the top right corner.
-    auto* panel = root.AddComponent<pf::ui::Panel>();
-    panel->SetAlpha(0.f);
-    panel->SetDepth(kResultPlayersPanelDepth);
+    // The players one row each down the screen's middle, each row's add
+    // button at its right end, the panel's buttons above the list at the
+    // top right (clear of the HUD's top bar at the top left) ending in its
+    // close button in the corner.
+    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
     pf::SceneObject* rank = pf::CreateChild(root, "Panel_Rank", TemplateRoot::UI);
     rank->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
     pf::SceneObject* list = dw::templates::Place(*rank, "Grid", 0.f, kResultListTopY, TemplateRoot::UI);
@@ -355,11 +355,11 @@ void Ingame_Result_Players::BuildTemplate(pf::SceneObject& root) {
     for (int i = 0; i < RowCount; ++i)
         ResultPlayerItem::BuildRow(*dw::templates::Place(*list, pf::Format("UserListInfo_{0:00}", i + 1).c_str(), 0.f,
                                                          -kResultRowHeight * static_cast<float>(i), TemplateRoot::UI));
-    AddLabel(*PlayerListItem::BuildButton(root, "Btn_Detail", 150.f, kResultButtonsY, 200, 70, kResultListDepth),
+    AddLabel(*PlayerListItem::BuildButton(root, "Btn_Detail", 320.f, kResultButtonsY, 200, 70, kResultListDepth),
              "Label")
         ->SetDepth(kResultListDepth + 1);
-    PlayerListItem::BuildButton(root, "Btn_Left", -150.f, kResultButtonsY, 200, 70, kResultListDepth);
-    PlayerListItem::BuildButton(root, "Btn_Close", 570.f, 300.f, 90, 90, kResultListDepth);
+    PlayerListItem::BuildButton(root, "Btn_Left", 100.f, kResultButtonsY, 200, 70, kResultListDepth);
+    PlayerListItem::BuildButton(root, "Btn_Close", 570.f, kResultButtonsY, 90, 90, kResultListDepth);
     root.AddComponent<Ingame_Result_Players>();
     root.SetActive(false);
 }
