@@ -2,6 +2,7 @@
 // The parts code-built templates are laid out from: touchable children on
 // one panel, their labels one depth above them.
 #include "platform/engine/BoxCollider.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -51,6 +52,14 @@ inline void Button(pf::SceneObject& root, const char* name, float x, float y, in
                    int w = 200, int h = 80) {
     auto* sprite = Hit<pf::ui::Sprite>(root, name, x, y, w, h, depth);
     if (labelled) Place(*sprite->gameObject(), "Label", 0, 0)->AddComponent<pf::ui::Label>()->SetDepth(depth + 1);
+}
+
+// Switches every surface of the object that takes a touch together: the 2D
+// shapes a Physics2D query reads and the boxes the UI camera hits, so a
+// control never answers one kind of touch while it refuses the other.
+inline void SetTouchable(pf::SceneObject& object, bool on) {
+    for (auto* shape : object.GetComponents<pf::Collider2D>()) shape->SetEnabled(on);
+    for (auto* box : object.GetComponents<pf::Collider>()) box->SetEnabled(on);
 }
 
 inline void Caption(pf::SceneObject& root, const char* name, float x, float y, int depth) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/TemplateParts.h"
+#include "ui/studio/OvikTweenButton.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace dw::battleui {
@@ -82,6 +83,11 @@ pf::SceneObject* SetUpTab(ZuE_TOOGLE_GROUP group, pf::SceneObject* root, const s
             if (auto* caption = ZuObjectFinder::FindComponent<pf::ui::Label>(holder, label, false))
                 caption->SetText(text);
     return tab;
+}
+
+void SwitchTweenButton(OvikTweenButton& button, bool enabled, bool checkSprite) {
+    button.isEnable(enabled, checkSprite);
+    dw::templates::SetTouchable(*button.gameObject(), enabled);
 }
 
 } // namespace dw::battleui

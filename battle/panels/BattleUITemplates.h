@@ -7,6 +7,8 @@
 #include "core/app/Callbacks.h"
 #include "ui/widgets/ZuUITabButton.h"
 
+class OvikTweenButton;
+
 namespace pf {
 class SceneObject;
 }
@@ -34,6 +36,11 @@ pf::SceneObject* ButtonChild(pf::SceneObject& parent, const std::string& name, c
 // "Selected" and "UnSelected" (the group shows one of them).
 pf::SceneObject* TabChild(pf::SceneObject& parent, const std::string& name, const std::string& label,
                           const Spot& spot = {});
+// Switches a studio button on or off as the battle means it: greyed when off
+// and taking no touch at all, whichever collider its template gave it (the
+// studio button alone switches only a 2D one, and keeps a grey button with a
+// box collider tappable).
+void SwitchTweenButton(OvikTweenButton& button, bool enabled, bool checkSprite = false);
 // Puts the tab `name` under `root` into the group with its click callback
 // and writes `text` into both captions; the tab's object, or none when the
 // template lacks it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/Ingame.h"
@@ -144,11 +145,8 @@ void CallOfCadmusSubPanelItem::SetItemData(const SkillData* useSkillData, int mo
 void CallOfCadmusSubPanelItem::SetSelectable(bool selectable) {
     OvikTweenButton* button = selectButton.Get();
     if (!button) return;
-    button->isEnable(selectable);
-    // The studio button switches only a 2D collider: the widget kit's one a
-    // finger finds is switched with it, so no touch reaches the row before
-    // the server has agreed.
-    if (auto* box = button->GetComponent<pf::BoxCollider>()) box->SetEnabled(selectable);
+    // No touch reaches the row before the server has agreed.
+    dw::battleui::SwitchTweenButton(*button, selectable);
 }
 
 void CallOfCadmusSubPanelItem::OnClickSelectButton() {

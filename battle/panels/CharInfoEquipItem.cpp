@@ -2,7 +2,6 @@
 
 #include "core/app/ZuObjectFinder.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -10,10 +9,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
+
+// The slot is 110 x 120 on the character panel; the button sits inside its corner.
+constexpr float kEquipReleaseX = 33.f;
+constexpr float kEquipReleaseY = 38.f;
+constexpr int kEquipReleaseSize = 40;
+constexpr int kEquipReleaseDepth = 12;
 
 void SetActive(const pf::Ref<pf::SceneObject>& object, bool active) {
     if (pf::SceneObject* live = object.Get()) live->SetActive(active);
@@ -30,9 +36,11 @@ void CharInfoEquipItem::BuildTemplate(pf::SceneObject& root, int slotNumber) {
     root.AddComponent<pf::ui::Sprite>();
     pf::CreateChild(root, "Tx_Icon", TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     pf::CreateChild(root, "Spr_Broken", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* release = pf::CreateChild(root, "Spr_Button", TemplateRoot::UI);
-    release->AddComponent<pf::ui::Sprite>();
-    release->AddComponent<pf::BoxCollider2D>();
+    // The take-off button at the slot's top right corner, over the slot
+    // whose own tap opens the item.
+    pf::SceneObject* release = dw::templates::Hit<pf::ui::Sprite>(root, "Spr_Button", kEquipReleaseX, kEquipReleaseY, kEquipReleaseSize,
+                                                                  kEquipReleaseSize, kEquipReleaseDepth, TemplateRoot::UI)
+                                   ->gameObject();
     release->AddComponent<ZuUIButton>();
     release->AddComponent<ButtonProperty>()->optionNumber = slotNumber;
     pf::CreateChild(root, "Spr_IconStat", TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();

@@ -24,7 +24,6 @@
 #include "data/records/PlayModeExtension.h"
 #include "platform/engine/Bounds.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -38,12 +37,18 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Tools.h"
+#include "ui/TemplateParts.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
 
 constexpr const char* kEmoticonAtlas = "Emoticon";
+constexpr int kChatPanelDepth = 20;
+constexpr float kChatInputY = 40.f;
+constexpr int kChatInputWidth = 600;
+constexpr int kChatInputHeight = 60;
+constexpr int kChatInputDepth = 2;
 constexpr const char* kPlaceholderKey = "하고 싶은 말을 입력해주세요";
 constexpr const char* kNoChatModeKey = "{0}(은)는 채팅이 불가능합니다";
 constexpr const char* kLastWordsSpentKey = "유언은 2번까지만 입력할 수 있습니다.";
@@ -146,10 +151,13 @@ bool ChatLog::IsShowing() const {
 
 void ChattingManager::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
-    pf::SceneObject* inputObject = pf::CreateChild(root, "Label_Input", TemplateRoot::UI);
-    auto* inputLabel = inputObject->AddComponent<pf::ui::Label>();
-    inputObject->AddComponent<pf::BoxCollider2D>();
+    // A popup over the HUD: the input line above the log it adds to.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(kChatPanelDepth);
+    auto* inputLabel = dw::templates::Hit<pf::ui::Label>(root, "Label_Input", 0.f, kChatInputY, kChatInputWidth,
+                                                         kChatInputHeight, kChatInputDepth, TemplateRoot::UI);
+    pf::SceneObject* inputObject = inputLabel->gameObject();
     auto* input = inputObject->AddComponent<pf::ui::InputField>();
     input->label = pf::Ref<pf::ui::Label>(inputLabel);
     input->touchArea = pf::Ref<pf::SceneObject>(inputObject);
@@ -238,7 +246,7 @@ void ChattingManager::OnInit() {
     if (input) {
         input->SetEnabled(!chatless);
         if (pf::SceneObject* touch = input->touchArea.Get()) {
-            if (auto* collider = touch->GetComponent<pf::BoxCollider2D>()) collider->SetEnabled(!chatless);
+            dw::templates::SetTouchable(*touch, !chatless);
         }
     }
     if (!label) return;

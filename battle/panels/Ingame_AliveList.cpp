@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "battle/facade/Ingame_Socket.h"
+#include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/session/state/GameContext.h"
@@ -30,12 +31,19 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikTweenButton.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
 
+constexpr int kAliveListPanelDepth = 20;
+constexpr int kAliveListDepth = 5;
+constexpr float kAliveListTopY = 270.f;
+constexpr float kAliveRowHeight = 56.f;
+constexpr float kAliveMuteX = 420.f;
+constexpr float kAliveButtonY = -310.f;
 constexpr int kMute = 1;
 constexpr int kUnmute = 2;
 // Below this many seconds a meeting was "a moment ago".
@@ -74,8 +82,9 @@ void AliveListItem::BuildRow(pf::SceneObject& row) {
     PlayerListItem::BuildRow(row);
     pf::CreateChild(row, "tagSlayer", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* icon = pf::CreateChild(row, "Mute_Icon", pf::TemplateRoot::UI);
+    icon->transform()->SetLocalPosition({kAliveMuteX, 0.f, 0.f});
     icon->AddComponent<pf::ui::Sprite>();
-    BuildButton(*icon, "Mute_Button");
+    BuildButton(*icon, "Mute_Button", 0.f, 0.f, 80, 48, kAliveListDepth + 1);
     pf::CreateChild(row, "Label_Time", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     row.AddComponent<AliveListItem>();
 }
@@ -193,15 +202,24 @@ void Ingame_AliveList::BuildTemplate(pf::SceneObject& root) {
 
 void Ingame_AliveList::BuildTree(pf::SceneObject& root) {
     using pf::TemplateRoot;
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // A popup over the HUD: the survivors one row each down the screen's
+    // middle, each row's mute button at its right end, the reconnaissance
+    // button under the list.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(kAliveListPanelDepth);
     pf::SceneObject* scroll = pf::CreateChild(root, "ListScroll", TemplateRoot::UI);
     scroll->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    pf::SceneObject* grid = pf::CreateChild(*scroll, "Grid", TemplateRoot::UI);
-    grid->AddComponent<pf::ui::Grid>();
+    pf::SceneObject* grid = dw::templates::Place(*scroll, "Grid", 0.f, kAliveListTopY, TemplateRoot::UI);
+    auto* layout = grid->AddComponent<pf::ui::Grid>();
+    layout->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    layout->cellHeight = kAliveRowHeight;
     for (int i = 0; i < MAX_USER_LIST; ++i)
-        AliveListItem::BuildRow(*pf::CreateChild(*grid, pf::Format("UserListInfo_{0:00}", i + 1), TemplateRoot::UI));
-    pf::SceneObject* recon = PlayerListItem::BuildButton(root, "Btn_Reconnoiter");
-    pf::CreateChild(*recon, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+        AliveListItem::BuildRow(*dw::templates::Place(*grid, pf::Format("UserListInfo_{0:00}", i + 1).c_str(), 0.f,
+                                                      -kAliveRowHeight * static_cast<float>(i), TemplateRoot::UI));
+    pf::SceneObject* recon =
+        PlayerListItem::BuildButton(root, "Btn_Reconnoiter", 0.f, kAliveButtonY, 200, 70, kAliveListDepth);
+    pf::CreateChild(*recon, "Label", TemplateRoot::UI)->AddComponent<pf::ui::Label>()->SetDepth(kAliveListDepth + 1);
     pf::SceneObject* top = pf::CreateChild(root, "bg_top", TemplateRoot::UI);
     pf::SceneObject* teamHeader = pf::CreateChild(*top, "team", TemplateRoot::UI);
     pf::CreateChild(*teamHeader, "myTeamScore", TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -325,7 +343,7 @@ void Ingame_AliveList::UpdateTeamScore(int mine, int other) {
 void Ingame_AliveList::UpdateReconButton(int count) {
     if (pf::ui::Label* label = reconLabel.Get())
         label->SetText(pf::Format("{0}\n({1}/{2})", LocalizationDB::Dynamic("정찰"), count, MAX_RECON_COUNT));
-    if (OvikTweenButton* button = reconButton.Get()) button->isEnable(count > 0);
+    if (OvikTweenButton* button = reconButton.Get()) dw::battleui::SwitchTweenButton(*button, count > 0);
 }
 
 void Ingame_AliveList::OnClickReconnoiter() {

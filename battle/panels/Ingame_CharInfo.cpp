@@ -27,7 +27,6 @@
 #include "data/tables/BattleDB.h"
 #include "data/tables/GameDB.h"
 #include "platform/engine/BoxCollider.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/ZuUIButton.h"
 
@@ -61,6 +61,8 @@ constexpr std::array<ItemType, Ingame_CharInfo::kSlots> kSlotTypes = {
     ItemType::HEAD_PROTECTOR,  ItemType::CHEST_PROTECTOR, ItemType::LEG_PROTECTOR};
 constexpr pf::Color32 kRowColor{181, 173, 161, 255}; // (0.71, 0.68, 0.63)
 constexpr const char* kTeamGiveUpRefused = "팀전에서는 게임을 포기할 수 없습니다.";
+constexpr float kGiveUpX = 470.f;
+constexpr float kGiveUpY = -285.f;
 
 Ingame* Session() { return Ingame::inst(); }
 PlayerContext* CharInfoPlayer() { return Session() ? Session()->player.get() : nullptr; }
@@ -131,10 +133,13 @@ void Ingame_CharInfo::BuildTemplate(pf::SceneObject& root) {
     Add<pf::ui::Label>(root, "Label_Title");
     pf::SceneObject* picture = Node(root, "SkinRenderer");
     SkinRenderer::BuildPicture(*picture);
-    Node(root, "Obj_BlockTooltip")->AddComponent<pf::BoxCollider2D>();
-
     pf::SceneObject* info = Node(root, "Info");
-    Button(*info, "Btn_GiveUp", 470.f, -285.f, 200, 80);
+    Button(*info, "Btn_GiveUp", kGiveUpX, kGiveUpY, 200, 80);
+    // Shown in the team modes only, over the give-up button it refuses,
+    // one depth above it.
+    pf::SceneObject* block = Node(root, "Obj_BlockTooltip");
+    block->transform()->SetLocalPosition({kGiveUpX, kGiveUpY, 0.f});
+    dw::templates::HitOn<pf::ui::Widget>(*block, 200, 80, 11);
     for (const char* label : {"Spr_NameBox/Label_UserName", "Spr_NameBox/Label_UserLevel", "StatusInfo/Label_ValueAtk",
                               "StatusInfo/Label_ValueDfn", "StatusInfo/Label_ValueStance"})
         Add<pf::ui::Label>(*info, label);

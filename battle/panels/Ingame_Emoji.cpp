@@ -9,7 +9,6 @@
 #include "core/app/CoreResources.h"
 #include "core/app/Roles.h"
 #include "core/text/LocalizationDB.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Time.h"
@@ -19,11 +18,19 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Sprite.h"
 #include "ui/base/FadeControl.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
 constexpr const char* kEmoticonAtlas = "Emoticon";
+// The row's first button under the top bar's emoji button, in the HUD's
+// design units; the HUD's own buttons draw at depth 5.
+constexpr float kEmojiRowX = -385.f;
+constexpr float kEmojiRowY = 235.f;
+constexpr float kEmojiStep = 90.f;
+constexpr int kEmojiSize = 80;
+constexpr int kEmojiDepth = 6;
 constexpr const char* kTooManyKey = "메시지 숫자를 초과했습니다. 잠시 후에 시도해주세요.";
 // A call to come over carries where the player stands.
 constexpr const char* kComeOnMark = "Comeon";
@@ -41,13 +48,19 @@ void Ingame_Emoji::BuildContent(pf::SceneObject& root, const std::vector<std::st
     // Inactive while the fields are set, so creation finds them filled.
     const bool active = root.ActiveSelf();
     root.SetActive(false);
-    pf::SceneObject* select = pf::CreateChild(root, "SelectEmoji", pf::TemplateRoot::UI);
+    // The picker opens as a row under the top bar's emoji button, above the
+    // field picture, with its toggle at the row's end.
+    pf::SceneObject* select =
+        dw::templates::Place(root, "SelectEmoji", kEmojiRowX, kEmojiRowY, pf::TemplateRoot::UI);
     auto* emoji = root.AddComponent<Ingame_Emoji>();
     emoji->selectEmojiPanel = pf::Ref<pf::SceneObject>(select);
+    float x = 0.f;
     for (const std::string& type : types) {
-        pf::SceneObject* button = pf::CreateChild(*select, "Emoji_" + type, pf::TemplateRoot::UI);
-        button->AddComponent<pf::ui::Sprite>();
-        button->AddComponent<pf::BoxCollider2D>();
+        pf::SceneObject* button =
+            dw::templates::Hit<pf::ui::Sprite>(*select, ("Emoji_" + type).c_str(), x, 0.f, kEmojiSize, kEmojiSize,
+                                               kEmojiDepth, pf::TemplateRoot::UI)
+                ->gameObject();
+        x += kEmojiStep;
         button->AddComponent<OvikTweenButton>();
         auto* picture = pf::CreateChild(*button, "Sprite", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
         auto* property = button->AddComponent<EmojiProperty>();
@@ -55,9 +68,11 @@ void Ingame_Emoji::BuildContent(pf::SceneObject& root, const std::vector<std::st
         property->sprite = pf::Ref<pf::ui::Sprite>(picture);
         emoji->emojis.emplace_back(property);
     }
-    pf::SceneObject* more = pf::CreateChild(root, "More", pf::TemplateRoot::UI);
-    pf::SceneObject* area = pf::CreateChild(*more, "closeArea", pf::TemplateRoot::UI);
-    area->AddComponent<pf::BoxCollider2D>();
+    pf::SceneObject* more = dw::templates::Place(root, "More", kEmojiRowX + x, kEmojiRowY, pf::TemplateRoot::UI);
+    pf::SceneObject* area =
+        dw::templates::Hit<pf::ui::Widget>(*more, "closeArea", 0.f, 0.f, kEmojiSize, kEmojiSize, kEmojiDepth,
+                                           pf::TemplateRoot::UI)
+            ->gameObject();
     area->AddComponent<pf::ui::EventTrigger>();
     select->SetActive(false);
     root.SetActive(active);

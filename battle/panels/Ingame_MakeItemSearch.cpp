@@ -17,7 +17,6 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -145,16 +144,18 @@ void Ingame_MakeItem::BuildSearchView(pf::SceneObject& search) {
     pf::SceneObject* pages = pf::CreateChild(*list, "Pages", TemplateRoot::UI);
     for (int i = 1; i <= SEARCH_PAGE_DOTS; ++i)
         pf::CreateChild(*pages, pf::Format("Circle_{0:00}", i), TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
+    // A kind's type toggles in one row between the cells and the paging buttons.
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
         pf::SceneObject* group = pf::CreateChild(search, kGroups[g], TemplateRoot::UI);
         group->SetActive(false);
+        float x = -450.f;
         for (const TypeToggle& toggle : kToggles) {
             if (toggle.group != static_cast<int>(g)) continue;
-            pf::SceneObject* holder = pf::CreateChild(
-                *group, pf::Format("Type_{0}_{1}", kCategoryNames[g], toggle.number), TemplateRoot::UI);
-            pf::SceneObject* box = pf::CreateChild(*holder, "Toggle", TemplateRoot::UI);
-            box->AddComponent<pf::ui::Sprite>();
-            box->AddComponent<pf::BoxCollider2D>();
+            pf::SceneObject* holder = dw::templates::Place(
+                *group, pf::Format("Type_{0}_{1}", kCategoryNames[g], toggle.number).c_str(), x, -200.f, TemplateRoot::UI);
+            x += 100.f;
+            pf::SceneObject* box =
+                dw::templates::Hit<pf::ui::Sprite>(*holder, "Toggle", 0.f, 0.f, 85, 60, 10, TemplateRoot::UI)->gameObject();
             auto* made = box->AddComponent<pf::ui::Toggle>();
             made->group = 100 + static_cast<int>(g);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/NavigatorMatch.h"
 #include "battle/panels/NavigatorTargetList.h"
 #include "battle/panels/NavigatorTreeEntries.h"
@@ -10,7 +11,6 @@
 #include "core/app/ZuObjectFinder.h"
 #include "core/log/ZuLogger.h"
 #include "core/text/LocalizationDB.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -19,9 +19,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
+
+constexpr float kNaviButtonsY = 145.f;
+constexpr float kNaviSelectX = -500.f;
+constexpr float kNaviSwapX = -320.f;
+constexpr int kNaviButtonDepth = 5;
+constexpr float kNaviListX = -420.f;
+constexpr float kNaviListY = 15.f;
 
 void Show(pf::Component* part, bool on) {
     if (part) part->gameObject()->SetActive(on);
@@ -107,10 +115,14 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
 
     // The navigator's frame, and the button that opens the target list.
     pf::CreateChild(root, "panel", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    pf::SceneObject* target = pf::CreateChild(root, "target", pf::TemplateRoot::UI);
-    pf::SceneObject* select = pf::CreateChild(*target, "btn_select", pf::TemplateRoot::UI);
-    select->AddComponent<pf::ui::Sprite>();
-    select->AddComponent<pf::BoxCollider2D>();
+    // The navigator's tab shows at the left of the field picture, under the
+    // top bar and the emoji row: its two buttons side by side over the
+    // material list, which ends above the portrait.
+    pf::SceneObject* target =
+        dw::templates::Place(root, "target", kNaviSelectX, kNaviButtonsY, pf::TemplateRoot::UI);
+    pf::SceneObject* select = dw::templates::Hit<pf::ui::Sprite>(*target, "btn_select", 0.f, 0.f, 180, 60,
+                                                                 kNaviButtonDepth, pf::TemplateRoot::UI)
+                                  ->gameObject();
     select->AddComponent<OvikTweenButton>();
     pf::CreateChild(*select, "btn_select_bg", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
 
@@ -119,7 +131,7 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
     list->AddComponent<NavigatorTargetList>();
     list->SetActive(false);
 
-    pf::SceneObject* frame = pf::CreateChild(root, "ListPanel", pf::TemplateRoot::UI);
+    pf::SceneObject* frame = dw::templates::Place(root, "ListPanel", kNaviListX, kNaviListY, pf::TemplateRoot::UI);
     pf::CreateChild(*frame, "Arrow", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     pf::SceneObject* entries = pf::CreateChild(*frame, "MaterialList", pf::TemplateRoot::UI);
     NavigatorTreeEntries::BuildTemplate(*entries);
@@ -127,9 +139,9 @@ void Ingame_TreeNavigator::BuildTemplate(pf::SceneObject& root) {
     entries->SetActive(false);
     frame->AddComponent<NavigatorTreeListPanel>();
 
-    pf::SceneObject* swap = pf::CreateChild(root, "Btn_SwapNavi", pf::TemplateRoot::UI);
-    swap->AddComponent<pf::ui::Sprite>();
-    swap->AddComponent<pf::BoxCollider2D>();
+    pf::SceneObject* swap = dw::templates::Hit<pf::ui::Sprite>(root, "Btn_SwapNavi", kNaviSwapX, kNaviButtonsY, 120, 60,
+                                                               kNaviButtonDepth, pf::TemplateRoot::UI)
+                                ->gameObject();
     swap->AddComponent<OvikTweenButton>();
 
     root.AddComponent<Ingame_TreeNavigator>();
@@ -182,7 +194,7 @@ void Ingame_TreeNavigator::InitSwapBtn() {
 
 void Ingame_TreeNavigator::EnableNaviSwapBtn(bool enable) {
     if (!ZuObjectFinder::FindComponent(gameObject(), "Btn_SwapNavi", _naviSwapBtn, false)) return;
-    _naviSwapBtn->isEnable(enable, true);
+    dw::battleui::SwitchTweenButton(*_naviSwapBtn, enable, true);
 }
 
 void Ingame_TreeNavigator::UpdateMaterials(const NavigatorTreeRecipe& next, bool isChangedTarget) {

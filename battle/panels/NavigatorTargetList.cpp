@@ -22,7 +22,6 @@
 #include "data/tables/ItemData.h"
 #include "net/api/NavPresetApi.h"
 #include "net/api/RequestDelegate.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/FadeControl.h"
 #include "ui/base/ZuUIButton.h"
@@ -116,18 +116,43 @@ pf::SceneObject* Child(pf::SceneObject& parent, const std::string& name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI);
 }
 
-ButtonProperty* Button(pf::SceneObject& parent, const std::string& name) {
-    pf::SceneObject* made = Child(parent, name);
-    made->AddComponent<pf::ui::Sprite>();
-    made->AddComponent<pf::BoxCollider2D>();
+// The list opens over the HUD: its controls draw above the HUD's (depth 5)
+// and sit clear of the portrait at the bottom left and of the inventory ring
+// at the right. Rows of buttons run from `kListLeftX` in steps of their width
+// and a gap.
+constexpr int kListDepth = 12;
+constexpr float kListLeftX = -560.f;
+constexpr float kListTabsY = 250.f;
+constexpr float kListTypesY = 170.f;
+constexpr float kListFiltersY = 90.f;
+constexpr float kListGridX = -330.f;
+constexpr float kListGridY = -20.f;
+constexpr float kListCellWidth = 140.f;
+constexpr float kListCellHeight = 120.f;
+constexpr int kListCellsPerLine = 4;
+
+ButtonProperty* Button(pf::SceneObject& parent, const std::string& name, float x, float y, int w, int h) {
+    pf::SceneObject* made =
+        dw::templates::Hit<pf::ui::Sprite>(parent, name.c_str(), x, y, w, h, kListDepth, pf::TemplateRoot::UI)
+            ->gameObject();
     made->AddComponent<ZuUIButton>();
     return made->AddComponent<ButtonProperty>();
 }
 
+// The entries fill a grid of kListCellsPerLine a line, its first cell at the grid's place.
+void LayOutEntries(pf::SceneObject& grid) {
+    auto* layout = grid.AddComponent<pf::ui::Grid>();
+    layout->maxPerLine = kListCellsPerLine;
+    layout->cellWidth = kListCellWidth;
+    layout->cellHeight = kListCellHeight;
+}
+
 void BuildEntry(pf::SceneObject& grid, int index, bool withNotUsedMark) {
-    pf::SceneObject* entry = Child(grid, pf::Format("SearchItem_{0:00}", index + 1));
-    entry->AddComponent<pf::ui::Widget>();
-    entry->AddComponent<pf::BoxCollider2D>();
+    pf::SceneObject* entry = dw::templates::Place(
+        grid, pf::Format("SearchItem_{0:00}", index + 1).c_str(), kListCellWidth * static_cast<float>(index % kListCellsPerLine),
+        -kListCellHeight * static_cast<float>(index / kListCellsPerLine), pf::TemplateRoot::UI);
+    dw::templates::HitOn<pf::ui::Widget>(*entry, static_cast<int>(kListCellWidth) - 10,
+                                         static_cast<int>(kListCellHeight) - 10, kListDepth);
     entry->AddComponent<ZuUIButton>();
     entry->AddComponent<ButtonProperty>()->optionNumber = index;
     Child(*entry, "Tx_Icon")->AddComponent<pf::ui::TextureWidget>();
@@ -218,8 +243,10 @@ void NaviTargetItem::SetupName(int n) {
 
 void NavigatorTargetList::BuildTemplate(pf::SceneObject& list) {
     list.AddComponent<pf::ui::Widget>();
+    float tabX = kListLeftX + 20.f;
     for (const auto& [name, text] : {std::pair{"Tab_Dictionary", "dictionary"}, std::pair{"Tab_Preset", kPresetTab}}) {
-        ButtonProperty* tab = Button(list, name);
+        ButtonProperty* tab = Button(list, name, tabX, kListTabsY, 160, 60);
+        tabX += 180.f;
         tab->optionText = text;
         Child(*tab->gameObject(), "Sprite")->AddComponent<pf::ui::Sprite>();
     }
@@ -227,17 +254,24 @@ void NavigatorTargetList::BuildTemplate(pf::SceneObject& list) {
 
     pf::SceneObject* dictionary = Child(list, "Dictionary");
     pf::SceneObject* items = Child(*dictionary, "items");
-    for (int i = 1; i <= 4; ++i) Button(*items, pf::Format("BigType_0{0}", i))->optionNumber = i;
+    for (int i = 1; i <= 4; ++i)
+        Button(*items, pf::Format("BigType_0{0}", i), kListLeftX + 110.f * static_cast<float>(i - 1), kListTypesY, 100,
+               70)
+            ->optionNumber = i;
     pf::SceneObject* filters = Child(*items, "check_itemSubType");
     for (std::size_t c = 0; c < kCategories.size(); ++c) {
         pf::SceneObject* category = Child(*filters, kCategories[c]);
         category->SetActive(c == 0);
         bool first = true;
+        float filterX = kListLeftX;
         for (int number : kFilterNumbers[c]) {
-            pf::SceneObject* filter = Child(*category, pf::Format("Check_{0}_{1}", kCategoryWords[c], number));
-            pf::SceneObject* box = Child(*filter, "Collider");
-            box->AddComponent<pf::ui::Sprite>();
-            box->AddComponent<pf::BoxCollider2D>();
+            pf::SceneObject* filter =
+                dw::templates::Place(*category, pf::Format("Check_{0}_{1}", kCategoryWords[c], number).c_str(), filterX,
+                                     kListFiltersY, pf::TemplateRoot::UI);
+            filterX += 95.f;
+            pf::SceneObject* box =
+                dw::templates::Hit<pf::ui::Sprite>(*filter, "Collider", 0.f, 0.f, 85, 60, kListDepth, pf::TemplateRoot::UI)
+                    ->gameObject();
             auto* toggle = box->AddComponent<pf::ui::Toggle>();
             toggle->group = 300 + static_cast<int>(c);
             // The first filter of the other categories is on, so that a
@@ -246,24 +280,28 @@ void NavigatorTargetList::BuildTemplate(pf::SceneObject& list) {
             first = false;
         }
     }
-    pf::SceneObject* grid = Child(*Child(*items, "list"), "grid");
-    grid->AddComponent<pf::ui::Grid>();
+    pf::SceneObject* grid = dw::templates::Place(*Child(*items, "list"), "grid", kListGridX, kListGridY, pf::TemplateRoot::UI);
+    LayOutEntries(*grid);
     for (int i = 0; i < maxItemCountPerPage; ++i) BuildEntry(*grid, i, false);
     pf::SceneObject* listRoot = grid->transform()->parent()->gameObject();
     pf::SceneObject* pages = Child(*listRoot, "pages");
     pages->AddComponent<pf::ui::Grid>();
     for (int i = 1; i <= pageDotCount; ++i)
         Child(*pages, pf::Format("Circle_{0:00}", i))->AddComponent<pf::ui::Sprite>();
-    Button(*listRoot, "Btn_Left");
-    Button(*listRoot, "Btn_Right");
+    // The page buttons either side of the entries.
+    Button(*listRoot, "Btn_Left", kListGridX - 105.f, kListGridY, 60, 60);
+    Button(*listRoot, "Btn_Right",
+           kListGridX + kListCellWidth * static_cast<float>(kListCellsPerLine - 1) + 105.f, kListGridY, 60, 60);
 
     pf::SceneObject* preset = Child(list, "Preset");
-    pf::SceneObject* presetGrid = Child(*Child(*preset, "list"), "grid");
-    presetGrid->AddComponent<pf::ui::Grid>();
+    pf::SceneObject* presetGrid =
+        dw::templates::Place(*Child(*preset, "list"), "grid", kListGridX, kListGridY, pf::TemplateRoot::UI);
+    LayOutEntries(*presetGrid);
     for (int i = 0; i < maxItemCountPerPage; ++i) BuildEntry(*presetGrid, i, true);
     pf::SceneObject* tabs = Child(*preset, "tabs");
     for (int i = 0; i < groupTabCount; ++i) {
-        ButtonProperty* tab = Button(*tabs, pf::Format("Tab_{0}", i));
+        ButtonProperty* tab = Button(*tabs, pf::Format("Tab_{0}", i), kListLeftX + 110.f * static_cast<float>(i),
+                                     kListTypesY, 100, 70);
         tab->optionNumber = i;
         Child(*tab->gameObject(), "Label_Name")->AddComponent<pf::ui::Label>();
     }

@@ -16,7 +16,6 @@
 #include "data/tables/FieldTypeDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "ui/TemplateParts.h"
 
 using Duskwarden::Model::FieldItem;
 
@@ -244,9 +244,8 @@ int ZuUIB_NavigatorTreeItem::GetDescWidth() {
 // ---- NavigatorTreeEntries: the template and set-up ----
 
 void NavigatorTreeEntries::BuildTemplate(pf::SceneObject& entries) {
-    pf::SceneObject* bg = NavigatorTreeEntriesChild(entries, "Background");
-    bg->AddComponent<pf::ui::Sprite>();
-    bg->AddComponent<pf::BoxCollider2D>();
+    // Behind the rows: a tap on the list stays the list's, not the field's.
+    dw::templates::Hit<pf::ui::Sprite>(entries, "Background", 0.f, 0.f, 380, 180, 4, pf::TemplateRoot::UI);
     pf::SceneObject* scroll = NavigatorTreeEntriesChild(entries, "ScrollView");
     scroll->AddComponent<pf::ui::Panel>();
     scroll->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;

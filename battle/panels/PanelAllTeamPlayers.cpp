@@ -15,7 +15,6 @@
 #include "core/log/ZuLogger.h"
 #include "data/model/BattleNotifications.h"
 #include "data/records/PlayModeExtension.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -27,6 +26,9 @@
 
 namespace {
 using Duskwarden::Model::TeamAlertType;
+
+constexpr float kTeamEntryX = -230.f;
+constexpr float kTeamEntryTopY = 100.f;
 using Duskwarden::Model::TeamPlayer;
 using Duskwarden::Model::TeamPlayerLog;
 
@@ -84,12 +86,18 @@ PanelAllTeamPlayers* PanelAllTeamPlayers::Built(const char* operation) {
 }
 
 void PanelAllTeamPlayers::BuildTemplate(pf::SceneObject& root) {
-    pf::SceneObject* closeBg = pf::CreateChild(root, "CloseBg", pf::TemplateRoot::UI);
-    closeBg->AddComponent<pf::BoxCollider2D>();
+    // Behind the view and under every button of the HUD: a tap off them
+    // closes the view.
+    pf::SceneObject* closeBg =
+        dw::templates::Hit<pf::ui::Widget>(root, "CloseBg", 0.f, 0.f, 1280, 720, 1, pf::TemplateRoot::UI)->gameObject();
     closeBg->SetActive(false);
+    // The mates' entries one under another at the left of the field picture,
+    // between the team inventory's toggle and the inventory ring.
     pf::SceneObject* entries = pf::CreateChild(root, "Entries", pf::TemplateRoot::UI);
     for (int i = 0; i < EntryCount; ++i)
-        TeamPlayerViewEntry::Build(*pf::CreateChild(*entries, pf::Format("Entry_{0:00}", i + 1), pf::TemplateRoot::UI));
+        TeamPlayerViewEntry::Build(*dw::templates::Place(
+            *entries, pf::Format("Entry_{0:00}", i + 1).c_str(), kTeamEntryX,
+            kTeamEntryTopY - static_cast<float>(i * (TeamPlayerViewEntry::Height + 10)), pf::TemplateRoot::UI));
     pf::SceneObject* myLane = pf::CreateChild(root, "MyTeamAlert", pf::TemplateRoot::UI);
     PanelTeamAlert::BuildContent(*myLane);
     myLane->AddComponent<PanelTeamAlert>();

@@ -32,6 +32,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikTweenButton.h"
 
 using namespace Duskwarden::Model;
@@ -64,6 +65,14 @@ pf::SceneObject* PlayerListItem::BuildButton(pf::SceneObject& parent, const char
     pf::SceneObject* button = pf::CreateChild(parent, name, pf::TemplateRoot::UI);
     button->AddComponent<pf::ui::Sprite>();
     button->AddComponent<pf::BoxCollider2D>();
+    button->AddComponent<OvikTweenButton>();
+    return button;
+}
+
+pf::SceneObject* PlayerListItem::BuildButton(pf::SceneObject& parent, const char* name, float x, float y, int width,
+                                             int height, int depth) {
+    pf::SceneObject* button =
+        dw::templates::Hit<pf::ui::Sprite>(parent, name, x, y, width, height, depth, pf::TemplateRoot::UI)->gameObject();
     button->AddComponent<OvikTweenButton>();
     return button;
 }

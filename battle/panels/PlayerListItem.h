@@ -66,8 +66,14 @@ public:
     // "ParentView1" with its cells "Equip_01" to "Equip_06". The derived
     // row adds its component.
     static void BuildRow(pf::SceneObject& row);
-    // A tween button `name` under `parent`, with its sprite and tap area.
+    // A tween button `name` under `parent` with its sprite and a 2D tap
+    // area, at the parent's middle: the spectator's player icons, which are
+    // not laid out for the UI camera's finger yet.
     static pf::SceneObject* BuildButton(pf::SceneObject& parent, const char* name);
+    // A tween button `name` under `parent` at (x, y), with its sprite of
+    // that size and depth and a tap area of its size.
+    static pf::SceneObject* BuildButton(pf::SceneObject& parent, const char* name, float x, float y, int width,
+                                        int height, int depth);
 
     // Finds the shared parts once.
     virtual void Init();

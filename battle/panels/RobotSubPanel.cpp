@@ -4,6 +4,7 @@
 
 #include "battle/facade/Ingame_Socket.h"
 #include "battle/panels/FieldSkillPanelMinimap.h"
+#include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/session/skills/CharacterSkillContext_Special.h"
 #include "battle/session/state/GameContext.h"
@@ -13,7 +14,6 @@
 #include "data/model/WorldRecords.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Texture.h"
@@ -23,19 +23,25 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
 
 constexpr int kWeaponTypeCode = 8; // the item type code of weapons
+constexpr int kRobotSlotSize = 100;
+constexpr int kRobotSlotDepth = 10;
+constexpr float kRobotSlotStep = 110.f;
+constexpr float kRobotSlotY = 230.f;
+constexpr float kRobotConfirmX = 450.f;
+constexpr float kRobotConfirmY = -280.f;
 
 } // namespace
 
 // ---- one slot ----
 
 void RobotSubPanelItem::BuildSlot(pf::SceneObject& slot) {
-    slot.AddComponent<pf::ui::Sprite>();
-    slot.AddComponent<pf::BoxCollider2D>();
+    dw::battleui::CellChild(slot, kRobotSlotSize, kRobotSlotDepth);
     slot.AddComponent<OvikTweenButton>();
     pf::CreateChild(slot, "Texture", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
     pf::CreateChild(slot, "Label_Name", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -98,16 +104,17 @@ void RobotSubPanel::BuildTemplate(pf::SceneObject& root) {
     root.SetActive(false);
     pf::SceneObject* list = pf::CreateChild(root, "ScrollView", pf::TemplateRoot::UI);
     list->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
+    // The drones' slots in one row along the panel's top, above the map of
+    // the areas; the confirm button at the bottom right, clear of both.
     for (int i = 0; i < kSlots; ++i) {
-        pf::SceneObject* slot = pf::CreateChild(*list, pf::Format("Slot_{0:00}", i + 1), pf::TemplateRoot::UI);
+        const float x = kRobotSlotStep * (static_cast<float>(i) - static_cast<float>(kSlots - 1) / 2.f);
+        pf::SceneObject* slot = dw::templates::Place(*list, pf::Format("Slot_{0:00}", i + 1).c_str(), x, kRobotSlotY,
+                                                     pf::TemplateRoot::UI);
         slot->SetActive(false);
         RobotSubPanelItem::BuildSlot(*slot);
     }
-    pf::SceneObject* confirm = pf::CreateChild(root, "ConfirmButton", pf::TemplateRoot::UI);
-    confirm->AddComponent<pf::ui::Sprite>();
-    confirm->AddComponent<pf::BoxCollider2D>();
-    confirm->AddComponent<OvikTweenButton>();
-    pf::CreateChild(*confirm, "Label", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
+    dw::templates::Button(root, "ConfirmButton", kRobotConfirmX, kRobotConfirmY, kRobotSlotDepth);
+    root.transform()->Find("ConfirmButton")->gameObject()->AddComponent<OvikTweenButton>();
     FieldSkillPanelMinimap::BuildTemplate(*pf::CreateChild(root, "Minimap", pf::TemplateRoot::UI));
     root.AddComponent<RobotSubPanel>();
 }
@@ -220,7 +227,8 @@ void RobotSubPanel::SelectField(int fieldType) {
 }
 
 void RobotSubPanel::UpdateButton() {
-    if (OvikTweenButton* button = confirmButton.Get()) button->isEnable(hasSelectedItem && selectedFieldType != 0);
+    if (OvikTweenButton* button = confirmButton.Get())
+        dw::battleui::SwitchTweenButton(*button, hasSelectedItem && selectedFieldType != 0);
 }
 
 void RobotSubPanel::OnActivate() {

@@ -10,7 +10,6 @@
 #include "battle/session/IngameUIManager.h"
 #include "battle/session/state/GameContext.h"
 #include "data/model/BattleNotifications.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "battle/session/panels/FilledBar.h"
 #include "battle/session/state/Ingame.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
+#include "ui/TemplateParts.h"
 #include "platform/ui/TextureWidget.h"
 
 namespace {
@@ -379,8 +379,10 @@ TeamPlayerViewEntry* TeamPlayerViewEntry::Build(pf::SceneObject& root) {
     pf::SceneObject* lane = pf::CreateChild(root, "Alert", pf::TemplateRoot::UI);
     PanelTeamAlert::BuildContent(*lane);
     lane->AddComponent<PanelTeamAlert>();
-    pf::SceneObject* touch = pf::CreateChild(root, "Touch", pf::TemplateRoot::UI);
-    touch->AddComponent<pf::BoxCollider2D>();
+    // The whole entry takes the tap that moves to the mate's area.
+    pf::SceneObject* touch = dw::templates::Hit<pf::ui::Widget>(root, "Touch", 0.f, 0.f, Width, Height, TouchDepth,
+                                                                pf::TemplateRoot::UI)
+                                 ->gameObject();
     touch->AddComponent<pf::ui::EventTrigger>();
     auto* entry = root.AddComponent<TeamPlayerViewEntry>();
     root.SetActive(false);

@@ -212,6 +212,10 @@ public:
     // "ReviveView", the label "ReviveDesc", the alert lane "Alert" with its
     // banners and the tap area "Touch".
     static TeamPlayerViewEntry* Build(pf::SceneObject& root);
+    // The entry's size on the screen, and the depth of its tap area over the HUD's buttons.
+    static constexpr int Width = 360;
+    static constexpr int Height = 100;
+    static constexpr int TouchDepth = 6;
 
     void SetItemTooltip(ItemToolTip* tooltip);
     // A log about this mate: a mate down plays the dead animation, then

@@ -33,6 +33,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/KitTweens.h"
 #include "platform/ui/TextureWidget.h"
+#include "ui/TemplateParts.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void IngameSkinRenderer::OnCreate() {
         textureSubSkinPieces.emplace_back(piece);
     }
     initialized = false;
-    if (auto* collider = GetComponent<pf::Collider2D>()) collider->SetEnabled(false);
+    dw::templates::SetTouchable(*gameObject(), false);
 }
 
 void IngameSkinRenderer::OnRemove() {

@@ -36,6 +36,7 @@
 #include "tests/battle/RigPicture.h"
 #include "tests/support/CoreRoleDoubles.h"
 #include "tests/support/GlobalScreens.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/popup/PopUpControl.h"
 #include "ui/popup/PopupBlocks.h"
@@ -148,6 +149,20 @@ TEST_F(CharacterPanel, EachSlotShowsTheItemOfItsTypeOrTheEmptyLook) {
         EXPECT_EQ(Text(slot->nameLabel).empty(), !worn);
     }
     EXPECT_EQ(Text(panel->titleLabel), Ingame_CharInfo::kTitle);
+}
+
+// A finger reaches each slot at its middle, a worn slot's take-off button in
+// its corner over it, and the give-up button; nothing the panel shows is
+// out of a finger's reach.
+TEST_F(CharacterPanel, AFingerReachesTheSlotsTheirTakeOffButtonsAndTheGiveUp) {
+    const pf::Camera* touch = dwtest::MakeTouchCamera();
+    Wear(ItemType::WEAPON, kKnife);
+    OpenPanel();
+    for (const char* path : {"Info/Equip_1", "Info/Equip_1/Spr_Button", "Info/Equip_6", "Info/Btn_GiveUp"}) {
+        pf::SceneObject* control = panel->transform()->Find(path)->gameObject();
+        EXPECT_EQ(dwtest::FingerReaches(control, touch), control) << path;
+    }
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(panel->gameObject(), touch), std::vector<std::string>{});
 }
 
 TEST_F(CharacterPanel, TappingAWornSlotOpensThePopupOnItAsEquipment) {

@@ -33,6 +33,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle/ChatSceneFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace {
 
@@ -277,6 +278,7 @@ TEST_F(ChatPanelTest, AnotherPlayersLineGoesToTheActionLogAndTheHistory) {
 }
 
 TEST_F(ChatPanelTest, ModesWithoutChatDisableTheInputWithAnOrangeNotice) {
+    const pf::Camera* touch = dwtest::MakeTouchCamera();
     // NONE is the session's mode before any record set it: chat stays open.
     for (PlayMode mode : {PlayMode::AI, PlayMode::RANK, PlayMode::TOURNURMENT, PlayMode::TUTORIAL, PlayMode::NORMAL,
                           PlayMode::TEAM, PlayMode::NONE}) {
@@ -288,6 +290,9 @@ TEST_F(ChatPanelTest, ModesWithoutChatDisableTheInputWithAnOrangeNotice) {
         OpenAndSettle();
         const bool chatless = mode != PlayMode::NORMAL && mode != PlayMode::TEAM && mode != PlayMode::NONE;
         EXPECT_EQ(chat.Input()->Enabled(), !chatless);
+        // A finger on the input's place reaches it only where chat is open.
+        pf::SceneObject* input = chat.Input()->touchArea.Get();
+        EXPECT_EQ(dwtest::FingerReaches(input, touch) == input, !chatless);
         const std::string& text = chat.InputLabel()->Text();
         EXPECT_EQ(text.rfind("[FF4500]", 0) == 0, chatless) << text;
         EXPECT_EQ(chat.MyChatType(), mode == PlayMode::TEAM ? ChatType::TEAM : ChatType::NONE);

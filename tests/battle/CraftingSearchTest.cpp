@@ -15,6 +15,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Toggle.h"
 #include "tests/battle/CraftingFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace {
 
@@ -70,6 +71,23 @@ TEST_F(CraftingSearch, TheFirstEntryShowsTheBladeWeaponsWithTheBladeStabOnes) {
                                          103202, kBayonet}));
     EXPECT_EQ(CellsShown(), 10);
     EXPECT_EQ(DotsShown(), 1);
+}
+
+// The open search shows its kinds, the shown kind's type toggles, its cells
+// and its buttons where a finger at each one's place reaches that one.
+TEST_F(CraftingSearch, AFingerReachesEachControlOfTheOpenSearchAtItsPlace) {
+    const pf::Camera* touch = dwtest::MakeTouchCamera();
+    OpenSearch();
+    Settle();
+    ASSERT_TRUE(make->ItemTypes[0]->ActiveSelf());
+    pf::Transform* weapons = make->ItemTypes[0]->transform();
+    ASSERT_GT(weapons->ChildCount(), 0);
+    for (int i = 0; i < weapons->ChildCount(); ++i) {
+        pf::Transform* holder = weapons->GetChild(i);
+        pf::SceneObject* toggle = holder->Find("Toggle")->gameObject();
+        EXPECT_EQ(dwtest::FingerReaches(toggle, touch), toggle) << holder->gameObject()->Name();
+    }
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(make->gameObject(), touch), std::vector<std::string>{});
 }
 
 TEST_F(CraftingSearch, TypesThatListMoreThanTheirOwnKind) {

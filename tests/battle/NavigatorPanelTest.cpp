@@ -22,6 +22,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle/NavigatorFixture.h"
+#include "tests/support/WidgetTaps.h"
 #include "platform/ui/UiTypes.h"
 #include "ui/UiRegistration.h"
 #include "ui/studio/OvikTweenButton.h"
@@ -112,6 +113,26 @@ TEST_F(NavigatorPanelTest, ATargetOpensTheListWithItsTreeOrItsOwnRowWhenItHasNoR
         EXPECT_TRUE(navigator->IsMaterial(c.material));
         EXPECT_FALSE(navigator->IsMaterial(kFireBomb));
     }
+}
+
+// The target button takes the finger at its place from the start; the swap
+// button only once a target turns it on, and the open material list's
+// background keeps a finger on the list from the field picture under it.
+TEST_F(NavigatorPanelTest, AFingerReachesTheTargetButtonAndTheSwapButtonOnlyOnceATargetTurnsItOn) {
+    pf::Camera* camera = pf::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    pf::SceneObject* select = navigator->transform()->Find("target/btn_select")->gameObject();
+    pf::SceneObject* swap = SwapButton()->gameObject();
+    ASSERT_TRUE(select->ActiveInHierarchy());
+    EXPECT_EQ(dwtest::FingerReaches(select, camera), select);
+    EXPECT_NE(dwtest::FingerReaches(swap, camera), swap) << "off without a target";
+    navigator->OnClickTarget(kStormCleaver);
+    engine.Step(kNavigatorPanelFrame);
+    ASSERT_TRUE(ListOpen());
+    EXPECT_EQ(dwtest::FingerReaches(swap, camera), swap);
+    EXPECT_EQ(dwtest::FingerReaches(select, camera), select);
+    pf::SceneObject* background = Entries().transform()->Find("Background")->gameObject();
+    EXPECT_EQ(dwtest::FingerReaches(background, camera), background);
 }
 
 TEST_F(NavigatorPanelTest, ChoosingNoItemOrAnUnknownOneChangesNothing) {

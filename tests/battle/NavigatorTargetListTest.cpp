@@ -23,6 +23,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
 #include "tests/battle/NavigatorTargetListFixture.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/UiRegistration.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/base/FadeControl.h"
@@ -125,6 +126,29 @@ protected:
     Ingame_TreeNavigator* navigator = nullptr;
     NavigatorTargetList* list = nullptr;
 };
+
+// ---- where a finger finds the list's controls ----
+
+// Each tab of the list shows its tabs, kinds, filters and entries (and
+// whatever else it shows) where a finger at each one's place reaches that one.
+TEST_F(NavigatorTargetListTest, AFingerReachesEachControlOfEitherTabAtItsPlace) {
+    const pf::Camera* camera = dwtest::MakeTouchCamera();
+    const auto reached = [&](const std::vector<const char*>& paths) {
+        for (const char* path : paths) {
+            pf::SceneObject* control = list->transform()->Find(path)->gameObject();
+            EXPECT_EQ(dwtest::FingerReaches(control, camera), control) << path;
+        }
+        EXPECT_EQ(dwtest::ControlsNoFingerReaches(list->gameObject(), camera), std::vector<std::string>{});
+    };
+    OpenDictionary();
+    reached({"Tab_Dictionary", "Tab_Preset", "Dictionary/items/BigType_01", "Dictionary/items/BigType_04",
+             "Dictionary/items/check_itemSubType/check_weapon/Check_Weapon_1/Collider",
+             "Dictionary/items/check_itemSubType/check_weapon/Check_Weapon_12/Collider",
+             "Dictionary/items/list/grid/SearchItem_01", "Dictionary/items/list/grid/SearchItem_08"});
+    list->SetTypeButton("preset");
+    engine.Step(kNavigatorTargetListFrame);
+    reached({"Tab_Dictionary", "Tab_Preset", "Preset/tabs/Tab_0", "Preset/list/grid/SearchItem_01"});
+}
 
 // ---- the dictionary ----
 

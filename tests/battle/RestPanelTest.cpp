@@ -15,7 +15,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/ActionResultEnums.h"
 #include "data/model/ActionResults.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/RestPanelFixture.h"

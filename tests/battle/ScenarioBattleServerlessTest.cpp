@@ -15,7 +15,12 @@
 #include "battle/BattleRegistration.h"
 #include "battle/panels/BattleManager.h"
 #include "battle/panels/Ingame_Corpse.h"
+#include "battle/panels/Ingame_AliveList.h"
+#include "battle/panels/Ingame_Emoji.h"
 #include "battle/panels/Ingame_ItemPopup.h"
+#include "battle/panels/items/Item_VeteranAlertPopup.h"
+#include "battle/presentation/result/Ingame_Result_Players.h"
+#include "battle/session/panels/Ingame_RememberBox.h"
 #include "battle/presentation/registration/PresentationRegistrationParts.h"
 #include "battle/session/BattleSceneBuild.h"
 #include "battle/session/hud/Ingame_Basic.h"
@@ -406,8 +411,77 @@ TEST_F(ScriptedBattleScene, EachOfTheHudsControlsIsWhatAFingerAtItsPlaceReaches)
          "FieldCommand/Potential", "FieldCommand/Buttons/Button_Quick", "InfoCommand/Buttons/Btn_Alive",
          "InfoCommand/Buttons/Btn_Chat", "InfoCommand/Buttons/Emoji/Btn_Emoji", "Inventory/InvenScroll/Inven_01",
          "Inventory/InvenScroll/Inven_02", "Inventory/InvenScroll/Inven_03", "Inventory/InvenScroll/Inven_04",
-         "Inventory/InvenScroll/Inven_05", "Inventory/InvenScroll/Inven_06", "SearchCollider"},
+         "Inventory/InvenScroll/Inven_05", "Inventory/InvenScroll/Inven_06", "SearchCollider",
+         "ProfileObject/Container/SkinRenderer"},
         &ScriptedBattleScene::Under);
+}
+
+// The popups a player opens over the HUD, each as the battle opens it: every
+// control of it the player taps shows on the screen and takes the finger at
+// its place, over the HUD and over the panel's other controls.
+TEST_F(ScriptedBattleScene, EachOpenPopupsControlsTakeTheFingerOverTheHud) {
+    const ItemData* water = nullptr;
+    ASSERT_TRUE(GameDB::item()->TryFind(dwtest::kWater, water));
+    // Each popup is closed again before the next opens, as a player would.
+    struct Case {
+        const char* root;
+        std::function<void()> open;
+        std::vector<const char*> controls;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases = {
+        {"Ingame_Basic",
+         [] { Ingame_Emoji::inst()->OpenSelectEmoji(); },
+         {"InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Hello", "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Thanks",
+          "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Sorry", "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Angry",
+          "InfoCommand/Buttons/Emoji/SelectEmoji/Emoji_Comeon", "InfoCommand/Buttons/Emoji/More/closeArea"},
+         [] { Ingame_Emoji::inst()->CloseSelectEmoji(); }},
+        {"Ingame_RememberBox",
+         [] {
+             std::vector<FieldItem> remembered;
+             for (int i = 0; i < Ingame_RememberBox::SLOT_MAX_COUNT; ++i)
+                 remembered.push_back(dwtest::Item(dwtest::kWater, "r" + std::to_string(i)));
+             Ingame_RememberBox* box = Ingame_RememberBox::inst();
+             box->openPopup();
+             box->SetRememberBox(remembered);
+         },
+         {"Remember_Box_Grid/Box_01/BG", "Remember_Box_Grid/Box_02/BG", "Remember_Box_Grid/Box_03/BG",
+          "Remember_Box_Grid/Box_04/BG"},
+         [] { Ingame_RememberBox::inst()->close(); }},
+        {"Ingame_ItemPopup",
+         [water] {
+             Ingame_ItemPopup* popup = Ingame_ItemPopup::inst();
+             popup->OpenInventoryItem(dwtest::Item(dwtest::kWater, "held"));
+             popup->transform()->Find("VeteranAlertPopup")->GetComponent<Item_VeteranAlertPopup>()->SetupPopup(
+                 [] {}, *water);
+         },
+         {"VeteranAlertPopup/Btn_Apply", "VeteranAlertPopup/Btn_Cancel"},
+         [] { Ingame_ItemPopup::inst()->close(); }},
+        {"Ingame_AliveList",
+         [this] {
+             session->player->fieldCharacter->reconCount = 2;
+             Ingame_AliveList::inst()->openPopup();
+         },
+         {"Btn_Reconnoiter"},
+         [] { Ingame_AliveList::inst()->close(); }},
+        {"Ingame_Result_Players", [] { Ingame_Result_Players::inst()->openPopup(); },
+         {"Btn_Left", "Btn_Detail", "Btn_Close"},
+         [] { Ingame_Result_Players::inst()->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        c.open();
+        for (int i = 0; i < 60 && Panel(c.root)->GetComponent<pf::ui::Panel>()->Alpha() < 1.f; ++i) Frames(1);
+        for (const char* control : c.controls)
+            ExpectEachTakesItsFinger(c.root, {control}, &ScriptedBattleScene::Under);
+        c.close();
+        pf::SceneObject* first = Under(c.root, c.controls.front());
+        for (int i = 0; i < 120 && first->ActiveInHierarchy(); ++i) Frames(1);
+        EXPECT_FALSE(first->ActiveInHierarchy()) << "closed";
+    }
+    // A button the battle switches off takes no finger, whatever collider it has.
+    Ingame_AliveList::inst()->UpdateReconButton(0);
+    EXPECT_FALSE(FingerPlace(Under("Ingame_AliveList", "Btn_Reconnoiter")).has_value());
 }
 
 TEST_F(ScriptedBattleScene, AFingerOnTheMoveButtonsPlaceOpensTheIslandMapWhoseAreasTakeTheFingerOverTheHud) {

@@ -395,9 +395,10 @@ TEST_F(StatusBarsTest, TheProfileShowsTheSkinThroughTheRendererAndKeepsItsPlaceW
     pf::SceneObject* picture = hud->gameObject()->transform()->Find("ProfileObject/Container/SkinRenderer")->gameObject();
     auto* renderer = picture->GetComponent<SkinRenderer>();
     ASSERT_NE(renderer, nullptr);
+    const pf::Vector3 templatePlace = picture->transform()->LocalPosition();
     hud->SetProfile(10201, true);
     EXPECT_EQ(renderer->p_skinCode(), 10201);
-    EXPECT_EQ(picture->transform()->LocalPosition(), pf::Vector3(0.f, 0.f, 0.f));
+    EXPECT_EQ(picture->transform()->LocalPosition(), templatePlace);
 }
 
 TEST_F(StatusBarsTest, TheHubsCharacterEventsRedrawTheArea) {

@@ -46,6 +46,7 @@
 #include "platform/ui/TextureWidget.h"
 #include "tests/battle/EffectLayerScene.h"
 #include "tests/battle/TeamHudFixture.h"
+#include "tests/support/WidgetTaps.h"
 
 namespace {
 
@@ -157,6 +158,36 @@ TEST_F(TeamHudPlayersView, InATeamMatchTheViewSitsInTheHudsTeamAreaAndFollowsThe
     EXPECT_TRUE(view->transform()->Find("CloseBg")->gameObject()->ActiveSelf());
     view->Open(false);
     EXPECT_FALSE(view->transform()->Find("CloseBg")->gameObject()->ActiveSelf());
+}
+
+// A finger at each shown mate's entry reaches its tap area, which moves to
+// the mate's area; with the view open to be closed, a finger off the
+// entries and off the HUD's buttons reaches the area behind the view; an
+// open item tooltip's request button is over them all.
+TEST_F(TeamHudPlayersView, AFingerReachesEachMatesEntryAndOffThemTheAreaThatClosesTheView) {
+    LoadTwoMates();
+    pf::Camera* camera = pf::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        pf::SceneObject* touch = Entry(i).transform()->Find("Touch")->gameObject();
+        ASSERT_TRUE(touch->ActiveInHierarchy());
+        EXPECT_EQ(dwtest::FingerReaches(touch, camera), touch);
+    }
+    pf::SceneObject* closeBg = view->transform()->Find("CloseBg")->gameObject();
+    EXPECT_NE(dwtest::FingerReaches(closeBg, camera), closeBg) << "hidden, it takes no touch";
+    view->Open(true);
+    EXPECT_EQ(dwtest::FingerReaches(closeBg, camera), closeBg);
+    EXPECT_EQ(dwtest::FingerReaches(Entry(0).transform()->Find("Touch")->gameObject(), camera),
+              Entry(0).transform()->Find("Touch")->gameObject())
+        << "the entries stay over the area";
+
+    // An item's tooltip opens beside the mate's entry with its request button over both.
+    ItemToolTip* tooltip = view->transform()->Find("ItemToolTip")->gameObject()->GetComponent<ItemToolTip>();
+    tooltip->Open(1, Entry(1).transform());
+    pf::SceneObject* request = tooltip->transform()->Find("Btn_Request")->gameObject();
+    ASSERT_TRUE(request->ActiveInHierarchy());
+    EXPECT_EQ(dwtest::FingerReaches(request, camera), request);
 }
 
 TEST_F(TeamHudPlayersView, TheToggleOpensTheAlertWheelOverItselfAndTheReleaseClosesIt) {

@@ -12,6 +12,7 @@
 #include "data/model/WorldRecords.h"
 #include "platform/ui/Label.h"
 #include "tests/battle/FieldSkillFixture.h"
+#include "tests/support/WidgetTaps.h"
 #include "ui/studio/OvikTweenButton.h"
 
 namespace {
@@ -41,6 +42,25 @@ TEST_F(TurretSubPanelTest, OnlyTheGunsHeldGetASlotInBagOrder) {
     EXPECT_EQ(Sub()->items[0]->itemPoint->Text(), "") << "a main stat of 0 shows no points";
     EXPECT_NE(Sub()->items[1]->itemPoint->Text().find("12"), std::string::npos) << "rounded down";
     EXPECT_EQ(Sub()->items[1]->itemPoint->Text().find("12.7"), std::string::npos);
+}
+
+// A finger reaches each gun's slot at its place; the confirm button takes
+// a finger only once a gun and an area are chosen.
+TEST_F(TurretSubPanelTest, AFingerReachesTheGunSlotsAndTheConfirmButtonOnlyWhenItMayBeTapped) {
+    const pf::Camera* touch = dwtest::MakeTouchCamera();
+    Hold({kGun, kZeroGun});
+    Open(Skill::ACTIVATE_TURRET);
+    ASSERT_NE(Sub(), nullptr);
+    pf::SceneObject* confirm = Sub()->confirmButton->gameObject();
+    EXPECT_NE(dwtest::FingerReaches(confirm, touch), confirm);
+    for (int i = 0; i < 2; ++i) {
+        pf::SceneObject* slot = Sub()->items[static_cast<std::size_t>(i)]->gameObject();
+        EXPECT_EQ(dwtest::FingerReaches(slot, touch), slot) << i;
+    }
+    Sub()->SelectItem(Sub()->items[0]->Item());
+    Sub()->SelectField(kArea);
+    EXPECT_EQ(dwtest::FingerReaches(confirm, touch), confirm);
+    EXPECT_EQ(dwtest::ControlsNoFingerReaches(panel->gameObject(), touch), std::vector<std::string>{});
 }
 
 TEST_F(TurretSubPanelTest, APlayerWithoutAGunCannotConfirm) {

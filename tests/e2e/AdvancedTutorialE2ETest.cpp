@@ -62,7 +62,7 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     // The road `scripts/run --road class-tutorial` plays: its steps and the win's cue.
     const e2e::Road road("class-tutorial");
     const std::string script = road.InlineSteps(0);
-    e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none", KitTaps::ByName));
+    e2e::ClientProcess client(GuestScriptArgs(script, kAdvancedTutorialFrames, "none"));
     // The hunt's first siren: the peer then ends the match in the player's win.
     const bool atHunt = client.WaitFor(road.CueText(0), kAdvancedTutorialSeconds);
     if (atHunt) peer.Push(road.CuePush(0));
@@ -72,6 +72,8 @@ TEST_F(AdvancedTutorialE2E, TheLobbyGuideLeadsThroughTheStoryIntoTheClassBattleA
     ASSERT_TRUE(atHunt) << tail;
     ASSERT_TRUE(out.find("script: step 62 view") != std::string::npos) << "every step ran\n" << tail;
     EXPECT_EQ(exitCode, 0) << tail;
+    // Each tap of the guide, the story and the battle lands where a finger would.
+    EXPECT_EQ(out.find("pressed by name"), std::string::npos) << tail;
     // What fails the road fails its test: an [Error] line it does not name, a request the server missed.
     EXPECT_EQ(road.ErrorFaults(0, out) + road.ReceivedFaults(0, *server), "") << tail;
 

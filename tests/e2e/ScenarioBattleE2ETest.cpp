@@ -49,9 +49,9 @@ TEST_F(ScenarioBattleE2E, TheIntroShowsItsTitleCardAndPassesOverTheNicknameOfANa
         "wait 2",
         "view",
     });
-    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, 3000, "none", KitTaps::ByName),
-                                              kScenarioBattleSeconds);
+    const e2e::ClientRun run = e2e::RunClient(GuestScriptArgs(script, 3000, "none"), kScenarioBattleSeconds);
     ASSERT_TRUE(Has(run, "script: step 4 view")) << "every step ran\n" << Tail(run.out);
+    EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << Tail(run.out);
     const std::size_t nickname = run.out.find("<createNickname />");
     ASSERT_NE(nickname, std::string::npos) << Tail(run.out);
     // The guest is named: no nickname dialog, the title card follows at once.

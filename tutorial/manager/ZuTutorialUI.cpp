@@ -22,6 +22,7 @@
 #include "tutorial/manager/ZuTutorialUI_Dialogue.h"
 #include "tutorial/manager/ZuTutorialUI_TouchBackBG.h"
 #include "tutorial/manager/ZuUIT_FadeInOut.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 #include "ui/studio/OvikTweenButton.h"
 #include "ui/widgets/ZuUITabButton.h"
@@ -38,13 +39,6 @@ std::vector<pf::ui::Panel*> TutorialUIPanelsUnder(pf::SceneObject* object) {
     return object->GetComponentsInChildren<pf::ui::Panel>(true);
 }
 
-// The touch surfaces of a focused element: the 2D box and polygon shapes,
-// and the box the UI camera hits.
-void TutorialUISetFocusColliders(pf::SceneObject* object, bool active) {
-    for (auto* box : object->GetComponents<pf::BoxCollider2D>()) box->SetEnabled(active);
-    for (auto* polygon : object->GetComponents<pf::PolygonCollider2D>()) polygon->SetEnabled(active);
-    for (auto* box : object->GetComponents<pf::BoxCollider>()) box->SetEnabled(active);
-}
 
 } // namespace
 
@@ -314,7 +308,7 @@ void ZuTutorialUI::FocusUIAllHide() {
 }
 
 void ZuTutorialUI::SetActiveColliderFocusUI(bool active) {
-    if (_focusBtn) TutorialUISetFocusColliders(_focusBtn.Get(), active);
+    if (_focusBtn) dw::templates::SetTouchable(*_focusBtn, active);
 }
 
 void ZuTutorialUI::SetCursorUI(pf::SceneObject* target, float x, float y) {

@@ -57,6 +57,7 @@
 #include "tutorial/manager/ZuTutorialUI_Dialogue.h"
 #include "tutorial/manager/ZuTutorialUI_TouchBackBG.h"
 #include "tutorial/manager/ZuUIT_FadeInOut.h"
+#include "ui/TemplateParts.h"
 #include "ui/ZuUIG_Door.h"
 
 using namespace Duskwarden::Model;
@@ -359,8 +360,7 @@ void ZuTutorialUI_Prologue::SetSearchUI(ZuE_SEARCH_TYPE type, Callback endCall, 
     pf::SceneObject* copy = FocusUI(area, true);
     if (!copy) return;
     // Its own box answers the tap again, whichever kind the HUD gave it.
-    if (auto* box = copy->GetComponent<pf::BoxCollider2D>()) box->SetEnabled(true);
-    if (auto* box = copy->GetComponent<pf::BoxCollider>()) box->SetEnabled(true);
+    dw::templates::SetTouchable(*copy, true);
     auto* tap = copy->GetComponent<SearchTap>();
     if (!tap) tap = copy->AddComponent<SearchTap>();
     pf::Ref<ZuTutorialUI_Prologue> self(this);

@@ -10,7 +10,6 @@
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
@@ -18,16 +17,29 @@
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 using Duskwarden::Model::ItemType;
 
+namespace {
+
+constexpr float kTooltipRequestY = -60.f;
+constexpr int kTooltipRequestWidth = 160;
+constexpr int kTooltipRequestHeight = 60;
+constexpr int kTooltipRequestDepth = 8;
+
+} // namespace
+
 ItemToolTip& ItemToolTip::Build(pf::SceneObject& root) {
     auto* name = pf::CreateChild(root, "Label_Name", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     auto* desc = pf::CreateChild(root, "Label_Desc", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
-    pf::SceneObject* button = pf::CreateChild(root, "Btn_Request", pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
+    // The request button under the item's name and description, at the
+    // tooltip's place beside the slot it opened at.
+    pf::SceneObject* button = dw::templates::Hit<pf::ui::Sprite>(root, "Btn_Request", 0.f, kTooltipRequestY,
+                                                                 kTooltipRequestWidth, kTooltipRequestHeight,
+                                                                 kTooltipRequestDepth, pf::TemplateRoot::UI)
+                                  ->gameObject();
     auto* tooltip = root.AddComponent<ItemToolTip>();
     tooltip->itemName = name;
     tooltip->itemDesc = desc;

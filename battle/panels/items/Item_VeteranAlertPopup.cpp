@@ -10,13 +10,13 @@
 #include "core/text/LocalizationDB.h"
 #include "data/model/ItemTypeExtension.h"
 #include "data/tables/ItemData.h"
-#include "platform/engine/Collider2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/lib/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
@@ -33,11 +33,11 @@ pf::ui::Label* LabelAt(pf::SceneObject& root, const char* path) {
     return at ? at->gameObject()->GetComponent<pf::ui::Label>() : nullptr;
 }
 
-void MakeButton(pf::SceneObject& root, const char* name) {
-    pf::SceneObject* button = pf::CreateChild(root, name, pf::TemplateRoot::UI);
-    button->AddComponent<pf::ui::Sprite>();
-    button->AddComponent<pf::BoxCollider2D>();
-}
+// The answer buttons side by side under the question, above the item
+// popup's own buttons (depth 10) and clear of their row at its bottom.
+constexpr float kVeteranAnswerX = 120.f;
+constexpr float kVeteranAnswerY = -100.f;
+constexpr int kVeteranAnswerDepth = 20;
 
 } // namespace
 
@@ -52,8 +52,8 @@ Item_VeteranAlertPopup& Item_VeteranAlertPopup::Build(pf::SceneObject& root) {
     pf::CreateChild(root, "BottomLabel", pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
     pf::SceneObject* dim = pf::CreateChild(root, "Alert_BG_Panel", pf::TemplateRoot::UI);
     pf::CreateChild(*dim, "Alert_BG", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-    MakeButton(root, "Btn_Apply");
-    MakeButton(root, "Btn_Cancel");
+    dw::templates::Button(root, "Btn_Apply", -kVeteranAnswerX, kVeteranAnswerY, kVeteranAnswerDepth, false);
+    dw::templates::Button(root, "Btn_Cancel", kVeteranAnswerX, kVeteranAnswerY, kVeteranAnswerDepth, false);
     return *root.AddComponent<Item_VeteranAlertPopup>();
 }
 

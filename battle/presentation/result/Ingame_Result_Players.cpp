@@ -5,6 +5,7 @@
 
 #include "battle/connection/client/ConnectionSpectatorScreens.h"
 #include "battle/facade/IngameSocketHooks.h"
+#include "battle/panels/BattleUITemplates.h"
 #include "battle/panels/PanelParts.h"
 #include "battle/panels/ResultDetailItem.h"
 #include "battle/presentation/result/Ingame_Result.h"
@@ -48,12 +49,22 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ButtonProperty.h"
 #include "ui/studio/OvikTweenButton.h"
 
 using namespace Duskwarden::Model;
 
 namespace {
+
+// The panel keeps the default depth, under the popups that open over it;
+// its controls stay clear of the result screen's row of buttons along the
+// bottom edge, which it opens from.
+constexpr int kResultListDepth = 5;
+constexpr float kResultListTopY = 250.f;
+constexpr float kResultRowHeight = 48.f;
+constexpr float kResultAddButtonX = 420.f;
+constexpr float kResultButtonsY = 310.f;
 
 pf::ui::Label* AddLabel(pf::SceneObject& parent, const char* name) {
     return pf::CreateChild(parent, name, pf::TemplateRoot::UI)->AddComponent<pf::ui::Label>();
@@ -121,7 +132,7 @@ void ResultPlayerItem::BuildRow(pf::SceneObject& row) {
     pf::CreateChild(*season, "Icon", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
     AddLabel(*view, "PlayerDamage");
     AddLabel(*view, "MonsterDamage");
-    BuildButton(*view, "AddButton");
+    BuildButton(*view, "AddButton", kResultAddButtonX, 0.f, 120, 44, kResultListDepth + 1);
     pf::Transform* equipment = row.transform()->Find("ParentView1");
     for (const char* block : {"Offence", "Defense"})
         AddLabel(*pf::CreateChild(*equipment->gameObject(), block, pf::TemplateRoot::UI), "Desc");
@@ -208,7 +219,7 @@ void ResultPlayerItem::SetAddButton(bool shown) {
     if (!shown) return;
     const ButtonProperty* data = property.Get();
     const bool asked = requested && data && requested->contains(data->optionLongNumber);
-    button->isEnable(!asked);
+    dw::battleui::SwitchTweenButton(*button, !asked);
 }
 
 void ResultPlayerItem::SetDesc(int mode, int teamNumber, int rank, const FieldCharacterStatus& status) {
@@ -298,7 +309,7 @@ void ResultPlayerItem::OnFriendReply(std::int64_t target, int errorCode, const s
     if (requested) requested->insert(target);
     // The row may show another player by now.
     if (data && data->optionLongNumber == target)
-        if (OvikTweenButton* button = addButton.Get()) button->isEnable(false);
+        if (OvikTweenButton* button = addButton.Get()) dw::battleui::SwitchTweenButton(*button, false);
 }
 
 // --- Result_Tooltip ---
@@ -329,16 +340,26 @@ void Result_Tooltip::Show(const ::ItemData& data, int addPoint) {
 
 void Ingame_Result_Players::BuildTemplate(pf::SceneObject& root) {
     using pf::TemplateRoot;
+    // The players one row each down the screen's middle, each row's add
+    // button at its right end, the panel's buttons above the list at the
+    // top right (clear of the HUD's top bar at the top left) ending in its
+    // close button in the corner.
     root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
     pf::SceneObject* rank = pf::CreateChild(root, "Panel_Rank", TemplateRoot::UI);
     rank->AddComponent<pf::ui::ScrollView>()->movement = pf::ui::ScrollView::Movement::Vertical;
-    pf::SceneObject* list = pf::CreateChild(*rank, "Grid", TemplateRoot::UI);
-    list->AddComponent<pf::ui::Grid>();
+    pf::SceneObject* list = dw::templates::Place(*rank, "Grid", 0.f, kResultListTopY, TemplateRoot::UI);
+    auto* grid = list->AddComponent<pf::ui::Grid>();
+    grid->arrangement = pf::ui::Grid::Arrangement::Vertical;
+    grid->cellWidth = 1000.f;
+    grid->cellHeight = kResultRowHeight;
     for (int i = 0; i < RowCount; ++i)
-        ResultPlayerItem::BuildRow(*pf::CreateChild(*list, pf::Format("UserListInfo_{0:00}", i + 1), TemplateRoot::UI));
-    AddLabel(*PlayerListItem::BuildButton(root, "Btn_Detail"), "Label");
-    PlayerListItem::BuildButton(root, "Btn_Left");
-    PlayerListItem::BuildButton(root, "Btn_Close");
+        ResultPlayerItem::BuildRow(*dw::templates::Place(*list, pf::Format("UserListInfo_{0:00}", i + 1).c_str(), 0.f,
+                                                         -kResultRowHeight * static_cast<float>(i), TemplateRoot::UI));
+    AddLabel(*PlayerListItem::BuildButton(root, "Btn_Detail", 320.f, kResultButtonsY, 200, 70, kResultListDepth),
+             "Label")
+        ->SetDepth(kResultListDepth + 1);
+    PlayerListItem::BuildButton(root, "Btn_Left", 100.f, kResultButtonsY, 200, 70, kResultListDepth);
+    PlayerListItem::BuildButton(root, "Btn_Close", 570.f, kResultButtonsY, 90, 90, kResultListDepth);
     root.AddComponent<Ingame_Result_Players>();
     root.SetActive(false);
 }

@@ -45,6 +45,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "ui/TemplateParts.h"
 
 using Duskwarden::Model::CharacterStance;
 using Duskwarden::Model::ZuE_WEAPON_TYPE;
@@ -90,6 +91,15 @@ std::string RateColor(float rate, bool reversed) {
     return "[C3BEACFF]";
 }
 
+// A skin's battle pivot is measured from this point of the portrait's
+// container, which lies far enough left that the portrait shows at the left.
+constexpr float kPortraitPivotOriginX = 512.f;
+constexpr float kPortraitContainerX = -1000.f;
+constexpr float kPortraitContainerY = -200.f;
+constexpr int kPortraitWidth = 160;
+constexpr int kPortraitHeight = 240;
+constexpr int kPortraitDepth = 2;
+
 template <class T>
 T* AddAt(pf::SceneObject& root, std::string_view path) {
     pf::SceneObject* at = &root;
@@ -120,11 +130,19 @@ pf::ui::ProgressBar* AddBar(pf::SceneObject& root, std::string_view path) {
 void Ingame_Basic::BuildStatusWidgets(pf::SceneObject& root) {
     AddAt<pf::ui::Widget>(root, "CharacterStatus");
     root.transform()->Find("CharacterStatus")->gameObject()->AddComponent<pf::ui::TweenAlpha>()->SetEnabled(false);
+    // The portrait stands at the screen's bottom left, clear of the field
+    // picture's search area, of the inventory ring at the right and of the
+    // screen's middle, where the tutorial's dialogue beside it would hide the
+    // dimmer a player taps on to go on.
+    pf::SceneObject* container = dw::templates::Place(*pf::CreateChild(root, "ProfileObject", pf::TemplateRoot::UI),
+                                                      "Container", kPortraitContainerX, kPortraitContainerY, pf::TemplateRoot::UI);
     pf::SceneObject* renderer =
-        AddAt<pf::ui::Widget>(root, "ProfileObject/Container/SkinRenderer")->gameObject();
-    SkinRenderer::BuildPicture(*renderer);
-    // The portrait's touch area: tutorials point at it and test touches on it.
+        dw::templates::Place(*container, "SkinRenderer", kPortraitPivotOriginX, 0.f, pf::TemplateRoot::UI);
+    // The portrait's touch area: tutorials point at it and test touches on
+    // it, a finger through the UI camera as well as a 2D query.
     renderer->AddComponent<pf::BoxCollider2D>();
+    dw::templates::HitOn<pf::ui::Widget>(*renderer, kPortraitWidth, kPortraitHeight, kPortraitDepth);
+    SkinRenderer::BuildPicture(*renderer);
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/LevelObject/Label_Level")->SetText("?");
     AddBar(root, "CharacterStatus/Container/ExpObject")->Set(0.f, false);
     AddAt<pf::ui::Label>(root, "CharacterStatus/Container/StatBox/Label_AtkPoint");
@@ -238,7 +256,7 @@ void Ingame_Basic::SetProfile(int skinCode, bool isRig) {
     const CharacterSkinData* skin = characters ? characters->FindSkinData(skinCode) : nullptr;
     if (!skin) return;
     renderer->transform()->SetLocalPosition(
-        pf::Vector3(512.f - static_cast<float>(skin->p_ingamePivotX()), static_cast<float>(skin->p_ingamePivotY()), 0.f));
+        pf::Vector3(kPortraitPivotOriginX - static_cast<float>(skin->p_ingamePivotX()), static_cast<float>(skin->p_ingamePivotY()), 0.f));
     renderer->transform()->SetLocalEulerAngles(pf::Vector3(0.f, skin->p_ingameScaleX() < 0 ? 180.f : 0.f, 0.f));
 }
 

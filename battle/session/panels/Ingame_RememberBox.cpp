@@ -12,7 +12,7 @@
 #include "core/text/LocalizationDB.h"
 #include "data/tables/GameDB.h"
 #include "data/tables/ItemDB.h"
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TemplateBuilder.h"
@@ -23,10 +23,15 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextureWidget.h"
 #include "ui/base/ButtonProperty.h"
+#include "ui/TemplateParts.h"
 #include "ui/base/ZuUIButton.h"
 
 namespace {
 
+constexpr int kRememberPanelDepth = 20;
+constexpr float kRememberBoxStep = 110.f;
+constexpr int kRememberBoxSize = 100;
+constexpr int kRememberBoxDepth = 2;
 constexpr std::int32_t kPrisonCamp = 23; // RIZERAD: the match's start area, which a search cannot leave
 
 template <class T>
@@ -38,14 +43,20 @@ T* ComponentAt(pf::Transform* box, const char* path) {
 } // namespace
 
 void Ingame_RememberBox::BuildTemplate(pf::SceneObject& root) {
-    root.AddComponent<pf::ui::Panel>()->SetAlpha(0.f);
+    // A popup over the HUD: the boxes in one row across the screen's middle.
+    auto* panel = root.AddComponent<pf::ui::Panel>();
+    panel->SetAlpha(0.f);
+    panel->SetDepth(kRememberPanelDepth);
     pf::SceneObject* grid = pf::CreateChild(root, "Remember_Box_Grid", pf::TemplateRoot::UI);
     for (int i = 0; i < SLOT_MAX_COUNT; ++i) {
-        pf::SceneObject* box = pf::CreateChild(*grid, pf::Format("Box_0{0}", i + 1), pf::TemplateRoot::UI);
+        const float x = kRememberBoxStep * (static_cast<float>(i) - static_cast<float>(SLOT_MAX_COUNT - 1) / 2.f);
+        pf::SceneObject* box =
+            dw::templates::Place(*grid, pf::Format("Box_0{0}", i + 1).c_str(), x, 0.f, pf::TemplateRoot::UI);
         pf::CreateChild(*box, "Empty", pf::TemplateRoot::UI)->AddComponent<pf::ui::Sprite>();
-        pf::SceneObject* tap = pf::CreateChild(*box, "BG", pf::TemplateRoot::UI);
-        tap->AddComponent<pf::ui::Sprite>();
-        tap->AddComponent<pf::BoxCollider2D>();
+        pf::SceneObject* tap = dw::templates::Hit<pf::ui::Sprite>(*box, "BG", 0.f, 0.f, kRememberBoxSize,
+                                                                  kRememberBoxSize, kRememberBoxDepth,
+                                                                  pf::TemplateRoot::UI)
+                                   ->gameObject();
         tap->AddComponent<ZuUIButton>();
         tap->AddComponent<ButtonProperty>()->optionNumber = i;
         pf::CreateChild(*box, "Tx_Item", pf::TemplateRoot::UI)->AddComponent<pf::ui::TextureWidget>();
@@ -70,7 +81,7 @@ void Ingame_RememberBox::_OnCreate() {
         }
         if (pf::Transform* empty = at->Find("Empty")) box.EmptyLock = empty->gameObject();
         if (pf::Transform* broken = at->Find("BrokenMark")) box.broken_mark = broken->gameObject();
-        box.collider = ComponentAt<pf::BoxCollider2D>(at, "BG");
+        box.collider = ComponentAt<pf::BoxCollider>(at, "BG");
         box.ItemIcon = ComponentAt<pf::ui::TextureWidget>(at, "Tx_Item");
         box.Name = ComponentAt<pf::ui::Label>(at, "Label_Name");
         box.Point = ComponentAt<pf::ui::Label>(at, "Label_Point");

@@ -14,7 +14,7 @@
 
 class ButtonProperty;
 namespace pf {
-class BoxCollider2D;
+class BoxCollider;
 } // namespace pf
 namespace pf::ui {
 class Label;
@@ -28,7 +28,7 @@ public:
 
     struct RememberBoxStruct {
         pf::Ref<pf::SceneObject> EmptyLock;
-        pf::Ref<pf::BoxCollider2D> collider;
+        pf::Ref<pf::BoxCollider> collider;
         pf::Ref<pf::ui::TextureWidget> ItemIcon;
         pf::Ref<pf::ui::Label> Name;
         pf::Ref<pf::ui::Label> Point;
