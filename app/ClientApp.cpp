@@ -274,7 +274,6 @@ int RunFrames(const Options& options, std::ostream& out, SceneList scenes) {
     std::optional<InputScript> script;
     if (!options.script.empty()) {
         script.emplace(options.script, GameScriptCalls());
-        script->SetKitTapsByName(options.kitTapsByName);
     }
     pf::EventToken sceneLineToken;
     const bool lineView = options.steps || script.has_value();

@@ -532,21 +532,6 @@ bool GuardsAgainstClick(const pf::SceneObject* object) {
 }
 } // namespace
 
-namespace {
-// Why a widget-kit tap of a run that asks for them by name has no finger.
-constexpr std::string_view kKitTapsByName = "its widget-kit taps go by name: --kit-taps-by-name";
-} // namespace
-
-TapAim InputScript::AimStep(pf::SceneObject* object) const {
-    TapAim aim = AimTap(object);
-    if (kitTapsByName_ && aim.meant && !CanvasClickTarget(object)) {
-        aim.meant = nullptr;
-        aim.reached = nullptr;
-        aim.why = kKitTapsByName;
-    }
-    return aim;
-}
-
 void InputScript::OnLogLine(std::string_view text) {
     std::lock_guard lock(mutex_);
     incoming_.emplace_back(text);
@@ -591,7 +576,7 @@ bool InputScript::Holds(const ScriptStep& step) {
     // A tap or a drag waits, as a player would, until a finger at its
     // object's place reaches the object: a panel over it may fade out or close.
     const TapAim aim =
-        step.action == ScriptStep::Action::Tap ? AimStep(FindShown(step.target, step.targetReading))
+        step.action == ScriptStep::Action::Tap ? AimTap(FindShown(step.target, step.targetReading))
                                                : AimTap(FindShown(step.target, step.targetReading));
     // Where no hit test can tell (nothing reads the touch screen there, or
     // the object holds nothing a touch hits), the tap is made by name.
@@ -637,13 +622,13 @@ std::string InputScript::Act(const ScriptStep& step) {
         if (!object) return "\"" + step.target + "\" is not on screen";
         // A real finger where the object shows: down in the next frame, up
         // in the one after; the event systems decide what it reaches.
-        const TapAim aim = AimStep(object);
+        const TapAim aim = AimTap(object);
         if (aim.meant) {
             pf::Input::Driver().Tap(aim.point);
             tapFrames_ = 2;
             return {};
         }
-        byName_ = aim.why == kKitTapsByName ? "as the run asks (" + aim.why + ")" : "as no finger could: " + aim.why;
+        byName_ = "as no finger could: " + aim.why;
         // A studio button fires on a touch released over it; anything else
         // hears the widget kit's click, the event a touch on it sends.
         if (auto* button = object->GetComponent<OvikTweenButton>())

@@ -136,12 +136,7 @@
 // off the screen, as a headless canvas may put it), the tap is made
 // by name as before (a studio button's tap, a canvas control's press,
 // release and click, else the widget kit's click) and a line says so:
-// "script: step 4 pressed by name, as no finger could: WHY". A run with
-// --kit-taps-by-name (SetKitTapsByName) makes every widget-kit tap by name,
-// "script: step 4 pressed by name, as the run asks (...)": only the
-// end-to-end runs that reach the battle, whose screens do not all take a
-// finger, and a few lobby runs that do not yet close what a player must
-// close first ask for it.
+// "script: step 4 pressed by name, as no finger could: WHY".
 //
 // Decided:
 // - A step without "when" waits for nothing, except tap, which always waits
@@ -313,10 +308,6 @@ public:
     // ("script: step 2 tap SearchCollider").
     void AfterFrame(std::vector<std::string>& lines);
     bool Done() const { return next_ >= steps_.size(); }
-    // Taps on widget-kit controls are made by name, each said, for scripts
-    // written before the lobby's screens took fingers (a canvas control's
-    // tap still aims); a drag and a touch still put a finger down.
-    void SetKitTapsByName(bool byName) { kitTapsByName_ = byName; }
     // Whether a view step acted since the last call.
     bool TakeViewRequest() { return std::exchange(viewRequested_, false); }
     // "script: waiting at step N: TEXT" while a step waits; empty when done.
@@ -381,10 +372,6 @@ private:
     std::string coveredSaid_;
     // Why the tap that just acted was made by name, without a finger.
     std::string byName_;
-    bool kitTapsByName_ = false;
-    // Where the step's tap would put its finger, or, with kit taps by name,
-    // none for a widget-kit control, saying so.
-    TapAim AimStep(pf::SceneObject* object) const;
     // --- the walk ---
 public:
     static constexpr int kWalkPresses = 200;

@@ -134,7 +134,6 @@ Options ParseOptions(int argc, char** argv) {
             o.scriptSource = file ? source : "inline";
         } else if (arg == "--no-server-check") o.serverCheck = false;
         else if (arg == "--battle-keys") o.battleKeys = true;
-        else if (arg == "--kit-taps-by-name") o.kitTapsByName = true;
         else if (arg == "--development") o.development = true;
         // --- the app's input script ---
         else if (arg == "--seed") {
@@ -180,12 +179,6 @@ std::string UsageText(const char* program) {
         "                    the answer are printed); without it boxes wait for a person\n"
         "  --press NAME      press the button object NAME each time it comes on screen (repeatable),\n"
         "                    e.g. BTN_QQ in the sign-in choice\n"
-        "  --kit-taps-by-name  make the script's taps on widget-kit controls by name, each said, not\n"
-        "                    with a finger where the control shows (a canvas control's tap still\n"
-        "                    aims); used only by the end-to-end runs that reach the battle (the\n"
-        "                    scenario battle's, the class tutorial's), whose screens do not all take\n"
-        "                    a finger, and by the few lobby runs that do not yet close what a player\n"
-        "                    must close first\n"
         "  --script FILE     run the steps of FILE in order, each once its condition holds:\n"
         "                      tap PATH [reading TEXT] [when COND]\n"
         "                                                tap the object PATH (holding TEXT) once it shows (and COND holds)\n"
@@ -248,7 +241,6 @@ std::string Describe(const Options& o) {
     if (!o.scriptSource.empty()) s += " script=" + o.scriptSource + " (" + std::to_string(o.script.size()) + " steps)";
     if (!o.serverCheck) s += " no-server-check";
     if (o.battleKeys) s += " battle-keys";
-    if (o.kitTapsByName) s += " kit-taps-by-name";
     if (o.development) s += " development";
     if (o.seed) s += " seed=" + std::to_string(*o.seed);
     return s;

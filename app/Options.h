@@ -40,7 +40,6 @@ struct Options {
     std::vector<ScriptStep> script;                // the steps of --script / --script-steps, in order
     bool serverCheck = true;                       // the server check before the first frame
     bool battleKeys = false;                       // the desktop key layer drives the battle screen
-    bool kitTapsByName = false;                    // the script's taps on widget-kit controls go by name
     bool development = false;                      // a development build: the story engine's panels
     // --- the app's input script ---
     std::optional<std::uint64_t> seed;             // the engine's random source starts from this seed

@@ -369,20 +369,6 @@ TEST_F(InputScriptUiRoot, ASecondTapOnAGameButtonWaitsOutItsDoubleClickGuard) {
                             "script: step 2 tap BTN_Shop"}));
 }
 
-// A run that asks for its widget-kit taps by name gets them without a
-// finger, each said, even where one would land.
-TEST_F(InputScriptUiRoot, WithKitTapsByNameATapIsPressedByNameAndSaysSo) {
-    pf::SceneObject* shop = Control("BTN_Shop", {400.f, -200.f, 0.f}, {120.f, 60.f, 1.f});
-    app::InputScript script(app::ParseScript("tap BTN_Shop"), app::ScriptCalls{});
-    script.SetKitTapsByName(true);
-    EXPECT_EQ(Frame(script), (Lines{"script: step 1 tap BTN_Shop",
-                                    "script: step 1 pressed by name, as the run asks (its widget-kit taps go by "
-                                    "name: --kit-taps-by-name)"}));
-    EXPECT_EQ(pf::Input::TouchCount(), 0) << "no finger";
-    EXPECT_EQ(clicked, std::vector<pf::SceneObject*>{shop});
-    EXPECT_TRUE(script.Done());
-}
-
 // What a tapped control answers may reach the log before the tap's finger
 // is lifted: the step after it, waiting for that line, still sees it; a
 // line from before the tap does not count.

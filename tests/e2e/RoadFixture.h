@@ -74,19 +74,12 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
-    // How a guest script's widget-kit taps are made: by a finger where the
-    // control shows, or by name for the scripts that reach the battle, whose
-    // screens do not all take a finger yet, and for the lobby scripts that do
-    // not yet close what a player must close first (the login-time popups,
-    // a tooltip) or meet controls under another.
-    enum class KitTaps { ByFinger, ByName };
     // A fast guest run of `script` for `frames` frames, with the step lines,
     // the game's log and the view `view` asks for.
-    std::vector<std::string> GuestScriptArgs(const std::string& script, long frames, const std::string& view = "end",
-                                             KitTaps taps = KitTaps::ByFinger) const {
+    std::vector<std::string> GuestScriptArgs(const std::string& script, long frames,
+                                             const std::string& view = "end") const {
         std::vector<std::string> args = {"--server", Root(), "--data", data.path(), "--fast", "--steps", "-v",
                                          "--view", view, "--frames", std::to_string(frames)};
-        if (taps == KitTaps::ByName) args.push_back("--kit-taps-by-name");
         args.insert(args.end(), kGuestSignIn.begin(), kGuestSignIn.end());
         args.insert(args.end(), {"--script-steps", script});
         return args;
