@@ -48,6 +48,15 @@ inline constexpr const char* kLobbyGuidesSkipped =
     " tap TopRigth/BTN_Skip when shows TopRigth/BTN_Skip;"
     " tap TopRigth/BTN_Skip when shows Step1/Btn_GameReady;";
 
+// Lines the research runs logged while the content lacked the perk set's
+// price, the stool's picture and the equipped mark's text.
+inline constexpr const char* kResearchContentGaps[] = {
+    "[ProductDB.Find data is null] productId = PPE001",
+    "Not Found File!!! : 1002.PNG",
+    "Resource is null - 1002.png",
+    "[LocalizationDB] 장착중",
+};
+
 class RoadTest : public ::testing::Test {
 protected:
     // A scenario given as JSON text is written to a file the server reads.
