@@ -53,6 +53,10 @@ TEST_F(ResearchRoomE2E, AFurnishingPlacedInTheResearchRoomIsSavedAndShownOverThe
     const std::vector<std::string> after = e2e::ScriptViews(again.out);
     ASSERT_EQ(after.size(), 1u) << "the stool is drawn from the server's theme lab\n" << Tail(again.out);
     EXPECT_FALSE(e2e::ViewBlock(after[0], "Furnitures").empty()) << after[0];
+    for (const char* line : e2e::kResearchContentGaps) {
+        EXPECT_FALSE(Has(first, line)) << line << "\n" << Tail(first.out);
+        EXPECT_FALSE(Has(again, line)) << line << "\n" << Tail(again.out);
+    }
 }
 
 } // namespace

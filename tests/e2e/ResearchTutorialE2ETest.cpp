@@ -112,6 +112,7 @@ TEST_F(ResearchTutorialE2E, APlayerWhoBoughtASetFillsItOnTheRealEditorAndPicksIt
     // the screens the tutorial copies register each part once.
     EXPECT_FALSE(Has(run, "[LocalizationDB] SB_PERK_")) << tail;
     EXPECT_FALSE(Has(run, "part registered twice")) << tail;
+    for (const char* line : e2e::kResearchContentGaps) EXPECT_FALSE(Has(run, line)) << line << "\n" << tail;
     const std::vector<std::string> views = e2e::ScriptViews(run.out);
     ASSERT_EQ(views.size(), 2u) << "every step ran\n" << tail;
     // One set bought, saved by the editor's back and chosen in the loadout.

@@ -53,6 +53,15 @@ inline constexpr const char* kLobbyGuidesSkipped =
 inline constexpr const char* kResearchTutorialSkipped =
     " tap TopRigth/BTN_Skip when shows TutorialUI_Dialogue/Label_Name reading Researcher;";
 
+// Lines the research runs logged while the content lacked the perk set's
+// price, the stool's picture and the equipped mark's text.
+inline constexpr const char* kResearchContentGaps[] = {
+    "[ProductDB.Find data is null] productId = PPE001",
+    "Not Found File!!! : 1002.PNG",
+    "Resource is null - 1002.png",
+    "[LocalizationDB] 장착중",
+};
+
 class RoadTest : public ::testing::Test {
 protected:
     // A scenario given as JSON text is written to a file the server reads.
