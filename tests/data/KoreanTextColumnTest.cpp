@@ -34,8 +34,9 @@ std::string KoreanColumnFamily(const std::string& key) {
 }
 
 // Texts that stay Latin in the Korean column: the season pass's product
-// name and the count mark.
-const std::set<std::string> kKoreanColumnLatinNames = {"Zovuza Pass", "x{0}"};
+// name, the count mark, the characters' names (as their own name rows
+// keep them) and DNA.
+const std::set<std::string> kKoreanColumnLatinNames = {"Zovuza Pass", "x{0}", "Zividu", "Zuzozad", "DNA"};
 
 // Each row a Korean player would see in English, as "KEY: TEXT".
 std::vector<std::string> EnglishInTheKoreanColumn(std::string_view table) {

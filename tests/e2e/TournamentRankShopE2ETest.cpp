@@ -112,9 +112,9 @@ TEST_F(TournamentRankShopE2E, AShopRowIsBoughtOnceForTournamentPoints) {
                                " tap Btn_TournamentShop when shows UIL_Tournament/Right_Info;"
                                " view when shows UIL_TournamentShop_Item;"
                                " tap UIL_TournamentShop_Item; tap UIL_Purchase_Popup/Button_Purchase;"
-                               " tap UIG_MessageBox/Button/BTN_OK; wait 1; view";
+                               " wait 1; view";
     e2e::ClientProcess client(GuestScriptArgs(script, kRankShopFrames, "none"));
-    ASSERT_TRUE(client.WaitFor("script: step 15 view", kRankShopSeconds)) << Tail(client.out());
+    ASSERT_TRUE(client.WaitFor("script: step 14 view", kRankShopSeconds)) << Tail(client.out());
     client.Finish(60);
     const std::string& out = client.out();
     EXPECT_EQ(out.find("pressed by name"), std::string::npos) << Tail(out);
