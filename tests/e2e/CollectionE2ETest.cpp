@@ -215,6 +215,9 @@ TEST_F(CollectionE2E, TheSignaturePageUpgradesOneSignatureAndMakesOneDnaAsTheSer
     EXPECT_EQ(run.out.find("pressed by name"), std::string::npos) << "every tap by finger\n" << tail;
     const std::string page = e2e::ViewBlock(ViewAfter(run.out, "script: step 16 view"), "SignatureDetailView");
     EXPECT_NE(e2e::ViewBlock(page, "SelectSignatureIcon").find("LevelLabel: Label \"3\""), std::string::npos) << page;
+    // The options' names and the type frames are in the content.
+    EXPECT_EQ(e2e::LoggedMissingKeys(run.out), std::set<std::string>{});
+    EXPECT_EQ(run.out.find("Not Found File!!! : TYPE_"), std::string::npos) << tail;
 
     const CollectionCounts levels = ServerLevels();
     EXPECT_EQ(levels, (CollectionCounts{{"101", 3}, {"201", 0}, {"301", 4}, {"401", 1}}))
