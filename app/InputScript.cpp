@@ -575,15 +575,14 @@ bool InputScript::Holds(const ScriptStep& step) {
     if (step.action != ScriptStep::Action::Tap && step.action != ScriptStep::Action::Drag) return true;
     // A tap or a drag waits, as a player would, until a finger at its
     // object's place reaches the object: a panel over it may fade out or close.
-    const TapAim aim =
-        step.action == ScriptStep::Action::Tap ? AimTap(FindShown(step.target, step.targetReading))
-                                               : AimTap(FindShown(step.target, step.targetReading));
+    pf::SceneObject* target = FindShown(step.target, step.targetReading);
+    const TapAim aim = AimTap(target);
     // Where no hit test can tell (nothing reads the touch screen there, or
     // the object holds nothing a touch hits), the tap is made by name.
     if (aim.Lands() || !aim.meant) {
         // A game button drops a click that comes within its guard time of
         // the last it took: a player's next tap on it is one it takes.
-        const pf::SceneObject* clicked = aim.meant ? aim.meant : FindShown(step.target, step.targetReading);
+        const pf::SceneObject* clicked = aim.meant ? aim.meant : target;
         if (step.action == ScriptStep::Action::Tap && GuardsAgainstClick(clicked)) {
             covered_ = "its button takes no second click this soon (its double-click guard)";
             return false;
